@@ -16,6 +16,7 @@
 #include "qzynffdisplay.h"
 #include "qzynffdrawwindow.h"
 #include "qzynfffile.h"
+#include "qzynffwidget.h"
 #include "qzynffxnode.h"
 #include "qzynmodal.h"
 
@@ -447,6 +448,10 @@ void QZYNffBrowserWidget::cloneEditor()
     clone->placeInWindow(app->mainWindow, 2);
     if (r.isValid())
         clone->setGeometry(QRect(20, 30, r.width(), r.height()));
+    // Taken over from a strip of the browser (a table of one row), the
+    // window still shows all its rows, up to half the screen.
+    if (auto *table = qobject_cast<QZYNffWidget *>(clone->widget()))
+        table->growWindowToContents();
     clone->show();
 }
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 
 #include "otfbitmapdisplay.h"
 #include "otfbitmapdisplay2.h"
@@ -21,6 +22,8 @@
 #include "qzynfffontinfo.h"
 #include "qzynfffontwidget.h"
 #include "qzynffotf.h"
+#include "qzynffselection.h"
+#include "qzynffeditor.h"
 #include "velmocharactermainwindow.h"
 
 VelmoMainWindow::VelmoMainWindow()
@@ -128,7 +131,66 @@ void VelmoMainWindow::toolGlyphEdit()
     QZYNffFile *file = nullptr;
     unsigned fontIndex = 0;
     if (activeFont(file, fontIndex))
-        openGlyphEditTool(file, fontIndex, 0, false);
+        openGlyphEditTool(file, fontIndex, chosenGlyph(file, fontIndex), false);
+}
+
+unsigned VelmoMainWindow::chosenGlyph(QZYNffFile *file, unsigned fontIndex) const
+{
+    QZYNffFont *font = QZYNffFontInfo::fontInterfaceOf(file);
+    if (!font)
+        return 0;
+    auto highlighted = [&](const QZYNffFontWidget *grid, unsigned &glyph) {
+        if (!grid || grid->file() != file || grid->fontIndex() != fontIndex)
+            return false;
+        for (const ZYNGid &g : grid->hilitegids()) {
+            glyph = font->gid2index(g, fontIndex);
+            if (glyph != QZYNff::NoIndex)
+                return true;
+        }
+        return false;
+    };
+    unsigned glyph = 0;
+    // A grid in focus (the browser's font display, a font viewer): its
+    // highlighted cell.
+    for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+        auto *display = qobject_cast<OTFFontDisplay *>(w);
+        QZYNffFontWidget *grid = display ? display->fontWidget() : qobject_cast<QZYNffFontWidget *>(w);
+        if (grid) {
+            if (highlighted(grid, glyph))
+                return glyph;
+            break;
+        }
+    }
+    // A glyph's node or row of a 'glyf' or 'CFF ' glyph list in a selection.
+    const unsigned count = unsigned(std::max(0, font->numGlyphs(fontIndex)));
+    auto glyphOf = [&](const QZYNffSelection &sel, unsigned &glyph) {
+        unsigned fi = QZYNff::NoIndex, gi = QZYNff::NoIndex;
+        if (!sel.path.isEmpty())
+            font->path2index(sel.path.constData(), fi, gi);
+        if (gi == QZYNff::NoIndex && fi != QZYNff::NoIndex && !sel.ranges.isEmpty() &&
+            (sel.path.endsWith("glyf/List") || sel.path.endsWith("CFF /GlyphInfo")))
+            gi = sel.ranges.at(0).first;
+        if (fi != fontIndex || gi == QZYNff::NoIndex || gi >= count)
+            return false;
+        glyph = gi;
+        return true;
+    };
+    // The browser's editor of the file: the highlighted cell of its font
+    // display (the focus may have stayed in the tree), the glyph row of its
+    // table.
+    QZYNffBrowserWidget *browser = browserWidget();
+    QZYNffEditor *current = browser ? browser->currentEditor() : nullptr;
+    if (current && current->owner() == file) {
+        auto *display = qobject_cast<OTFFontDisplay *>(current->widget());
+        if (display && highlighted(display->fontWidget(), glyph))
+            return glyph;
+        if (glyphOf(current->selection(), glyph))
+            return glyph;
+    }
+    if (QZYNffEditor *s = browser ? browser->findSelector(file) : nullptr)
+        if (glyphOf(s->selection(), glyph))
+            return glyph;
+    return 0;
 }
 
 void VelmoMainWindow::toolBitmapView()

@@ -30,6 +30,12 @@ public:
     // The file that owns the editor in focus and the font of the node
     // selected in its tree (0 without one); false without such a file.
     bool activeFont(QZYNffFile *&file, unsigned &fontIndex);
+    // The glyph index the user has chosen in a font of a file: the first
+    // highlighted cell of the font grid that holds the focus, else that of
+    // the browser's font display of the file or the glyph row selected in
+    // its table, else the glyph node selected in the file's tree; 0 when
+    // none is.
+    unsigned chosenGlyph(QZYNffFile *file, unsigned fontIndex) const;
 
     QMenu *toolsMenu() const { return m_tools; }
     QAction *fontViewAction() const { return m_fontView; }

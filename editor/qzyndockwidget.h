@@ -12,9 +12,18 @@ public:
     explicit QZYNDockWidgetBase(const QString &title, QWidget *parent = nullptr,
                                 Qt::WindowFlags flags = Qt::WindowFlags());
     ~QZYNDockWidgetBase() override;
+
+    // Puts the content into the dock inside a scroll area of its own: a
+    // page taller than the dock scrolls instead of making the window taller
+    // than its screen.
+    void setScrolledWidget(QWidget *content);
+    // The content: the scroll area's widget where the dock scrolls, else
+    // the dock's widget.
+    QWidget *contentWidget() const;
 };
 
-// The content widget, a W whose parent is the dock, is made by the editor
+// The content widget, a W in the dock (in its scroll area, unless W scrolls
+// itself or is a tool box, whose pages scroll), is made by the editor
 // function that makes the dock (QZYNEditorFunction::makeDockWidget).
 template <class W> class QZYNDockWidget : public QZYNDockWidgetBase
 {
@@ -25,5 +34,5 @@ public:
     {
     }
     // The content widget when it is a W, else null.
-    W *content() const { return dynamic_cast<W *>(widget()); }
+    W *content() const { return dynamic_cast<W *>(contentWidget()); }
 };

@@ -364,7 +364,8 @@ QDockWidget *QZYNEditorFunction::clearMainWindowSharedDock(QDockWidget *dock)
 {
     if (!dock)
         return nullptr;
-    QWidget *content = dock->widget();
+    auto *own = qobject_cast<QZYNDockWidgetBase *>(dock);
+    QWidget *content = own ? own->contentWidget() : dock->widget();
     if (content && content->layout() && content->layout()->count() > 0)
         return dock;
     deleteDock(dock);

@@ -7,6 +7,7 @@
 // shared docks), the function's number for its own (actions, its docks, line
 // edits, status labels).
 #pragma once
+#include <QAbstractScrollArea>
 #include <QDockWidget>
 #include <QList>
 #include <QMainWindow>
@@ -202,8 +203,13 @@ template <class T> struct Of<T, std::void_t<typename T::ContentWidget>>
 {
     static void make(T *dock)
     {
-        if constexpr (std::is_same<T, QZYNDockWidget<typename T::ContentWidget>>::value)
-            dock->setWidget(new typename T::ContentWidget(dock));
+        using W = typename T::ContentWidget;
+        if constexpr (std::is_same<T, QZYNDockWidget<W>>::value) {
+            if constexpr (std::is_same<W, QZYNToolBox>::value || std::is_base_of<QAbstractScrollArea, W>::value)
+                dock->setWidget(new W(dock));
+            else
+                dock->setScrolledWidget(new W());
+        }
     }
 };
 } // namespace QZYNDockContent
@@ -231,7 +237,8 @@ template <class T> T *QZYNEditorFunction::makeDockWidget(QMainWindow *window, co
 
 template <class W> W *QZYNEditorFunction::makeSharedDockWidget(QDockWidget *dock, const QString &name, bool remove)
 {
-    QWidget *content = dock ? dock->widget() : nullptr;
+    auto *own = qobject_cast<QZYNDockWidgetBase *>(dock);
+    QWidget *content = own ? own->contentWidget() : dock ? dock->widget() : nullptr;
     if (!content)
         return nullptr;
     const QString id = idString(name, editorId(), m_number);

@@ -1,6 +1,10 @@
 #include "qzyneditormainwindow.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShowEvent>
+#include <algorithm>
 
 #include "qzyndisplay.h"
 #include "qzyneditor.h"
@@ -55,6 +59,47 @@ void QZYNEditorMainWindow::settingsIO(QZYNSettings::IOMode mode)
     const QString key = settingsKey();
     uSet.windowGeometry(key + "/geometry", *this, mode);
     uSet.mainWindowState(key + "/state", *this, mode);
+    // A geometry stored on a larger screen.
+    if (mode == QZYNSettings::Read && uSet.contains(key + "/geometry"))
+        fitToScreen(false);
+}
+
+void QZYNEditorMainWindow::fitToScreen(bool chosenSize)
+{
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    // The window frame's share of the size (title bar and borders, once the
+    // window manager has framed the window).
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize room = area.size() - frame.expandedTo(QSize(0, 0));
+    const QSize most = chosenSize ? QSize(area.width() * 9 / 10, area.height() * 9 / 10) - frame : room;
+    // A size of its own choice: what the contents ask for (Qt's first size
+    // stops at two thirds of the screen), within the 90 %.
+    QSize want = chosenSize ? size().expandedTo(sizeHint()) : size();
+    if (want.width() > room.width() || want.height() > room.height() || chosenSize)
+        want = want.boundedTo(most.expandedTo(QSize(1, 1)));
+    want = want.expandedTo(minimumSize());
+    if (want != size())
+        resize(want);
+    QRect outer = frameGeometry();
+    if (!area.contains(outer)) {
+        const int x = std::max(area.left(), std::min(outer.left(), area.right() + 1 - outer.width()));
+        const int y = std::max(area.top(), std::min(outer.top(), area.bottom() + 1 - outer.height()));
+        move(x, y);
+    }
+}
+
+void QZYNEditorMainWindow::showEvent(QShowEvent *event)
+{
+    // On the first show, a size the window chose itself from its contents.
+    if (!event->spontaneous() && !m_shown) {
+        m_shown = true;
+        if (!testAttribute(Qt::WA_Resized))
+            fitToScreen(true);
+    }
+    QMainWindow::showEvent(event);
 }
 
 QString QZYNEditorMainWindow::settingsKey() const

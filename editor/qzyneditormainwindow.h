@@ -9,6 +9,7 @@
 #include "qzynsettings.h"
 
 class QCloseEvent;
+class QShowEvent;
 class QZYNEditor;
 class QZYNEditorFunction;
 
@@ -40,10 +41,18 @@ public slots:
     void readSettings();
     void writeSettings();
 
+    // Fits the window into the available area of its screen: a size the
+    // window chose itself (none given or stored) at most 90 % of it in each
+    // direction, a given one only when it does not fit; the frame moved
+    // onto the area where it lies outside.
+    void fitToScreen(bool chosenSize);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     QPointer<QZYNEditor> m_editor;
     int m_lastCloseAnswer = 0;
+    bool m_shown = false;
 };

@@ -9,6 +9,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <new>
 
 #include "qzynapplication.h"
@@ -479,8 +480,18 @@ void QZYNffCharacter::saveOutline()
         setOutline(glyphOutline);
     }
     // setOutline of a derived class may have replaced it.
-    if (glyphOutline)
-        f->setOutline(fontIndex, glyphIndex(), *glyphOutline);
+    if (!glyphOutline)
+        return;
+    // A contour being digitized stays open here, so that the next click
+    // goes on with it; the font gets it closed, as it is drawn and as every
+    // outline format keeps a contour (written open, its start was lost).
+    std::unique_ptr<QZYNOutline> closed;
+    if (glyphOutline->hasOpenContours()) {
+        closed.reset(glyphOutline->copy());
+        if (closed)
+            closed->closeOpenContours();
+    }
+    f->setOutline(fontIndex, glyphIndex(), closed ? *closed : *glyphOutline);
 }
 
 void QZYNffCharacter::saveImage()

@@ -668,8 +668,7 @@ void QZYNffCharacterFunction::saveCharacter(bool confirm)
         return;
     QZYNffFile *file = item->fileNode.owner();
     if (!(f->fontFlags(fi) & 0x40)) {
-        if (file && file->changed())
-            file->saveChildNodes();
+        saveFont();
         return;
     }
     const QString title = trF("Save Single Character");
@@ -709,9 +708,12 @@ void QZYNffCharacterFunction::saveCharacter()
 
 void QZYNffCharacterFunction::saveFont()
 {
+    // Written in place as the browser's File, Save writes it: the file's
+    // changed flag, and with it the marks of every window showing the file,
+    // goes only when the file was written (a read-only file is refused).
     QZYNffFile *file = item ? item->fileNode.owner() : nullptr;
     if (file && file->changed())
-        file->saveChildNodes();
+        file->saveAs(file->filePath());
 }
 
 void QZYNffCharacterFunction::resetCharacter()

@@ -16,6 +16,7 @@
 #include "qzynffdisplay.h"
 #include "qzynfffile.h"
 #include "qzynfffont.h"
+#include "qzynfffontinfo.h"
 #include "qzynmodal.h"
 #include "qzynsettings.h"
 #include "rwbdata.h"
@@ -134,6 +135,9 @@ void QZYNffFuncCharMerge::forgetClosedSource()
     if (m_reference.file && !open.contains(m_reference.file))
         m_reference.file = nullptr;
     if (current.file && !open.contains(current.file)) {
+        // The stored record forgets the source with the current one (it may
+        // still hold the source the page started on).
+        m_reference.file = nullptr;
         QZYNffFuncCharMergeParameter p = current;
         p.file = nullptr;
         setParameterValue(p);
@@ -272,8 +276,34 @@ void QZYNffFuncCharMerge::dropEvent(QGraphicsSceneDragDropEvent *event)
     event->accept();
 }
 
+void QZYNffFuncCharMerge::offerFirstSource()
+{
+    QZYNffApplication *app = QZYNffApplication::instance();
+    if (current.file || !app || app->fileNodes().isEmpty())
+        return;
+    QZYNffFile *file = app->fileNodes().first();
+    QZYNffFont *font = QZYNffFontInfo::fontInterfaceOf(file);
+    if (!font || font->numGlyphs(0) <= 0)
+        return;
+    const ZYNGid id = font->index2zyngid(0, 0);
+    if (id.type != UCLNumType)
+        return;
+    QZYNffFuncCharMergeParameter p = current;
+    p.file = file;
+    p.fontIndex = 0;
+    p.gid = uint32_t(id.value.number);
+    setParameterValue(p);
+}
+
 void QZYNffFuncCharMerge::updateMainWindow(QMainWindow *window, bool remove)
 {
+    // A page that opens without a source starts on the first open font and
+    // its first glyph: a font and a glyph that exist, not an empty font box
+    // and glyph number 4294967295. Once: a source closed later is forgotten.
+    if (window && !remove && !m_sourceOffered) {
+        m_sourceOffered = true;
+        offerFirstSource();
+    }
     QZYNffFuncCharParDockTool::updateMainWindow(window, remove);
     if (!window)
         return;

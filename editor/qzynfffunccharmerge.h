@@ -28,6 +28,8 @@ public:
     // Whether the source's outline kind can be merged into the edited one's;
     // the refusal shown and logged.
     bool checkOutlineTypes();
+    // Without a source: the first open font and its first glyph.
+    void offerFirstSource();
     QZYNffFuncCharMergeParameter dropParameter(QGraphicsSceneDragDropEvent *event) const;
     bool dialogRequested() const { return m_dialogRequested; }
 
@@ -54,4 +56,5 @@ private slots:
 private:
     int m_dragButtons = 0;
     bool m_dialogRequested = false;
+    bool m_sourceOffered = false;
 };

@@ -108,6 +108,20 @@ void QZYNffFuncCharSelect::updateGraphicsView(QGraphicsView *view, bool remove)
 {
     if (auto *v = qobject_cast<QZYNGraphicsEditorView *>(view))
         v->setSelShapeActive(QRubberBand::Rectangle, !remove && (m_state & RubberBand));
+    // The level keys (digits) act only while the canvas has the focus:
+    // digits typed into the glyph number field, or meant for it, never
+    // change the level (which is kept in the settings).
+    if (!view)
+        return;
+    for (QAction *a : {m_points, m_contours, m_groups, m_character}) {
+        if (!a)
+            continue;
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        if (remove)
+            view->removeAction(a);
+        else if (!view->actions().contains(a))
+            view->addAction(a);
+    }
 }
 
 void QZYNffFuncCharSelect::updateCharacterFunction()

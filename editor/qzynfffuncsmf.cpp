@@ -82,8 +82,8 @@ QZYNSmfParamWidget *QZYNffFuncSmf::widget(QMainWindow *window) const
 {
     if (!window)
         return nullptr;
-    auto *dock = window->findChild<QDockWidget *>(idString(name, editorId(), number()));
-    return dock ? dynamic_cast<QZYNSmfParamWidget *>(dock->widget()) : nullptr;
+    auto *dock = window->findChild<QZYNDockWidgetBase *>(idString(name, editorId(), number()));
+    return dock ? dynamic_cast<QZYNSmfParamWidget *>(dock->contentWidget()) : nullptr;
 }
 
 void QZYNffFuncSmf::settingsIO(QZYNSettings::IOMode mode)

@@ -387,6 +387,67 @@ bool QZYNOutline::fixupExtern(int target)
     return true;
 }
 
+// The start and end (exclusive) of each contour of the buffer, found by
+// its start labels (the contour header may not be current).
+static std::vector<std::pair<int32_t, int32_t>> contourSpans(const rwb_data *b)
+{
+    std::vector<std::pair<int32_t, int32_t>> spans;
+    const int32_t n = rwb_zqtot(b);
+    for (int32_t i = 0; b && b->k && i < n; ++i) {
+        if (b->k[i] == 12 || spans.empty())
+            spans.emplace_back(i, i + 1);
+        else
+            spans.back().second = i + 1;
+    }
+    return spans;
+}
+
+static bool spanOpen(const rwb_data *b, const std::pair<int32_t, int32_t> &s)
+{
+    const int32_t first = s.first, last = s.second - 1;
+    return last == first || b->x[last] != b->x[first] || b->y[last] != b->y[first];
+}
+
+bool QZYNOutline::hasOpenContours() const
+{
+    // Points of the three kinds only (a scanline outline holds none).
+    const int32_t kind = rwb ? rwb_kxytype(rwb) : 0;
+    if (kind != RWBS_KXY_ZQ && kind != RWBS_KXY_BE && kind != RWBS_KXY_QQ)
+        return false;
+    for (const auto &s : contourSpans(rwb))
+        if (spanOpen(rwb, s))
+            return true;
+    return false;
+}
+
+int QZYNOutline::closeOpenContours()
+{
+    if (!hasOpenContours() || !beginEditXYKSel(-1, -1, false))
+        return 0;
+    std::vector<int16_t> k;
+    std::vector<float> x, y;
+    int closed = 0;
+    for (const auto &s : contourSpans(rwb)) {
+        for (int32_t i = s.first; i < s.second; ++i) {
+            k.push_back(rwb->k[i]);
+            x.push_back(rwb->x[i]);
+            y.push_back(rwb->y[i]);
+        }
+        if (spanOpen(rwb, s)) {
+            k.push_back(13);
+            x.push_back(rwb->x[s.first]);
+            y.push_back(rwb->y[s.first]);
+            ++closed;
+        }
+    }
+    if (rwb_copy_kxy(rwb, int32_t(k.size()), k.data(), x.data(), y.data()) != 0) {
+        cancelEditXYKSel();
+        return 0;
+    }
+    endEditXYKSel(0, -1, false);
+    return closed;
+}
+
 bool QZYNOutline::canInsertFromFmt(const char *name) const
 {
     if (!name)

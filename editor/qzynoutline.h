@@ -150,6 +150,12 @@ public:
     void cancelEditXYKSel();
     // Fix-up for a target format (0 own files, 1 'CFF ', 2 'glyf').
     bool fixupExtern(int target);
+    // Whether a contour does not end on its start point (one being
+    // digitized); closeOpenContours ends each such contour with a copy of
+    // its start (label 13), as a closed contour of the store ends, and
+    // returns how many it closed.
+    bool hasOpenContours() const;
+    int closeOpenContours();
     bool canInsertFromFmt(const char *name) const;
 
     // ---- the outline block

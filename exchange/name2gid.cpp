@@ -92,18 +92,9 @@ int32_t N2GList::find(const char *name) const
 {
     if (!name)
         return -1;
-    size_t lo = 0, hi = byName.size();
-    while (lo < hi) {
-        size_t mid = lo + (hi - lo) / 2;
-        int c = strcmp(nameAt(byName[mid]), name);
-        if (c == 0)
-            return byName[mid].gid;
-        if (c < 0)
-            lo = mid + 1;
-        else
-            hi = mid;
-    }
-    return -1;
+    auto it = std::lower_bound(byName.begin(), byName.end(), name,
+                               [this](const N2GEntry &e, const char *n) { return strcmp(nameAt(e), n) < 0; });
+    return it != byName.end() && strcmp(nameAt(*it), name) == 0 ? it->gid : -1;
 }
 
 const char *N2GList::nameOf(uint32_t gid) const
@@ -129,6 +120,7 @@ int n2gListRead(N2GList *list, const char *bytes, size_t size)
     list->clear();
     try {
         int colIndex = 0, colName = 1;
+        bool defaultColumns = true;
         size_t p = 0;
         std::string line, name;
         while (p < size) {
@@ -148,29 +140,42 @@ int n2gListRead(N2GList *list, const char *bytes, size_t size)
                 line.resize(line.find('\0'));
             uint16_t gid;
             if (fieldIndex(line, colIndex, &gid) && fieldName(line, colName, &name)) {
-                if (list->byName.size() >= kN2GMaxEntries) {
+                std::string alias;
+                const bool hasAlias = defaultColumns && fieldName(line, 2, &alias) && alias != name;
+                if (list->byName.size() + (hasAlias ? 2 : 1) > kN2GMaxEntries) {
                     list->clear();
                     return 1;
                 }
                 list->byName.push_back(N2GEntry{(uint32_t)list->pool.size(), gid});
                 list->pool.append(name);
                 list->pool.push_back('\0');
+                if (hasAlias) {
+                    list->byName.push_back(N2GEntry{(uint32_t)list->pool.size(), gid, true});
+                    list->pool.append(alias);
+                    list->pool.push_back('\0');
+                }
                 continue;
             }
             int gi = fieldContaining(line, "GlyInd"), pi = fieldContaining(line, "PSName");
             if (gi >= 0 && pi >= 0) {
                 colIndex = gi;
                 colName = pi;
+                defaultColumns = false;
             }
         }
         const N2GList &l = *list;
-        std::stable_sort(list->byName.begin(), list->byName.end(),
-                         [&l](const N2GEntry &a, const N2GEntry &b) { return strcmp(l.nameAt(a), l.nameAt(b)) < 0; });
-        list->byGid = list->byName;
+        std::stable_sort(list->byName.begin(), list->byName.end(), [&l](const N2GEntry &a, const N2GEntry &b) {
+            const int c = strcmp(l.nameAt(a), l.nameAt(b));
+            return c != 0 ? c < 0 : !a.alias && b.alias;
+        });
+        list->byGid.reserve(list->byName.size());
+        for (const N2GEntry &e : list->byName)
+            if (!e.alias)
+                list->byGid.push_back(e);
         std::stable_sort(list->byGid.begin(), list->byGid.end(),
                          [](const N2GEntry &a, const N2GEntry &b) { return a.gid < b.gid; });
         for (size_t i = 1; i < l.byName.size(); ++i)
-            if (strcmp(l.nameAt(l.byName[i - 1]), l.nameAt(l.byName[i])) == 0)
+            if (!l.byName[i].alias && strcmp(l.nameAt(l.byName[i - 1]), l.nameAt(l.byName[i])) == 0)
                 ttErrorMessage("[NOTE] GIDs %d and %d share the same name \"%s\"\n", l.byName[i - 1].gid,
                                l.byName[i].gid, l.nameAt(l.byName[i]));
         for (size_t i = 1; i < l.byGid.size(); ++i)

@@ -23,16 +23,18 @@ constexpr size_t kN2GLine = 255; // characters of one line read at a time
 struct N2GEntry {
     uint32_t name; // offset of the name in the pool
     uint16_t gid;
+    bool alias = false; // a further name of the glyph (see n2gListRead)
 };
 
 struct N2GList {
-    std::vector<N2GEntry> byName; // sorted by name (byte-wise)
-    std::vector<N2GEntry> byGid;  // sorted by glyph index
+    std::vector<N2GEntry> byName; // sorted by name (byte-wise), a glyph's own name before an alias
+    std::vector<N2GEntry> byGid;  // sorted by glyph index; no aliases
     std::string pool;             // the names, each ended by a zero byte
 
     const char *nameAt(const N2GEntry &e) const { return pool.data() + e.name; }
     size_t count() const { return byName.size(); }
-    // The glyph index of a name, or -1.
+    // The glyph index of a name, or -1 (a name listed for two glyphs: the
+    // first glyph's, a glyph's own name before an alias).
     int32_t find(const char *name) const;
     // The name of a glyph index, or null.
     const char *nameOf(uint32_t gid) const;
@@ -40,7 +42,12 @@ struct N2GList {
 };
 
 // Reads a list from text (bytes, length): 0, or 1 when memory or the entry
-// budget runs out (the list is then empty).
+// budget runs out (the list is then empty). While the default columns
+// apply (no header line named others), a name in field 2 of a line is an
+// alias of the glyph ("1; .null; uni0000": the list the font node writes
+// for the import names each glyph as the font does and, where that
+// differs, as the program shows it): found by name, never given back by
+// glyph index, and left out of the duplicate notes.
 int n2gListRead(N2GList *list, const char *bytes, size_t size);
 // Reads a list from a file: 0, 1 when it cannot be opened or read, is over
 // 64 MB, or memory runs out.

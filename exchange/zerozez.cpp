@@ -548,7 +548,11 @@ QString ZEROzez::ExportAfm(QZYNffXNode &handle, unsigned font, const QString &pa
         return tr("get_kern_values_from_gpos() failed with error code %1").arg(st);
     }
 
-    auto name = [&](unsigned index) { return ascii7(fi->gid2name(fi->index2zyngid(index, font), font)); };
+    // The font's own names, as other tools read them (fontGlyphName).
+    auto name = [&](unsigned index) {
+        return index < unsigned(glyphs) ? ascii7(QString::fromLatin1(main->fontGlyphName(index)))
+                                        : ascii7(fi->gid2name(fi->index2zyngid(index, font), font));
+    };
     QByteArray text = "StartFontMetrics 3.0\n";
     const QZYNApplication *app = QZYNApplication::instance();
     text += "Comment Copyright " + oneLine(ascii7(fi->fontName(font, QZYNffFont::CopyrightName))) + "\n";
@@ -957,7 +961,7 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
     QByteArray version = fontNode->fontName(QZYNffFont::VersionName).toLocal8Bit();
     QByteArray copyright = fontNode->fontName(QZYNffFont::CopyrightName).toLocal8Bit();
     int32_t count = 0;
-    char **names = fontNode->allocCStringNameList(count);
+    char **names = fontNode->allocCStringNameList(count, true);
     struct NamesGo
     {
         char **&n;
@@ -994,6 +998,27 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
     LANGUAGE_SYSTEM_TABLE *merged =
         merge_plan_sys_tables(gsub ? &subDetails.langsys : nullptr, gpos ? &posDetails.langsys : nullptr);
     print_language_system_table_to_file(fp, merged);
+    // The mark attachment classes and mark filtering sets that lookup flags
+    // name, from the font's GDEF also when the GDEF block is not written.
+    SfntGdefTable *marks = gdef;
+    if (!marks)
+        getExportLayoutTables(main, 0, 2, nullptr, &marks, nullptr, nullptr, nullptr);
+    gdefMarkClasses2fea(marks, fp, count, psnames);
+    setLookupDetailsGdef(posDetails.lookups, marks);
+    setLookupDetailsGdef(subDetails.lookups, marks);
+    // The UI names of features, from the font's name table also when the
+    // name block is not written.
+    SfntNamingTab *uiNames = name;
+    if (!uiNames)
+        getExportLayoutTables(main, 0, 16, nullptr, nullptr, nullptr, nullptr, &uiNames);
+    if (gpos)
+        setFeatureDetailsNames(posDetails.features, &gpos->FeatLisTab, uiNames);
+    if (gsub)
+        setFeatureDetailsNames(subDetails.features, &gsub->FeatLisTab, uiNames);
+    std::vector<uint16_t> featureNameIds;
+    for (const FeatureDetails *d : {posDetails.features, subDetails.features})
+        for (uint16_t id : feaFeatureNameIds(d))
+            featureNameIds.push_back(id);
     if (gpos) {
         update_language_system_flag(merged, posDetails.features);
         gpos2fea(gpos, fp, count, psnames, posDetails.lookups, 0);
@@ -1013,7 +1038,7 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
     if (base)
         base2fea(base, fp, count, psnames);
     if (name)
-        name2fea(name, fp);
+        name2feaSkipping(name, fp, featureNameIds);
     if (!out.Commit())
         return withReason(QObject::tr("error writing file \"%1\"").arg(path), reasonOf(out));
     if (!missing.isEmpty())
@@ -1205,14 +1230,15 @@ QString ZEROzez::MergeNameTableFromClipboard(QZYNffXNode &fontNode, QZYNClipboar
 
 namespace {
 
-// A glyph name that stays valid over later gid2name calls (the font node
+// A glyph name that stays valid over later name calls (the font node
 // formats its fallback names into one buffer); empty for a glyph the font
-// lacks.
+// lacks. The font's own names (fontGlyphName), as feature files and pair
+// lists for other tools need them.
 QByteArray glyphName(QZYNffOTFMainNode *main, unsigned glyph, unsigned glyphs)
 {
     if (glyph >= glyphs)
         return QByteArray();
-    const char *name = main->gid2name(glyph);
+    const char *name = main->fontGlyphName(glyph);
     return name ? QByteArray(name) : QByteArray();
 }
 

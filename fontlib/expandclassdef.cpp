@@ -170,34 +170,40 @@ ExpClassDefTab *ExpandClassDefinitionTableFormat2(const ClassDefFormat2Table *CD
     return p;
 }
 
-// Class 0: every glyph id below NumGlyphs that the definition does not list,
-// increasing, within the room NumGlyphs - numGIDs (a glyph listed twice, or
-// listed ids at or past NumGlyphs, make the room short). A bitmap of the
-// listed ids gives the same list as searching them for every id.
+// Class 0: every glyph id below NumGlyphs that the definition does not list
+// with a class other than 0, increasing. A glyph listed with class 0 is in
+// class 0 like an unlisted one (fontTools writes such entries into format 1
+// definitions, between glyphs of other classes), so it is never dropped: a
+// pair kerning row of class 0 keeps it. A definition that lists a glyph
+// twice, or ids at or past NumGlyphs, does not fit the font: ERROR2 names
+// the count of class 0 and the count the listing alone would leave.
 static bool fillClassZero(ExpClassDefTab *p, int32_t NumGlyphs)
 {
-    const int32_t room = NumGlyphs - p->numGIDs;
+    const int32_t last = NumGlyphs < 65536 ? NumGlyphs : 65536;
+    FeaGlyphSet classed, seen;
+    bool misfit = false;
+    for (int32_t i = 0; i < p->numGIDs; i++) {
+        const uint16_t g = p->gidarr[i];
+        misfit = misfit || g >= last || seen.has(g);
+        seen.add(g);
+        if (p->classarr[i] != 0)
+            classed.add(g);
+    }
+    int32_t room = 0;
+    for (int32_t i = 0; i < last; i++)
+        room += classed.has(uint16_t(i)) ? 0 : 1;
     if (room > 0) {
         p->gidarrzero = static_cast<uint16_t *>(zynmalloc(size_t(room) * sizeof(uint16_t)));
         if (!p->gidarrzero)
             return false;
     }
-    FeaGlyphSet listed;
-    for (int32_t i = 0; i < p->numGIDs; i++)
-        listed.add(p->gidarr[i]);
     int32_t n = 0;
-    const int32_t last = NumGlyphs < 65536 ? NumGlyphs : 65536;
-    for (int32_t i = 0; i < last; i++) {
-        if (listed.has(uint16_t(i)))
-            continue;
-        if (n >= room) {
-            ttErrorMessage("<ExpandClassDefinitionTable> ERROR1: n = %d, numGIDsClass0 = %d\n", (int)n, (int)room);
-            continue;
-        }
-        p->gidarrzero[n++] = uint16_t(i);
-    }
-    if (n != room)
-        ttErrorMessage("<ExpandClassDefinitionTable> ERROR2: n = %d, numGIDsClass0 = %d\n", (int)n, (int)room);
+    for (int32_t i = 0; i < last; i++)
+        if (!classed.has(uint16_t(i)))
+            p->gidarrzero[n++] = uint16_t(i);
+    if (misfit)
+        ttErrorMessage("<ExpandClassDefinitionTable> ERROR2: n = %d, numGIDsClass0 = %d\n", (int)n,
+                       (int)(NumGlyphs - p->numGIDs));
     p->numGIDsClass0 = n;
     return true;
 }

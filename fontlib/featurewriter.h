@@ -28,6 +28,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "ttgsub.h"
 #include "ttlayout.h"
@@ -51,7 +52,8 @@ struct SfntNameRecord;
 // ---------------------------------------------------------------- coverage and class definitions
 
 // Flat class definition: the listed glyphs with their classes, the class-0
-// glyphs of the font (every id below the glyph count not listed) and the
+// glyphs of the font (every id below the glyph count not listed with a class
+// other than 0: a glyph listed with class 0 is in class 0) and the
 // class-0 glyphs a coverage also holds. One zynmalloc block owned by the
 // caller together with its arrays (FreeExpClassDefTab).
 struct ExpClassDefTab {
@@ -133,6 +135,9 @@ struct LookupInfo {
     char is_used_for_feature[5];
     int32_t NumScriptTags;
     ScriptTags *scripttags;
+    // The GDEF table whose mark attachment classes and mark glyph sets the
+    // lookup flags name (setLookupDetailsGdef), or null.
+    const SfntGdefTable *pGdef;
 };
 
 struct LookupDetails {
@@ -145,6 +150,7 @@ struct LanguageInfo {
     char language_tag[5];
     int32_t NumLookupIndices;
     uint16_t *LookupIndices;
+    int32_t required; // 1: the feature is the language system's required feature
 };
 
 struct ScriptInfo {
@@ -164,11 +170,18 @@ struct FeatureDetails {
     int32_t gsub_or_gpos;
     int32_t NumFeatures;
     FeatInfo *FeatureInfo;
+    // The table's feature list and the font's name table, for the UI names
+    // of the feature blocks (setFeatureDetailsNames); null: none written.
+    const FeatureListTable *pFeatLisTab;
+    const SfntNamingTab *pName;
 };
 
 int32_t FillDetails(const FeatureListTable *pFeatLisTab, const LookupListTable *pLookLisTab,
                     const ScriptListTable *pScriLisTab, LookupDetails *pld);
 void FreeLookupDetails(LookupDetails **ppld);
+// Gives every lookup of the details the GDEF table of the font (null: none):
+// its flags then name their mark attachment class and mark filtering set.
+void setLookupDetailsGdef(LookupDetails *pld, const SfntGdefTable *pGdef);
 void dumpDetails(const LookupDetails *pld);
 
 int32_t FillScriptDetails(FeatureDetails *pfd, const ScriptListTable *pScriLisTab, const FeatureListTable *pFeatLisTab,
@@ -188,6 +201,15 @@ int32_t update_language_system_flag(const LANGUAGE_SYSTEM_TABLE *pmerged, Featur
 void dumpFeatureDetails(const FeatureDetails *pfd, const LookupListTable *pLookLisTab, const char *const *psnames,
                         int32_t NumGlyphs, FILE *pDump);
 void freeFeatureDetails(FeatureDetails **ppfd);
+// Gives the feature blocks the UI names of their features: a feature of
+// the list whose parameters name strings of the name table (ss01-ss20
+// UINameID; cv01-cv99 label, tooltip, sample text and parameter labels,
+// with their characters) gets a featureNames or cvParameters block with
+// the Macintosh and Windows records of those names.
+void setFeatureDetailsNames(FeatureDetails *pfd, const FeatureListTable *pFeatLisTab, const SfntNamingTab *pName);
+// The name IDs those blocks hold (the name block leaves them out: a
+// compiler gives the names of a featureNames block ids of its own).
+std::vector<uint16_t> feaFeatureNameIds(const FeatureDetails *pfd);
 
 // ---------------------------------------------------------------- header
 
@@ -329,6 +351,19 @@ int32_t dumpChainPosClassRuleSubTable2fea(const ChainPosClassRuleSubTable *pChai
 
 // ---------------------------------------------------------------- GDEF, BASE, name
 
+// The GDEF mark attachment classes and mark glyph sets as glyph classes
+// "@GDEF_MarkAttachClass_%d" (class 1 on) and "@GDEF_MarkFilteringSet_%d"
+// (set 0 on), those that hold a glyph a feature file can name: a feature
+// file holds them only through the lookup flags that name them
+// ("lookupflag MarkAttachmentType @c;", "UseMarkFilteringSet @s;"), so they
+// are written before the lookup blocks.
+void gdefMarkClasses2fea(const SfntGdefTable *pGdef, FILE *pDump, int32_t NumGlyphs, const char *const *psnames);
+// The glyphs of mark attachment class k (from 1), or of mark glyph set k
+// (from 0) with sets, that a feature file can name (with all, every one),
+// in glyph order.
+std::vector<uint16_t> gdefMarkClassGlyphs(const SfntGdefTable *pGdef, bool sets, int32_t k, int32_t NumGlyphs,
+                                          const char *const *psnames, bool all = false);
+
 // Glyph classes @SIMPLE, @LIGATURES, @MARKS, @COMPONENT and the GDEF block
 // (GlyphClassDef, Attach, LigatureCaretByPos, LigatureCaretByIndex).
 void gdef2fea(const SfntGdefTable *pGdef, FILE *pDump, int32_t NumGlyphs, const char *const *psnames);
@@ -341,6 +376,8 @@ void dumpBaseCoordFormatx2fea(const BaselineFormat *pFormat, FILE *pDump);
 // The name block: records of platforms 1 and 3 as nameid statements, a
 // comment for any other platform. Nothing without a model or a file.
 void name2fea(const SfntNamingTab *pName, FILE *pDump);
+// The same without the records of the name IDs skip (feaFeatureNameIds).
+void name2feaSkipping(const SfntNamingTab *pName, FILE *pDump, const std::vector<uint16_t> &skip);
 void write_string_attributes(const SfntNameRecord *pRecord, FILE *pDump);
 void write_macintosh_string(const SfntNameRecord *pRecord, FILE *pDump);
 void write_windows_string(const SfntNameRecord *pRecord, FILE *pDump);

@@ -55,6 +55,51 @@ void feaWarning(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 // printf into a string.
 void feaAppendf(std::string &s, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
 
+// Follow-up blocks: what one lookup block cannot hold goes to blocks named
+// "<table>_LOOKUP_%05d_%d" (k from 1), written right after the lookup's own
+// block and referenced right after it wherever the lookup is referenced
+// (feature blocks, context rules), so that nothing is dropped. GSUB: the
+// rules of one glyph of a multiple or ligature lookup (a compiler reads
+// "sub a by b;" as a single substitution and refuses it there) as one
+// single substitution lookup; GPOS: the subtables of a mark attachment
+// lookup from each one whose marks an earlier subtable of the group
+// already classed (a compiler takes one mark class per mark in a lookup).
+// An extension subtable (of type extType, format 1) as the subtable and
+// type it wraps; any other slot as it is.
+inline void feaUnwrapExtension(uint16_t extType, uint16_t &type, const SubTableStruct *&s)
+{
+    if (type == extType && s && s->pSubTable && s->SubstFormat == 1) {
+        const ExtensionSubstFormat1SubTab *e = static_cast<const ExtensionSubstFormat1SubTab *>(s->pSubTable);
+        type = e->ExtensionLookupType;
+        s = e->pSTS;
+    }
+}
+// The number of follow-up blocks of a lookup.
+int32_t feaFollowUps(const LookupTable *pLT, bool gsub);
+// The follow-ups of every lookup of a list.
+std::vector<int32_t> feaFollowUpCounts(const LookupListTable *pLLT, bool gsub);
+
+// The one-glyph rules of a GSUB multiple (2) or ligature (4) lookup, a
+// glyph's first rule only (in lookup order; a ligature of more glyphs
+// after a glyph's one-glyph ligature never applies and is dropped), as
+// input and output glyph pairs; others: the count of the lookup's other
+// rules (none: the lookup is written as a single substitution lookup, with
+// no follow-up). conflict: a glyph that the lookup's other rules put out is
+// an input of these (the follow-up would substitute it again), so they
+// cannot follow and are left out.
+struct FeaSingles {
+    std::vector<std::pair<uint16_t, uint16_t>> pairs;
+    int32_t others = 0;
+    bool conflict = false;
+    uint16_t conflictGlyph = 0;
+    bool followUp() const { return !pairs.empty() && others > 0 && !conflict; }
+};
+FeaSingles feaOneGlyphRules(const LookupTable *pLT);
+
+// The subtables at which the follow-up blocks of a GPOS mark attachment
+// lookup (types 4, 5, 6, also in extensions) start; empty for none.
+std::vector<uint16_t> feaMarkGroups(const LookupTable *pLT);
+
 // A statement built before it is written: glyphs outside the name list make
 // it a comment instead ("# rule with glyph id %u outside the glyph list left
 // out"), and so do lookup references past the lookup list.
@@ -64,6 +109,7 @@ struct FeaRule {
     const char *const *psnames;
     int32_t NumGlyphs;
     int32_t NumLookups; // -1: not checked
+    const LookupListTable *lookupList = nullptr; // for the follow-up references
     bool bad = false;
     bool badName = false; // the glyph has a name a feature file cannot hold
     uint32_t badGid = 0;
@@ -82,8 +128,10 @@ struct FeaRule {
     FeaRule &f(const char *fmt, ...) __attribute__((format(printf, 2, 3)));
     // "\\name" followed by the text after (a blank, "]'", ...).
     FeaRule &glyph(uint32_t gid, const char *after = "");
-    // "lookup GSUB_LOOKUP_%05d " (or GPOS) with the lookup list check.
-    FeaRule &lookup(const char *prefix, uint32_t index, const char *fmt);
+    // "lookup GSUB_LOOKUP_%05d" (table "GSUB" or "GPOS") with the lookup
+    // list check, then a reference to each follow-up block of the lookup;
+    // each reference after a blank (leading) or followed by one.
+    FeaRule &lookup(const char *table, uint32_t index, bool leading);
     // Writes the statement, or its comment and a warning naming where.
     void write(FILE *pDump, const char *where);
 };
@@ -101,10 +149,22 @@ void feaLeftOut(FILE *pDump, const char *table, int32_t lookup, int32_t subtable
 // useExtension for an extension lookup), and its closing line.
 void feaBlockHead(FILE *pDump, const char *table, int32_t i, const LookupInfo &li, bool extension);
 void feaBlockTail(FILE *pDump, const char *table, int32_t i);
-// " lookupflag %d;" of lookup i. The mark filtering set is not written, so
-// its flag (0x0010) is left out with a comment and a warning: a compiler
-// refuses the flag without a set.
-void feaLookupFlag(FILE *pDump, const char *table, int32_t i, int32_t flag);
+// Which lookups of a list a feature file marks useExtension: those the font
+// held as extension lookups (ReadAsExtension, or still of the extension
+// type), those whose subtables as the codec writes them pass 32 KB (half
+// the range of a 16-bit offset: a compiler may lay a lookup out larger),
+// and, largest first, as many more as keep the plain ones below 48 KB
+// together (their subtables share the offsets of one table).
+std::vector<bool> feaExtensionLookups(const LookupListTable *pLLT, bool gsub);
+// The lookupflag statement of lookup i: " lookupflag %d;" for the low
+// flags, with "MarkAttachmentType @GDEF_MarkAttachClass_%d" for a mark
+// attachment type and "UseMarkFilteringSet @GDEF_MarkFilteringSet_%d" for
+// the mark filtering set of the lookup (the classes of gdefMarkClasses2fea,
+// from pli's GDEF). A class or set that GDEF does not give (no GDEF, or no
+// glyph a feature file can name) leaves that part of the flag out with a
+// comment and a warning: a compiler takes neither without its class.
+void feaLookupFlag(FILE *pDump, const char *table, int32_t i, int32_t flag, uint16_t markFilteringSet,
+                   const LookupInfo *pli, int32_t NumGlyphs, const char *const *psnames);
 
 // The device text: " <device NULL>" without a table, else " <device ",
 // the nonzero deltas as "size delta" separated by ",", ">".
@@ -181,7 +241,7 @@ std::vector<std::vector<FeaClassRule>> feaClassRuleSets(const Set *sets, uint16_
 // 0, or 1 when a class definition could not be expanded (a comment and a
 // warning then stand for the subtable).
 int32_t feaWriteClassSubtable(FILE *pDump, bool gsub, bool context, int32_t lookup_number, int32_t subtable_number,
-                              int32_t NumLookups, const CoverageTable *pCoverage, const uint16_t formats[3],
+                              const LookupListTable *pLLT, const CoverageTable *pCoverage, const uint16_t formats[3],
                               const void *const defs[3], const std::vector<std::vector<FeaClassRule>> &sets,
                               int32_t NumGlyphs, const char *const *psnames);
 
@@ -190,7 +250,7 @@ int32_t feaWriteClassSubtable(FILE *pDump, bool gsub, bool context, int32_t look
 // input position. A rule with an empty coverage matches nothing and is left
 // out with a comment.
 void feaWriteChainCoverageRule(FILE *pDump, bool gsub, int32_t lookup_number, int32_t subtable_number,
-                               int32_t NumLookups, const CoverageTable *back, uint16_t nBack,
+                               const LookupListTable *pLLT, const CoverageTable *back, uint16_t nBack,
                                const CoverageTable *in, uint16_t nIn, const CoverageTable *ahead, uint16_t nAhead,
                                const std::vector<std::pair<uint16_t, uint16_t>> &records, int32_t NumGlyphs,
                                const char *const *psnames);
@@ -198,8 +258,10 @@ void feaWriteChainCoverageRule(FILE *pDump, bool gsub, int32_t lookup_number, in
 // Writes the lookup blocks of order (each with write) once each: a block
 // that names other lookups in its rules comes after their blocks (a
 // compiler takes no reference to a block not yet defined), so those are
-// written first, depth first; state (0 not written, 1 in progress, 2
-// written) is kept by the caller across calls; a cycle is not followed.
+// written first, depth first, lowest index first (the compiled lookups keep
+// the font's order where the references allow); state (0 not written, 1 in
+// progress, 2 written) is kept by the caller across calls; a cycle is not
+// followed.
 void feaWriteBlocksInOrder(int32_t n, const std::vector<int32_t> &order, std::vector<uint8_t> &state,
                            std::vector<uint16_t> (*refs)(int32_t, const void *), const void *ctx,
                            void (*write)(int32_t, const void *));

@@ -8,6 +8,7 @@
 
 #include "featurewriterint.h"
 #include "ttmessage.h"
+#include "ttname.h"
 #include "zynmalloc.h"
 
 namespace {
@@ -132,6 +133,12 @@ void FreeLookupDetails(LookupDetails **ppld)
     fifa(ppld);
 }
 
+void setLookupDetailsGdef(LookupDetails *pld, const SfntGdefTable *pGdef)
+{
+    for (int32_t i = 0; pld && pld->lookupinfo && i < pld->NumLookups; i++)
+        pld->lookupinfo[i].pGdef = pGdef;
+}
+
 void dumpDetails(const LookupDetails *pld)
 {
     ttMessage("Number of lookups %d\n", (int)pld->NumLookups);
@@ -238,11 +245,32 @@ static void insertOne(FeatureDetails *pfd, const char *script, const char *langu
     free(lookups);
 }
 
+// Marks the language of a feature as the one whose required feature it is.
+static void markRequired(FeatureDetails *pfd, const FeatureListTable *pFeatLisTab, uint16_t index,
+                         const char *script, const char *language)
+{
+    char tag[5];
+    if (feature_tag(pFeatLisTab, index, tag) != 0)
+        return;
+    for (int32_t f = 0; f < pfd->NumFeatures; f++) {
+        FeatInfo &fi = pfd->FeatureInfo[f];
+        if (strcmp(fi.feature_tag, tag) != 0)
+            continue;
+        for (int32_t s = 0; s < fi.NumScripts; s++)
+            if (strcmp(fi.script_info[s].script_tag, script) == 0)
+                for (int32_t l = 0; l < fi.script_info[s].NumLanguages; l++)
+                    if (strcmp(fi.script_info[s].language_info[l].language_tag, language) == 0)
+                        fi.script_info[s].language_info[l].required = 1;
+    }
+}
+
 int32_t FillLangSysTable(FeatureDetails *pfd, const char *script, const char *language, const LangSysTable *pLST,
                          const FeatureListTable *pFeatLisTab)
 {
-    if (pLST->ReqFeatureIndex != 0xFFFF)
+    if (pLST->ReqFeatureIndex != 0xFFFF) {
         insertOne(pfd, script, language, pLST->ReqFeatureIndex, pFeatLisTab);
+        markRequired(pfd, pFeatLisTab, pLST->ReqFeatureIndex, script, language);
+    }
     for (uint16_t k = 0; pLST->pFeatureIndex && k < pLST->FeatureCount; k++)
         insertOne(pfd, script, language, pLST->pFeatureIndex[k], pFeatLisTab);
     return 0;
@@ -272,8 +300,27 @@ int32_t FillScriptTable(FeatureDetails *pfd, const ScriptRecord *pSR, const Feat
 int32_t FillScriptDetails(FeatureDetails *pfd, const ScriptListTable *pScriLisTab, const FeatureListTable *pFeatLisTab,
                           LANGUAGE_SYSTEM_TABLE *, int32_t, FILE *)
 {
-    for (uint16_t s = 0; pScriLisTab->pScriptRec && s < pScriLisTab->ScriptCount; s++)
-        FillScriptTable(pfd, &pScriLisTab->pScriptRec[s], pFeatLisTab);
+    for (uint16_t s = 0; pScriLisTab->pScriptRec && s < pScriLisTab->ScriptCount; s++) {
+        const ScriptRecord &sr = pScriLisTab->pScriptRec[s];
+        FillScriptTable(pfd, &sr, pFeatLisTab);
+        // A script without any feature is one a feature file cannot hold
+        // (a compiler makes script records of the features it registers),
+        // and without it a shaper takes another script's features (latn
+        // for DFLT, say).
+        auto features = [](const LangSysTable &l) {
+            return int32_t(l.pFeatureIndex ? l.FeatureCount : 0) + (l.ReqFeatureIndex != 0xFFFF ? 1 : 0);
+        };
+        int32_t n = sr.ScriTab.OffToDefLangSysTab ? features(sr.ScriTab.DefaultLangSysTable) : 0;
+        for (uint16_t l = 0; sr.ScriTab.pLangSysRec && l < sr.ScriTab.LangSysCount; l++)
+            n += features(sr.ScriTab.pLangSysRec[l].LanSysTab);
+        if (n == 0) {
+            char tag[5];
+            feaTagText(sr.ScriptTag, tag);
+            feaWarning("%s script %s registers no feature: a feature file cannot hold it (a shaper then takes the "
+                       "features of another script for its text)",
+                       pfd->gsub_or_gpos == 2 ? "GPOS" : "GSUB", tag);
+        }
+    }
     return 0;
 }
 
@@ -285,8 +332,11 @@ int32_t update_language_system_flag(const LANGUAGE_SYSTEM_TABLE *pmerged, Featur
         if (fi.NumScripts == 0 || fi.script_info[0].NumLanguages == 0)
             continue;
         const LanguageInfo &ref = fi.script_info[0].language_info[0];
+        // Every language system of the file must register the feature, DFLT
+        // dflt too: bare lookup lines register it there as well (a feature
+        // the font has not under DFLT, DejaVuSans ExtraLight's mkmk, would
+        // apply to marks of common text).
         LANGUAGE_SYSTEM_TABLE seen = {0, nullptr};
-        insert_script_language_pair(&seen, "DFLT", "dflt");
         bool same = true;
         for (int32_t s = 0; s < fi.NumScripts && same; s++) {
             const ScriptInfo &si = fi.script_info[s];
@@ -320,6 +370,11 @@ static void lookupLine(FILE *pDump, const FeatureDetails *pfd, const LookupListT
     }
     fprintf(pDump, pfd->gsub_or_gpos == 2 ? "        lookup GPOS_LOOKUP_%05d;\n" : "        lookup GSUB_LOOKUP_%05d;\n",
             index);
+    // Its follow-up blocks apply right after it.
+    const int32_t k = pLookLisTab->pLookupTable ? feaFollowUps(&pLookLisTab->pLookupTable[index], pfd->gsub_or_gpos != 2) : 0;
+    for (int32_t j = 1; j <= k; j++)
+        fprintf(pDump, pfd->gsub_or_gpos == 2 ? "        lookup GPOS_LOOKUP_%05d_%d;\n" : "        lookup GSUB_LOOKUP_%05d_%d;\n",
+                index, (int)j);
 }
 
 static bool isDefault(const char *t) { return strcmp(t, "DFLT") == 0 || strcmp(t, "dflt") == 0; }
@@ -343,6 +398,120 @@ static bool lacksDefault(const ScriptInfo &si, const LanguageInfo &la)
     return false;
 }
 
+void setFeatureDetailsNames(FeatureDetails *pfd, const FeatureListTable *pFeatLisTab, const SfntNamingTab *pName)
+{
+    if (!pfd)
+        return;
+    pfd->pFeatLisTab = pFeatLisTab;
+    pfd->pName = pName;
+}
+
+// The parameters of the first record of the list with the tag that has
+// them; null for none.
+static const FeatureParameters *paramsOf(const FeatureDetails *pfd, const char *tag)
+{
+    const FeatureListTable *fl = pfd->pFeatLisTab;
+    for (uint16_t i = 0; fl && fl->pFeatureRecord && i < fl->FeatureCount; i++) {
+        char t[5];
+        feaTagText(fl->pFeatureRecord[i].FeatureTag, t);
+        if (strcmp(t, tag) == 0 && fl->pFeatureRecord[i].FeatTable.FeatureParams != 0)
+            return &fl->pFeatureRecord[i].FeatTable.Parameters;
+    }
+    return nullptr;
+}
+
+static bool isTagOf(const char *tag, const char *two) { return tag[0] == two[0] && tag[1] == two[1]; }
+
+static int32_t nameStatements(FILE *pDump, const SfntNamingTab *pName, uint16_t id, const char *indent);
+
+// The name IDs of a feature's UI names, in the order of the cvParameters
+// block (label, tooltip, sample text, parameter labels) or the UINameID.
+static std::vector<uint16_t> uiNameIds(const FeatureDetails *pfd, const char *tag)
+{
+    std::vector<uint16_t> ids;
+    const FeatureParameters *p = paramsOf(pfd, tag);
+    if (!p || !pfd->pName)
+        return ids;
+    // Names without records are not written (a block needs a string).
+    auto add = [&](uint16_t id) {
+        if (id && nameStatements(nullptr, pfd->pName, id, "") > 0)
+            ids.push_back(id);
+    };
+    if (isTagOf(tag, "ss"))
+        add(p->UINameID);
+    if (isTagOf(tag, "cv")) {
+        for (uint16_t id : {p->featUiLabelNameId, p->featUiTooltipTextNameId, p->sampleTextNameId})
+            add(id);
+        for (uint16_t k = 0; p->firstParamUiLabelNameId && k < p->numNamedParameters; k++)
+            add(uint16_t(p->firstParamUiLabelNameId + k));
+    }
+    return ids;
+}
+
+std::vector<uint16_t> feaFeatureNameIds(const FeatureDetails *pfd)
+{
+    std::vector<uint16_t> out;
+    for (int32_t f = 0; pfd && f < pfd->NumFeatures; f++)
+        for (uint16_t id : uiNameIds(pfd, pfd->FeatureInfo[f].feature_tag))
+            out.push_back(id);
+    return out;
+}
+
+// The Macintosh and Windows records of name id as "name" statements (with
+// a null file only counted).
+static int32_t nameStatements(FILE *pDump, const SfntNamingTab *pName, uint16_t id, const char *indent)
+{
+    int32_t n = 0;
+    for (uint16_t i = 0; pName && pName->pSfntNameRecords && i < pName->numberOfRecords; i++) {
+        const SfntNameRecord &r = pName->pSfntNameRecords[i];
+        if (r.nameId != id || (r.platformId != 1 && r.platformId != 3))
+            continue;
+        n++;
+        if (!pDump)
+            continue;
+        fprintf(pDump, "%sname %d %d %d ", indent, r.platformId, r.encodingId, r.languageId);
+        if (r.platformId == 1)
+            write_macintosh_string(&r, pDump);
+        else
+            write_windows_string(&r, pDump);
+    }
+    return n;
+}
+
+// The featureNames or cvParameters block of a feature, first in its block.
+static void uiNames(FILE *pDump, const FeatureDetails *pfd, const char *tag)
+{
+    const std::vector<uint16_t> ids = uiNameIds(pfd, tag);
+    if (ids.empty())
+        return;
+    const FeatureParameters *p = paramsOf(pfd, tag);
+    if (isTagOf(tag, "ss")) {
+        fputs("    featureNames {\n", pDump);
+        nameStatements(pDump, pfd->pName, ids[0], "        ");
+        fputs("    };\n", pDump);
+        return;
+    }
+    fputs("    cvParameters {\n", pDump);
+    auto block = [&](const char *what, uint16_t id) {
+        if (std::find(ids.begin(), ids.end(), id) == ids.end())
+            return;
+        fprintf(pDump, "        %s {\n", what);
+        nameStatements(pDump, pfd->pName, id, "            ");
+        fputs("        };\n", pDump);
+    };
+    if (p->featUiLabelNameId)
+        block("FeatUILabelNameID", p->featUiLabelNameId);
+    if (p->featUiTooltipTextNameId)
+        block("FeatUITooltipTextNameID", p->featUiTooltipTextNameId);
+    if (p->sampleTextNameId)
+        block("SampleTextNameID", p->sampleTextNameId);
+    for (uint16_t k = 0; p->firstParamUiLabelNameId && k < p->numNamedParameters; k++)
+        block("ParamUILabelNameID", uint16_t(p->firstParamUiLabelNameId + k));
+    for (uint16_t k = 0; p->character && k < p->charCount; k++)
+        fprintf(pDump, "        Character 0x%X;\n", unsigned(p->character[k]));
+    fputs("    };\n", pDump);
+}
+
 void dumpFeatureDetails(const FeatureDetails *pfd, const LookupListTable *pLookLisTab, const char *const *psnames,
                         int32_t NumGlyphs, FILE *pDump)
 {
@@ -355,8 +524,14 @@ void dumpFeatureDetails(const FeatureDetails *pfd, const LookupListTable *pLookL
             continue;
         }
         fprintf(pDump, "feature %s {\n", tag);
+        uiNames(pDump, pfd, tag);
         const bool aalt = strcmp(tag, "aalt") == 0;
-        if (fi.is_registered_in_all_languagesystems != 1 && !aalt) {
+        // A required feature names the language systems it is required in.
+        bool required = false;
+        for (int32_t s = 0; s < fi.NumScripts; s++)
+            for (int32_t l = 0; l < fi.script_info[s].NumLanguages; l++)
+                required = required || fi.script_info[s].language_info[l].required;
+        if ((fi.is_registered_in_all_languagesystems != 1 || required) && !aalt) {
             for (int32_t s = 0; s < fi.NumScripts; s++) {
                 const ScriptInfo &si = fi.script_info[s];
                 // Lookups before the first script line would be registered
@@ -365,7 +540,12 @@ void dumpFeatureDetails(const FeatureDetails *pfd, const LookupListTable *pLookL
                 fprintf(pDump, "    script %s ; \n", si.script_tag);
                 for (int32_t l = 0; l < si.NumLanguages; l++) {
                     const LanguageInfo &la = si.language_info[l];
-                    if (!isDefault(la.language_tag) && !isDefault(si.script_tag))
+                    if (la.required)
+                        fprintf(pDump, lacksDefault(si, la) && !isDefault(la.language_tag)
+                                           ? "    language %s exclude_dflt required ; \n"
+                                           : "    language %s required ; \n",
+                                la.language_tag);
+                    else if (!isDefault(la.language_tag) && !isDefault(si.script_tag))
                         fprintf(pDump, lacksDefault(si, la) ? "    language %s exclude_dflt ; \n"
                                                             : "    language %s ; \n",
                                 la.language_tag);
@@ -379,13 +559,22 @@ void dumpFeatureDetails(const FeatureDetails *pfd, const LookupListTable *pLookL
             // lookups in other scripts, and the rules are written inline
             // for all of them alike).
             std::vector<uint16_t> list;
+            bool differ = false;
+            const LanguageInfo &ref = fi.script_info[0].language_info[0];
             for (int32_t s = 0; s < (aalt ? fi.NumScripts : 1); s++)
                 for (int32_t l = 0; l < (aalt ? fi.script_info[s].NumLanguages : 1); l++) {
                     const LanguageInfo &la = fi.script_info[s].language_info[l];
+                    differ = differ || la.NumLookupIndices != ref.NumLookupIndices ||
+                             !std::equal(la.LookupIndices, la.LookupIndices + la.NumLookupIndices, ref.LookupIndices);
                     for (int32_t k = 0; k < la.NumLookupIndices; k++)
                         if (std::find(list.begin(), list.end(), la.LookupIndices[k]) == list.end())
                             list.push_back(la.LookupIndices[k]);
                 }
+            if (aalt && differ) {
+                fputs("# 'aalt' of every language system: the font's differs between them\n", pDump);
+                feaWarning("feature aalt: its lookups differ between language systems, the rules of all of them are "
+                           "written as one 'aalt' for every language system (a compiler builds one)");
+            }
             for (const uint16_t L : list) {
                 if (!aalt || pfd->gsub_or_gpos != 1) {
                     lookupLine(pDump, pfd, pLookLisTab, tag, L);

@@ -1,7 +1,9 @@
 // The GDEF table as feature text: the glyph classes @SIMPLE, @LIGATURES,
 // @MARKS and @COMPONENT and the GDEF block with GlyphClassDef, Attach,
-// LigatureCaretByPos and LigatureCaretByIndex. Mark attachment classes and
-// mark glyph sets are not written.
+// LigatureCaretByPos and LigatureCaretByIndex; the mark attachment classes
+// and mark glyph sets as the glyph classes that lookup flags name (a
+// feature file holds them only through those flags).
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -38,6 +40,72 @@ void classDefinition(FILE *pDump, int k, const ExpClassDefTab *ex, const char *c
 }
 
 } // namespace
+
+std::vector<uint16_t> gdefMarkClassGlyphs(const SfntGdefTable *pGdef, bool sets, int32_t k, int32_t NumGlyphs,
+                                          const char *const *psnames, bool all)
+{
+    std::vector<uint16_t> out;
+    if (!pGdef)
+        return out;
+    if (sets) {
+        const MarkGlyphSetsTable *t = pGdef->MarkGlyphSetsDefOff ? pGdef->pMarkGlyphSetsTable : nullptr;
+        if (!t || !t->pCoverageTab || k < 0 || k >= t->MarkSetCount)
+            return out;
+        FeaCover c(&t->pCoverageTab[k]);
+        out.assign(c.g, c.g + c.n);
+    } else {
+        if (pGdef->MarkAttachClassDefOff == 0 || !pGdef->pMarkAttachClassDef || k < 1)
+            return out;
+        ExpClassDefTab *ex =
+            ExpandClassDefinitionTable(pGdef->FormatOfMarkAttachClassDef, pGdef->pMarkAttachClassDef, -1);
+        for (int32_t i = 0; ex && i < ex->numGIDs; i++)
+            if (ex->classarr[i] == k)
+                out.push_back(ex->gidarr[i]);
+        FreeExpClassDefTab(&ex);
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    if (!all)
+        out.erase(std::remove_if(out.begin(), out.end(),
+                                 [&](uint16_t g) { return feaGlyphName(psnames, NumGlyphs, g) == nullptr; }),
+                  out.end());
+    return out;
+}
+
+void gdefMarkClasses2fea(const SfntGdefTable *pGdef, FILE *pDump, int32_t NumGlyphs, const char *const *psnames)
+{
+    if (!pGdef || !pDump)
+        return;
+    std::string text;
+    auto one = [&](bool sets, int32_t k) {
+        const std::vector<uint16_t> g = gdefMarkClassGlyphs(pGdef, sets, k, NumGlyphs, psnames);
+        if (g.empty())
+            return;
+        feaAppendf(text, sets ? "@GDEF_MarkFilteringSet_%d = [" : "@GDEF_MarkAttachClass_%d = [", (int)k);
+        for (size_t i = 0; i < g.size(); i++) {
+            feaAppendf(text, "\\%s ", feaGlyphName(psnames, NumGlyphs, g[i]));
+            if (i % 5 == 4 && i + 1 < g.size())
+                text += "\n        ";
+        }
+        text += "];\n";
+    };
+    if (pGdef->MarkAttachClassDefOff != 0 && pGdef->pMarkAttachClassDef) {
+        ExpClassDefTab *ex =
+            ExpandClassDefinitionTable(pGdef->FormatOfMarkAttachClassDef, pGdef->pMarkAttachClassDef, -1);
+        const int32_t max = ex ? ex->ClassMax : 0;
+        FreeExpClassDefTab(&ex);
+        for (int32_t k = 1; k <= max; k++)
+            one(false, k);
+    }
+    if (pGdef->MarkGlyphSetsDefOff != 0 && pGdef->pMarkGlyphSetsTable)
+        for (int32_t k = 0; k < pGdef->pMarkGlyphSetsTable->MarkSetCount; k++)
+            one(true, k);
+    if (text.empty())
+        return;
+    fputs("#\n# The GDEF mark attachment classes and mark glyph sets the lookup flags name\n#\n", pDump);
+    fputs(text.c_str(), pDump);
+    fputs("\n", pDump);
+}
 
 void gdef2fea(const SfntGdefTable *pGdef, FILE *pDump, int32_t NumGlyphs, const char *const *psnames)
 {

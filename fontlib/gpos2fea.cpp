@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <set>
 
 #include "featurewriterint.h"
@@ -46,14 +47,19 @@ struct ByClass {
     int32_t count(int32_t k) const { return start[size_t(k) + 1] - start[size_t(k)]; }
 };
 
-// The classes 1 to ClassMax of an expansion.
+// The classes 1 to ClassMax of an expansion that hold glyphs: a feature
+// file has no empty class (compilers refuse "@c = [];"), and a rule naming
+// one matches nothing.
 void classLines(FILE *pDump, const ExpClassDefTab *pex, int32_t L, int32_t S, const char *w,
                 const char *const *psnames, int32_t NumGlyphs)
 {
     ByClass by(pex);
     for (int32_t k = 1; k <= pex->ClassMax; k++)
-        classLine(pDump, L, S, w, k, by.members(k), by.count(k), psnames, NumGlyphs);
+        if (by.count(k) > 0)
+            classLine(pDump, L, S, w, k, by.members(k), by.count(k), psnames, NumGlyphs);
 }
+
+int32_t classZeroCount(const ExpClassDefTab *pex) { return pex->gidarrzero ? pex->numGIDsClass0 : 0; }
 
 } // namespace
 
@@ -62,8 +68,9 @@ void DumpExpandedClassTable(const ExpClassDefTab *pex, int32_t lookup_number, in
 {
     if (!pex)
         return;
-    classLine(pDump, lookup_number, subtable_number, description, 0, pex->gidarrzero,
-              pex->gidarrzero ? pex->numGIDsClass0 : 0, psnames, NumGlyphs);
+    if (classZeroCount(pex) > 0)
+        classLine(pDump, lookup_number, subtable_number, description, 0, pex->gidarrzero, classZeroCount(pex), psnames,
+                  NumGlyphs);
     classLines(pDump, pex, lookup_number, subtable_number, description, psnames, NumGlyphs);
 }
 
@@ -80,7 +87,7 @@ FeaClassRule feaClassRuleOf(const uint16_t *back, uint16_t nBack, const uint16_t
     return r;
 }
 
-int32_t feaWriteClassSubtable(FILE *pDump, bool gsub, bool context, int32_t L, int32_t S, int32_t NumLookups,
+int32_t feaWriteClassSubtable(FILE *pDump, bool gsub, bool context, int32_t L, int32_t S, const LookupListTable *pLLT,
                               const CoverageTable *pCoverage, const uint16_t formats[3], const void *const defs[3],
                               const std::vector<std::vector<FeaClassRule>> &sets, int32_t NumGlyphs,
                               const char *const *psnames)
@@ -123,8 +130,8 @@ int32_t feaWriteClassSubtable(FILE *pDump, bool gsub, bool context, int32_t L, i
     if (context) {
         if (class0) {
             ttMessage("need to print class 0 to feature file .....be patient.\n");
-            classLine(pDump, L, S, "match", 0, ex[1]->gidarrzero, ex[1]->gidarrzero ? ex[1]->numGIDsClass0 : 0,
-                      psnames, NumGlyphs);
+            if (classZeroCount(ex[1]) > 0)
+                classLine(pDump, L, S, "match", 0, ex[1]->gidarrzero, classZeroCount(ex[1]), psnames, NumGlyphs);
             ttMessage("Done printing  class 0.\n");
         }
         classLines(pDump, ex[1], L, S, "match", psnames, NumGlyphs);
@@ -150,6 +157,20 @@ int32_t feaWriteClassSubtable(FILE *pDump, bool gsub, bool context, int32_t L, i
     const char *inRole = context ? "match" : "input";
     std::string where;
     feaAppendf(where, "%s lookup %d subtable %d", table, (int)L, (int)S);
+    // The glyph count of each class of each role: a rule that names a class
+    // without glyphs (one past the highest class, or one the definition
+    // leaves empty) matches nothing and has no class to name in the text.
+    std::vector<int32_t> counts[3];
+    for (int k = 0; k < 3; k++)
+        if (ex[k]) {
+            ByClass by(ex[k]);
+            counts[k].assign(size_t(ex[k]->ClassMax) + 1, 0);
+            counts[k][0] = classZeroCount(ex[k]);
+            for (int32_t j = 1; j <= ex[k]->ClassMax; j++)
+                counts[k][size_t(j)] = by.count(j);
+        }
+    static const char *const roles[3] = {"back", nullptr, "ahead"};
+    int32_t leftOut = 0;
     for (size_t c = 0; c < sets.size(); c++) {
         if (sets[c].empty())
             continue;
@@ -160,23 +181,37 @@ int32_t feaWriteClassSubtable(FILE *pDump, bool gsub, bool context, int32_t L, i
             for (int32_t i = 0; i < nv; i++)
                 if (listed[cov[i]] && classOf[cov[i]] == c)
                     first.push_back(cov[i]);
-        if (first.empty())
-            continue; // no glyph can start the rules of this class set
+        if (first.empty()) {
+            // No glyph can start the rules of this class set.
+            fprintf(pDump, "# %d rules of class set %d left out: no glyph of the coverage is in class %d\n",
+                    (int)sets[c].size(), (int)c, (int)c);
+            leftOut += int32_t(sets[c].size());
+            continue;
+        }
         for (const FeaClassRule &r : sets[c]) {
-            // A class past the highest class of its definition has no glyph:
-            // the rule never matches.
-            auto fits = [&](const std::vector<uint16_t> &v, const ExpClassDefTab *e) {
-                for (uint16_t k : v)
-                    if (!e || k > e->ClassMax)
-                        return false;
-                return true;
-            };
-            if (!fits(r.back, ex[0] ? ex[0] : (context ? ex[1] : nullptr)) || !fits(r.in, ex[1]) ||
-                !fits(r.ahead, ex[2] ? ex[2] : (context ? ex[1] : nullptr)))
-                continue;
             if (context && (!r.back.empty() || !r.ahead.empty()))
                 continue;
-            FeaRule rule(psnames, NumGlyphs, NumLookups);
+            // The first class of the rule that holds no glyph, if any.
+            int emptyRole = -1;
+            uint16_t emptyClass = 0;
+            const std::vector<uint16_t> *parts[3] = {&r.back, &r.in, &r.ahead};
+            for (int k = 0; k < 3 && emptyRole < 0; k++)
+                for (uint16_t cls : *parts[k]) {
+                    const std::vector<int32_t> &n = counts[k];
+                    if (cls >= n.size() || n[cls] == 0) {
+                        emptyRole = k;
+                        emptyClass = cls;
+                        break;
+                    }
+                }
+            if (emptyRole >= 0) {
+                fprintf(pDump, "# rule naming the empty class @cc_%d_%d_%s_%d left out (it matches nothing)\n", (int)L,
+                        (int)S, emptyRole == 1 ? inRole : roles[emptyRole], (int)emptyClass);
+                leftOut++;
+                continue;
+            }
+            FeaRule rule(psnames, NumGlyphs, pLLT && pLLT->pLookupTable ? pLLT->LookupCount : -1);
+            rule.lookupList = pLLT;
             rule.f(r.records.empty() ? "    ignore %s " : "    %s ", gsub ? "sub" : "pos");
             for (size_t b = r.back.size(); b-- > 0;)
                 rule.f("@cc_%d_%d_back_%d ", (int)L, (int)S, r.back[b]);
@@ -187,7 +222,7 @@ int32_t feaWriteClassSubtable(FILE *pDump, bool gsub, bool context, int32_t L, i
             auto lookups = [&](size_t pos) {
                 for (const auto &rec : r.records)
                     if (rec.first == pos)
-                        rule.lookup(table, rec.second, gsub ? " lookup GSUB_LOOKUP_%05d" : " lookup GPOS_LOOKUP_%05d");
+                        rule.lookup(table, rec.second, true);
             };
             lookups(0);
             for (size_t j = 0; j < r.in.size(); j++) {
@@ -200,19 +235,23 @@ int32_t feaWriteClassSubtable(FILE *pDump, bool gsub, bool context, int32_t L, i
             rule.write(pDump, where.c_str());
         }
     }
+    if (leftOut > 0)
+        feaWarning("%s: %d rules naming a class without glyphs left out (they match nothing)", where.c_str(),
+                   (int)leftOut);
     free(cov);
     release();
     return 0;
 }
 
-void feaWriteChainCoverageRule(FILE *pDump, bool gsub, int32_t L, int32_t S, int32_t NumLookups,
+void feaWriteChainCoverageRule(FILE *pDump, bool gsub, int32_t L, int32_t S, const LookupListTable *pLLT,
                                const CoverageTable *back, uint16_t nBack, const CoverageTable *in, uint16_t nIn,
                                const CoverageTable *ahead, uint16_t nAhead,
                                const std::vector<std::pair<uint16_t, uint16_t>> &records, int32_t NumGlyphs,
                                const char *const *psnames)
 {
     const char *table = gsub ? "GSUB" : "GPOS";
-    FeaRule rule(psnames, NumGlyphs, NumLookups);
+    FeaRule rule(psnames, NumGlyphs, pLLT && pLLT->pLookupTable ? pLLT->LookupCount : -1);
+    rule.lookupList = pLLT;
     bool empty = (nIn == 0 || !in);
     rule.f(records.empty() ? "    ignore %s " : "    %s ", gsub ? "sub" : "pos");
     auto cover = [&](const CoverageTable *c, const char *end) {
@@ -232,7 +271,7 @@ void feaWriteChainCoverageRule(FILE *pDump, bool gsub, int32_t L, int32_t S, int
         cover(&in[i], "]' ");
         for (const auto &rec : records)
             if (rec.first == i)
-                rule.lookup(table, rec.second, gsub ? "lookup GSUB_LOOKUP_%05d " : "lookup GPOS_LOOKUP_%05d ");
+                rule.lookup(table, rec.second, false);
     }
     for (uint16_t a = 0; ahead && a < nAhead; a++)
         cover(&ahead[a], "] ");
@@ -889,7 +928,7 @@ int32_t dumpContextualPositioningSubtable2fea(int32_t L, int32_t S, const Lookup
         });
     const uint16_t formats[3] = {0, p->ClassDefTabFormat, 0};
     const void *const defs[3] = {nullptr, p->pClassDefTab, nullptr};
-    feaWriteClassSubtable(pDump, false, true, L, S, lookupCountOf(pLLT), p->pCoverageTable, formats, defs, sets,
+    feaWriteClassSubtable(pDump, false, true, L, S, pLLT, p->pCoverageTable, formats, defs, sets,
                           NumGlyphs, psnames);
     return 0;
 }
@@ -911,7 +950,7 @@ int32_t dumpChainingContextualPositioningSubtable2fea(int32_t L, int32_t S, cons
         const ChainContextPosFormat3SubTab *p = static_cast<const ChainContextPosFormat3SubTab *>(s->pSubTable);
         std::vector<std::pair<uint16_t, uint16_t>> recs;
         contextRecords(recs, p->pPosLookupRecord, p->PosCount);
-        feaWriteChainCoverageRule(pDump, false, L, S, lookupCountOf(pLLT), p->CoverageTabBack, p->BacktrackGlyphCount,
+        feaWriteChainCoverageRule(pDump, false, L, S, pLLT, p->CoverageTabBack, p->BacktrackGlyphCount,
                                   p->CoverageTabInput, p->InputGlyphCount, p->CoverageTabLookahead,
                                   p->LookaheadGlyphCount, recs, NumGlyphs, psnames);
         return 0;
@@ -929,7 +968,7 @@ int32_t dumpChainingContextualPositioningSubtable2fea(int32_t L, int32_t S, cons
         });
     const uint16_t formats[3] = {p->FormatOfBacktrackClassDef, p->FormatOfInputClassDef, p->FormatOfLookaheadClassDef};
     const void *const defs[3] = {p->BacktrackClassDef, p->InputClassDef, p->LookaheadClassDef};
-    feaWriteClassSubtable(pDump, false, false, L, S, lookupCountOf(pLLT), p->pCoverageTable, formats, defs, sets,
+    feaWriteClassSubtable(pDump, false, false, L, S, pLLT, p->pCoverageTable, formats, defs, sets,
                           NumGlyphs, psnames);
     return 0;
 }
@@ -1019,17 +1058,117 @@ int32_t dumpChainPosClassSetTable2fea(const ChainPosClassSetTable *s, FILE *pDum
 
 // ---------------------------------------------------------------- GPOS lookup blocks
 
+namespace {
+
+// The subtables from to before to of a lookup as the body of one block.
+void gposSubtables(int32_t L, const LookupListTable *pLLT, const LookupTable *pLT, const LookupInfo *pli,
+                   int32_t flag, uint16_t from, uint16_t to, int32_t NumGlyphs, const char *const *psnames,
+                   FILE *pDump, PosState *st)
+{
+    for (uint16_t i = from; pLT->pSTS && i < to && i < pLT->SubTableCount; i++) {
+        if (i == from)
+            feaLookupFlag(pDump, "GPOS", L, flag, pLT->MarkFilteringSet, pli, NumGlyphs, psnames);
+        else if (pLT->LookupType != 1 && pLT->LookupType != 8 && pLT->LookupType != 9)
+            fputs(" subtable;\n", pDump);
+        writeGposSubtable(L, i, pLLT, pLT->LookupType, &pLT->pSTS[i], NumGlyphs, psnames, pDump, st);
+    }
+}
+
+// The mark coverage of a mark attachment subtable (types 4, 5, 6, also
+// inside an extension subtable), with its mark count; null for another.
+const CoverageTable *markCoverage(uint16_t type, const SubTableStruct *s, int32_t *marks)
+{
+    *marks = 0;
+    feaUnwrapExtension(GPOS_LOOKUP_TYPE_EXTENSION, type, s);
+    if (!s || !s->pSubTable || s->SubstFormat != 1)
+        return nullptr;
+    if (type == GPOS_LOOKUP_TYPE_MARK_TO_BASE_ATTACHMENT || type == GPOS_LOOKUP_TYPE_MARK_TO_MARK_ATTACHMENT) {
+        const MarkBasePosFormat1Subtable *p = static_cast<const MarkBasePosFormat1Subtable *>(s->pSubTable);
+        *marks = p->MAT.pMarkRecord ? p->MAT.MarkCount : 0;
+        return p->pMarkCoverageTable;
+    }
+    if (type == GPOS_LOOKUP_TYPE_MARK_TO_LIGATURE_ATTACHMENT) {
+        const MarkLigPosFormat1Subtable *p = static_cast<const MarkLigPosFormat1Subtable *>(s->pSubTable);
+        *marks = p->MAT.pMarkRecord ? p->MAT.MarkCount : 0;
+        return p->pMarkCoverageTable;
+    }
+    return nullptr;
+}
+
+// The (base, mark) pairs that a mark attachment subtable attaches (an
+// anchor for the mark's class at the base; a ligature with one at any
+// component), as base << 16 | mark.
+void attachedPairs(uint16_t type, const SubTableStruct *s, std::vector<uint32_t> &out)
+{
+    feaUnwrapExtension(GPOS_LOOKUP_TYPE_EXTENSION, type, s);
+    if (!s || !s->pSubTable || s->SubstFormat != 1)
+        return;
+    if (type == GPOS_LOOKUP_TYPE_MARK_TO_BASE_ATTACHMENT || type == GPOS_LOOKUP_TYPE_MARK_TO_MARK_ATTACHMENT) {
+        const MarkBasePosFormat1Subtable *p = static_cast<const MarkBasePosFormat1Subtable *>(s->pSubTable);
+        FeaCover marks(p->pMarkCoverageTable), bases(p->pBaseCoverageTable);
+        for (int32_t b = 0; p->BAT.pBaseRecord && b < p->BAT.BaseCount && b < bases.n; b++)
+            for (int32_t m = 0; p->MAT.pMarkRecord && m < p->MAT.MarkCount && m < marks.n; m++) {
+                const uint16_t k = p->MAT.pMarkRecord[m].Class;
+                const BaseAnchorStruct *a = p->BAT.pBaseRecord[b].pBaseAnchor;
+                if (k < p->ClassCount && a && a[k].BaseAnchor)
+                    out.push_back(uint32_t(bases.g[b]) << 16 | marks.g[m]);
+            }
+    } else if (type == GPOS_LOOKUP_TYPE_MARK_TO_LIGATURE_ATTACHMENT) {
+        const MarkLigPosFormat1Subtable *p = static_cast<const MarkLigPosFormat1Subtable *>(s->pSubTable);
+        FeaCover marks(p->pMarkCoverageTable), ligs(p->pLigCoverageTable);
+        for (int32_t l = 0; p->LArrT.pLigAttTab && l < p->LArrT.LigCount && l < ligs.n; l++)
+            for (int32_t m = 0; p->MAT.pMarkRecord && m < p->MAT.MarkCount && m < marks.n; m++) {
+                const uint16_t k = p->MAT.pMarkRecord[m].Class;
+                const LigAttachTable &lig = p->LArrT.pLigAttTab[l];
+                bool any = false;
+                for (uint16_t c = 0; k < p->ClassCount && lig.pComponentRecord && c < lig.ComponentCount; c++)
+                    any = any || (lig.pComponentRecord[c].LigAnchorOff && lig.pComponentRecord[c].LigAnchorOff[k]);
+                if (any)
+                    out.push_back(uint32_t(ligs.g[l]) << 16 | marks.g[m]);
+            }
+    }
+}
+
+} // namespace
+
+std::vector<uint16_t> feaMarkGroups(const LookupTable *pLT)
+{
+    std::vector<uint16_t> starts;
+    if (!pLT || !pLT->pSTS)
+        return starts;
+    FeaGlyphSet classed; // the marks classed in the current group
+    for (uint16_t i = 0; i < pLT->SubTableCount; i++) {
+        int32_t n = 0;
+        const CoverageTable *cov = markCoverage(pLT->LookupType, &pLT->pSTS[i], &n);
+        if (!cov)
+            continue;
+        FeaCover c(cov);
+        bool meets = false;
+        for (int32_t m = 0; m < c.n && m < n && !meets; m++)
+            meets = classed.has(c.g[m]);
+        if (meets) {
+            starts.push_back(i);
+            classed = FeaGlyphSet();
+        }
+        for (int32_t m = 0; m < c.n && m < n; m++)
+            classed.add(c.g[m]);
+    }
+    return starts;
+}
+
 void dumpLookupTableGPOS2fea(int32_t L, const LookupListTable *pLLT, const LookupTable *pLT, const LookupInfo *pli,
                              int32_t NumGlyphs, const char *const *psnames, FILE *pDump)
 {
+    // The subtables from the first one whose marks are classed already go
+    // to the follow-up blocks (see gposWrite).
+    const std::vector<uint16_t> groups = feaMarkGroups(pLT);
     PosState st;
-    for (uint16_t i = 0; pLT->pSTS && i < pLT->SubTableCount; i++) {
-        if (i == 0)
-            feaLookupFlag(pDump, "GPOS", L, pli ? pli->LookupFlag : pLT->LookupFlag);
-        else if (pLT->LookupType != 1 && pLT->LookupType != 8 && pLT->LookupType != 9)
-            fputs(" subtable;\n", pDump);
-        writeGposSubtable(L, i, pLLT, pLT->LookupType, &pLT->pSTS[i], NumGlyphs, psnames, pDump, &st);
-    }
+    gposSubtables(L, pLLT, pLT, pli, pli ? pli->LookupFlag : pLT->LookupFlag, 0,
+                  groups.empty() ? pLT->SubTableCount : groups[0], NumGlyphs, psnames, pDump, &st);
+    if (!groups.empty())
+        fprintf(pDump, "# its subtables %d and later, whose marks an earlier subtable classed, follow in "
+                       "GPOS_LOOKUP_%05d_1 to _%d\n",
+                (int)groups[0], (int)L, (int)groups.size());
 }
 
 namespace {
@@ -1040,6 +1179,7 @@ struct GposCtx {
     int32_t NumGlyphs;
     const char *const *psnames;
     FILE *pDump;
+    std::vector<bool> extension; // feaExtensionLookups
 };
 
 const LookupInfo kNoGposInfo = {};
@@ -1061,9 +1201,54 @@ void gposWrite(int32_t i, const void *ctx)
     const LookupInfo &li = gposInfo(c->pld, i);
     const LookupTable &lt = c->pLLT->pLookupTable[i];
     ttMessage("dumping lookup GPOS_LOOKUP_%05d \n", (int)i);
-    feaBlockHead(c->pDump, "GPOS", i, li, lt.LookupType == GPOS_LOOKUP_TYPE_EXTENSION);
+    feaBlockHead(c->pDump, "GPOS", i, li, c->extension[size_t(i)]);
     dumpLookupTableGPOS2fea(i, c->pLLT, &lt, &li, c->NumGlyphs, c->psnames, c->pDump);
     feaBlockTail(c->pDump, "GPOS", i);
+    // The groups of subtables whose marks an earlier group classed, each
+    // a lookup of its own right after (a compiler takes one class per mark
+    // in a lookup); together they apply as the lookup did, but for a mark
+    // and base that a subtable of an earlier group holds too (the later
+    // one then applies instead).
+    const std::vector<uint16_t> groups = feaMarkGroups(&lt);
+    std::vector<uint32_t> earlier; // the pairs the groups before attach
+    for (uint16_t k = 0; !groups.empty() && k < groups[0]; k++)
+        attachedPairs(lt.LookupType, &lt.pSTS[k], earlier);
+    std::sort(earlier.begin(), earlier.end());
+    for (size_t g = 0; g < groups.size(); g++) {
+        const uint16_t to = g + 1 < groups.size() ? groups[g + 1] : lt.SubTableCount;
+        // A mark on a base that an earlier group attaches it to as well:
+        // the lookup took the earlier subtable's anchors, the follow-up
+        // block now moves the mark again.
+        std::vector<uint32_t> mine;
+        for (uint16_t k = groups[g]; k < to; k++)
+            attachedPairs(lt.LookupType, &lt.pSTS[k], mine);
+        std::sort(mine.begin(), mine.end());
+        mine.erase(std::unique(mine.begin(), mine.end()), mine.end());
+        std::vector<uint32_t> both;
+        std::set_intersection(mine.begin(), mine.end(), earlier.begin(), earlier.end(), std::back_inserter(both));
+        if (!both.empty()) {
+            fprintf(c->pDump, "# %d mark and base pairs of these subtables that an earlier subtable attaches take "
+                              "these anchors\n",
+                    (int)both.size());
+            feaWarning("GPOS lookup %d subtables %d to %d: %d mark and base pairs that an earlier subtable of the "
+                       "lookup attaches too take the later anchors (the first base glyph id %u, mark %u)",
+                       (int)i, (int)groups[g], (int)to - 1, (int)both.size(), both[0] >> 16, both[0] & 0xFFFFu);
+        }
+        std::vector<uint32_t> merged;
+        std::merge(earlier.begin(), earlier.end(), mine.begin(), mine.end(), std::back_inserter(merged));
+        earlier.swap(merged);
+        fputs("#*************************************************************************\n", c->pDump);
+        fprintf(c->pDump, "#   Subtables %d to %d of GPOS_LOOKUP_%05d, whose marks an earlier subtable\n", (int)groups[g],
+                (int)to - 1, (int)i);
+        fputs("#   of the lookup classed, applied right after it.\n", c->pDump);
+        fputs("#*************************************************************************\n", c->pDump);
+        fprintf(c->pDump, "lookup GPOS_LOOKUP_%05d_%d %s\n{\n", (int)i, (int)g + 1,
+                c->extension[size_t(i)] ? "useExtension" : "");
+        PosState st;
+        gposSubtables(i, c->pLLT, &lt, &li, lt.LookupFlag, groups[g], to, c->NumGlyphs,
+                      c->psnames, c->pDump, &st);
+        fprintf(c->pDump, "} GPOS_LOOKUP_%05d_%d;\n\n\n", (int)i, (int)g + 1);
+    }
 }
 
 } // namespace
@@ -1075,7 +1260,7 @@ int32_t dumpLookupListTableGPOS2fea(const LookupListTable *pLLT, const char *con
         fputs("languagesystem DFLT dflt;\n\n", pDump);
     const int32_t n = pLLT && pLLT->pLookupTable ? pLLT->LookupCount : 0;
     std::vector<uint8_t> state(size_t(n), 0);
-    GposCtx ctx = {pLLT, pld, NumGlyphs, psnames, pDump};
+    GposCtx ctx = {pLLT, pld, NumGlyphs, psnames, pDump, feaExtensionLookups(pLLT, false)};
     std::vector<int32_t> one(1);
     for (int pass = 0; pass < 2; pass++)
         for (int32_t i = 0; i < n; i++)

@@ -1,6 +1,7 @@
 // GSUB lookups as feature text: one named lookup block per lookup
 // ("GSUB_LOOKUP_%05d"), the rules of the 'aalt' lookups for inlining into the
 // 'aalt' feature block, and diagnostic listings outside the export.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <set>
@@ -25,11 +26,35 @@ bool firstOf(Seen *seen, std::vector<uint16_t> key)
     return !seen || seen->insert(std::move(key)).second;
 }
 
+// The glyphs whose one-glyph rule of a multiple or ligature lookup went to
+// the lookup's follow-up block (null: such rules are written in place, as
+// the 'aalt' rules and the subtable writers of their own do).
+typedef std::set<uint16_t> OneGlyph;
+
 void singleRules(const SubTableStruct *s, const char *const *psnames, int32_t NumGlyphs, FILE *pDump, Seen *seen);
-void multipleRules(const SubTableStruct *s, const char *const *psnames, int32_t NumGlyphs, FILE *pDump, Seen *seen);
+void multipleRules(const SubTableStruct *s, const char *const *psnames, int32_t NumGlyphs, FILE *pDump, Seen *seen,
+                   OneGlyph *oneGlyph);
 void alternateRules(const SubTableStruct *s, const char *const *psnames, int32_t NumGlyphs, FILE *pDump,
                     Seen *seen);
-void ligatureRules(const SubTableStruct *s, const char *const *psnames, int32_t NumGlyphs, FILE *pDump, Seen *seen);
+void ligatureRules(const SubTableStruct *s, const char *const *psnames, int32_t NumGlyphs, FILE *pDump, Seen *seen,
+                   OneGlyph *oneGlyph);
+
+// Each ligature of a subtable in stored order with its glyphs (the first
+// one, the coverage glyph of its set, and the further components).
+template <typename F> void forEachLigature(const LigatureSubstFormat1SubTab *p, F f)
+{
+    FeaCover c(p->CoverageTab);
+    for (int32_t i = 0; p->LigatureSet && i < p->LigSetCount && i < c.n; i++) {
+        const LigatureSetTable &set = p->LigatureSet[i];
+        for (uint16_t k = 0; set.Ligature && k < set.LigatureCount; k++) {
+            const LigatureTable &l = set.Ligature[k];
+            std::vector<uint16_t> comps = {c.g[i]};
+            for (uint16_t m = 0; l.Component && m + 1 < l.CompCount; m++)
+                comps.push_back(l.Component[m]);
+            f(k == 0, l, comps);
+        }
+    }
+}
 
 const LookupInfo &infoOf(const LookupDetails *pld, int32_t i)
 {
@@ -106,7 +131,7 @@ std::string leftOutText(uint16_t type, const SubTableStruct *s)
 }
 
 void writeSubtable(int32_t L, int32_t S, const LookupListTable *pLLT, uint16_t type, const SubTableStruct *s,
-                   int32_t NumGlyphs, const char *const *psnames, FILE *pDump, Seen *seen)
+                   int32_t NumGlyphs, const char *const *psnames, FILE *pDump, Seen *seen, OneGlyph *oneGlyph)
 {
     if (!writable(type, s)) {
         if (type < 1 || type > 7)
@@ -119,13 +144,13 @@ void writeSubtable(int32_t L, int32_t S, const LookupListTable *pLLT, uint16_t t
         singleRules(s, psnames, NumGlyphs, pDump, seen);
         break;
     case GSUB_LOOKUP_TYPE_MULTIPLE:
-        multipleRules(s, psnames, NumGlyphs, pDump, seen);
+        multipleRules(s, psnames, NumGlyphs, pDump, seen, oneGlyph);
         break;
     case GSUB_LOOKUP_TYPE_ALTERNATE:
         alternateRules(s, psnames, NumGlyphs, pDump, seen);
         break;
     case GSUB_LOOKUP_TYPE_LIGATURE:
-        ligatureRules(s, psnames, NumGlyphs, pDump, seen);
+        ligatureRules(s, psnames, NumGlyphs, pDump, seen, oneGlyph);
         break;
     case GSUB_LOOKUP_TYPE_CONTEXT:
         dumpSubTableContext2fea(L, S, pLLT, s, NumGlyphs, psnames, pDump);
@@ -137,7 +162,7 @@ void writeSubtable(int32_t L, int32_t S, const LookupListTable *pLLT, uint16_t t
         if (seen) {
             const ExtensionSubstFormat1SubTab *e = static_cast<const ExtensionSubstFormat1SubTab *>(s->pSubTable);
             if (e->ExtensionLookupType >= 1 && e->ExtensionLookupType <= 4) {
-                writeSubtable(L, S, pLLT, e->ExtensionLookupType, e->pSTS, NumGlyphs, psnames, pDump, seen);
+                writeSubtable(L, S, pLLT, e->ExtensionLookupType, e->pSTS, NumGlyphs, psnames, pDump, seen, oneGlyph);
                 break;
             }
         }
@@ -147,13 +172,30 @@ void writeSubtable(int32_t L, int32_t S, const LookupListTable *pLLT, uint16_t t
 }
 
 void writeBlock(int32_t i, const LookupListTable *pLLT, const LookupDetails *pld, int32_t NumGlyphs,
-                const char *const *psnames, FILE *pDump)
+                const char *const *psnames, FILE *pDump, bool extension)
 {
     ttMessage("Exporting lookup GSUB_LOOKUP_%05d \n", (int)i);
     const LookupTable &lt = pLLT->pLookupTable[i];
-    feaBlockHead(pDump, "GSUB", i, infoOf(pld, i), lt.LookupType == 7);
-    dumpLookupTableGSUB2fea(i, pLLT, &lt, NumGlyphs, &infoOf(pld, i), psnames, pDump);
+    const LookupInfo &li = infoOf(pld, i);
+    feaBlockHead(pDump, "GSUB", i, li, extension);
+    dumpLookupTableGSUB2fea(i, pLLT, &lt, NumGlyphs, &li, psnames, pDump);
     feaBlockTail(pDump, "GSUB", i);
+    if (feaFollowUps(&lt, true) == 0)
+        return;
+    // The one-glyph rules, as a single substitution lookup right after.
+    const FeaSingles singles = feaOneGlyphRules(&lt);
+    fputs("#*************************************************************************\n", pDump);
+    fprintf(pDump, "#   The rules of one glyph of GSUB_LOOKUP_%05d (a compiler reads them as single\n", (int)i);
+    fputs("#   substitutions), applied right after it.\n", pDump);
+    fputs("#*************************************************************************\n", pDump);
+    fprintf(pDump, "lookup GSUB_LOOKUP_%05d_1 %s\n{\n", (int)i, extension ? "useExtension" : "");
+    feaLookupFlag(pDump, "GSUB", i, lt.LookupFlag, lt.MarkFilteringSet, &li, NumGlyphs, psnames);
+    for (const auto &p : singles.pairs) {
+        FeaRule r(psnames, NumGlyphs);
+        r.s("    sub ").glyph(p.first, " by ").glyph(p.second, ";\n");
+        r.write(pDump, "GSUB single substitution");
+    }
+    fprintf(pDump, "} GSUB_LOOKUP_%05d_1;\n\n\n", (int)i);
 }
 
 } // namespace
@@ -167,19 +209,28 @@ void feaWriteBlocksInOrder(int32_t n, const std::vector<int32_t> &order, std::ve
         std::vector<uint16_t> refs;
         size_t next;
     };
+    // The lookups a block names, lowest index first: the compilers number
+    // the lookups in the order of their blocks, and shaping applies them in
+    // that order, so the blocks keep the font's order where the references
+    // leave a choice.
+    auto sortedRefs = [&](int32_t l) {
+        std::vector<uint16_t> r = refs(l, ctx);
+        std::sort(r.begin(), r.end());
+        return r;
+    };
     for (int32_t start : order) {
         if (state[size_t(start)] != 0)
             continue;
         std::vector<Frame> stack;
         state[size_t(start)] = 1;
-        stack.push_back({start, refs(start, ctx), 0});
+        stack.push_back({start, sortedRefs(start), 0});
         while (!stack.empty()) {
             Frame &f = stack.back();
             if (f.next < f.refs.size()) {
                 const uint16_t j = f.refs[f.next++];
                 if (j < n && state[j] == 0) {
                     state[j] = 1; // in progress: a cycle back to it is not followed
-                    stack.push_back({j, refs(j, ctx), 0});
+                    stack.push_back({j, sortedRefs(j), 0});
                 }
                 continue;
             }
@@ -198,6 +249,7 @@ struct ListCtx {
     int32_t NumGlyphs;
     const char *const *psnames;
     FILE *pDump;
+    std::vector<bool> extension; // feaExtensionLookups
 };
 
 std::vector<uint16_t> gsubRefs(int32_t i, const void *ctx)
@@ -209,7 +261,7 @@ std::vector<uint16_t> gsubRefs(int32_t i, const void *ctx)
 void gsubWrite(int32_t i, const void *ctx)
 {
     const ListCtx *c = static_cast<const ListCtx *>(ctx);
-    writeBlock(i, c->pLLT, c->pld, c->NumGlyphs, c->psnames, c->pDump);
+    writeBlock(i, c->pLLT, c->pld, c->NumGlyphs, c->psnames, c->pDump, c->extension[size_t(i)]);
 }
 
 } // namespace
@@ -221,7 +273,7 @@ int32_t dumpLookupListTableGSUB2fea(const LookupListTable *pLLT, const char *con
         fputs("languagesystem DFLT dflt;\n\n", pDump);
     const int32_t n = lookupCount(pLLT);
     std::vector<uint8_t> state(size_t(n), 0);
-    ListCtx ctx = {pLLT, pld, NumGlyphs, psnames, pDump};
+    ListCtx ctx = {pLLT, pld, NumGlyphs, psnames, pDump, feaExtensionLookups(pLLT, true)};
     std::vector<int32_t> one(1);
     for (int32_t i = 0; i < n; i++)
         if (infoOf(pld, i).lTag == 0) {
@@ -260,13 +312,90 @@ void dumpLookupTableGSUB2fea(int32_t L, const LookupListTable *pLLT, const Looku
                              const LookupInfo *pli, const char *const *psnames, FILE *pDump)
 {
     Seen seen;
+    OneGlyph oneGlyph;
     for (uint16_t i = 0; pLT->pSTS && i < pLT->SubTableCount; i++) {
         if (i == 0)
-            feaLookupFlag(pDump, "GSUB", L, pli ? pli->LookupFlag : pLT->LookupFlag);
+            feaLookupFlag(pDump, "GSUB", L, pli ? pli->LookupFlag : pLT->LookupFlag, pLT->MarkFilteringSet, pli,
+                          NumGlyphs, psnames);
         else if (pLT->LookupType != 6 && pLT->LookupType != 7)
             fputs(" subtable;\n", pDump);
-        writeSubtable(L, i, pLLT, pLT->LookupType, &pLT->pSTS[i], NumGlyphs, psnames, pDump, &seen);
+        writeSubtable(L, i, pLLT, pLT->LookupType, &pLT->pSTS[i], NumGlyphs, psnames, pDump, &seen, &oneGlyph);
     }
+    if (oneGlyph.empty())
+        return;
+    const FeaSingles singles = feaOneGlyphRules(pLT);
+    if (singles.others == 0) {
+        // Only rules of one glyph: the lookup is a single substitution.
+        for (const auto &p : singles.pairs) {
+            FeaRule r(psnames, NumGlyphs);
+            r.s("    sub ").glyph(p.first, " by ").glyph(p.second, ";\n");
+            r.write(pDump, "GSUB single substitution");
+        }
+    } else if (singles.conflict) {
+        fprintf(pDump, "# %d rules of one glyph left out: glyph id %u, which this lookup puts out, is one's input\n",
+                (int)singles.pairs.size(), singles.conflictGlyph);
+        feaWarning("GSUB lookup %d: %d rules of one glyph (single substitutions in a multiple or ligature lookup) left "
+                   "out: a single substitution lookup after it would substitute glyph id %u, which the lookup puts out",
+                   (int)L, (int)singles.pairs.size(), singles.conflictGlyph);
+    } else {
+        fprintf(pDump, "# its %d rules of one glyph follow in GSUB_LOOKUP_%05d_1\n", (int)singles.pairs.size(), (int)L);
+    }
+}
+
+FeaSingles feaOneGlyphRules(const LookupTable *pLT)
+{
+    FeaSingles out;
+    if (!pLT || !pLT->pSTS)
+        return out;
+    Seen seen;
+    OneGlyph oneGlyph;
+    std::set<uint16_t> outputs;
+    for (uint16_t i = 0; i < pLT->SubTableCount; i++) {
+        uint16_t type = pLT->LookupType;
+        const SubTableStruct *s = &pLT->pSTS[i];
+        feaUnwrapExtension(GSUB_LOOKUP_TYPE_EXTENSION, type, s);
+        if (!s || !s->pSubTable || s->SubstFormat != 1)
+            continue;
+        if (type == GSUB_LOOKUP_TYPE_MULTIPLE) {
+            const MultipleSubstFormat1SubTable *p = static_cast<const MultipleSubstFormat1SubTable *>(s->pSubTable);
+            FeaCover c(&p->CoverTab);
+            for (int32_t k = 0; p->pSequenceTable && k < c.n && k < p->SequenceCount; k++) {
+                const SequenceTable &q = p->pSequenceTable[k];
+                if (!firstOf(&seen, {c.g[k]}))
+                    continue;
+                if (q.GlyphCount == 1 && q.Substitute) {
+                    out.pairs.emplace_back(c.g[k], q.Substitute[0]);
+                    continue;
+                }
+                out.others++;
+                for (uint16_t m = 0; q.Substitute && m < q.GlyphCount; m++)
+                    outputs.insert(q.Substitute[m]);
+            }
+        } else if (type == GSUB_LOOKUP_TYPE_LIGATURE) {
+            const LigatureSubstFormat1SubTab *p = static_cast<const LigatureSubstFormat1SubTab *>(s->pSubTable);
+            Seen inSet;
+            forEachLigature(p, [&](bool firstOfSet, const LigatureTable &l, const std::vector<uint16_t> &comps) {
+                if (firstOfSet)
+                    inSet.clear();
+                if (oneGlyph.count(comps[0]) || !firstOf(&inSet, comps) || !firstOf(&seen, comps))
+                    return;
+                if (comps.size() == 1) {
+                    oneGlyph.insert(comps[0]);
+                    out.pairs.emplace_back(comps[0], l.LigGlyph);
+                } else {
+                    out.others++;
+                    outputs.insert(l.LigGlyph);
+                }
+            });
+        }
+    }
+    for (const auto &p : out.pairs)
+        if (outputs.count(p.first)) {
+            out.conflict = true;
+            out.conflictGlyph = p.first;
+            break;
+        }
+    return out;
 }
 
 void dumpLookupTableGSUBaalt2fea(int32_t L, const LookupListTable *, const LookupTable *pLT,
@@ -276,17 +405,21 @@ void dumpLookupTableGSUBaalt2fea(int32_t L, const LookupListTable *, const Looku
         uint16_t type = pLT->LookupType;
         const SubTableStruct *s = &pLT->pSTS[i];
         // An extension subtable holds the rules of its inner subtable.
-        if (type == GSUB_LOOKUP_TYPE_EXTENSION && s->pSubTable && s->SubstFormat == 1) {
-            const ExtensionSubstFormat1SubTab *e = static_cast<const ExtensionSubstFormat1SubTab *>(s->pSubTable);
-            type = e->ExtensionLookupType;
-            s = e->pSTS;
-        }
+        feaUnwrapExtension(GSUB_LOOKUP_TYPE_EXTENSION, type, s);
         if (type < 1 || type > 4) {
             ttErrorMessage("unknown Lookup Type %d \n", type);
             feaLeftOut(pDump, "GSUB", L, i, "'aalt' rules of a lookup type other than 1 to 4");
             continue;
         }
-        writeSubtable(L, i, nullptr, type, s, NumGlyphs, psnames, pDump, nullptr);
+        if (type == GSUB_LOOKUP_TYPE_MULTIPLE || type == GSUB_LOOKUP_TYPE_LIGATURE) {
+            // The compilers build 'aalt' of single and alternate
+            // substitutions and drop any other rule of the block.
+            feaLeftOut(pDump, "GSUB", L, i,
+                       "'aalt' rules of a multiple or ligature substitution (a compiler builds 'aalt' of single and "
+                       "alternate substitutions only)");
+            continue;
+        }
+        writeSubtable(L, i, nullptr, type, s, NumGlyphs, psnames, pDump, nullptr, nullptr);
     }
 }
 
@@ -339,7 +472,7 @@ int32_t dumpSequenceTable2fea(const SequenceTable *pst, const char *const *psnam
 
 int32_t dumpSubTableMultiple2fea(const SubTableStruct *s, const char *const *psnames, int32_t NumGlyphs, FILE *pDump)
 {
-    multipleRules(s, psnames, NumGlyphs, pDump, nullptr);
+    multipleRules(s, psnames, NumGlyphs, pDump, nullptr, nullptr);
     return 0;
 }
 
@@ -350,12 +483,13 @@ void dumpSubTableAlternate2fea(const SubTableStruct *s, const char *const *psnam
 
 void dumpSubTableLigature2fea(const SubTableStruct *s, const char *const *psnames, int32_t NumGlyphs, FILE *pDump)
 {
-    ligatureRules(s, psnames, NumGlyphs, pDump, nullptr);
+    ligatureRules(s, psnames, NumGlyphs, pDump, nullptr, nullptr);
 }
 
 namespace {
 
-void multipleRules(const SubTableStruct *s, const char *const *psnames, int32_t NumGlyphs, FILE *pDump, Seen *seen)
+void multipleRules(const SubTableStruct *s, const char *const *psnames, int32_t NumGlyphs, FILE *pDump, Seen *seen,
+                   OneGlyph *oneGlyph)
 {
     if (s->SubstFormat != 1 || !s->pSubTable) {
         fputs("# unknown format identifier for multiple substitution subtable !\n", pDump);
@@ -373,6 +507,10 @@ void multipleRules(const SubTableStruct *s, const char *const *psnames, int32_t 
         const SequenceTable &q = p->pSequenceTable[i];
         if (!firstOf(seen, {c.g[i]}))
             continue;
+        if (oneGlyph && q.GlyphCount == 1 && q.Substitute) {
+            oneGlyph->insert(c.g[i]); // to the follow-up block
+            continue;
+        }
         FeaRule r(psnames, NumGlyphs);
         r.s("    sub ").glyph(c.g[i], " by ");
         if (q.GlyphCount == 0 || !q.Substitute) {
@@ -411,34 +549,40 @@ void alternateRules(const SubTableStruct *s, const char *const *psnames, int32_t
     }
 }
 
-void ligatureRules(const SubTableStruct *s, const char *const *psnames, int32_t NumGlyphs, FILE *pDump, Seen *seen)
+void ligatureRules(const SubTableStruct *s, const char *const *psnames, int32_t NumGlyphs, FILE *pDump, Seen *seen,
+                   OneGlyph *oneGlyph)
 {
     if (s->SubstFormat != 1 || !s->pSubTable) {
         ttErrorMessage("Error: pSubTableStruct->SubstFormat == 1 expected !\n");
         return;
     }
     const LigatureSubstFormat1SubTab *p = static_cast<const LigatureSubstFormat1SubTab *>(s->pSubTable);
-    FeaCover c(p->CoverageTab);
-    for (int32_t i = 0; p->LigatureSet && i < p->LigSetCount && i < c.n; i++) {
-        const LigatureSetTable &set = p->LigatureSet[i];
-        // Of ligatures with the same components the first applies; a
-        // compiler would keep the last.
-        Seen inSet;
-        for (uint16_t k = 0; set.Ligature && k < set.LigatureCount; k++) {
-            const LigatureTable &l = set.Ligature[k];
-            std::vector<uint16_t> comps = {c.g[i]};
-            for (uint16_t m = 0; l.Component && m + 1 < l.CompCount; m++)
-                comps.push_back(l.Component[m]);
-            if (!firstOf(&inSet, comps) || !firstOf(seen, comps))
-                continue;
-            FeaRule r(psnames, NumGlyphs);
-            r.s("    sub ").glyph(c.g[i], " ");
-            for (uint16_t m = 0; l.Component && m + 1 < l.CompCount; m++)
-                r.glyph(l.Component[m], " ");
-            r.s("by ").glyph(l.LigGlyph, ";\n");
-            r.write(pDump, "GSUB ligature substitution");
+    // Of ligatures with the same components the first applies; a compiler
+    // would keep the last.
+    Seen inSet;
+    forEachLigature(p, [&](bool firstOfSet, const LigatureTable &l, const std::vector<uint16_t> &comps) {
+        if (firstOfSet)
+            inSet.clear();
+        if (oneGlyph && oneGlyph->count(comps[0])) {
+            // The glyph's one-glyph ligature came first: this one never
+            // applies (and must not, once that one follows the lookup).
+            fprintf(pDump, "# a ligature of %d glyphs after the one-glyph ligature of its first glyph left out\n",
+                    (int)comps.size());
+            return;
         }
-    }
+        if (!firstOf(&inSet, comps) || !firstOf(seen, comps))
+            return;
+        if (oneGlyph && comps.size() == 1) {
+            oneGlyph->insert(comps[0]); // to the follow-up block
+            return;
+        }
+        FeaRule r(psnames, NumGlyphs);
+        r.s("    sub ");
+        for (uint16_t g : comps)
+            r.glyph(g, " ");
+        r.s("by ").glyph(l.LigGlyph, ";\n");
+        r.write(pDump, "GSUB ligature substitution");
+    });
 }
 
 } // namespace
@@ -460,7 +604,7 @@ void dumpSubTableContext2fea(int32_t L, int32_t S, const LookupListTable *pLLT, 
         });
     const uint16_t formats[3] = {0, p->ClassDefTabFormat, 0};
     const void *const defs[3] = {nullptr, p->pClassDefTab, nullptr};
-    feaWriteClassSubtable(pDump, true, true, L, S, lookupCount(pLLT) ? lookupCount(pLLT) : -1, p->pCoverageTable,
+    feaWriteClassSubtable(pDump, true, true, L, S, lookupCount(pLLT) ? pLLT : nullptr, p->pCoverageTable,
                           formats, defs, sets, NumGlyphs, psnames);
 }
 
@@ -480,7 +624,7 @@ int32_t dumpChainContextSubstFormat2SubTab2fea(int32_t L, int32_t S, const Looku
         });
     const uint16_t formats[3] = {p->FormatOfBacktrackClassDef, p->FormatOfInputClassDef, p->FormatOfLookaheadClassDef};
     const void *const defs[3] = {p->BacktrackClassDef, p->InputClassDef, p->LookaheadClassDef};
-    return feaWriteClassSubtable(pDump, true, false, L, S, lookupCount(pLLT) ? lookupCount(pLLT) : -1,
+    return feaWriteClassSubtable(pDump, true, false, L, S, lookupCount(pLLT) ? pLLT : nullptr,
                                  p->pCoverageTable, formats, defs, sets, NumGlyphs, psnames);
 }
 
@@ -497,7 +641,7 @@ void dumpSubTableChainingContext2fea(int32_t L, int32_t S, const LookupListTable
                                                NumGlyphs, psnames, pDump);
     } else if (s->SubstFormat == 3) {
         const ChainContextSubstFormat3SubTab *p = static_cast<const ChainContextSubstFormat3SubTab *>(s->pSubTable);
-        feaWriteChainCoverageRule(pDump, true, L, S, lookupCount(pLLT) ? lookupCount(pLLT) : -1, p->CoverageTabBack,
+        feaWriteChainCoverageRule(pDump, true, L, S, lookupCount(pLLT) ? pLLT : nullptr, p->CoverageTabBack,
                                   p->BacktrackGlyphCount, p->CoverageTabInput, p->InputGlyphCount,
                                   p->CoverageTabLookahead, p->LookaheadGlyphCount,
                                   records(p->pSubstLookupRecord, p->SubstCount), NumGlyphs, psnames);
@@ -522,7 +666,7 @@ void dumpSubTableExtension2fea(int32_t L, int32_t S, const LookupListTable *pLLT
         feaLeftOut(pDump, "GSUB", L, S, t.c_str());
         return;
     }
-    writeSubtable(L, S, pLLT, type, e->pSTS, NumGlyphs, psnames, pDump, nullptr);
+    writeSubtable(L, S, pLLT, type, e->pSTS, NumGlyphs, psnames, pDump, nullptr, nullptr);
 }
 
 int32_t dumpGsubLookupTarget2fea(const LookupTable *pLT, const char *const *psnames, int32_t NumGlyphs, FILE *pDump)

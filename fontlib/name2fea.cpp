@@ -1,6 +1,7 @@
 // The name table as feature text: the records of the Macintosh (1) and
 // Windows (3) platforms as nameid statements with their strings escaped,
 // a comment for a record of any other platform.
+#include <algorithm>
 #include <cstring>
 
 #include "featurewriterint.h"
@@ -63,11 +64,18 @@ void write_windows_string(const SfntNameRecord *r, FILE *pDump)
 
 void name2fea(const SfntNamingTab *pName, FILE *pDump)
 {
+    name2feaSkipping(pName, pDump, {});
+}
+
+void name2feaSkipping(const SfntNamingTab *pName, FILE *pDump, const std::vector<uint16_t> &skip)
+{
     if (!pName || !pDump)
         return;
     fputs("#\n# Export of the name table\n#\ntable name {\n", pDump);
     for (uint16_t i = 0; pName->pSfntNameRecords && i < pName->numberOfRecords; i++) {
         const SfntNameRecord &r = pName->pSfntNameRecords[i];
+        if (std::find(skip.begin(), skip.end(), r.nameId) != skip.end())
+            continue; // in a featureNames or cvParameters block
         if (r.platformId == 1) {
             write_string_attributes(&r, pDump);
             write_macintosh_string(&r, pDump);

@@ -37,7 +37,13 @@ int32_t insert_script_language_pair(LANGUAGE_SYSTEM_TABLE *plst, const char *scr
 
 int32_t fill_language_system_table(LANGUAGE_SYSTEM_TABLE *plst, const ScriptListTable *pScriLisTab)
 {
-    insert_script_language_pair(plst, "DFLT", "dflt");
+    // DFLT dflt first, when the table has the script: a feature file that
+    // names it registers every feature there, so that a font without a
+    // DFLT script (DejaVuMathTeXGyre's features are for 'math' only) would
+    // come back with its features applying to every script.
+    for (uint16_t i = 0; pScriLisTab->pScriptRec && i < pScriLisTab->ScriptCount; i++)
+        if (pScriLisTab->pScriptRec[i].ScriptTag == 0x44464C54u) // 'DFLT'
+            insert_script_language_pair(plst, "DFLT", "dflt");
     for (uint16_t i = 0; pScriLisTab->pScriptRec && i < pScriLisTab->ScriptCount; i++) {
         const ScriptRecord &sr = pScriLisTab->pScriptRec[i];
         char script[5], language[5];

@@ -105,6 +105,10 @@ struct LookupTable {
     uint16_t MarkFilteringSet; // with LookupFlag bit 0x0010 only
     uint16_t SubTableCount;
     SubTableStruct *pSTS;
+    // 1 when the font held it as an extension lookup that
+    // ResolveExtensionLookups gave its wrapped type (the feature file
+    // export writes it useExtension again); not written to the table.
+    uint8_t ReadAsExtension;
 };
 
 struct LookupListTable {

@@ -535,5 +535,6 @@ void ResolveExtensionLookups(LookupListTable *pLLT, uint16_t extype)
             slot = inner;
         }
         lt.LookupType = type;
+        lt.ReadAsExtension = 1;
     }
 }

@@ -60,6 +60,11 @@ uint16_t *ttpostNameIndexIndexList(SfntPostNameIndex *names);
 int32_t ttpostNameIndexIndex(const SfntPostNameIndex *names, int32_t gid);
 const char *ttpostNameIndexName(const SfntPostNameIndex *names, int32_t gid);
 const char *ttpostNameByIndex(const SfntPostNameIndex *names, int32_t nid, const char *defname);
+// The name of a standard index 0 to 257 as fonts, fontTools and FreeType
+// spell it (ttpostNameByIndex spells 1, 2 and 172 uni0000, uni000D and
+// uni00A0; this gives .null, nonmarkingreturn, nonbreakingspace); null for
+// any other index.
+const char *ttpostFontNameByIndex(int32_t nid);
 int32_t ttpostIndexByName(SfntPostNameIndex *names, const char *pname, int32_t gid, int create);
 int16_t ttpostNameIndexAppend(SfntPostNameIndex *names, const char *pname);
 int16_t ttpostNameIndexSet(SfntPostNameIndex *names, int32_t gid, int32_t nid, const char *name);

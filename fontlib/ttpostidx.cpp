@@ -33,6 +33,16 @@ const char *ttpostNameByIndex(const SfntPostNameIndex *n, int32_t nid, const cha
     return defname;
 }
 
+const char *ttpostFontNameByIndex(int32_t nid)
+{
+    if (nid < 0 || nid >= TTPOST_FIRST_OWN_NAME)
+        return nullptr;
+    for (int i = 0; i < TTPOST_NUM_RESPELLED; i++)
+        if (ttpost_applestd_respelled[i] == nid)
+            return ttpost_applestd_fontname[i];
+    return ttpost_applestd[nid];
+}
+
 const char *ttpostNameIndexName(const SfntPostNameIndex *n, int32_t gid)
 {
     int32_t nid = ttpostNameIndexIndex(n, gid);

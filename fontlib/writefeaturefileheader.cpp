@@ -1,6 +1,7 @@
 // The comment header of an exported feature file, and the text helpers that
 // every writer of the feature file shares (statements checked before they
 // are written, left-out subtables, glyph name runs).
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -77,13 +78,39 @@ FeaRule &FeaRule::glyph(uint32_t gid, const char *after)
     return *this;
 }
 
-FeaRule &FeaRule::lookup(const char *, uint32_t index, const char *fmt)
+FeaRule &FeaRule::lookup(const char *table, uint32_t index, bool leading)
 {
     if (NumLookups >= 0 && index >= uint32_t(NumLookups) && !badLookup) {
         badLookup = true;
         badLookupIndex = index;
     }
-    return f(fmt, index);
+    f(leading ? " lookup %s_LOOKUP_%05d" : "lookup %s_LOOKUP_%05d ", table, (int)index);
+    const bool gsub = strcmp(table, "GSUB") == 0;
+    const int32_t k = lookupList && lookupList->pLookupTable && index < lookupList->LookupCount
+                          ? feaFollowUps(&lookupList->pLookupTable[index], gsub)
+                          : 0;
+    for (int32_t j = 1; j <= k; j++)
+        f(leading ? " lookup %s_LOOKUP_%05d_%d" : "lookup %s_LOOKUP_%05d_%d ", table, (int)index, (int)j);
+    return *this;
+}
+
+int32_t feaFollowUps(const LookupTable *pLT, bool gsub)
+{
+    if (!pLT)
+        return 0;
+    if (gsub) {
+        return feaOneGlyphRules(pLT).followUp() ? 1 : 0;
+    }
+    return int32_t(feaMarkGroups(pLT).size());
+}
+
+std::vector<int32_t> feaFollowUpCounts(const LookupListTable *pLLT, bool gsub)
+{
+    const int32_t n = pLLT && pLLT->pLookupTable ? pLLT->LookupCount : 0;
+    std::vector<int32_t> v(size_t(n), 0);
+    for (int32_t i = 0; i < n; i++)
+        v[size_t(i)] = feaFollowUps(&pLLT->pLookupTable[i], gsub);
+    return v;
 }
 
 void FeaRule::write(FILE *pDump, const char *where)
@@ -121,14 +148,114 @@ void feaBlockHead(FILE *pDump, const char *table, int32_t i, const LookupInfo &l
     fprintf(pDump, "lookup %s_LOOKUP_%05d %s\n{\n", table, (int)i, extension ? "useExtension" : "");
 }
 
-void feaLookupFlag(FILE *pDump, const char *table, int32_t i, int32_t flag)
+void feaLookupFlag(FILE *pDump, const char *table, int32_t i, int32_t flag, uint16_t markFilteringSet,
+                   const LookupInfo *pli, int32_t NumGlyphs, const char *const *psnames)
 {
-    if (flag & 0x0010) {
-        fputs("# the mark filtering set of this lookup left out\n", pDump);
-        feaWarning("%s lookup %d: its mark filtering set left out of the feature file", table, (int)i);
-        flag &= ~0x0010;
+    const SfntGdefTable *gdef = pli ? pli->pGdef : nullptr;
+    std::string parts;
+    const int32_t attach = (flag >> 8) & 0xFF;
+    // A class or set that GDEF gives without any glyph lets the lookup skip
+    // every mark: IgnoreMarks does the same.
+    auto none = [&](bool sets, int32_t k) {
+        return gdef && gdefMarkClassGlyphs(gdef, sets, k, NumGlyphs, psnames, true).empty();
+    };
+    if (attach && none(false, attach)) {
+        fprintf(pDump, "# mark attachment type %d, a class without glyphs: every mark is skipped\n", (int)attach);
+        flag = (flag & 0x00FF) | 0x0008;
+    } else if ((flag & 0x0010) && none(true, markFilteringSet)) {
+        fprintf(pDump, "# mark filtering set %d without glyphs: every mark is skipped\n", (int)markFilteringSet);
+        flag = (flag & ~0x0010) | 0x0008;
     }
-    fprintf(pDump, " lookupflag %d;\n", (int)flag);
+    if ((flag >> 8) & 0xFF) {
+        if (!gdefMarkClassGlyphs(gdef, false, attach, NumGlyphs, psnames).empty()) {
+            feaAppendf(parts, " MarkAttachmentType @GDEF_MarkAttachClass_%d", (int)attach);
+        } else {
+            fprintf(pDump, "# the mark attachment type %d of this lookup left out: GDEF gives no glyph of its class\n",
+                    (int)attach);
+            feaWarning("%s lookup %d: its mark attachment type %d left out of the feature file (GDEF gives no glyph "
+                       "of the class)",
+                       table, (int)i, (int)attach);
+        }
+    }
+    if (flag & 0x0010) {
+        if (!gdefMarkClassGlyphs(gdef, true, markFilteringSet, NumGlyphs, psnames).empty()) {
+            feaAppendf(parts, " UseMarkFilteringSet @GDEF_MarkFilteringSet_%d", (int)markFilteringSet);
+        } else {
+            fprintf(pDump, "# the mark filtering set %d of this lookup left out: GDEF gives no glyph of it\n",
+                    (int)markFilteringSet);
+            feaWarning("%s lookup %d: its mark filtering set %d left out of the feature file (GDEF gives no glyph "
+                       "of it)",
+                       table, (int)i, (int)markFilteringSet);
+        }
+    }
+    flag &= 0x000F;
+    if (parts.empty()) {
+        fprintf(pDump, " lookupflag %d;\n", (int)flag);
+        return;
+    }
+    // With a class the flags go by name (a number and names do not mix).
+    static const char *const names[4] = {" RightToLeft", " IgnoreBaseGlyphs", " IgnoreLigatures", " IgnoreMarks"};
+    std::string all;
+    for (int b = 0; b < 4; b++)
+        if (flag & (1 << b))
+            all += names[b];
+    fprintf(pDump, " lookupflag%s%s;\n", all.c_str(), parts.c_str());
+}
+
+// The bytes the codec writes for one lookup alone (header and lists
+// included, a few dozen bytes): its own table of that lookup. 0x7FFFFFFF
+// when it cannot be written plainly (an offset overflows past 64 KB).
+static uint32_t lookupBytes(const LookupTable &lt, bool gsub)
+{
+    SfntLayoutTable t = {};
+    t.Version = LAYOUT_VERSION_1_0;
+    uint16_t off = 0;
+    LookupTable copy = lt;
+    t.LookLisTab.LookupCount = 1;
+    t.LookLisTab.OffToLookupTables = &off;
+    t.LookLisTab.pLookupTable = &copy;
+    uint8_t *bytes = nullptr;
+    uint32_t len = 4096;
+    const int16_t st =
+        gsub ? SfntIntExtGsubExtended(0, &t, &bytes, &len) : SfntIntExtGposExtended(0, &t, &bytes, &len);
+    free(bytes);
+    return st == 0 ? len : 0x7FFFFFFFu;
+}
+
+std::vector<bool> feaExtensionLookups(const LookupListTable *pLLT, bool gsub)
+{
+    const int32_t n = pLLT && pLLT->pLookupTable ? pLLT->LookupCount : 0;
+    std::vector<bool> ext(size_t(n), false);
+    const uint16_t extType = gsub ? 7 : 9;
+    // Half the offset range: a compiler may lay out and split the rules of
+    // a lookup otherwise than the codec.
+    const uint32_t kAlone = 0x8000, kTogether = 0xC000;
+    std::vector<std::pair<uint32_t, int32_t>> plain; // size, lookup
+    uint64_t total = 0;
+    for (int32_t i = 0; i < n; i++) {
+        const LookupTable &lt = pLLT->pLookupTable[i];
+        if (lt.ReadAsExtension || lt.LookupType == extType) {
+            ext[size_t(i)] = true;
+            continue;
+        }
+        const uint32_t size = lookupBytes(lt, gsub);
+        if (size > kAlone) {
+            ext[size_t(i)] = true;
+            continue;
+        }
+        plain.emplace_back(size, i);
+        total += size;
+    }
+    // The plain lookups' subtables share the 16-bit offsets of one table:
+    // the largest become extensions until the others fit together.
+    std::sort(plain.begin(), plain.end(), [](const std::pair<uint32_t, int32_t> &a, const std::pair<uint32_t, int32_t> &b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
+    for (size_t k = 0; k < plain.size() && total > kTogether; k++) {
+        ext[size_t(plain[k].second)] = true;
+        total -= plain[k].first;
+    }
+    return ext;
 }
 
 void feaBlockTail(FILE *pDump, const char *table, int32_t i)

@@ -99,6 +99,8 @@ void QZYNffOTFMainNode::clearGlyphNameTable()
     }
     m_glyphNames = nullptr;
     m_glyphNameCount = 0;
+    m_fontSpelled.clear();
+    m_cidNames = false;
 }
 
 void QZYNffOTFMainNode::setUnicodeTable(uint32_t *codes, int count)
@@ -144,15 +146,26 @@ void QZYNffOTFMainNode::buildGlyphNames()
             list = qobject_cast<QZYNffList *>(findNode("post/List"));
     }
     if (list) {
-        const char *field = list->name() == "GlyphInfo" ? "id" : "names";
+        const bool cff = list->name() == "GlyphInfo";
+        const char *field = cff ? "id" : "names";
         char **names = static_cast<char **>(std::calloc(size_t(n), sizeof(char *)));
         if (names) {
+            std::vector<std::pair<unsigned, const char *>> spelled;
             for (int j = 0; j < n && unsigned(j) < list->count(); ++j) {
                 if (!list->load(unsigned(j)))
                     break;
                 names[j] = strdup(list->value(unsigned(j), field).toLocal8Bit().constData());
+                if (!cff) {
+                    bool ok = false;
+                    const int nid = list->value(unsigned(j), "glyphNameIndex").toInt(&ok);
+                    const char *font = ok ? ttpostFontNameByIndex(nid) : nullptr;
+                    if (font && names[j] && std::strcmp(font, names[j]) != 0)
+                        spelled.emplace_back(unsigned(j), font);
+                }
             }
             setGlyphNameTable(names, n);
+            m_fontSpelled = std::move(spelled);
+            m_cidNames = cff && (updateTypeFlags() & 4) != 0;
         }
     }
     m_namesBuilt = true;
@@ -185,6 +198,27 @@ const char *QZYNffOTFMainNode::gid2name(unsigned glyph)
     else
         std::snprintf(m_generatedName, sizeof m_generatedName, "GID%d", int(glyph));
     return m_generatedName;
+}
+
+const char *QZYNffOTFMainNode::fontGlyphName(unsigned glyph)
+{
+    const char *own = otfGlyphName(glyph);
+    if (!own)
+        return gid2name(glyph);
+    if (m_cidNames) {
+        auto *u = qobject_cast<QZYNffUGLNode *>(uglNode());
+        const int32_t cid = u ? u->gid2cid(int32_t(glyph)) : -1;
+        if (cid == 0)
+            return ".notdef";
+        if (cid > 0) {
+            std::snprintf(m_generatedName, sizeof m_generatedName, "cid%05d", int(cid));
+            return m_generatedName;
+        }
+        return own;
+    }
+    auto at = std::lower_bound(m_fontSpelled.begin(), m_fontSpelled.end(), glyph,
+                               [](const std::pair<unsigned, const char *> &e, unsigned g) { return e.first < g; });
+    return at != m_fontSpelled.end() && at->first == glyph ? at->second : own;
 }
 
 const char *QZYNffOTFMainNode::chaPSName(unsigned glyph)
@@ -255,7 +289,7 @@ void QZYNffOTFMainNode::printGlyphName(QString &text, unsigned glyph, bool remar
     }
 }
 
-char **QZYNffOTFMainNode::allocCStringNameList(int32_t &count)
+char **QZYNffOTFMainNode::allocCStringNameList(int32_t &count, bool fontNames)
 {
     count = findINumber("maxp/Struct/numGlyphs");
     if (count < 0)
@@ -266,7 +300,7 @@ char **QZYNffOTFMainNode::allocCStringNameList(int32_t &count)
         return nullptr;
     }
     for (int32_t i = 0; i < count; ++i) {
-        names[i] = strdup(gid2name(unsigned(i)));
+        names[i] = strdup(fontNames ? fontGlyphName(unsigned(i)) : gid2name(unsigned(i)));
         if (!names[i]) {
             freeCStringNameList(names, i);
             count = 0;
@@ -581,8 +615,14 @@ bool QZYNffOTFMainNode::writeCHAFile(const QString &path)
 bool QZYNffOTFMainNode::writeN2GFile(const QString &path)
 {
     const int n = std::max(0, findINumber("maxp/Struct/numGlyphs"));
+    // The font's own name, then the one the program shows where it differs,
+    // so that a feature file may name a glyph either way.
     return writeGlyphLines(path, "", n, "", [this](unsigned i, QString &text) {
-        text += QString::number(i) + "; " + QString::fromLatin1(gid2name(i));
+        const QString font = QString::fromLatin1(fontGlyphName(i));
+        const QString shown = QString::fromLatin1(gid2name(i));
+        text += QString::number(i) + "; " + font;
+        if (shown != font)
+            text += "; " + shown;
     });
 }
 

@@ -188,6 +188,14 @@ public:
     void buildGlyphNames();
     // The font's own name of a glyph (the table built first when needed), or null.
     const char *otfGlyphName(unsigned glyph);
+    // The name that files written for other tools (feature files, AFM) give
+    // a glyph: the font's own as its 'post' table or CFF charset holds it and
+    // as fontTools and FreeType report it (the standard Macintosh names
+    // spelled as fonts spell them: .null, nonmarkingreturn,
+    // nonbreakingspace; a glyph of a CID-keyed CFF "cid%05d" of its CID, CID
+    // 0 ".notdef", as fontTools names them), else gid2name. Never null; a composed name lives
+    // in the generated-name buffer until the next call.
+    const char *fontGlyphName(unsigned glyph);
     // The name of a glyph, first found: ".noindex." for -1, the layout
     // file's PostScript name, the font's own name, "uni%04X" or "uni%08X" of
     // its Unicode value, else "GID%d" (the composed names in the
@@ -233,9 +241,10 @@ public:
     // is none), or NoIndex.
     unsigned uniCode2GID(int32_t code);
 
-    // Copies of the glyph names (gid2name), one per glyph of
-    // "maxp/Struct/numGlyphs", and their count. Null when memory fails.
-    char **allocCStringNameList(int32_t &count);
+    // Copies of the glyph names (gid2name, or fontGlyphName with fontNames),
+    // one per glyph of "maxp/Struct/numGlyphs", and their count. Null when
+    // memory fails.
+    char **allocCStringNameList(int32_t &count, bool fontNames = false);
     static void freeCStringNameList(char **names, int32_t count);
 
     // The child name of a table tag ("OS2" for 'OS/2').
@@ -250,6 +259,11 @@ private:
     bool m_unicodeBuilt = false;
     bool m_namesBuilt = false;
     char **m_glyphNames = nullptr;
+    // Glyphs whose 'post' name index is a standard one that the font spells
+    // otherwise than m_glyphNames (fontGlyphName), and whether the names are
+    // the CIDs of a CID-keyed CFF.
+    std::vector<std::pair<unsigned, const char *>> m_fontSpelled;
+    bool m_cidNames = false;
     uint32_t *m_unicodes = nullptr;
     int m_glyphNameCount = 0;
     int m_unicodeCount = 0;

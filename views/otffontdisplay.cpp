@@ -37,6 +37,7 @@ OTFFontDisplay::OTFFontDisplay(QWidget *parent, Qt::WindowFlags flags)
     connect(m_ttc_combo, SIGNAL(activated(int)), this, SLOT(setFontIndex(int)));
     connect(m_split_spinbox, SIGNAL(valueChanged(int)), m_fontwidget, SLOT(setColumns(int)));
     connect(m_zoom_spinbox, SIGNAL(valueChanged(int)), m_fontwidget, SLOT(setZoomIndex(int)));
+    connect(m_fontwidget, SIGNAL(columnsChanged(int)), m_split_spinbox, SLOT(setValue(int)));
     connect(m_fontwidget, SIGNAL(selectNode(QZYNffFile *, const char *)), this,
             SIGNAL(selectNode(QZYNffFile *, const char *)));
     connect(m_fontwidget, SIGNAL(takeNode(QZYNffFile *, const char *)), this,

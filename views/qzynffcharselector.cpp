@@ -248,7 +248,8 @@ bool QZYNffCharSelector::updateGidEdit(uint gid)
 {
     if (!m_gidEdit)
         return false;
-    const QString text = m_gidValidator->value(int(gid));
+    // No glyph shows an empty field, not the number 4294967295.
+    const QString text = gid == NoIndex ? QString() : m_gidValidator->value(int(gid));
     if (m_gidEdit->text() == text)
         return false;
     const bool blocked = m_gidEdit->blockSignals(true);

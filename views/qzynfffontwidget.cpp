@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDrag>
 #include <QHBoxLayout>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
+#include <algorithm>
 #include <cstdint>
 
 #include "qzyn.h"
@@ -54,6 +57,18 @@ void QZYNffFontWidget::init(QZYNffFile *file, unsigned fontindex)
     if (!file)
         updateTitle();
     changeFontInfo(file, fontindex);
+    const QString tip = cellTip();
+    setToolTip(tip);
+    setStatusTip(tip);
+}
+
+// What the cells do, for the grid's tool and status tips.
+QString QZYNffFontWidget::cellTip()
+{
+    return QCoreApplication::translate("QZYNffFontWidget",
+                                       "Click selects a glyph (Ctrl, Shift: more); double click opens it in a glyph "
+                                       "viewer, Shift+double click in the glyph editor; wheel scrolls, Ctrl+wheel "
+                                       "changes the cell size");
 }
 
 int QZYNffFontWidget::topRow() const
@@ -71,6 +86,9 @@ QZYNffCharWidget *QZYNffFontWidget::createCharWidget(QWidget *parent, const QStr
     QZYNffCharWidget *c = QZYNffFontLayout::createCharWidget(parent, name);
     if (parent && parent->parentWidget())
         c->setFocusProxy(parent->parentWidget());
+    // The status bar says what a cell does while the pointer is on it (the
+    // tool tip comes from the grid).
+    c->setStatusTip(cellTip());
     connect(c, SIGNAL(mousePressed(double, double)), c, SLOT(selectCharWidget()));
     connect(c, SIGNAL(mouseDoubleClicked(double, double)), c, SLOT(takeCharWidget()));
     connect(c, SIGNAL(selectNode(QZYNffFile *, const char *)), this, SIGNAL(selectNode(QZYNffFile *, const char *)));
@@ -149,6 +167,30 @@ void QZYNffFontWidget::resizeEvent(QResizeEvent *event)
 }
 
 // ---------------------------------------------------------------- slots
+
+// The wheel scrolls the rows (the scroll bar beside the cells would take it
+// only over itself); with Ctrl it changes the number of columns, so the
+// cells grow or shrink.
+void QZYNffFontWidget::wheelEvent(QWheelEvent *event)
+{
+    m_wheelRest += event->angleDelta().y();
+    const int notches = m_wheelRest / 120;
+    m_wheelRest -= notches * 120;
+    event->accept();
+    if (notches == 0)
+        return;
+    if (event->modifiers() & Qt::ControlModifier) {
+        const int before = columns;
+        setColumns(columns - notches);
+        if (columns != before)
+            emit columnsChanged(columns);
+        return;
+    }
+    if (!m_scrollBar)
+        return;
+    const int lines = std::max(1, std::min(QApplication::wheelScrollLines(), std::max(1, rows - 1)));
+    m_scrollBar->setValue(m_scrollBar->value() - notches * lines);
+}
 
 void QZYNffFontWidget::setColumns(int num)
 {

@@ -41,6 +41,8 @@ public:
     void onFontInfoChanged() override;
     void onFontIndexChanged() override;
     QZYNffCharWidget *createCharWidget(QWidget *parent, const QString &name) override;
+    // The tool and status tip of the grid and its cells.
+    static QString cellTip();
 
     void updateFontBoxLayout();
     void updateFontBoxScroll();
@@ -58,6 +60,9 @@ signals:
     void selectNode(QZYNffFile *pff, const char *path);
     void charWidgetPressed(int index);
     void hiliteSelectionChanged();
+    // Ctrl and the wheel asked for another number of columns (the cells
+    // grow or shrink with it); the grid has taken it already.
+    void columnsChanged(int num);
 
 public slots:
     void forgetFileNode();
@@ -93,6 +98,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     void pageUpdate();
@@ -103,6 +109,8 @@ private:
     QWidget *m_cellContainer = nullptr;
     QScrollBar *m_scrollBar = nullptr;
     QPoint m_pressPos{0, 0};
+    // Wheel turns below one notch (high-resolution wheels and touch pads).
+    int m_wheelRest = 0;
     QElapsedTimer m_pressTime;
     int m_dragState = 0;
 };

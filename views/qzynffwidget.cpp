@@ -19,6 +19,7 @@
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cstdio>
 
 #include "qzyn.h"
@@ -764,9 +765,27 @@ int QZYNffWidget::updateYMaxFull()
 {
     const int old = yMaxFull;
     yMaxFull = fullHeight(xnode.node(), squeezeRoot, rowHeight);
-    if (yMaxFull != old && !parentFFWidget)
+    if (yMaxFull != old && !parentFFWidget) {
         updateGeometry();
+        if (yMaxFull != NoValue && (old == NoValue || yMaxFull > old))
+            growWindowToContents();
+    }
     return yMaxFull;
+}
+
+void QZYNffWidget::growWindowToContents()
+{
+    if (!isWindow() || parentFFWidget || showsBytes())
+        return;
+    const QSize hint = sizeHint();
+    if (!hint.isValid())
+        return;
+    const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect area = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int h = std::min(hint.height(), area.height() / 2);
+    const int w = std::min(hint.width(), area.width() / 2);
+    if (h > height() || w > width())
+        resize(std::max(w, width()), std::max(h, height()));
 }
 
 int QZYNffWidget::scrollXHeight() const

@@ -248,6 +248,10 @@ public:
     void resetXYLayout();
     int updateXMaxFull();
     int updateYMaxFull();
+    // A table that is a window of its own grows with its rows (a row
+    // expanded with "+", the first layout) up to half its screen; it never
+    // shrinks by itself, so the size the user gives it stays.
+    void growWindowToContents();
     int updateContentsRect();
     void updateScrollBars();
     int scrollXHeight() const;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionEvent>
 #include <QLabel>
+#include <QScrollArea>
 #include <QToolButton>
 
 #include "qzyndisplay.h"
@@ -19,14 +20,24 @@ QZYNToolBox::QZYNToolBox(QWidget *parent, Qt::WindowFlags flags)
 
 QZYNToolBox::~QZYNToolBox() = default;
 
+// The scroll area that holds a page in the stack.
+static QScrollArea *pageHolder(QWidget *page)
+{
+    QWidget *viewport = page ? page->parentWidget() : nullptr;
+    return viewport ? qobject_cast<QScrollArea *>(viewport->parentWidget()) : nullptr;
+}
+
 void QZYNToolBox::dropPage(QAction *action)
 {
     auto it = m_pages.find(action);
     if (it == m_pages.end())
         return;
     if (QWidget *old = it.value()) {
-        m_widget_stack->removeWidget(old);
-        delete old;
+        QWidget *holder = pageHolder(old);
+        if (!holder || m_widget_stack->indexOf(holder) < 0)
+            holder = old;
+        m_widget_stack->removeWidget(holder);
+        delete holder;
     }
     m_pages.erase(it);
 }
@@ -39,8 +50,17 @@ void QZYNToolBox::addActionWidget(QAction *action, QWidget *page)
         dropPage(action);
     if (page && !(had && m_pages.value(action) == page)) {
         m_pages.insert(action, page);
-        if (m_widget_stack->indexOf(page) < 0)
-            m_widget_stack->addWidget(page);
+        // Each page in a scroll area of its own: the stack is as tall as its
+        // tallest member, so a tall page would otherwise make the dock, and
+        // the window, taller than the screen.
+        QScrollArea *holder = pageHolder(page);
+        if (!holder || m_widget_stack->indexOf(holder) < 0) {
+            holder = new QScrollArea;
+            holder->setFrameShape(QFrame::NoFrame);
+            holder->setWidgetResizable(true);
+            holder->setWidget(page);
+            m_widget_stack->addWidget(holder);
+        }
     }
     if (action && !actions().contains(action))
         addAction(action);
@@ -51,6 +71,12 @@ void QZYNToolBox::addActionWidget(QAction *action, QWidget *page)
 QWidget *QZYNToolBox::actionWidget(QAction *action) const
 {
     return m_pages.value(action, nullptr);
+}
+
+QWidget *QZYNToolBox::currentPage() const
+{
+    auto *holder = qobject_cast<QScrollArea *>(m_widget_stack->currentWidget());
+    return holder ? holder->widget() : m_widget_stack->currentWidget();
 }
 
 bool QZYNToolBox::isEmpty() const
@@ -112,8 +138,8 @@ void QZYNToolBox::updateWidget()
     QWidget *page = current ? m_pages.value(current, nullptr) : nullptr;
     if (!page)
         page = m_pages.value(nullptr, nullptr);
-    if (page)
-        m_widget_stack->setCurrentWidget(page);
+    if (QScrollArea *holder = pageHolder(page))
+        m_widget_stack->setCurrentWidget(holder);
     m_function_label->setText(current ? current->iconText() : tr("- no tool selected -"));
 }
 

@@ -22,6 +22,9 @@ public:
     // action and adds the action to the box.
     void addActionWidget(QAction *action, QWidget *page);
     QWidget *actionWidget(QAction *action) const;
+    // The page shown (each page sits in the stack in a scroll area of its
+    // own).
+    QWidget *currentPage() const;
     bool isEmpty() const;
     void updateSelectButtons();
 

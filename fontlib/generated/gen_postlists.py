@@ -16,7 +16,9 @@ It writes fontlib/generated/ttpostlists.h and ttpostlists.cpp.
 After the standard Macintosh order has been taken over, three positions are
 replaced by the uniXXXX names this library uses for those glyphs: 1 (.null)
 becomes "uni0000", 2 (nonmarkingreturn) "uni000D" and 172 (nonbreakingspace)
-"uni00A0".
+"uni00A0". The three positions are written too, with the names fonts, fontTools
+and FreeType give them (ttpost_applestd_respelled, ttpost_applestd_fontname),
+for files written for other tools.
 """
 import glob
 import os
@@ -128,6 +130,12 @@ def main():
          "",
          "// Standard Macintosh order; 1, 2 and 172 hold uni0000, uni000D, uni00A0.",
          "extern const char *const ttpost_applestd[TTPOST_NUM_APPLESTD];",
+         "// The positions of ttpost_applestd that differ from the order as fonts",
+         "// spell it, and the fonts' names there (.null, nonmarkingreturn,",
+         "// nonbreakingspace).",
+         "enum { TTPOST_NUM_RESPELLED = %d };" % len(MAC_OVERRIDES),
+         "extern const uint16_t ttpost_applestd_respelled[TTPOST_NUM_RESPELLED];",
+         "extern const char *const ttpost_applestd_fontname[TTPOST_NUM_RESPELLED];",
          "// Adobe StandardEncoding by code; null for codes without a glyph.",
          "extern const char *const ttpost_stdenc[256];",
          "// MacExpertEncoding by code; \".notdef\" for codes without a glyph.",
@@ -144,6 +152,10 @@ def main():
          ""]
     c = [banner, '#include "ttpostlists.h"', ""]
     emit_names(c, "const char *const ttpost_applestd[TTPOST_NUM_APPLESTD]", applestd)
+    respelled = sorted(MAC_OVERRIDES)
+    emit_ids(c, "const uint16_t ttpost_applestd_respelled[TTPOST_NUM_RESPELLED]", respelled)
+    emit_names(c, "const char *const ttpost_applestd_fontname[TTPOST_NUM_RESPELLED]",
+               [MAC_OVERRIDES[p][1] for p in respelled])
     emit_names(c, "const char *const ttpost_stdenc[256]", stdenc)
     emit_names(c, "const char *const ttpost_macexprt[256]", macexp)
     emit_names(c, "const char *const ttpost_expenc[256]", expenc)

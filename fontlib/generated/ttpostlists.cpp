@@ -72,6 +72,14 @@ const char *const ttpost_applestd[TTPOST_NUM_APPLESTD] = {
     "ccaron", "dcroat",  // 256
 };
 
+const uint16_t ttpost_applestd_respelled[TTPOST_NUM_RESPELLED] = {
+    1, 2, 172,
+};
+
+const char *const ttpost_applestd_fontname[TTPOST_NUM_RESPELLED] = {
+    ".null", "nonmarkingreturn", "nonbreakingspace",  // 0
+};
+
 const char *const ttpost_stdenc[256] = {
     nullptr, nullptr, nullptr, nullptr,  // 0
     nullptr, nullptr, nullptr, nullptr,  // 4

@@ -17,6 +17,12 @@ enum {
 
 // Standard Macintosh order; 1, 2 and 172 hold uni0000, uni000D, uni00A0.
 extern const char *const ttpost_applestd[TTPOST_NUM_APPLESTD];
+// The positions of ttpost_applestd that differ from the order as fonts
+// spell it, and the fonts' names there (.null, nonmarkingreturn,
+// nonbreakingspace).
+enum { TTPOST_NUM_RESPELLED = 3 };
+extern const uint16_t ttpost_applestd_respelled[TTPOST_NUM_RESPELLED];
+extern const char *const ttpost_applestd_fontname[TTPOST_NUM_RESPELLED];
 // Adobe StandardEncoding by code; null for codes without a glyph.
 extern const char *const ttpost_stdenc[256];
 // MacExpertEncoding by code; ".notdef" for codes without a glyph.

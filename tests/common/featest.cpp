@@ -131,6 +131,17 @@ FeaExport writeFeatureFile(const SfntLayoutTable *gsub, const SfntLayoutTable *g
     WriteFeatureFileHeader(f, ldGpos, fdGpos, ldGsub, fdGsub, "font", creator, nullptr, nullptr, nullptr);
     LANGUAGE_SYSTEM_TABLE *merged = merge_plan_sys_tables(gsub ? &lsGsub : nullptr, gpos ? &lsGpos : nullptr);
     print_language_system_table_to_file(f, merged);
+    gdefMarkClasses2fea(gdef, f, numGlyphs, psnames.data());
+    setLookupDetailsGdef(ldGpos, gdef);
+    setLookupDetailsGdef(ldGsub, gdef);
+    if (gpos)
+        setFeatureDetailsNames(fdGpos, &gpos->FeatLisTab, name);
+    if (gsub)
+        setFeatureDetailsNames(fdGsub, &gsub->FeatLisTab, name);
+    std::vector<uint16_t> featureNameIds;
+    for (const FeatureDetails *d : {fdGpos, fdGsub})
+        for (uint16_t id : feaFeatureNameIds(d))
+            featureNameIds.push_back(id);
     if (gpos) {
         update_language_system_flag(merged, fdGpos);
         gpos2fea(gpos, f, numGlyphs, psnames.data(), ldGpos, 0);
@@ -150,7 +161,7 @@ FeaExport writeFeatureFile(const SfntLayoutTable *gsub, const SfntLayoutTable *g
     if (base)
         base2fea(base, f, numGlyphs, psnames.data());
     if (name)
-        name2fea(name, f);
+        name2feaSkipping(name, f, featureNameIds);
     fclose(f);
     r.text.assign(buf, size);
     free(buf);

@@ -7,7 +7,12 @@
 
 #include <QApplication>
 #include <QGraphicsView>
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QMouseEvent>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -27,6 +32,21 @@
 #include "viewsapp.h"
 
 namespace glyphwindow {
+
+// Where a click presses a button of a tool page: a radio button or check
+// box on its indicator (a page laid out wide, or not yet shown in its
+// scroll area, stretches the button beyond its label, and a click in the
+// middle would miss), any other button in its middle.
+inline QPoint pressPoint(QAbstractButton *b)
+{
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    if (qobject_cast<QRadioButton *>(b))
+        return b->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, b).center();
+    if (qobject_cast<QCheckBox *>(b))
+        return b->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, b).center();
+    return b->rect().center();
+}
 
 struct Window
 {

@@ -457,17 +457,27 @@ TEST(CharacterFunction, SavingAGlyphOrTheFont)
         EXPECT_EQ(r.font.glyphStore.count(3), 1u);
     }
     {
-        // Without single-glyph saving: the file, only when it changed.
+        // Without single-glyph saving: the file in place, only when it
+        // changed; the save clears its changed flag (the marks of the
+        // windows showing it follow the flag).
         Rig r(0x31);
+        r.font.setChildrenBuilt(true);
         ModalAnswers answers(QMessageBox::Yes);
         r.fn->saveCharacter(false);
         EXPECT_EQ(r.font.fileSaves, 0);
         r.font.setChangedFlag();
+        QSignalSpy flag(&r.font, SIGNAL(changedFlagChanged()));
         r.fn->saveCharacter(false);
         EXPECT_EQ(r.font.fileSaves, 1);
+        EXPECT_FALSE(r.font.changed());
+        EXPECT_EQ(flag.count(), 1);
         EXPECT_TRUE(answers.requests.empty());
         r.fn->saveFont();
+        EXPECT_EQ(r.font.fileSaves, 1) << "nothing left to save";
+        r.font.setChangedFlag();
+        r.fn->saveFont();
         EXPECT_EQ(r.font.fileSaves, 2);
+        EXPECT_FALSE(r.font.changed());
     }
 }
 

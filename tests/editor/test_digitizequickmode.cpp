@@ -110,13 +110,15 @@ TEST(Digitize, ContoursPointByPointOnEmptyGlyphs)
         ASSERT_GT(px, 0);
         // P, Q, R, then within the pick tolerance of P: the fourth point
         // closes the contour exactly on P.
+        // Each click's trace line first; the font's notes of the changed
+        // glyph follow (it holds the open contour closed, as shown).
         std::string log = w.clickAt(100, 100, Qt::LeftButton);
-        EXPECT_EQ(log, "Knopf 1\n") << f.name;
+        EXPECT_EQ(log.substr(0, 8), "Knopf 1\n") << f.name;
         EXPECT_EQ(w.undoCount(), 1);
         EXPECT_EQ(w.fn()->undoTitle("%1"), "Digitize");
         EXPECT_EQ(w.labels(), std::vector<int>{12}) << f.name;
         log = w.clickAt(600, 100, Qt::MiddleButton);
-        EXPECT_EQ(log, "Knopf 2\n");
+        EXPECT_EQ(log.substr(0, 8), "Knopf 2\n");
         // A middle click near P right after Q: a third point, still open.
         w.clickAt(100 + 2 * px, 100, Qt::MiddleButton);
         EXPECT_EQ(w.outline()->numberOfPoints(), 3) << f.name;

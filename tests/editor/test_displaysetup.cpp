@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QScrollArea>
 #include <QToolBar>
 #include <QTranslator>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "modalanswers.h"
 #include "pdftext.h"
 #include "qttesthelpers.h"
+#include "qzyndockwidget.h"
 #include "qzynapplication.h"
 #include "qzyncharsettings.h"
 #include "qzyneditor.h"
@@ -174,7 +176,12 @@ TEST(CharSetup, MenusToolBarDockAndKeys)
     QDockWidget *dock = w.setup->findMainWindowSharedDock(w.w.get(), "Properties");
     ASSERT_NE(dock, nullptr);
     EXPECT_EQ(dock->windowTitle(), "Properties");
-    QLayout *layout = dock->widget()->layout();
+    // The dock's content scrolls: a tall panel never makes the window
+    // taller than its screen.
+    auto *scrolled = qobject_cast<QZYNDockWidgetBase *>(dock);
+    ASSERT_NE(scrolled, nullptr);
+    EXPECT_NE(qobject_cast<QScrollArea *>(dock->widget()), nullptr);
+    QLayout *layout = scrolled->contentWidget()->layout();
     ASSERT_NE(layout, nullptr);
     ASSERT_EQ(layout->count(), 2);
     EXPECT_EQ(layout->itemAt(0)->widget(), w.panel);

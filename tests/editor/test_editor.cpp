@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
@@ -533,7 +534,9 @@ TEST_F(EditorTest, DocksGoToTheRightAreaAndTabifyThere)
     EXPECT_EQ(da->windowTitle(), "Harness Dock");
     ASSERT_NE(da->content(), nullptr);
     EXPECT_EQ(da->content()->text(), "A");
-    EXPECT_EQ(da->content()->parentWidget(), da);
+    // In the dock, inside its scroll area (a tall page scrolls).
+    EXPECT_TRUE(da->isAncestorOf(da->content()));
+    EXPECT_NE(qobject_cast<QScrollArea *>(da->widget()), nullptr);
     editor.addFunction(b);
     PlacingFunction::Dock *db = b->dock(&window);
     EXPECT_EQ(window.dockWidgetArea(db), Qt::RightDockWidgetArea);
@@ -637,7 +640,9 @@ TEST_F(EditorTest, SharedDocksHoldOneWidgetPerFunction)
     QList<QDockWidget *> docks = window.findChildren<QDockWidget *>();
     ASSERT_EQ(docks.size(), 1);
     EXPECT_EQ(docks[0]->objectName(), "Options.0.0");
-    QWidget *content = docks[0]->widget();
+    auto *shared = qobject_cast<QZYNDockWidgetBase *>(docks[0]);
+    ASSERT_NE(shared, nullptr);
+    QWidget *content = shared->contentWidget();
     ASSERT_NE(content->layout(), nullptr);
     EXPECT_EQ(content->layout()->count(), 2);
     EXPECT_EQ(a->widget->objectName(), "options.0.1");

@@ -369,7 +369,7 @@ TEST(GlyphTools, OwnDockOnlyWhileChecked)
     r.tool->toolAction()->setChecked(true);
     QDockWidget *dock = dockOf();
     ASSERT_NE(dock, nullptr);
-    auto *page = dynamic_cast<MoveWidget *>(dock->widget());
+    auto *page = dynamic_cast<MoveWidget *>(static_cast<QZYNDockWidgetBase *>(dock)->contentWidget());
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->ui.m_dx->text(), "10");
     r.tool->toolAction()->setChecked(false);

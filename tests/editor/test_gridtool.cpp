@@ -189,6 +189,11 @@ TEST(GridTool, RenderOfA10By10Grid)
     ASSERT_NE(w.grid, nullptr);
     w.grid->execute();
     ASSERT_TRUE(w.gridShown());
+    // The glyph and two grid rows below its baseline in the view, however
+    // tall the window is.
+    const double x0 = w.item()->originX();
+    w.view()->fitInView(QRectF(w.scenePos(x0 - 200, 1600), w.scenePos(x0 + 1600, -700)).normalized(),
+                        Qt::KeepAspectRatio);
     QApplication::processEvents();
     const QImage shot = w.port()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     saveShot(*w.window, "gridtool-dejavu-A");

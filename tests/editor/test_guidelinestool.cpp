@@ -173,7 +173,7 @@ TEST(GuidelinesTool, TypedValuesAndStoredValues)
         type(w.page->horEdit(0), "1536");
         type(w.page->verEdit(3), "700");
         type(w.page->ui.m_angle_edit, "-12.5");
-        QTest::mouseClick(w.page->ui.m_frame_check, Qt::LeftButton);
+        clickCheckBox(w.page->ui.m_frame_check);
         EXPECT_EQ(w.item()->supData->guideLines.guidelines().vlines.lines[3], 700);
         EXPECT_EQ(w.item()->supData->guideLines.guidelines().vlines.DispFrame, 1);
     }

@@ -138,7 +138,7 @@ struct ToolWindow : Window
     }
     void press(QAbstractButton *b)
     {
-        QTest::mouseClick(b, Qt::LeftButton);
+        QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, glyphwindow::pressPoint(b));
         QApplication::processEvents();
     }
 

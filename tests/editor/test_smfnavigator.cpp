@@ -440,7 +440,9 @@ TEST_F(SmfNavigator, DockInTheGlyphEditorWindow)
     EXPECT_TRUE(smf->toolAction()->isChecked());
     QZYNSmfParamWidget *page = smf->widget(w.window.get());
     ASSERT_NE(page, nullptr);
-    auto *dock = qobject_cast<QDockWidget *>(page->parentWidget());
+    QDockWidget *dock = nullptr;
+    for (QWidget *p = page->parentWidget(); p && !dock; p = p->parentWidget())
+        dock = qobject_cast<QDockWidget *>(p);
     ASSERT_NE(dock, nullptr);
     EXPECT_EQ(dock->windowTitle(), "SMF");
     EXPECT_EQ(shown(*page), (Shown{"11", "eleven", "100", "400", false, true, true, true}));

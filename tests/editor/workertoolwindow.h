@@ -101,7 +101,7 @@ struct ToolWindowBase : glyphwindow::Window
     }
     void press(QAbstractButton *b)
     {
-        QTest::mouseClick(b, Qt::LeftButton);
+        QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, glyphwindow::pressPoint(b));
         QApplication::processEvents();
     }
 

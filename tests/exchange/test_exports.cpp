@@ -207,35 +207,6 @@ void compareRenderings(const std::string &font, int number, bool cubic, const st
     EXPECT_LE(differing, inked / 100) << differing << " of " << inked << " pixels differ";
 }
 
-// The file's glyph names (the font model's: a character layout may name
-// glyphs) replaced by fontTools' names of the same glyphs.
-std::string toolsNames(QZYNffOTF &f, const std::string &font, const std::string &text)
-{
-    const std::vector<std::string> names = glyphNames(font);
-    std::map<std::string, std::string> to;
-    for (size_t i = 0; i < names.size(); ++i) {
-        const std::string own = f.gid2name(zynGidNumber(unsigned(i)), 0).toStdString();
-        if (own != names[i])
-            to["\\" + own] = "\\" + names[i];
-    }
-    if (to.empty())
-        return text;
-    std::string out;
-    for (size_t i = 0; i < text.size();) {
-        if (text[i] == '\\') {
-            size_t e = i + 1;
-            while (e < text.size() && (std::isalnum((unsigned char)text[e]) || strchr("._-", text[e])))
-                ++e;
-            const auto it = to.find(text.substr(i, e - i));
-            out += it == to.end() ? text.substr(i, e - i) : it->second;
-            i = e;
-        } else {
-            out += text[i++];
-        }
-    }
-    return out;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- integer maxima
@@ -804,8 +775,9 @@ TEST(ExportsWrites, FailuresNameTheReason)
 
 // ---------------------------------------------------------------- feature files
 
-// DejaVuSans whole: the file compiles with feaLib against the font's glyph
-// order and its lookups equal the font's.
+// DejaVuSans whole: the file, naming the glyphs as the font does (.null,
+// not the program's uni0000), compiles with feaLib against the font's
+// glyph order and its lookups equal the font's.
 TEST(ExportsFeatures, DejaVuSansRoundTrip)
 {
     const std::string font = fontPath("DejaVuSans.ttf");
@@ -815,7 +787,7 @@ TEST(ExportsFeatures, DejaVuSansRoundTrip)
     QString error;
     captureOut([&] { error = ZEROzez::ExportFeatures(h, 0, q(out), 31); });
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-    const std::string text = toolsNames(f, font, readFile(out));
+    const std::string text = readFile(out);
     EXPECT_NE(text.find("languagesystem"), std::string::npos);
     const std::vector<std::string> r = feaRoundTrip(font, 0, text, "GSUB,GPOS,GDEF,BASE,name");
     ASSERT_FALSE(r.empty());
@@ -824,7 +796,7 @@ TEST(ExportsFeatures, DejaVuSansRoundTrip)
     std::set<std::string> kinds;
     for (size_t i = 0; i + 1 < r.size(); ++i)
         kinds.insert(feaKind(r[i]));
-    EXPECT_EQ(kinds, (std::set<std::string>{"blank-tag", "gdef-mark-attach", "mark-two-classes"})) << lines(r);
+    EXPECT_EQ(kinds, (std::set<std::string>{"blank-tag", "gdef-mark-attach"})) << lines(r);
     // The writer's text of the same tables, after the header.
     const FeaExport e = writeFeatureFile(fontTables(font, 0), fontToolsGlyphOrder(font, 0));
     auto body = [](const std::string &t) { return t.substr(t.find("\nlanguagesystem")); };

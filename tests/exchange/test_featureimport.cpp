@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <sstream>
@@ -232,65 +233,20 @@ std::string errorsOf(const std::string &log)
     return out;
 }
 
-// A multiple substitution of one glyph is written as "sub \\a by \\b;",
-// which the compiler reads as a single substitution and then refuses in a
-// lookup of multiple substitutions ("Lookup type different from previous
-// rules in this lookup block"): such rules are taken out of the text, in
-// blocks that hold rules of several replacement glyphs.
-std::string withoutOneGlyphMultiples(const std::string &text, size_t *taken)
-{
-    std::istringstream in(text);
-    std::vector<std::string> lines;
-    for (std::string l; std::getline(in, l);)
-        lines.push_back(l);
-    auto isSub = [](const std::string &l) { return l.compare(0, 8, "    sub ") == 0 && l.find(" by ") != std::string::npos; };
-    auto replacements = [](const std::string &l) {
-        std::istringstream w(l.substr(l.find(" by ") + 4));
-        size_t n = 0;
-        for (std::string x; w >> x;)
-            n += x[0] == '\\';
-        return n;
-    };
-    *taken = 0;
-    std::string out;
-    for (size_t i = 0; i < lines.size();) {
-        if (lines[i].compare(0, 7, "lookup ") != 0) {
-            out += lines[i++] + "\n";
-            continue;
-        }
-        size_t e = i;
-        bool multiple = false;
-        while (e < lines.size() && lines[e].compare(0, 2, "} ") != 0) {
-            multiple |= isSub(lines[e]) && replacements(lines[e]) > 1;
-            ++e;
-        }
-        for (; i <= e && i < lines.size(); ++i) {
-            if (multiple && isSub(lines[i]) && replacements(lines[i]) == 1) {
-                ++*taken;
-                out += "\n";
-            } else {
-                out += lines[i] + "\n";
-            }
-        }
-    }
-    return out;
-}
-
 // Export and import: the GSUB and GPOS of DejaVuSans and FreeSerif written
 // by the feature export and imported into copies without them equal the
 // originals (tests/tools/fea_roundtrip.py fonts, lookups named by their
-// content), but for the differences the writer's own tests know.
+// content, follow-up lookups by their place), but for the differences the
+// writer's own tests know.
 TEST(FeatureImport, ExportedFeaturesRoundTrip)
 {
     isolateSettings();
     PrivateTemp tmp;
     struct Case {
         const char *font;
-        size_t oneGlyphMultiples;
         std::set<std::string> kinds;
     };
-    for (const Case &c : {Case{"DejaVuSans.ttf", 0, {"blank-tag", "mark-two-classes"}},
-                          Case{"FreeSerif.otf", 12, {"blank-tag", "left-out", "mark-two-classes", "multiple-one"}}}) {
+    for (const Case &c : {Case{"DejaVuSans.ttf", {"blank-tag"}}, Case{"FreeSerif.otf", {"blank-tag", "left-out", "mark-two-classes"}}}) {
         const std::string font = fontPath(c.font);
         const QString folder = QString::fromStdString(tempDir());
         const std::string fea = folder.toStdString() + "/exported.fea";
@@ -301,9 +257,6 @@ TEST(FeatureImport, ExportedFeaturesRoundTrip)
             captureOut([&] { e = ZEROzez::ExportFeatures(h, 0, QString::fromStdString(fea), 31); });
             ASSERT_TRUE(e.isEmpty()) << c.font << ": " << e.toStdString();
         }
-        size_t taken = 0;
-        ASSERT_TRUE(writeFile(fea, withoutOneGlyphMultiples(readFile(fea), &taken)));
-        EXPECT_EQ(c.oneGlyphMultiples, taken) << c.font;
         const std::string bare = folder.toStdString() + "/bare-" + c.font;
         ASSERT_EQ(0, runCommand(fontToolsPython() + " -c \"from fontTools.ttLib import TTFont\nf=TTFont('" + font +
                                 "')\nfor t in ('GSUB','GPOS'):\n del f[t]\nf.save('" + bare + "')\""));
@@ -327,6 +280,278 @@ TEST(FeatureImport, ExportedFeaturesRoundTrip)
         EXPECT_EQ(c.kinds, kinds) << c.font << "\n" << out;
     }
 }
+
+// ---------------------------------------------------------------- round trips shaped by HarfBuzz
+
+namespace {
+
+std::string trimmed(std::string s)
+{
+    while (!s.empty() && (s.back() == '\n' || s.back() == ' '))
+        s.pop_back();
+    return s;
+}
+
+std::string baseName(const std::string &path) { return path.substr(path.find_last_of('/') + 1); }
+
+// The strings of a face and their shaping by the face itself (fea_shape.py
+// reference, kept in the test cache), as a file; extra: strings that come
+// first.
+std::string shapeReference(const std::string &font, int face, const std::string &extra = std::string())
+{
+    const std::string script = std::string(VELMO_TEST_TOOLS) + "/fea_shape.py";
+    std::vector<std::string> inputs{font, script};
+    std::string cmd = tools("fea_shape.py") + " reference '" + font + "' " + std::to_string(face) + " 1500";
+    std::string key = "fea_shape-" + baseName(font) + "-" + std::to_string(face);
+    if (!extra.empty()) {
+        cmd += " '" + extra + "'";
+        inputs.push_back(extra);
+        key += "-" + baseName(extra);
+    }
+    std::string out;
+    EXPECT_TRUE(cachedCommandOutput(key, cmd, inputs, &out)) << cmd;
+    const std::string path = tempDir() + "/" + key + ".ref";
+    EXPECT_TRUE(writeFile(path, out));
+    return path;
+}
+
+// The warnings of a log, one a line.
+std::string warningsOf(const std::string &log)
+{
+    std::istringstream in(log);
+    std::string out;
+    for (std::string l; std::getline(in, l);)
+        if (l.find("[WARNING]") != std::string::npos)
+            out += l + "\n";
+    return out;
+}
+
+// A face exported as a feature file, the file imported by the program into
+// a copy of the face without GSUB, GPOS, GDEF and BASE (and, with feaLib,
+// compiled onto that copy by feaLib), each shaped against the face. With
+// VELMO_FEA_KEEP naming a folder, the files of each face are kept there.
+struct ShapeTrip {
+    std::string fea;       // the exported file
+    std::string warnings;  // the export's warnings
+    std::string importWarnings; // the import's
+    std::string imported;  // "same N", "differ K of N ...", or "import failed: ..."
+    std::string feaLib;    // the same for feaLib's compilation ("" without)
+};
+
+ShapeTrip shapeTrip(const std::string &font, int face, const std::string &reference, bool withFeaLib)
+{
+    ShapeTrip t;
+    const QString folder = QString::fromStdString(tempDir());
+    const std::string dir = folder.toStdString();
+    t.fea = dir + "/exported.fea";
+    {
+        QZYNffOTF f(QString::fromStdString(font), 0);
+        QZYNffXNode h(&f);
+        QString e;
+        const std::string log =
+            captureOut([&] { e = ZEROzez::ExportFeatures(h, unsigned(face), QString::fromStdString(t.fea), 31); });
+        EXPECT_TRUE(e.isEmpty()) << font << ": " << e.toStdString();
+        t.warnings = warningsOf(log);
+    }
+    const std::string uiNames =
+        commandOutput(tools("fea_shape.py") + " uinames '" + font + "' " + std::to_string(face));
+    const std::string ext = font.substr(font.size() - 4) == ".ttf" ? ".ttf" : ".otf";
+    const std::string bare = dir + "/bare" + ext;
+    EXPECT_EQ(0, runCommand(tools("fea_shape.py") + " strip '" + font + "' " + std::to_string(face) + " '" + bare + "'"));
+    {
+        QZYNffOTF g(QString::fromStdString(bare), 0);
+        std::string log;
+        const QString r = importInto(g, 0, t.fea, 31, &log);
+        t.importWarnings = warningsOf(log);
+        if (!r.isEmpty()) {
+            t.imported = "import failed: " + r.toStdString() + "\n" + errorsOf(log);
+        } else {
+            const std::string saved = saveCopy(g, folder, ("imported" + ext).c_str());
+            t.imported = trimmed(commandOutput(tools("fea_shape.py") + " compare '" + reference + "' '" + saved + "' 0"));
+            // The UI names of the ss and cv features too.
+            const std::string names = commandOutput(tools("fea_shape.py") + " uinames '" + saved + "' 0");
+            if (names != uiNames)
+                t.imported += "\nUI names differ:\n" + uiNames + "against\n" + names;
+        }
+    }
+    if (const char *keep = getenv("VELMO_FEA_KEEP"))
+        runCommand("cp -r '" + dir + "' '" + keep + "/" + baseName(font) + "-" + std::to_string(face) + "'");
+    if (withFeaLib) {
+        const std::string out = dir + "/fealib" + ext;
+        const std::string c = trimmed(commandOutput(tools("fea_shape.py") + " fealib '" + bare + "' '" + t.fea + "' '" + out + "'"));
+        t.feaLib = c != "compiled" ? c
+                                   : trimmed(commandOutput(tools("fea_shape.py") + " compare '" + reference + "' '" + out +
+                                                           "' 0"));
+    }
+    return t;
+}
+
+bool same(const std::string &result)
+{
+    return result.compare(0, 5, "same ") == 0 && result.find("UI names differ") == std::string::npos;
+}
+
+// The fault cases of tests/tools/fea_cases.py, built once.
+std::string caseFont(const std::string &name)
+{
+    static const std::string dir = [] {
+        const std::string d = tempDir();
+        EXPECT_EQ(0, runCommand(tools("fea_cases.py") + " '" + d + "'"));
+        return d;
+    }();
+    return dir + "/fea-case-" + name;
+}
+
+} // namespace
+
+// One small font per fault the export once had (tests/tools/fea_cases.py):
+// the exported file imported by the program and compiled by feaLib shapes
+// as the font does; where the export must leave something out, its
+// warning says so.
+TEST(FeatureRoundTrip, FaultCases)
+{
+    isolateSettings();
+    PrivateTemp tmp;
+    struct Case {
+        const char *name;
+        const char *warning; // a warning the export must write ("" none)
+        const char *text = ""; // a text the exported file must hold
+        bool differs = false;  // shaping differs, as the warning says
+    };
+    for (const Case &c :
+         {Case{"class0", ""}, Case{"order", ""},
+          Case{"classes10", "GSUB lookup 1 subtable 0: 1 rules naming a class without glyphs left out"},
+          Case{"twolookups", ""}, Case{"hyphen", ""},
+          Case{"extension", "", "lookup GSUB_LOOKUP_00000 useExtension\n{\n"},
+          Case{"onecomp", "", "lookup GSUB_LOOKUP_00000_1 \n{\n"},
+          Case{"marktwo", "", "lookup GPOS_LOOKUP_00000_1 \n{\n"},
+          Case{"onecompclash", "GSUB lookup 0: 1 rules of one glyph", "", true},
+          Case{"markattach", "", " lookupflag MarkAttachmentType @GDEF_MarkAttachClass_1;\n"},
+          Case{"markattach", "", " lookupflag UseMarkFilteringSet @GDEF_MarkFilteringSet_0;\n"},
+          Case{"ssnames", "", "        name 3 1 1033 \"Fancy A\";\n    };\n"},
+          Case{"postnames", "", "    sub \\nonmarkingreturn by \\nonbreakingspace;\n"}}) {
+        const std::string font = caseFont(c.name) + ".ttf";
+        const std::string ref = shapeReference(font, 0, caseFont(c.name) + ".txt");
+        const ShapeTrip t = shapeTrip(font, 0, ref, true);
+        EXPECT_NE(same(t.imported), c.differs) << c.name << ": " << t.imported << "\n" << t.warnings << readFile(t.fea);
+        EXPECT_NE(same(t.feaLib), c.differs) << c.name << ": " << t.feaLib << "\n" << readFile(t.fea);
+        EXPECT_NE(readFile(t.fea).find(c.text), std::string::npos) << c.name << ": " << c.text;
+        if (*c.warning) {
+            EXPECT_NE(t.warnings.find(c.warning), std::string::npos) << c.name << ": " << t.warnings;
+        } else {
+            EXPECT_EQ(t.warnings, "") << c.name;
+        }
+    }
+}
+
+// Every face of the setup fonts with GSUB or GPOS: export, import into a
+// copy without layout tables, shape the strings of the face's cmap and
+// lookups; equal, or the difference explained by the export's warnings.
+struct SweepFace {
+    const char *file;
+    int number;
+};
+void PrintTo(const SweepFace &f, std::ostream *os) { *os << f.file << " " << f.number; }
+
+class FeatureRoundTripSweep : public ::testing::TestWithParam<SweepFace> {};
+
+// The faces that shape otherwise after the round trip, each difference with
+// the warning that explains it (the export's, or the import's where the
+// compiler cannot take what the export wrote) and its reason.
+struct Explained {
+    const char *file; // a face of the sweep ("" ends)
+    const char *warning;
+    const char *reason;
+};
+const Explained kExplained[] = {
+    {"DejaVuSans-ExtraLight.ttf", "GPOS script DFLT registers no feature",
+     "a script without features: marks of common text take latn's mkmk"},
+    {"DejaVuSansMono-Bold.ttf", "GPOS script DFLT registers no feature",
+     "a script without features: a combining mark of common text takes latn's mark feature"},
+    {"DejaVuSans.ttf", "feature aalt: its lookups differ between language systems",
+     "'aalt' of the Hebrew and Latin systems applies to Arabic text and lacks the ligatures"},
+    {"DejaVuSans.ttf", "the feature compiler takes no \"required\"",
+     "makeotfexe takes no required feature: NKo's joining context is an ordinary feature (fina and medi "
+     "turned on alone)"},
+    {"DejaVuSansCondensed.ttf", "feature aalt: its lookups differ between language systems", "as DejaVuSans"},
+    {"DejaVuSansCondensed.ttf", "the feature compiler takes no \"required\"", "as DejaVuSans"},
+    {"DejaVuSans-Bold.ttf", "feature aalt: its lookups differ between language systems", "as DejaVuSans"},
+    {"DejaVuSans-Bold.ttf", "the feature compiler takes no \"required\"", "as DejaVuSans"},
+    {"DejaVuSansCondensed-Bold.ttf", "feature aalt: its lookups differ between language systems", "as DejaVuSans"},
+    {"DejaVuSansCondensed-Bold.ttf", "the feature compiler takes no \"required\"", "as DejaVuSans"},
+    {"DejaVuSans-Oblique.ttf", "feature aalt: its lookups differ between language systems",
+     "'aalt' lacks the f ligatures (a compiler builds it of single and alternate substitutions)"},
+    {"DejaVuSansCondensed-Oblique.ttf", "feature aalt: its lookups differ between language systems",
+     "as DejaVuSans-Oblique"},
+    {"DejaVuSans-BoldOblique.ttf", "feature aalt: its lookups differ between language systems",
+     "as DejaVuSans-Oblique"},
+    {"DejaVuSansCondensed-BoldOblique.ttf", "feature aalt: its lookups differ between language systems",
+     "as DejaVuSans-Oblique"},
+    {"FreeSans.otf", "CHAINING_CONTEXT_SUBST_FORMAT_1_SUBTABLE not yet supported",
+     "chaining context substitutions of format 1 (Devanagari) are left out"},
+    {"FreeSansBold.otf", "CHAINING_CONTEXT_SUBST_FORMAT_1_SUBTABLE not yet supported", "as FreeSans"},
+    {"FreeSansOblique.otf", "CHAINING_CONTEXT_SUBST_FORMAT_1_SUBTABLE not yet supported", "as FreeSans"},
+    {"FreeSerif.otf", "CHAINING_CONTEXT_SUBST_FORMAT_1_SUBTABLE not yet supported", "as FreeSans"},
+    {"FreeSerif.otf", "feature aalt: its lookups differ between language systems", "as DejaVuSans"},
+    {"FreeSerifBold.otf", "CHAINING_CONTEXT_SUBST_FORMAT_1_SUBTABLE not yet supported", "as FreeSans"},
+    {"FreeSerifBoldItalic.otf", "CHAINING_CONTEXT_SUBST_FORMAT_1_SUBTABLE not yet supported",
+     "as FreeSans (the i ogonek acute context of ccmp)"},
+};
+
+TEST_P(FeatureRoundTripSweep, ShapesAsTheFace)
+{
+    isolateSettings();
+    PrivateTemp tmp;
+    const std::string font = fontPath(GetParam().file);
+    const ShapeTrip t = shapeTrip(font, GetParam().number, shapeReference(font, GetParam().number), false);
+    ASSERT_EQ(t.imported.find("import failed"), std::string::npos) << t.imported;
+    std::vector<const Explained *> mine;
+    for (const Explained &e : kExplained)
+        if (GetParam().file == std::string(e.file))
+            mine.push_back(&e);
+    if (mine.empty()) {
+        EXPECT_TRUE(same(t.imported)) << t.imported << "\nwarnings:\n" << t.warnings;
+        return;
+    }
+    // Listed: it differs (else the entry is stale), and every listed
+    // warning was written.
+    EXPECT_FALSE(same(t.imported)) << GetParam().file << " shapes as the face now: its entries go";
+    for (const Explained *e : mine)
+        EXPECT_TRUE(t.warnings.find(e->warning) != std::string::npos ||
+                    t.importWarnings.find(e->warning) != std::string::npos)
+            << GetParam().file << ": no warning \"" << e->warning << "\" for " << e->reason << "\n"
+            << t.imported;
+}
+
+std::vector<SweepFace> sweepFaces()
+{
+    std::vector<SweepFace> v;
+    for (const char *f :
+         {"DejaVuMathTeXGyre.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-BoldOblique.ttf", "DejaVuSans-ExtraLight.ttf",
+          "DejaVuSans-Oblique.ttf", "DejaVuSans.ttf", "DejaVuSansCondensed-Bold.ttf",
+          "DejaVuSansCondensed-BoldOblique.ttf", "DejaVuSansCondensed-Oblique.ttf", "DejaVuSansCondensed.ttf",
+          "DejaVuSansMono-Bold.ttf", "DejaVuSansMono-BoldOblique.ttf", "DejaVuSansMono-Oblique.ttf",
+          "DejaVuSansMono.ttf", "DejaVuSerif-Bold.ttf", "DejaVuSerif-BoldItalic.ttf", "DejaVuSerif-Italic.ttf",
+          "DejaVuSerif.ttf", "DejaVuSerifCondensed-Bold.ttf", "DejaVuSerifCondensed-BoldItalic.ttf",
+          "DejaVuSerifCondensed-Italic.ttf", "DejaVuSerifCondensed.ttf", "FreeMono.otf", "FreeMonoBold.otf",
+          "FreeMonoBoldOblique.otf", "FreeMonoOblique.otf", "FreeSans.otf", "FreeSansBold.otf",
+          "FreeSansBoldOblique.otf", "FreeSansOblique.otf", "FreeSerif.otf", "FreeSerifBold.otf",
+          "FreeSerifBoldItalic.otf", "FreeSerifItalic.otf"})
+        v.push_back({f, 0});
+    for (const auto &c : {std::make_pair("NotoSansCJK-Regular.ttc", 10), std::make_pair("NotoSansCJK-Bold.ttc", 10),
+                          std::make_pair("NotoSerifCJK-Regular.ttc", 5), std::make_pair("NotoSerifCJK-Bold.ttc", 5)})
+        for (int k = 0; k < c.second; ++k)
+            v.push_back({c.first, k});
+    return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, FeatureRoundTripSweep, ::testing::ValuesIn(sweepFaces()),
+                         [](const ::testing::TestParamInfo<SweepFace> &i) {
+                             std::string n = i.param.file;
+                             n = n.substr(0, n.find('.'));
+                             n.erase(std::remove(n.begin(), n.end(), '-'), n.end());
+                             return n + "_" + std::to_string(i.param.number);
+                         });
 
 // The feature file syntax beyond the base grammar, through the whole road:
 // the import compiles (the statements the compiler does not take left out

@@ -86,6 +86,28 @@ TEST(GlyphNameList, DuplicatesNotedOnStandardError)
     EXPECT_TRUE(l.find("A") == 1 || l.find("A") == 2);
 }
 
+// The list the font node writes for the import: a glyph's own name, then
+// the one the program shows. Both are found; the index gives the own name;
+// aliases make no duplicate notes, and a glyph's own name wins over another
+// glyph's alias; a header line's columns take no aliases.
+TEST(GlyphNameList, AliasesInTheThirdField)
+{
+    LibMessages m;
+    N2GList l = listOf("0; .notdef\n1; .null; uni0000\n2; A; B\n3; B\n4; C; C\n");
+    EXPECT_EQ(1, l.find(".null"));
+    EXPECT_EQ(1, l.find("uni0000"));
+    EXPECT_EQ(2, l.find("A"));
+    EXPECT_EQ(3, l.find("B"));
+    EXPECT_EQ(4, l.find("C"));
+    EXPECT_STREQ(".null", l.nameOf(1));
+    EXPECT_STREQ("A", l.nameOf(2));
+    EXPECT_EQ("", m.errors);
+    N2GList cha = listOf("GlyInd;UNINum;PSName;ANNum\n65;x0041;A;65;\n");
+    EXPECT_EQ(65, cha.find("A"));
+    EXPECT_EQ(-1, cha.find("65"));
+    EXPECT_EQ(1u, cha.count());
+}
+
 TEST(GlyphNameList, ProcessWideListAndNoName)
 {
     init_name2gid_list();

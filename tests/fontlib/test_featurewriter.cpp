@@ -91,18 +91,23 @@ TEST(FeatureWriterExpand, ClassDefinitions)
         int32_t numGlyphs;
         std::vector<uint16_t> gids, classes, zero;
         int32_t classMax;
-        bool error1, error2;
+        bool error2;
     } cases[] = {
-        {"format 1 from glyph 3", classDef1(3, {1, 0, 2}), 8, {3, 4, 5}, {1, 0, 2}, {0, 1, 2, 6, 7}, 2, false, false},
-        {"listed glyph 9 past 8 glyphs: 7 dropped", classDef2({{3, 5, 1}, {9, 9, 2}}), 8, {3, 4, 5, 9},
-         {1, 1, 1, 2}, {0, 1, 2, 6}, 2, true, false},
-        {"a reversed range lists nothing", classDef2({{5, 2, 3}, {1, 1, 1}}), 4, {1}, {1}, {0, 2, 3}, 1, false,
+        // Glyph 4 is listed with class 0, so it is in class 0 (a glyph
+        // dropped here loses its class-0 kerning row).
+        {"format 1 from glyph 3", classDef1(3, {1, 0, 2}), 8, {3, 4, 5}, {1, 0, 2}, {0, 1, 2, 4, 6, 7}, 2, false},
+        {"fontTools' format 1 over A..C = 1 0 1", classDef1(1, {1, 0, 1}), 7, {1, 2, 3}, {1, 0, 1}, {0, 2, 4, 5, 6},
+         1, false},
+        {"format 2 range of class 0", classDef2({{1, 2, 0}, {3, 3, 1}}), 5, {1, 2, 3}, {0, 0, 1}, {0, 1, 2, 4}, 1,
          false},
-        {"no class-0 list for -1", classDef1(3, {1, 0, 2}), -1, {3, 4, 5}, {1, 0, 2}, {}, 2, false, false},
+        {"listed glyph 9 past 8 glyphs: 7 kept", classDef2({{3, 5, 1}, {9, 9, 2}}), 8, {3, 4, 5, 9}, {1, 1, 1, 2},
+         {0, 1, 2, 6, 7}, 2, true},
+        {"a reversed range lists nothing", classDef2({{5, 2, 3}, {1, 1, 1}}), 4, {1}, {1}, {0, 2, 3}, 1, false},
+        {"no class-0 list for -1", classDef1(3, {1, 0, 2}), -1, {3, 4, 5}, {1, 0, 2}, {}, 2, false},
         {"longer than the font: no class 0", classDef2({{0, 9, 1}}), 4, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
-         std::vector<uint16_t>(10, 1), {}, 1, false, true},
-        {"a glyph listed twice: 4 dropped", classDef2({{1, 2, 1}, {2, 2, 2}}), 5, {1, 2, 2}, {1, 1, 2}, {0, 3}, 2,
-         true, false},
+         std::vector<uint16_t>(10, 1), {}, 1, true},
+        {"a glyph listed twice: 4 kept", classDef2({{1, 2, 1}, {2, 2, 2}}), 5, {1, 2, 2}, {1, 1, 2}, {0, 3, 4}, 2,
+         true},
     };
     for (const Case &c : cases) {
         LibMessages m;
@@ -116,10 +121,10 @@ TEST(FeatureWriterExpand, ClassDefinitions)
         if (c.numGlyphs == -1) {
             EXPECT_EQ(ex->gidarrzero, nullptr);
         }
-        EXPECT_EQ(m.errors.find("<ExpandClassDefinitionTable> ERROR1:") != std::string::npos, c.error1) << c.what;
+        EXPECT_EQ(m.errors.find("<ExpandClassDefinitionTable> ERROR1:"), std::string::npos) << c.what;
         EXPECT_EQ(m.errors.find("<ExpandClassDefinitionTable> ERROR2:") != std::string::npos, c.error2) << c.what;
-        if (c.error1 && c.numGlyphs == 8) {
-            EXPECT_NE(m.errors.find("ERROR1: n = 4, numGIDsClass0 = 4\n"), std::string::npos) << m.errors;
+        if (c.error2 && c.numGlyphs == 8) {
+            EXPECT_NE(m.errors.find("ERROR2: n = 5, numGIDsClass0 = 4\n"), std::string::npos) << m.errors;
         }
         FreeExpClassDefTab(&ex);
         EXPECT_EQ(ex, nullptr);
@@ -137,8 +142,9 @@ TEST(FeatureWriterExpand, ClassZeroAndCoverage)
     ExpClassDefTab *ex = ExpandClassDefinitionTable(1, def, 8);
     CoverageTable cov = {};
     coverage1(&cov, {7, 2, 4});
+    // Glyph 4, listed with class 0, is a class-0 glyph of the coverage.
     EXPECT_EQ(ClassDefAndCoverageTable(ex, &cov), 0);
-    EXPECT_EQ(vec(ex->gidarrzeroandcovtab, ex->numGIDsClass0AndCovTab), (std::vector<uint16_t>{7, 2}));
+    EXPECT_EQ(vec(ex->gidarrzeroandcovtab, ex->numGIDsClass0AndCovTab), (std::vector<uint16_t>{7, 2, 4}));
     FreeExpClassDefTab(&ex);
     freeCoverageTable(&cov);
     freeClassDefRecord(&def, 1);
@@ -157,10 +163,10 @@ TEST(FeatureWriterExpand, ClassOfGlyphs0To65534)
         ps.push_back(n.c_str());
     const std::string text = captured([&](FILE *f) { DumpExpandedClassTable(ex, 3, 1, "input", ps.data(), 65535, f); });
     const auto ls = lines(text);
-    ASSERT_EQ(ls.size(), 2u + 13107u);
-    EXPECT_EQ(ls[0], "    @cc_3_1_input_0 = [];");
-    EXPECT_EQ(ls[1], "    @cc_3_1_input_1 = [\\g0 \\g1 \\g2 \\g3 \\g4 ");
-    EXPECT_EQ(ls[2], "        \\g5 \\g6 \\g7 \\g8 \\g9 ");
+    // Class 0 holds no glyph: a feature file has no empty class.
+    ASSERT_EQ(ls.size(), 1u + 13107u);
+    EXPECT_EQ(ls[0], "    @cc_3_1_input_1 = [\\g0 \\g1 \\g2 \\g3 \\g4 ");
+    EXPECT_EQ(ls[1], "        \\g5 \\g6 \\g7 \\g8 \\g9 ");
     EXPECT_EQ(ls.back(), "        ];");
     EXPECT_EQ(countOf(text, "\\g65534 "), 1u);
     FreeExpClassDefTab(&ex);
@@ -256,8 +262,9 @@ TEST(FeatureWriterFrame, HeaderLineByLine)
     EXPECT_EQ(ls[8], "# GSUB features found: 2");
     EXPECT_EQ(ls[9], "# GSUB features: liga, smcp");
     EXPECT_EQ(ls[10], "#");
-    EXPECT_EQ(ls[11], "languagesystem DFLT dflt;");
-    EXPECT_EQ(ls[12], "languagesystem latn dflt;");
+    // No DFLT script, no DFLT dflt: the features stay with latn.
+    EXPECT_EQ(ls[11], "languagesystem latn dflt;");
+    EXPECT_EQ(ls[12], "#*************************************************************************");
 
     // The texts with line breaks are written on one line.
     char creator[] = "two\nlines\r", ps[] = "PS", version[] = "1.0", copyright[] = "(c)\nZYN";
@@ -353,9 +360,10 @@ TEST(FeatureWriterFrame, FeatureBlocks)
     EXPECT_NE(w.text.find("#\n# feature size ignored.\n#\n"), std::string::npos);
     EXPECT_EQ(w.text.find("feature size {"), std::string::npos);
     EXPECT_NE(w.messages.find("feature size ignored.\n"), std::string::npos);
-    // The required feature's lookups once.
-    EXPECT_NE(w.text.find("feature rlig {\n    script latn ; \n        lookup GSUB_LOOKUP_00002;\n"
-                          "        lookup GSUB_LOOKUP_00001;\n} rlig;\n"),
+    // The required feature's lookups once, its language system said
+    // required.
+    EXPECT_NE(w.text.find("feature rlig {\n    script latn ; \n    language dflt required ; \n"
+                          "        lookup GSUB_LOOKUP_00002;\n        lookup GSUB_LOOKUP_00001;\n} rlig;\n"),
               std::string::npos)
         << w.text;
 }
@@ -389,10 +397,15 @@ TEST(FeatureWriterFrame, AaltInlineFromEveryScript)
     t.script("cyrl", {dflt({fa})});
     t.script("latn", {dflt({fb})});
     Written w = write(t);
-    EXPECT_NE(w.text.find("feature aalt {\n### import of lookup GSUB_LOOKUP_00000;\n    sub \\g1 by \\g2;\n"
+    // The lookups differ between the scripts: one 'aalt' for all, with a
+    // comment and a warning.
+    EXPECT_NE(w.text.find("feature aalt {\n# 'aalt' of every language system: the font's differs between them\n"
+                          "### import of lookup GSUB_LOOKUP_00000;\n    sub \\g1 by \\g2;\n"
                           "### import of lookup GSUB_LOOKUP_00001;\n    sub \\g5 from [\\g6 \\g7];\n} aalt;\n"),
               std::string::npos)
         << w.text;
+    EXPECT_NE(w.messages.find("[WARNING] feature aalt: its lookups differ between language systems"),
+              std::string::npos);
     EXPECT_EQ(w.text.find("lookup GSUB_LOOKUP_00000 "), std::string::npos);
     EXPECT_EQ(w.text.find(" lookupflag"), std::string::npos);
     EXPECT_NE(w.messages.find("Skipping aalt Lookup.\n"), std::string::npos);
@@ -818,7 +831,7 @@ TEST(FeatureWriterFrame, FontBuilderFixtures)
                   std::string::npos)
             << e.text;
         // The required feature of latn/TRK under its language only.
-        EXPECT_NE(e.text.find("feature rlig {\n    script latn ; \n    language TRK  ; \n"
+        EXPECT_NE(e.text.find("feature rlig {\n    script latn ; \n    language TRK  required ; \n"
                               "        lookup GSUB_LOOKUP_00004;\n} rlig;\n"),
                   std::string::npos)
             << e.text;

@@ -354,7 +354,9 @@ TEST(FeatureWriterGpos, ModelsContextsAndOrder)
               std::string::npos);
     EXPECT_NE(e.messages.find("[WARNING] GPOS lookup 4 subtable 1 left out of the feature file"), std::string::npos)
         << e.messages;
-    EXPECT_EQ(countOf(e.messages, "[WARNING] "), 1u) << e.messages;
+    // and one for GSUB's latn, which registers no feature.
+    EXPECT_NE(e.messages.find("[WARNING] GSUB script latn registers no feature"), std::string::npos) << e.messages;
+    EXPECT_EQ(countOf(e.messages, "[WARNING] "), 2u) << e.messages;
 }
 
 // ---------------------------------------------------------------- GDEF, BASE, name
@@ -571,27 +573,33 @@ TEST_P(WholeFileRoundTrip, CompilesToTheSameTables)
 
 INSTANTIATE_TEST_SUITE_P(Fonts, WholeFileRoundTrip,
                          ::testing::Values(
-                             RealFont{"DejaVuSans.ttf", 0, {"blank-tag", "gdef-mark-attach", "mark-two-classes"}},
-                             RealFont{"FreeSerif.otf", 0, {"blank-tag", "gdef-mark-attach", "left-out", "mark-two-classes"}},
-                             RealFont{"FreeSerifBold.otf", 0, {"gdef-mark-attach", "left-out"}},
-                             RealFont{"FreeSerifItalic.otf", 0, {"gdef-mark-attach", "left-out"}},
-                             RealFont{"FreeSerifBoldItalic.otf", 0, {"gdef-mark-attach", "left-out"}},
-                             RealFont{"FreeSans.otf",
-                                      0,
-                                      {"gdef-mark-attach", "left-out", "mark-attachment-type", "mark-two-classes",
-                                       "unwritable-name"}},
-                             RealFont{"FreeSansBold.otf",
-                                      0,
-                                      {"gdef-mark-attach", "left-out", "mark-attachment-type", "mark-two-classes"}},
-                             RealFont{"FreeSansOblique.otf", 0, {"gdef-mark-attach", "left-out", "mark-attachment-type"}},
-                             RealFont{"FreeSansBoldOblique.otf",
-                                      0,
-                                      {"gdef-mark-attach", "left-out", "mark-attachment-type"}},
-                             RealFont{"FreeMono.otf", 0, {"gdef-mark-attach"}},
-                             RealFont{"FreeMonoBold.otf", 0, {"gdef-mark-attach"}},
-                             RealFont{"FreeMonoOblique.otf", 0, {"gdef-mark-attach"}},
-                             RealFont{"FreeMonoBoldOblique.otf", 0, {"gdef-mark-attach"}},
+                             RealFont{"DejaVuSans.ttf", 0, {"blank-tag", "gdef-mark-attach"}},
+                             RealFont{"FreeSerif.otf", 0, {"blank-tag", "left-out", "mark-two-classes"}},
+                             RealFont{"FreeSerifBold.otf", 0, {"left-out"}},
+                             RealFont{"FreeSerifItalic.otf", 0, {"left-out"}},
+                             RealFont{"FreeSerifBoldItalic.otf", 0, {"left-out"}},
+                             RealFont{"FreeSans.otf", 0, {"gdef-mark-attach", "left-out", "unwritable-name"}},
+                             RealFont{"FreeSansBold.otf", 0, {"left-out", "mark-two-classes"}},
+                             RealFont{"FreeSansOblique.otf", 0, {"left-out"}},
+                             RealFont{"FreeSansBoldOblique.otf", 0, {"left-out"}},
+                             RealFont{"FreeMono.otf", 0, {}}, RealFont{"FreeMonoBold.otf", 0, {}},
+                             RealFont{"FreeMonoOblique.otf", 0, {}}, RealFont{"FreeMonoBoldOblique.otf", 0, {}},
                              RealFont{"NotoSansCJK-Regular.ttc", 0, {}}));
+
+// A glyph that a format 1 ClassDef1 lists with class 0 (feaLib writes one
+// between glyphs of class 1) is in the class-0 row of the pairs: B keeps
+// its -50 in the text and after compiling it back.
+TEST(FeatureWriterGposRoundTrip, ClassZeroListedInAFormat1Definition)
+{
+    const std::string dir = tempDir();
+    ASSERT_EQ(runCommand(fontToolsPython() + " '" + VELMO_TEST_TOOLS + "/fea_cases.py' '" + dir + "' class0"), 0);
+    const std::string font = dir + "/fea-case-class0.ttf";
+    const FeaExport e = exportOf(font);
+    EXPECT_NE(e.text.find("    pos [ \\B \\X \\Y]\n        [ \\D] <0 0 -50 0>;\n"), std::string::npos) << e.text;
+    EXPECT_NE(e.text.find("    pos [ \\A \\C]\n        [ \\D] <0 0 -20 0>;\n"), std::string::npos) << e.text;
+    const std::vector<std::string> ls = feaRoundTrip(font, 0, e.text, "GPOS");
+    EXPECT_EQ(ls, std::vector<std::string>{"compiled"});
+}
 
 TEST(FeatureWriterGposRoundTrip, Fixtures)
 {
@@ -610,7 +618,8 @@ TEST(FeatureWriterGposRoundTrip, Fixtures)
     std::set<std::string> kinds;
     for (size_t i = 0; i + 1 < ls.size(); i++)
         kinds.insert(feaKind(ls[i]));
-    EXPECT_EQ(kinds, (std::set<std::string>{"mark-filtering-set", "gdef-mark-sets"}));
+    // The mark filtering set compiles back with its glyphs.
+    EXPECT_EQ(kinds, (std::set<std::string>{}));
 }
 
 // The frame fixtures of GPOS only and of both tables compile back too.

@@ -275,6 +275,8 @@ TEST(KernInfo, GposCases)
         // A class subtable before a pair subtable: g01 g03 blocked, g06 g03 not.
         {"f2_blocks_f1", 0, {{1, 2, -30}, {5, 2, -30}, {6, 3, -8}}, {}},
         {"class0", 3, {}, {"kerning pair list too long or out of memory\n"}},
+        // g02, listed with class 0 in a format 1 ClassDef1, keeps its row.
+        {"class0_listed", 0, {{2, 4, -50}, {5, 4, -50}, {6, 4, -50}, {1, 4, -20}, {3, 4, -20}}, {}},
     };
     for (const Case &c : cases) {
         KernInfo ki;

@@ -57,6 +57,7 @@ TEST(LayoutLists, ResolveExtensionLookups)
     ResolveExtensionLookups(&t->LookLisTab, 9);
     const LookupTable &l0 = t->LookLisTab.pLookupTable[0];
     EXPECT_EQ(l0.LookupType, 2);
+    EXPECT_EQ(l0.ReadAsExtension, 1); // for the feature file export's useExtension
     ASSERT_EQ(l0.SubTableCount, 2);
     EXPECT_EQ(l0.pSTS[1].SubstFormat, 1);
     EXPECT_NE(l0.pSTS[1].pSubTable, nullptr);

@@ -103,12 +103,48 @@ TEST(GlyphNames, OwnNamesAgainstFontTools)
             }
         });
         EXPECT_TRUE(wrong.empty()) << font << ": " << wrong.size() << " names differ, first " << wrong.front() << ", last " << wrong.back();
+        // The names files for other tools take: fontTools' own.
+        const std::vector<std::string> fontTools = lines(fontToolsEval(path, "'\\n'.join(f.getGlyphOrder())"));
+        wrong.clear();
+        captureOut([&] {
+            for (size_t i = 0; i < fontTools.size(); ++i)
+                if (f.mainNode(0)->fontGlyphName(unsigned(i)) != fontTools[i])
+                    wrong.push_back(std::to_string(i) + " " + f.mainNode(0)->fontGlyphName(unsigned(i)) +
+                                    " against " + fontTools[i]);
+        });
+        EXPECT_TRUE(wrong.empty()) << font << ": " << wrong.size() << " font names differ, first " << wrong.front();
         // Back from the names: the first glyph of each.
         EXPECT_EQ(number(f.name2gid(qs(order[36]), 0)), 36u);
         EXPECT_EQ(f.name2gid("no-such-glyph", 0).type, UCLNoType);
         EXPECT_EQ(f.gid2name(zynGidName("A"), 0), ".noindex.");
         EXPECT_STREQ(f.mainNode(0)->gid2name(QZYNff::NoIndex), ".noindex.");
     }
+}
+
+// A CID-keyed face: the program shows "CID%d", files for other tools name
+// the glyphs as fontTools does, "cid%05d" of the CID.
+TEST(GlyphNames, CidKeyedFontNamesAsFontTools)
+{
+    const std::string path = fontPath("NotoSansCJK-Regular.ttc");
+    const std::string out = tempDir() + "/cjk-order.txt";
+    ASSERT_EQ(runCommand(fontToolsPython() +
+                         " -c \"import sys; from fontTools.ttLib import TTFont; "
+                         "open(sys.argv[2], 'w').write('\\n'.join(TTFont(sys.argv[1], fontNumber=1).getGlyphOrder()))\" '" +
+                         path + "' '" + out + "'"),
+              0);
+    const std::vector<std::string> order = lines(readFile(out));
+    QZYNffOTF f(qs(path), 0);
+    std::vector<std::string> wrong;
+    captureOut([&] {
+        QZYNffOTFMainNode *m = f.mainNode(1);
+        ASSERT_NE(m, nullptr);
+        ASSERT_EQ(int(order.size()), f.numGlyphs(1));
+        for (size_t i = 0; i < order.size(); ++i)
+            if (m->fontGlyphName(unsigned(i)) != order[i])
+                wrong.push_back(std::to_string(i) + " " + m->fontGlyphName(unsigned(i)) + " against " + order[i]);
+        EXPECT_EQ(std::string(m->gid2name(1234)), "CID" + std::to_string(std::stoi(order[1234].substr(3))));
+    });
+    EXPECT_TRUE(wrong.empty()) << wrong.size() << " names differ, first " << wrong.front();
 }
 
 TEST(GlyphNames, CharsetRemarks)
@@ -218,11 +254,20 @@ TEST(GlyphNames, LayoutFilesOfAFont)
     EXPECT_EQ(c[3 + 3], "3;x0020;space;32;");
     EXPECT_EQ(c[3 + 36], "36;x0041;A;65;");
     EXPECT_EQ(c.back(), "Endtable");
+    // The list of the import: the font's own name (fontTools'), then the
+    // shown one where it differs (.null, then uni0000).
     const std::vector<std::string> g = lines(readFile(n2g.toStdString()));
     ASSERT_EQ(int(g.size()), n);
     const std::vector<std::string> order = ownNames(path);
-    for (int i = 0; i < n; ++i)
-        ASSERT_EQ(g[size_t(i)], std::to_string(i) + "; " + order[size_t(i)]);
+    const std::vector<std::string> font = lines(fontToolsEval(path, "'\\n'.join(f.getGlyphOrder())"));
+    int aliases = 0;
+    for (int i = 0; i < n; ++i) {
+        const std::string &a = font[size_t(i)], &b = order[size_t(i)];
+        aliases += a != b;
+        ASSERT_EQ(g[size_t(i)], std::to_string(i) + "; " + a + (a != b ? "; " + b : ""));
+    }
+    EXPECT_EQ(aliases, 3);
+    EXPECT_EQ(g[1], "1; .null; uni0000");
     // Unknown formats and unwritable places fail; the old file stays.
     EXPECT_FALSE(f.exportFile(cha, "txt"));
     EXPECT_FALSE(f.exportFile(cha, nullptr));

@@ -19,7 +19,8 @@ original ones by their block names "GSUB_LOOKUP_%05d" / "GPOS_LOOKUP_%05d"
 (the number is the original lookup index). Compared per lookup: type,
 flag, and the rules flattened (extensions unwrapped; single, multiple,
 alternate and ligature substitutions as glyph maps where the first subtable
-wins; context rules as sequences of glyph sets with the lookups they apply,
+wins (a compiled lookup with its follow-up lookups "..._LOOKUP_%05d_%d",
+which the writer makes of what one block cannot hold, as one); context rules as sequences of glyph sets with the lookups they apply,
 named; pairs as the first value applying to each glyph pair; mark, ligature
 and cursive anchors per glyph); subtable splits and coverage order do not
 count. Features as (script, language, tag) -> lookup names; 'aalt' as glyph
@@ -34,19 +35,24 @@ named kinds
                formats 1 and 3, chaining format 1); "left-out TABLE L S"
   blank-tag    a tag holding blanks (the compiler reads the tag without them)
   empty-lookup a lookup without subtables (the compiler drops it)
-  mark-filtering-set  a lookup with a mark filtering set (not written)
-  mark-attachment-type  a lookup flag with a mark attachment type (GDEF
-               mark attachment classes are not written, so the flag is
-               compiled without it)
+  mark-filtering-set  a lookup whose mark filtering set GDEF does not
+               give (the writer leaves the flag part out)
+  mark-attachment-type  a lookup flag whose mark attachment class GDEF
+               does not give (likewise); flags are compared by what they
+               do: the low flags and the glyphs of the class and the set
   size         the 'size' feature (not written)
-  mark-two-classes  a mark in the mark classes of two subtables of one
-               lookup (a compiler takes one class per mark: the first kept)
+  mark-two-classes  a mark and base that two subtables of one lookup
+               attach, the later in a group of subtables the writer wrote
+               as a follow-up lookup "..._LOOKUP_%05d_%d" (a compiler takes
+               one class per mark in a lookup): the lookup took the first
+               subtable's anchors, the follow-up moves the mark again
   multiple-one a multiple substitution by one glyph (fonts: taken out of
                the text, as makeotf reads "sub a by b;" as a single
                substitution and refuses it in a multiple substitution lookup)
   unwritable-name  a glyph whose name a feature file cannot hold (left out)
-  gdef-mark-attach  GDEF mark attachment classes (not written)
-  gdef-mark-sets    GDEF mark glyph sets (not written)
+  gdef-mark-attach  GDEF mark attachment classes that no lookup flag names
+               (a feature file holds only those)
+  gdef-mark-sets    GDEF mark glyph sets likewise
   gdef-caret-device a ligature caret of format 3 (written by its coordinate)
   base-coord-format a BASE coordinate of format 2 or 3 (written by its value)
   base-minmax  BASE min/max extents (not written)
@@ -57,6 +63,7 @@ or "unnamed" for anything else; then "compiled" or "compile-error: ...".
 Exit status 0 when the file compiled, 2 when it did not.
 """
 import os
+import re
 import sys
 
 from fontTools.feaLib.builder import Builder
@@ -113,8 +120,9 @@ class Flat:
         self.two_class = []  # (lookup, mark) in the mark classes of two subtables
 
     def records(self, recs):
-        """(sequence index, lookup index) pairs with the lookups named."""
-        return tuple(sorted((seq, self.name_of(li)) for seq, li in recs))
+        """(sequence index, lookup index) pairs with the lookups named (a
+        follow-up lookup, referenced right after its lookup, as that one)."""
+        return tuple(sorted(set((seq, follow_up(self.name_of(li))[0]) for seq, li in recs)))
 
     def ctx_rules(self, st, type_, chain, li, si):
         """Rules as (back sets reading order, input sets, ahead sets, records)."""
@@ -197,7 +205,6 @@ class Flat:
         type_, subs = unwrap(lookup, ext)
         data = {}
         rules = []
-        marks_before = set()
         for si, st in enumerate(subs):
             if self.tag == "GSUB":
                 if type_ == 1:
@@ -232,42 +239,36 @@ class Flat:
                     marr = st.Mark1Array if type_ == 6 else st.MarkArray
                     barr = st.Mark2Array if type_ == 6 else st.BaseArray
                     brecs = barr.Mark2Record if type_ == 6 else barr.BaseRecord
-                    self.note_marks(li, marks, marks_before)
                     for b, rec in zip(bases, brecs):
                         anchors = rec.Mark2Anchor if type_ == 6 else rec.BaseAnchor
                         for m, mrec in zip(marks, marr.MarkRecord):
-                            if li >= 0 and m in marks_before:
-                                continue
                             a = anchors[mrec.Class] if mrec.Class < len(anchors) else None
                             if a is None:
                                 continue
-                            data.setdefault((b, m), (anchor(a), anchor(mrec.MarkAnchor)))
+                            self.mark_key(li, data, (b, m), (anchor(a), anchor(mrec.MarkAnchor)))
                 elif type_ == 5:
                     marks = cov_glyphs(st.MarkCoverage)
                     ligs = cov_glyphs(st.LigatureCoverage)
-                    self.note_marks(li, marks, marks_before)
                     for lg, att in zip(ligs, st.LigatureArray.LigatureAttach):
                         for ci, comp in enumerate(att.ComponentRecord):
                             for m, mrec in zip(marks, st.MarkArray.MarkRecord):
-                                if li >= 0 and m in marks_before:
-                                    continue
                                 a = comp.LigatureAnchor[mrec.Class] if mrec.Class < len(comp.LigatureAnchor) else None
                                 if a is None:
                                     continue
-                                data.setdefault((lg, ci, m), (anchor(a), anchor(mrec.MarkAnchor)))
+                                self.mark_key(li, data, (lg, ci, m), (anchor(a), anchor(mrec.MarkAnchor)))
                 elif type_ in (7, 8):
                     rules += self.ctx_rules(st, type_, type_ == 8, li, si)
-                if type_ in (4, 5, 6):
-                    marks_before |= set(cov_glyphs(st.Mark1Coverage if type_ == 6 else st.MarkCoverage))
         return type_, data, rules
 
-    def note_marks(self, li, marks, before):
-        """A mark in the classes of two subtables of one lookup: a compiler
-        takes one class per mark in a lookup, the writer keeps the first."""
-        if li >= 0:
-            for m in marks:
-                if m in before:
-                    self.two_class.append((li, m))
+    def mark_key(self, li, data, key, value):
+        """The first subtable's anchors for a mark on a base; a key that a
+        later subtable attaches again is noted (the writer's follow-up
+        lookups move the mark again)."""
+        if key in data:
+            if li >= 0:
+                self.two_class.append((li, key))
+            return
+        data[key] = value
 
     def pairs(self, st, data):
         if st.Format == 1:
@@ -371,6 +372,61 @@ def compare(font_path, number, fea, tables):
     return 0
 
 
+def flag_key(font, lookup):
+    """A lookup's flag as what it does: the low flags, the glyphs of its
+    mark attachment class and of its mark filtering set (a compiler numbers
+    the classes and sets itself)."""
+    flag = lookup.LookupFlag
+    gdef = font["GDEF"].table if "GDEF" in font else None
+    attach = sets = None
+    if flag & 0xFF00:
+        cd = gdef.MarkAttachClassDef.classDefs if gdef is not None and gdef.MarkAttachClassDef else {}
+        attach = frozenset(g for g, k in cd.items() if k == flag >> 8)
+    if flag & 0x10:
+        ms = getattr(gdef, "MarkGlyphSetsDef", None) if gdef is not None else None
+        k = getattr(lookup, "MarkFilteringSet", None)
+        sets = frozenset(ms.Coverage[k].glyphs) if ms is not None and k is not None and k < len(ms.Coverage) else frozenset()
+    low = flag & 0x0F
+    # A class or set without glyphs skips every mark, as IgnoreMarks does.
+    if attach is not None and not attach:
+        low, attach = low | 8, None
+    if sets is not None and not sets:
+        low, sets = low | 8, None
+    return (low, attach, sets)
+
+
+FOLLOW = re.compile(r"^((?:GSUB|GPOS)_LOOKUP_\d{5})_(\d+)$")
+
+
+def follow_up(name):
+    """(the lookup's name, k) of a follow-up lookup "..._LOOKUP_%05d_%d",
+    (name, 0) of any other."""
+    m = FOLLOW.match(name)
+    return (m.group(1), int(m.group(2))) if m else (name, 0)
+
+
+def merged(tag, t, d, r, follows):
+    """A compiled lookup's flattened rules with those of its follow-ups, in
+    order: one-glyph rules of a multiple or ligature lookup (compiled as
+    single substitutions) where the lookup has none, the marks of later
+    subtable groups as they move the mark again (a later lookup applies on
+    top of an earlier one)."""
+    if not follows:
+        return t, d, r
+    d, r = dict(d), list(r)
+    for t2, d2, r2 in follows:
+        if tag == "GSUB" and t2 == 1 and t in (2, 4):
+            for g, v in d2.items():
+                d.setdefault((g,) if t == 4 else g, v if t == 4 else (v,))
+        elif tag == "GPOS" and t2 == t and t in (4, 5, 6):
+            d.update(d2)
+        else:
+            for k, v in d2.items():
+                d.setdefault(k, v)
+        r += r2
+    return t, d, sorted(r)
+
+
 def compare_layout(orig, font, lookup_names, tables, orig_names=None, one_glyph_multiples=False):
     """Prints the differences of the compiled font's tables from the
     original's and "compiled"; lookup_names: tag -> compiled lookup index ->
@@ -392,10 +448,14 @@ def compare_layout(orig, font, lookup_names, tables, orig_names=None, one_glyph_
         comp_name = lambda i: names.get(i) or ("compiled-%d" % i)  # noqa: E731
         fo = Flat(orig, tag, orig_name)
         fc = Flat(font, tag, comp_name)
-        comp_lookups = {}
+        comp_lookups, follows = {}, {}
         if ct is not None and ct.LookupList is not None:
             for i, lk in enumerate(ct.LookupList.Lookup):
-                comp_lookups[comp_name(i)] = lk
+                base, k = follow_up(comp_name(i))
+                if k:
+                    follows.setdefault(base, []).append((k, lk))
+                else:
+                    comp_lookups[base] = lk
         aalt_lookups, other_lookups = set(), set()
         if tag == "GSUB" and ot.FeatureList is not None:
             for fr in ot.FeatureList.FeatureRecord:
@@ -415,10 +475,6 @@ def compare_layout(orig, font, lookup_names, tables, orig_names=None, one_glyph_
                 else:
                     diffs.append("empty-lookup: %s" % name)
                 continue
-            flag = lk.LookupFlag
-            if flag & 0x10:
-                diffs.append("mark-filtering-set: %s" % name)
-                flag &= ~0x10
             ot_, od, orules = fo.lookup(i, lk)
             if c is None:
                 if i in aalt_lookups:
@@ -428,19 +484,29 @@ def compare_layout(orig, font, lookup_names, tables, orig_names=None, one_glyph_
                 diffs.append("unnamed: %s missing" % name)
                 continue
             ct_, cd, crules = fc.lookup(-1, c)
-            # A ligature of one glyph compiles as a single substitution, a
-            # chaining rule without context as a context rule.
+            ct_, cd, crules = merged(tag, ct_, cd, crules,
+                                     [fc.lookup(-1, lk2) for _, lk2 in sorted(follows.get(name, []), key=lambda x: x[0])])
+            # A ligature of one glyph, and a multiple substitution by one,
+            # compile as a single substitution, a chaining rule without
+            # context as a context rule.
             if ot_ == 4 and ct_ == 1 and all(len(k) == 1 for k in od):
                 od = {k[0]: v for k, v in od.items()}
                 ct_ = 4
+            if ot_ == 2 and ct_ == 1 and all(len(v) == 1 for v in od.values()):
+                od = {k: v[0] for k, v in od.items()}
+                ct_ = 2
             if {ot_, ct_} in ({5, 6}, {7, 8}):
                 ct_ = ot_
             if ot_ != ct_:
                 diffs.append("unnamed: %s type %d compiled %d" % (name, ot_, ct_))
-            if flag & 0xFF00 and c.LookupFlag & 0xFF00 == 0:
+            of_, cf_ = flag_key(orig, lk), flag_key(font, c)
+            if of_[1] is not None and cf_[1] is None:
                 diffs.append("mark-attachment-type: %s" % name)
-                flag &= 0xFF
-            if flag != (c.LookupFlag & ~0x10):
+                of_ = (of_[0], None, of_[2])
+            if of_[2] is not None and cf_[2] is None:
+                diffs.append("mark-filtering-set: %s" % name)
+                of_ = (of_[0], of_[1], None)
+            if of_ != cf_:
                 diffs.append("unnamed: %s flag %d compiled %d" % (name, lk.LookupFlag, c.LookupFlag))
             if ot_ == 2 and one_glyph_multiples:
                 # a multiple substitution by one glyph, taken out of the text
@@ -452,17 +518,19 @@ def compare_layout(orig, font, lookup_names, tables, orig_names=None, one_glyph_
                 missing = [k for k in od if k not in cd]
                 extra = [k for k in cd if k not in od]
                 changed = [k for k in od if k in cd and od[k] != cd[k]]
-                diffs.append("unnamed: %s rules differ: %d missing %s, %d extra %s, %d changed %s" % (
-                    name, len(missing), missing[:3], len(extra), extra[:3], len(changed),
-                    [(k, od[k], cd[k]) for k in changed[:3]]))
+                twice = {key for li2, key in fo.two_class if li2 == i}
+                if not missing and not extra and all(k in twice for k in changed):
+                    diffs.append("mark-two-classes: %s %d pairs %s" % (name, len(changed), changed[:3]))
+                else:
+                    diffs.append("unnamed: %s rules differ: %d missing %s, %d extra %s, %d changed %s" % (
+                        name, len(missing), missing[:3], len(extra), extra[:3], len(changed),
+                        [(k, od[k], cd[k]) for k in changed[:3]]))
             if orules != crules:
                 diffs.append("unnamed: %s context rules differ (%d against %d)" % (name, len(orules), len(crules)))
         for li, si in fo.left_out:
             diffs.append("left-out: %s %d %d" % (tag, li, si))
-        for li, m in fo.two_class:
-            diffs.append("mark-two-classes: %s %d %s" % (tag, li, m))
         of = features(ot, orig_name)
-        cf = features(ct, comp_name) if ct is not None else {}
+        cf = features(ct, lambda i: follow_up(comp_name(i))[0]) if ct is not None else {}
         onorm = {}
         for (s, l, f), v in of.items():
             if f == "aalt":
@@ -562,6 +630,16 @@ def matched_names(orig, font, tag):
     for ci, (t, fl, d, r) in enumerate(cf):
         if ci in names:
             continue
+        # A follow-up lookup comes right after its lookup (the compilers
+        # number lookups in the order of their blocks): single
+        # substitutions after a multiple or ligature lookup, mark
+        # attachments after one of their type, with the same flag.
+        if ci > 0 and ci - 1 in names and cf[ci - 1][1] == fl and (
+                (tag == "GSUB" and t == 1 and cf[ci - 1][0] in (2, 4)) or
+                (tag == "GPOS" and t in (4, 5, 6) and cf[ci - 1][0] == t)):
+            base, k = follow_up(names[ci - 1])
+            names[ci] = "%s_%d" % (base, k + 1)
+            continue
         for oi in range(len(ol)):
             if (onames[oi] not in used and (oi in oa) == (ci in ca) and of[oi][0] == t and of[oi][1] == fl and
                     (of[oi][2] or of[oi][3])):
@@ -616,10 +694,26 @@ def gdef_data(font):
 def compare_gdef(orig, font):
     diffs = []
     g = orig["GDEF"].table
-    if getattr(g, "MarkAttachClassDef", None):
-        diffs.append("gdef-mark-attach: %d glyphs" % len(g.MarkAttachClassDef.classDefs))
-    if getattr(g, "MarkGlyphSetsDef", None):
-        diffs.append("gdef-mark-sets: %d sets" % g.MarkGlyphSetsDef.MarkSetCount)
+    cg = font["GDEF"].table if "GDEF" in font else None
+
+    def classes(t):
+        cd = t.MarkAttachClassDef.classDefs if t is not None and getattr(t, "MarkAttachClassDef", None) else {}
+        out = {}
+        for gl, k in cd.items():
+            out.setdefault(k, set()).add(gl)
+        return {frozenset(v) for v in out.values()}
+
+    def sets(t):
+        ms = getattr(t, "MarkGlyphSetsDef", None) if t is not None else None
+        return {frozenset(c.glyphs) for c in ms.Coverage} if ms is not None else set()
+
+    # A feature file holds the classes and sets that lookup flags name.
+    lost = classes(g) - classes(cg)
+    if lost:
+        diffs.append("gdef-mark-attach: %d classes no lookup flag names" % len(lost))
+    lost = sets(g) - sets(cg)
+    if lost:
+        diffs.append("gdef-mark-sets: %d sets no lookup flag names" % len(lost))
     if g.LigCaretList:
         for gl, lg in zip(cov_glyphs(g.LigCaretList.Coverage), g.LigCaretList.LigGlyph):
             if any(v.Format == 3 for v in lg.CaretValue or []):

@@ -6,8 +6,10 @@ usage: kern_fixture.py OUTDIR (writes OUTDIR/kern-CASE.ttf for every case)
 cases: vf5, vf1, class_vf5, two_features, extension, dup_same, dup_diff,
 f1_f2_f1, two_lookups (one pair adjusted by two lookups, the feature naming
 the later first), f2_blocks_f1 (a class subtable before a pair subtable of
-one lookup), no_gpos, class0 (3,000 glyphs, one class pair of class 0
-against class 0 over a coverage of every glyph).
+one lookup), no_gpos, class0 (3,000 glyphs, one class pair of class 0 against
+class 0 over a coverage of every glyph), class0_listed (feaLib makes class
+0 of the larger first class [g02 g05 g06] and writes ClassDef1 in format 1
+over g01..g03 = 1 0 1, listing g02 with class 0).
 """
 import sys
 
@@ -36,6 +38,7 @@ CASES = {
                     "feature kern { lookup L; } kern;",
     "no_gpos": None,
     "class0": "feature kern { pos [g01 g02] [g03 g04] -5; } kern;",
+    "class0_listed": "feature kern { pos [g01 g03] [g04] -20; pos [g02 g05 g06] [g04] -50; } kern;",
 }
 
 

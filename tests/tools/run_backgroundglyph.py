@@ -120,7 +120,9 @@ def inner(velmo, dejavu, serif, outdir):
     print("editor window at", (wx, wy, ww, wh), "Show Background Glyph at", show, "Match with Foreground at", match)
     # The view's left part, without its scroll bar (the scene grows with the
     # background glyph's frame).
-    view = (wx + 4, wy + 80, wx + ww // 2 - 20, min(wy + wh, sh) - 4)
+    # The window fits the screen: its status bar (a tip, a note) and the
+    # view's scroll bar below the part compared.
+    view = (wx + 4, wy + 80, wx + ww // 2 - 20, min(wy + wh - 60, sh) - 4)
     click(*match, win)
     click(*show, win)
     xwd, _, _, shown = screen(home, "shown")

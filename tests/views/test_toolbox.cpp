@@ -8,6 +8,7 @@
 #include <QDockWidget>
 #include <QGridLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTest>
@@ -57,11 +58,13 @@ TEST_F(ToolBoxTest, NewBoxShowsTheDefaultPage)
     EXPECT_EQ(box.objectName(), "QZYNToolBoxWidget");
     EXPECT_TRUE(box.isEmpty());
     EXPECT_EQ(box.m_function_label->text(), "- no tool selected -");
-    auto *page = qobject_cast<QLabel *>(box.m_widget_stack->currentWidget());
+    auto *page = qobject_cast<QLabel *>(box.currentPage());
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->text(), "no parameters or options required");
     EXPECT_EQ(box.actionWidget(nullptr), page);
     EXPECT_EQ(buttonCount(box), 0);
+    // Pages scroll: the stack holds each in a scroll area of its own.
+    EXPECT_NE(qobject_cast<QScrollArea *>(box.m_widget_stack->currentWidget()), nullptr);
 }
 
 TEST_F(ToolBoxTest, EightActionsGiveSevenPlusOneButtons)
@@ -99,12 +102,12 @@ TEST_F(ToolBoxTest, CheckedActionShowsItsPage)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
     QTest::mouseClick(buttonAt(box, 0, 1), Qt::LeftButton);
     EXPECT_TRUE(actions[1]->isChecked());
-    EXPECT_EQ(box.m_widget_stack->currentWidget(), page1);
+    EXPECT_EQ(box.currentPage(), page1);
     EXPECT_EQ(box.m_function_label->text(), "Tool 1");
     velmotest::saveShot(box, "toolbox_page");
     QTest::mouseClick(buttonAt(box, 0, 1), Qt::LeftButton);
     QTest::mouseClick(buttonAt(box, 0, 0), Qt::LeftButton);
-    EXPECT_EQ(box.m_widget_stack->currentWidget(), box.actionWidget(nullptr));
+    EXPECT_EQ(box.currentPage(), box.actionWidget(nullptr));
     EXPECT_EQ(box.m_function_label->text(), "Tool 0");
     actions[0]->setChecked(false);
     EXPECT_EQ(box.m_function_label->text(), "- no tool selected -");
@@ -127,7 +130,7 @@ TEST_F(ToolBoxTest, PagesReplacedAndRemoved)
     EXPECT_TRUE(second.isNull());
     EXPECT_EQ(box.actionWidget(actions[0]), nullptr);
     actions[0]->setChecked(true);
-    EXPECT_EQ(box.m_widget_stack->currentWidget(), box.actionWidget(nullptr));
+    EXPECT_EQ(box.currentPage(), box.actionWidget(nullptr));
     // An action leaving the box takes its page with it.
     QPointer<QWidget> third = new QLabel("third");
     box.addActionWidget(actions[1], third);

@@ -1,0 +1,282 @@
+#!/usr/bin/python3
+"""Small fonts for the feature file round trip, one per fault the export
+once had, built with fontTools' fontBuilder and feaLib; each with the
+strings that show the case, for hb-shape.
+
+usage: fea_cases.py OUTDIR [CASE...]
+  writes OUTDIR/fea-case-CASE.ttf and OUTDIR/fea-case-CASE.txt (one string
+  a line, UTF-8) for every case (or the cases named)
+
+Glyphs are named as the case needs; each glyph but .notdef has a code in
+the cmap (its own letter where the name is one, else from U+E000 on), and
+a box outline of advance 500 (marks: advance 0).
+
+cases:
+  class0   pos [A C] [D] -20; pos [B X Y] [D] -50; feaLib makes class 0
+           of [B X Y] and writes ClassDef1 in format 1 over A..C = 1 0 1,
+           listing B with class 0.
+  order    lookups whose features come in another order than the lookups,
+           a context naming the second: the compiled lookups keep the order.
+  classes10 a context format 2 subtable over the classes 1 to 4 and 10
+           (5 to 9 empty), one rule naming the empty class 7.
+  twolookups two lookups at one position of a context rule.
+  hyphen   a glyph named ra-sidd.ini (legal), in a ligature and a pair.
+  extension a GSUB and a GPOS lookup held as extension lookups.
+  onecomp  one-component ligatures (one after, one before a longer
+           ligature of its glyph) and a multiple substitution by one glyph.
+  onecompclash a one-component ligature of a glyph that another ligature
+           of its lookup puts out (left out, with a warning).
+  marktwo  a mark in the mark classes of two subtables of one lookup.
+  markattach a ligature lookup with a mark attachment type, one with a
+           mark filtering set (each skips the other mark).
+  ssnames  a stylistic set and a character variant with UI names.
+  postnames glyphs .null, nonmarkingreturn and nonbreakingspace, which the
+           'post' table names by the standard Macintosh order (the program
+           shows them as uni0000, uni000D and uni00A0).
+"""
+import os
+import sys
+
+from fontTools.feaLib.builder import addOpenTypeFeaturesFromString
+from fontTools.fontBuilder import FontBuilder
+from fontTools.pens.ttGlyphPen import TTGlyphPen
+from fontTools.ttLib.tables import otTables
+
+CASES = {}
+
+
+def case(name, glyphs, fea, strings, marks=(), post=None, names=None):
+    CASES[name] = dict(glyphs=glyphs, fea=fea, strings=strings, marks=set(marks), post=post, names=names)
+
+
+case("class0", ["A", "B", "C", "D", "X", "Y"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "feature kern { pos [A C] [D] -20; pos [B X Y] [D] -50; } kern;\n",
+     ["AD", "BD", "CD", "XD", "YD", "DB"])
+
+case("order", ["A", "B", "C", "D", "E"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "lookup fi { sub A by B; } fi;\nlookup me { sub A by C; } me;\n"
+     "lookup ctx { sub D' lookup me E; } ctx;\n"
+     "feature medi { lookup me; } medi;\nfeature fina { lookup fi; } fina;\nfeature calt { lookup ctx; } calt;\n",
+     ["A", "DE"])
+
+
+
+def classes_1_4_10(font):
+    """Lookup 1 becomes a context format 2 subtable whose ClassDef uses the
+    classes 1 to 4 and 10 (5 to 9 empty; legal): set 1 holds "1 10" with
+    lookup 0 at its second glyph, set 2 "2 7" (class 7 is empty: the rule
+    matches nothing)."""
+    st = otTables.ContextSubst()
+    st.Format = 2
+    st.Coverage = otTables.Coverage()
+    st.Coverage.glyphs = ["A", "B"]
+    st.ClassDef = otTables.ClassDef()
+    st.ClassDef.classDefs = {"A": 1, "B": 2, "C": 3, "D": 4, "E": 10}
+    sets = []
+    for c in range(11):
+        if c not in (1, 2):
+            sets.append(None)
+            continue
+        rule = otTables.SubClassRule()
+        rule.Class = [10] if c == 1 else [7]
+        rule.GlyphCount = 2
+        rec = otTables.SubstLookupRecord()
+        rec.SequenceIndex, rec.LookupListIndex = 1, 0
+        rule.SubstLookupRecord = [rec]
+        rule.SubstCount = 1
+        cs = otTables.SubClassSet()
+        cs.SubClassRule = [rule]
+        cs.SubClassRuleCount = 1
+        sets.append(cs)
+    st.SubClassSet = sets
+    st.SubClassSetCount = len(sets)
+    lookup = font["GSUB"].table.LookupList.Lookup[1]
+    lookup.LookupType = 5
+    lookup.SubTable = [st]
+    lookup.SubTableCount = 1
+
+
+case("classes10", ["A", "B", "C", "D", "E", "X"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "lookup swap { sub E by X; } swap;\nlookup ctx { sub A' lookup swap E; } ctx;\n"
+     "feature calt { lookup ctx; } calt;\n",
+     ["AE", "BE", "E", "CE"], post=classes_1_4_10)
+
+case("twolookups", ["A", "B", "C", "D"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "lookup a1 { sub A by B; } a1;\nlookup a2 { sub B by C; } a2;\n"
+     "lookup ctx { sub A' lookup a1 lookup a2 D; } ctx;\nfeature calt { lookup ctx; } calt;\n",
+     ["AD", "A", "BD"])
+
+case("hyphen", ["A", "ra-sidd.ini", "B"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "feature liga { sub A B by ra-sidd.ini; } liga;\nfeature kern { pos ra-sidd.ini A -30; } kern;\n",
+     ["AB", "A B", "ra-sidd.ini A"])
+
+def extensions(font):
+    """Every lookup wrapped in extension subtables (feaLib writes none)."""
+    for tag, ext, cls in (("GSUB", 7, otTables.ExtensionSubst), ("GPOS", 9, otTables.ExtensionPos)):
+        for lookup in font[tag].table.LookupList.Lookup:
+            wrapped = []
+            for inner in lookup.SubTable:
+                e = cls()
+                e.Format = 1
+                e.ExtensionLookupType = lookup.LookupType
+                e.ExtSubTable = inner
+                wrapped.append(e)
+            lookup.LookupType = ext
+            lookup.SubTable = wrapped
+
+
+case("extension", ["A", "B", "C", "D"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "lookup big { sub A by B; } big;\nfeature liga { lookup big; } liga;\n"
+     "lookup kp { pos C D -40; } kp;\nfeature kern { lookup kp; } kern;\n",
+     ["A", "CD"], post=extensions)
+
+
+def one_glyph_rules(font):
+    """A one-component ligature B -> C appended to B's ligature set (after
+    B X -> BX, so both still apply), one before a longer ligature of D (D
+    -> C first: D X -> DX never applies), and a multiple substitution of E
+    by one glyph F beside G -> G A."""
+    gsub = font["GSUB"].table
+    for lookup in gsub.LookupList.Lookup:
+        st = lookup.SubTable[0]
+        if lookup.LookupType == 4:
+            for first, out in (("B", "C"), ("D", "C")):
+                lig = otTables.Ligature()
+                lig.LigGlyph = out
+                lig.Component = []
+                lig.CompCount = 1
+                if first == "B":
+                    st.ligatures[first].append(lig)
+                else:
+                    st.ligatures[first].insert(0, lig)
+        elif lookup.LookupType == 2:
+            st.mapping["E"] = ["F"]
+
+
+case("onecomp", ["A", "B", "C", "D", "E", "F", "G", "X", "BX", "DX", "AB"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "lookup lig { sub A B by AB; sub B X by BX; sub D X by DX; } lig;\n"
+     "lookup mul { sub G by G A; } mul;\n"
+     "lookup ctx { sub X' lookup lig A; } ctx;\n"
+     "feature liga { lookup lig; } liga;\nfeature ccmp { lookup mul; } ccmp;\nfeature calt { lookup ctx; } calt;\n",
+     ["AB", "BX", "B", "DX", "D", "E", "G", "EG", "BA"], post=one_glyph_rules)
+
+
+def one_glyph_clash(font):
+    """A one-component ligature B -> C in a lookup whose X Y -> B puts out
+    B: after the lookup, a single substitution would turn that B into C."""
+    st = font["GSUB"].table.LookupList.Lookup[0].SubTable[0]
+    lig = otTables.Ligature()
+    lig.LigGlyph = "C"
+    lig.Component = []
+    lig.CompCount = 1
+    st.ligatures.setdefault("B", []).append(lig)
+
+
+case("onecompclash", ["B", "C", "X", "Y"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "feature liga { sub X Y by B; } liga;\n",
+     ["XY", "B"], post=one_glyph_clash)
+
+
+def two_mark_classes(font):
+    """The subtables of the two mark lookups become one lookup: the mark m1
+    is in the classes of both subtables (with other anchors and bases)."""
+    gpos = font["GPOS"].table
+    first, second = gpos.LookupList.Lookup
+    first.SubTable += second.SubTable
+    first.SubTableCount = len(first.SubTable)
+    gpos.LookupList.Lookup = [first]
+    gpos.LookupList.LookupCount = 1
+    for fr in gpos.FeatureList.FeatureRecord:
+        fr.Feature.LookupListIndex = [0]
+        fr.Feature.LookupCount = 1
+
+
+case("marktwo", ["A", "B", "m1", "m2"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "markClass [m1 m2] <anchor 50 500> @T0;\nmarkClass [m1] <anchor 60 -100> @T1;\n"
+     "lookup b0 { pos base A <anchor 250 600> mark @T0; } b0;\n"
+     "lookup b1 { pos base B <anchor 300 700> mark @T1; } b1;\n"
+     "feature mark { lookup b0; lookup b1; } mark;\n",
+     ["A m1", "B m1", "A m2", "B m2"], marks=["m1", "m2"], post=two_mark_classes)
+
+case("markattach", ["f", "i", "f_i", "m1", "m2", "A"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "@TOP = [m1];\n"
+     "lookup lig { lookupflag MarkAttachmentType @TOP; sub f i by f_i; } lig;\nfeature liga { lookup lig; } liga;\n"
+     "lookup ml { lookupflag UseMarkFilteringSet [m2]; sub A i by f_i; } ml;\nfeature dlig { lookup ml; } dlig;\n"
+     "table GDEF { GlyphClassDef [f i A], [f_i], [m1 m2], ; } GDEF;\n",
+     ["f i", "f m1 i", "f m2 i", "A m1 i", "A m2 i"], marks=["m1", "m2"])
+
+case("ssnames", ["A", "B", "C"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "feature ss01 { featureNames { name \"Fancy A\"; name 1 \"Fancy A (Mac)\"; }; sub A by B; } ss01;\n"
+     "feature cv01 { cvParameters { FeatUILabelNameID { name \"Variant C\"; };"
+     " ParamUILabelNameID { name \"Narrow\"; }; Character 0x43; }; sub C by B; } cv01;\n",
+     ["A", "C"])
+
+case("postnames", [".null", "nonmarkingreturn", "A", "B", "nonbreakingspace"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "feature liga { sub A .null by B; sub nonmarkingreturn by nonbreakingspace; } liga;\n"
+     "feature kern { pos B nonbreakingspace -40; } kern;\n",
+     [".null", "A .null", "nonmarkingreturn B", "B nonbreakingspace"])
+
+
+def codes(glyphs):
+    out, pua = {}, 0xE000
+    for g in glyphs:
+        if len(g) == 1 and g.isalpha():
+            out[ord(g)] = g
+        else:
+            out[pua] = g
+            pua += 1
+    return out
+
+
+def build(name, outdir):
+    c = CASES[name]
+    order = [".notdef"] + c["glyphs"]
+    fb = FontBuilder(1000, isTTF=True)
+    fb.setupGlyphOrder(order)
+    cmap = codes(c["glyphs"])
+    fb.setupCharacterMap(cmap)
+    pen = TTGlyphPen(None)
+    pen.moveTo((0, 0))
+    pen.lineTo((100, 0))
+    pen.lineTo((100, 100))
+    pen.closePath()
+    box = pen.glyph()
+    fb.setupGlyf({n: box for n in order})
+    fb.setupHorizontalMetrics({n: (0 if n in c["marks"] else 500, 0) for n in order})
+    fb.setupHorizontalHeader(ascent=800, descent=-200)
+    fb.setupNameTable({"familyName": "Fea Case " + name, "styleName": "Regular"})
+    fb.setupOS2()
+    fb.setupPost(keepGlyphNames=True)
+    addOpenTypeFeaturesFromString(fb.font, c["fea"])
+    if c["post"]:
+        c["post"](fb.font)
+    fb.save(os.path.join(outdir, "fea-case-%s.ttf" % name))
+    by_glyph = {g: chr(u) for u, g in cmap.items()}
+    with open(os.path.join(outdir, "fea-case-%s.txt" % name), "w", encoding="utf-8") as f:
+        for s in c["strings"]:
+            # A string of glyph names separated by blanks (or one starting
+            # with a period), or of letters.
+            f.write("".join(by_glyph[g] for g in s.split()) if " " in s or s.startswith(".") else s)
+            f.write("\n")
+
+
+def main():
+    outdir = sys.argv[1]
+    for name in sys.argv[2:] or sorted(CASES):
+        build(name, outdir)
+
+
+if __name__ == "__main__":
+    main()

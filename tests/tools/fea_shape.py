@@ -1,0 +1,393 @@
+#!/usr/bin/python3
+"""Shaping as the oracle of the feature file round trip: strings built from
+a font's cmap and lookups, HarfBuzz's hb-shape on them, the copy of a font
+without layout tables that an exported feature file is imported into, and
+fontTools feaLib's compilation of that file.
+
+usage: fea_shape.py strings FONT NUMBER OUT [MAX]
+         writes at most MAX (1500) strings, one a line (UTF-8): the inputs
+         of the GSUB lookups (ligature components, substitution and context
+         inputs), the pairs of the pair adjustments (class pairs by a few
+         members of each class, class 0 of the coverage included), base +
+         mark, ligature + mark and mark + mark of the attachments, cursive
+         neighbours and the glyphs of single adjustments; only glyphs the
+         cmap reaches (no control codes); a sample when there are more
+         (always the same)
+       fea_shape.py reference FONT NUMBER [MAX [EXTRA]]
+         the strings (those of the file EXTRA first) and their hb-shape
+         output as glyph ids: with the default features, then with each
+         feature of the font turned on alone (a feature the user asks for;
+         all at once would let features that exclude each other, init and
+         fina say, meet). Line 1: the features; then one line a string: its
+         code points (hex, blank-separated) and the shapings, separated by
+         tabs
+       fea_shape.py compare REFERENCE FONT NUMBER [MAXLINES]
+         shapes the strings of REFERENCE (the output of "reference") with
+         FONT and compares: prints "same N", or "differ K of N" and the
+         first MAXLINES (10) differing strings with both shapings
+       fea_shape.py uinames FONT NUMBER
+         the UI names of the ss and cv features, one line a feature and
+         name kind: tag, kind and the Windows and Macintosh strings
+       fea_shape.py strip FONT NUMBER OUT
+         FONT's face NUMBER as a single font without GSUB, GPOS, GDEF and
+         BASE (the same glyph order)
+       fea_shape.py fealib BARE FEA OUT
+         compiles FEA onto BARE with feaLib; prints "compiled" or
+         "compile-error: ..." (exit status 2)
+"""
+import os
+import random
+import subprocess
+import sys
+import tempfile
+
+from fontTools.ttLib import TTFont
+
+LAYOUT = ("GSUB", "GPOS", "GDEF", "BASE")
+
+
+def open_font(path, number, lazy=True):
+    return TTFont(path, fontNumber=int(number), lazy=lazy)
+
+
+def unwrap(lookup, ext):
+    subs = []
+    typ = lookup.LookupType
+    for st in lookup.SubTable:
+        if typ == ext and hasattr(st, "ExtSubTable"):
+            subs.append(st.ExtSubTable)
+            typ2 = st.ExtensionLookupType
+        else:
+            subs.append(st)
+            typ2 = typ
+    return (typ2 if subs else typ), subs
+
+
+def cov(c):
+    return list(c.glyphs) if c is not None else []
+
+
+def members(classdef, glyphs=None):
+    """class -> glyphs (class 0: the glyphs of `glyphs` not listed)."""
+    m = classdef.classDefs if classdef is not None else {}
+    out = {}
+    for g, c in sorted(m.items()):
+        out.setdefault(c, []).append(g)
+    if glyphs is not None:
+        out[0] = [g for g in glyphs if m.get(g, 0) == 0]
+    return out
+
+
+def few(gs, k=3):
+    """A few members: first, last and one between."""
+    gs = list(gs)
+    if len(gs) <= k:
+        return gs
+    return [gs[0], gs[len(gs) // 2], gs[-1]]
+
+
+class Gather:
+    def __init__(self, font):
+        self.font = font
+        self.order = font.getGlyphOrder()
+        self.out = []
+
+    def add(self, *positions):
+        """One string per choice of glyphs: each position a list of glyphs;
+        a few combinations, not all."""
+        positions = [list(p) for p in positions if p is not None]
+        if not positions or any(not p for p in positions):
+            return
+        width = max(len(p) for p in positions)
+        for k in range(min(width, 3)):
+            self.out.append([p[k % len(p)] for p in positions])
+
+    def context(self, st, chain, gsub):
+        fmt = st.Format
+        if fmt == 1:
+            cs = "Sub" if gsub else "Pos"
+            sets = getattr(st, ("Chain%sRuleSet" if chain else "%sRuleSet") % cs) or []
+            for first, rs in zip(cov(st.Coverage), sets):
+                for r in (getattr(rs, ("Chain%sRule" if chain else "%sRule") % cs) or []) if rs else []:
+                    back = list(reversed(r.Backtrack)) if chain else []
+                    ahead = list(r.LookAhead) if chain else []
+                    self.add(*[[g] for g in back + [first] + list(r.Input) + ahead])
+        elif fmt == 2:
+            cs = "Sub" if gsub else "Pos"
+            if chain:
+                cds = [st.BacktrackClassDef, st.InputClassDef, st.LookAheadClassDef]
+                sets = getattr(st, "Chain%sClassSet" % cs) or []
+            else:
+                cds = [None, st.ClassDef, None]
+                sets = getattr(st, "%sClassSet" % cs) or []
+            cls = [members(cd, self.order) for cd in cds]
+            first = members(cds[1], cov(st.Coverage))
+            for c, s in enumerate(sets):
+                if s is None:
+                    continue
+                rules = getattr(s, "Chain%sClassRule" % cs) if chain else getattr(s, "%sClassRule" % cs)
+                for r in rules or []:
+                    back = [few(cls[0].get(k, [])) for k in reversed(r.Backtrack)] if chain else []
+                    inp = [few(first.get(c, []))] + [few(cls[1].get(k, [])) for k in (r.Input if chain else r.Class)]
+                    ahead = [few(cls[2].get(k, [])) for k in r.LookAhead] if chain else []
+                    self.add(*(back + inp + ahead))
+        elif fmt == 3:
+            if chain:
+                back = [few(cov(c)) for c in reversed(st.BacktrackCoverage)]
+                inp = [few(cov(c)) for c in st.InputCoverage]
+                ahead = [few(cov(c)) for c in st.LookAheadCoverage]
+            else:
+                back, ahead = [], []
+                inp = [few(cov(c)) for c in st.Coverage]
+            self.add(*(back + inp + ahead))
+
+    def gsub(self, typ, st):
+        if typ in (1, 2):
+            for g in st.mapping:
+                self.add([g])
+        elif typ == 3:
+            for g in st.alternates:
+                self.add([g])
+        elif typ == 4:
+            for first, ligs in st.ligatures.items():
+                for lig in ligs:
+                    self.add(*[[g] for g in [first] + list(lig.Component)])
+        elif typ == 5:
+            self.context(st, False, True)
+        elif typ == 6:
+            self.context(st, True, True)
+        elif typ == 8:
+            back = [few(cov(c)) for c in reversed(st.BacktrackCoverage)]
+            ahead = [few(cov(c)) for c in st.LookAheadCoverage]
+            self.add(*(back + [few(cov(st.Coverage))] + ahead))
+
+    def gpos(self, typ, st):
+        if typ == 1:
+            for g in few(cov(st.Coverage), 6):
+                self.add([g])
+        elif typ == 2 and st.Format == 1:
+            for first, ps in zip(cov(st.Coverage), st.PairSet):
+                for pv in ps.PairValueRecord:
+                    self.add([first], [pv.SecondGlyph])
+        elif typ == 2 and st.Format == 2:
+            c1 = members(st.ClassDef1, cov(st.Coverage))
+            c2 = members(st.ClassDef2, self.order)
+            for i, row in enumerate(st.Class1Record):
+                for j, rec in enumerate(row.Class2Record):
+                    v = rec.Value1
+                    if v is None or not any(getattr(v, a, 0) for a in ("XPlacement", "YPlacement", "XAdvance",
+                                                                       "YAdvance")):
+                        continue
+                    self.add(few(c1.get(i, [])), few(c2.get(j, [])))
+        elif typ == 3:
+            gs = cov(st.Coverage)
+            for a, b in zip(gs, gs[1:]):
+                self.add([a], [b])
+        elif typ in (4, 5, 6):
+            marks = cov(st.Mark1Coverage if typ == 6 else st.MarkCoverage)
+            arr = st.Mark1Array if typ == 6 else st.MarkArray
+            bycls = {}
+            for m, rec in zip(marks, arr.MarkRecord):
+                bycls.setdefault(rec.Class, []).append(m)
+            bases = cov(st.BaseCoverage if typ == 4 else st.LigatureCoverage if typ == 5 else st.Mark2Coverage)
+            for ms in bycls.values():
+                for b in few(bases, 6):
+                    self.add([b], few(ms))
+        elif typ == 7:
+            self.context(st, False, False)
+        elif typ == 8:
+            self.context(st, True, False)
+
+    def run(self):
+        for tag, ext, fn in (("GSUB", 7, self.gsub), ("GPOS", 9, self.gpos)):
+            if tag not in self.font:
+                continue
+            ll = self.font[tag].table.LookupList
+            for lk in ll.Lookup if ll else []:
+                typ, subs = unwrap(lk, ext)
+                for st in subs:
+                    fn(typ, st)
+        return self.out
+
+
+def strings(path, number, out, maxn=1500):
+    font = open_font(path, number)
+    cmap = font.getBestCmap() or {}
+    code = {}
+    for u in sorted(cmap):
+        # No control codes and line separators: one string a line.
+        if u < 0x20 or 0x7F <= u <= 0x9F or u in (0x2028, 0x2029) or 0xD800 <= u <= 0xDFFF:
+            continue
+        code.setdefault(cmap[u], u)
+    seen, lines = set(), []
+    for s in Gather(font).run():
+        if not all(g in code for g in s):
+            continue
+        text = "".join(chr(code[g]) for g in s)
+        if text in seen:
+            continue
+        seen.add(text)
+        lines.append(text)
+    if len(lines) > maxn:
+        lines = sorted(random.Random(1).sample(lines, maxn), key=lines.index)
+    with open(out, "w", encoding="utf-8") as f:
+        for t in lines:
+            f.write(t + "\n")
+
+
+def features(path, number):
+    font = open_font(path, number)
+    tags = set()
+    for t in ("GSUB", "GPOS"):
+        if t in font and font[t].table.FeatureList:
+            tags |= {fr.FeatureTag for fr in font[t].table.FeatureList.FeatureRecord if " " not in fr.FeatureTag}
+    return sorted(tags)
+
+
+def hb_shape(path, number, strings_path, feats):
+    with tempfile.NamedTemporaryFile(suffix=".txt") as o:
+        cmd = ["hb-shape", "--font-file=" + path, "--face-index=%d" % int(number), "--text-file=" + strings_path,
+               "--no-glyph-names", "--language=en", "--output-file=" + o.name]
+        if feats:
+            cmd.append("--features=" + ",".join(feats))
+        subprocess.run(cmd, check=True, env=dict(os.environ, LANG="C"))
+        return open(o.name, encoding="utf-8").read().split("\n")[:-1]
+
+
+def text_file(texts):
+    f = tempfile.NamedTemporaryFile("w", suffix=".txt", encoding="utf-8", delete=False)
+    for t in texts:
+        f.write(t + "\n")
+    f.close()
+    return f.name
+
+
+def shapings(path, number, name, feats):
+    """The default shaping, then one per feature: lists of lines."""
+    return [hb_shape(path, number, name, [])] + [hb_shape(path, number, name, [f]) for f in feats]
+
+
+def reference(path, number, maxn=1500, extra=None):
+    with tempfile.NamedTemporaryFile(suffix=".txt") as t:
+        strings(path, number, t.name, maxn)
+        texts = open(t.name, encoding="utf-8").read().split("\n")[:-1]
+    if extra:
+        first = open(extra, encoding="utf-8").read().split("\n")[:-1]
+        texts = first + [x for x in texts if x not in first]
+    name = text_file(texts)
+    try:
+        feats = features(path, number)
+        runs = shapings(path, number, name, feats)
+    finally:
+        os.unlink(name)
+    out = [" ".join(feats)]
+    for i, t in enumerate(texts):
+        out.append("\t".join([" ".join("%X" % ord(c) for c in t)] + [r[i] for r in runs]))
+    sys.stdout.write("\n".join(out) + "\n")
+
+
+def compare(ref_path, path, number, maxlines=10):
+    lines = open(ref_path, encoding="utf-8").read().split("\n")[:-1]
+    feats = lines[0].split()
+    ref = [l.split("\t") for l in lines[1:]]
+    texts = ["".join(chr(int(c, 16)) for c in r[0].split()) for r in ref]
+    name = text_file(texts)
+    try:
+        runs = shapings(path, number, name, feats)
+    finally:
+        os.unlink(name)
+    if any(len(r) != len(ref) for r in runs):
+        print("differ: %d shaped strings against %d" % (len(runs[0]), len(ref)))
+        return
+    kinds = ["default"] + feats
+    diff = []
+    for i, r in enumerate(ref):
+        bad = [k for k, run in enumerate(runs) if r[k + 1] != run[i]]
+        if bad:
+            diff.append((i, bad))
+    if not diff:
+        print("same %d" % len(ref))
+        return
+    by = {}
+    for _, bad in diff:
+        for k in bad:
+            by[kinds[k]] = by.get(kinds[k], 0) + 1
+    print("differ %d of %d (%s)" % (len(diff), len(ref), ", ".join("%s %d" % kv for kv in sorted(by.items()))))
+    for i, bad in diff[:maxlines]:
+        k = bad[0]
+        print("  %s  U+%s  %s" % (texts[i], " U+".join(ref[i][0].split()), kinds[k]))
+        print("    was %s" % ref[i][k + 1])
+        print("    now %s" % runs[k][i])
+
+
+def uinames(path, number):
+    font = open_font(path, number)
+    name = font["name"] if "name" in font else None
+    out = set()
+
+    def strings(i):
+        if name is None or not i:
+            return ()
+        return tuple(sorted((r.platformID, r.platEncID, r.langID, r.toUnicode()) for r in name.names
+                            if r.nameID == i and r.platformID in (1, 3)))
+
+    for t in ("GSUB", "GPOS"):
+        if t not in font or not font[t].table.FeatureList:
+            continue
+        for fr in font[t].table.FeatureList.FeatureRecord:
+            p = fr.Feature.FeatureParams
+            if p is None:
+                continue
+            if fr.FeatureTag.startswith("ss"):
+                out.add((fr.FeatureTag, "name", strings(getattr(p, "UINameID", 0))))
+            elif fr.FeatureTag.startswith("cv"):
+                for kind in ("FeatUILabelNameID", "FeatUITooltipTextNameID", "SampleTextNameID"):
+                    out.add((fr.FeatureTag, kind, strings(getattr(p, kind, 0))))
+                first = getattr(p, "FirstParamUILabelNameID", 0)
+                for k in range(getattr(p, "NumNamedParameters", 0) or 0):
+                    out.add((fr.FeatureTag, "param%d" % k, strings(first + k)))
+                out.add((fr.FeatureTag, "chars", tuple(getattr(p, "Character", []) or [])))
+    for line in sorted(out):
+        print(repr(line))
+
+
+def strip(path, number, out):
+    font = open_font(path, number)
+    for t in LAYOUT:
+        if t in font:
+            del font[t]
+    font.save(out)
+
+
+def fealib(bare, fea, out):
+    from fontTools.feaLib.builder import addOpenTypeFeatures
+    font = TTFont(bare)
+    try:
+        addOpenTypeFeatures(font, fea)
+    except Exception as e:  # noqa: BLE001 - every compile error is the answer
+        print("compile-error: " + str(e).replace("\n", " "))
+        return 2
+    font.save(out)
+    print("compiled")
+    return 0
+
+
+def main():
+    a = sys.argv[1:]
+    if a[0] == "strings":
+        strings(a[1], a[2], a[3], int(a[4]) if len(a) > 4 else 1500)
+    elif a[0] == "reference":
+        reference(a[1], a[2], int(a[3]) if len(a) > 3 else 1500, a[4] if len(a) > 4 else None)
+    elif a[0] == "compare":
+        compare(a[1], a[2], a[3], int(a[4]) if len(a) > 4 else 10)
+    elif a[0] == "uinames":
+        uinames(a[1], a[2])
+    elif a[0] == "strip":
+        strip(a[1], a[2], a[3])
+    elif a[0] == "fealib":
+        return fealib(a[1], a[2], a[3])
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
