@@ -104,7 +104,7 @@ void PS_Execute(PS_Environment *Environment)
     Environment->Exec_Frames[b.Exec_Nesting] = {n, kind};
     b.Exec_Nesting += 1;
     while (!Environment->PS_Aborting && PS_Stack_Length(Environment->PS_Exec_Stack) >= n) {
-        if (!PS_Spend_Operation(Environment))
+        if (!PS_Spend_Step(Environment))
             break;
         PS_Item *top = PS_Get_Exec(Environment, 1);
         PS_Item *err = nullptr;
@@ -298,7 +298,7 @@ PS_Item *Execute_File(PS_Environment *Environment)
     PS_Item *scanning = Environment->PS_Scan_File;
     PS_Access_Item(f);
     Environment->PS_Scan_File = f;
-    PS_Item *err = PS_Scanner(Environment, ch, token, File_GetCh);
+    PS_Item *err = PS_Scan_File_Token(Environment, ch, token, f);
     Environment->PS_Scan_File = scanning;
     const bool held = f->Ref_Count > 1;
     PS_Deaccess_Item(Environment, f);
