@@ -4,8 +4,6 @@
 
 #include <cstring>
 #include <new>
-#include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -523,11 +521,60 @@ uint32_t PS_Text_Hash(const char *Text, int32_t Length)
     return h;
 }
 
+// The name records by text: buckets by the low bits of the text's hash,
+// chained through the records, twice as many buckets as records at most.
 struct PS_Name_Table {
-    std::unordered_map<std::string_view, PS_Name *> Names; // keys view the records' texts
+    std::vector<PS_Name *> Buckets; // a power of two of them
+    size_t Count = 0;
 };
 
 namespace {
+
+bool sameName(const PS_Name *Name, uint32_t Hash, const char *Text, int32_t Length)
+{
+    return Name->Hash == Hash && static_cast<int32_t>(Name->Body.Length()) == Length &&
+           (Length == 0 || std::memcmp(Name->Body.Body(), Text, static_cast<size_t>(Length)) == 0);
+}
+
+// Enters a record; false when the table cannot grow (the record then
+// stands for its item alone).
+bool tableInsert(PS_Name_Table &T, PS_Name *Name)
+{
+    try {
+        if (T.Count + 1 > T.Buckets.size() / 2) {
+            std::vector<PS_Name *> bigger(T.Buckets.empty() ? 4096 : 2 * T.Buckets.size(), nullptr);
+            const size_t mask = bigger.size() - 1;
+            for (PS_Name *head : T.Buckets)
+                while (PS_Name *n = head) {
+                    head = n->Next_In_Table;
+                    n->Next_In_Table = bigger[n->Hash & mask];
+                    bigger[n->Hash & mask] = n;
+                }
+            T.Buckets.swap(bigger);
+        }
+    } catch (const std::bad_alloc &) {
+        if (T.Buckets.empty())
+            return false;
+    }
+    PS_Name *&head = T.Buckets[Name->Hash & (T.Buckets.size() - 1)];
+    Name->Next_In_Table = head;
+    head = Name;
+    T.Count += 1;
+    return true;
+}
+
+void tableRemove(PS_Name_Table &T, PS_Name *Name)
+{
+    if (T.Buckets.empty())
+        return;
+    for (PS_Name **at = &T.Buckets[Name->Hash & (T.Buckets.size() - 1)]; *at; at = &(*at)->Next_In_Table)
+        if (*at == Name) {
+            *at = Name->Next_In_Table;
+            Name->Next_In_Table = nullptr;
+            T.Count -= 1;
+            return;
+        }
+}
 
 // The record of a text, with one more reference: the environment's when
 // there is one, else a new one. Null when refused.
@@ -535,23 +582,17 @@ PS_Name *internName(PS_Environment *Environment, const char *Text, int32_t Lengt
 {
     if (Length < 0)
         Length = 0;
+    const uint32_t hash = PS_Text_Hash(Text, Length);
     if (Environment) {
-        if (!Environment->Name_Table) {
+        if (!Environment->Name_Table)
             Environment->Name_Table = new (std::nothrow) PS_Name_Table();
-            if (Environment->Name_Table) {
-                try {
-                    Environment->Name_Table->Names.reserve(2048); // the operators' names and a program's
-                } catch (const std::bad_alloc &) {
+        PS_Name_Table *t = Environment->Name_Table;
+        if (t && !t->Buckets.empty())
+            for (PS_Name *n = t->Buckets[hash & (t->Buckets.size() - 1)]; n; n = n->Next_In_Table)
+                if (sameName(n, hash, Text, Length)) {
+                    n->Ref_Count += 1;
+                    return n;
                 }
-            }
-        }
-        if (Environment->Name_Table) {
-            auto at = Environment->Name_Table->Names.find(std::string_view(Text ? Text : "", static_cast<size_t>(Length)));
-            if (at != Environment->Name_Table->Names.end()) {
-                at->second->Ref_Count += 1;
-                return at->second;
-            }
-        }
     }
     PS_Name *name;
     PS_Get_VM(Environment, sizeof(PS_Name), name);
@@ -575,15 +616,9 @@ PS_Name *internName(PS_Environment *Environment, const char *Text, int32_t Lengt
         }
     }
     name->Ref_Count = 1;
-    name->Hash = PS_Text_Hash(Text, Length);
-    if (Environment && Environment->Name_Table) {
-        try {
-            Environment->Name_Table->Names.emplace(
-                std::string_view(Length > 0 ? name->Body.Body() : "", static_cast<size_t>(Length)), name);
-        } catch (const std::bad_alloc &) {
-            // Not shared: the record stands for this item alone.
-        }
-    }
+    name->Hash = hash;
+    if (Environment && Environment->Name_Table)
+        tableInsert(*Environment->Name_Table, name);
     return name;
 }
 
@@ -595,13 +630,8 @@ void releaseName(PS_Environment *Environment, PS_Name *&Name)
         Name = nullptr;
         return;
     }
-    if (Environment && Environment->Name_Table) {
-        auto &names = Environment->Name_Table->Names;
-        auto at = names.find(std::string_view(Name->Body.Length() ? Name->Body.Body() : "",
-                                              static_cast<size_t>(Name->Body.Length())));
-        if (at != names.end() && at->second == Name)
-            names.erase(at);
-    }
+    if (Environment && Environment->Name_Table)
+        tableRemove(*Environment->Name_Table, Name);
     Name->Body.Free_Value();
     PS_Refund_VM(Environment, Name->VM_Charge);
     PS_Free_VM(Environment, sizeof(PS_Name), Name);

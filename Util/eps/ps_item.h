@@ -131,6 +131,7 @@ struct PS_Name {
     int32_t VM_Charge;
     int32_t Ref_Count; // name items sharing it
     uint32_t Hash;     // PS_Text_Hash of the text, for the dictionaries' index
+    PS_Name *Next_In_Table; // the next record of its bucket in the name table
 };
 struct PS_Name_Table;
 

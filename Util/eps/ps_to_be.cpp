@@ -4,7 +4,10 @@
 #include "ps_to_be.h"
 
 #include <cmath>
+#include <cstdint>
 #include <new>
+#include <unordered_map>
+#include <vector>
 
 #include "cmf_conv.h"
 #include "ps_exec.h"
@@ -512,7 +515,159 @@ TGF_Signet *Get_Color_Sign(PS_Environment *Environment)
     return element->Signet;
 }
 
-void Color_Insert_Stroke(TGF_Signet *Sign, TGF_Contour *Postscript_Tree)
+namespace {
+
+// The top-level contours of the colour signet the colour hooks filled last, by
+// the cells of a grid their bounds touch, and the last of them. A new tree
+// whose top-level contours each lie apart from every contour indexed goes
+// to the end of the top level, as TGF_Insert_Ordered_Ordered puts it after
+// passing all of them, without walking them: a file of many separate shapes
+// costs no square. Contours that left the top level stay indexed (they only
+// send a tree the general way); contours without proper finite bounds or
+// over many cells are tested one by one.
+struct ForestIndex {
+    const TGF_Signet *Sign = nullptr;
+    const TGF_Contour *Head = nullptr; // the top level's first contour when indexed
+    TGF_Contour *Tail = nullptr;       // its last; null when not known
+    float Cell = 0;                    // the cells' size, set by the first contour with a size
+    std::unordered_map<uint64_t, std::vector<TGF_Contour *>> Cells;
+    std::vector<TGF_Contour *> Wide;
+};
+
+ForestIndex &forestIndex()
+{
+    static ForestIndex index;
+    return index;
+}
+
+void resetIndex(ForestIndex &I, const TGF_Signet *Sign)
+{
+    I.Sign = Sign;
+    I.Head = nullptr;
+    I.Tail = nullptr;
+    I.Cell = 0;
+    I.Cells.clear();
+    I.Wide.clear();
+}
+
+constexpr int64_t Max_Index_Cells = 16;
+
+// The cells of a box; false for a box without proper finite bounds or over
+// more than Max_Index_Cells.
+bool cellsOf(ForestIndex &I, const TGF_Bounds &B, int64_t &X0, int64_t &X1, int64_t &Y0, int64_t &Y1)
+{
+    if (!(B.X_Min <= B.X_Max && B.Y_Min <= B.Y_Max) || !std::isfinite(B.X_Min) || !std::isfinite(B.X_Max) ||
+        !std::isfinite(B.Y_Min) || !std::isfinite(B.Y_Max))
+        return false;
+    if (I.Cell <= 0) {
+        const float size = std::fmax(B.X_Max - B.X_Min, B.Y_Max - B.Y_Min);
+        if (!(size > 0) || !std::isfinite(2 * size))
+            return false;
+        I.Cell = 2 * size;
+    }
+    const double x0 = std::floor(B.X_Min / I.Cell), x1 = std::floor(B.X_Max / I.Cell);
+    const double y0 = std::floor(B.Y_Min / I.Cell), y1 = std::floor(B.Y_Max / I.Cell);
+    if (!(x0 > -1e9 && x1 < 1e9 && y0 > -1e9 && y1 < 1e9) || (x1 - x0 + 1) * (y1 - y0 + 1) > Max_Index_Cells)
+        return false;
+    X0 = static_cast<int64_t>(x0);
+    X1 = static_cast<int64_t>(x1);
+    Y0 = static_cast<int64_t>(y0);
+    Y1 = static_cast<int64_t>(y1);
+    return true;
+}
+
+uint64_t cellKey(int64_t X, int64_t Y)
+{
+    return (static_cast<uint64_t>(X) << 32) ^ (static_cast<uint64_t>(Y) & 0xffffffffu);
+}
+
+void indexContour(ForestIndex &I, TGF_Contour *C)
+{
+    int64_t x0, x1, y0, y1;
+    if (!cellsOf(I, C->Bounds, x0, x1, y0, y1)) {
+        I.Wide.push_back(C);
+        return;
+    }
+    for (int64_t x = x0; x <= x1; x++)
+        for (int64_t y = y0; y <= y1; y++)
+            I.Cells[cellKey(x, y)].push_back(C);
+}
+
+// Whether some contour indexed may hold the contour or lie in it.
+bool touchesIndexed(ForestIndex &I, const TGF_Contour *H)
+{
+    for (const TGF_Contour *c : I.Wide)
+        if (!TGF_Contours_Apart(c, H))
+            return true;
+    int64_t x0, x1, y0, y1;
+    if (!cellsOf(I, H->Bounds, x0, x1, y0, y1))
+        return !I.Cells.empty();
+    for (int64_t x = x0; x <= x1; x++)
+        for (int64_t y = y0; y <= y1; y++) {
+            auto at = I.Cells.find(cellKey(x, y));
+            if (at != I.Cells.end())
+                for (const TGF_Contour *c : at->second)
+                    if (!TGF_Contours_Apart(c, H))
+                        return true;
+        }
+    return false;
+}
+
+// Sign->Contours = TGF_Insert_Ordered_Ordered(Sign->Contours, Tree), the
+// index kept (made anew for another signet or a forest changed elsewhere).
+void insertIndexed(TGF_Signet *Sign, TGF_Contour *Tree)
+{
+    ForestIndex &I = forestIndex();
+    const bool ours = Sign->Contours && I.Sign == Sign && I.Head == Sign->Contours &&
+                      (!I.Tail || !I.Tail->Next_Contour[1]);
+    TGF_Contour *G = Tree;
+    try {
+        if (ours) {
+            while (G && !touchesIndexed(I, G)) {
+                TGF_Contour *H = G;
+                G = H->Next_Contour[1];
+                H->Next_Contour[1] = nullptr;
+                if (!I.Tail)
+                    for (I.Tail = Sign->Contours; I.Tail->Next_Contour[1];)
+                        I.Tail = I.Tail->Next_Contour[1];
+                I.Tail->Next_Contour[1] = H;
+                I.Tail = H;
+                indexContour(I, H);
+            }
+            if (!G)
+                return;
+            // The rest the general way: its top-level contours may join the
+            // top level anywhere.
+            for (TGF_Contour *c = G; c; c = c->Next_Contour[1])
+                indexContour(I, c);
+            Sign->Contours = TGF_Insert_Ordered_Ordered(Sign->Contours, G);
+            I.Head = Sign->Contours;
+            I.Tail = nullptr;
+            return;
+        }
+        Sign->Contours = TGF_Insert_Ordered_Ordered(Sign->Contours, G);
+        G = nullptr;
+        resetIndex(I, Sign);
+        for (TGF_Contour *c = Sign->Contours; c; c = c->Next_Contour[1]) {
+            indexContour(I, c);
+            I.Tail = c;
+        }
+        I.Head = Sign->Contours;
+    } catch (const std::bad_alloc &) {
+        // No room for the index: the tree the general way, no index kept.
+        if (G)
+            Sign->Contours = TGF_Insert_Ordered_Ordered(Sign->Contours, G);
+        resetIndex(I, nullptr);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Color_Insert_Stroke; Indexed: through the index (a colour signet, whose
+// forest only the colour hooks change while a run lasts).
+void insertStroke(TGF_Signet *Sign, TGF_Contour *Postscript_Tree, bool Indexed)
 {
     if (!Sign || !Postscript_Tree)
         return;
@@ -521,7 +676,10 @@ void Color_Insert_Stroke(TGF_Signet *Sign, TGF_Contour *Postscript_Tree)
     const bool empty = !Sign->Contours;
     TGF_Signet added;
     TGF_MinMax_Signet_Contour_Tree(&added, Postscript_Tree);
-    Sign->Contours = TGF_Insert_Ordered_Ordered(Sign->Contours, Postscript_Tree);
+    if (Indexed)
+        insertIndexed(Sign, Postscript_Tree);
+    else
+        Sign->Contours = TGF_Insert_Ordered_Ordered(Sign->Contours, Postscript_Tree);
     if (empty)
         Sign->Bounds = added.Bounds;
     else
@@ -531,8 +689,20 @@ void Color_Insert_Stroke(TGF_Signet *Sign, TGF_Contour *Postscript_Tree)
     Sign->Bounding_Box = Sign->Bounds;
 }
 
+} // namespace
+
+void Color_Insert_Stroke(TGF_Signet *Sign, TGF_Contour *Postscript_Tree)
+{
+    if (forestIndex().Sign == Sign)
+        resetIndex(forestIndex(), nullptr);
+    insertStroke(Sign, Postscript_Tree, false);
+}
+
 void PS_Converter_Set_Limit(PS_Converter &C, int64_t Point_Limit)
 {
+    // A new run or its end: the signets of the last may be gone.
+    resetIndex(forestIndex(), nullptr);
+    forestIndex().Cells.rehash(0);
     C.Point_Limit = Point_Limit;
     C.Collected_Points = 0;
     C.Limit_Reached = false;
@@ -618,6 +788,8 @@ void Color_Insert_Union(TGF_Signet *Sign, TGF_Contour *Postscript_Tree)
 {
     if (!Sign || !Postscript_Tree)
         return;
+    if (forestIndex().Sign == Sign)
+        resetIndex(forestIndex(), nullptr);
     TGF_Contour *united = nullptr;
     TGF_Union_Tree_Tree(Sign->Contours, Postscript_Tree, united, Sign->VM_Zone);
     TGF_Dispose_Tree(Sign->Contours, Sign->VM_Zone);
@@ -665,7 +837,7 @@ PS_Item *PS_Converter_Paint_Combined(PS_Environment *Environment, PS_Converter &
             else if (Union)
                 Color_Insert_Union(sign, piece);
             else
-                Color_Insert_Stroke(sign, piece);
+                insertStroke(sign, piece, true);
         } else if (Union && Stroke) {
             TGF_Contour *u = nullptr;
             TGF_Union_Tree_Tree(tree, piece, u, 0);
