@@ -45,6 +45,51 @@ bool stopsTheRun(PS_Environment *Environment, const Varying &Name)
     return Name == "VMerror" || (Environment->PS_Import_Mode && Name == "invalidfileaccess");
 }
 
+// Whether the next Steps executor steps are free of events: no poll due,
+// the limit not reached, the run going on.
+bool stepsFree(PS_Environment *Environment, int64_t Steps)
+{
+    const PS_Budget &b = Environment->Budget;
+    return !Environment->PS_Aborting && b.Operation_Limit > 0 && b.Operations + Steps <= b.Operation_Limit &&
+           (!b.Poll || b.Operations + Steps < b.Next_Poll);
+}
+
+// An executable name a file gave, at the top level: the two steps that
+// follow its push (the name's look-up, then the operator it names) taken
+// here, each counted as the executor counts it, without the pushes and pops
+// of the execution stack between them. Anything the executor would see in
+// between (a poll or the limit due, a trace or interrupt hook, a full
+// execution stack, a procedure or other value) takes the executor's way.
+PS_Item *executeFileName(PS_Environment *Environment, PS_Item *Name)
+{
+    PS_Stack *exec = PS_Stack_Of(Environment->PS_Exec_Stack);
+    if (Environment->PS_Array_Level > 0 || Environment->PS_Test_Mode_Toggle || Environment->Interrupt_Procedure ||
+        !exec || exec->Length >= exec->Max_Length || !stepsFree(Environment, 2))
+        return Execute_Next_Token(Name, Environment);
+    PS_Budget &b = Environment->Budget;
+    b.Operations += 1; // the name's step
+    PS_Access_Item(Name);
+    PS_Item *value = nullptr;
+    PS_Item *err = PS_Lookup(Environment, Name, value);
+    if (err) {
+        // The name is the offending command the handler finds on top.
+        PS_Push_Oper(Environment, Name);
+        PS_Deaccess_Item(Environment, Name);
+        return err;
+    }
+    PS_Deaccess_Item(Environment, Name);
+    if (!value || value->Item_Type != PS_TYPE_OpCode || value->UU.U9.OpCode_Val == PS_Op_braceright ||
+        Environment->PS_Aborting) {
+        err = Execute_Next_Token(value, Environment);
+        PS_Deaccess_Item(Environment, value);
+        return err;
+    }
+    b.Operations += 1; // the operator's step
+    err = PS_Exec_OpCode(Environment, value);
+    PS_Deaccess_Item(Environment, value);
+    return err;
+}
+
 } // namespace
 
 void PS_Stop_Run(PS_Environment *Environment, const char *Error_Name, const Varying &Command)
@@ -312,6 +357,8 @@ PS_Item *Execute_File(PS_Environment *Environment)
         PS_Discard_Item(Environment, token);
         return err;
     }
+    if (token && token->Item_Type == PS_TYPE_NAME && token->Attribute == PS_Attr_Executable)
+        return executeFileName(Environment, token);
     return Execute_Next_Token(token, Environment);
 }
 
