@@ -3,6 +3,7 @@
 // conversion, the point append and removal rules, the tangent test.
 #include "ps_to_be.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <new>
@@ -18,6 +19,7 @@
 #include "tgf_bnds.h"
 #include "tgf_comp.h"
 #include "tgf_copy.h"
+#include "tgf_insd.h"
 #include "tgf_lczq.h"
 #include "tgf_nest.h"
 #include "tgf_ornt.h"
@@ -517,19 +519,29 @@ TGF_Signet *Get_Color_Sign(PS_Environment *Environment)
 
 namespace {
 
-// The top-level contours of the colour signet the colour hooks filled last, by
-// the cells of a grid their bounds touch, and the last of them. A new tree
-// whose top-level contours each lie apart from every contour indexed goes
-// to the end of the top level, as TGF_Insert_Ordered_Ordered puts it after
-// passing all of them, without walking them: a file of many separate shapes
-// costs no square. Contours that left the top level stay indexed (they only
-// send a tree the general way); contours without proper finite bounds or
-// over many cells are tested one by one.
+// The top level of the colour signet the colour hooks filled last: its
+// contours in order (a number each, the one before it) and by the cells of
+// a grid their bounds touch. A new tree's top-level contour meets only the
+// top-level contours whose bounds are not apart from its own, in their
+// order, with the tests TGF_Insert_Ordered_Ordered makes of them (the
+// others it passes with a bounds test each): into the first that holds it,
+// else holding those it holds, else at the end. So the forest comes out as
+// that insertion makes it, without a walk of the whole top level for each
+// painting: a file of many shapes costs no square. Contours that left the
+// top level stay in the cells, marked; contours without proper finite
+// bounds or over many cells are met one by one.
 struct ForestIndex {
+    struct Node {
+        uint64_t Order;
+        TGF_Contour *Before; // the top-level contour before it; null for the first
+        bool Top;
+    };
     const TGF_Signet *Sign = nullptr;
-    const TGF_Contour *Head = nullptr; // the top level's first contour when indexed
-    TGF_Contour *Tail = nullptr;       // its last; null when not known
-    float Cell = 0;                    // the cells' size, set by the first contour with a size
+    const TGF_Contour *Head = nullptr; // the top level's first contour
+    TGF_Contour *Tail = nullptr;       // its last
+    uint64_t Next_Order = 0;
+    float Cell = 0; // the cells' size, set by the first contour with a size
+    std::unordered_map<TGF_Contour *, Node> Nodes;
     std::unordered_map<uint64_t, std::vector<TGF_Contour *>> Cells;
     std::vector<TGF_Contour *> Wide;
 };
@@ -545,7 +557,9 @@ void resetIndex(ForestIndex &I, const TGF_Signet *Sign)
     I.Sign = Sign;
     I.Head = nullptr;
     I.Tail = nullptr;
+    I.Next_Order = 0;
     I.Cell = 0;
+    I.Nodes.clear();
     I.Cells.clear();
     I.Wide.clear();
 }
@@ -581,8 +595,11 @@ uint64_t cellKey(int64_t X, int64_t Y)
     return (static_cast<uint64_t>(X) << 32) ^ (static_cast<uint64_t>(Y) & 0xffffffffu);
 }
 
-void indexContour(ForestIndex &I, TGF_Contour *C)
+// C joins the end of the top level (linked there already).
+void indexAtEnd(ForestIndex &I, TGF_Contour *C)
 {
+    I.Nodes[C] = {I.Next_Order++, I.Tail, true};
+    I.Tail = C;
     int64_t x0, x1, y0, y1;
     if (!cellsOf(I, C->Bounds, x0, x1, y0, y1)) {
         I.Wide.push_back(C);
@@ -593,24 +610,63 @@ void indexContour(ForestIndex &I, TGF_Contour *C)
             I.Cells[cellKey(x, y)].push_back(C);
 }
 
-// Whether some contour indexed may hold the contour or lie in it.
-bool touchesIndexed(ForestIndex &I, const TGF_Contour *H)
+// The top-level contours whose bounds are not apart from H's, in their order.
+void meeting(ForestIndex &I, const TGF_Contour *H, std::vector<std::pair<uint64_t, TGF_Contour *>> &Met)
 {
-    for (const TGF_Contour *c : I.Wide)
-        if (!TGF_Contours_Apart(c, H))
-            return true;
+    Met.clear();
+    auto consider = [&](TGF_Contour *C) {
+        if (TGF_Contours_Apart(C, H))
+            return;
+        const ForestIndex::Node &n = I.Nodes[C];
+        if (n.Top)
+            Met.push_back({n.Order, C});
+    };
+    for (TGF_Contour *c : I.Wide)
+        consider(c);
     int64_t x0, x1, y0, y1;
-    if (!cellsOf(I, H->Bounds, x0, x1, y0, y1))
-        return !I.Cells.empty();
-    for (int64_t x = x0; x <= x1; x++)
-        for (int64_t y = y0; y <= y1; y++) {
-            auto at = I.Cells.find(cellKey(x, y));
-            if (at != I.Cells.end())
-                for (const TGF_Contour *c : at->second)
-                    if (!TGF_Contours_Apart(c, H))
-                        return true;
-        }
-    return false;
+    if (!cellsOf(I, H->Bounds, x0, x1, y0, y1)) {
+        // Not apart from any contour with bounds of its own: all of them.
+        for (auto &cell : I.Cells)
+            for (TGF_Contour *c : cell.second)
+                consider(c);
+    } else {
+        for (int64_t x = x0; x <= x1; x++)
+            for (int64_t y = y0; y <= y1; y++) {
+                auto at = I.Cells.find(cellKey(x, y));
+                if (at != I.Cells.end())
+                    for (TGF_Contour *c : at->second)
+                        consider(c);
+            }
+    }
+    std::sort(Met.begin(), Met.end());
+    Met.erase(std::unique(Met.begin(), Met.end()), Met.end());
+}
+
+// Takes a top-level contour out of the top level.
+void unlinkTop(ForestIndex &I, TGF_Signet *Sign, TGF_Contour *C)
+{
+    ForestIndex::Node &n = I.Nodes[C];
+    TGF_Contour *after = C->Next_Contour[1];
+    if (n.Before)
+        n.Before->Next_Contour[1] = after;
+    else
+        Sign->Contours = after;
+    if (after)
+        I.Nodes[after].Before = n.Before;
+    else
+        I.Tail = n.Before;
+    n.Top = false;
+    n.Before = nullptr;
+    C->Next_Contour[1] = nullptr;
+}
+
+// The index made anew from the signet's top level.
+void rebuildIndex(ForestIndex &I, TGF_Signet *Sign)
+{
+    resetIndex(I, Sign);
+    for (TGF_Contour *c = Sign->Contours; c; c = c->Next_Contour[1])
+        indexAtEnd(I, c);
+    I.Head = Sign->Contours;
 }
 
 // Sign->Contours = TGF_Insert_Ordered_Ordered(Sign->Contours, Tree), the
@@ -618,43 +674,57 @@ bool touchesIndexed(ForestIndex &I, const TGF_Contour *H)
 void insertIndexed(TGF_Signet *Sign, TGF_Contour *Tree)
 {
     ForestIndex &I = forestIndex();
-    const bool ours = Sign->Contours && I.Sign == Sign && I.Head == Sign->Contours &&
-                      (!I.Tail || !I.Tail->Next_Contour[1]);
+    const bool ours = Sign->Contours && I.Sign == Sign && I.Head == Sign->Contours && I.Tail &&
+                      !I.Tail->Next_Contour[1];
+    if (!ours) {
+        Sign->Contours = TGF_Insert_Ordered_Ordered(Sign->Contours, Tree);
+        try {
+            rebuildIndex(I, Sign);
+        } catch (const std::bad_alloc &) {
+            resetIndex(I, nullptr);
+        }
+        return;
+    }
     TGF_Contour *G = Tree;
     try {
-        if (ours) {
-            while (G && !touchesIndexed(I, G)) {
-                TGF_Contour *H = G;
-                G = H->Next_Contour[1];
-                H->Next_Contour[1] = nullptr;
-                if (!I.Tail)
-                    for (I.Tail = Sign->Contours; I.Tail->Next_Contour[1];)
-                        I.Tail = I.Tail->Next_Contour[1];
-                I.Tail->Next_Contour[1] = H;
-                I.Tail = H;
-                indexContour(I, H);
+        std::vector<std::pair<uint64_t, TGF_Contour *>> met;
+        while (G) {
+            TGF_Contour *H = G;
+            meeting(I, H, met);
+            bool placed = false;
+            for (const auto &m : met) {
+                TGF_Contour *T = m.second;
+                if (TGF_Inside(T, H)) {
+                    G = H->Next_Contour[1];
+                    H->Next_Contour[1] = nullptr;
+                    T->Next_Contour[0] = TGF_Insert_Ordered_Ordered(T->Next_Contour[0], H);
+                    placed = true;
+                    break;
+                }
+                if (TGF_Inside(H, T)) {
+                    unlinkTop(I, Sign, T);
+                    H->Next_Contour[0] = TGF_Insert_Ordered_Ordered(T, H->Next_Contour[0]);
+                }
             }
-            if (!G)
+            if (placed)
+                continue;
+            if (!Sign->Contours) {
+                // H held the whole top level: it and the contours after it
+                // become the top level as they are.
+                Sign->Contours = G;
+                G = nullptr;
+                rebuildIndex(I, Sign);
                 return;
-            // The rest the general way: its top-level contours may join the
-            // top level anywhere.
-            for (TGF_Contour *c = G; c; c = c->Next_Contour[1])
-                indexContour(I, c);
-            Sign->Contours = TGF_Insert_Ordered_Ordered(Sign->Contours, G);
-            I.Head = Sign->Contours;
-            I.Tail = nullptr;
-            return;
-        }
-        Sign->Contours = TGF_Insert_Ordered_Ordered(Sign->Contours, G);
-        G = nullptr;
-        resetIndex(I, Sign);
-        for (TGF_Contour *c = Sign->Contours; c; c = c->Next_Contour[1]) {
-            indexContour(I, c);
-            I.Tail = c;
+            }
+            G = H->Next_Contour[1];
+            H->Next_Contour[1] = nullptr;
+            I.Tail->Next_Contour[1] = H;
+            indexAtEnd(I, H);
         }
         I.Head = Sign->Contours;
     } catch (const std::bad_alloc &) {
-        // No room for the index: the tree the general way, no index kept.
+        // No room for the index: what is still to go the general way, no
+        // index kept.
         if (G)
             Sign->Contours = TGF_Insert_Ordered_Ordered(Sign->Contours, G);
         resetIndex(I, nullptr);
@@ -703,6 +773,8 @@ void PS_Converter_Set_Limit(PS_Converter &C, int64_t Point_Limit)
     // A new run or its end: the signets of the last may be gone.
     resetIndex(forestIndex(), nullptr);
     forestIndex().Cells.rehash(0);
+    forestIndex().Nodes.rehash(0);
+    forestIndex().Wide.shrink_to_fit();
     C.Point_Limit = Point_Limit;
     C.Collected_Points = 0;
     C.Limit_Reached = false;

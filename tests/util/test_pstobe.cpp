@@ -15,6 +15,7 @@
 #include "ps_paint.h"
 #include "ps_to_be.h"
 #include "ps_to_zq.h"
+#include "tgf_insd.h"
 #include "tgf_model.h"
 #include "tgf_nest.h"
 #include "tgfbuild.h"
@@ -139,8 +140,8 @@ TEST(PsToBe, ColourSignetsNestingAndCounter)
 
 // Many fills into one colour signet nest as TGF_Insert_Ordered_Ordered
 // nests the same squares one after the other: apart, nested either way
-// round, overlapping, whatever the order (the colour hooks index the top
-// level to pass the contours that lie apart).
+// round, overlapping, a last one holding all, whatever the order (the
+// colour hooks index the top level to meet only the contours near).
 TEST(PsToBe, ColourForestNestsAsTheGeneralInsertion)
 {
     uint32_t seed = 20261230;
@@ -151,8 +152,9 @@ TEST(PsToBe, ColourForestNestsAsTheGeneralInsertion)
     struct Square {
         int x, y, size;
     };
-    for (int round = 0; round < 3; round++) {
+    for (int round = 0; round < 4; round++) {
         Painter p; // before the reference's contours: it checks the memory of its life
+        TGF_Inside_Reset_Seed();
         std::vector<Square> squares;
         std::set<std::tuple<int, int, int>> seen;
         const int sizes[] = {80, 52, 30, 14, 6};
@@ -163,6 +165,8 @@ TEST(PsToBe, ColourForestNestsAsTheGeneralInsertion)
             if (seen.insert({q.x, q.y, q.size}).second)
                 squares.push_back(q);
         }
+        if (round == 3)
+            squares.push_back({-10, -10, 1000}); // holding every square before it
         std::string program;
         TGF_Contour *reference = nullptr;
         for (size_t i = 0; i < squares.size(); i++) {
@@ -176,6 +180,7 @@ TEST(PsToBe, ColourForestNestsAsTheGeneralInsertion)
             c->User_Info = static_cast<intptr_t>(i);
             reference = TGF_Insert_Ordered_Ordered(reference, c);
         }
+        TGF_Inside_Reset_Seed();
         p.paint(program + "fill");
         ASSERT_TRUE(p->Postscript_Color_Signs && p->Postscript_Color_Signs->Signet);
         // The painted contours labelled by their squares.
