@@ -323,43 +323,54 @@ int File_GetCh(PS_Environment *Environment)
 
 PS_Item *Execute_File(PS_Environment *Environment)
 {
-    PS_Item *f = PS_Get_Exec(Environment, 1);
-    PS_File *rec = f->UU.PS_File_Val;
-    int32_t slot = PS_Stack_Length(Environment->PS_Exec_Stack) - 1;
-    PS_Exec_Context *contexts = Environment->PS_Exec_Stack->UU.Stack_Val->Exec_Context;
-    if (Environment->Message_Procedure && rec && rec->File_Size > 0 && rec->IStream) {
-        int percent = static_cast<int>(rec->IStream->Position * 100.0 / rec->File_Size);
-        Environment->Message_Procedure(percent, rec->File_Name);
+    // One token a step; after a token that went to the operand stack the
+    // next step is this file's next token again: taken here, counted as the
+    // executor counts it, while nothing the executor checks between steps
+    // is due.
+    for (;;) {
+        PS_Item *f = PS_Get_Exec(Environment, 1);
+        PS_File *rec = f->UU.PS_File_Val;
+        int32_t slot = PS_Stack_Length(Environment->PS_Exec_Stack) - 1;
+        PS_Exec_Context *contexts = Environment->PS_Exec_Stack->UU.Stack_Val->Exec_Context;
+        if (Environment->Message_Procedure && rec && rec->File_Size > 0 && rec->IStream) {
+            int percent = static_cast<int>(rec->IStream->Position * 100.0 / rec->File_Size);
+            Environment->Message_Procedure(percent, rec->File_Name);
+        }
+        int c = contexts[slot].Index;
+        int ch = c >= 0 ? c : (c == PS_End_Of_Input ? PS_End_Of_Input : ' ');
+        if (ch == PS_End_Of_Input) {
+            popAndRelease(Environment, PS_Pop_Exec);
+            return nullptr;
+        }
+        PS_Item *token = nullptr;
+        // The file is held while its token is scanned: a comment may run other
+        // files (procedure sets) or the run may be stopped meanwhile.
+        PS_Item *scanning = Environment->PS_Scan_File;
+        PS_Access_Item(f);
+        Environment->PS_Scan_File = f;
+        PS_Item *err = PS_Scan_File_Token(Environment, ch, token, f);
+        Environment->PS_Scan_File = scanning;
+        const bool held = f->Ref_Count > 1;
+        PS_Deaccess_Item(Environment, f);
+        if (!held)
+            f = nullptr; // gone: nothing to store its pending character into
+        // The file is still in its slot unless the run was stopped meanwhile.
+        if (PS_Stack_Length(Environment->PS_Exec_Stack) > slot &&
+            PS_Get_Stack(Environment->PS_Exec_Stack, PS_Stack_Length(Environment->PS_Exec_Stack) - slot) == f)
+            contexts[slot].Index = ch;
+        if (err) {
+            PS_Discard_Item(Environment, token);
+            return err;
+        }
+        if (token && token->Item_Type == PS_TYPE_NAME && token->Attribute == PS_Attr_Executable)
+            return executeFileName(Environment, token);
+        err = Execute_Next_Token(token, Environment);
+        // Went to the operand stack: the execution stack is as it was.
+        if (err || !token || !f || PS_Stack_Length(Environment->PS_Exec_Stack) != slot + 1 ||
+            PS_Get_Exec(Environment, 1) != f || Environment->Interrupt_Procedure || !stepsFree(Environment, 1))
+            return err;
+        Environment->Budget.Operations += 1; // the next token's step
     }
-    int c = contexts[slot].Index;
-    int ch = c >= 0 ? c : (c == PS_End_Of_Input ? PS_End_Of_Input : ' ');
-    if (ch == PS_End_Of_Input) {
-        popAndRelease(Environment, PS_Pop_Exec);
-        return nullptr;
-    }
-    PS_Item *token = nullptr;
-    // The file is held while its token is scanned: a comment may run other
-    // files (procedure sets) or the run may be stopped meanwhile.
-    PS_Item *scanning = Environment->PS_Scan_File;
-    PS_Access_Item(f);
-    Environment->PS_Scan_File = f;
-    PS_Item *err = PS_Scan_File_Token(Environment, ch, token, f);
-    Environment->PS_Scan_File = scanning;
-    const bool held = f->Ref_Count > 1;
-    PS_Deaccess_Item(Environment, f);
-    if (!held)
-        f = nullptr; // gone: nothing to store its pending character into
-    // The file is still in its slot unless the run was stopped meanwhile.
-    if (PS_Stack_Length(Environment->PS_Exec_Stack) > slot && PS_Get_Stack(Environment->PS_Exec_Stack,
-                                                                         PS_Stack_Length(Environment->PS_Exec_Stack) - slot) == f)
-        contexts[slot].Index = ch;
-    if (err) {
-        PS_Discard_Item(Environment, token);
-        return err;
-    }
-    if (token && token->Item_Type == PS_TYPE_NAME && token->Attribute == PS_Attr_Executable)
-        return executeFileName(Environment, token);
-    return Execute_Next_Token(token, Environment);
 }
 
 void Handle_Error(PS_Environment *Environment, PS_Item *Error_Item)
