@@ -160,18 +160,6 @@ public:
         else
             spill(C);
     }
-    void append(const char *Text, size_t Count)
-    {
-        if (N + Count <= sizeof Small) {
-            std::memcpy(Small + N, Text, Count);
-            N += Count;
-            return;
-        }
-        if (N <= sizeof Small)
-            Big.assign(Small, N);
-        Big.append(Text, Count);
-        N += Count;
-    }
     size_t size() const { return N; }
     bool empty() const { return N == 0; }
     const char *data() const { return N <= sizeof Small ? Small : Big.data(); }
@@ -236,6 +224,7 @@ struct CallbackSource : Runs<CallbackSource> {
     PS_Environment *E;
     PS_Char_Source Get;
     int64_t Count = 0;
+    int64_t count() const { return Count; }
     int next()
     {
         Count++;
@@ -250,6 +239,17 @@ struct CallbackSource : Runs<CallbackSource> {
 // gives, the read position kept here and written back to the stream before
 // anything else may read it (sync); past the image's end, or on an
 // encrypted file, PS_Get_Next_Char.
+// PS_Plain_Char by byte.
+struct PlainChars {
+    unsigned char Of[256];
+    constexpr PlainChars() : Of()
+    {
+        for (int b = 0; b < 256; b++)
+            Of[b] = static_cast<unsigned char>(PS_Plain_Char(b));
+    }
+};
+constexpr PlainChars plainChars;
+
 struct FileSource : Runs<FileSource> {
     PS_Environment *E;
     PS_Item *File;
@@ -257,15 +257,20 @@ struct FileSource : Runs<FileSource> {
     const unsigned char *Data = nullptr;
     int32_t Position = 0;
     int32_t Size = 0;
-    int64_t Count = 0;
+    // The characters read: Counted, and those of the image from Base on.
+    int32_t Base = 0;
+    int64_t Counted = 0;
     FileSource(PS_Environment *Environment, PS_Item *File_Item) : E(Environment), File(File_Item) { refresh(); }
+    int64_t count() const { return Counted + (Position - Base); }
     void refresh()
     {
+        Counted += Position - Base;
         PS_File *f = File && File->Item_Type == PS_TYPE_FILE ? File->UU.PS_File_Val : nullptr;
         Stream = f && !f->File_Data_Encrypted && f->IStream && !f->IStream->Failed ? f->IStream : nullptr;
         Data = Stream ? Stream->Data : nullptr;
         Position = Stream ? Stream->Position : 0;
         Size = Stream ? Stream->Size : 0;
+        Base = Position;
     }
     void sync()
     {
@@ -274,12 +279,12 @@ struct FileSource : Runs<FileSource> {
     }
     int next()
     {
-        Count++;
         if (Position < Size)
-            return PS_Plain_Char(Data[Position++]);
+            return plainChars.Of[Data[Position++]];
         sync();
         int c = PS_Get_Next_Char(E, File);
         refresh();
+        Counted += 1;
         return c;
     }
     // The DSC reader reads the file of the scan through File_GetCh.
@@ -535,8 +540,9 @@ PS_Item *scanCharged(PS_Environment *Environment, int &Ch, PS_Item *&Postscript_
     TokenText buf;
     PS_Item *err = scan(Environment, Ch, Postscript_Items, Next, buf);
     Next.sync();
-    if (Next.Count >= 64 && Environment)
-        PS_Spend_Work(Environment, PS_Work_Bytes(8 * Next.Count));
+    const int64_t read = Next.count();
+    if (read >= 64 && Environment)
+        PS_Spend_Work(Environment, PS_Work_Bytes(8 * read));
     return err;
 }
 
