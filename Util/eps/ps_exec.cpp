@@ -45,6 +45,51 @@ bool stopsTheRun(PS_Environment *Environment, const Varying &Name)
     return Name == "VMerror" || (Environment->PS_Import_Mode && Name == "invalidfileaccess");
 }
 
+// Whether the next Steps executor steps are free of events: no poll due,
+// the limit not reached, the run going on.
+bool stepsFree(PS_Environment *Environment, int64_t Steps)
+{
+    const PS_Budget &b = Environment->Budget;
+    return !Environment->PS_Aborting && b.Operation_Limit > 0 && b.Operations + Steps <= b.Operation_Limit &&
+           (!b.Poll || b.Operations + Steps < b.Next_Poll);
+}
+
+// An executable name a file gave, at the top level: the two steps that
+// follow its push (the name's look-up, then the operator it names) taken
+// here, each counted as the executor counts it, without the pushes and pops
+// of the execution stack between them. Anything the executor would see in
+// between (a poll or the limit due, a trace or interrupt hook, a full
+// execution stack, a procedure or other value) takes the executor's way.
+PS_Item *executeFileName(PS_Environment *Environment, PS_Item *Name)
+{
+    PS_Stack *exec = PS_Stack_Of(Environment->PS_Exec_Stack);
+    if (Environment->PS_Array_Level > 0 || Environment->PS_Test_Mode_Toggle || Environment->Interrupt_Procedure ||
+        !exec || exec->Length >= exec->Max_Length || !stepsFree(Environment, 2))
+        return Execute_Next_Token(Name, Environment);
+    PS_Budget &b = Environment->Budget;
+    b.Operations += 1; // the name's step
+    PS_Access_Item(Name);
+    PS_Item *value = nullptr;
+    PS_Item *err = PS_Lookup(Environment, Name, value);
+    if (err) {
+        // The name is the offending command the handler finds on top.
+        PS_Push_Oper(Environment, Name);
+        PS_Deaccess_Item(Environment, Name);
+        return err;
+    }
+    PS_Deaccess_Item(Environment, Name);
+    if (!value || value->Item_Type != PS_TYPE_OpCode || value->UU.U9.OpCode_Val == PS_Op_braceright ||
+        Environment->PS_Aborting) {
+        err = Execute_Next_Token(value, Environment);
+        PS_Deaccess_Item(Environment, value);
+        return err;
+    }
+    b.Operations += 1; // the operator's step
+    err = PS_Exec_OpCode(Environment, value);
+    PS_Deaccess_Item(Environment, value);
+    return err;
+}
+
 } // namespace
 
 void PS_Stop_Run(PS_Environment *Environment, const char *Error_Name, const Varying &Command)
@@ -104,7 +149,7 @@ void PS_Execute(PS_Environment *Environment)
     Environment->Exec_Frames[b.Exec_Nesting] = {n, kind};
     b.Exec_Nesting += 1;
     while (!Environment->PS_Aborting && PS_Stack_Length(Environment->PS_Exec_Stack) >= n) {
-        if (!PS_Spend_Operation(Environment))
+        if (!PS_Spend_Step(Environment))
             break;
         PS_Item *top = PS_Get_Exec(Environment, 1);
         PS_Item *err = nullptr;
@@ -278,41 +323,54 @@ int File_GetCh(PS_Environment *Environment)
 
 PS_Item *Execute_File(PS_Environment *Environment)
 {
-    PS_Item *f = PS_Get_Exec(Environment, 1);
-    PS_File *rec = f->UU.PS_File_Val;
-    int32_t slot = PS_Stack_Length(Environment->PS_Exec_Stack) - 1;
-    PS_Exec_Context *contexts = Environment->PS_Exec_Stack->UU.Stack_Val->Exec_Context;
-    if (Environment->Message_Procedure && rec && rec->File_Size > 0 && rec->IStream) {
-        int percent = static_cast<int>(rec->IStream->Position * 100.0 / rec->File_Size);
-        Environment->Message_Procedure(percent, rec->File_Name);
+    // One token a step; after a token that went to the operand stack the
+    // next step is this file's next token again: taken here, counted as the
+    // executor counts it, while nothing the executor checks between steps
+    // is due.
+    for (;;) {
+        PS_Item *f = PS_Get_Exec(Environment, 1);
+        PS_File *rec = f->UU.PS_File_Val;
+        int32_t slot = PS_Stack_Length(Environment->PS_Exec_Stack) - 1;
+        PS_Exec_Context *contexts = Environment->PS_Exec_Stack->UU.Stack_Val->Exec_Context;
+        if (Environment->Message_Procedure && rec && rec->File_Size > 0 && rec->IStream) {
+            int percent = static_cast<int>(rec->IStream->Position * 100.0 / rec->File_Size);
+            Environment->Message_Procedure(percent, rec->File_Name);
+        }
+        int c = contexts[slot].Index;
+        int ch = c >= 0 ? c : (c == PS_End_Of_Input ? PS_End_Of_Input : ' ');
+        if (ch == PS_End_Of_Input) {
+            popAndRelease(Environment, PS_Pop_Exec);
+            return nullptr;
+        }
+        PS_Item *token = nullptr;
+        // The file is held while its token is scanned: a comment may run other
+        // files (procedure sets) or the run may be stopped meanwhile.
+        PS_Item *scanning = Environment->PS_Scan_File;
+        PS_Access_Item(f);
+        Environment->PS_Scan_File = f;
+        PS_Item *err = PS_Scan_File_Token(Environment, ch, token, f);
+        Environment->PS_Scan_File = scanning;
+        const bool held = f->Ref_Count > 1;
+        PS_Deaccess_Item(Environment, f);
+        if (!held)
+            f = nullptr; // gone: nothing to store its pending character into
+        // The file is still in its slot unless the run was stopped meanwhile.
+        if (PS_Stack_Length(Environment->PS_Exec_Stack) > slot &&
+            PS_Get_Stack(Environment->PS_Exec_Stack, PS_Stack_Length(Environment->PS_Exec_Stack) - slot) == f)
+            contexts[slot].Index = ch;
+        if (err) {
+            PS_Discard_Item(Environment, token);
+            return err;
+        }
+        if (token && token->Item_Type == PS_TYPE_NAME && token->Attribute == PS_Attr_Executable)
+            return executeFileName(Environment, token);
+        err = Execute_Next_Token(token, Environment);
+        // Went to the operand stack: the execution stack is as it was.
+        if (err || !token || !f || PS_Stack_Length(Environment->PS_Exec_Stack) != slot + 1 ||
+            PS_Get_Exec(Environment, 1) != f || Environment->Interrupt_Procedure || !stepsFree(Environment, 1))
+            return err;
+        Environment->Budget.Operations += 1; // the next token's step
     }
-    int c = contexts[slot].Index;
-    int ch = c >= 0 ? c : (c == PS_End_Of_Input ? PS_End_Of_Input : ' ');
-    if (ch == PS_End_Of_Input) {
-        popAndRelease(Environment, PS_Pop_Exec);
-        return nullptr;
-    }
-    PS_Item *token = nullptr;
-    // The file is held while its token is scanned: a comment may run other
-    // files (procedure sets) or the run may be stopped meanwhile.
-    PS_Item *scanning = Environment->PS_Scan_File;
-    PS_Access_Item(f);
-    Environment->PS_Scan_File = f;
-    PS_Item *err = PS_Scanner(Environment, ch, token, File_GetCh);
-    Environment->PS_Scan_File = scanning;
-    const bool held = f->Ref_Count > 1;
-    PS_Deaccess_Item(Environment, f);
-    if (!held)
-        f = nullptr; // gone: nothing to store its pending character into
-    // The file is still in its slot unless the run was stopped meanwhile.
-    if (PS_Stack_Length(Environment->PS_Exec_Stack) > slot && PS_Get_Stack(Environment->PS_Exec_Stack,
-                                                                         PS_Stack_Length(Environment->PS_Exec_Stack) - slot) == f)
-        contexts[slot].Index = ch;
-    if (err) {
-        PS_Discard_Item(Environment, token);
-        return err;
-    }
-    return Execute_Next_Token(token, Environment);
 }
 
 void Handle_Error(PS_Environment *Environment, PS_Item *Error_Item)

@@ -32,6 +32,17 @@ int File_GetCh(PS_Environment *Environment);
 // Spends one operation (an executor step, a loop pass, an image row); false
 // when the budget is spent, and the run is stopped.
 bool PS_Spend_Operation(PS_Environment *Environment);
+// PS_Spend_Operation inline: the executor spends one a step. While no poll
+// is due and the limit is not reached it only counts.
+inline bool PS_Spend_Step(PS_Environment *Environment)
+{
+    PS_Budget &b = Environment->Budget;
+    if (!Environment->PS_Aborting && !b.Poll && b.Operation_Limit > 0 && b.Operations < b.Operation_Limit) {
+        b.Operations += 1;
+        return true;
+    }
+    return PS_Spend_Operation(Environment);
+}
 // Spends the work of an operator beyond its step, in operations: an
 // operator that allocates, copies, compares, searches or walks a path, a
 // stack or a dictionary spends in proportion to the bytes, elements or

@@ -63,7 +63,7 @@ PS_Item *PS_Create_Memory_File_Item(PS_Environment *Environment, PS_Input_Stream
 // plain byte. PS_End_Of_Input at the end, when the stream is closed.
 int PS_Get_Next_Char(PS_Environment *Environment, PS_Item *File_Item);
 // A byte of a plain file as a character (see PS_Get_Next_Char).
-inline int PS_Plain_Char(int Byte)
+constexpr int PS_Plain_Char(int Byte)
 {
     if ((Byte >= 32 && Byte <= 126) || Byte >= 129)
         return Byte;

@@ -4,8 +4,6 @@
 
 #include <cstring>
 #include <new>
-#include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -51,13 +49,10 @@ void PS_Free_Environment_Texts(PS_Environment *Environment)
 // ---------------------------------------------------------------------------
 // Allocation
 
-bool PS_Charge_VM(PS_Environment *Environment, int64_t Byte_Count)
+namespace {
+// PS_Charge_VM for a record below the size that costs work.
+inline bool chargeRecord(PS_Environment *Environment, int64_t Byte_Count)
 {
-    if (!Environment || Byte_Count <= 0)
-        return true;
-    // Large blocks are work too (cleared, copied, walked when freed).
-    if (Byte_Count >= 256)
-        PS_Spend_Work(Environment, PS_Work_Bytes(Byte_Count));
     PS_Budget &b = Environment->Budget;
     if (b.VM_Exempt <= 0 && b.VM_Limit > 0 && b.VM_Used + Byte_Count > b.VM_Limit) {
         b.VM_Refused = true;
@@ -66,12 +61,43 @@ bool PS_Charge_VM(PS_Environment *Environment, int64_t Byte_Count)
     b.VM_Used += Byte_Count;
     return true;
 }
+} // namespace
+
+bool PS_Charge_VM(PS_Environment *Environment, int64_t Byte_Count)
+{
+    if (!Environment || Byte_Count <= 0)
+        return true;
+    // Large blocks are work too (cleared, copied, walked when freed).
+    if (Byte_Count >= 256)
+        PS_Spend_Work(Environment, PS_Work_Bytes(Byte_Count));
+    return chargeRecord(Environment, Byte_Count);
+}
 
 void PS_Refund_VM(PS_Environment *Environment, int64_t Byte_Count)
 {
     if (Environment && Byte_Count > 0)
         Environment->Budget.VM_Used -= Byte_Count;
 }
+
+namespace {
+
+// The size class of a block (0 for the first PS_Block_Grain bytes), or -1
+// for a block above the classes. Blocks of a class are allocated at the
+// class's full size, with or without an environment, so that any of them
+// serves any request of its class.
+inline int32_t blockClass(int32_t Byte_Count)
+{
+    const int32_t c = (Byte_Count - 1) / PS_Block_Grain;
+    return c < PS_Block_Classes ? c : -1;
+}
+
+inline int32_t heapSize(int32_t Byte_Count)
+{
+    const int32_t c = blockClass(Byte_Count);
+    return c < 0 ? Byte_Count : (c + 1) * PS_Block_Grain;
+}
+
+} // namespace
 
 void PS_Get_VM(PS_Environment *Environment, int32_t Byte_Count, void *&Pointer)
 {
@@ -80,7 +106,16 @@ void PS_Get_VM(PS_Environment *Environment, int32_t Byte_Count, void *&Pointer)
         return;
     if (!PS_Charge_VM(Environment, Byte_Count))
         return;
-    Pointer = VM_Get_VM(Byte_Count, Environment ? Environment->PS_VM_Zone_ID : 0);
+    const int32_t c = blockClass(Byte_Count);
+    if (Environment && c >= 0 && Environment->Free_Blocks[c]) {
+        void *block = Environment->Free_Blocks[c];
+        std::memcpy(&Environment->Free_Blocks[c], block, sizeof(void *));
+        Environment->Free_Block_Count[c] -= 1;
+        std::memset(block, 0, static_cast<size_t>(Byte_Count));
+        Pointer = block;
+        return;
+    }
+    Pointer = VM_Get_VM(heapSize(Byte_Count), Environment ? Environment->PS_VM_Zone_ID : 0);
     if (!Pointer) {
         PS_Refund_VM(Environment, Byte_Count);
         if (Environment)
@@ -91,7 +126,15 @@ void PS_Get_VM(PS_Environment *Environment, int32_t Byte_Count, void *&Pointer)
 void PS_Free_VM(PS_Environment *Environment, int32_t Byte_Count, void *&Pointer)
 {
     if (Pointer && Byte_Count > 0) {
-        VM_Free_VM(Byte_Count, Pointer, Environment ? Environment->PS_VM_Zone_ID : 0);
+        const int32_t c = blockClass(Byte_Count);
+        if (Environment && c >= 0 && Environment->Free_Block_Count[c] < PS_Max_Free_Blocks) {
+            // Cleared to the next request's size when it is handed out.
+            std::memcpy(Pointer, &Environment->Free_Blocks[c], sizeof(void *));
+            Environment->Free_Blocks[c] = Pointer;
+            Environment->Free_Block_Count[c] += 1;
+        } else {
+            VM_Free_VM(heapSize(Byte_Count), Pointer, Environment ? Environment->PS_VM_Zone_ID : 0);
+        }
         PS_Refund_VM(Environment, Byte_Count);
     }
     Pointer = nullptr;
@@ -102,12 +145,25 @@ void PS_Free_VM(PS_Environment *Environment, int32_t Byte_Count, void *&Pointer)
 
 namespace {
 
+// PS_Track_Item of a record not on the list.
+inline void trackNew(PS_Environment *Environment, PS_Item *Item)
+{
+    PS_Item &head = Environment->PS_Items_Alive;
+    if (!head.Alive_Next)
+        head.Alive_Prev = head.Alive_Next = &head;
+    Item->Alive_Prev = &head;
+    Item->Alive_Next = head.Alive_Next;
+    head.Alive_Next->Alive_Prev = Item;
+    head.Alive_Next = Item;
+}
+
 PS_Item *newItem(PS_Environment *Environment, PS_Item_Type Type, PS_Attribute Attribute)
 {
     PS_Item *it = nullptr;
+    static_assert(sizeof(PS_Item) < 256, "an item record costs no work");
     if (Environment && Environment->Free_Items) {
         // A record freed before: charged again, cleared.
-        if (!PS_Charge_VM(Environment, sizeof(PS_Item)))
+        if (!chargeRecord(Environment, sizeof(PS_Item)))
             return nullptr;
         it = Environment->Free_Items;
         Environment->Free_Items = it->Alive_Next;
@@ -121,11 +177,12 @@ PS_Item *newItem(PS_Environment *Environment, PS_Item_Type Type, PS_Attribute At
     it->Item_Type = Type;
     it->Attribute = Attribute;
     it->Access = PS_Unlimited_Access;
-    PS_Track_Item(Environment, it);
+    if (Environment)
+        trackNew(Environment, it);
     return it;
 }
 
-void untrack(PS_Item *Item)
+inline void untrack(PS_Item *Item)
 {
     if (Item && Item->Alive_Next) {
         Item->Alive_Prev->Alive_Next = Item->Alive_Next;
@@ -134,11 +191,11 @@ void untrack(PS_Item *Item)
     }
 }
 
-void freeItemRecord(PS_Environment *Environment, PS_Item *&Item)
+inline void freeItemRecord(PS_Environment *Environment, PS_Item *&Item)
 {
     untrack(Item);
     if (Item && Environment && Environment->Free_Item_Count < PS_Max_Free_Items) {
-        PS_Refund_VM(Environment, sizeof(PS_Item));
+        Environment->Budget.VM_Used -= static_cast<int64_t>(sizeof(PS_Item));
         Item->Alive_Next = Environment->Free_Items;
         Environment->Free_Items = Item;
         Environment->Free_Item_Count += 1;
@@ -464,11 +521,60 @@ uint32_t PS_Text_Hash(const char *Text, int32_t Length)
     return h;
 }
 
+// The name records by text: buckets by the low bits of the text's hash,
+// chained through the records, twice as many buckets as records at most.
 struct PS_Name_Table {
-    std::unordered_map<std::string_view, PS_Name *> Names; // keys view the records' texts
+    std::vector<PS_Name *> Buckets; // a power of two of them
+    size_t Count = 0;
 };
 
 namespace {
+
+bool sameName(const PS_Name *Name, uint32_t Hash, const char *Text, int32_t Length)
+{
+    return Name->Hash == Hash && static_cast<int32_t>(Name->Body.Length()) == Length &&
+           (Length == 0 || std::memcmp(Name->Body.Body(), Text, static_cast<size_t>(Length)) == 0);
+}
+
+// Enters a record; false when the table cannot grow (the record then
+// stands for its item alone).
+bool tableInsert(PS_Name_Table &T, PS_Name *Name)
+{
+    try {
+        if (T.Count + 1 > T.Buckets.size() / 2) {
+            std::vector<PS_Name *> bigger(T.Buckets.empty() ? 4096 : 2 * T.Buckets.size(), nullptr);
+            const size_t mask = bigger.size() - 1;
+            for (PS_Name *head : T.Buckets)
+                while (PS_Name *n = head) {
+                    head = n->Next_In_Table;
+                    n->Next_In_Table = bigger[n->Hash & mask];
+                    bigger[n->Hash & mask] = n;
+                }
+            T.Buckets.swap(bigger);
+        }
+    } catch (const std::bad_alloc &) {
+        if (T.Buckets.empty())
+            return false;
+    }
+    PS_Name *&head = T.Buckets[Name->Hash & (T.Buckets.size() - 1)];
+    Name->Next_In_Table = head;
+    head = Name;
+    T.Count += 1;
+    return true;
+}
+
+void tableRemove(PS_Name_Table &T, PS_Name *Name)
+{
+    if (T.Buckets.empty())
+        return;
+    for (PS_Name **at = &T.Buckets[Name->Hash & (T.Buckets.size() - 1)]; *at; at = &(*at)->Next_In_Table)
+        if (*at == Name) {
+            *at = Name->Next_In_Table;
+            Name->Next_In_Table = nullptr;
+            T.Count -= 1;
+            return;
+        }
+}
 
 // The record of a text, with one more reference: the environment's when
 // there is one, else a new one. Null when refused.
@@ -476,23 +582,17 @@ PS_Name *internName(PS_Environment *Environment, const char *Text, int32_t Lengt
 {
     if (Length < 0)
         Length = 0;
+    const uint32_t hash = PS_Text_Hash(Text, Length);
     if (Environment) {
-        if (!Environment->Name_Table) {
+        if (!Environment->Name_Table)
             Environment->Name_Table = new (std::nothrow) PS_Name_Table();
-            if (Environment->Name_Table) {
-                try {
-                    Environment->Name_Table->Names.reserve(2048); // the operators' names and a program's
-                } catch (const std::bad_alloc &) {
+        PS_Name_Table *t = Environment->Name_Table;
+        if (t && !t->Buckets.empty())
+            for (PS_Name *n = t->Buckets[hash & (t->Buckets.size() - 1)]; n; n = n->Next_In_Table)
+                if (sameName(n, hash, Text, Length)) {
+                    n->Ref_Count += 1;
+                    return n;
                 }
-            }
-        }
-        if (Environment->Name_Table) {
-            auto at = Environment->Name_Table->Names.find(std::string_view(Text ? Text : "", static_cast<size_t>(Length)));
-            if (at != Environment->Name_Table->Names.end()) {
-                at->second->Ref_Count += 1;
-                return at->second;
-            }
-        }
     }
     PS_Name *name;
     PS_Get_VM(Environment, sizeof(PS_Name), name);
@@ -516,15 +616,9 @@ PS_Name *internName(PS_Environment *Environment, const char *Text, int32_t Lengt
         }
     }
     name->Ref_Count = 1;
-    name->Hash = PS_Text_Hash(Text, Length);
-    if (Environment && Environment->Name_Table) {
-        try {
-            Environment->Name_Table->Names.emplace(
-                std::string_view(Length > 0 ? name->Body.Body() : "", static_cast<size_t>(Length)), name);
-        } catch (const std::bad_alloc &) {
-            // Not shared: the record stands for this item alone.
-        }
-    }
+    name->Hash = hash;
+    if (Environment && Environment->Name_Table)
+        tableInsert(*Environment->Name_Table, name);
     return name;
 }
 
@@ -536,13 +630,8 @@ void releaseName(PS_Environment *Environment, PS_Name *&Name)
         Name = nullptr;
         return;
     }
-    if (Environment && Environment->Name_Table) {
-        auto &names = Environment->Name_Table->Names;
-        auto at = names.find(std::string_view(Name->Body.Length() ? Name->Body.Body() : "",
-                                              static_cast<size_t>(Name->Body.Length())));
-        if (at != names.end() && at->second == Name)
-            names.erase(at);
-    }
+    if (Environment && Environment->Name_Table)
+        tableRemove(*Environment->Name_Table, Name);
     Name->Body.Free_Value();
     PS_Refund_VM(Environment, Name->VM_Charge);
     PS_Free_VM(Environment, sizeof(PS_Name), Name);
@@ -875,6 +964,20 @@ void PS_Delete_Item(PS_Environment *Environment, PS_Item *&Item)
         return;
     PS_Item *it = Item;
     Item = nullptr;
+    switch (it->Item_Type) {
+    case PS_TYPE_INTEGER:
+    case PS_TYPE_REAL:
+    case PS_TYPE_BOOLEAN:
+    case PS_TYPE_OpCode:
+    case PS_TYPE_MARK:
+    case PS_TYPE_NULL:
+    case PS_TYPE_PROC:
+        // Nothing but the record: the commonest items, each token makes one.
+        freeItemRecord(Environment, it);
+        return;
+    default:
+        break;
+    }
     if (!holdsItems(it)) { // the common case needs no list
         WorkList none;
         freeOne(Environment, it, none);
@@ -904,13 +1007,7 @@ void PS_Track_Item(PS_Environment *Environment, PS_Item *Item)
 {
     if (!Environment || !Item || Item->Alive_Next)
         return;
-    PS_Item &head = Environment->PS_Items_Alive;
-    if (!head.Alive_Next)
-        head.Alive_Prev = head.Alive_Next = &head;
-    Item->Alive_Prev = &head;
-    Item->Alive_Next = head.Alive_Next;
-    head.Alive_Next->Alive_Prev = Item;
-    head.Alive_Next = Item;
+    trackNew(Environment, Item);
 }
 
 void PS_Free_Item_Records(PS_Environment *Environment)
@@ -919,9 +1016,16 @@ void PS_Free_Item_Records(PS_Environment *Environment)
         return;
     while (PS_Item *it = Environment->Free_Items) {
         Environment->Free_Items = it->Alive_Next;
-        VM_Free_VM(sizeof(PS_Item), it, Environment->PS_VM_Zone_ID); // refunded when it was kept
+        VM_Free_VM(heapSize(sizeof(PS_Item)), it, Environment->PS_VM_Zone_ID); // refunded when it was kept
     }
     Environment->Free_Item_Count = 0;
+    for (int32_t c = 0; c < PS_Block_Classes; c++) {
+        while (void *block = Environment->Free_Blocks[c]) {
+            std::memcpy(&Environment->Free_Blocks[c], block, sizeof(void *));
+            VM_Free_VM((c + 1) * PS_Block_Grain, block, Environment->PS_VM_Zone_ID);
+        }
+        Environment->Free_Block_Count[c] = 0;
+    }
     delete Environment->Name_Table; // empty by now: every name item is gone
     Environment->Name_Table = nullptr;
 }

@@ -131,6 +131,7 @@ struct PS_Name {
     int32_t VM_Charge;
     int32_t Ref_Count; // name items sharing it
     uint32_t Hash;     // PS_Text_Hash of the text, for the dictionaries' index
+    PS_Name *Next_In_Table; // the next record of its bucket in the name table
 };
 struct PS_Name_Table;
 
@@ -213,6 +214,13 @@ struct PS_Exec_Frame {
 // budget allows.
 constexpr int32_t PS_Max_Exec_Frames = 256;
 constexpr int32_t PS_Max_Free_Items = 4096;
+// Small blocks of PS_Get_VM (path segments and records, views, names) come
+// in sizes rounded to PS_Block_Grain bytes; freed ones are kept by size for
+// the next (at most PS_Max_Free_Blocks a size), so that a path or a token
+// costs no heap call in the common case.
+constexpr int32_t PS_Block_Grain = 16;
+constexpr int32_t PS_Block_Classes = 16; // blocks up to 256 bytes
+constexpr int32_t PS_Max_Free_Blocks = 4096;
 
 typedef void (*PS_Message_Procedure)(int Percent, const Varying &File_Name);
 typedef void (*PS_Interrupt_Procedure)();
@@ -275,6 +283,8 @@ struct PS_Environment {
     // the interpreter makes and drops an item for nearly every token.
     PS_Item *Free_Items;
     int32_t Free_Item_Count;
+    void *Free_Blocks[PS_Block_Classes]; // freed small blocks by size class, linked through their first word
+    int32_t Free_Block_Count[PS_Block_Classes];
     PS_Name_Table *Name_Table; // the name records by text; made with the first name
     PS_Item *PS_Scan_File;     // the file Execute_File scans a token of now (File_GetCh reads it)
     PS_Frame_Kind Next_Frame_Kind; // what the next PS_Execute runs (then plain again)

@@ -50,6 +50,23 @@ PS_Item *take(PS_Environment *Environment, PS_Graphic_State *G, bool NeedsPoint,
 {
     if (NeedsPoint && !G->GState_Position_Set)
         return PS_Get_Error_Item(Environment, "nocurrentpoint");
+    // The common case in one pass over the stack's slots: N numbers there.
+    PS_Stack *s = PS_Stack_Of(Environment->PS_Oper_Stack);
+    if (s && s->Stack_Value && s->Length >= N) {
+        PS_Item **slot = s->Stack_Value + (s->Length - N);
+        bool numbers = true;
+        for (int i = 0; i < N; i++)
+            numbers = numbers && slot[i] && (slot[i]->Item_Type & Number);
+        if (numbers) {
+            for (int i = 0; i < N; i++) {
+                Items[i] = slot[i];
+                Values[i] = PS_Get_Number(slot[i]);
+                slot[i] = nullptr;
+            }
+            s->Length -= N;
+            return nullptr;
+        }
+    }
     for (int i = 1; i <= N; i++)
         if (!PS_Get_Oper(Environment, i))
             return PS_Get_Error_Item(Environment, "stackunderflow");

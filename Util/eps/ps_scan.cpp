@@ -2,6 +2,7 @@
 #include "ps_scan.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "ps_dict.h"
@@ -10,39 +11,9 @@
 #include "ps_exec.h"
 #include "ps_file.h"
 
-bool PS_Is_Delimiter(int Ch)
-{
-    if (Ch == PS_End_Of_Input || Ch <= 32 || Ch >= 128)
-        return true;
-    switch (Ch) {
-    case '(':
-    case ')':
-    case '<':
-    case '>':
-    case '{':
-    case '}':
-    case '[':
-    case ']':
-    case '/':
-    case '%':
-        return true;
-    default:
-        return false;
-    }
-}
-
 namespace {
 
-bool isWhite(int Ch) { return Ch != PS_End_Of_Input && (Ch <= 32 || Ch >= 128); }
 bool isDigit(int Ch) { return Ch >= '0' && Ch <= '9'; }
-
-Varying textOf(const std::string &S)
-{
-    Varying v;
-    if (!S.empty())
-        v.Append(S.data(), static_cast<int64_t>(S.size()));
-    return v;
-}
 
 int digitValue(int C)
 {
@@ -69,26 +40,6 @@ bool readDigits(const char *P, const char *End, int Base, uint32_t &Value)
         Value = Value * static_cast<uint32_t>(Base) + static_cast<uint32_t>(d);
     }
     return true;
-}
-
-// The decimal value of a sign and digits, clamped to 32 bits.
-int32_t decimalValue(const std::string &T)
-{
-    size_t i = 0;
-    bool negative = false;
-    if (i < T.size() && (T[i] == '+' || T[i] == '-'))
-        negative = T[i++] == '-';
-    int64_t v = 0;
-    for (; i < T.size() && isDigit(T[i]); i++) {
-        v = v * 10 + (T[i] - '0');
-        if (v > 2147483648LL)
-            v = 2147483648LL;
-    }
-    if (negative)
-        v = -v;
-    if (v > INT32_MAX)
-        v = INT32_MAX;
-    return static_cast<int32_t>(v);
 }
 
 PS_Item *tooLong(PS_Environment *Environment, PS_Item *&Result)
@@ -151,45 +102,257 @@ int32_t PS_Radix_Integer_Convert(const Varying &Radix, PS_Item_Type &PS_Type)
     return static_cast<int32_t>(value);
 }
 
-PS_Item *PS_Scanner(PS_Environment *Environment, int &Ch, PS_Item *&Postscript_Items, PS_Char_Source GetCh)
+namespace {
+
+// Character classes of the scanner, by character + 1 (PS_End_Of_Input is
+// -1): white space (and bytes 128 to 255), delimiters, decimal digits.
+enum : unsigned char { White = 1, Delimiter = 2, Digit = 4 };
+struct CharClasses {
+    unsigned char Of[257];
+    constexpr CharClasses() : Of()
+    {
+        Of[0] = Delimiter; // the end of the input
+        for (int c = 0; c < 256; c++) {
+            unsigned char k = 0;
+            if (c <= 32 || c >= 128)
+                k = White | Delimiter;
+            if (c >= '0' && c <= '9')
+                k = Digit;
+            switch (c) {
+            case '(':
+            case ')':
+            case '<':
+            case '>':
+            case '{':
+            case '}':
+            case '[':
+            case ']':
+            case '/':
+            case '%':
+                k = Delimiter;
+                break;
+            default:
+                break;
+            }
+            Of[c + 1] = k;
+        }
+    }
+};
+constexpr CharClasses classes;
+
+// Values outside the characters count as white space, as every value below 33.
+inline unsigned char classOf(int Ch)
 {
-    Postscript_Items = nullptr;
-    if (Environment && Environment->PS_Scan_Buffer.Length())
-        Environment->PS_Scan_Buffer = "";
-    // Every character read is work: a long token, a run of blanks or of
-    // comments costs what it reads.
-    struct Reader {
-        PS_Environment *E;
-        PS_Char_Source Source;
-        int64_t Count = 0;
-        int operator()()
-        {
-            Count++;
-            return Source(E);
+    const unsigned i = static_cast<unsigned>(Ch + 1);
+    return i < sizeof classes.Of ? classes.Of[i] : static_cast<unsigned char>(White | Delimiter);
+}
+inline bool delimiter(int Ch) { return classOf(Ch) & Delimiter; }
+inline bool white(int Ch) { return classOf(Ch) & White; }
+
+// The text of the token being read: on the stack up to a size that holds
+// nearly every token, in a string only for longer ones.
+class TokenText {
+public:
+    void push(char C)
+    {
+        if (N < sizeof Small)
+            Small[N++] = C;
+        else
+            spill(C);
+    }
+    size_t size() const { return N; }
+    bool empty() const { return N == 0; }
+    const char *data() const { return N <= sizeof Small ? Small : Big.data(); }
+    int32_t length() const { return static_cast<int32_t>(N); }
+    // Drops the characters after the first Size.
+    void truncate(size_t Size)
+    {
+        if (Size >= N)
+            return;
+        if (N > sizeof Small) {
+            if (Size <= sizeof Small)
+                Big.copy(Small, Size);
+            else
+                Big.resize(Size);
         }
-        ~Reader()
-        {
-            if (Count >= 64 && E)
-                PS_Spend_Work(E, PS_Work_Bytes(8 * Count));
+        N = Size;
+    }
+
+private:
+    void spill(char C)
+    {
+        if (N == sizeof Small)
+            Big.assign(Small, N);
+        Big += C;
+        N++;
+    }
+    char Small[256];
+    std::string Big;
+    size_t N = 0;
+};
+
+constexpr size_t Max_Token = static_cast<size_t>(PS_Max_Object_Size);
+
+// The runs of the scanner, from the current character Ch on: white space
+// skipped; the characters up to the next delimiter taken (at most one past
+// the longest token: the rest is read and dropped); decimal digits taken.
+template <class Source> struct Runs {
+    static void skipWhite(Source &S, int &Ch)
+    {
+        while (white(Ch))
+            Ch = S.next();
+    }
+    static void takeRegular(Source &S, int &Ch, TokenText &Buf)
+    {
+        while (!delimiter(Ch)) {
+            if (Buf.size() <= Max_Token)
+                Buf.push(static_cast<char>(Ch));
+            Ch = S.next();
         }
-    } next{Environment, GetCh};
-    std::string buf;
+    }
+    static void takeDigits(Source &S, int &Ch, TokenText &Buf)
+    {
+        while (isDigit(Ch)) {
+            Buf.push(static_cast<char>(Ch));
+            Ch = S.next();
+        }
+    }
+};
+
+// A character source the host gives: one call a character.
+struct CallbackSource : Runs<CallbackSource> {
+    PS_Environment *E;
+    PS_Char_Source Get;
+    int64_t Count = 0;
+    int64_t count() const { return Count; }
+    int next()
+    {
+        Count++;
+        return Get(E);
+    }
+    PS_Char_Source callback() const { return Get; }
+    void sync() {}
+    void refresh() {}
+};
+
+// A file item's image read in place: the characters PS_Next_File_Char
+// gives, the read position kept here and written back to the stream before
+// anything else may read it (sync); past the image's end, or on an
+// encrypted file, PS_Get_Next_Char.
+// PS_Plain_Char by byte.
+struct PlainChars {
+    unsigned char Of[256];
+    constexpr PlainChars() : Of()
+    {
+        for (int b = 0; b < 256; b++)
+            Of[b] = static_cast<unsigned char>(PS_Plain_Char(b));
+    }
+};
+constexpr PlainChars plainChars;
+
+struct FileSource : Runs<FileSource> {
+    PS_Environment *E;
+    PS_Item *File;
+    PS_Input_Stream *Stream = nullptr;
+    const unsigned char *Data = nullptr;
+    int32_t Position = 0;
+    int32_t Size = 0;
+    // The characters read: Counted, and those of the image from Base on.
+    int32_t Base = 0;
+    int64_t Counted = 0;
+    FileSource(PS_Environment *Environment, PS_Item *File_Item) : E(Environment), File(File_Item) { refresh(); }
+    int64_t count() const { return Counted + (Position - Base); }
+    void refresh()
+    {
+        Counted += Position - Base;
+        PS_File *f = File && File->Item_Type == PS_TYPE_FILE ? File->UU.PS_File_Val : nullptr;
+        Stream = f && !f->File_Data_Encrypted && f->IStream && !f->IStream->Failed ? f->IStream : nullptr;
+        Data = Stream ? Stream->Data : nullptr;
+        Position = Stream ? Stream->Position : 0;
+        Size = Stream ? Stream->Size : 0;
+        Base = Position;
+    }
+    void sync()
+    {
+        if (Stream)
+            Stream->Position = Position;
+    }
+    int next()
+    {
+        if (Position < Size)
+            return plainChars.Of[Data[Position++]];
+        sync();
+        int c = PS_Get_Next_Char(E, File);
+        refresh();
+        Counted += 1;
+        return c;
+    }
+    // The DSC reader reads the file of the scan through File_GetCh.
+    PS_Char_Source callback() const { return File_GetCh; }
+};
+
+Varying textOf(const TokenText &T)
+{
+    Varying v;
+    if (!T.empty())
+        v.Append(T.data(), static_cast<int64_t>(T.size()));
+    return v;
+}
+
+// The decimal value of a sign and digits, clamped to 32 bits.
+int32_t decimalValue(const char *T, size_t Length)
+{
+    size_t i = 0;
+    bool negative = false;
+    if (i < Length && (T[i] == '+' || T[i] == '-'))
+        negative = T[i++] == '-';
+    int64_t v = 0;
+    for (; i < Length && isDigit(T[i]); i++) {
+        v = v * 10 + (T[i] - '0');
+        if (v > 2147483648LL)
+            v = 2147483648LL;
+    }
+    if (negative)
+        v = -v;
+    if (v > INT32_MAX)
+        v = INT32_MAX;
+    return static_cast<int32_t>(v);
+}
+
+// The value of a decimal real text (digits, point, exponent).
+float realValue(const TokenText &T)
+{
+    char small[64];
+    if (T.size() < sizeof small) {
+        std::memcpy(small, T.data(), T.size());
+        small[T.size()] = 0;
+        return static_cast<float>(std::strtod(small, nullptr));
+    }
+    const std::string text(T.data(), T.size());
+    return static_cast<float>(std::strtod(text.c_str(), nullptr));
+}
+
+template <class Source>
+PS_Item *scan(PS_Environment *Environment, int &Ch, PS_Item *&Postscript_Items, Source &Next, TokenText &Buf)
+{
     for (;;) {
-        while (isWhite(Ch))
-            Ch = next();
+        Source::skipWhite(Next, Ch);
         if (Ch != '%')
             break;
         // Comments, consecutive lines in one call.
-        Ch = next();
+        Ch = Next.next();
         if (Environment && Environment->PS_Load_Module_Toggle && Ch == '%') {
-            if (PS_Item *err = PS_EPS_Comments(Environment, Ch, GetCh))
+            Next.sync();
+            PS_Item *err = PS_EPS_Comments(Environment, Ch, Next.callback());
+            Next.refresh();
+            if (err)
                 return err;
         } else {
             while (Ch != PS_End_Of_Input && Ch != 10 && Ch != 13)
-                Ch = next();
+                Ch = Next.next();
         }
         while (Ch == 10 || Ch == 13)
-            Ch = next();
+            Ch = Next.next();
         if (Ch != '%')
             return nullptr;
     }
@@ -197,16 +360,16 @@ PS_Item *PS_Scanner(PS_Environment *Environment, int &Ch, PS_Item *&Postscript_I
     case PS_End_Of_Input:
         return nullptr;
     case '[':
-        Ch = next();
+        Ch = Next.next();
         return made(Environment, PS_Create_Mark_Item(Environment), Postscript_Items);
     case ']':
-        Ch = next();
+        Ch = Next.next();
         return made(Environment, PS_Create_OpCode_Item(Environment, PS_Op_bracketright), Postscript_Items);
     case '{':
-        Ch = next();
+        Ch = Next.next();
         return made(Environment, PS_Create_Proc_Item(Environment), Postscript_Items);
     case '}':
-        Ch = next();
+        Ch = Next.next();
         return made(Environment, PS_Create_OpCode_Item(Environment, PS_Op_braceright), Postscript_Items);
     case '(': {
         int depth = 0;
@@ -214,56 +377,56 @@ PS_Item *PS_Scanner(PS_Environment *Environment, int &Ch, PS_Item *&Postscript_I
             if (Ch == ')') {
                 depth--;
                 if (depth > 0)
-                    buf += ')';
-                Ch = next();
+                    Buf.push(')');
+                Ch = Next.next();
             } else if (Ch == '(') {
                 if (depth > 0)
-                    buf += '(';
+                    Buf.push('(');
                 depth++;
-                Ch = next();
+                Ch = Next.next();
             } else if (Ch == '\\') {
-                int e = next();
+                int e = Next.next();
                 const char *simple = "nrtbf";
                 const char values[] = {10, 13, 9, 8, 12};
                 bool done = false;
                 for (int k = 0; k < 5; k++)
                     if (e == simple[k]) {
-                        buf += values[k];
-                        Ch = next();
+                        Buf.push(values[k]);
+                        Ch = Next.next();
                         done = true;
                     }
                 if (done)
                     continue;
                 if (e == '\\' || e == '(' || e == ')') {
-                    buf += static_cast<char>(e);
-                    Ch = next();
+                    Buf.push(static_cast<char>(e));
+                    Ch = Next.next();
                 } else if (e >= '0' && e <= '7') {
                     int v = e - '0';
-                    Ch = next();
+                    Ch = Next.next();
                     for (int k = 0; k < 2 && Ch >= '0' && Ch <= '7'; k++) {
                         v = v * 8 + (Ch - '0');
-                        Ch = next();
+                        Ch = Next.next();
                     }
-                    buf += static_cast<char>(v & 0xff);
+                    Buf.push(static_cast<char>(v & 0xff));
                 } else {
                     Ch = e; // taken as an ordinary character next
                 }
             } else {
-                buf += static_cast<char>(Ch);
-                Ch = next();
+                Buf.push(static_cast<char>(Ch));
+                Ch = Next.next();
             }
-            if (buf.size() > static_cast<size_t>(PS_Max_Object_Size) + 1)
-                buf.resize(static_cast<size_t>(PS_Max_Object_Size) + 1); // keep reading to the end
+            if (Buf.size() > Max_Token + 1)
+                Buf.truncate(Max_Token + 1); // keep reading to the end
         } while (depth > 0 && Ch != PS_End_Of_Input);
-        if (buf.size() > static_cast<size_t>(PS_Max_Object_Size))
+        if (Buf.size() > Max_Token)
             return tooLong(Environment, Postscript_Items);
-        return made(Environment, PS_Create_String_Const(Environment, textOf(buf)), Postscript_Items);
+        return made(Environment, PS_Create_String_Const(Environment, textOf(Buf)), Postscript_Items);
     }
     case '<': {
         for (;;) {
             int c1;
             do
-                c1 = next();
+                c1 = Next.next();
             while (c1 != '>' && c1 != PS_End_Of_Input && !PS_Is_Hex_Digit(c1));
             if (c1 == '>' || c1 == PS_End_Of_Input) {
                 Ch = c1;
@@ -271,38 +434,34 @@ PS_Item *PS_Scanner(PS_Environment *Environment, int &Ch, PS_Item *&Postscript_I
             }
             int c2;
             do
-                c2 = next();
+                c2 = Next.next();
             while (c2 != '>' && c2 != PS_End_Of_Input && !PS_Is_Hex_Digit(c2));
             if (c2 == '>' || c2 == PS_End_Of_Input) {
                 Ch = c2;
                 break;
             }
-            if (buf.size() <= static_cast<size_t>(PS_Max_Object_Size))
-                buf += static_cast<char>(Decode_Hex(c1, c2));
+            if (Buf.size() <= Max_Token)
+                Buf.push(static_cast<char>(Decode_Hex(c1, c2)));
         }
         if (Ch != PS_End_Of_Input)
-            Ch = next();
-        if (buf.size() > static_cast<size_t>(PS_Max_Object_Size))
+            Ch = Next.next();
+        if (Buf.size() > Max_Token)
             return tooLong(Environment, Postscript_Items);
-        return made(Environment, PS_Create_String_Const(Environment, textOf(buf)), Postscript_Items);
+        return made(Environment, PS_Create_String_Const(Environment, textOf(Buf)), Postscript_Items);
     }
     case '/': {
-        Ch = next();
+        Ch = Next.next();
         bool immediate = false;
         if (Ch == '/') {
             immediate = true;
-            Ch = next();
+            Ch = Next.next();
         }
-        while (!PS_Is_Delimiter(Ch)) {
-            if (buf.size() <= static_cast<size_t>(PS_Max_Object_Size))
-                buf += static_cast<char>(Ch);
-            Ch = next();
-        }
-        if (buf.size() > static_cast<size_t>(PS_Max_Object_Size))
+        Source::takeRegular(Next, Ch, Buf);
+        if (Buf.size() > Max_Token)
             return tooLong(Environment, Postscript_Items);
         if (immediate) {
             PS_Item *value = nullptr;
-            PS_Item *err = PS_Lookup_By_Name(Environment, textOf(buf), value);
+            PS_Item *err = PS_Lookup_By_Name(Environment, textOf(Buf), value);
             if (!err) {
                 // The object itself; the lookup's reference is given back.
                 if (value)
@@ -312,8 +471,7 @@ PS_Item *PS_Scanner(PS_Environment *Environment, int &Ch, PS_Item *&Postscript_I
             }
             PS_Deaccess_Item(Environment, err);
         }
-        return made(Environment,
-                    PS_Create_Name_Item(Environment, buf.data(), static_cast<int32_t>(buf.size()), PS_Attr_Literal),
+        return made(Environment, PS_Create_Name_Item(Environment, Buf.data(), Buf.length(), PS_Attr_Literal),
                     Postscript_Items);
     }
     default:
@@ -323,64 +481,85 @@ PS_Item *PS_Scanner(PS_Environment *Environment, int &Ch, PS_Item *&Postscript_I
         bool real = Ch == '.';
         bool radix = false;
         bool name = false;
-        buf += static_cast<char>(Ch);
-        Ch = next();
-        while (isDigit(Ch)) {
-            buf += static_cast<char>(Ch);
-            Ch = next();
-        }
+        Buf.push(static_cast<char>(Ch));
+        Ch = Next.next();
+        Source::takeDigits(Next, Ch, Buf);
         if (Ch == '.' || Ch == 'E' || Ch == 'e' || Ch == '-' || Ch == '+') {
             real = true;
             while (Ch == '.' || Ch == 'E' || Ch == 'e' || Ch == '-' || Ch == '+' || isDigit(Ch)) {
-                buf += static_cast<char>(Ch);
-                Ch = next();
+                Buf.push(static_cast<char>(Ch));
+                Ch = Next.next();
             }
         }
-        if (Ch == '#' && !buf.empty() && !real) {
+        if (Ch == '#' && !Buf.empty() && !real) {
             radix = true;
-            while (!PS_Is_Delimiter(Ch) && buf.size() <= static_cast<size_t>(PS_Max_Object_Size)) {
-                buf += static_cast<char>(Ch);
-                Ch = next();
+            while (!delimiter(Ch) && Buf.size() <= Max_Token) {
+                Buf.push(static_cast<char>(Ch));
+                Ch = Next.next();
             }
         }
-        if (!PS_Is_Delimiter(Ch)) {
+        if (!delimiter(Ch)) {
             name = true;
-            while (!PS_Is_Delimiter(Ch)) {
-                if (buf.size() <= static_cast<size_t>(PS_Max_Object_Size))
-                    buf += static_cast<char>(Ch);
-                Ch = next();
-            }
+            Source::takeRegular(Next, Ch, Buf);
         }
-        if (buf.size() > static_cast<size_t>(PS_Max_Object_Size))
+        if (Buf.size() > Max_Token)
             return tooLong(Environment, Postscript_Items);
         if (!name && !real) {
             if (!radix)
-                return made(Environment, PS_Create_Integer_Item(Environment, decimalValue(buf)), Postscript_Items);
+                return made(Environment, PS_Create_Integer_Item(Environment, decimalValue(Buf.data(), Buf.size())),
+                            Postscript_Items);
             PS_Item_Type type;
-            int32_t v = PS_Radix_Integer_Convert(textOf(buf), type);
+            int32_t v = PS_Radix_Integer_Convert(textOf(Buf), type);
             if (type == PS_TYPE_INTEGER)
                 return made(Environment, PS_Create_Integer_Item(Environment, v), Postscript_Items);
             name = true;
         }
-        if (!name) {
-            float v = static_cast<float>(std::strtod(buf.c_str(), nullptr));
-            return made(Environment, PS_Create_Real_Item(Environment, v), Postscript_Items);
-        }
-        return made(Environment,
-                    PS_Create_Name_Item(Environment, buf.data(), static_cast<int32_t>(buf.size()), PS_Attr_Executable),
+        if (!name)
+            return made(Environment, PS_Create_Real_Item(Environment, realValue(Buf)), Postscript_Items);
+        return made(Environment, PS_Create_Name_Item(Environment, Buf.data(), Buf.length(), PS_Attr_Executable),
                     Postscript_Items);
     }
     // Any other character begins an executable name.
-    buf += static_cast<char>(Ch);
-    Ch = next();
-    while (!PS_Is_Delimiter(Ch)) {
-        if (buf.size() <= static_cast<size_t>(PS_Max_Object_Size))
-            buf += static_cast<char>(Ch);
-        Ch = next();
-    }
-    if (buf.size() > static_cast<size_t>(PS_Max_Object_Size))
+    Buf.push(static_cast<char>(Ch));
+    Ch = Next.next();
+    Source::takeRegular(Next, Ch, Buf);
+    if (Buf.size() > Max_Token)
         return tooLong(Environment, Postscript_Items);
-    return made(Environment,
-                PS_Create_Name_Item(Environment, buf.data(), static_cast<int32_t>(buf.size()), PS_Attr_Executable),
+    return made(Environment, PS_Create_Name_Item(Environment, Buf.data(), Buf.length(), PS_Attr_Executable),
                 Postscript_Items);
 }
+
+// One token; every character read is work: a long token, a run of blanks
+// or of comments costs what it reads.
+template <class Source>
+PS_Item *scanCharged(PS_Environment *Environment, int &Ch, PS_Item *&Postscript_Items, Source &Next)
+{
+    Postscript_Items = nullptr;
+    if (Environment && Environment->PS_Scan_Buffer.Length())
+        Environment->PS_Scan_Buffer = "";
+    TokenText buf;
+    PS_Item *err = scan(Environment, Ch, Postscript_Items, Next, buf);
+    Next.sync();
+    const int64_t read = Next.count();
+    if (read >= 64 && Environment)
+        PS_Spend_Work(Environment, PS_Work_Bytes(8 * read));
+    return err;
+}
+
+} // namespace
+
+PS_Item *PS_Scanner(PS_Environment *Environment, int &Ch, PS_Item *&Postscript_Items, PS_Char_Source GetCh)
+{
+    CallbackSource next;
+    next.E = Environment;
+    next.Get = GetCh;
+    return scanCharged(Environment, Ch, Postscript_Items, next);
+}
+
+PS_Item *PS_Scan_File_Token(PS_Environment *Environment, int &Ch, PS_Item *&Postscript_Items, PS_Item *File_Item)
+{
+    FileSource next(Environment, File_Item);
+    return scanCharged(Environment, Ch, Postscript_Items, next);
+}
+
+bool PS_Is_Delimiter(int Ch) { return delimiter(Ch); }

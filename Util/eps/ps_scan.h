@@ -13,6 +13,10 @@ typedef int (*PS_Char_Source)(PS_Environment *);
 // module loading). The object has no reference, except the value of an
 // immediately evaluated name, which keeps those it has.
 PS_Item *PS_Scanner(PS_Environment *Environment, int &Ch, PS_Item *&Postscript_Items, PS_Char_Source GetCh);
+// The same from a file item, its image read in place (the characters
+// PS_Next_File_Char gives). The file must be the environment's PS_Scan_File:
+// a DSC comment reads on through File_GetCh.
+PS_Item *PS_Scan_File_Token(PS_Environment *Environment, int &Ch, PS_Item *&Postscript_Items, PS_Item *File_Item);
 // The value of a radix number text (base#digits, modulo 2^32); PS_Type is
 // PS_TYPE_INTEGER for a valid text, PS_TYPE_NAME otherwise.
 int32_t PS_Radix_Integer_Convert(const Varying &Radix, PS_Item_Type &PS_Type);

@@ -3,8 +3,12 @@
 // conversion, the point append and removal rules, the tangent test.
 #include "ps_to_be.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <new>
+#include <unordered_map>
+#include <vector>
 
 #include "cmf_conv.h"
 #include "ps_exec.h"
@@ -15,6 +19,7 @@
 #include "tgf_bnds.h"
 #include "tgf_comp.h"
 #include "tgf_copy.h"
+#include "tgf_insd.h"
 #include "tgf_lczq.h"
 #include "tgf_nest.h"
 #include "tgf_ornt.h"
@@ -512,7 +517,227 @@ TGF_Signet *Get_Color_Sign(PS_Environment *Environment)
     return element->Signet;
 }
 
-void Color_Insert_Stroke(TGF_Signet *Sign, TGF_Contour *Postscript_Tree)
+namespace {
+
+// The top level of the colour signet the colour hooks filled last: its
+// contours in order (a number each, the one before it) and by the cells of
+// a grid their bounds touch. A new tree's top-level contour meets only the
+// top-level contours whose bounds are not apart from its own, in their
+// order, with the tests TGF_Insert_Ordered_Ordered makes of them (the
+// others it passes with a bounds test each): into the first that holds it,
+// else holding those it holds, else at the end. So the forest comes out as
+// that insertion makes it, without a walk of the whole top level for each
+// painting: a file of many shapes costs no square. Contours that left the
+// top level stay in the cells, marked; contours without proper finite
+// bounds or over many cells are met one by one.
+struct ForestIndex {
+    struct Node {
+        uint64_t Order;
+        TGF_Contour *Before; // the top-level contour before it; null for the first
+        bool Top;
+    };
+    const TGF_Signet *Sign = nullptr;
+    const TGF_Contour *Head = nullptr; // the top level's first contour
+    TGF_Contour *Tail = nullptr;       // its last
+    uint64_t Next_Order = 0;
+    float Cell = 0; // the cells' size, set by the first contour with a size
+    std::unordered_map<TGF_Contour *, Node> Nodes;
+    std::unordered_map<uint64_t, std::vector<TGF_Contour *>> Cells;
+    std::vector<TGF_Contour *> Wide;
+};
+
+ForestIndex &forestIndex()
+{
+    static ForestIndex index;
+    return index;
+}
+
+void resetIndex(ForestIndex &I, const TGF_Signet *Sign)
+{
+    I.Sign = Sign;
+    I.Head = nullptr;
+    I.Tail = nullptr;
+    I.Next_Order = 0;
+    I.Cell = 0;
+    I.Nodes.clear();
+    I.Cells.clear();
+    I.Wide.clear();
+}
+
+constexpr int64_t Max_Index_Cells = 16;
+
+// The cells of a box; false for a box without proper finite bounds or over
+// more than Max_Index_Cells.
+bool cellsOf(ForestIndex &I, const TGF_Bounds &B, int64_t &X0, int64_t &X1, int64_t &Y0, int64_t &Y1)
+{
+    if (!(B.X_Min <= B.X_Max && B.Y_Min <= B.Y_Max) || !std::isfinite(B.X_Min) || !std::isfinite(B.X_Max) ||
+        !std::isfinite(B.Y_Min) || !std::isfinite(B.Y_Max))
+        return false;
+    if (I.Cell <= 0) {
+        const float size = std::fmax(B.X_Max - B.X_Min, B.Y_Max - B.Y_Min);
+        if (!(size > 0) || !std::isfinite(2 * size))
+            return false;
+        I.Cell = 2 * size;
+    }
+    const double x0 = std::floor(B.X_Min / I.Cell), x1 = std::floor(B.X_Max / I.Cell);
+    const double y0 = std::floor(B.Y_Min / I.Cell), y1 = std::floor(B.Y_Max / I.Cell);
+    if (!(x0 > -1e9 && x1 < 1e9 && y0 > -1e9 && y1 < 1e9) || (x1 - x0 + 1) * (y1 - y0 + 1) > Max_Index_Cells)
+        return false;
+    X0 = static_cast<int64_t>(x0);
+    X1 = static_cast<int64_t>(x1);
+    Y0 = static_cast<int64_t>(y0);
+    Y1 = static_cast<int64_t>(y1);
+    return true;
+}
+
+uint64_t cellKey(int64_t X, int64_t Y)
+{
+    return (static_cast<uint64_t>(X) << 32) ^ (static_cast<uint64_t>(Y) & 0xffffffffu);
+}
+
+// C joins the end of the top level (linked there already).
+void indexAtEnd(ForestIndex &I, TGF_Contour *C)
+{
+    I.Nodes[C] = {I.Next_Order++, I.Tail, true};
+    I.Tail = C;
+    int64_t x0, x1, y0, y1;
+    if (!cellsOf(I, C->Bounds, x0, x1, y0, y1)) {
+        I.Wide.push_back(C);
+        return;
+    }
+    for (int64_t x = x0; x <= x1; x++)
+        for (int64_t y = y0; y <= y1; y++)
+            I.Cells[cellKey(x, y)].push_back(C);
+}
+
+// The top-level contours whose bounds are not apart from H's, in their order.
+void meeting(ForestIndex &I, const TGF_Contour *H, std::vector<std::pair<uint64_t, TGF_Contour *>> &Met)
+{
+    Met.clear();
+    auto consider = [&](TGF_Contour *C) {
+        if (TGF_Contours_Apart(C, H))
+            return;
+        const ForestIndex::Node &n = I.Nodes[C];
+        if (n.Top)
+            Met.push_back({n.Order, C});
+    };
+    for (TGF_Contour *c : I.Wide)
+        consider(c);
+    int64_t x0, x1, y0, y1;
+    if (!cellsOf(I, H->Bounds, x0, x1, y0, y1)) {
+        // Not apart from any contour with bounds of its own: all of them.
+        for (auto &cell : I.Cells)
+            for (TGF_Contour *c : cell.second)
+                consider(c);
+    } else {
+        for (int64_t x = x0; x <= x1; x++)
+            for (int64_t y = y0; y <= y1; y++) {
+                auto at = I.Cells.find(cellKey(x, y));
+                if (at != I.Cells.end())
+                    for (TGF_Contour *c : at->second)
+                        consider(c);
+            }
+    }
+    std::sort(Met.begin(), Met.end());
+    Met.erase(std::unique(Met.begin(), Met.end()), Met.end());
+}
+
+// Takes a top-level contour out of the top level.
+void unlinkTop(ForestIndex &I, TGF_Signet *Sign, TGF_Contour *C)
+{
+    ForestIndex::Node &n = I.Nodes[C];
+    TGF_Contour *after = C->Next_Contour[1];
+    if (n.Before)
+        n.Before->Next_Contour[1] = after;
+    else
+        Sign->Contours = after;
+    if (after)
+        I.Nodes[after].Before = n.Before;
+    else
+        I.Tail = n.Before;
+    n.Top = false;
+    n.Before = nullptr;
+    C->Next_Contour[1] = nullptr;
+}
+
+// The index made anew from the signet's top level.
+void rebuildIndex(ForestIndex &I, TGF_Signet *Sign)
+{
+    resetIndex(I, Sign);
+    for (TGF_Contour *c = Sign->Contours; c; c = c->Next_Contour[1])
+        indexAtEnd(I, c);
+    I.Head = Sign->Contours;
+}
+
+// Sign->Contours = TGF_Insert_Ordered_Ordered(Sign->Contours, Tree), the
+// index kept (made anew for another signet or a forest changed elsewhere).
+void insertIndexed(TGF_Signet *Sign, TGF_Contour *Tree)
+{
+    ForestIndex &I = forestIndex();
+    const bool ours = Sign->Contours && I.Sign == Sign && I.Head == Sign->Contours && I.Tail &&
+                      !I.Tail->Next_Contour[1];
+    if (!ours) {
+        Sign->Contours = TGF_Insert_Ordered_Ordered(Sign->Contours, Tree);
+        try {
+            rebuildIndex(I, Sign);
+        } catch (const std::bad_alloc &) {
+            resetIndex(I, nullptr);
+        }
+        return;
+    }
+    TGF_Contour *G = Tree;
+    try {
+        std::vector<std::pair<uint64_t, TGF_Contour *>> met;
+        while (G) {
+            TGF_Contour *H = G;
+            meeting(I, H, met);
+            bool placed = false;
+            for (const auto &m : met) {
+                TGF_Contour *T = m.second;
+                if (TGF_Inside(T, H)) {
+                    G = H->Next_Contour[1];
+                    H->Next_Contour[1] = nullptr;
+                    T->Next_Contour[0] = TGF_Insert_Ordered_Ordered(T->Next_Contour[0], H);
+                    placed = true;
+                    break;
+                }
+                if (TGF_Inside(H, T)) {
+                    unlinkTop(I, Sign, T);
+                    H->Next_Contour[0] = TGF_Insert_Ordered_Ordered(T, H->Next_Contour[0]);
+                }
+            }
+            if (placed)
+                continue;
+            if (!Sign->Contours) {
+                // H held the whole top level: it and the contours after it
+                // become the top level as they are.
+                Sign->Contours = G;
+                G = nullptr;
+                rebuildIndex(I, Sign);
+                return;
+            }
+            G = H->Next_Contour[1];
+            H->Next_Contour[1] = nullptr;
+            I.Tail->Next_Contour[1] = H;
+            indexAtEnd(I, H);
+        }
+        I.Head = Sign->Contours;
+    } catch (const std::bad_alloc &) {
+        // No room for the index: what is still to go the general way, no
+        // index kept.
+        if (G)
+            Sign->Contours = TGF_Insert_Ordered_Ordered(Sign->Contours, G);
+        resetIndex(I, nullptr);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Color_Insert_Stroke; Indexed: through the index (a colour signet, whose
+// forest only the colour hooks change while a run lasts).
+void insertStroke(TGF_Signet *Sign, TGF_Contour *Postscript_Tree, bool Indexed)
 {
     if (!Sign || !Postscript_Tree)
         return;
@@ -521,7 +746,10 @@ void Color_Insert_Stroke(TGF_Signet *Sign, TGF_Contour *Postscript_Tree)
     const bool empty = !Sign->Contours;
     TGF_Signet added;
     TGF_MinMax_Signet_Contour_Tree(&added, Postscript_Tree);
-    Sign->Contours = TGF_Insert_Ordered_Ordered(Sign->Contours, Postscript_Tree);
+    if (Indexed)
+        insertIndexed(Sign, Postscript_Tree);
+    else
+        Sign->Contours = TGF_Insert_Ordered_Ordered(Sign->Contours, Postscript_Tree);
     if (empty)
         Sign->Bounds = added.Bounds;
     else
@@ -531,8 +759,22 @@ void Color_Insert_Stroke(TGF_Signet *Sign, TGF_Contour *Postscript_Tree)
     Sign->Bounding_Box = Sign->Bounds;
 }
 
+} // namespace
+
+void Color_Insert_Stroke(TGF_Signet *Sign, TGF_Contour *Postscript_Tree)
+{
+    if (forestIndex().Sign == Sign)
+        resetIndex(forestIndex(), nullptr);
+    insertStroke(Sign, Postscript_Tree, false);
+}
+
 void PS_Converter_Set_Limit(PS_Converter &C, int64_t Point_Limit)
 {
+    // A new run or its end: the signets of the last may be gone.
+    resetIndex(forestIndex(), nullptr);
+    forestIndex().Cells.rehash(0);
+    forestIndex().Nodes.rehash(0);
+    forestIndex().Wide.shrink_to_fit();
     C.Point_Limit = Point_Limit;
     C.Collected_Points = 0;
     C.Limit_Reached = false;
@@ -618,6 +860,8 @@ void Color_Insert_Union(TGF_Signet *Sign, TGF_Contour *Postscript_Tree)
 {
     if (!Sign || !Postscript_Tree)
         return;
+    if (forestIndex().Sign == Sign)
+        resetIndex(forestIndex(), nullptr);
     TGF_Contour *united = nullptr;
     TGF_Union_Tree_Tree(Sign->Contours, Postscript_Tree, united, Sign->VM_Zone);
     TGF_Dispose_Tree(Sign->Contours, Sign->VM_Zone);
@@ -665,7 +909,7 @@ PS_Item *PS_Converter_Paint_Combined(PS_Environment *Environment, PS_Converter &
             else if (Union)
                 Color_Insert_Union(sign, piece);
             else
-                Color_Insert_Stroke(sign, piece);
+                insertStroke(sign, piece, true);
         } else if (Union && Stroke) {
             TGF_Contour *u = nullptr;
             TGF_Union_Tree_Tree(tree, piece, u, 0);

@@ -9,14 +9,7 @@
 #include "tgf_join.h"
 
 namespace {
-// Contours whose (proper) bounds lie apart: neither can hold the other,
-// so neither containment test is needed.
-bool apart(const TGF_Contour *A, const TGF_Contour *B)
-{
-    const TGF_Bounds &a = A->Bounds, &b = B->Bounds;
-    return a.X_Min <= a.X_Max && a.Y_Min <= a.Y_Max && b.X_Min <= b.X_Max && b.Y_Min <= b.Y_Max &&
-           (a.X_Max < b.X_Min || b.X_Max < a.X_Min || a.Y_Max < b.Y_Min || b.Y_Max < a.Y_Min);
-}
+bool apart(const TGF_Contour *A, const TGF_Contour *B) { return TGF_Contours_Apart(A, B); }
 } // namespace
 
 TGF_Contour *TGF_Insert_Ordered_Ordered(TGF_Contour *F, TGF_Contour *G)

@@ -11,6 +11,15 @@
 
 #include "tgf_model.h"
 
+// Contours whose (proper) bounds lie apart: neither can hold the other,
+// so neither containment test is needed.
+inline bool TGF_Contours_Apart(const TGF_Contour *A, const TGF_Contour *B)
+{
+    const TGF_Bounds &a = A->Bounds, &b = B->Bounds;
+    return a.X_Min <= a.X_Max && a.Y_Min <= a.Y_Max && b.X_Min <= b.X_Max && b.Y_Min <= b.Y_Max &&
+           (a.X_Max < b.X_Min || b.X_Max < a.X_Min || a.Y_Max < b.Y_Min || b.Y_Max < a.Y_Min);
+}
+
 TGF_Contour *TGF_Insert_Ordered_Ordered(TGF_Contour *C_Top, TGF_Contour *G);
 TGF_Contour *TGF_Insert_Ordered(TGF_Contour *C_Top, TGF_Contour *G);
 void TGF_Order_Contours(TGF_Signet *Sign);

@@ -6,13 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "cmf_conv.h"
 #include "ps_paint.h"
 #include "ps_to_be.h"
 #include "ps_to_zq.h"
+#include "tgf_insd.h"
 #include "tgf_model.h"
+#include "tgf_nest.h"
+#include "tgfbuild.h"
 
 // This file's tests and helpers in a namespace of their own: the files of a
 // test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
@@ -130,6 +136,69 @@ TEST(PsToBe, ColourSignetsNestingAndCounter)
     EXPECT_EQ(p.paint("0 0 moveto 10 0 lineto 10 10 lineto closepath clip newpath "
                       "50 50 moveto 60 50 lineto 60 60 lineto closepath fill"),
               "S50,50 K60,50 K60,60 K50,50");
+}
+
+// Many fills into one colour signet nest as TGF_Insert_Ordered_Ordered
+// nests the same squares one after the other: apart, nested either way
+// round, overlapping, a last one holding all, whatever the order (the
+// colour hooks index the top level to meet only the contours near).
+TEST(PsToBe, ColourForestNestsAsTheGeneralInsertion)
+{
+    uint32_t seed = 20261230;
+    auto next = [&seed](uint32_t Below) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % Below;
+    };
+    struct Square {
+        int x, y, size;
+    };
+    for (int round = 0; round < 4; round++) {
+        Painter p; // before the reference's contours: it checks the memory of its life
+        TGF_Inside_Reset_Seed();
+        std::vector<Square> squares;
+        std::set<std::tuple<int, int, int>> seen;
+        const int sizes[] = {80, 52, 30, 14, 6};
+        while (squares.size() < 300) {
+            const int cell = static_cast<int>(next(round == 2 ? 4 : 36));
+            const Square q{(cell % 6) * 100 + static_cast<int>(next(6)) * 4,
+                           (cell / 6) * 100 + static_cast<int>(next(6)) * 4, sizes[next(5)]};
+            if (seen.insert({q.x, q.y, q.size}).second)
+                squares.push_back(q);
+        }
+        if (round == 3)
+            squares.push_back({-10, -10, 1000}); // holding every square before it
+        std::string program;
+        TGF_Contour *reference = nullptr;
+        for (size_t i = 0; i < squares.size(); i++) {
+            const Square &q = squares[i];
+            program += std::to_string(q.x) + " " + std::to_string(q.y) + " moveto " + std::to_string(q.x + q.size) +
+                       " " + std::to_string(q.y) + " lineto " + std::to_string(q.x + q.size) + " " +
+                       std::to_string(q.y + q.size) + " lineto " + std::to_string(q.x) + " " +
+                       std::to_string(q.y + q.size) + " lineto closepath" + (next(3) ? " fill\n" : "\n");
+            TGF_Contour *c = MakeSquare(nullptr, static_cast<float>(q.x), static_cast<float>(q.y),
+                                        static_cast<float>(q.size));
+            c->User_Info = static_cast<intptr_t>(i);
+            reference = TGF_Insert_Ordered_Ordered(reference, c);
+        }
+        TGF_Inside_Reset_Seed();
+        p.paint(program + "fill");
+        ASSERT_TRUE(p->Postscript_Color_Signs && p->Postscript_Color_Signs->Signet);
+        // The painted contours labelled by their squares.
+        std::vector<TGF_Contour *> work = {p->Postscript_Color_Signs->Signet->Contours};
+        while (!work.empty()) {
+            TGF_Contour *c = work.back();
+            work.pop_back();
+            for (; c; c = c->Next_Contour[1]) {
+                for (size_t i = 0; i < squares.size(); i++)
+                    if (squares[i].x == c->Bounds.X_Min && squares[i].y == c->Bounds.Y_Min &&
+                        squares[i].size == c->Bounds.X_Max - c->Bounds.X_Min)
+                        c->User_Info = static_cast<intptr_t>(i);
+                work.push_back(c->Next_Contour[0]);
+            }
+        }
+        EXPECT_EQ(ForestShape(p->Postscript_Color_Signs->Signet->Contours), ForestShape(reference)) << round;
+        TGF_Dispose_Tree(reference, 0);
+    }
 }
 
 TEST(PsToBe, SingleSignetHooksTagColours)
