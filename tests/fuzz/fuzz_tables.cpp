@@ -201,7 +201,17 @@ void rVmtxLVM(const uint8_t *p, uint32_t n, uint16_t param)
 {
     uint16_t glyphs = param, metrics = (uint16_t)(param / 3 + 1);
     LongVerMetric *a = nullptr;
-    SfntExtIntVmtxLVM(p, glyphs, metrics, &a, n);
+    const int16_t st = SfntExtIntVmtxLVM(p, glyphs, metrics, &a, n);
+    // One record read in place: the same outcome as the whole array's.
+    for (uint32_t g : {0u, uint32_t(metrics), uint32_t(glyphs) - 1u, uint32_t(glyphs)}) {
+        uint16_t adv = 0;
+        int16_t bearing = 0;
+        const int16_t one = SfntExtLongMetricEntry(p, glyphs, metrics, g, &adv, &bearing, n);
+        if (g < glyphs && (one == 0) != (st == 0))
+            abort();
+        if (one == 0 && a && (adv != a[g].advanceHeight || bearing != a[g].topSideBearing))
+            abort();
+    }
     SfntFreeIntVmtxLVM(&a);
 }
 
