@@ -15,6 +15,7 @@
 #include "qzynapplication.h"
 #include "qzynclipboard.h"
 #include "qzynffotf.h"
+#include "qzynffotfcffglyphlists.h"
 #include "qzynffotfcmapnode.h"
 #include "qzynffotfnamenode.h"
 #include "qzynffotfnodedict.h"
@@ -134,6 +135,18 @@ int QZYNffOTFMainNode::fontindex() const
     return 0;
 }
 
+// A copy of a store's glyph name as the glyph node's text gives it (Latin-1
+// read, written in the local encoding); "" for none.
+static char *ownGlyphName(const char *name)
+{
+    if (!name)
+        return strdup("");
+    for (const char *p = name; *p; ++p)
+        if (static_cast<unsigned char>(*p) >= 0x80)
+            return strdup(QString::fromLatin1(name).toLocal8Bit().constData());
+    return strdup(name);
+}
+
 void QZYNffOTFMainNode::buildGlyphNames()
 {
     clearGlyphNameTable();
@@ -151,7 +164,16 @@ void QZYNffOTFMainNode::buildGlyphNames()
         char **names = static_cast<char **>(std::calloc(size_t(n), sizeof(char *)));
         if (names) {
             std::vector<std::pair<unsigned, const char *>> spelled;
+            // A CFF font's names come from its store (the charset, and the
+            // names given since), not from loading each glyph's node, which
+            // runs its charstring for the metrics.
+            auto *info = cff ? qobject_cast<QZYNffCffGlyphInfoList *>(list) : nullptr;
+            UGL *store = info ? static_cast<UGL *>(info->intern()) : nullptr;
             for (int j = 0; j < n && unsigned(j) < list->count(); ++j) {
+                if (store) {
+                    names[j] = ownGlyphName(uglGlyphName(store, int32_t(j)));
+                    continue;
+                }
                 if (!list->load(unsigned(j)))
                     break;
                 names[j] = strdup(list->value(unsigned(j), field).toLocal8Bit().constData());

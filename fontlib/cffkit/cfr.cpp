@@ -213,6 +213,13 @@ int cfrGetGlyphByTag(cfrCtx h, uint16_t tag, abfGlyphCallbacks *glyph_cb)
     return oneGlyph(h, tag, glyph_cb);
 }
 
+const abfGlyphInfo *cfrGlyphInfoByTag(cfrCtx h, uint16_t tag)
+{
+    if (!h || !h->begun || tag >= h->font.nGlyphs)
+        return nullptr;
+    return &h->font.glyphs[tag];
+}
+
 int32_t cfrEncodingId(cfrCtx h)
 {
     return h && h->begun && !h->font.cid ? h->font.encodingId : -1;

@@ -56,6 +56,11 @@ int cfrEndFont(cfrCtx h);
 // more.
 int cfrIterateGlyphs(cfrCtx h, abfGlyphCallbacks *glyph_cb);
 int cfrGetGlyphByTag(cfrCtx h, uint16_t tag, abfGlyphCallbacks *glyph_cb);
+// The glyph information of one glyph as the font's charset and FDSelect give
+// it (name or CID, font dictionary), without running its charstring; null
+// without a begun font or for a tag beyond the glyph count. Valid until
+// cfrEndFont.
+const abfGlyphInfo *cfrGlyphInfoByTag(cfrCtx h, uint16_t tag);
 // Glyphs may be passed again (the reader keeps no per-glyph state; kept for
 // the clients' sequence).
 int cfrResetGlyphs(cfrCtx h);
