@@ -1359,10 +1359,12 @@ static std::vector<std::pair<uint32_t, uint16_t>> codeLookup(const SfntFullCmapS
     v.reserve(l.numCodes);
     for (uint32_t i = 0; i < l.numCodes; ++i)
         v.emplace_back(l.pCode[i].code, l.pCode[i].gid);
-    std::stable_sort(v.begin(), v.end(),
-                     [](const std::pair<uint32_t, uint16_t> &a, const std::pair<uint32_t, uint16_t> &b) {
-                         return a.first < b.first;
-                     });
+    const auto byCode = [](const std::pair<uint32_t, uint16_t> &a, const std::pair<uint32_t, uint16_t> &b) {
+        return a.first < b.first;
+    };
+    // The subtables' pairs come in code order as a rule: sorted only when not.
+    if (!std::is_sorted(v.begin(), v.end(), byCode))
+        std::stable_sort(v.begin(), v.end(), byCode);
     v.erase(std::unique(v.begin(), v.end(),
                         [](const std::pair<uint32_t, uint16_t> &a, const std::pair<uint32_t, uint16_t> &b) {
                             return a.first == b.first;
