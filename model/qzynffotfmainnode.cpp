@@ -10,6 +10,7 @@
 #include <cstring>
 #include <new>
 
+#include "cfr.h"
 #include "conic2bezier.h"
 #include "qzyn.h"
 #include "qzynapplication.h"
@@ -428,13 +429,17 @@ void QZYNffOTFMainNode::loadTableNode(SfntDirEntry *entry)
 
 int QZYNffOTFMainNode::updateTypeFlags()
 {
-    // The glyph store decides. A 'CFF ' store is read for it (only the store
-    // tells name-keyed from CID-keyed); a 'glyf' node always holds 'glyf'
+    // The glyph store decides once it is read. Before, a 'CFF ' table's
+    // header and first Top DICT tell name-keyed from CID-keyed (the store is
+    // read for it only when they cannot); a 'glyf' node always holds 'glyf'
     // outlines, so its store is not read just for the flags.
     QZYNffUGLNode *u = qobject_cast<QZYNffUGLNode *>(m_data ? uglNode() : nullptr);
     uint32_t type = u && u->intern() ? u->uglFontType() : 0;
-    if (!type && u && u->tag() == 0x43464620u) // 'CFF '
-        type = uglTargetFontType(u->glyphlist());
+    if (!type && u && u->tag() == 0x43464620u) { // 'CFF '
+        SfntDirEntryPtr e = nullptr;
+        const int kind = SfntGetTabPtr(m_data, 0x43464620u, &e) && e ? cfrFontKind(e->ExtTable, e->length) : 0;
+        type = kind == 2 ? UGL_FONT_CFFCID : kind == 1 ? UGL_FONT_CFF : uglTargetFontType(u->glyphlist());
+    }
     if (type == UGL_FONT_GLYF) {
         m_outlineFlags = 1;
     } else if (type == UGL_FONT_CFF) {

@@ -69,6 +69,11 @@ int cfrResetGlyphs(cfrCtx h);
 // (CID-keyed, or no font begun).
 int32_t cfrEncodingId(cfrCtx h);
 
+// The kind of the CFF (version 1) font in bytes told from its header, Name
+// INDEX and first Top DICT alone: 2 CID-keyed (the dictionary has ROS), 1
+// name-keyed, 0 when those are not well formed (the whole reading decides).
+int cfrFontKind(const uint8_t *bytes, uint32_t length);
+
 // Message text of a status.
 const char *cfrErrStr(int err_code);
 // Detailed text of the reader's last error, with the place it was found

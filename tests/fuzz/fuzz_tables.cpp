@@ -397,11 +397,17 @@ void rCff(const uint8_t *p, uint32_t n, uint16_t)
     ms.src.size = n;
     ctlStreamCallbacks cb = {&ms, nullptr, msOpen, msSeek, msTell, msRead, msWrite, msStatus, msClose};
     ctlMemoryCallbacks mem = {&ms, memManage};
+    const int kind = cfrFontKind(p, n);
     cfrCtx h = cfrNew(&mem, &cb, CFR_CHECK_ARGS);
     if (!h)
         return;
     abfTopDict *top = nullptr;
     if (cfrBegFont(h, 0, 0, &top) == 0) {
+        // A font read whole has the kind its head tells, when it tells one.
+        if (kind != 0 && (kind == 2) != ((top->sup.flags & ABF_CID_FONT) != 0))
+            abort();
+        for (uint32_t g = 0; g < 4; ++g)
+            cfrGlyphInfoByTag(h, uint16_t(g));
         abfGlyphCallbacks g = {nullptr, nullptr, nullptr, gBeg, gWidth, gMove, gLine, gCurve, gStem,
                                nullptr, nullptr, nullptr, gEnd};
         cfrIterateGlyphs(h, &g);
