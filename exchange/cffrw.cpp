@@ -573,15 +573,28 @@ const abfGlyphInfo *cffrwGlyphInfo(cffrwMemoryContext *ctx)
     return &dflt;
 }
 
-const char *cffrwGlyphInfoName(cffrwMemoryContext *ctx)
+// A glyph's name: "CID<n>" of a CID-keyed font, else its charset name.
+static const char *infoName(const abfGlyphInfo *gi)
 {
     static char buf[64];
-    const abfGlyphInfo *gi = cffrwGlyphInfo(ctx);
     if (gi->flags & ABF_GLYPH_CID) {
         snprintf(buf, sizeof buf, "CID%d", (int)gi->cid);
         return buf;
     }
     return gi->gname.ptr ? gi->gname.ptr : "null";
+}
+
+const char *cffrwGlyphInfoName(cffrwMemoryContext *ctx)
+{
+    return infoName(cffrwGlyphInfo(ctx));
+}
+
+const char *cffrwCharsetName(cffrwMemoryContext *ctx, int32_t id)
+{
+    if (!ctx || id < 0 || id > 0xFFFF)
+        return nullptr;
+    const abfGlyphInfo *gi = cfrGlyphInfoByTag(ctx->reader, (uint16_t)id);
+    return gi ? infoName(gi) : nullptr;
 }
 
 int32_t cffrwNameNumber(const char *name, const char *prefix)
@@ -625,9 +638,13 @@ const abfMetricsCtx *cffrwGlyphInfoMetrics(cffrwMemoryContext *ctx)
 
 int32_t cffrwTag2CID(cffrwMemoryContext *ctx, int32_t id)
 {
-    if (!ctx || !cffrwIsCID(ctx) || cffrwLoadGlyphInfo(ctx, id) != 0)
+    // From the charset alone: no charstring is run, the loaded glyph stays.
+    if (!ctx || !cffrwIsCID(ctx) || id < 0 || id > 0xFFFF)
         return -1;
-    return cffrwGlyphInfoCID(ctx);
+    const abfGlyphInfo *gi = cfrGlyphInfoByTag(ctx->reader, (uint16_t)id);
+    if (!gi)
+        return -1;
+    return (gi->flags & ABF_GLYPH_CID) ? gi->cid : cffrwNameNumber(gi->gname.ptr, "CID");
 }
 
 const char *cffrwTag2Name(cffrwMemoryContext *ctx, int32_t id)

@@ -100,8 +100,15 @@ const char *cffrwGlyphInfoName(cffrwMemoryContext *ctx);
 int32_t cffrwGlyphInfoCID(cffrwMemoryContext *ctx);
 int32_t cffrwGlyphInfoIFD(cffrwMemoryContext *ctx);
 const abfMetricsCtx *cffrwGlyphInfoMetrics(cffrwMemoryContext *ctx);
+// The CID of glyph id of a CID-keyed font, from its charset (no charstring
+// is run; the loaded glyph stays); -1 for a name-keyed font or a glyph it
+// does not have.
 int32_t cffrwTag2CID(cffrwMemoryContext *ctx, int32_t id);
 const char *cffrwTag2Name(cffrwMemoryContext *ctx, int32_t id);
+// The name cffrwGlyphInfoName gives glyph id once loaded, read from the
+// charset alone (no charstring is run; the loaded glyph stays); null for an
+// id the font does not have.
+const char *cffrwCharsetName(cffrwMemoryContext *ctx, int32_t id);
 // The decimal number after a prefix ("CID123" with "CID" gives 123), -1
 // when the rest is not all digits or is empty.
 int32_t cffrwNameNumber(const char *name, const char *prefix);

@@ -2209,6 +2209,21 @@ static cffrwMemoryContext *cffOf(const UGLFont *f)
     return f && uglIsFontTypeCff(f->type) ? static_cast<cffrwMemoryContext *>(f->handle) : nullptr;
 }
 
+const char *uglGlyphName(UGL *pugl, int32_t index)
+{
+    UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
+    if (!e)
+        return nullptr;
+    if (e->name)
+        return e->name;
+    if (const char *n = cffrwCharsetName(cffOf(e->fid), e->gid))
+        return n;
+    const char *name = nullptr;
+    uglLoadGlyphInfo(pugl, index, nullptr, nullptr, &name, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                     nullptr);
+    return name;
+}
+
 void uglLoadGlyphInfo(UGL *pugl, int32_t index, int32_t *psgid, UGLFont **ppfont, const char **ppname,
                       int32_t *pcid, int32_t *pifd, int32_t *paw, int32_t *pxmin, int32_t *pymin, int32_t *pxmax,
                       int32_t *pymax)

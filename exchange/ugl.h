@@ -292,6 +292,9 @@ int32_t uglLoadExtHVmtx(UGL *pugl, const uint8_t *hmtx, uint32_t hmtxLength, con
 void uglLoadGlyphInfo(UGL *pugl, int32_t index, int32_t *psgid, UGLFont **ppfont, const char **ppname,
                       int32_t *pcid, int32_t *pifd, int32_t *paw, int32_t *pxmin, int32_t *pymin, int32_t *pxmax,
                       int32_t *pymax);
+// The name uglLoadGlyphInfo gives the glyph at index; a glyph of a CFF
+// source takes it from the source's charset without running its charstring.
+const char *uglGlyphName(UGL *pugl, int32_t index);
 void uglUnloadGlyphInfo(UGL *pugl, int32_t index, const char *name, int32_t ifd);
 int32_t uglCffEncodingCompliance(UGL *pugl);
 // The name a name-keyed 'CFF ' write gives the glyph at index: its own, its

@@ -57,6 +57,13 @@ void SfntFreeIntVmtx(SfntVmtxTable **ppVmtx);
 int16_t SfntExtIntVmtxLVM(const uint8_t *pVmtxTable, uint16_t numGlyphs, uint16_t numLongVerMetrics,
                           LongVerMetric **ppArray, uint32_t length);
 void SfntFreeIntVmtxLVM(LongVerMetric **ppArray);
+// One glyph's record of an 'hmtx' or 'vmtx' table (the same layout: numLong
+// long metrics, then the further glyphs' side bearings), read in place: what
+// SfntExtIntHmtx or SfntExtIntVmtxLVM would give at glyph, with the same
+// checks of the counts and the length; 7006 too for a glyph at or above
+// numGlyphs. Nothing is written on a failure.
+int16_t SfntExtLongMetricEntry(const uint8_t *table, uint16_t numGlyphs, uint16_t numLong, uint32_t glyph,
+                               uint16_t *advance, int16_t *bearing, uint32_t length);
 
 int16_t SfntExtIntVorg(const uint8_t *pVorgBuf, SfntVorgTable **ppSfntVorg, uint32_t length);
 int16_t SfntIntExtVorg(const SfntVorgTable *pSfntVorg, uint8_t **pext, uint32_t *plen);

@@ -1196,10 +1196,8 @@ static int cidShift(QZYNffOTF *f, unsigned font)
 // The element count of the font's "cmap/List"; 0 without one.
 static int cmapSubtableCount(QZYNffOTFMainNode *m)
 {
-    if (!m)
-        return 0;
-    QZYNffXNode h = QZYNffXNode(m).movedP("cmap/List");
-    return h.listCount();
+    const QZYNffList *l = m ? qobject_cast<QZYNffList *>(m->findNode("cmap/List", 3)) : nullptr;
+    return l ? int(l->count()) : 0;
 }
 
 int QZYNffOTF::numCodeGIDLists(unsigned font)
@@ -1473,19 +1471,21 @@ bool QZYNffOTF::revertGlyph(unsigned font, unsigned glyph)
     }
     bool ok = true;
     QZYNffXNode base(m);
+    // The original records of this glyph alone, read from the file's bytes.
     if (QZYNffHmtxNode *hm = m->getChildNode<QZYNffHmtxNode>("hmtx")) {
         uint8_t *bytes = nullptr;
         uint32_t length = 0;
-        LongHorMetric *metrics = nullptr;
+        uint16_t advance = 0;
+        int16_t bearing = 0;
         if (hm->ExtExt(0x686D7478u, &bytes, &length) == 0 &&
-            SfntExtIntHmtx(bytes, uint16_t(count), g->numberOfHMetrics, &metrics, length) == 0 && metrics) {
+            SfntExtLongMetricEntry(bytes, uint16_t(count), g->numberOfHMetrics, glyph, &advance, &bearing, length) ==
+                0) {
             QZYNffXNode h = base.movedP("hmtx/List");
-            h.changeListINumber(glyph, "advanceWidth", metrics[glyph].advanceWidth, true);
-            h.changeListINumber(glyph, "leftSideBearing", metrics[glyph].leftSideBearing, true);
+            h.changeListINumber(glyph, "advanceWidth", advance, true);
+            h.changeListINumber(glyph, "leftSideBearing", bearing, true);
         } else {
             ok = false;
         }
-        SfntFreeIntHmtx(&metrics);
     }
     QZYNffVheaNode *vh = m->getChildNode<QZYNffVheaNode>("vhea");
     QZYNffVmtxNode *vm = m->getChildNode<QZYNffVmtxNode>("vmtx");
@@ -1493,18 +1493,18 @@ bool QZYNffOTF::revertGlyph(unsigned font, unsigned glyph)
         uint8_t *bytes = nullptr;
         uint32_t length = 0;
         SfntVheaTable *vhea = nullptr;
-        LongVerMetric *metrics = nullptr;
+        uint16_t advance = 0;
+        int16_t bearing = 0;
         if (vh->ExtExt(0x76686561u, &bytes, &length) == 0 && SfntExtIntVhea(bytes, &vhea, length) == 0 && vhea &&
             vm->ExtExt(0x766D7478u, &bytes, &length) == 0 &&
-            SfntExtIntVmtxLVM(bytes, uint16_t(count), vhea->numberOfLongVerMetrics, &metrics, length) == 0 &&
-            metrics) {
+            SfntExtLongMetricEntry(bytes, uint16_t(count), vhea->numberOfLongVerMetrics, glyph, &advance, &bearing,
+                                   length) == 0) {
             QZYNffXNode h = base.movedP("vmtx/List");
-            h.changeListINumber(glyph, "advanceHeight", metrics[glyph].advanceHeight, true);
-            h.changeListINumber(glyph, "topSideBearing", metrics[glyph].topSideBearing, true);
+            h.changeListINumber(glyph, "advanceHeight", advance, true);
+            h.changeListINumber(glyph, "topSideBearing", bearing, true);
         } else {
             ok = false;
         }
-        SfntFreeIntVmtxLVM(&metrics);
         SfntFreeIntVhea(&vhea);
     }
     return ok;

@@ -10,11 +10,13 @@
 #include <cstring>
 #include <new>
 
+#include "cfr.h"
 #include "conic2bezier.h"
 #include "qzyn.h"
 #include "qzynapplication.h"
 #include "qzynclipboard.h"
 #include "qzynffotf.h"
+#include "qzynffotfcffglyphlists.h"
 #include "qzynffotfcmapnode.h"
 #include "qzynffotfnamenode.h"
 #include "qzynffotfnodedict.h"
@@ -134,6 +136,18 @@ int QZYNffOTFMainNode::fontindex() const
     return 0;
 }
 
+// A copy of a store's glyph name as the glyph node's text gives it (Latin-1
+// read, written in the local encoding); "" for none.
+static char *ownGlyphName(const char *name)
+{
+    if (!name)
+        return strdup("");
+    for (const char *p = name; *p; ++p)
+        if (static_cast<unsigned char>(*p) >= 0x80)
+            return strdup(QString::fromLatin1(name).toLocal8Bit().constData());
+    return strdup(name);
+}
+
 void QZYNffOTFMainNode::buildGlyphNames()
 {
     clearGlyphNameTable();
@@ -151,7 +165,16 @@ void QZYNffOTFMainNode::buildGlyphNames()
         char **names = static_cast<char **>(std::calloc(size_t(n), sizeof(char *)));
         if (names) {
             std::vector<std::pair<unsigned, const char *>> spelled;
+            // A CFF font's names come from its store (the charset, and the
+            // names given since), not from loading each glyph's node, which
+            // runs its charstring for the metrics.
+            auto *info = cff ? qobject_cast<QZYNffCffGlyphInfoList *>(list) : nullptr;
+            UGL *store = info ? static_cast<UGL *>(info->intern()) : nullptr;
             for (int j = 0; j < n && unsigned(j) < list->count(); ++j) {
+                if (store) {
+                    names[j] = ownGlyphName(uglGlyphName(store, int32_t(j)));
+                    continue;
+                }
                 if (!list->load(unsigned(j)))
                     break;
                 names[j] = strdup(list->value(unsigned(j), field).toLocal8Bit().constData());
@@ -406,13 +429,17 @@ void QZYNffOTFMainNode::loadTableNode(SfntDirEntry *entry)
 
 int QZYNffOTFMainNode::updateTypeFlags()
 {
-    // The glyph store decides. A 'CFF ' store is read for it (only the store
-    // tells name-keyed from CID-keyed); a 'glyf' node always holds 'glyf'
+    // The glyph store decides once it is read. Before, a 'CFF ' table's
+    // header and first Top DICT tell name-keyed from CID-keyed (the store is
+    // read for it only when they cannot); a 'glyf' node always holds 'glyf'
     // outlines, so its store is not read just for the flags.
     QZYNffUGLNode *u = qobject_cast<QZYNffUGLNode *>(m_data ? uglNode() : nullptr);
     uint32_t type = u && u->intern() ? u->uglFontType() : 0;
-    if (!type && u && u->tag() == 0x43464620u) // 'CFF '
-        type = uglTargetFontType(u->glyphlist());
+    if (!type && u && u->tag() == 0x43464620u) { // 'CFF '
+        SfntDirEntryPtr e = nullptr;
+        const int kind = SfntGetTabPtr(m_data, 0x43464620u, &e) && e ? cfrFontKind(e->ExtTable, e->length) : 0;
+        type = kind == 2 ? UGL_FONT_CFFCID : kind == 1 ? UGL_FONT_CFF : uglTargetFontType(u->glyphlist());
+    }
     if (type == UGL_FONT_GLYF) {
         m_outlineFlags = 1;
     } else if (type == UGL_FONT_CFF) {
@@ -1337,10 +1364,12 @@ static std::vector<std::pair<uint32_t, uint16_t>> codeLookup(const SfntFullCmapS
     v.reserve(l.numCodes);
     for (uint32_t i = 0; i < l.numCodes; ++i)
         v.emplace_back(l.pCode[i].code, l.pCode[i].gid);
-    std::stable_sort(v.begin(), v.end(),
-                     [](const std::pair<uint32_t, uint16_t> &a, const std::pair<uint32_t, uint16_t> &b) {
-                         return a.first < b.first;
-                     });
+    const auto byCode = [](const std::pair<uint32_t, uint16_t> &a, const std::pair<uint32_t, uint16_t> &b) {
+        return a.first < b.first;
+    };
+    // The subtables' pairs come in code order as a rule: sorted only when not.
+    if (!std::is_sorted(v.begin(), v.end(), byCode))
+        std::stable_sort(v.begin(), v.end(), byCode);
     v.erase(std::unique(v.begin(), v.end(),
                         [](const std::pair<uint32_t, uint16_t> &a, const std::pair<uint32_t, uint16_t> &b) {
                             return a.first == b.first;

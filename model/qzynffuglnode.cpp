@@ -472,7 +472,10 @@ bool QZYNffUGLNode::revertOutline(int32_t gid)
 
 int32_t QZYNffUGLNode::outlineChanged(int32_t gid, int direction)
 {
-    return uglIndexGlyphChanged(glyphlist(), gid, direction);
+    // A store not read yet holds no changed glyph: it is not read for that.
+    if (!m_store)
+        return -1;
+    return uglIndexGlyphChanged(m_store, gid, direction);
 }
 
 abfStem *QZYNffUGLNode::loadStemInfo(int32_t gid)

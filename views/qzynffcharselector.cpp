@@ -35,7 +35,7 @@ QZYNffCharSelector::QZYNffCharSelector(QObject *parent, QComboBox *fileCombo, QC
     m_codeValidator = new QZYNValidator(this, 17, 2);
     // 2.
     m_fontSelector = new QZYNffFontSelector(this, fileCombo, fontIndexCombo, openButton);
-    connect(m_fontSelector, SIGNAL(formatChanged()), this, SLOT(watchFormat()));
+    connect(m_fontSelector, SIGNAL(formatChanged(const char *)), this, SLOT(watchFormat(const char *)));
     connect(m_fontSelector, SIGNAL(attachmentChanged(const char *)), this, SLOT(watchFormat()));
     connect(m_fontSelector, SIGNAL(selectionChanged(QZYNffFile *, uint)), this, SLOT(watchFontSelection()));
     // 3.
@@ -262,6 +262,8 @@ bool QZYNffCharSelector::updateGidEdit(uint gid)
 
 bool QZYNffCharSelector::updateCodeEdit(uint gid)
 {
+    if (!m_codeEdit)
+        return false;
     QString text;
     if (uclAttrFlags(&m_codeList, 1)) {
         const ZYNGid g = zynGidNumber(gid);
@@ -357,6 +359,11 @@ void QZYNffCharSelector::updateCharWidgets()
     if (m_charWidget)
         m_charWidget->setFontInfo(getFile(), getFontIndex());
     updateCodeGidList();
+    reselect(text, gid);
+}
+
+void QZYNffCharSelector::reselect(QString text, uint gid)
+{
     if (!uclAttrFlags(&m_codeList, 1))
         text.clear();
     if (!text.isEmpty()) {
@@ -365,6 +372,18 @@ void QZYNffCharSelector::updateCharWidgets()
     } else {
         setGid(gid);
     }
+}
+
+uint QZYNffCharSelector::changedGlyph(const char *path) const
+{
+    QZYNffFont *f = getFont();
+    if (!f || !path)
+        return NoIndex;
+    unsigned font = NoIndex, glyph = NoIndex;
+    f->path2index(path, font, glyph);
+    if (glyph == NoIndex || font != getFontIndex() || f->index2path(font, glyph) != path)
+        return NoIndex;
+    return glyph;
 }
 
 void QZYNffCharSelector::loadCodeGidList(QZYNffFont *font, uint fontIndex)
@@ -412,6 +431,20 @@ void QZYNffCharSelector::updateGidValidator()
 void QZYNffCharSelector::watchFormat()
 {
     updateCharWidgets();
+}
+
+void QZYNffCharSelector::watchFormat(const char *path)
+{
+    if (changedGlyph(path) == NoIndex) {
+        updateCharWidgets();
+        return;
+    }
+    // A glyph's own change (its outline or metrics, as an edit or an undo
+    // makes it) leaves the glyph count and every code as they were, so the
+    // selection stands and the preview follows its glyph by itself. A code
+    // typed and not yet taken is taken, as after any change.
+    if (m_codeEdit && m_codeEdit->isModified())
+        reselect(m_codeEdit->text(), m_charWidget ? m_charWidget->gid : NoIndex);
 }
 
 void QZYNffCharSelector::watchFontSelection()

@@ -74,6 +74,7 @@ public slots:
     void updateCodeGidList();
     void updateGidValidator();
     void watchFormat();
+    void watchFormat(const char *path);
     void watchFontSelection();
     void updateValidity();
 
@@ -84,6 +85,12 @@ private:
     // The preview takes gid with its signals blocked; true when it changed.
     bool previewGid(uint gid);
     void loadCodeGidList(QZYNffFont *font, uint fontIndex);
+    // The glyph of this selector's font a change at path concerns alone;
+    // NoIndex when it may concern more (or another font).
+    uint changedGlyph(const char *path) const;
+    // Selects again, after a change, the glyph of the code text (when the
+    // list has codes) or else the glyph shown before.
+    void reselect(QString text, uint gid);
 
     QZYNffFontSelector *m_fontSelector = nullptr;
     QZYNffCharWidget *m_charWidget;

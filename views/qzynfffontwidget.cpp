@@ -379,6 +379,7 @@ QZYNffFontSelector::QZYNffFontSelector(QObject *parent, QComboBox *fileCombo, QC
         connect(m_fontIndexCombo, SIGNAL(currentIndexChanged(int)), this, SLOT(updateSelection()));
     QZYNffDisplay::connectFileOpenButton(m_openButton);
     connect(&m_fileHandle, SIGNAL(formatChanged()), this, SIGNAL(formatChanged()));
+    connect(&m_fileHandle, SIGNAL(formatChanged(const char *)), this, SIGNAL(formatChanged(const char *)));
     connect(&m_fileHandle, SIGNAL(attachmentChanged(const char *)), this, SIGNAL(attachmentChanged(const char *)));
     if (QZYNffApplication *app = QZYNffApplication::instance())
         connect(app, SIGNAL(fileNodesChanged()), this, SLOT(updateWidgets()));

@@ -134,6 +134,8 @@ public:
 signals:
     void selectionChanged(QZYNffFile *pff, uint fontindex);
     void formatChanged();
+    // The same change with the path of the node that changed.
+    void formatChanged(const char *path);
     void attachmentChanged(const char *name);
 
 public slots:

@@ -213,6 +213,13 @@ int cfrGetGlyphByTag(cfrCtx h, uint16_t tag, abfGlyphCallbacks *glyph_cb)
     return oneGlyph(h, tag, glyph_cb);
 }
 
+const abfGlyphInfo *cfrGlyphInfoByTag(cfrCtx h, uint16_t tag)
+{
+    if (!h || !h->begun || tag >= h->font.nGlyphs)
+        return nullptr;
+    return &h->font.glyphs[tag];
+}
+
 int32_t cfrEncodingId(cfrCtx h)
 {
     return h && h->begun && !h->font.cid ? h->font.encodingId : -1;
@@ -223,4 +230,85 @@ int cfrResetGlyphs(cfrCtx h)
     if (!h || !h->begun)
         return cfrErrNoFont;
     return cfrSuccess;
+}
+
+// An INDEX at pos: its count and the range of its element 0 (when counted);
+// the position after it in *end. False when it does not fit in length.
+static bool peekIndex(const uint8_t *b, uint32_t length, uint32_t pos, uint32_t *count, uint32_t *first,
+                      uint32_t *last, uint32_t *end)
+{
+    if (pos > length || length - pos < 2)
+        return false;
+    *count = (uint32_t)(b[pos] << 8 | b[pos + 1]);
+    if (*count == 0) {
+        *end = pos + 2;
+        return true;
+    }
+    if (length - pos < 3)
+        return false;
+    const uint32_t offSize = b[pos + 2];
+    if (offSize < 1 || offSize > 4)
+        return false;
+    const uint64_t offArray = (uint64_t)pos + 3, dataBase = offArray + (uint64_t)(*count + 1) * offSize - 1;
+    if (dataBase >= length)
+        return false;
+    auto offset = [&](uint32_t i) {
+        uint32_t v = 0;
+        for (uint32_t k = 0; k < offSize; k++)
+            v = v << 8 | b[offArray + (uint64_t)i * offSize + k];
+        return v;
+    };
+    const uint32_t o0 = offset(0), o1 = offset(1), on = offset(*count);
+    if (o0 != 1 || o1 < o0 || on < o1 || dataBase + on > length)
+        return false;
+    *first = (uint32_t)(dataBase + o0);
+    *last = (uint32_t)(dataBase + o1);
+    *end = (uint32_t)(dataBase + on);
+    return true;
+}
+
+int cfrFontKind(const uint8_t *bytes, uint32_t length)
+{
+    if (!bytes || length < 4 || bytes[0] != 1 || bytes[2] < 4 || bytes[3] < 1 || bytes[3] > 4)
+        return 0;
+    uint32_t count = 0, a = 0, z = 0, end = 0;
+    if (!peekIndex(bytes, length, bytes[2], &count, &a, &z, &end) || count < 1)
+        return 0;
+    if (!peekIndex(bytes, length, end, &count, &a, &z, &end) || count < 1)
+        return 0;
+    // The first Top DICT's operators, the operands stepped over.
+    for (uint32_t p = a; p < z;) {
+        const uint8_t b0 = bytes[p];
+        uint32_t step = 1;
+        if (b0 == 12) {
+            if (p + 1 >= z)
+                return 0;
+            if (bytes[p + 1] == 30)
+                return 2;
+            step = 2;
+        } else if (b0 <= 21) {
+            step = 1;
+        } else if (b0 == 28) {
+            step = 3;
+        } else if (b0 == 29) {
+            step = 5;
+        } else if (b0 == 30) {
+            step = 1;
+            while (p + step < z && (bytes[p + step] & 0x0F) != 0x0F && (bytes[p + step] & 0xF0) != 0xF0)
+                step++;
+            if (p + step >= z)
+                return 0;
+            step++;
+        } else if (b0 >= 32 && b0 <= 246) {
+            step = 1;
+        } else if (b0 >= 247 && b0 <= 254) {
+            step = 2;
+        } else {
+            return 0;
+        }
+        if (step > z - p)
+            return 0;
+        p += step;
+    }
+    return 1;
 }

@@ -56,6 +56,11 @@ int cfrEndFont(cfrCtx h);
 // more.
 int cfrIterateGlyphs(cfrCtx h, abfGlyphCallbacks *glyph_cb);
 int cfrGetGlyphByTag(cfrCtx h, uint16_t tag, abfGlyphCallbacks *glyph_cb);
+// The glyph information of one glyph as the font's charset and FDSelect give
+// it (name or CID, font dictionary), without running its charstring; null
+// without a begun font or for a tag beyond the glyph count. Valid until
+// cfrEndFont.
+const abfGlyphInfo *cfrGlyphInfoByTag(cfrCtx h, uint16_t tag);
 // Glyphs may be passed again (the reader keeps no per-glyph state; kept for
 // the clients' sequence).
 int cfrResetGlyphs(cfrCtx h);
@@ -63,6 +68,11 @@ int cfrResetGlyphs(cfrCtx h);
 // Encoding the font was read with: 0 Standard, 1 Expert, 2 custom, -1 none
 // (CID-keyed, or no font begun).
 int32_t cfrEncodingId(cfrCtx h);
+
+// The kind of the CFF (version 1) font in bytes told from its header, Name
+// INDEX and first Top DICT alone: 2 CID-keyed (the dictionary has ROS), 1
+// name-keyed, 0 when those are not well formed (the whole reading decides).
+int cfrFontKind(const uint8_t *bytes, uint32_t length);
 
 // Message text of a status.
 const char *cfrErrStr(int err_code);

@@ -2,7 +2,8 @@
 // export calls the writer: details, header, languagesystem lines, lookup and
 // feature blocks (goal: NotoSansCJK-Regular.ttc font 0, GSUB under 0.5 s,
 // GSUB and GPOS together under 1 s). The models are read once, outside the
-// timing; the text goes to memory.
+// timing; the text goes to memory; the glyph names are as many as the font
+// has glyphs. The first run and the best.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -34,8 +35,11 @@ int main(int argc, char **argv)
         gsub = nullptr;
     if (!p.empty() && SfntExtIntGpos(reinterpret_cast<const uint8_t *>(p.data()), &gpos, uint32_t(p.size())) != 0)
         gpos = nullptr;
-    // Names of the CID-keyed kind, as long as fontTools' ("cid00000").
-    std::vector<std::string> names(65535);
+    // As many names as the font has glyphs ('maxp'), of the CID-keyed kind,
+    // as long as fontTools' ("cid00000").
+    const std::string &maxp = tables["maxp"];
+    const size_t glyphs = maxp.size() >= 6 ? size_t(uint8_t(maxp[4])) << 8 | uint8_t(maxp[5]) : 0;
+    std::vector<std::string> names(glyphs);
     for (size_t i = 0; i < names.size(); i++) {
         char b[16];
         std::snprintf(b, sizeof b, "cid%05u", unsigned(i));
@@ -54,8 +58,9 @@ int main(int argc, char **argv)
             times.push_back(velmobench::nowMs() - t0);
             bytes = e.text.size();
         }
-        std::printf("%s of %s font %d as feature text: best %.0f ms of %d runs, %zu bytes\n", r.what, path, font,
-                    best(times), runs, bytes);
+        std::printf("%s of %s font %d (%zu glyphs) as feature text: first %.0f ms, best %.0f ms of %d runs, %zu "
+                    "bytes\n",
+                    r.what, path, font, names.size(), times.front(), best(times), runs, bytes);
     }
     SfntFreeIntGsub(&gsub);
     SfntFreeIntGpos(&gpos);

@@ -1,7 +1,8 @@
 // The side-by-side viewer over the 12 fonts of DejaVuSans.ttf, FreeSerif.otf
 // and NotoSansCJK-Regular.ttc: the window built, shown and painted (goal
-// under 0.5 s; the first one, which converts the tables it reads, apart); one slider step, glyphs, labels and title updated and the
-// view painted (goal under 20 ms); choosing "codes mapped in all fonts"
+// under 0.5 s; the first one, which converts the tables it reads, apart,
+// goal under 0.3 s); one slider step, glyphs, labels and title updated and
+// the view painted (goal under 20 ms); choosing "codes mapped in all fonts"
 // (goal under 50 ms). Best of five.
 #include <QApplication>
 #include <QComboBox>
@@ -77,7 +78,7 @@ int main(int argc, char **argv)
         sets->setCurrentIndex(0);
         w.function()->updateDescrCodes();
     }
-    std::printf("first viewer of 12 fonts, tables converted: %.1f ms\n", cold);
+    std::printf("first viewer of 12 fonts, tables converted: %.1f ms (goal < 300)\n", cold);
     std::printf("viewer of 12 fonts built and painted: %.1f ms (goal < 500)\n", velmobench::best(build));
     double fastest = 1e9, slowest = 0;
     for (const std::vector<double> &v : step) {

@@ -5,9 +5,14 @@
 // its 1000 units (goal within 20 % of bench_outlinestore's container write
 // of the same glyphs). Best of three rounds, and the first. Then the .zb
 // export and that container write in turn, five pairs, with the median of
-// the pairs' ratios; "zb" as the argument runs only these pairs.
+// the pairs' ratios; "zb" as the argument runs only these pairs, "fea" only
+// the preparations and feature files. The first
+// feature file (which builds the glyph names) is set against fontTools'
+// load of the font's GSUB and GPOS in the same run (goal: first under
+// 0.15 s and at most as long as fontTools' load).
 #include <QApplication>
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <ctime>
 #include <cstring>
@@ -30,12 +35,16 @@ int main(int argc, char **argv)
     auto quiet = std::make_unique<velmotest::LibMessages>();
     const std::string dir = velmotest::tempDir();
     const std::string copy = dir + "/cjk.ttc";
-    velmotest::writeFile(copy, velmotest::readFile(velmotest::fontPath("NotoSansCJK-Regular.ttc")));
+    // BENCH_FONT names another font file to export (its first font).
+    const char *other = getenv("BENCH_FONT");
+    velmotest::writeFile(copy, velmotest::readFile(other ? std::string(other)
+                                                         : velmotest::fontPath("NotoSansCJK-Regular.ttc")));
     QZYNffOTF f(QString::fromStdString(copy), 0);
     QZYNffXNode h(&f);
     std::vector<double> prepare, fea, cha, zfm, zb;
     QString error;
     const bool pairsOnly = argc > 1 && !std::strcmp(argv[1], "zb");
+    const bool feaOnly = argc > 1 && !std::strcmp(argv[1], "fea");
     for (int round = 0; round < (pairsOnly ? 0 : 3) && error.isEmpty(); ++round) {
         {
             SfntBaseTable *base = nullptr;
@@ -50,6 +59,8 @@ int main(int argc, char **argv)
             t = velmobench::nowMs();
             error = ZEROzez::ExportFeatures(main, base, gdef, gpos, gsub, name, QString::fromStdString(dir + "/cjk.fea"));
             fea.push_back(velmobench::nowMs() - t);
+            if (feaOnly)
+                continue;
             t = velmobench::nowMs();
             if (error.isEmpty())
                 error = ZEROzez::ExportCha(h, 0, QString::fromStdString(dir + "/cjk.cha"));
@@ -64,6 +75,32 @@ int main(int argc, char **argv)
             zb.push_back(velmobench::nowMs() - t);
         }
     }
+    // fontTools' load of the same font's GSUB and GPOS, its best of three
+    // inside one interpreter (the start of Python and the import apart).
+    const std::string script = dir + "/load.py", out = dir + "/load.txt";
+    velmotest::writeFile(script, R"(import sys, time
+from fontTools.ttLib import TTFont
+best = None
+for _ in range(3):
+    t = time.perf_counter()
+    f = TTFont(sys.argv[1], fontNumber=0, lazy=False)
+    f['GSUB']
+    f['GPOS']
+    t = time.perf_counter() - t
+    best = t if best is None else min(best, t)
+open(sys.argv[2], 'w').write('%.6f' % (best * 1000))
+)");
+    double fontTools = -1;
+    if (!pairsOnly &&
+        velmotest::runCommand(velmotest::fontToolsPython() + " '" + script + "' '" + copy + "' '" + out + "'") == 0)
+        fontTools = std::atof(velmotest::readFile(out).c_str());
+    if (!pairsOnly && error.isEmpty())
+        std::printf("first feature file %.1f ms (goal 150) against fontTools' GSUB and GPOS load %.1f ms: %.2f times "
+                    "(goal at most 1.0); later ones %.1f ms\n",
+                    fea.front(), fontTools, fontTools > 0 ? fea.front() / fontTools : 0.0,
+                    velmobench::best(std::vector<double>(fea.begin() + 1, fea.end())));
+    if (feaOnly)
+        return error.isEmpty() ? 0 : 1;
     // The same glyphs as point arrays, read once before the pairs.
     const std::vector<velmotest::FontGlyph> glyphs = velmotest::cffGlyphs(velmotest::cjkFont0Otf(dir));
     // Wall and processor time (std::clock) of each, the latter less moved by

@@ -3,12 +3,15 @@
 // scroll range (goal under 20 ms), a page change to row 3000 with its cells
 // rebound and painted (goal under 20 ms), and a highlight change (goal under
 // 5 ms). The cells the grid makes are counted: a page change must make none
-// and rebind only the visible ones. Best of five.
+// and rebind only the visible ones. The first bind (which reads the font's
+// glyph store; goal under 10 ms) and the best of the four after it, and the
+// best of five of the others.
 #include <QApplication>
 #include <QLayout>
 #include <QScrollBar>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "benchtime.h"
 #include "libmessages.h"
@@ -78,9 +81,10 @@ int main(int argc, char **argv)
     }
     std::fprintf(stderr,
                  "grid %d cells (%d made, %d rebound by the page change) of %u glyphs\n"
-                 "best: bind, layout and scroll range %.2f ms (goal 20), page change with painting %.2f ms (goal 20), "
-                 "highlight change %.3f ms (goal 5)\n",
-                 cells, made, rebound, 65535u, velmobench::best(bind), velmobench::best(page),
+                 "bind, layout and scroll range: first %.2f ms (goal 10), later %.2f ms (goal 20); best: page change "
+                 "with painting %.2f ms (goal 20), highlight change %.3f ms (goal 5)\n",
+                 cells, made, rebound, 65535u, bind.front(),
+                 velmobench::best(std::vector<double>(bind.begin() + 1, bind.end())), velmobench::best(page),
                  velmobench::best(hilite));
     return 0;
 }

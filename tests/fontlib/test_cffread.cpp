@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "cfr.h"
 #include "cfftest.h"
@@ -81,6 +82,42 @@ TEST(CffRead, FreeSansEveryGlyph)
 TEST(CffRead, NotoSansCJKSampledAcrossFDs)
 {
     compareFont("NotoSansCJK-Regular.ttc", 0, 23, 2000);
+}
+
+// The kind told from the header and first Top DICT agrees with the whole
+// reading on real fonts; cut or damaged heads tell nothing (and read
+// nothing outside the bytes given).
+TEST(CffRead, FontKindFromTheHead)
+{
+    struct Case {
+        const char *file;
+        int font, kind;
+    } const fonts[] = {{"FreeSerif.otf", 0, 1}, {"FreeSans.otf", 0, 1}, {"NotoSansCJK-Regular.ttc", 0, 2},
+                       {"NotoSansCJK-Regular.ttc", 7, 2}};
+    for (const Case &c : fonts) {
+        const std::string cff = fontTable(fontPath(c.file), "CFF ", c.font);
+        ASSERT_FALSE(cff.empty()) << c.file;
+        const auto *b = reinterpret_cast<const uint8_t *>(cff.data());
+        EXPECT_EQ(cfrFontKind(b, uint32_t(cff.size())), c.kind) << c.file << " " << c.font;
+        Reader r(cff);
+        ASSERT_EQ(r.status, 0);
+        EXPECT_EQ((r.top->sup.flags & ABF_CID_FONT) != 0, c.kind == 2) << c.file;
+        // Every cut inside the head gives 0, never a read past the cut (the
+        // copy ends where the cut does).
+        for (uint32_t cut = 0; cut < 120; ++cut) {
+            const std::vector<uint8_t> head(b, b + cut);
+            const int k = cfrFontKind(head.data(), cut);
+            EXPECT_TRUE(k == 0 || k == c.kind) << c.file << " cut " << cut;
+        }
+    }
+    const std::string cjk = fontTable(fontPath("NotoSansCJK-Regular.ttc"), "CFF ", 0);
+    std::string bad = cjk;
+    bad[0] = 2; // not version 1
+    EXPECT_EQ(cfrFontKind(reinterpret_cast<const uint8_t *>(bad.data()), uint32_t(bad.size())), 0);
+    bad = cjk;
+    bad[3] = 5; // offset size
+    EXPECT_EQ(cfrFontKind(reinterpret_cast<const uint8_t *>(bad.data()), uint32_t(bad.size())), 0);
+    EXPECT_EQ(cfrFontKind(nullptr, 100), 0);
 }
 
 TEST(CffRead, NotoSansCJKTopDict)

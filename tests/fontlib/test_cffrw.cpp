@@ -99,6 +99,8 @@ TEST(CffrwContext, RewriteAndQueries)
     EXPECT_STREQ(cffrwGlyphInfoName(c), cffrwTag2Name(c, 36));
     EXPECT_GT(cffrwGlyphInfoMetrics(c)->hAdv, 0);
     EXPECT_EQ(cffrwTag2CID(c, 36), -1);
+    EXPECT_STREQ(cffrwCharsetName(c, 36), cffrwTag2Name(c, 36));
+    EXPECT_EQ(cffrwCharsetName(c, 70000), nullptr);
     EXPECT_NE(cffrwLoadGlyphInfo(c, 70000), 0);
     EXPECT_STREQ(cffrwGlyphInfoName(c), "void");
     // The whole font through the writer: the same glyphs.
@@ -137,7 +139,13 @@ TEST(CffrwContext, CidFontAndNames)
     EXPECT_EQ(cffrwIsCID(c), 1);
     EXPECT_EQ(cffrwNumberOfFontDicts(c), 18);
     EXPECT_EQ(cffrwNumberOfGlyphs(c), 65535u);
+    // The charset's CIDs and names leave the loaded glyph as it was.
+    ASSERT_EQ(cffrwLoadGlyphInfo(c, 5), 0);
     EXPECT_EQ(cffrwTag2CID(c, 100), 100);
+    EXPECT_STREQ(cffrwCharsetName(c, 100), "CID100");
+    EXPECT_EQ(cffrwGlyphInfo(c)->tag, 5);
+    EXPECT_EQ(cffrwTag2CID(c, 65535), -1);
+    EXPECT_EQ(cffrwCharsetName(c, -1), nullptr);
     EXPECT_STREQ(cffrwTag2Name(c, 100), "CID100");
     cffrwUnloadGlyphInfo(c);
     EXPECT_TRUE(cffrwGlyphInfo(c)->flags & ABF_GLYPH_CID);

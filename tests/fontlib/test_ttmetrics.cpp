@@ -169,6 +169,40 @@ TEST(TtHmtx, FewerLongMetrics)
     EXPECT_EQ(m, nullptr);
 }
 
+// One record read in place gives what the whole table's reading gives, and
+// fails where it fails.
+TEST(TtHmtx, OneEntryInPlace)
+{
+    BE b;
+    b.u16(600).u16(10).u16(700).u16((uint16_t)-3).u16(20).u16((uint16_t)-5);  // 4 glyphs, 2 long metrics
+    HeapBytes in(b.s);
+    LongHorMetric *m = nullptr;
+    ASSERT_EQ(SfntExtIntHmtx(in.p, 4, 2, &m, in.n), 0);
+    for (uint32_t g = 0; g < 4; g++) {
+        uint16_t adv = 1;
+        int16_t lsb = 1;
+        ASSERT_EQ(SfntExtLongMetricEntry(in.p, 4, 2, g, &adv, &lsb, in.n), 0) << g;
+        EXPECT_EQ(adv, m[g].advanceWidth) << g;
+        EXPECT_EQ(lsb, m[g].leftSideBearing) << g;
+    }
+    SfntFreeIntHmtx(&m);
+    struct Bad {
+        uint16_t glyphs, longs;
+        uint32_t glyph, length;
+    } const bad[] = {{4, 2, 4, in.n}, {4, 0, 0, in.n}, {4, 5, 0, in.n}, {5, 2, 0, in.n}, {4, 2, 0, in.n - 1}};
+    for (const Bad &c : bad) {
+        uint16_t adv = 7;
+        int16_t lsb = 7;
+        EXPECT_EQ(SfntExtLongMetricEntry(in.p, c.glyphs, c.longs, c.glyph, &adv, &lsb, c.length), TT_SYNTAX_ERR)
+            << c.glyphs << " " << c.longs << " " << c.glyph << " " << c.length;
+        EXPECT_EQ(adv, 7);
+        EXPECT_EQ(lsb, 7);
+    }
+    uint16_t adv = 0;
+    int16_t lsb = 0;
+    EXPECT_EQ(SfntExtLongMetricEntry(nullptr, 4, 2, 0, &adv, &lsb, 0), TT_SYNTAX_ERR);
+}
+
 TEST(TtVmtx, SplitForm)
 {
     BE b;

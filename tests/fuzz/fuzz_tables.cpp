@@ -201,7 +201,17 @@ void rVmtxLVM(const uint8_t *p, uint32_t n, uint16_t param)
 {
     uint16_t glyphs = param, metrics = (uint16_t)(param / 3 + 1);
     LongVerMetric *a = nullptr;
-    SfntExtIntVmtxLVM(p, glyphs, metrics, &a, n);
+    const int16_t st = SfntExtIntVmtxLVM(p, glyphs, metrics, &a, n);
+    // One record read in place: the same outcome as the whole array's.
+    for (uint32_t g : {0u, uint32_t(metrics), uint32_t(glyphs) - 1u, uint32_t(glyphs)}) {
+        uint16_t adv = 0;
+        int16_t bearing = 0;
+        const int16_t one = SfntExtLongMetricEntry(p, glyphs, metrics, g, &adv, &bearing, n);
+        if (g < glyphs && (one == 0) != (st == 0))
+            abort();
+        if (one == 0 && a && (adv != a[g].advanceHeight || bearing != a[g].topSideBearing))
+            abort();
+    }
     SfntFreeIntVmtxLVM(&a);
 }
 
@@ -387,11 +397,17 @@ void rCff(const uint8_t *p, uint32_t n, uint16_t)
     ms.src.size = n;
     ctlStreamCallbacks cb = {&ms, nullptr, msOpen, msSeek, msTell, msRead, msWrite, msStatus, msClose};
     ctlMemoryCallbacks mem = {&ms, memManage};
+    const int kind = cfrFontKind(p, n);
     cfrCtx h = cfrNew(&mem, &cb, CFR_CHECK_ARGS);
     if (!h)
         return;
     abfTopDict *top = nullptr;
     if (cfrBegFont(h, 0, 0, &top) == 0) {
+        // A font read whole has the kind its head tells, when it tells one.
+        if (kind != 0 && (kind == 2) != ((top->sup.flags & ABF_CID_FONT) != 0))
+            abort();
+        for (uint32_t g = 0; g < 4; ++g)
+            cfrGlyphInfoByTag(h, uint16_t(g));
         abfGlyphCallbacks g = {nullptr, nullptr, nullptr, gBeg, gWidth, gMove, gLine, gCurve, gStem,
                                nullptr, nullptr, nullptr, gEnd};
         cfrIterateGlyphs(h, &g);

@@ -13,6 +13,7 @@
 #include "chafun.h"
 #include "qzynffotf.h"
 #include "qzynffotfmainnode.h"
+#include "qzynffxnode.h"
 
 using namespace velmotest;
 
@@ -145,6 +146,38 @@ TEST(GlyphNames, CidKeyedFontNamesAsFontTools)
         EXPECT_EQ(std::string(m->gid2name(1234)), "CID" + std::to_string(std::stoi(order[1234].substr(3))));
     });
     EXPECT_TRUE(wrong.empty()) << wrong.size() << " names differ, first " << wrong.front();
+}
+
+// The names of a CFF font, read from its store, are the texts its glyph
+// nodes give ("id" of each glyph), a name given since included, on a
+// name-keyed and a CID-keyed font.
+TEST(GlyphNames, CffNamesAsTheGlyphNodesGiveThem)
+{
+    for (const FontFace face : {FontFace{"FreeSerif.otf", 0}, FontFace{"NotoSansCJK-Regular.ttc", 0}}) {
+        const std::string path = copyToTemp(fontPath(face.file), std::string("names-") + face.file);
+        QZYNffOTF f(qs(path), 0);
+        std::vector<std::string> wrong;
+        captureOut([&] {
+            QZYNffOTFMainNode *m = f.mainNode(unsigned(face.number));
+            ASSERT_NE(m, nullptr);
+            auto *list = qobject_cast<QZYNffList *>(m->findNode("CFF /GlyphInfo"));
+            ASSERT_NE(list, nullptr);
+            QZYNffXNode(list).changeListValue(5, "id", "renamed", true);
+            const int n = f.numGlyphs(unsigned(face.number));
+            std::vector<std::string> nodes;
+            for (int j = 0; j < n; ++j) {
+                ASSERT_TRUE(list->load(unsigned(j)));
+                nodes.push_back(list->value(unsigned(j), "id").toLocal8Bit().toStdString());
+            }
+            EXPECT_EQ(nodes[5], "renamed");
+            for (int j = 0; j < n; ++j) {
+                const char *own = m->otfGlyphName(unsigned(j));
+                if (!own || nodes[size_t(j)] != own)
+                    wrong.push_back(std::to_string(j) + " " + (own ? own : "(none)") + " against " + nodes[size_t(j)]);
+            }
+        });
+        EXPECT_TRUE(wrong.empty()) << face.file << ": " << wrong.size() << " names differ, first " << wrong.front();
+    }
 }
 
 TEST(GlyphNames, CharsetRemarks)

@@ -16,6 +16,8 @@
 #include "qzynffcharcopytool.h"
 #include "qzynffcharselector.h"
 #include "qzynfffontwidget.h"
+#include "qzynffotf.h"
+#include "qzynoutline.h"
 #include "qzynvalidator.h"
 #include "viewsapp.h"
 
@@ -250,6 +252,47 @@ TEST_F(CharSelectorTest, SliderFontSwitchesAndValidity)
     EXPECT_FALSE(f.slider->isEnabled());
     EXPECT_FALSE(f.files->isEnabled());
     EXPECT_TRUE(f.preview->isEnabled());
+}
+
+// A glyph's own change (an outline stored, as an edit or an undo stores it)
+// keeps the selection, the codes and the slider; a code typed and not yet
+// taken is taken.
+TEST_F(CharSelectorTest, GlyphChangeKeepsTheSelectionAndCodes)
+{
+    const std::string path = copyToTemp(fontPath("DejaVuSans.ttf"), "selector-DejaVuSans.ttf");
+    std::unique_ptr<QZYNffOTF> font;
+    captureOut([&] { font.reset(new QZYNffOTF(QString::fromStdString(path), 0)); });
+    viewsApp()->setFiles({font.get()});
+    Form f;
+    QZYNffCharSelector &s = *f.s;
+    ASSERT_EQ(s.getFile(), font.get());
+    type(f.code, hex(0x41));
+    ASSERT_EQ(f.preview->gid, 36u);
+    const UCLSize codes = uclNumEntries(&s.codeList());
+    GidCount gids(s);
+    std::unique_ptr<QZYNOutline> o(font->loadOutline(0, 36, 0, 0, 1.0, 1.0, 0));
+    ASSERT_TRUE(o);
+    captureOut([&] { EXPECT_TRUE(font->setOutline(0, 36, *o)); });
+    EXPECT_EQ(f.preview->gid, 36u);
+    EXPECT_EQ(f.code->text(), hex(0x41));
+    EXPECT_EQ(f.gid->text(), "36");
+    EXPECT_EQ(f.slider->value(), 36);
+    EXPECT_EQ(uclNumEntries(&s.codeList()), codes);
+    EXPECT_EQ(gids.count(), 0);
+
+    // Typed, not taken: the next change takes it, as any change does.
+    f.code->setFocus();
+    f.code->selectAll();
+    QTest::keyClick(f.code, Qt::Key_Backspace);
+    QTest::keyClicks(f.code, hex(0x42));
+    ASSERT_TRUE(f.code->isModified());
+    std::unique_ptr<QZYNOutline> other(font->loadOutline(0, 38, 0, 0, 1.0, 1.0, 0));
+    ASSERT_TRUE(other);
+    captureOut([&] { EXPECT_TRUE(font->setOutline(0, 36, *other)); });
+    EXPECT_EQ(f.preview->gid, 37u);
+    EXPECT_GT(gids.count(), 0);
+
+    viewsApp()->setFiles({});
 }
 
 TEST_F(CharSelectorTest, ContourFlagRelaysThePreviewsContours)
