@@ -417,6 +417,7 @@ TEST(FeatureRoundTrip, FaultCases)
         const char *warning; // a warning the export must write ("" none)
         const char *text = ""; // a text the exported file must hold
         bool differs = false;  // shaping differs, as the warning says
+        bool tables = false;   // feaLib's tables of the file equal the font's (fea_roundtrip.py compare)
     };
     for (const Case &c :
          {Case{"class0", ""}, Case{"order", ""},
@@ -429,13 +430,24 @@ TEST(FeatureRoundTrip, FaultCases)
           Case{"markattach", "", " lookupflag MarkAttachmentType @GDEF_MarkAttachClass_1;\n"},
           Case{"markattach", "", " lookupflag UseMarkFilteringSet @GDEF_MarkFilteringSet_0;\n"},
           Case{"ssnames", "", "        name 3 1 1033 \"Fancy A\";\n    };\n"},
-          Case{"postnames", "", "    sub \\nonmarkingreturn by \\nonbreakingspace;\n"}}) {
+          Case{"postnames", "", "    sub \\nonmarkingreturn by \\nonbreakingspace;\n"},
+          Case{"contexts", "", "    sub \\A' \\B' \\C' lookup GSUB_LOOKUP_00002 ;\n", false, true},
+          Case{"contexts", "", "    sub \\E \\X \\C' lookup GSUB_LOOKUP_00002 \\D ;\n"},
+          Case{"contexts", "", "    pos [\\D \\E ]' [\\A \\B ]' lookup GPOS_LOOKUP_00000 lookup GPOS_LOOKUP_00001 ;\n"},
+          Case{"devices", "", "<0 0 -40 0 <device 11 -1,12 -2> <device NULL> <device 11 -3> <device NULL>>", false,
+               true},
+          Case{"devices", "", "<anchor 50 500 <device 11 1> <device NULL>>"},
+          Case{"required", "", "language dflt required"}}) {
         const std::string font = caseFont(c.name) + ".ttf";
         const std::string ref = shapeReference(font, 0, caseFont(c.name) + ".txt");
         const ShapeTrip t = shapeTrip(font, 0, ref, true);
         EXPECT_NE(same(t.imported), c.differs) << c.name << ": " << t.imported << "\n" << t.warnings << readFile(t.fea);
         EXPECT_NE(same(t.feaLib), c.differs) << c.name << ": " << t.feaLib << "\n" << readFile(t.fea);
         EXPECT_NE(readFile(t.fea).find(c.text), std::string::npos) << c.name << ": " << c.text;
+        if (c.tables)
+            EXPECT_EQ("compiled\n", commandOutput(tools("fea_roundtrip.py") + " compare '" + font + "' 0 '" + t.fea +
+                                                  "' GSUB,GPOS,GDEF"))
+                << c.name << "\n" << readFile(t.fea);
         if (*c.warning) {
             EXPECT_NE(t.warnings.find(c.warning), std::string::npos) << c.name << ": " << t.warnings;
         } else {
