@@ -246,7 +246,7 @@ TEST(FeatureImport, ExportedFeaturesRoundTrip)
         const char *font;
         std::set<std::string> kinds;
     };
-    for (const Case &c : {Case{"DejaVuSans.ttf", {"blank-tag"}}, Case{"FreeSerif.otf", {"blank-tag", "left-out", "mark-two-classes"}}}) {
+    for (const Case &c : {Case{"DejaVuSans.ttf", {"blank-tag"}}, Case{"FreeSerif.otf", {"blank-tag", "mark-two-classes"}}}) {
         const std::string font = fontPath(c.font);
         const QString folder = QString::fromStdString(tempDir());
         const std::string fea = folder.toStdString() + "/exported.fea";
@@ -604,12 +604,19 @@ TEST(FeatureImport, StatementsBeyondTheBaseCompile)
     for (const std::string &m :
          {"HOT [NOTE] Table 'head' not imported [" + fea + " 9]", "HOT [NOTE] Table 'OS/2' not imported [" + fea + " 10]",
           "HOT [NOTE] Table 'STAT' not imported [" + fea + " 11]",
-          std::string("HOT [WARNING] The required feature of language 'DEU' is compiled as an ordinary feature: the "
-                      "feature compiler takes no \"required\" [" + fea + " 20]"),
           "HOT [WARNING] 4 device tables left out: the feature compiler takes none (the first [" + fea + " 18])"})
         EXPECT_NE(log.find(m), std::string::npos) << m << "\n" << log;
+    EXPECT_EQ(log.find("required"), std::string::npos) << log;
     const std::string saved = saveCopy(f, folder, "beyond-imported.ttf");
     EXPECT_TRUE(otsSanitizes(saved));
+    // kern is the required feature of latn DEU, out of its feature list (mark stays).
+    EXPECT_EQ("kern ['mark']\n", commandOutput(fontToolsPython() + " -c \"from fontTools.ttLib import TTFont\n"
+                                         "t=TTFont('" + saved + "')['GPOS'].table\n"
+                                         "s=[r for r in t.ScriptList.ScriptRecord if r.ScriptTag=='latn'][0].Script\n"
+                                         "l=[r.LangSys for r in s.LangSysRecord if r.LangSysTag=='DEU '][0]\n"
+                                         "f=t.FeatureList.FeatureRecord\n"
+                                         "print(f[l.ReqFeatureIndex].FeatureTag, [f[i].FeatureTag for i in "
+                                         "l.FeatureIndex])\""));
     auto shape = [&](const char *features, const char *text) {
         return commandOutput("hb-shape --no-glyph-names --features=" + std::string(features) +
                              " --no-clusters --no-positions '" + saved + "' '" + text + "'");
