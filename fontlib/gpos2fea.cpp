@@ -856,15 +856,63 @@ void pairAdj(int32_t L, int32_t S, const SubTableStruct *s, int32_t NumGlyphs, c
         feaWarning("%s: no memory for the class-0 glyphs of the coverage", where("pair adjustment", L, S).c_str());
     Members m1(e1), m2(e2);
     const std::string w = where("pair adjustment", L, S);
+    FeaGlyphSet covered;
+    {
+        FeaCover c(p->CoverageTab);
+        for (int32_t k = 0; k < c.n; k++)
+            covered.add(c.g[k]);
+    }
+    // A pair of glyphs that a class-based subtable covers ends the lookup
+    // there, also with zero values: a later subtable does not kern it. A
+    // class row of coverage glyphs with only zero values is written as one
+    // zero pair (against a class of glyphs, or one glyph), so that its
+    // glyphs stay in the subtable's coverage.
+    std::pair<const uint16_t *, int32_t> anySecond(nullptr, 0);
+    for (uint16_t c2 = 1; c2 < p->Class2Count && !anySecond.second; c2++)
+        anySecond = m2.of(c2);
+    if (!anySecond.second) {
+        anySecond = m2.of(0);
+        anySecond.second = std::min<int32_t>(anySecond.second, 1);
+    }
     for (uint16_t c1 = 0; p->pClass1Record && c1 < p->Class1Count; c1++) {
         const Class1Record &row = p->pClass1Record[c1];
+        bool zeroRow = true;
+        for (uint16_t c2 = 0; row.pClass2Record && c2 < p->Class2Count && zeroRow; c2++) {
+            const Class2Record &rec = row.pClass2Record[c2];
+            zeroRow = isValueRecordZero(p->ValueFormat1, rec.Value1.Val) && !hasDevice(&rec.Value1) &&
+                      (p->ValueFormat2 == 0 || (isValueRecordZero(p->ValueFormat2, rec.Value2.Val) &&
+                                                !hasDevice(&rec.Value2)));
+        }
+        // The first glyphs of the row: those of its class that the
+        // coverage holds (a class definition may list more, when subtables
+        // share it).
+        const auto members = m1.of(c1 == 0 ? -1 : c1);
+        std::vector<uint16_t> rowGlyphs;
+        for (int32_t k = 0; k < members.second; k++)
+            if (c1 == 0 || covered.has(members.first[k]))
+                rowGlyphs.push_back(members.first[k]);
+        const std::pair<const uint16_t *, int32_t> firsts(rowGlyphs.data(), int32_t(rowGlyphs.size()));
+        if (zeroRow && firsts.second > 0 && anySecond.second > 0) {
+            fputs("    pos [", pDump);
+            listMembers(firsts.first, firsts.second, psnames, NumGlyphs, pDump, w.c_str());
+            if (p->ValueFormat2 == 0) {
+                fputs("]\n        [", pDump);
+                listMembers(anySecond.first, anySecond.second, psnames, NumGlyphs, pDump, w.c_str());
+                fputs("] <0 0 0 0>;\n", pDump);
+            } else {
+                fputs("] <0 0 0 0>\n        [", pDump);
+                listMembers(anySecond.first, anySecond.second, psnames, NumGlyphs, pDump, w.c_str());
+                fputs("] <0 0 0 0>;\n", pDump);
+            }
+            continue;
+        }
         for (uint16_t c2 = 0; row.pClass2Record && c2 < p->Class2Count; c2++) {
             const Class2Record &rec = row.pClass2Record[c2];
             const bool zero1 = isValueRecordZero(p->ValueFormat1, rec.Value1.Val) != 0 && !hasDevice(&rec.Value1);
             if (zero1 && (p->ValueFormat2 == 0 ||
                           (isValueRecordZero(p->ValueFormat2, rec.Value2.Val) && !hasDevice(&rec.Value2))))
                 continue;
-            auto first = m1.of(c1 == 0 ? -1 : c1), second = m2.of(c2);
+            auto first = firsts, second = m2.of(c2);
             if (first.second == 0 || second.second == 0)
                 continue; // a class without glyphs: no pair
             fputs("    pos [", pDump);

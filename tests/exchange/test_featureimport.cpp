@@ -482,15 +482,9 @@ const Explained kExplained[] = {
      "a script without features: a combining mark of common text takes latn's mark feature"},
     {"DejaVuSans.ttf", "feature aalt: its lookups differ between language systems",
      "'aalt' of the Hebrew and Latin systems applies to Arabic text and lacks the ligatures"},
-    {"DejaVuSans.ttf", "the feature compiler takes no \"required\"",
-     "makeotfexe takes no required feature: NKo's joining context is an ordinary feature (fina and medi "
-     "turned on alone)"},
     {"DejaVuSansCondensed.ttf", "feature aalt: its lookups differ between language systems", "as DejaVuSans"},
-    {"DejaVuSansCondensed.ttf", "the feature compiler takes no \"required\"", "as DejaVuSans"},
     {"DejaVuSans-Bold.ttf", "feature aalt: its lookups differ between language systems", "as DejaVuSans"},
-    {"DejaVuSans-Bold.ttf", "the feature compiler takes no \"required\"", "as DejaVuSans"},
     {"DejaVuSansCondensed-Bold.ttf", "feature aalt: its lookups differ between language systems", "as DejaVuSans"},
-    {"DejaVuSansCondensed-Bold.ttf", "the feature compiler takes no \"required\"", "as DejaVuSans"},
     {"DejaVuSans-Oblique.ttf", "feature aalt: its lookups differ between language systems",
      "'aalt' lacks the f ligatures (a compiler builds it of single and alternate substitutions)"},
     {"DejaVuSansCondensed-Oblique.ttf", "feature aalt: its lookups differ between language systems",
@@ -499,15 +493,16 @@ const Explained kExplained[] = {
      "as DejaVuSans-Oblique"},
     {"DejaVuSansCondensed-BoldOblique.ttf", "feature aalt: its lookups differ between language systems",
      "as DejaVuSans-Oblique"},
-    {"FreeSans.otf", "CHAINING_CONTEXT_SUBST_FORMAT_1_SUBTABLE not yet supported",
-     "chaining context substitutions of format 1 (Devanagari) are left out"},
-    {"FreeSansBold.otf", "CHAINING_CONTEXT_SUBST_FORMAT_1_SUBTABLE not yet supported", "as FreeSans"},
-    {"FreeSansOblique.otf", "CHAINING_CONTEXT_SUBST_FORMAT_1_SUBTABLE not yet supported", "as FreeSans"},
-    {"FreeSerif.otf", "CHAINING_CONTEXT_SUBST_FORMAT_1_SUBTABLE not yet supported", "as FreeSans"},
+    {"FreeSans.otf", "GPOS script mlm2 registers no feature",
+     "a script without features: Malayalam text takes mlym's mark positions"},
+    {"FreeSansBold.otf", "mark and base pairs that an earlier subtable of the lookup attaches too take the later anchors",
+     "a Devanagari mark that two subtables of one lookup attach to a base takes the later subtable's anchors"},
     {"FreeSerif.otf", "feature aalt: its lookups differ between language systems", "as DejaVuSans"},
-    {"FreeSerifBold.otf", "CHAINING_CONTEXT_SUBST_FORMAT_1_SUBTABLE not yet supported", "as FreeSans"},
-    {"FreeSerifBoldItalic.otf", "CHAINING_CONTEXT_SUBST_FORMAT_1_SUBTABLE not yet supported",
-     "as FreeSans (the i ogonek acute context of ccmp)"},
+    {"FreeSerif.otf", "GPOS script tml2 registers no feature",
+     "a script without features: Tamil text takes taml's mark positions"},
+    {"FreeSerif.otf", "GPOS script gur2 registers no feature",
+     "a script without features: Gurmukhi text takes guru's mark positions"},
+    {"FreeSerifBold.otf", "GPOS script gur2 registers no feature", "as FreeSerif"},
 };
 
 TEST_P(FeatureRoundTripSweep, ShapesAsTheFace)
@@ -532,7 +527,7 @@ TEST_P(FeatureRoundTripSweep, ShapesAsTheFace)
         EXPECT_TRUE(t.warnings.find(e->warning) != std::string::npos ||
                     t.importWarnings.find(e->warning) != std::string::npos)
             << GetParam().file << ": no warning \"" << e->warning << "\" for " << e->reason << "\n"
-            << t.imported;
+            << t.imported << "\nwarnings:\n" << t.warnings << t.importWarnings;
 }
 
 std::vector<SweepFace> sweepFaces()
