@@ -874,15 +874,25 @@ void pairAdj(int32_t L, int32_t S, const SubTableStruct *s, int32_t NumGlyphs, c
         anySecond = m2.of(0);
         anySecond.second = std::min<int32_t>(anySecond.second, 1);
     }
+    auto zeroPair = [&](const Class2Record &rec) {
+        return isValueRecordZero(p->ValueFormat1, rec.Value1.Val) && !hasDevice(&rec.Value1) &&
+               (p->ValueFormat2 == 0 || (isValueRecordZero(p->ValueFormat2, rec.Value2.Val) && !hasDevice(&rec.Value2)));
+    };
+    // "pos [first] [second] <v1>;", or with a second value record
+    // "pos [first] <v1> [second] <v2>;".
+    auto classPair = [&](std::pair<const uint16_t *, int32_t> first, std::pair<const uint16_t *, int32_t> second,
+                         const std::string &v1, const std::string &v2) {
+        fputs("    pos [", pDump);
+        listMembers(first.first, first.second, psnames, NumGlyphs, pDump, w.c_str());
+        fputs(p->ValueFormat2 == 0 ? "]\n        [" : ("] " + v1 + "\n        [").c_str(), pDump);
+        listMembers(second.first, second.second, psnames, NumGlyphs, pDump, w.c_str());
+        fputs(("] " + (p->ValueFormat2 == 0 ? v1 : v2) + ";\n").c_str(), pDump);
+    };
     for (uint16_t c1 = 0; p->pClass1Record && c1 < p->Class1Count; c1++) {
         const Class1Record &row = p->pClass1Record[c1];
         bool zeroRow = true;
-        for (uint16_t c2 = 0; row.pClass2Record && c2 < p->Class2Count && zeroRow; c2++) {
-            const Class2Record &rec = row.pClass2Record[c2];
-            zeroRow = isValueRecordZero(p->ValueFormat1, rec.Value1.Val) && !hasDevice(&rec.Value1) &&
-                      (p->ValueFormat2 == 0 || (isValueRecordZero(p->ValueFormat2, rec.Value2.Val) &&
-                                                !hasDevice(&rec.Value2)));
-        }
+        for (uint16_t c2 = 0; row.pClass2Record && c2 < p->Class2Count && zeroRow; c2++)
+            zeroRow = zeroPair(row.pClass2Record[c2]);
         // The first glyphs of the row: those of its class that the
         // coverage holds (a class definition may list more, when subtables
         // share it).
@@ -893,45 +903,17 @@ void pairAdj(int32_t L, int32_t S, const SubTableStruct *s, int32_t NumGlyphs, c
                 rowGlyphs.push_back(members.first[k]);
         const std::pair<const uint16_t *, int32_t> firsts(rowGlyphs.data(), int32_t(rowGlyphs.size()));
         if (zeroRow && firsts.second > 0 && anySecond.second > 0) {
-            fputs("    pos [", pDump);
-            listMembers(firsts.first, firsts.second, psnames, NumGlyphs, pDump, w.c_str());
-            if (p->ValueFormat2 == 0) {
-                fputs("]\n        [", pDump);
-                listMembers(anySecond.first, anySecond.second, psnames, NumGlyphs, pDump, w.c_str());
-                fputs("] <0 0 0 0>;\n", pDump);
-            } else {
-                fputs("] <0 0 0 0>\n        [", pDump);
-                listMembers(anySecond.first, anySecond.second, psnames, NumGlyphs, pDump, w.c_str());
-                fputs("] <0 0 0 0>;\n", pDump);
-            }
+            classPair(firsts, anySecond, "<0 0 0 0>", "<0 0 0 0>");
             continue;
         }
         for (uint16_t c2 = 0; row.pClass2Record && c2 < p->Class2Count; c2++) {
             const Class2Record &rec = row.pClass2Record[c2];
-            const bool zero1 = isValueRecordZero(p->ValueFormat1, rec.Value1.Val) != 0 && !hasDevice(&rec.Value1);
-            if (zero1 && (p->ValueFormat2 == 0 ||
-                          (isValueRecordZero(p->ValueFormat2, rec.Value2.Val) && !hasDevice(&rec.Value2))))
-                continue;
-            auto first = firsts, second = m2.of(c2);
-            if (first.second == 0 || second.second == 0)
-                continue; // a class without glyphs: no pair
-            fputs("    pos [", pDump);
-            listMembers(first.first, first.second, psnames, NumGlyphs, pDump, w.c_str());
-            if (p->ValueFormat2 == 0) {
-                fputs("]\n        [", pDump);
-                listMembers(second.first, second.second, psnames, NumGlyphs, pDump, w.c_str());
-                fputs("] ", pDump);
-                if (p->ValueFormat1 != 0)
-                    fputs(valueRecordText(p->ValueFormat1, &rec.Value1).c_str(), pDump);
-            } else {
-                fputs("] ", pDump);
-                fputs(valueRecordText(p->ValueFormat1, &rec.Value1).c_str(), pDump);
-                fputs("\n        [", pDump);
-                listMembers(second.first, second.second, psnames, NumGlyphs, pDump, w.c_str());
-                fputs("] ", pDump);
-                fputs(valueRecordText(p->ValueFormat2, &rec.Value2).c_str(), pDump);
-            }
-            fputs(";\n", pDump);
+            const auto second = m2.of(c2);
+            if (zeroPair(rec) || firsts.second == 0 || second.second == 0)
+                continue; // no adjustment, or a class without glyphs: no pair
+            classPair(firsts, second,
+                      p->ValueFormat1 || p->ValueFormat2 ? valueRecordText(p->ValueFormat1, &rec.Value1) : std::string(),
+                      valueRecordText(p->ValueFormat2, &rec.Value2));
         }
     }
     FreeExpClassDefTab(&e1);

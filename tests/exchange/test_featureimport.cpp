@@ -437,7 +437,8 @@ TEST(FeatureRoundTrip, FaultCases)
           Case{"devices", "", "<0 0 -40 0 <device 11 -1,12 -2> <device NULL> <device 11 -3> <device NULL>>", false,
                true},
           Case{"devices", "", "<anchor 50 500 <device 11 1> <device NULL>>"},
-          Case{"required", "", "language dflt required"}}) {
+          Case{"required", "", "language dflt required"},
+          Case{"zerorow", "", "    pos [ \\B]\n        [ \\V] <0 0 0 0>;\n", false, true}}) {
         const std::string font = caseFont(c.name) + ".ttf";
         const std::string ref = shapeReference(font, 0, caseFont(c.name) + ".txt");
         const ShapeTrip t = shapeTrip(font, 0, ref, true);

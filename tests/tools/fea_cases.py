@@ -35,6 +35,8 @@ cases:
            positioning.
   devices  device tables in single and pair adjustments (glyph and class
            pairs) and in mark and base anchors.
+  zerorow  a class pair subtable whose row of B holds only zeros: B V and
+           B X end the lookup there, a later subtable does not kern them.
   required features required in their language systems ("required").
   postnames glyphs .null, nonmarkingreturn and nonbreakingspace, which the
            'post' table names by the standard Macintosh order (the program
@@ -353,6 +355,11 @@ case("devices", ["A", "V", "T", "o", "m1"],
      "feature mark { pos base [A T] <anchor 250 700 <device NULL> <device 12 -1>> mark @TOP; } mark;\n"
      "table GDEF { GlyphClassDef [A V T o], , [m1], ; } GDEF;\n",
      ["AV", "To", "AT", "VT", "o", "A m1", "T m1"], marks=["m1"])
+
+case("zerorow", ["A", "B", "C", "V", "X"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "feature kern { pos [A C] [V] -20; pos [B] [V] 0; subtable; pos [B] [V X] -50; } kern;\n",
+     ["AV", "BV", "BX", "CX"])
 
 case("required", ["A", "B", "C", "D"],
      "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\nlanguagesystem latn DEU;\n"
