@@ -318,8 +318,10 @@ def vr(v):
 def anchor(a):
     if a is None:
         return None
-    if DEVICES[0] and a.Format == 3 and (a.XDeviceTable is not None or a.YDeviceTable is not None):
-        return (a.XCoordinate, a.YCoordinate, device(a.XDeviceTable), device(a.YDeviceTable))
+    if DEVICES[0] and a.Format == 3:
+        devs = (device(a.XDeviceTable), device(a.YDeviceTable))
+        if any(devs):
+            return (a.XCoordinate, a.YCoordinate) + devs
     return (a.XCoordinate, a.YCoordinate)
 
 
