@@ -889,6 +889,34 @@ TEST(ExportsFeatures, ExportLeavesTheFontAsItWas)
     }
 }
 
+// FreeSerif's chaining context substitutions of format 1, which the table
+// model does not hold, come from the table's bytes: written while the
+// 'GSUB' is as read, left out with their comments and warnings once it is
+// edited and not saved (the bytes are then not the model's).
+TEST(ExportsFeatures, ContextSubtablesFromTheBytesOfAnUneditedTable)
+{
+    const std::string font = fontPath("FreeSerif.otf");
+    QZYNffOTF f(q(font), 0);
+    QZYNffXNode h(&f);
+    const std::string out = tempDir() + "/contexts.fea";
+    QString error;
+    std::string log = captureOut([&] { error = ZEROzez::ExportFeatures(h, 0, q(out), 8); });
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_EQ(log.find("left out of the feature file"), std::string::npos) << log;
+    EXPECT_EQ(readFile(out).find("CHAINING_CONTEXT_SUBST_FORMAT_1_SUBTABLE"), std::string::npos);
+    auto *gsub = node<QZYNffLayoutTableNode>(f, "/OTF/GSUB");
+    ASSERT_NE(gsub, nullptr);
+    gsub->setModified(true);
+    log = captureOut([&] { error = ZEROzez::ExportFeatures(h, 0, q(out), 8); });
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    const std::string text = readFile(out);
+    EXPECT_NE(text.find("# <dumpSubTableChainingContext2fea> Error: CHAINING_CONTEXT_SUBST_FORMAT_1_SUBTABLE not yet "
+                        "supported !\n"),
+              std::string::npos);
+    EXPECT_NE(log.find("[WARNING] GSUB lookup "), std::string::npos) << log;
+    EXPECT_NE(log.find("left out of the feature file"), std::string::npos) << log;
+}
+
 // Mask 8: only GSUB (header, its languagesystem lines, lookups and
 // features); a GSUB node whose children were never built is built first;
 // exporting again replaces the file.
