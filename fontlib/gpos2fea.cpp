@@ -1,7 +1,9 @@
 // GPOS lookups as feature text, and the class-based and coverage-based
 // contextual rules that the GSUB and GPOS writers share: glyph classes
 // named @cc_<lookup>_<subtable>_<role>_<class>, defined inside the lookup
-// block before the rules that use them.
+// block before the rules that use them; the context subtables that the
+// table model does not hold (formats 1 and 3, chaining format 1), read
+// from the table's bytes as rules of glyphs and glyph sets.
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -322,8 +324,14 @@ RawLayout g_rawLayout[2]; // GPOS, GSUB
 struct RawReader {
     const uint8_t *b;
     uint32_t n;
-    uint64_t budget = 1u << 24; // glyph and record words read
+    // Glyph and record words read: offsets may lead many times to the same
+    // rules, so what one subtable reads is bounded by the table's length.
+    uint64_t budget;
     bool bad = false;
+    RawReader(const uint8_t *bytes, uint32_t length)
+        : b(bytes), n(length), budget(std::min<uint64_t>(1u << 24, 8ull * length + 65536))
+    {
+    }
     uint16_t u16(uint64_t at)
     {
         if (at + 2 > n || budget == 0) {
@@ -417,7 +425,7 @@ bool feaRawContextRules(bool gsub, const LookupListTable *pLLT, int32_t L, int32
     if (!t.bytes || !pLLT || !pLLT->pLookupTable || L < 0 || L >= pLLT->LookupCount || S < 0 ||
         !feaUnreadContextFormat(gsub, type, format))
         return false;
-    RawReader r{t.bytes, t.length};
+    RawReader r(t.bytes, t.length);
     // The table's lookup and subtable must be the model's (same counts).
     const uint32_t list = r.u16(8);
     if (list == 0 || r.u16(list) != pLLT->LookupCount)
