@@ -336,6 +336,7 @@ struct ShapeTrip {
     std::string importWarnings; // the import's
     std::string imported;  // "same N", "differ K of N ...", or "import failed: ..."
     std::string feaLib;    // the same for feaLib's compilation ("" without)
+    std::string importedFont; // the saved font of the import ("" when it failed)
 };
 
 ShapeTrip shapeTrip(const std::string &font, int face, const std::string &reference, bool withFeaLib)
@@ -367,6 +368,7 @@ ShapeTrip shapeTrip(const std::string &font, int face, const std::string &refere
             t.imported = "import failed: " + r.toStdString() + "\n" + errorsOf(log);
         } else {
             const std::string saved = saveCopy(g, folder, ("imported" + ext).c_str());
+            t.importedFont = saved;
             t.imported = trimmed(commandOutput(tools("fea_shape.py") + " compare '" + reference + "' '" + saved + "' 0"));
             // The UI names of the ss and cv features too.
             const std::string names = commandOutput(tools("fea_shape.py") + " uinames '" + saved + "' 0");
@@ -417,7 +419,7 @@ TEST(FeatureRoundTrip, FaultCases)
         const char *warning; // a warning the export must write ("" none)
         const char *text = ""; // a text the exported file must hold
         bool differs = false;  // shaping differs, as the warning says
-        bool tables = false;   // feaLib's tables of the file equal the font's (fea_roundtrip.py compare)
+        bool tables = false;   // feaLib's and the import's tables equal the font's (fea_roundtrip.py)
     };
     for (const Case &c :
          {Case{"class0", ""}, Case{"order", ""},
@@ -438,6 +440,8 @@ TEST(FeatureRoundTrip, FaultCases)
                true},
           Case{"devices", "", "<anchor 50 500 <device 11 1> <device NULL>>"},
           Case{"required", "", "language dflt required"},
+          Case{"size", "", "feature size {\n    parameters 100 3 80 139;\n    sizemenuname 1 0 0 \"Small Mac\";\n"
+                           "    sizemenuname 3 1 1033 \"Small\";\n} size;\n", false, true},
           Case{"zerorow", "", "    pos [ \\B]\n        [ \\V] <0 0 0 0>;\n", false, true}}) {
         const std::string font = caseFont(c.name) + ".ttf";
         const std::string ref = shapeReference(font, 0, caseFont(c.name) + ".txt");
@@ -445,10 +449,15 @@ TEST(FeatureRoundTrip, FaultCases)
         EXPECT_NE(same(t.imported), c.differs) << c.name << ": " << t.imported << "\n" << t.warnings << readFile(t.fea);
         EXPECT_NE(same(t.feaLib), c.differs) << c.name << ": " << t.feaLib << "\n" << readFile(t.fea);
         EXPECT_NE(readFile(t.fea).find(c.text), std::string::npos) << c.name << ": " << c.text;
-        if (c.tables)
+        if (c.tables) {
             EXPECT_EQ("compiled\n", commandOutput(tools("fea_roundtrip.py") + " compare '" + font + "' 0 '" + t.fea +
-                                                  "' GSUB,GPOS,GDEF"))
+                                                  "' GSUB,GPOS,GDEF,name"))
                 << c.name << "\n" << readFile(t.fea);
+            // The import's tables too (its compiler takes no device table).
+            EXPECT_EQ("compiled\n", commandOutput(tools("fea_roundtrip.py") + " fonts '" + font + "' 0 '" +
+                                                  t.importedFont + "' 0 GSUB,GPOS"))
+                << c.name;
+        }
         if (*c.warning) {
             EXPECT_NE(t.warnings.find(c.warning), std::string::npos) << c.name << ": " << t.warnings;
         } else {

@@ -847,11 +847,11 @@ TEST(FeatureWriterFrame, FontBuilderFixtures)
             EXPECT_EQ(feaKind(ls[i]), "dflt-language") << ls[i];
     }
     {
-        // GPOS only: the pairs of GPOS, 'size' as its comment.
+        // GPOS only: the pairs of GPOS, 'size' with its parameters.
         FeaExport e = frameExport("frame-gpos.ttf", {"GPOS"});
         EXPECT_NE(e.text.find("#\nlanguagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"), std::string::npos) << e.text;
         EXPECT_EQ(countOf(e.text, "languagesystem"), 2u);
-        EXPECT_NE(e.text.find("#\n# feature size ignored.\n#\n"), std::string::npos);
+        EXPECT_NE(e.text.find("feature size {\n    parameters 100 0;\n} size;\n"), std::string::npos) << e.text;
         EXPECT_NE(e.text.find("feature kern {\n        lookup GPOS_LOOKUP_00000;\n} kern;\n"), std::string::npos);
     }
     {

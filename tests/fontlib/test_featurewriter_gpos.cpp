@@ -621,7 +621,8 @@ TEST(FeatureWriterGposRoundTrip, Fixtures)
     EXPECT_EQ(kinds, (std::set<std::string>{}));
 }
 
-// The frame fixtures of GPOS only and of both tables compile back too.
+// The frame fixtures of GPOS only and of both tables compile back too,
+// 'size' with its parameters.
 TEST(FeatureWriterGposRoundTrip, FrameFixtures)
 {
     std::vector<std::string> ls;
@@ -634,8 +635,8 @@ TEST(FeatureWriterGposRoundTrip, FrameFixtures)
         ls = feaRoundTrip(path, 0, f.text, "GSUB,GPOS");
         ASSERT_FALSE(ls.empty()) << file;
         EXPECT_EQ(ls.back(), "compiled") << file;
-        for (size_t i = 0; i + 1 < ls.size(); i++)
-            EXPECT_EQ(feaKind(ls[i]), "size") << file << ": " << ls[i];
+        // 'size' compiles back with its parameters.
+        EXPECT_EQ(ls.size(), 1u) << file << ": " << ls[0];
     }
 }
 

@@ -37,6 +37,7 @@ cases:
            pairs) and in mark and base anchors.
   zerorow  a class pair subtable whose row of B holds only zeros: B V and
            B X end the lookup there, a later subtable does not kern them.
+  size     a 'size' feature with a subfamily, its range and its menu names.
   required features required in their language systems ("required").
   postnames glyphs .null, nonmarkingreturn and nonbreakingspace, which the
            'post' table names by the standard Macintosh order (the program
@@ -360,6 +361,12 @@ case("zerorow", ["A", "B", "C", "V", "X"],
      "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
      "feature kern { pos [A C] [V] -20; pos [B] [V] 0; subtable; pos [B] [V X] -50; } kern;\n",
      ["AV", "BV", "BX", "CX"])
+
+case("size", ["A", "B"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "feature size { parameters 10.0 3 80 139; sizemenuname \"Small\"; sizemenuname 1 \"Small Mac\"; } size;\n"
+     "feature kern { pos A B -20; } kern;\n",
+     ["AB"])
 
 case("required", ["A", "B", "C", "D"],
      "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\nlanguagesystem latn DEU;\n"

@@ -41,7 +41,7 @@ named kinds
   mark-attachment-type  a lookup flag whose mark attachment class GDEF
                does not give (likewise); flags are compared by what they
                do: the low flags and the glyphs of the class and the set
-  size         the 'size' feature (not written)
+  size         a 'size' feature without parameters (not written)
   mark-two-classes  a mark and base that two subtables of one lookup
                attach, the later in a group of subtables the writer wrote
                as a follow-up lookup "..._LOOKUP_%05d_%d" (a compiler takes
@@ -367,6 +367,20 @@ def aalt_map(table):
     return out
 
 
+def size_params(table):
+    """The parameters of the first 'size' feature record that has them:
+    design size, subfamily, range (decipoints) and whether it names its
+    subfamily; None without."""
+    if table is None or table.FeatureList is None:
+        return None
+    for fr in table.FeatureList.FeatureRecord:
+        p = fr.Feature.FeatureParams if fr.FeatureTag == "size" else None
+        if p is not None:
+            return (round(p.DesignSize * 10), p.SubfamilyID, round(p.RangeStart * 10), round(p.RangeEnd * 10),
+                    bool(p.SubfamilyNameID))
+    return None
+
+
 def norm_tag(t):
     return t.strip().ljust(4)
 
@@ -559,8 +573,7 @@ def compare_layout(orig, font, lookup_names, tables, orig_names=None, one_glyph_
             if f == "aalt":
                 continue
             if f == "size":
-                diffs.append("size: %s %s" % (s, l))
-                continue
+                continue  # compared by its parameters below
             if s == "DFLT" and l != "dflt":
                 diffs.append("dflt-language: %s/%s/%s" % (s, l, f))
                 continue
@@ -575,6 +588,14 @@ def compare_layout(orig, font, lookup_names, tables, orig_names=None, one_glyph_
             c = cnorm.get(key, set())
             if o != c:
                 diffs.append("unnamed: feature %s/%s/%s lookups %s compiled %s" % (key + (sorted(o), sorted(c))))
+        op, cp = size_params(ot), size_params(ct)
+        if "name" not in tables and op is not None and cp is not None:
+            op, cp = op[:4], cp[:4]  # the compiler makes no names without the name table
+        if op is not None and op != cp:
+            diffs.append("unnamed: size parameters %s compiled %s" % (op, cp))
+        elif ot.FeatureList is not None and any(fr.FeatureTag == "size" for fr in ot.FeatureList.FeatureRecord) \
+                and op is None:
+            diffs.append("size: the 'size' feature without parameters")
         if tag == "GSUB":
             oa = aalt_map(ot)
             ca = aalt_map(ct) if ct is not None else {}
