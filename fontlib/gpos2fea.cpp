@@ -1095,7 +1095,106 @@ int32_t lookupCountOf(const LookupListTable *p) { return p && p->pLookupTable ? 
 
 struct PosState {
     SeenGlyphs single, cursive, marks;
+    // The (base, mark) pairs, as base << 16 | mark and sorted, that the
+    // subtables of the lookup before these attach: such a mark stays where
+    // the earlier subtable put it (the lookup ended there).
+    const std::vector<uint32_t> *attachedBefore = nullptr;
 };
+
+// A mark to base or mark to mark subtable of a follow-up block whose marks
+// an earlier subtable of the lookup attaches to some of its bases already:
+// each class is split by the bases at which its marks are attached before
+// (@MARKS_CLASS_<class>_<part>_LUT<lookup>_SUB<subtable>), and a base gets
+// no anchor for the part attached there before, so the mark is not moved
+// again. False when no pair of the subtable was attached before (the
+// subtable is written as usual).
+bool markToBaseAfter(int32_t L, int32_t S, const SubTableStruct *s, int32_t kind, int32_t NumGlyphs,
+                     const char *const *psnames, FILE *pDump, const std::vector<uint32_t> &before)
+{
+    if (s->SubstFormat != 1 || !s->pSubTable || before.empty())
+        return false;
+    const MarkBasePosFormat1Subtable *p = static_cast<const MarkBasePosFormat1Subtable *>(s->pSubTable);
+    FeaCover marks(p->pMarkCoverageTable), bases(p->pBaseCoverageTable);
+    const int32_t nm = p->MAT.pMarkRecord ? std::min<int32_t>(p->MAT.MarkCount, marks.n) : 0;
+    const int32_t nb = p->BAT.pBaseRecord ? std::min<int32_t>(p->BAT.BaseCount, bases.n) : 0;
+    auto anchored = [&](int32_t b, uint16_t k) {
+        const BaseAnchorStruct *a = p->BAT.pBaseRecord[b].pBaseAnchor;
+        return k < p->ClassCount && a && a[k].BaseAnchor != 0;
+    };
+    // Each mark's bases of this subtable at which it was attached before.
+    std::vector<std::vector<int32_t>> held(static_cast<size_t>(nm));
+    bool any = false;
+    for (int32_t m = 0; m < nm; m++)
+        for (int32_t b = 0; b < nb; b++)
+            if (anchored(b, p->MAT.pMarkRecord[m].Class) &&
+                std::binary_search(before.begin(), before.end(), uint32_t(bases.g[b]) << 16 | marks.g[m])) {
+                held[size_t(m)].push_back(b);
+                any = true;
+            }
+    if (!any)
+        return false;
+    // The parts: marks of one class with the same held bases, in order.
+    struct Part {
+        uint16_t cls;
+        std::vector<int32_t> held;
+        bool defined = false;
+    };
+    std::vector<Part> parts;
+    std::vector<size_t> partOf(static_cast<size_t>(nm));
+    for (uint16_t k = 0; k < p->ClassCount; k++)
+        for (int32_t m = 0; m < nm; m++) {
+            if (p->MAT.pMarkRecord[m].Class != k)
+                continue;
+            size_t j = 0;
+            while (j < parts.size() && !(parts[j].cls == k && parts[j].held == held[size_t(m)]))
+                j++;
+            if (j == parts.size())
+                parts.push_back({k, held[size_t(m)]});
+            partOf[size_t(m)] = j;
+        }
+    std::vector<int32_t> number(parts.size(), 0); // the part's number within its class
+    for (size_t j = 1; j < parts.size(); j++)
+        number[j] = parts[j].cls == parts[j - 1].cls ? number[j - 1] + 1 : 0;
+    const std::string w = where("mark class", L, S);
+    fprintf(pDump, "# the marks of these classes that an earlier subtable of the lookup attaches to a base keep "
+                   "that place there\n");
+    for (size_t j = 0; j < parts.size(); j++)
+        for (int32_t m = 0; m < nm; m++) {
+            if (partOf[size_t(m)] != j)
+                continue;
+            FeaRule r(psnames, NumGlyphs);
+            r.s("    markClass [").glyph(marks.g[m], " ").s("] ");
+            r.s(feaAnchorText(&p->MAT.pMarkRecord[m].Anchor, r.before).c_str());
+            r.f(" @MARKS_CLASS_%d_%d_LUT%d_SUB%d;\n", parts[j].cls, number[j], (int)L, (int)S);
+            r.write(pDump, w.c_str());
+            if (!r.bad && !r.badLookup)
+                parts[j].defined = true;
+        }
+    const std::string wb = where(kind == 1 ? "mark to base" : "mark to mark", L, S);
+    for (int32_t b = 0; b < nb; b++) {
+        FeaRule r(psnames, NumGlyphs);
+        r.s(kind == 1 ? "    pos base " : "    pos mark ").glyph(bases.g[b], " \n");
+        bool some = false;
+        std::string body;
+        for (size_t j = 0; j < parts.size(); j++) {
+            if (!parts[j].defined)
+                continue;
+            const uint16_t k = parts[j].cls;
+            const bool heldHere = std::binary_search(parts[j].held.begin(), parts[j].held.end(), b);
+            if (heldHere || !anchored(b, k))
+                continue;
+            some = true;
+            r.s("        ").s(feaAnchorText(&p->BAT.pBaseRecord[b].pBaseAnchor[k].Anchor, r.before).c_str());
+            r.f(" mark @MARKS_CLASS_%d_%d_LUT%d_SUB%d \n", k, number[j], (int)L, (int)S);
+        }
+        if (!some)
+            continue;
+        r.text.erase(r.text.size() - 2); // the last " \n"
+        r.s(" ;\n");
+        r.write(pDump, wb.c_str());
+    }
+    return true;
+}
 
 void writeGposSubtable(int32_t L, int32_t S, const LookupListTable *pLLT, uint16_t type, const SubTableStruct *s,
                        int32_t NumGlyphs, const char *const *psnames, FILE *pDump, PosState *st);
@@ -1138,13 +1237,17 @@ void writeGposSubtable(int32_t L, int32_t S, const LookupListTable *pLLT, uint16
         cursive(L, S, s, NumGlyphs, psnames, pDump, st ? &st->cursive : nullptr);
         break;
     case GPOS_LOOKUP_TYPE_MARK_TO_BASE_ATTACHMENT:
-        markToBase(L, S, s, 1, NumGlyphs, psnames, pDump, st ? &st->marks : nullptr);
+        if (!st || !st->attachedBefore ||
+            !markToBaseAfter(L, S, s, 1, NumGlyphs, psnames, pDump, *st->attachedBefore))
+            markToBase(L, S, s, 1, NumGlyphs, psnames, pDump, st ? &st->marks : nullptr);
         break;
     case GPOS_LOOKUP_TYPE_MARK_TO_LIGATURE_ATTACHMENT:
         markToLigature(L, S, s, NumGlyphs, psnames, pDump, st ? &st->marks : nullptr);
         break;
     case GPOS_LOOKUP_TYPE_MARK_TO_MARK_ATTACHMENT:
-        markToBase(L, S, s, 2, NumGlyphs, psnames, pDump, st ? &st->marks : nullptr);
+        if (!st || !st->attachedBefore ||
+            !markToBaseAfter(L, S, s, 2, NumGlyphs, psnames, pDump, *st->attachedBefore))
+            markToBase(L, S, s, 2, NumGlyphs, psnames, pDump, st ? &st->marks : nullptr);
         break;
     case GPOS_LOOKUP_TYPE_CONTEXT_POSITIONING:
         dumpContextualPositioningSubtable2fea(L, S, pLLT, s, NumGlyphs, psnames, pDump);
@@ -1520,9 +1623,10 @@ void gposWrite(int32_t i, const void *ctx)
     feaBlockTail(c->pDump, "GPOS", i);
     // The groups of subtables whose marks an earlier group classed, each
     // a lookup of its own right after (a compiler takes one class per mark
-    // in a lookup); together they apply as the lookup did, but for a mark
-    // and base that a subtable of an earlier group holds too (the later
-    // one then applies instead).
+    // in a lookup); together they apply as the lookup did: a mark and base
+    // that a subtable of an earlier group attaches get no anchor in the
+    // later one, but in mark to ligature subtables (the later one then
+    // applies instead, with a warning).
     const std::vector<uint16_t> groups = feaMarkGroups(&lt);
     std::vector<uint32_t> earlier; // the pairs the groups before attach
     for (uint16_t k = 0; !groups.empty() && k < groups[0]; k++)
@@ -1533,13 +1637,23 @@ void gposWrite(int32_t i, const void *ctx)
         // A mark on a base that an earlier group attaches it to as well:
         // the lookup took the earlier subtable's anchors, the follow-up
         // block now moves the mark again.
-        std::vector<uint32_t> mine;
-        for (uint16_t k = groups[g]; k < to; k++)
+        std::vector<uint32_t> mine, ligatures;
+        for (uint16_t k = groups[g]; k < to; k++) {
             attachedPairs(lt.LookupType, &lt.pSTS[k], mine);
-        std::sort(mine.begin(), mine.end());
-        mine.erase(std::unique(mine.begin(), mine.end()), mine.end());
+            uint16_t type = lt.LookupType;
+            const SubTableStruct *sub = &lt.pSTS[k];
+            feaUnwrapExtension(GPOS_LOOKUP_TYPE_EXTENSION, type, sub);
+            if (type == GPOS_LOOKUP_TYPE_MARK_TO_LIGATURE_ATTACHMENT)
+                attachedPairs(type, sub, ligatures);
+        }
+        for (std::vector<uint32_t> *v : {&mine, &ligatures}) {
+            std::sort(v->begin(), v->end());
+            v->erase(std::unique(v->begin(), v->end()), v->end());
+        }
         std::vector<uint32_t> both;
-        std::set_intersection(mine.begin(), mine.end(), earlier.begin(), earlier.end(), std::back_inserter(both));
+        std::set_intersection(ligatures.begin(), ligatures.end(), earlier.begin(), earlier.end(),
+                              std::back_inserter(both));
+        const std::vector<uint32_t> before = earlier;
         if (!both.empty()) {
             fprintf(c->pDump, "# %d mark and base pairs of these subtables that an earlier subtable attaches take "
                               "these anchors\n",
@@ -1559,6 +1673,7 @@ void gposWrite(int32_t i, const void *ctx)
         fprintf(c->pDump, "lookup GPOS_LOOKUP_%05d_%d %s\n{\n", (int)i, (int)g + 1,
                 c->extension[size_t(i)] ? "useExtension" : "");
         PosState st;
+        st.attachedBefore = &before;
         gposSubtables(i, c->pLLT, &lt, &li, lt.LookupFlag, groups[g], to, c->NumGlyphs,
                       c->psnames, c->pDump, &st);
         fprintf(c->pDump, "} GPOS_LOOKUP_%05d_%d;\n\n\n", (int)i, (int)g + 1);

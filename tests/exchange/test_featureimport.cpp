@@ -246,7 +246,7 @@ TEST(FeatureImport, ExportedFeaturesRoundTrip)
         const char *font;
         std::set<std::string> kinds;
     };
-    for (const Case &c : {Case{"DejaVuSans.ttf", {"blank-tag"}}, Case{"FreeSerif.otf", {"blank-tag", "mark-two-classes"}}}) {
+    for (const Case &c : {Case{"DejaVuSans.ttf", {"blank-tag"}}, Case{"FreeSerif.otf", {"blank-tag"}}}) {
         const std::string font = fontPath(c.font);
         const QString folder = QString::fromStdString(tempDir());
         const std::string fea = folder.toStdString() + "/exported.fea";
@@ -428,6 +428,8 @@ TEST(FeatureRoundTrip, FaultCases)
           Case{"extension", "", "lookup GSUB_LOOKUP_00000 useExtension\n{\n"},
           Case{"onecomp", "", "lookup GSUB_LOOKUP_00000_1 \n{\n"},
           Case{"marktwo", "", "lookup GPOS_LOOKUP_00000_1 \n{\n"},
+          Case{"markshared", "", "    pos base \\A \n        <anchor 300 700> mark @MARKS_CLASS_0_1_LUT0_SUB1 ;\n", false,
+               true},
           Case{"onecompclash", "GSUB lookup 0: 1 rules of one glyph", "", true},
           Case{"markattach", "", " lookupflag MarkAttachmentType @GDEF_MarkAttachClass_1;\n"},
           Case{"markattach", "", " lookupflag UseMarkFilteringSet @GDEF_MarkFilteringSet_0;\n"},
@@ -505,8 +507,6 @@ const Explained kExplained[] = {
      "as DejaVuSans-Oblique"},
     {"FreeSans.otf", "GPOS script mlm2 registers no feature",
      "a script without features: Malayalam text takes mlym's mark positions"},
-    {"FreeSansBold.otf", "mark and base pairs that an earlier subtable of the lookup attaches too take the later anchors",
-     "a Devanagari mark that two subtables of one lookup attach to a base takes the later subtable's anchors"},
     {"FreeSerif.otf", "feature aalt: its lookups differ between language systems", "as DejaVuSans"},
     {"FreeSerif.otf", "GPOS script tml2 registers no feature",
      "a script without features: Tamil text takes taml's mark positions"},

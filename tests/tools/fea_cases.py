@@ -27,6 +27,8 @@ cases:
   onecompclash a one-component ligature of a glyph that another ligature
            of its lookup puts out (left out, with a warning).
   marktwo  a mark in the mark classes of two subtables of one lookup.
+  markshared the same, the later subtable attaching the mark to a base of
+           the earlier one too (the earlier anchors apply there).
   markattach a ligature lookup with a mark attachment type, one with a
            mark filtering set (each skips the other mark).
   ssnames  a stylistic set and a character variant with UI names.
@@ -215,6 +217,14 @@ case("marktwo", ["A", "B", "m1", "m2"],
      "lookup b1 { pos base B <anchor 300 700> mark @T1; } b1;\n"
      "feature mark { lookup b0; lookup b1; } mark;\n",
      ["A m1", "B m1", "A m2", "B m2"], marks=["m1", "m2"], post=two_mark_classes)
+
+case("markshared", ["A", "B", "m1", "m2", "m3"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "markClass [m1 m2] <anchor 50 500> @T0;\nmarkClass [m1 m3] <anchor 60 -100> @T1;\n"
+     "lookup b0 { pos base A <anchor 250 600> mark @T0; } b0;\n"
+     "lookup b1 { pos base [A B] <anchor 300 700> mark @T1; } b1;\n"
+     "feature mark { lookup b0; lookup b1; } mark;\n",
+     ["A m1", "B m1", "A m2", "A m3", "B m3"], marks=["m1", "m2", "m3"], post=two_mark_classes)
 
 case("markattach", ["f", "i", "f_i", "m1", "m2", "A"],
      "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"

@@ -42,11 +42,12 @@ named kinds
                does not give (likewise); flags are compared by what they
                do: the low flags and the glyphs of the class and the set
   size         a 'size' feature without parameters (not written)
-  mark-two-classes  a mark and base that two subtables of one lookup
+  mark-two-classes  a mark and ligature that two subtables of one lookup
                attach, the later in a group of subtables the writer wrote
                as a follow-up lookup "..._LOOKUP_%05d_%d" (a compiler takes
                one class per mark in a lookup): the lookup took the first
-               subtable's anchors, the follow-up moves the mark again
+               subtable's anchors, the follow-up moves the mark again (of
+               bases and marks the follow-up leaves such pairs out)
   multiple-one a multiple substitution by one glyph (fonts: taken out of
                the text, as makeotf reads "sub a by b;" as a single
                substitution and refuses it in a multiple substitution lookup)
