@@ -226,11 +226,14 @@ int hatchFeatures(const char *programName, const char *outputFolder, const char 
         return 1;
     }
     std::string tables;
+    std::vector<std::string> requiredWarnings;
     if (feaStubFile(reinterpret_cast<const uint8_t *>(bytes.constData()), (size_t)bytes.size(), filter.names,
-                    &tables) != 0) {
+                    &tables, filter.required, &requiredWarnings) != 0) {
         level(msgproc, prog, "FATAL", "the compiled font is damaged");
         return 1;
     }
+    for (const std::string &w : requiredWarnings)
+        level(msgproc, prog, "WARNING", w);
     for (const FeaNameRec &r : filter.names)
         if (r.id == 2 || r.id == 6) {
             level(msgproc, prog, "NOTE", "name ids 2 and 6 cannot be set by the feature compiler");

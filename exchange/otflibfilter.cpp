@@ -1224,7 +1224,8 @@ struct Filter {
     }
 
     // "required" after a language, which the compiler does not take: the
-    // feature is registered as an ordinary feature of the language system.
+    // feature is compiled as an ordinary feature of the language system and
+    // made its required feature in the compiled tables (feaStubFile).
     void requiredLanguage(uint32_t i)
     {
         const PedStmt &s = at(i);
@@ -1240,9 +1241,31 @@ struct Filter {
         std::string lang = s.sid != SI_NO_SID ? siString(psi, s.sid) : "";
         while (!lang.empty() && lang.back() == ' ')
             lang.pop_back();
-        out->warnings.push_back("The required feature of language '" + lang +
-                                "' is compiled as an ordinary feature: the feature compiler takes no "
-                                "\"required\" " + position(s));
+        // The script: the last script statement before it in its feature
+        // block (statements come in text order, a block after its own).
+        uint32_t block = i;
+        for (uint32_t k = i + 1; k < psl.count && block == i; ++k)
+            if (at(k).type == PED_FEATURE && inside(at(i), at(k)))
+                block = k;
+        std::string script = "DFLT";
+        for (uint32_t k = i; block != i && k-- > 0;) {
+            if (!inside(at(k), at(block)))
+                break;
+            if (at(k).type == PED_SCRIPT && at(k).sid != SI_NO_SID) {
+                script = siString(psi, at(k).sid);
+                break;
+            }
+        }
+        auto padded = [](std::string t) {
+            while (!t.empty() && t.back() == ' ')
+                t.pop_back();
+            t.resize(4, ' ');
+            return t;
+        };
+        std::string feature = block != i && at(block).sid != SI_NO_SID ? siString(psi, at(block).sid) : "";
+        if (feature.empty())
+            return;
+        out->required.push_back(FeaRequired{padded(script), padded(lang), padded(feature), position(s)});
     }
 
     void includeEdit(uint32_t i)
@@ -1758,7 +1781,73 @@ int filterName(const uint8_t *p, size_t n, const std::vector<FeaNameRec> &names,
 
 } // namespace
 
-int feaStubFile(const uint8_t *output, size_t size, const std::vector<FeaNameRec> &names, std::string *stub)
+void feaSetRequiredFeatures(std::string *table, const std::vector<FeaRequired> &required, std::vector<bool> *set)
+{
+    if (!table || !set || set->size() != required.size())
+        return;
+    const size_t n = table->size();
+    uint8_t *b = reinterpret_cast<uint8_t *>(&(*table)[0]);
+    bool bad = false;
+    auto u16 = [&](size_t at) -> uint16_t {
+        if (at + 2 > n) {
+            bad = true;
+            return 0;
+        }
+        return uint16_t(b[at] << 8 | b[at + 1]);
+    };
+    auto tagAt = [&](size_t at) {
+        return at + 4 <= n ? std::string(reinterpret_cast<const char *>(b) + at, 4) : std::string();
+    };
+    auto put16 = [&](size_t at, uint16_t v) {
+        b[at] = uint8_t(v >> 8);
+        b[at + 1] = uint8_t(v);
+    };
+    if (n < 10)
+        return;
+    const size_t scripts = u16(4), features = u16(6);
+    const uint16_t featureCount = u16(features);
+    for (size_t r = 0; r < required.size() && !bad; ++r) {
+        const FeaRequired &q = required[r];
+        const uint16_t scriptCount = u16(scripts);
+        for (uint16_t k = 0; k < scriptCount && !bad; ++k) {
+            if (tagAt(scripts + 2 + 6u * k) != q.script)
+                continue;
+            const size_t script = scripts + u16(scripts + 6 + 6u * k);
+            size_t langsys = 0;
+            if (q.language == "dflt") {
+                const uint16_t off = u16(script);
+                langsys = off ? script + off : 0;
+            } else {
+                const uint16_t langs = u16(script + 2);
+                for (uint16_t m = 0; m < langs && !bad && !langsys; ++m)
+                    if (tagAt(script + 4 + 6u * m) == q.language)
+                        langsys = script + u16(script + 8 + 6u * m);
+            }
+            if (!langsys || bad)
+                break;
+            // The language system's feature of the tag leaves its list.
+            const uint16_t count = u16(langsys + 4);
+            for (uint16_t m = 0; m < count && !bad; ++m) {
+                const uint16_t index = u16(langsys + 6 + 2u * m);
+                if (index >= featureCount || tagAt(features + 2 + 6u * index) != q.feature)
+                    continue;
+                if (langsys + 6 + 2u * count > n)
+                    break;
+                put16(langsys + 2, index);
+                for (uint16_t j = m; j + 1 < count; ++j)
+                    put16(langsys + 6 + 2u * j, u16(langsys + 8 + 2u * j));
+                put16(langsys + 6 + 2u * (count - 1u), 0);
+                put16(langsys + 4, uint16_t(count - 1));
+                (*set)[r] = true;
+                break;
+            }
+            break;
+        }
+    }
+}
+
+int feaStubFile(const uint8_t *output, size_t size, const std::vector<FeaNameRec> &names, std::string *stub,
+                const std::vector<FeaRequired> &required, std::vector<std::string> *warnings)
 {
     if (!output || !stub || size < 12)
         return TT_SYNTAX_ERR;
@@ -1768,6 +1857,7 @@ int feaStubFile(const uint8_t *output, size_t size, const std::vector<FeaNameRec
     static const char *const tags[] = {"BASE", "GDEF", "GPOS", "GSUB", "name"};
     const uint32_t nameTag = be32(reinterpret_cast<const uint8_t *>("name"));
     std::vector<std::pair<uint32_t, std::string>> tables;
+    std::vector<bool> set(required.size(), false);
     try {
         for (const char *tag : tags) {
             uint32_t want = be32(reinterpret_cast<const uint8_t *>(tag));
@@ -1785,6 +1875,8 @@ int feaStubFile(const uint8_t *output, size_t size, const std::vector<FeaNameRec
                         return st;
                 } else {
                     body.assign(reinterpret_cast<const char *>(output) + off, len);
+                    if (!required.empty() && (strcmp(tag, "GSUB") == 0 || strcmp(tag, "GPOS") == 0))
+                        feaSetRequiredFeatures(&body, required, &set);
                 }
                 tables.emplace_back(want, body);
                 break;
@@ -1820,6 +1912,17 @@ int feaStubFile(const uint8_t *output, size_t size, const std::vector<FeaNameRec
             bodies += padded;
         }
         *stub = f + bodies;
+        for (size_t r = 0; warnings && r < required.size(); ++r)
+            if (!set[r]) {
+                std::string lang = required[r].language, feature = required[r].feature;
+                while (!lang.empty() && lang.back() == ' ')
+                    lang.pop_back();
+                while (!feature.empty() && feature.back() == ' ')
+                    feature.pop_back();
+                warnings->push_back("The required feature '" + feature + "' of language '" + lang +
+                                    "' is not required in the compiled tables: its language system lists no "
+                                    "feature '" + feature + "' " + required[r].position);
+            }
     } catch (const std::bad_alloc &) {
         return TT_NO_MEM_AVAIL;
     }

@@ -33,12 +33,22 @@ struct FeaFilterFile {
     std::string text;     // the filtered text
 };
 
+// A feature that a language statement of the file makes the required
+// feature of its language system ("language DEU required;"): the compiler
+// takes no "required", so it is set in the compiled tables (tags padded
+// with blanks to four characters; language "dflt" the script's default).
+struct FeaRequired {
+    std::string script, language, feature;
+    std::string position; // "[file line]" of the statement
+};
+
 struct FeaFilterOut {
     std::vector<FeaFilterFile> files;   // file 0 the feature file
     std::vector<std::string> notes;     // notes of the reductions, complete texts without line end
     std::vector<std::string> warnings;  // warnings of the reductions (after the notes, as the compiler
                                         // gives them when it builds GDEF)
     std::vector<FeaNameRec> names;      // the nameid records of 'table name'
+    std::vector<FeaRequired> required;  // the required features, in file order
     std::string error;                  // the failure's message
 };
 
@@ -71,9 +81,18 @@ std::string feaCompilerMessage(const std::string &line, const FeaFilterOut &filt
 // The sfnt file of the compiled tables: 'OTTO', the compiler output's
 // BASE, GDEF, GPOS and GSUB, and of its 'name' table only the records the
 // feature text defines (ids from 256, and the platform, encoding, language
-// and id of each nameid statement). 0, or 7006 for damaged output (an sfnt
+// and id of each nameid statement), with the required features set in its
+// GSUB and GPOS (a warning for each that neither table holds the feature
+// of). 0, or 7006 for damaged output (an sfnt
 // directory or 'name' table that does not hold together), 7002 for memory.
-int feaStubFile(const uint8_t *output, size_t size, const std::vector<FeaNameRec> &names, std::string *stub);
+int feaStubFile(const uint8_t *output, size_t size, const std::vector<FeaNameRec> &names, std::string *stub,
+                const std::vector<FeaRequired> &required = {}, std::vector<std::string> *warnings = nullptr);
+// Makes each required feature the required feature of its language system
+// in a compiled GSUB or GPOS (table): the language system's feature of that
+// tag becomes its required feature index and leaves its feature list. The
+// table is changed in place; a damaged table is left as it is. set[k] is
+// made true for each required[k] set here (set holds one flag each).
+void feaSetRequiredFeatures(std::string *table, const std::vector<FeaRequired> &required, std::vector<bool> *set);
 
 // AFM kerning pairs as a kern feature (result 0; 1 the AFM file cannot be
 // read; 2 the feature file cannot be written).

@@ -24,6 +24,7 @@
 #include "qzynffotfnamenode.h"
 #include "rwsdata.h"
 #include "ttf2zfm.h"
+#include "ttutil.h"
 #include "ugl.h"
 #include "zynmalloc.h"
 #include "otfexpdlg.h"
@@ -1019,6 +1020,19 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
     for (const FeatureDetails *d : {posDetails.features, subDetails.features})
         for (uint16_t id : feaFeatureNameIds(d))
             featureNameIds.push_back(id);
+    // The bytes of an unedited GPOS or GSUB as the font holds them: the
+    // writers read from them the context subtables that the table model
+    // does not hold.
+    auto asRead = [&](const char *tag, const SfntLayoutTable *given) {
+        auto *n = fontNode->getChildNode<QZYNffOTFTabNode>(tag);
+        SfntDirEntryPtr e = nullptr;
+        if (!given || !n || n->intern() != given || n->isModified() || !fontNode->fontData() ||
+            !SfntGetTabPtr(fontNode->fontData(), uint32_t(strToInt32(tag)), &e) || !e)
+            return std::make_pair(static_cast<const uint8_t *>(nullptr), uint32_t(0));
+        return std::make_pair(static_cast<const uint8_t *>(e->ExtTable), e->length);
+    };
+    const auto posBytes = asRead("GPOS", gpos), subBytes = asRead("GSUB", gsub);
+    FeaLayoutTableBytes posRaw(false, posBytes.first, posBytes.second), subRaw(true, subBytes.first, subBytes.second);
     if (gpos) {
         update_language_system_flag(merged, posDetails.features);
         gpos2fea(gpos, fp, count, psnames, posDetails.lookups, 0);

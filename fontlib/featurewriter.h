@@ -218,6 +218,26 @@ int32_t WriteFeatureFileHeader(FILE *pDump, const LookupDetails *pldGpos, const 
                                char *creator, char *psname, char *version, char *copyright);
 void remove_returns(char *text);
 
+// ---------------------------------------------------------------- table bytes
+
+// The bytes of the GSUB (gsub) or GPOS table that the next gsub2fea or
+// gpos2fea calls write, given while the object lives: they must be the
+// bytes the table model was read from (an unedited table). The writers read
+// from them the context subtables of formats 1 and 3 and the chaining
+// context subtables of format 1, which the model does not hold; without
+// them such subtables are left out with a comment and a warning.
+class FeaLayoutTableBytes
+{
+public:
+    FeaLayoutTableBytes(bool gsub, const uint8_t *bytes, uint32_t length);
+    ~FeaLayoutTableBytes();
+    FeaLayoutTableBytes(const FeaLayoutTableBytes &) = delete;
+    FeaLayoutTableBytes &operator=(const FeaLayoutTableBytes &) = delete;
+
+private:
+    bool m_gsub;
+};
+
 // ---------------------------------------------------------------- GSUB
 
 int32_t gsub2fea(const SfntLayoutTable *pSfntGsub, FILE *pDump, const char *const *psnames, int32_t NumGlyphs,

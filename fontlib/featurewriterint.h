@@ -255,6 +255,39 @@ void feaWriteChainCoverageRule(FILE *pDump, bool gsub, int32_t lookup_number, in
                                const std::vector<std::pair<uint16_t, uint16_t>> &records, int32_t NumGlyphs,
                                const char *const *psnames);
 
+// A contextual rule of glyph sets in reading order: backtrack, input (the
+// marked positions), lookahead, and the lookup records (sequence index,
+// lookup list index).
+struct FeaSeqRule {
+    std::vector<std::vector<uint16_t>> back, in, ahead;
+    std::vector<std::pair<uint16_t, uint16_t>> records;
+};
+
+// One contextual rule as a statement: "sub" or "pos" (gsub), "ignore" before
+// it without lookup records, each lookup record after its input position. A
+// position of one glyph is written as that glyph unless brackets; a position
+// without glyphs leaves the rule out with a comment (it matches nothing).
+void feaWriteSequenceRule(FILE *pDump, bool gsub, int32_t lookup_number, int32_t subtable_number,
+                          const LookupListTable *pLLT, const FeaSeqRule &rule, bool brackets, int32_t NumGlyphs,
+                          const char *const *psnames);
+
+// The context subtables the table model does not hold (GSUB context
+// formats 1 and 3 and chaining format 1, GPOS likewise): true for them.
+bool feaUnreadContextFormat(bool gsub, uint16_t type, uint16_t format);
+// The rules of such a subtable S of lookup L (type: the type it is of,
+// through an extension) read from the table bytes that FeaLayoutTableBytes
+// gives: format 1 rule by rule in rule set order, format 3 as its one rule.
+// False without bytes, when the bytes are not those of the model (other
+// lookup or subtable counts, type or format) or damaged.
+bool feaRawContextRules(bool gsub, const LookupListTable *pLLT, int32_t L, int32_t S, uint16_t type, uint16_t format,
+                        std::vector<FeaSeqRule> *rules);
+// The rules of such a subtable as statements; false when they cannot be
+// read (the caller leaves the subtable out).
+bool feaWriteRawContext(FILE *pDump, bool gsub, int32_t L, int32_t S, const LookupListTable *pLLT, uint16_t type,
+                        uint16_t format, int32_t NumGlyphs, const char *const *psnames);
+// The lookups that such subtables of lookup L name, in record order.
+std::vector<uint16_t> feaRawReferencedLookups(bool gsub, const LookupListTable *pLLT, int32_t L);
+
 // Writes the lookup blocks of order (each with write) once each: a block
 // that names other lookups in its rules comes after their blocks (a
 // compiler takes no reference to a block not yet defined), so those are

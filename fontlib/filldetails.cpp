@@ -422,7 +422,8 @@ static const FeatureParameters *paramsOf(const FeatureDetails *pfd, const char *
 
 static bool isTagOf(const char *tag, const char *two) { return tag[0] == two[0] && tag[1] == two[1]; }
 
-static int32_t nameStatements(FILE *pDump, const SfntNamingTab *pName, uint16_t id, const char *indent);
+static int32_t nameStatements(FILE *pDump, const SfntNamingTab *pName, uint16_t id, const char *indent,
+                              const char *keyword = "name");
 
 // The name IDs of a feature's UI names, in the order of the cvParameters
 // block (label, tooltip, sample text, parameter labels) or the UINameID.
@@ -439,6 +440,8 @@ static std::vector<uint16_t> uiNameIds(const FeatureDetails *pfd, const char *ta
     };
     if (isTagOf(tag, "ss"))
         add(p->UINameID);
+    if (strcmp(tag, "size") == 0)
+        add(p->subfamily_name_id);
     if (isTagOf(tag, "cv")) {
         for (uint16_t id : {p->featUiLabelNameId, p->featUiTooltipTextNameId, p->sampleTextNameId})
             add(id);
@@ -459,7 +462,8 @@ std::vector<uint16_t> feaFeatureNameIds(const FeatureDetails *pfd)
 
 // The Macintosh and Windows records of name id as "name" statements (with
 // a null file only counted).
-static int32_t nameStatements(FILE *pDump, const SfntNamingTab *pName, uint16_t id, const char *indent)
+static int32_t nameStatements(FILE *pDump, const SfntNamingTab *pName, uint16_t id, const char *indent,
+                              const char *keyword)
 {
     int32_t n = 0;
     for (uint16_t i = 0; pName && pName->pSfntNameRecords && i < pName->numberOfRecords; i++) {
@@ -469,7 +473,7 @@ static int32_t nameStatements(FILE *pDump, const SfntNamingTab *pName, uint16_t 
         n++;
         if (!pDump)
             continue;
-        fprintf(pDump, "%sname %d %d %d ", indent, r.platformId, r.encodingId, r.languageId);
+        fprintf(pDump, "%s%s %d %d %d ", indent, keyword, r.platformId, r.encodingId, r.languageId);
         if (r.platformId == 1)
             write_macintosh_string(&r, pDump);
         else
@@ -519,8 +523,22 @@ void dumpFeatureDetails(const FeatureDetails *pfd, const LookupListTable *pLookL
         const FeatInfo &fi = pfd->FeatureInfo[f];
         const char *tag = fi.feature_tag;
         if (strcmp(tag, "size") == 0) {
-            fputs("#\n# feature size ignored.\n#\n", pDump);
-            ttMessage("feature size ignored.\n");
+            // Its parameters (sizes in decipoints) and the names of its
+            // subfamily; a compiler registers it where the file's language
+            // systems are (it takes no script or language in it).
+            const FeatureParameters *p = paramsOf(pfd, tag);
+            if (!p) {
+                fputs("#\n# feature size ignored.\n#\n", pDump);
+                ttMessage("feature size ignored.\n");
+                continue;
+            }
+            fprintf(pDump, "feature size {\n    parameters %u %u", p->design_size, p->subfamily_id);
+            if (p->subfamily_id || p->min_size || p->max_size)
+                fprintf(pDump, " %u %u", p->min_size, p->max_size);
+            fputs(";\n", pDump);
+            if (p->subfamily_name_id)
+                nameStatements(pDump, pfd->pName, p->subfamily_name_id, "    ", "sizemenuname");
+            fputs("} size;\n\n", pDump);
             continue;
         }
         fprintf(pDump, "feature %s {\n", tag);

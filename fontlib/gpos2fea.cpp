@@ -1,7 +1,9 @@
 // GPOS lookups as feature text, and the class-based and coverage-based
 // contextual rules that the GSUB and GPOS writers share: glyph classes
 // named @cc_<lookup>_<subtable>_<role>_<class>, defined inside the lookup
-// block before the rules that use them.
+// block before the rules that use them; the context subtables that the
+// table model does not hold (formats 1 and 3, chaining format 1), read
+// from the table's bytes as rules of glyphs and glyph sets.
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -249,32 +251,54 @@ void feaWriteChainCoverageRule(FILE *pDump, bool gsub, int32_t L, int32_t S, con
                                const std::vector<std::pair<uint16_t, uint16_t>> &records, int32_t NumGlyphs,
                                const char *const *psnames)
 {
+    FeaSeqRule rule;
+    auto cover = [](const CoverageTable *c) {
+        int32_t n = 0;
+        uint16_t *g = ExpandCoverageTable(c, &n);
+        std::vector<uint16_t> v(g, g + (g ? n : 0));
+        free(g);
+        return v;
+    };
+    for (uint16_t b = nBack; back && b-- > 0;)
+        rule.back.push_back(cover(&back[b]));
+    for (uint16_t i = 0; in && i < nIn; i++)
+        rule.in.push_back(cover(&in[i]));
+    for (uint16_t a = 0; ahead && a < nAhead; a++)
+        rule.ahead.push_back(cover(&ahead[a]));
+    rule.records = records;
+    feaWriteSequenceRule(pDump, gsub, L, S, pLLT, rule, true, NumGlyphs, psnames);
+}
+
+void feaWriteSequenceRule(FILE *pDump, bool gsub, int32_t L, int32_t S, const LookupListTable *pLLT,
+                          const FeaSeqRule &r, bool brackets, int32_t NumGlyphs, const char *const *psnames)
+{
     const char *table = gsub ? "GSUB" : "GPOS";
     FeaRule rule(psnames, NumGlyphs, pLLT && pLLT->pLookupTable ? pLLT->LookupCount : -1);
     rule.lookupList = pLLT;
-    bool empty = (nIn == 0 || !in);
-    rule.f(records.empty() ? "    ignore %s " : "    %s ", gsub ? "sub" : "pos");
-    auto cover = [&](const CoverageTable *c, const char *end) {
-        int32_t n = 0;
-        uint16_t *g = ExpandCoverageTable(c, &n);
-        if (n == 0)
+    bool empty = r.in.empty();
+    rule.f(r.records.empty() ? "    ignore %s " : "    %s ", gsub ? "sub" : "pos");
+    auto position = [&](const std::vector<uint16_t> &g, bool marked) {
+        if (g.empty())
             empty = true;
+        if (g.size() == 1 && !brackets) {
+            rule.glyph(g[0], marked ? "' " : " ");
+            return;
+        }
         rule.s("[");
-        for (int32_t i = 0; i < n; i++)
-            rule.glyph(g[i], " ");
-        rule.s(end);
-        free(g);
+        for (uint16_t x : g)
+            rule.glyph(x, " ");
+        rule.s(marked ? "]' " : "] ");
     };
-    for (uint16_t b = nBack; back && b-- > 0;)
-        cover(&back[b], "] ");
-    for (uint16_t i = 0; in && i < nIn; i++) {
-        cover(&in[i], "]' ");
-        for (const auto &rec : records)
+    for (const std::vector<uint16_t> &g : r.back)
+        position(g, false);
+    for (size_t i = 0; i < r.in.size(); i++) {
+        position(r.in[i], true);
+        for (const auto &rec : r.records)
             if (rec.first == i)
                 rule.lookup(table, rec.second, false);
     }
-    for (uint16_t a = 0; ahead && a < nAhead; a++)
-        cover(&ahead[a], "] ");
+    for (const std::vector<uint16_t> &g : r.ahead)
+        position(g, false);
     rule.s(";\n");
     if (empty) {
         fputs("# rule with an empty coverage left out (it matches nothing)\n", pDump);
@@ -283,6 +307,234 @@ void feaWriteChainCoverageRule(FILE *pDump, bool gsub, int32_t L, int32_t S, con
     std::string where;
     feaAppendf(where, "%s lookup %d subtable %d", table, (int)L, (int)S);
     rule.write(pDump, where.c_str());
+}
+
+// ---------------------------------------------------------------- context subtables from the table's bytes
+
+namespace {
+
+struct RawLayout {
+    const uint8_t *bytes = nullptr;
+    uint32_t length = 0;
+};
+RawLayout g_rawLayout[2]; // GPOS, GSUB
+
+// Bounded big-endian reads of one subtable: a read outside the table, a
+// malformed count or more glyphs than the budget fail the whole subtable.
+struct RawReader {
+    const uint8_t *b;
+    uint32_t n;
+    // Glyph and record words read: offsets may lead many times to the same
+    // rules, so what one subtable reads is bounded by the table's length.
+    uint64_t budget;
+    bool bad = false;
+    RawReader(const uint8_t *bytes, uint32_t length)
+        : b(bytes), n(length), budget(std::min<uint64_t>(1u << 24, 8ull * length + 65536))
+    {
+    }
+    uint16_t u16(uint64_t at)
+    {
+        if (at + 2 > n || budget == 0) {
+            bad = true;
+            return 0;
+        }
+        budget--;
+        return uint16_t(b[at] << 8 | b[at + 1]);
+    }
+    uint32_t u32(uint64_t at) { return uint32_t(u16(at)) << 16 | u16(at + 2); }
+    std::vector<uint16_t> words(uint64_t at, uint32_t count)
+    {
+        std::vector<uint16_t> v;
+        if (at + 2ull * count > n || count > budget) {
+            bad = true;
+            return v;
+        }
+        v.reserve(count);
+        for (uint32_t k = 0; k < count; k++)
+            v.push_back(u16(at + 2ull * k));
+        return v;
+    }
+    // The glyphs of a coverage in coverage index order.
+    std::vector<uint16_t> coverage(uint64_t at)
+    {
+        std::vector<uint16_t> v;
+        const uint16_t format = u16(at), count = u16(at + 2);
+        if (format == 1)
+            return words(at + 4, count);
+        if (format != 2) {
+            bad = true;
+            return v;
+        }
+        std::vector<std::pair<uint32_t, uint16_t>> indexed;
+        for (uint32_t k = 0; k < count && !bad; k++) {
+            const uint16_t first = u16(at + 4 + 6ull * k), last = u16(at + 6 + 6ull * k),
+                           index = u16(at + 8 + 6ull * k);
+            if (last < first || uint32_t(last - first) + 1 > budget) {
+                bad = true;
+                break;
+            }
+            budget -= uint32_t(last - first) + 1;
+            for (uint32_t g = first; g <= last; g++)
+                indexed.emplace_back(index + (g - first), uint16_t(g));
+        }
+        std::stable_sort(indexed.begin(), indexed.end(),
+                         [](const std::pair<uint32_t, uint16_t> &a, const std::pair<uint32_t, uint16_t> &c) {
+                             return a.first < c.first;
+                         });
+        for (const auto &e : indexed)
+            v.push_back(e.second);
+        return v;
+    }
+    std::vector<std::pair<uint16_t, uint16_t>> records(uint64_t at, uint16_t count)
+    {
+        std::vector<std::pair<uint16_t, uint16_t>> v;
+        for (uint16_t k = 0; k < count && !bad; k++)
+            v.emplace_back(u16(at + 4ull * k), u16(at + 4ull * k + 2));
+        return v;
+    }
+};
+
+std::vector<std::vector<uint16_t>> singles(const std::vector<uint16_t> &g)
+{
+    std::vector<std::vector<uint16_t>> v;
+    for (uint16_t x : g)
+        v.push_back({x});
+    return v;
+}
+
+} // namespace
+
+FeaLayoutTableBytes::FeaLayoutTableBytes(bool gsub, const uint8_t *bytes, uint32_t length) : m_gsub(gsub)
+{
+    g_rawLayout[gsub ? 1 : 0] = {bytes, bytes ? length : 0};
+}
+
+FeaLayoutTableBytes::~FeaLayoutTableBytes() { g_rawLayout[m_gsub ? 1 : 0] = RawLayout(); }
+
+bool feaUnreadContextFormat(bool gsub, uint16_t type, uint16_t format)
+{
+    const uint16_t context = gsub ? 5 : 7, chain = gsub ? 6 : 8;
+    return (type == context && (format == 1 || format == 3)) || (type == chain && format == 1);
+}
+
+bool feaRawContextRules(bool gsub, const LookupListTable *pLLT, int32_t L, int32_t S, uint16_t type, uint16_t format,
+                        std::vector<FeaSeqRule> *out)
+{
+    out->clear();
+    const RawLayout &t = g_rawLayout[gsub ? 1 : 0];
+    if (!t.bytes || !pLLT || !pLLT->pLookupTable || L < 0 || L >= pLLT->LookupCount || S < 0 ||
+        !feaUnreadContextFormat(gsub, type, format))
+        return false;
+    RawReader r(t.bytes, t.length);
+    // The table's lookup and subtable must be the model's (same counts).
+    const uint32_t list = r.u16(8);
+    if (list == 0 || r.u16(list) != pLLT->LookupCount)
+        return false;
+    const uint32_t lookup = list + r.u16(list + 2 + 2ull * uint32_t(L));
+    uint16_t rawType = r.u16(lookup);
+    if (r.u16(lookup + 4) != pLLT->pLookupTable[L].SubTableCount || S >= pLLT->pLookupTable[L].SubTableCount)
+        return false;
+    uint64_t sub = lookup + r.u16(lookup + 6 + 2ull * uint32_t(S));
+    if (rawType == (gsub ? 7 : 9)) {
+        if (r.u16(sub) != 1)
+            return false;
+        rawType = r.u16(sub + 2);
+        sub += r.u32(sub + 4);
+    }
+    if (r.bad || rawType != type || r.u16(sub) != format)
+        return false;
+    const bool chain = type == (gsub ? 6 : 8);
+    if (!chain && format == 3) {
+        const uint16_t n = r.u16(sub + 2), records = r.u16(sub + 4);
+        FeaSeqRule rule;
+        for (uint16_t k = 0; k < n && !r.bad; k++)
+            rule.in.push_back(r.coverage(sub + r.u16(sub + 6 + 2ull * k)));
+        rule.records = r.records(sub + 6 + 2ull * n, records);
+        if (n == 0)
+            r.bad = true;
+        out->push_back(std::move(rule));
+        return !r.bad;
+    }
+    // Format 1: a rule set per coverage glyph, its rules in order.
+    const std::vector<uint16_t> first = r.coverage(sub + r.u16(sub + 2));
+    const uint16_t sets = r.u16(sub + 4);
+    for (uint32_t i = 0; i < sets && i < first.size() && !r.bad; i++) {
+        const uint16_t off = r.u16(sub + 6 + 2ull * i);
+        if (off == 0)
+            continue;
+        const uint64_t set = sub + off;
+        const uint16_t rules = r.u16(set);
+        for (uint32_t k = 0; k < rules && !r.bad; k++) {
+            uint64_t p = set + r.u16(set + 2 + 2ull * k);
+            FeaSeqRule rule;
+            if (chain) {
+                const uint16_t nb = r.u16(p);
+                std::vector<uint16_t> back = r.words(p + 2, nb);
+                std::reverse(back.begin(), back.end()); // stored nearest first
+                rule.back = singles(back);
+                p += 2 + 2ull * nb;
+            }
+            const uint16_t ni = r.u16(p);
+            const uint16_t nr = chain ? 0 : r.u16(p + 2);
+            if (ni == 0) {
+                r.bad = true;
+                break;
+            }
+            std::vector<uint16_t> in = {first[i]};
+            const std::vector<uint16_t> rest = r.words(p + (chain ? 2 : 4), ni - 1u);
+            in.insert(in.end(), rest.begin(), rest.end());
+            rule.in = singles(in);
+            p += (chain ? 2 : 4) + 2ull * (ni - 1u);
+            uint16_t count = nr;
+            if (chain) {
+                const uint16_t na = r.u16(p);
+                rule.ahead = singles(r.words(p + 2, na));
+                p += 2 + 2ull * na;
+                count = r.u16(p);
+                p += 2;
+            }
+            rule.records = r.records(p, count);
+            out->push_back(std::move(rule));
+        }
+    }
+    return !r.bad;
+}
+
+bool feaWriteRawContext(FILE *pDump, bool gsub, int32_t L, int32_t S, const LookupListTable *pLLT, uint16_t type,
+                        uint16_t format, int32_t NumGlyphs, const char *const *psnames)
+{
+    std::vector<FeaSeqRule> rules;
+    if (!feaRawContextRules(gsub, pLLT, L, S, type, format, &rules))
+        return false;
+    fputs("\n", pDump);
+    // Format 1 names glyphs one by one; format 3 sets of glyphs.
+    const bool sets = format == 3;
+    for (const FeaSeqRule &r : rules)
+        feaWriteSequenceRule(pDump, gsub, L, S, pLLT, r, sets, NumGlyphs, psnames);
+    return true;
+}
+
+std::vector<uint16_t> feaRawReferencedLookups(bool gsub, const LookupListTable *pLLT, int32_t L)
+{
+    std::vector<uint16_t> out;
+    if (!pLLT || !pLLT->pLookupTable || L < 0 || L >= pLLT->LookupCount)
+        return out;
+    const LookupTable &lt = pLLT->pLookupTable[L];
+    for (uint16_t i = 0; lt.pSTS && i < lt.SubTableCount; i++) {
+        uint16_t type = lt.LookupType;
+        const SubTableStruct *s = &lt.pSTS[i];
+        feaUnwrapExtension(gsub ? 7 : 9, type, s);
+        if (!s || !feaUnreadContextFormat(gsub, type, s->SubstFormat))
+            continue;
+        std::vector<FeaSeqRule> rules;
+        if (!feaRawContextRules(gsub, pLLT, L, i, type, s->SubstFormat, &rules))
+            continue;
+        for (const FeaSeqRule &r : rules)
+            for (const auto &rec : r.records)
+                if (std::find(out.begin(), out.end(), rec.second) == out.end())
+                    out.push_back(rec.second);
+    }
+    return out;
 }
 
 // ---------------------------------------------------------------- value records, anchors, devices
@@ -309,6 +561,25 @@ std::string valueText(uint16_t ValueFormat, const int16_t *Val)
 }
 
 const int16_t *valsOf(const ValueRecord *v) { return v ? v->Val : nullptr; }
+
+bool hasDevice(const ValueRecord *v)
+{
+    return v && (v->pDevice[0] || v->pDevice[1] || v->pDevice[2] || v->pDevice[3]);
+}
+
+// A value record with its device tables: "<x y xAdvance yAdvance>", and,
+// when the record has a device table, the four device texts (placement x
+// and y, advance x and y) before the closing ">".
+std::string valueRecordText(uint16_t ValueFormat, const ValueRecord *v)
+{
+    std::string s = valueText(ValueFormat, valsOf(v));
+    if (!(ValueFormat & 0xF0) || !hasDevice(v))
+        return s;
+    s.pop_back();
+    for (int k = 0; k < 4; k++)
+        s += feaDeviceText(v->pDevice[k]);
+    return s + ">";
+}
 
 uint16_t deviceWords(const DeviceTable *d)
 {
@@ -369,7 +640,8 @@ std::string feaDeviceText(const DeviceTable *d)
                 first = false;
             }
         }
-    return s + ">";
+    // A table whose deltas are all 0 does nothing.
+    return first ? std::string(" <device NULL>") : s + ">";
 }
 
 void dumpDeviceTable2fea(const DeviceTable *pDevice, FILE *pDump, int32_t)
@@ -384,15 +656,14 @@ std::string feaAnchorText(const AnchorTable *a, std::string &comments)
         feaAppendf(s, "<anchor %d %d contourpoint %d>", a->XCoordinate, a->YCoordinate, a->AnchorPoint);
         return s;
     }
-    feaAppendf(s, "<anchor %d %d>", a->XCoordinate, a->YCoordinate);
-    if (a->AnchorFormat == 3) {
-        feaAppendf(comments, "# anchor %d %d: AnchorTableFmt3: Offset to XDeviceTable %d ", a->XCoordinate,
-                   a->YCoordinate, a->XDeviceTable);
-        comments += feaDeviceText(a->XDeviceTable ? a->pXDeviceTable : nullptr);
-        feaAppendf(comments, " AnchorTableFmt3: Offset to YDeviceTable %d ", a->YDeviceTable);
-        comments += feaDeviceText(a->YDeviceTable ? a->pYDeviceTable : nullptr);
-        comments += "\n";
+    const DeviceTable *x = a->AnchorFormat == 3 && a->XDeviceTable ? a->pXDeviceTable : nullptr;
+    const DeviceTable *y = a->AnchorFormat == 3 && a->YDeviceTable ? a->pYDeviceTable : nullptr;
+    if (x || y) {
+        feaAppendf(s, "<anchor %d %d", a->XCoordinate, a->YCoordinate);
+        return s + feaDeviceText(x) + feaDeviceText(y) + ">";
     }
+    (void)comments;
+    feaAppendf(s, "<anchor %d %d>", a->XCoordinate, a->YCoordinate);
     return s;
 }
 
@@ -543,7 +814,7 @@ void singleAdj(int32_t L, int32_t S, const SubTableStruct *s, const char *const 
             continue;
         const ValueRecord *v = count < 0 ? values : &values[i];
         FeaRule r(psnames, NumGlyphs);
-        r.s("    pos ").glyph(c.g[i], " ").s(valueText(vf, valsOf(v)).c_str()).s(";\n");
+        r.s("    pos ").glyph(c.g[i], " ").s(valueRecordText(vf, v).c_str()).s(";\n");
         r.write(pDump, w.c_str());
     }
 }
@@ -569,10 +840,10 @@ void pairAdj(int32_t L, int32_t S, const SubTableStruct *s, int32_t NumGlyphs, c
                 FeaRule r(psnames, NumGlyphs);
                 if (p->ValueFormat2 == 0) {
                     r.s("    pos ").glyph(c.g[i], " ").glyph(pv.SecondGlyph, " ");
-                    r.s(valueText(p->ValueFormat1, valsOf(pv.Value1)).c_str()).s(";\n");
+                    r.s(valueRecordText(p->ValueFormat1, pv.Value1).c_str()).s(";\n");
                 } else {
-                    r.s("    pos ").glyph(c.g[i], " ").s(valueText(p->ValueFormat1, valsOf(pv.Value1)).c_str());
-                    r.s(" ").glyph(pv.SecondGlyph, " ").s(valueText(p->ValueFormat2, valsOf(pv.Value2)).c_str());
+                    r.s("    pos ").glyph(c.g[i], " ").s(valueRecordText(p->ValueFormat1, pv.Value1).c_str());
+                    r.s(" ").glyph(pv.SecondGlyph, " ").s(valueRecordText(p->ValueFormat2, pv.Value2).c_str());
                     r.s(";\n");
                 }
                 r.write(pDump, w.c_str());
@@ -593,33 +864,64 @@ void pairAdj(int32_t L, int32_t S, const SubTableStruct *s, int32_t NumGlyphs, c
         feaWarning("%s: no memory for the class-0 glyphs of the coverage", where("pair adjustment", L, S).c_str());
     Members m1(e1), m2(e2);
     const std::string w = where("pair adjustment", L, S);
+    FeaGlyphSet covered;
+    {
+        FeaCover c(p->CoverageTab);
+        for (int32_t k = 0; k < c.n; k++)
+            covered.add(c.g[k]);
+    }
+    // A pair of glyphs that a class-based subtable covers ends the lookup
+    // there, also with zero values: a later subtable does not kern it. A
+    // class row of coverage glyphs with only zero values is written as one
+    // zero pair (against a class of glyphs, or one glyph), so that its
+    // glyphs stay in the subtable's coverage.
+    std::pair<const uint16_t *, int32_t> anySecond(nullptr, 0);
+    for (uint16_t c2 = 1; c2 < p->Class2Count && !anySecond.second; c2++)
+        anySecond = m2.of(c2);
+    if (!anySecond.second) {
+        anySecond = m2.of(0);
+        anySecond.second = std::min<int32_t>(anySecond.second, 1);
+    }
+    auto zeroPair = [&](const Class2Record &rec) {
+        return isValueRecordZero(p->ValueFormat1, rec.Value1.Val) && !hasDevice(&rec.Value1) &&
+               (p->ValueFormat2 == 0 || (isValueRecordZero(p->ValueFormat2, rec.Value2.Val) && !hasDevice(&rec.Value2)));
+    };
+    // "pos [first] [second] <v1>;", or with a second value record
+    // "pos [first] <v1> [second] <v2>;".
+    auto classPair = [&](std::pair<const uint16_t *, int32_t> first, std::pair<const uint16_t *, int32_t> second,
+                         const std::string &v1, const std::string &v2) {
+        fputs("    pos [", pDump);
+        listMembers(first.first, first.second, psnames, NumGlyphs, pDump, w.c_str());
+        fputs(p->ValueFormat2 == 0 ? "]\n        [" : ("] " + v1 + "\n        [").c_str(), pDump);
+        listMembers(second.first, second.second, psnames, NumGlyphs, pDump, w.c_str());
+        fputs(("] " + (p->ValueFormat2 == 0 ? v1 : v2) + ";\n").c_str(), pDump);
+    };
     for (uint16_t c1 = 0; p->pClass1Record && c1 < p->Class1Count; c1++) {
         const Class1Record &row = p->pClass1Record[c1];
+        bool zeroRow = true;
+        for (uint16_t c2 = 0; row.pClass2Record && c2 < p->Class2Count && zeroRow; c2++)
+            zeroRow = zeroPair(row.pClass2Record[c2]);
+        // The first glyphs of the row: those of its class that the
+        // coverage holds (a class definition may list more, when subtables
+        // share it).
+        const auto members = m1.of(c1 == 0 ? -1 : c1);
+        std::vector<uint16_t> rowGlyphs;
+        for (int32_t k = 0; k < members.second; k++)
+            if (c1 == 0 || covered.has(members.first[k]))
+                rowGlyphs.push_back(members.first[k]);
+        const std::pair<const uint16_t *, int32_t> firsts(rowGlyphs.data(), int32_t(rowGlyphs.size()));
+        if (zeroRow && firsts.second > 0 && anySecond.second > 0) {
+            classPair(firsts, anySecond, "<0 0 0 0>", "<0 0 0 0>");
+            continue;
+        }
         for (uint16_t c2 = 0; row.pClass2Record && c2 < p->Class2Count; c2++) {
             const Class2Record &rec = row.pClass2Record[c2];
-            const bool zero1 = isValueRecordZero(p->ValueFormat1, rec.Value1.Val) != 0;
-            if (zero1 && (p->ValueFormat2 == 0 || isValueRecordZero(p->ValueFormat2, rec.Value2.Val)))
-                continue;
-            auto first = m1.of(c1 == 0 ? -1 : c1), second = m2.of(c2);
-            if (first.second == 0 || second.second == 0)
-                continue; // a class without glyphs: no pair
-            fputs("    pos [", pDump);
-            listMembers(first.first, first.second, psnames, NumGlyphs, pDump, w.c_str());
-            if (p->ValueFormat2 == 0) {
-                fputs("]\n        [", pDump);
-                listMembers(second.first, second.second, psnames, NumGlyphs, pDump, w.c_str());
-                fputs("] ", pDump);
-                if (p->ValueFormat1 != 0)
-                    dumpValueRecord2feaNew(p->ValueFormat1, rec.Value1.Val, pDump);
-            } else {
-                fputs("] ", pDump);
-                dumpValueRecord2feaNew(p->ValueFormat1, rec.Value1.Val, pDump);
-                fputs("\n        [", pDump);
-                listMembers(second.first, second.second, psnames, NumGlyphs, pDump, w.c_str());
-                fputs("] ", pDump);
-                dumpValueRecord2feaNew(p->ValueFormat2, rec.Value2.Val, pDump);
-            }
-            fputs(";\n", pDump);
+            const auto second = m2.of(c2);
+            if (zeroPair(rec) || firsts.second == 0 || second.second == 0)
+                continue; // no adjustment, or a class without glyphs: no pair
+            classPair(firsts, second,
+                      p->ValueFormat1 || p->ValueFormat2 ? valueRecordText(p->ValueFormat1, &rec.Value1) : std::string(),
+                      valueRecordText(p->ValueFormat2, &rec.Value2));
         }
     }
     FreeExpClassDefTab(&e1);
@@ -793,7 +1095,106 @@ int32_t lookupCountOf(const LookupListTable *p) { return p && p->pLookupTable ? 
 
 struct PosState {
     SeenGlyphs single, cursive, marks;
+    // The (base, mark) pairs, as base << 16 | mark and sorted, that the
+    // subtables of the lookup before these attach: such a mark stays where
+    // the earlier subtable put it (the lookup ended there).
+    const std::vector<uint32_t> *attachedBefore = nullptr;
 };
+
+// A mark to base or mark to mark subtable of a follow-up block whose marks
+// an earlier subtable of the lookup attaches to some of its bases already:
+// each class is split by the bases at which its marks are attached before
+// (@MARKS_CLASS_<class>_<part>_LUT<lookup>_SUB<subtable>), and a base gets
+// no anchor for the part attached there before, so the mark is not moved
+// again. False when no pair of the subtable was attached before (the
+// subtable is written as usual).
+bool markToBaseAfter(int32_t L, int32_t S, const SubTableStruct *s, int32_t kind, int32_t NumGlyphs,
+                     const char *const *psnames, FILE *pDump, const std::vector<uint32_t> &before)
+{
+    if (s->SubstFormat != 1 || !s->pSubTable || before.empty())
+        return false;
+    const MarkBasePosFormat1Subtable *p = static_cast<const MarkBasePosFormat1Subtable *>(s->pSubTable);
+    FeaCover marks(p->pMarkCoverageTable), bases(p->pBaseCoverageTable);
+    const int32_t nm = p->MAT.pMarkRecord ? std::min<int32_t>(p->MAT.MarkCount, marks.n) : 0;
+    const int32_t nb = p->BAT.pBaseRecord ? std::min<int32_t>(p->BAT.BaseCount, bases.n) : 0;
+    auto anchored = [&](int32_t b, uint16_t k) {
+        const BaseAnchorStruct *a = p->BAT.pBaseRecord[b].pBaseAnchor;
+        return k < p->ClassCount && a && a[k].BaseAnchor != 0;
+    };
+    // Each mark's bases of this subtable at which it was attached before.
+    std::vector<std::vector<int32_t>> held(static_cast<size_t>(nm));
+    bool any = false;
+    for (int32_t m = 0; m < nm; m++)
+        for (int32_t b = 0; b < nb; b++)
+            if (anchored(b, p->MAT.pMarkRecord[m].Class) &&
+                std::binary_search(before.begin(), before.end(), uint32_t(bases.g[b]) << 16 | marks.g[m])) {
+                held[size_t(m)].push_back(b);
+                any = true;
+            }
+    if (!any)
+        return false;
+    // The parts: marks of one class with the same held bases, in order.
+    struct Part {
+        uint16_t cls;
+        std::vector<int32_t> held;
+        bool defined = false;
+    };
+    std::vector<Part> parts;
+    std::vector<size_t> partOf(static_cast<size_t>(nm));
+    for (uint16_t k = 0; k < p->ClassCount; k++)
+        for (int32_t m = 0; m < nm; m++) {
+            if (p->MAT.pMarkRecord[m].Class != k)
+                continue;
+            size_t j = 0;
+            while (j < parts.size() && !(parts[j].cls == k && parts[j].held == held[size_t(m)]))
+                j++;
+            if (j == parts.size())
+                parts.push_back({k, held[size_t(m)]});
+            partOf[size_t(m)] = j;
+        }
+    std::vector<int32_t> number(parts.size(), 0); // the part's number within its class
+    for (size_t j = 1; j < parts.size(); j++)
+        number[j] = parts[j].cls == parts[j - 1].cls ? number[j - 1] + 1 : 0;
+    const std::string w = where("mark class", L, S);
+    fprintf(pDump, "# the marks of these classes that an earlier subtable of the lookup attaches to a base keep "
+                   "that place there\n");
+    for (size_t j = 0; j < parts.size(); j++)
+        for (int32_t m = 0; m < nm; m++) {
+            if (partOf[size_t(m)] != j)
+                continue;
+            FeaRule r(psnames, NumGlyphs);
+            r.s("    markClass [").glyph(marks.g[m], " ").s("] ");
+            r.s(feaAnchorText(&p->MAT.pMarkRecord[m].Anchor, r.before).c_str());
+            r.f(" @MARKS_CLASS_%d_%d_LUT%d_SUB%d;\n", parts[j].cls, number[j], (int)L, (int)S);
+            r.write(pDump, w.c_str());
+            if (!r.bad && !r.badLookup)
+                parts[j].defined = true;
+        }
+    const std::string wb = where(kind == 1 ? "mark to base" : "mark to mark", L, S);
+    for (int32_t b = 0; b < nb; b++) {
+        FeaRule r(psnames, NumGlyphs);
+        r.s(kind == 1 ? "    pos base " : "    pos mark ").glyph(bases.g[b], " \n");
+        bool some = false;
+        std::string body;
+        for (size_t j = 0; j < parts.size(); j++) {
+            if (!parts[j].defined)
+                continue;
+            const uint16_t k = parts[j].cls;
+            const bool heldHere = std::binary_search(parts[j].held.begin(), parts[j].held.end(), b);
+            if (heldHere || !anchored(b, k))
+                continue;
+            some = true;
+            r.s("        ").s(feaAnchorText(&p->BAT.pBaseRecord[b].pBaseAnchor[k].Anchor, r.before).c_str());
+            r.f(" mark @MARKS_CLASS_%d_%d_LUT%d_SUB%d \n", k, number[j], (int)L, (int)S);
+        }
+        if (!some)
+            continue;
+        r.text.erase(r.text.size() - 2); // the last " \n"
+        r.s(" ;\n");
+        r.write(pDump, wb.c_str());
+    }
+    return true;
+}
 
 void writeGposSubtable(int32_t L, int32_t S, const LookupListTable *pLLT, uint16_t type, const SubTableStruct *s,
                        int32_t NumGlyphs, const char *const *psnames, FILE *pDump, PosState *st);
@@ -836,13 +1237,17 @@ void writeGposSubtable(int32_t L, int32_t S, const LookupListTable *pLLT, uint16
         cursive(L, S, s, NumGlyphs, psnames, pDump, st ? &st->cursive : nullptr);
         break;
     case GPOS_LOOKUP_TYPE_MARK_TO_BASE_ATTACHMENT:
-        markToBase(L, S, s, 1, NumGlyphs, psnames, pDump, st ? &st->marks : nullptr);
+        if (!st || !st->attachedBefore ||
+            !markToBaseAfter(L, S, s, 1, NumGlyphs, psnames, pDump, *st->attachedBefore))
+            markToBase(L, S, s, 1, NumGlyphs, psnames, pDump, st ? &st->marks : nullptr);
         break;
     case GPOS_LOOKUP_TYPE_MARK_TO_LIGATURE_ATTACHMENT:
         markToLigature(L, S, s, NumGlyphs, psnames, pDump, st ? &st->marks : nullptr);
         break;
     case GPOS_LOOKUP_TYPE_MARK_TO_MARK_ATTACHMENT:
-        markToBase(L, S, s, 2, NumGlyphs, psnames, pDump, st ? &st->marks : nullptr);
+        if (!st || !st->attachedBefore ||
+            !markToBaseAfter(L, S, s, 2, NumGlyphs, psnames, pDump, *st->attachedBefore))
+            markToBase(L, S, s, 2, NumGlyphs, psnames, pDump, st ? &st->marks : nullptr);
         break;
     case GPOS_LOOKUP_TYPE_CONTEXT_POSITIONING:
         dumpContextualPositioningSubtable2fea(L, S, pLLT, s, NumGlyphs, psnames, pDump);
@@ -910,6 +1315,10 @@ int32_t dumpContextualPositioningSubtable2fea(int32_t L, int32_t S, const Lookup
                                               const SubTableStruct *s, int32_t NumGlyphs, const char *const *psnames,
                                               FILE *pDump)
 {
+    if (feaUnreadContextFormat(false, GPOS_LOOKUP_TYPE_CONTEXT_POSITIONING, s->SubstFormat) &&
+        feaWriteRawContext(pDump, false, L, S, pLLT, GPOS_LOOKUP_TYPE_CONTEXT_POSITIONING, s->SubstFormat,
+                           NumGlyphs, psnames))
+        return 0;
     if (s->SubstFormat == 1) {
         leftOut(pDump, L, S, "        Sorry, Contextual Positioning Subtable Format 1 not implemented yet.");
         return 0;
@@ -937,6 +1346,10 @@ int32_t dumpChainingContextualPositioningSubtable2fea(int32_t L, int32_t S, cons
                                                       const SubTableStruct *s, int32_t NumGlyphs,
                                                       const char *const *psnames, FILE *pDump)
 {
+    if (feaUnreadContextFormat(false, GPOS_LOOKUP_TYPE_CHAINED_CONTEXT_POSITIONING, s->SubstFormat) &&
+        feaWriteRawContext(pDump, false, L, S, pLLT, GPOS_LOOKUP_TYPE_CHAINED_CONTEXT_POSITIONING, s->SubstFormat,
+                           NumGlyphs, psnames))
+        return 0;
     if (s->SubstFormat == 1) {
         leftOut(pDump, L, S,
                 "            Sorry, Chaining Contextual Positioning Subtable Format 1 not implemented yet.");
@@ -1192,7 +1605,11 @@ const LookupInfo &gposInfo(const LookupDetails *pld, int32_t i)
 std::vector<uint16_t> gposRefs(int32_t i, const void *ctx)
 {
     const GposCtx *c = static_cast<const GposCtx *>(ctx);
-    return feaReferencedLookups(&c->pLLT->pLookupTable[i], 0);
+    std::vector<uint16_t> r = feaReferencedLookups(&c->pLLT->pLookupTable[i], 0);
+    for (uint16_t j : feaRawReferencedLookups(false, c->pLLT, i))
+        if (std::find(r.begin(), r.end(), j) == r.end())
+            r.push_back(j);
+    return r;
 }
 
 void gposWrite(int32_t i, const void *ctx)
@@ -1206,9 +1623,10 @@ void gposWrite(int32_t i, const void *ctx)
     feaBlockTail(c->pDump, "GPOS", i);
     // The groups of subtables whose marks an earlier group classed, each
     // a lookup of its own right after (a compiler takes one class per mark
-    // in a lookup); together they apply as the lookup did, but for a mark
-    // and base that a subtable of an earlier group holds too (the later
-    // one then applies instead).
+    // in a lookup); together they apply as the lookup did: a mark and base
+    // that a subtable of an earlier group attaches get no anchor in the
+    // later one, but in mark to ligature subtables (the later one then
+    // applies instead, with a warning).
     const std::vector<uint16_t> groups = feaMarkGroups(&lt);
     std::vector<uint32_t> earlier; // the pairs the groups before attach
     for (uint16_t k = 0; !groups.empty() && k < groups[0]; k++)
@@ -1219,13 +1637,23 @@ void gposWrite(int32_t i, const void *ctx)
         // A mark on a base that an earlier group attaches it to as well:
         // the lookup took the earlier subtable's anchors, the follow-up
         // block now moves the mark again.
-        std::vector<uint32_t> mine;
-        for (uint16_t k = groups[g]; k < to; k++)
+        std::vector<uint32_t> mine, ligatures;
+        for (uint16_t k = groups[g]; k < to; k++) {
             attachedPairs(lt.LookupType, &lt.pSTS[k], mine);
-        std::sort(mine.begin(), mine.end());
-        mine.erase(std::unique(mine.begin(), mine.end()), mine.end());
+            uint16_t type = lt.LookupType;
+            const SubTableStruct *sub = &lt.pSTS[k];
+            feaUnwrapExtension(GPOS_LOOKUP_TYPE_EXTENSION, type, sub);
+            if (type == GPOS_LOOKUP_TYPE_MARK_TO_LIGATURE_ATTACHMENT)
+                attachedPairs(type, sub, ligatures);
+        }
+        for (std::vector<uint32_t> *v : {&mine, &ligatures}) {
+            std::sort(v->begin(), v->end());
+            v->erase(std::unique(v->begin(), v->end()), v->end());
+        }
         std::vector<uint32_t> both;
-        std::set_intersection(mine.begin(), mine.end(), earlier.begin(), earlier.end(), std::back_inserter(both));
+        std::set_intersection(ligatures.begin(), ligatures.end(), earlier.begin(), earlier.end(),
+                              std::back_inserter(both));
+        const std::vector<uint32_t> before = earlier;
         if (!both.empty()) {
             fprintf(c->pDump, "# %d mark and base pairs of these subtables that an earlier subtable attaches take "
                               "these anchors\n",
@@ -1245,6 +1673,7 @@ void gposWrite(int32_t i, const void *ctx)
         fprintf(c->pDump, "lookup GPOS_LOOKUP_%05d_%d %s\n{\n", (int)i, (int)g + 1,
                 c->extension[size_t(i)] ? "useExtension" : "");
         PosState st;
+        st.attachedBefore = &before;
         gposSubtables(i, c->pLLT, &lt, &li, lt.LookupFlag, groups[g], to, c->NumGlyphs,
                       c->psnames, c->pDump, &st);
         fprintf(c->pDump, "} GPOS_LOOKUP_%05d_%d;\n\n\n", (int)i, (int)g + 1);

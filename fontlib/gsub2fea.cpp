@@ -133,6 +133,9 @@ std::string leftOutText(uint16_t type, const SubTableStruct *s)
 void writeSubtable(int32_t L, int32_t S, const LookupListTable *pLLT, uint16_t type, const SubTableStruct *s,
                    int32_t NumGlyphs, const char *const *psnames, FILE *pDump, Seen *seen, OneGlyph *oneGlyph)
 {
+    if (s && feaUnreadContextFormat(true, type, s->SubstFormat) &&
+        feaWriteRawContext(pDump, true, L, S, pLLT, type, s->SubstFormat, NumGlyphs, psnames))
+        return;
     if (!writable(type, s)) {
         if (type < 1 || type > 7)
             ttErrorMessage("unknown Lookup Type %d \n", type);
@@ -255,7 +258,11 @@ struct ListCtx {
 std::vector<uint16_t> gsubRefs(int32_t i, const void *ctx)
 {
     const ListCtx *c = static_cast<const ListCtx *>(ctx);
-    return feaReferencedLookups(&c->pLLT->pLookupTable[i], 1);
+    std::vector<uint16_t> r = feaReferencedLookups(&c->pLLT->pLookupTable[i], 1);
+    for (uint16_t j : feaRawReferencedLookups(true, c->pLLT, i))
+        if (std::find(r.begin(), r.end(), j) == r.end())
+            r.push_back(j);
+    return r;
 }
 
 void gsubWrite(int32_t i, const void *ctx)

@@ -172,7 +172,10 @@ int16_t fillPairAdjPosSubTab(TTCursor c, SubTableStruct *pSTS)
         uint32_t recBytes = 2 + 2u * (NumOfValsInValueRecord(p->ValueFormat1) + NumOfValsInValueRecord(p->ValueFormat2));
         for (uint16_t i = 0; i < n; i++) {
             PairSetTable *ps = &p->PairSetTab[i];
-            TTCursor sc = LayoutAt(sub, p->PairSet[i]);
+            // The device offsets of a pair set's value records count from
+            // the pair set's start.
+            const TTCursor set = LayoutAt(sub, p->PairSet[i]);
+            TTCursor sc = set;
             uint16_t nv = sc.u16();
             if (!sc.ok())
                 return TT_SYNTAX_ERR;
@@ -184,8 +187,8 @@ int16_t fillPairAdjPosSubTab(TTCursor c, SubTableStruct *pSTS)
                 r->SecondGlyph = sc.u16();
                 if ((st = LayoutNew(c, &r->Value1)) != 0 || (st = LayoutNew(c, &r->Value2)) != 0)
                     return st;
-                if ((st = fillValueRecord(sc, sub, p->ValueFormat1, r->Value1)) != 0 ||
-                    (st = fillValueRecord(sc, sub, p->ValueFormat2, r->Value2)) != 0)
+                if ((st = fillValueRecord(sc, set, p->ValueFormat1, r->Value1)) != 0 ||
+                    (st = fillValueRecord(sc, set, p->ValueFormat2, r->Value2)) != 0)
                     return st;
             }
         }

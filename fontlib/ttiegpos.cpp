@@ -119,17 +119,22 @@ uint32_t IntExtGposLookupTypePairAdjustment(LayoutOut &o, uint32_t pos, SubTable
         for (uint16_t i = 0; i < n && *st == 0; i++) {
             PairSetTable *ps = &p->PairSetTab[i];
             uint16_t nv = ps->PairValueRec ? ps->PairValueCount : 0;
+            DeviceFixes setFixes;
             auto pairSet = [&](uint32_t at) {
                 at = o.u16(at, nv);
                 for (uint16_t k = 0; k < nv; k++)
-                    at = IntExtPairValueRecord(o, at, p->ValueFormat1, p->ValueFormat2, &ps->PairValueRec[k], fixes);
+                    at = IntExtPairValueRecord(o, at, p->ValueFormat1, p->ValueFormat2, &ps->PairValueRec[k], setFixes);
                 return at;
             };
             // With device tables the value records are complete only when the
-            // devices are written at the end: such PairSets are not shared.
+            // devices are written: such PairSets are not shared. Their device
+            // offsets count from the pair set's start, so its devices follow it.
             if ((p->ValueFormat1 | p->ValueFormat2) & 0x00F0) {
                 LayoutPutOffset(o, s + 10 + 2u * i, s, pos, &p->PairSet[i], st);
+                const uint32_t set = pos;
                 pos = pairSet(pos);
+                if (*st == 0)
+                    pos = flushDevices(o, pos, set, setFixes, st);
             } else {
                 pos = LayoutPutChild(o, pos, s + 10 + 2u * i, s, &p->PairSet[i], st, pairSet);
             }

@@ -205,12 +205,38 @@ void feaLookupFlag(FILE *pDump, const char *table, int32_t i, int32_t flag, uint
 // The bytes the codec writes for one lookup alone (header and lists
 // included, a few dozen bytes): its own table of that lookup. 0x7FFFFFFF
 // when it cannot be written plainly (an offset overflows past 64 KB).
-static uint32_t lookupBytes(const LookupTable &lt, bool gsub)
+static uint32_t lookupBytes(const LookupListTable *pLLT, int32_t L, bool gsub)
 {
+    const LookupTable &lt = pLLT->pLookupTable[L];
     SfntLayoutTable t = {};
     t.Version = LAYOUT_VERSION_1_0;
     uint16_t off = 0;
     LookupTable copy = lt;
+    // The context subtables the model does not hold are counted by their
+    // rules as the table's bytes give them (a rule's glyphs and records,
+    // a coverage per position of a glyph set).
+    std::vector<SubTableStruct> held;
+    uint64_t unread = 0;
+    for (uint16_t i = 0; lt.pSTS && i < lt.SubTableCount; i++) {
+        uint16_t type = lt.LookupType;
+        const SubTableStruct *s = &lt.pSTS[i];
+        feaUnwrapExtension(gsub ? 7 : 9, type, s);
+        std::vector<FeaSeqRule> rules;
+        if (!s || !feaUnreadContextFormat(gsub, type, s->SubstFormat) ||
+            !feaRawContextRules(gsub, pLLT, L, i, type, s->SubstFormat, &rules)) {
+            held.push_back(lt.pSTS[i]);
+            continue;
+        }
+        unread += 8;
+        for (const FeaSeqRule &r : rules) {
+            unread += 8 + 4 * r.records.size();
+            for (const auto *part : {&r.back, &r.in, &r.ahead})
+                for (const std::vector<uint16_t> &g : *part)
+                    unread += g.size() == 1 ? 2 : 6 + 2 * g.size();
+        }
+    }
+    copy.pSTS = held.empty() ? nullptr : held.data();
+    copy.SubTableCount = uint16_t(held.size());
     t.LookLisTab.LookupCount = 1;
     t.LookLisTab.OffToLookupTables = &off;
     t.LookLisTab.pLookupTable = &copy;
@@ -219,7 +245,9 @@ static uint32_t lookupBytes(const LookupTable &lt, bool gsub)
     const int16_t st =
         gsub ? SfntIntExtGsubExtended(0, &t, &bytes, &len) : SfntIntExtGposExtended(0, &t, &bytes, &len);
     free(bytes);
-    return st == 0 ? len : 0x7FFFFFFFu;
+    if (st != 0)
+        return 0x7FFFFFFFu;
+    return uint32_t(std::min<uint64_t>(len + unread, 0x7FFFFFFFu));
 }
 
 std::vector<bool> feaExtensionLookups(const LookupListTable *pLLT, bool gsub)
@@ -238,7 +266,7 @@ std::vector<bool> feaExtensionLookups(const LookupListTable *pLLT, bool gsub)
             ext[size_t(i)] = true;
             continue;
         }
-        const uint32_t size = lookupBytes(lt, gsub);
+        const uint32_t size = lookupBytes(pLLT, i, gsub);
         if (size > kAlone) {
             ext[size_t(i)] = true;
             continue;

@@ -82,6 +82,11 @@ FeaExport writeFeatureFile(const std::map<std::string, std::string> &tables, con
         if ((p = bytes("name", &len)) != nullptr)
             status(SfntExtIntNameRaw(p, &name, len));
     }
+    // The table bytes for the context subtables the model does not hold.
+    uint32_t gsubLen = 0, gposLen = 0;
+    const uint8_t *gsubBytes = gsub ? bytes("GSUB", &gsubLen) : nullptr;
+    const uint8_t *gposBytes = gpos ? bytes("GPOS", &gposLen) : nullptr;
+    FeaLayoutTableBytes gsubRaw(true, gsubBytes, gsubLen), gposRaw(false, gposBytes, gposLen);
     FeaExport r = writeFeatureFile(gsub, gpos, names, gdef, base, name);
     r.readStatus = readStatus;
     SfntFreeIntGsub(&gsub);

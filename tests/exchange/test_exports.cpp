@@ -32,6 +32,7 @@
 #include "qzynfflayouttablenode.h"
 #include "qzynffotf.h"
 #include "qzynffotfmainnode.h"
+#include "qzynffotftabnode.h"
 #include "qzynffxnode.h"
 #include "rwbdata.h"
 #include "rwsdata.h"
@@ -801,6 +802,119 @@ TEST(ExportsFeatures, DejaVuSansRoundTrip)
     const FeaExport e = writeFeatureFile(fontTables(font, 0), fontToolsGlyphOrder(font, 0));
     auto body = [](const std::string &t) { return t.substr(t.find("\nlanguagesystem")); };
     EXPECT_TRUE(body(text) == body(e.text));
+}
+
+// The bytes of a saved font or collection without what the time of the
+// save sets: each 'head' table's modification date and checksum
+// adjustment, and the directory checksum of 'head'.
+std::string withoutSaveTime(std::string b)
+{
+    auto u32 = [&](size_t p) -> uint32_t {
+        return p + 4 <= b.size() ? uint32_t(uint8_t(b[p])) << 24 | uint32_t(uint8_t(b[p + 1])) << 16 |
+                                       uint32_t(uint8_t(b[p + 2])) << 8 | uint8_t(b[p + 3])
+                                 : 0;
+    };
+    std::vector<size_t> fonts;
+    if (b.compare(0, 4, "ttcf") == 0)
+        for (uint32_t k = 0; k < u32(8); ++k)
+            fonts.push_back(u32(12 + 4 * size_t(k)));
+    else
+        fonts.push_back(0);
+    for (size_t f : fonts) {
+        const uint32_t n = f + 6 <= b.size() ? uint32_t(uint8_t(b[f + 4])) << 8 | uint8_t(b[f + 5]) : 0;
+        for (uint32_t i = 0; i < n; ++i) {
+            const size_t e = f + 12 + 16 * size_t(i);
+            if (e + 16 > b.size() || b.compare(e, 4, "head") != 0)
+                continue;
+            const size_t off = u32(e + 8);
+            b.replace(e + 4, 4, 4, '\0');
+            if (off + 36 <= b.size()) {
+                b.replace(off + 8, 4, 4, '\0');
+                b.replace(off + 28, 8, 8, '\0');
+            }
+        }
+    }
+    return b;
+}
+
+// Writing a feature file changes nothing of the font: a second export
+// writes the same text, the file is not marked changed, and a save after
+// the exports writes the bytes a save without them writes (DejaVuSans with
+// GDEF, FreeSerif with context subtables read from the table bytes, a CJK
+// face with BASE; every table of the mask; the second export after the
+// table nodes were built, as a look at them builds them).
+TEST(ExportsFeatures, ExportLeavesTheFontAsItWas)
+{
+    struct Case {
+        const char *file;
+        unsigned face;
+    };
+    for (const Case &c : {Case{"DejaVuSans.ttf", 0}, Case{"FreeSerif.otf", 0}, Case{"NotoSansCJK-Regular.ttc", 2}}) {
+        const std::string font = fontPath(c.file);
+        const std::string dir = tempDir();
+        const std::string plain = dir + "/plain-" + c.file, after = dir + "/after-" + c.file;
+        {
+            QZYNffOTF f(q(font), 0);
+            captureOut([&] { ASSERT_EQ(f.saveAs(q(plain)), 1) << c.file; });
+        }
+        QZYNffOTF f(q(font), 0);
+        QZYNffXNode h(&f);
+        std::string text[2];
+        for (int k = 0; k < 2; ++k) {
+            if (k == 1) {
+                // As after a look at the tables: their nodes built.
+                QZYNffOTFMainNode *m = QZYNffOTF::OTFMainNode(h, c.face);
+                ASSERT_NE(m, nullptr);
+                for (const char *tag : {"BASE", "GDEF", "GPOS", "GSUB", "name"})
+                    if (auto *n = m->getChildNode<QZYNffOTFTabNode>(tag))
+                        if (!n->childrenBuilt())
+                            captureOut([&] { n->updateChildNodes(); });
+            }
+            const std::string out = dir + "/export" + std::to_string(k) + ".fea";
+            QString error;
+            captureOut([&] { error = ZEROzez::ExportFeatures(h, c.face, q(out), 31); });
+            ASSERT_TRUE(error.isEmpty()) << c.file << ": " << error.toStdString();
+            text[k] = readFile(out);
+            // Without the line of the time it was written.
+            const size_t at = text[k].find("# Generated on: ");
+            if (at != std::string::npos)
+                text[k].erase(at, text[k].find('\n', at) - at);
+        }
+        EXPECT_TRUE(text[0] == text[1]) << c.file << ": the second export wrote another text";
+        EXPECT_NE(text[0].find("lookup GSUB_LOOKUP_"), std::string::npos) << c.file;
+        EXPECT_FALSE(f.changed()) << c.file;
+        captureOut([&] { ASSERT_EQ(f.saveAs(q(after)), 1) << c.file; });
+        EXPECT_TRUE(withoutSaveTime(readFile(plain)) == withoutSaveTime(readFile(after)))
+            << c.file << ": a save after the export wrote other bytes";
+    }
+}
+
+// FreeSerif's chaining context substitutions of format 1, which the table
+// model does not hold, come from the table's bytes: written while the
+// 'GSUB' is as read, left out with their comments and warnings once it is
+// edited and not saved (the bytes are then not the model's).
+TEST(ExportsFeatures, ContextSubtablesFromTheBytesOfAnUneditedTable)
+{
+    const std::string font = fontPath("FreeSerif.otf");
+    QZYNffOTF f(q(font), 0);
+    QZYNffXNode h(&f);
+    const std::string out = tempDir() + "/contexts.fea";
+    QString error;
+    std::string log = captureOut([&] { error = ZEROzez::ExportFeatures(h, 0, q(out), 8); });
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_EQ(log.find("left out of the feature file"), std::string::npos) << log;
+    EXPECT_EQ(readFile(out).find("CHAINING_CONTEXT_SUBST_FORMAT_1_SUBTABLE"), std::string::npos);
+    auto *gsub = node<QZYNffLayoutTableNode>(f, "/OTF/GSUB");
+    ASSERT_NE(gsub, nullptr);
+    gsub->setModified(true);
+    log = captureOut([&] { error = ZEROzez::ExportFeatures(h, 0, q(out), 8); });
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    const std::string text = readFile(out);
+    EXPECT_NE(text.find("# <dumpSubTableChainingContext2fea> Error: CHAINING_CONTEXT_SUBST_FORMAT_1_SUBTABLE not yet "
+                        "supported !\n"),
+              std::string::npos);
+    EXPECT_NE(log.find("[WARNING] GSUB lookup "), std::string::npos) << log;
+    EXPECT_NE(log.find("left out of the feature file"), std::string::npos) << log;
 }
 
 // Mask 8: only GSUB (header, its languagesystem lines, lookups and

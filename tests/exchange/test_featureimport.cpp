@@ -246,7 +246,7 @@ TEST(FeatureImport, ExportedFeaturesRoundTrip)
         const char *font;
         std::set<std::string> kinds;
     };
-    for (const Case &c : {Case{"DejaVuSans.ttf", {"blank-tag"}}, Case{"FreeSerif.otf", {"blank-tag", "left-out", "mark-two-classes"}}}) {
+    for (const Case &c : {Case{"DejaVuSans.ttf", {"blank-tag"}}, Case{"FreeSerif.otf", {"blank-tag"}}}) {
         const std::string font = fontPath(c.font);
         const QString folder = QString::fromStdString(tempDir());
         const std::string fea = folder.toStdString() + "/exported.fea";
@@ -336,6 +336,7 @@ struct ShapeTrip {
     std::string importWarnings; // the import's
     std::string imported;  // "same N", "differ K of N ...", or "import failed: ..."
     std::string feaLib;    // the same for feaLib's compilation ("" without)
+    std::string importedFont; // the saved font of the import ("" when it failed)
 };
 
 ShapeTrip shapeTrip(const std::string &font, int face, const std::string &reference, bool withFeaLib)
@@ -367,6 +368,7 @@ ShapeTrip shapeTrip(const std::string &font, int face, const std::string &refere
             t.imported = "import failed: " + r.toStdString() + "\n" + errorsOf(log);
         } else {
             const std::string saved = saveCopy(g, folder, ("imported" + ext).c_str());
+            t.importedFont = saved;
             t.imported = trimmed(commandOutput(tools("fea_shape.py") + " compare '" + reference + "' '" + saved + "' 0"));
             // The UI names of the ss and cv features too.
             const std::string names = commandOutput(tools("fea_shape.py") + " uinames '" + saved + "' 0");
@@ -417,6 +419,7 @@ TEST(FeatureRoundTrip, FaultCases)
         const char *warning; // a warning the export must write ("" none)
         const char *text = ""; // a text the exported file must hold
         bool differs = false;  // shaping differs, as the warning says
+        bool tables = false;   // feaLib's and the import's tables equal the font's (fea_roundtrip.py)
     };
     for (const Case &c :
          {Case{"class0", ""}, Case{"order", ""},
@@ -425,17 +428,38 @@ TEST(FeatureRoundTrip, FaultCases)
           Case{"extension", "", "lookup GSUB_LOOKUP_00000 useExtension\n{\n"},
           Case{"onecomp", "", "lookup GSUB_LOOKUP_00000_1 \n{\n"},
           Case{"marktwo", "", "lookup GPOS_LOOKUP_00000_1 \n{\n"},
+          Case{"markshared", "", "    pos base \\A \n        <anchor 300 700> mark @MARKS_CLASS_0_1_LUT0_SUB1 ;\n", false,
+               true},
           Case{"onecompclash", "GSUB lookup 0: 1 rules of one glyph", "", true},
           Case{"markattach", "", " lookupflag MarkAttachmentType @GDEF_MarkAttachClass_1;\n"},
           Case{"markattach", "", " lookupflag UseMarkFilteringSet @GDEF_MarkFilteringSet_0;\n"},
           Case{"ssnames", "", "        name 3 1 1033 \"Fancy A\";\n    };\n"},
-          Case{"postnames", "", "    sub \\nonmarkingreturn by \\nonbreakingspace;\n"}}) {
+          Case{"postnames", "", "    sub \\nonmarkingreturn by \\nonbreakingspace;\n"},
+          Case{"contexts", "", "    sub \\A' \\B' \\C' lookup GSUB_LOOKUP_00002 ;\n", false, true},
+          Case{"contexts", "", "    sub \\E \\X \\C' lookup GSUB_LOOKUP_00002 \\D ;\n"},
+          Case{"contexts", "", "    pos [\\D \\E ]' [\\A \\B ]' lookup GPOS_LOOKUP_00000 lookup GPOS_LOOKUP_00001 ;\n"},
+          Case{"devices", "", "<0 0 -40 0 <device 11 -1,12 -2> <device NULL> <device 11 -3> <device NULL>>", false,
+               true},
+          Case{"devices", "", "<anchor 50 500 <device 11 1> <device NULL>>"},
+          Case{"required", "", "language dflt required"},
+          Case{"size", "", "feature size {\n    parameters 100 3 80 139;\n    sizemenuname 1 0 0 \"Small Mac\";\n"
+                           "    sizemenuname 3 1 1033 \"Small\";\n} size;\n", false, true},
+          Case{"zerorow", "", "    pos [ \\B]\n        [ \\V] <0 0 0 0>;\n", false, true}}) {
         const std::string font = caseFont(c.name) + ".ttf";
         const std::string ref = shapeReference(font, 0, caseFont(c.name) + ".txt");
         const ShapeTrip t = shapeTrip(font, 0, ref, true);
         EXPECT_NE(same(t.imported), c.differs) << c.name << ": " << t.imported << "\n" << t.warnings << readFile(t.fea);
         EXPECT_NE(same(t.feaLib), c.differs) << c.name << ": " << t.feaLib << "\n" << readFile(t.fea);
         EXPECT_NE(readFile(t.fea).find(c.text), std::string::npos) << c.name << ": " << c.text;
+        if (c.tables) {
+            EXPECT_EQ("compiled\n", commandOutput(tools("fea_roundtrip.py") + " compare '" + font + "' 0 '" + t.fea +
+                                                  "' GSUB,GPOS,GDEF,name"))
+                << c.name << "\n" << readFile(t.fea);
+            // The import's tables too (its compiler takes no device table).
+            EXPECT_EQ("compiled\n", commandOutput(tools("fea_roundtrip.py") + " fonts '" + font + "' 0 '" +
+                                                  t.importedFont + "' 0 GSUB,GPOS"))
+                << c.name;
+        }
         if (*c.warning) {
             EXPECT_NE(t.warnings.find(c.warning), std::string::npos) << c.name << ": " << t.warnings;
         } else {
@@ -470,15 +494,9 @@ const Explained kExplained[] = {
      "a script without features: a combining mark of common text takes latn's mark feature"},
     {"DejaVuSans.ttf", "feature aalt: its lookups differ between language systems",
      "'aalt' of the Hebrew and Latin systems applies to Arabic text and lacks the ligatures"},
-    {"DejaVuSans.ttf", "the feature compiler takes no \"required\"",
-     "makeotfexe takes no required feature: NKo's joining context is an ordinary feature (fina and medi "
-     "turned on alone)"},
     {"DejaVuSansCondensed.ttf", "feature aalt: its lookups differ between language systems", "as DejaVuSans"},
-    {"DejaVuSansCondensed.ttf", "the feature compiler takes no \"required\"", "as DejaVuSans"},
     {"DejaVuSans-Bold.ttf", "feature aalt: its lookups differ between language systems", "as DejaVuSans"},
-    {"DejaVuSans-Bold.ttf", "the feature compiler takes no \"required\"", "as DejaVuSans"},
     {"DejaVuSansCondensed-Bold.ttf", "feature aalt: its lookups differ between language systems", "as DejaVuSans"},
-    {"DejaVuSansCondensed-Bold.ttf", "the feature compiler takes no \"required\"", "as DejaVuSans"},
     {"DejaVuSans-Oblique.ttf", "feature aalt: its lookups differ between language systems",
      "'aalt' lacks the f ligatures (a compiler builds it of single and alternate substitutions)"},
     {"DejaVuSansCondensed-Oblique.ttf", "feature aalt: its lookups differ between language systems",
@@ -487,15 +505,14 @@ const Explained kExplained[] = {
      "as DejaVuSans-Oblique"},
     {"DejaVuSansCondensed-BoldOblique.ttf", "feature aalt: its lookups differ between language systems",
      "as DejaVuSans-Oblique"},
-    {"FreeSans.otf", "CHAINING_CONTEXT_SUBST_FORMAT_1_SUBTABLE not yet supported",
-     "chaining context substitutions of format 1 (Devanagari) are left out"},
-    {"FreeSansBold.otf", "CHAINING_CONTEXT_SUBST_FORMAT_1_SUBTABLE not yet supported", "as FreeSans"},
-    {"FreeSansOblique.otf", "CHAINING_CONTEXT_SUBST_FORMAT_1_SUBTABLE not yet supported", "as FreeSans"},
-    {"FreeSerif.otf", "CHAINING_CONTEXT_SUBST_FORMAT_1_SUBTABLE not yet supported", "as FreeSans"},
+    {"FreeSans.otf", "GPOS script mlm2 registers no feature",
+     "a script without features: Malayalam text takes mlym's mark positions"},
     {"FreeSerif.otf", "feature aalt: its lookups differ between language systems", "as DejaVuSans"},
-    {"FreeSerifBold.otf", "CHAINING_CONTEXT_SUBST_FORMAT_1_SUBTABLE not yet supported", "as FreeSans"},
-    {"FreeSerifBoldItalic.otf", "CHAINING_CONTEXT_SUBST_FORMAT_1_SUBTABLE not yet supported",
-     "as FreeSans (the i ogonek acute context of ccmp)"},
+    {"FreeSerif.otf", "GPOS script tml2 registers no feature",
+     "a script without features: Tamil text takes taml's mark positions"},
+    {"FreeSerif.otf", "GPOS script gur2 registers no feature",
+     "a script without features: Gurmukhi text takes guru's mark positions"},
+    {"FreeSerifBold.otf", "GPOS script gur2 registers no feature", "as FreeSerif"},
 };
 
 TEST_P(FeatureRoundTripSweep, ShapesAsTheFace)
@@ -520,7 +537,7 @@ TEST_P(FeatureRoundTripSweep, ShapesAsTheFace)
         EXPECT_TRUE(t.warnings.find(e->warning) != std::string::npos ||
                     t.importWarnings.find(e->warning) != std::string::npos)
             << GetParam().file << ": no warning \"" << e->warning << "\" for " << e->reason << "\n"
-            << t.imported;
+            << t.imported << "\nwarnings:\n" << t.warnings << t.importWarnings;
 }
 
 std::vector<SweepFace> sweepFaces()
@@ -592,12 +609,19 @@ TEST(FeatureImport, StatementsBeyondTheBaseCompile)
     for (const std::string &m :
          {"HOT [NOTE] Table 'head' not imported [" + fea + " 9]", "HOT [NOTE] Table 'OS/2' not imported [" + fea + " 10]",
           "HOT [NOTE] Table 'STAT' not imported [" + fea + " 11]",
-          std::string("HOT [WARNING] The required feature of language 'DEU' is compiled as an ordinary feature: the "
-                      "feature compiler takes no \"required\" [" + fea + " 20]"),
           "HOT [WARNING] 4 device tables left out: the feature compiler takes none (the first [" + fea + " 18])"})
         EXPECT_NE(log.find(m), std::string::npos) << m << "\n" << log;
+    EXPECT_EQ(log.find("required"), std::string::npos) << log;
     const std::string saved = saveCopy(f, folder, "beyond-imported.ttf");
     EXPECT_TRUE(otsSanitizes(saved));
+    // kern is the required feature of latn DEU, out of its feature list (mark stays).
+    EXPECT_EQ("kern ['mark']\n", commandOutput(fontToolsPython() + " -c \"from fontTools.ttLib import TTFont\n"
+                                         "t=TTFont('" + saved + "')['GPOS'].table\n"
+                                         "s=[r for r in t.ScriptList.ScriptRecord if r.ScriptTag=='latn'][0].Script\n"
+                                         "l=[r.LangSys for r in s.LangSysRecord if r.LangSysTag=='DEU '][0]\n"
+                                         "f=t.FeatureList.FeatureRecord\n"
+                                         "print(f[l.ReqFeatureIndex].FeatureTag, [f[i].FeatureTag for i in "
+                                         "l.FeatureIndex])\""));
     auto shape = [&](const char *features, const char *text) {
         return commandOutput("hb-shape --no-glyph-names --features=" + std::string(features) +
                              " --no-clusters --no-positions '" + saved + "' '" + text + "'");

@@ -377,8 +377,7 @@ TEST(FeatureReductions, StatementsBeyondTheBase)
          "feature kern {\n script latn; language DEU ;\n pos \\1 \\5 <0 0 -50 0    >;\n pos \\1 \\2 <0 0 0 0>;\n} "
          "kern;\nfeature mark { markClass \\6 <anchor 0 0> @T; pos base \\1 <anchor 5 5  > mark @T; } mark;\n",
          "",
-         "The required feature of language 'DEU' is compiled as an ordinary feature: the feature compiler takes no "
-         "\"required\" [t.fea 2]\n6 device tables left out: the feature compiler takes none (the first [t.fea 3])\n"},
+         "6 device tables left out: the feature compiler takes none (the first [t.fea 3])\n"},
         {"tables the import does not take",
          "table head { FontRevision 1.1; } head;\ntable vmtx {\n VertOriginY zz 800;\n} vmtx;\n"
          "table OS/2 { FSType 0; } OS/2;\ntable STAT { ElidedFallbackNameID 2; } STAT;\n"
@@ -556,6 +555,66 @@ TEST(FeatureStubFile, TablesAndNameRecords)
     badName[6 + 10] = 0x7F;
     std::string out2 = sfntOf({{"name", badName}});
     EXPECT_EQ(TT_SYNTAX_ERR, feaStubFile(reinterpret_cast<const uint8_t *>(out2.data()), out2.size(), {}, &stub));
+}
+
+// "required" after a language: the filter keeps the script, language and
+// feature of each; the stub's GSUB and GPOS make the language system's
+// feature of that tag its required feature, out of its list.
+TEST(FeatureStubFile, RequiredFeatures)
+{
+    N2GList l = listOf(kList);
+    const std::string text = "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\nlanguagesystem latn DEU;\n"
+                             "feature kern {\n script latn; language DEU required;\n pos a b -5;\n} kern;\n"
+                             "feature salt { language dflt required; sub a by b; } salt;\n";
+    FeaFilterOut o;
+    ASSERT_EQ(0, feaFilterText("t.fea", text.data(), text.size(), &l, &o)) << o.error;
+    ASSERT_EQ(2u, o.required.size());
+    EXPECT_EQ("latn|DEU |kern|[t.fea 5]", o.required[0].script + "|" + o.required[0].language + "|" +
+                                                o.required[0].feature + "|" + o.required[0].position);
+    EXPECT_EQ("DFLT|dflt|salt|[t.fea 8]", o.required[1].script + "|" + o.required[1].language + "|" +
+                                                o.required[1].feature + "|" + o.required[1].position);
+    EXPECT_TRUE(o.warnings.empty()) << joined(o.warnings);
+
+    // A GSUB: script latn, its default language system with features 0
+    // (liga) and 1 (salt), DEU with feature 1; no lookups.
+    std::string g;
+    auto w16 = [&](unsigned v) { put16(&g, v); };
+    w16(1), w16(0), w16(10), w16(46), w16(0);    // header: scripts at 10, features at 46
+    w16(1), g += "latn", w16(8);                 // script list (10): latn at 18
+    w16(10), w16(1), g += "DEU ", w16(20);       // script (18): default at 28, DEU at 38
+    w16(0), w16(0xFFFF), w16(2), w16(0), w16(1); // default (28)
+    w16(0), w16(0xFFFF), w16(1), w16(1);         // DEU (38)
+    w16(2), g += "liga", w16(14), g += "salt", w16(14); // feature list (46): both at 60
+    w16(0), w16(0);                              // feature (60)
+    const std::vector<FeaRequired> req = {{"latn", "dflt", "salt", "[a 1]"}, {"latn", "DEU ", "salt", "[a 2]"},
+                                          {"latn", "DEU ", "liga", "[a 3]"}, {"cyrl", "dflt", "salt", "[a 4]"}};
+    std::vector<bool> set(req.size(), false);
+    std::string t = g;
+    feaSetRequiredFeatures(&t, req, &set);
+    EXPECT_EQ(std::vector<bool>({true, true, false, false}), set);
+    auto be = [&](size_t p) { return (unsigned)(uint8_t)t[p] << 8 | (uint8_t)t[p + 1]; };
+    EXPECT_EQ(1u, be(30)); // default: salt required, liga left in the list
+    EXPECT_EQ(1u, be(32));
+    EXPECT_EQ(0u, be(34));
+    EXPECT_EQ(1u, be(40)); // DEU: salt required, the list empty
+    EXPECT_EQ(0u, be(42));
+    // Damaged: a script offset past the end changes nothing.
+    std::string cut = g.substr(0, 30);
+    std::vector<bool> none(req.size(), false);
+    feaSetRequiredFeatures(&cut, req, &none);
+    EXPECT_EQ(g.substr(0, 30), cut);
+    EXPECT_EQ(std::vector<bool>(req.size(), false), none);
+
+    // Through the stub: a warning for each that no table holds.
+    std::string out = sfntOf({{"GSUB", g}});
+    std::string stub;
+    std::vector<std::string> warnings;
+    ASSERT_EQ(0, feaStubFile(reinterpret_cast<const uint8_t *>(out.data()), out.size(), {}, &stub, req, &warnings));
+    EXPECT_EQ("The required feature 'liga' of language 'DEU' is not required in the compiled tables: its language "
+              "system lists no feature 'liga' [a 3]\n"
+              "The required feature 'salt' of language 'dflt' is not required in the compiled tables: its language "
+              "system lists no feature 'salt' [a 4]\n",
+              joined(warnings));
 }
 
 TEST(FeatureStub, CIDFontCountsAndCMap)

@@ -768,14 +768,14 @@ TEST_P(GsubRoundTrip, CompilesToTheSameLookups)
 INSTANTIATE_TEST_SUITE_P(
     Fonts, GsubRoundTrip,
     ::testing::Values(RealFont{"DejaVuSans.ttf", 0, {"blank-tag"}},
-                      RealFont{"FreeSerif.otf", 0, {"blank-tag", "left-out"}},
-                      RealFont{"FreeSerifBold.otf", 0, {"left-out"}},
-                      RealFont{"FreeSerifItalic.otf", 0, {"left-out"}},
-                      RealFont{"FreeSerifBoldItalic.otf", 0, {"left-out"}},
-                      RealFont{"FreeSans.otf", 0, {"left-out", "mark-attachment-type"}},
-                      RealFont{"FreeSansBold.otf", 0, {"left-out"}},
-                      RealFont{"FreeSansOblique.otf", 0, {"left-out"}},
-                      RealFont{"FreeSansBoldOblique.otf", 0, {"left-out"}},
+                      RealFont{"FreeSerif.otf", 0, {"blank-tag"}},
+                      RealFont{"FreeSerifBold.otf", 0, {}},
+                      RealFont{"FreeSerifItalic.otf", 0, {}},
+                      RealFont{"FreeSerifBoldItalic.otf", 0, {}},
+                      RealFont{"FreeSans.otf", 0, {"mark-attachment-type"}},
+                      RealFont{"FreeSansBold.otf", 0, {}},
+                      RealFont{"FreeSansOblique.otf", 0, {}},
+                      RealFont{"FreeSansBoldOblique.otf", 0, {}},
                       RealFont{"FreeMono.otf", 0, {}}, RealFont{"FreeMonoBold.otf", 0, {}},
                       RealFont{"FreeMonoOblique.otf", 0, {}}, RealFont{"FreeMonoBoldOblique.otf", 0, {}},
                       RealFont{"NotoSansCJK-Regular.ttc", 0, {}}));
@@ -847,11 +847,11 @@ TEST(FeatureWriterFrame, FontBuilderFixtures)
             EXPECT_EQ(feaKind(ls[i]), "dflt-language") << ls[i];
     }
     {
-        // GPOS only: the pairs of GPOS, 'size' as its comment.
+        // GPOS only: the pairs of GPOS, 'size' with its parameters.
         FeaExport e = frameExport("frame-gpos.ttf", {"GPOS"});
         EXPECT_NE(e.text.find("#\nlanguagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"), std::string::npos) << e.text;
         EXPECT_EQ(countOf(e.text, "languagesystem"), 2u);
-        EXPECT_NE(e.text.find("#\n# feature size ignored.\n#\n"), std::string::npos);
+        EXPECT_NE(e.text.find("feature size {\n    parameters 100 0;\n} size;\n"), std::string::npos) << e.text;
         EXPECT_NE(e.text.find("feature kern {\n        lookup GPOS_LOOKUP_00000;\n} kern;\n"), std::string::npos);
     }
     {

@@ -102,7 +102,7 @@ TEST(FeatureWriterGpos, ValueRecordsDevicesAndAnchors)
         const char *text;
     } cases[] = {
         {"format 1, sizes 9 to 12", 9, 12, 1, {0xF400}, " <device 9 -1,10 -1,11 1>"},
-        {"all deltas 0", 9, 12, 1, {0x0000}, " <device >"},
+        {"all deltas 0", 9, 12, 1, {0x0000}, " <device NULL>"},
         {"format 2, 4-bit values", 11, 14, 2, {0xF108}, " <device 11 -1,12 1,14 -8>"},
         {"format 3, 8-bit values", 20, 21, 3, {0x7F80}, " <device 20 127,21 -128>"},
         {"values past EndSize are not written", 9, 9, 1, {0x7FFF}, " <device 9 1>"},
@@ -195,13 +195,12 @@ TEST(FeatureWriterGpos, LookupBlocksOfTheFixtures)
     // The mark anchor of format 2, in its mark class line.
     EXPECT_NE(e.text.find("    markClass [\\g31 ] <anchor 100 -20 contourpoint 2> @MARKS_CLASS_1_LUT1_SUB0;\n"),
               std::string::npos);
-    // A format 3 anchor: its device texts in a comment before the statement.
-    EXPECT_NE(e.text.find("# anchor 10 20: AnchorTableFmt3: Offset to XDeviceTable 10  <device 12 1> "
-                          "AnchorTableFmt3: Offset to YDeviceTable 0  <device NULL>\n"
-                          "    pos cursive \\g07 <anchor 10 20> <anchor NULL> ;\n"),
+    // A format 3 anchor and a value record with their device tables.
+    EXPECT_NE(e.text.find("    pos cursive \\g07 <anchor 10 20 <device 12 1> <device NULL>> <anchor NULL> ;\n"),
               std::string::npos)
         << e.text;
-    EXPECT_NE(e.text.find("    pos \\g06 <0 0 -50 0>;\n"), std::string::npos);
+    EXPECT_NE(e.text.find("    pos \\g06 <0 0 -50 0 <device NULL> <device NULL> <device 9 -1,10 -1,11 1> <device NULL>>;\n"),
+              std::string::npos);
     EXPECT_NE(e.text.find("#   Feature \"kern\": Kerning \n#   used in script: DFLT \n#   used in script: latn \n"
                           "#   from a lookup of type GPOS_LOOKUP_TYPE_PAIR_ADJUSTMENT \n"),
               std::string::npos);
@@ -574,14 +573,14 @@ TEST_P(WholeFileRoundTrip, CompilesToTheSameTables)
 INSTANTIATE_TEST_SUITE_P(Fonts, WholeFileRoundTrip,
                          ::testing::Values(
                              RealFont{"DejaVuSans.ttf", 0, {"blank-tag", "gdef-mark-attach"}},
-                             RealFont{"FreeSerif.otf", 0, {"blank-tag", "left-out", "mark-two-classes"}},
-                             RealFont{"FreeSerifBold.otf", 0, {"left-out"}},
-                             RealFont{"FreeSerifItalic.otf", 0, {"left-out"}},
-                             RealFont{"FreeSerifBoldItalic.otf", 0, {"left-out"}},
-                             RealFont{"FreeSans.otf", 0, {"gdef-mark-attach", "left-out", "unwritable-name"}},
-                             RealFont{"FreeSansBold.otf", 0, {"left-out", "mark-two-classes"}},
-                             RealFont{"FreeSansOblique.otf", 0, {"left-out"}},
-                             RealFont{"FreeSansBoldOblique.otf", 0, {"left-out"}},
+                             RealFont{"FreeSerif.otf", 0, {"blank-tag"}},
+                             RealFont{"FreeSerifBold.otf", 0, {}},
+                             RealFont{"FreeSerifItalic.otf", 0, {}},
+                             RealFont{"FreeSerifBoldItalic.otf", 0, {}},
+                             RealFont{"FreeSans.otf", 0, {"gdef-mark-attach", "unwritable-name"}},
+                             RealFont{"FreeSansBold.otf", 0, {}},
+                             RealFont{"FreeSansOblique.otf", 0, {}},
+                             RealFont{"FreeSansBoldOblique.otf", 0, {}},
                              RealFont{"FreeMono.otf", 0, {}}, RealFont{"FreeMonoBold.otf", 0, {}},
                              RealFont{"FreeMonoOblique.otf", 0, {}}, RealFont{"FreeMonoBoldOblique.otf", 0, {}},
                              RealFont{"NotoSansCJK-Regular.ttc", 0, {}}));
@@ -622,7 +621,8 @@ TEST(FeatureWriterGposRoundTrip, Fixtures)
     EXPECT_EQ(kinds, (std::set<std::string>{}));
 }
 
-// The frame fixtures of GPOS only and of both tables compile back too.
+// The frame fixtures of GPOS only and of both tables compile back too,
+// 'size' with its parameters.
 TEST(FeatureWriterGposRoundTrip, FrameFixtures)
 {
     std::vector<std::string> ls;
@@ -635,8 +635,8 @@ TEST(FeatureWriterGposRoundTrip, FrameFixtures)
         ls = feaRoundTrip(path, 0, f.text, "GSUB,GPOS");
         ASSERT_FALSE(ls.empty()) << file;
         EXPECT_EQ(ls.back(), "compiled") << file;
-        for (size_t i = 0; i + 1 < ls.size(); i++)
-            EXPECT_EQ(feaKind(ls[i]), "size") << file << ": " << ls[i];
+        // 'size' compiles back with its parameters.
+        EXPECT_EQ(ls.size(), 1u) << file << ": " << ls[0];
     }
 }
 

@@ -549,6 +549,39 @@ TEST(Layout, ValueRecordDeviceTablesAreWrittenNotCopied)
     SfntFreeIntGpos(&t);
 }
 
+// A pair set's value records count their device offsets from the pair
+// set's start (as fontTools and HarfBuzz read them), on reading and writing.
+TEST(Layout, PairSetDeviceOffsetsCountFromThePairSet)
+{
+    BE b;
+    b.u16(1).u16(28).u16(0x0044).u16(0).u16(1).u16(12); // 0: format 1, coverage at 28, one pair set at 12
+    b.u16(1).u16(9).u16((uint16_t)-40).u16(8);           // 12: pair set, its device at 12 + 8
+    b.u16(11).u16(11).u16(1).u16(0x4000);                // 20: device, size 11 +1
+    b.str(coverage1({7}));                               // 28
+    SfntGposTable *t = nullptr;
+    ASSERT_EQ(readGpos(oneLookup(2, 0, {b.s}), &t), 0);
+    auto device = [](SfntGposTable *g) -> const DeviceTable * {
+        const auto *p = static_cast<const PairPositionFormat1Subtable *>(g->LookLisTab.pLookupTable[0].pSTS[0].pSubTable);
+        return p && p->PairSetTab && p->PairSetTab[0].PairValueRec ? p->PairSetTab[0].PairValueRec[0].Value1->pDevice[2]
+                                                                    : nullptr;
+    };
+    const DeviceTable *d = device(t);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->StartSize, 11);
+    EXPECT_EQ(d->DeltaValue[0], 0x4000);
+    std::string out;
+    ASSERT_EQ(writeGpos(0, t, &out), 0);
+    SfntFreeIntGpos(&t);
+    // The written pair set's device offset leads to the device table from
+    // the pair set.
+    const uint32_t sub = 26, set = sub + w16(out, sub + 10), dev = set + w16(out, set + 6);
+    EXPECT_EQ(out.substr(dev, 8), std::string("\x00\x0b\x00\x0b\x00\x01\x40\x00", 8));
+    ASSERT_EQ(readGpos(out, &t), 0);
+    ASSERT_NE(device(t), nullptr);
+    EXPECT_EQ(device(t)->DeltaValue[0], 0x4000);
+    SfntFreeIntGpos(&t);
+}
+
 TEST(Layout, PairAdjustmentFormats)
 {
     // Format 1 with ValueFormat2 0: Value2 exists with an empty array.

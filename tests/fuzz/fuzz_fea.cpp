@@ -160,7 +160,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             p = e + 1;
         }
         std::string stub;
-        feaStubFile(data, size, fo.names, &stub);
+        feaStubFile(data, size, fo.names, &stub, fo.required);
+        // The bytes as a compiled GSUB or GPOS whose required features are set.
+        std::string table(reinterpret_cast<const char *>(data), size);
+        const std::vector<FeaRequired> required = {{"latn", "DEU ", "liga", ""}, {"DFLT", "dflt", "ccmp", ""}};
+        std::vector<bool> set(required.size(), false);
+        feaSetRequiredFeatures(&table, required, &set);
         ttSetMessageSink(old);
     }
 

@@ -593,6 +593,8 @@ void dumpFeaLayout(const uint8_t *p, uint32_t n, uint16_t param, int kind)
     if ((kind == 1 ? SfntExtIntGsub(p, &t, n) : SfntExtIntGpos(p, &t, n)) != 0 || !t)
         return;
     FeaNames names(param);
+    // The bytes for the context subtables the model does not hold.
+    FeaLayoutTableBytes raw(kind == 1, p, n);
     FILE *f = fopen("/dev/null", "w");
     if (f) {
         LANGUAGE_SYSTEM_TABLE ls = {0, nullptr};

@@ -27,9 +27,20 @@ cases:
   onecompclash a one-component ligature of a glyph that another ligature
            of its lookup puts out (left out, with a warning).
   marktwo  a mark in the mark classes of two subtables of one lookup.
+  markshared the same, the later subtable attaching the mark to a base of
+           the earlier one too (the earlier anchors apply there).
   markattach a ligature lookup with a mark attachment type, one with a
            mark filtering set (each skips the other mark).
   ssnames  a stylistic set and a character variant with UI names.
+  contexts context substitutions of formats 1 and 3, a chaining context
+           substitution of format 1, and the same formats of contextual
+           positioning.
+  devices  device tables in single and pair adjustments (glyph and class
+           pairs) and in mark and base anchors.
+  zerorow  a class pair subtable whose row of B holds only zeros: B V and
+           B X end the lookup there, a later subtable does not kern them.
+  size     a 'size' feature with a subfamily, its range and its menu names.
+  required features required in their language systems ("required").
   postnames glyphs .null, nonmarkingreturn and nonbreakingspace, which the
            'post' table names by the standard Macintosh order (the program
            shows them as uni0000, uni000D and uni00A0).
@@ -207,6 +218,14 @@ case("marktwo", ["A", "B", "m1", "m2"],
      "feature mark { lookup b0; lookup b1; } mark;\n",
      ["A m1", "B m1", "A m2", "B m2"], marks=["m1", "m2"], post=two_mark_classes)
 
+case("markshared", ["A", "B", "m1", "m2", "m3"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "markClass [m1 m2] <anchor 50 500> @T0;\nmarkClass [m1 m3] <anchor 60 -100> @T1;\n"
+     "lookup b0 { pos base A <anchor 250 600> mark @T0; } b0;\n"
+     "lookup b1 { pos base [A B] <anchor 300 700> mark @T1; } b1;\n"
+     "feature mark { lookup b0; lookup b1; } mark;\n",
+     ["A m1", "B m1", "A m2", "A m3", "B m3"], marks=["m1", "m2", "m3"], post=two_mark_classes)
+
 case("markattach", ["f", "i", "f_i", "m1", "m2", "A"],
      "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
      "@TOP = [m1];\n"
@@ -227,6 +246,143 @@ case("postnames", [".null", "nonmarkingreturn", "A", "B", "nonbreakingspace"],
      "feature liga { sub A .null by B; sub nonmarkingreturn by nonbreakingspace; } liga;\n"
      "feature kern { pos B nonbreakingspace -40; } kern;\n",
      [".null", "A .null", "nonmarkingreturn B", "B nonbreakingspace"])
+
+
+def context_formats(font):
+    """The placeholder context lookups become context substitutions of
+    formats 1 and 3, a chaining context substitution of format 1, and in
+    GPOS a context positioning of formats 1 and 3 and a chaining one of
+    format 1 (feaLib writes none of these formats)."""
+    ot = otTables
+
+    def cover(glyphs):
+        c = ot.Coverage()
+        c.glyphs = list(glyphs)
+        return c
+
+    def records(cls, recs):
+        out = []
+        for seq, li in recs:
+            r = cls()
+            r.SequenceIndex, r.LookupListIndex = seq, li
+            out.append(r)
+        return out
+
+    def set_lookup(table, index, type_, st):
+        lookup = font[table].table.LookupList.Lookup[index]
+        lookup.LookupType = type_
+        lookup.SubTable = [st]
+        lookup.SubTableCount = 1
+
+    def ctx1(sub, rulesets):
+        """Context format 1: rulesets maps a first glyph to its rules
+        (further glyphs, records), in order."""
+        pre, rec = ("Sub", ot.SubstLookupRecord) if sub else ("Pos", ot.PosLookupRecord)
+        st = (ot.ContextSubst if sub else ot.ContextPos)()
+        st.Format = 1
+        st.Coverage = cover(rulesets)
+        sets = []
+        for first in st.Coverage.glyphs:
+            rs = getattr(ot, pre + "RuleSet")()
+            rules = []
+            for rest, recs in rulesets[first]:
+                r = getattr(ot, pre + "Rule")()
+                r.Input = list(rest)
+                r.GlyphCount = len(rest) + 1
+                setattr(r, "SubstLookupRecord" if sub else "PosLookupRecord", records(rec, recs))
+                setattr(r, "SubstCount" if sub else "PosCount", len(recs))
+                rules.append(r)
+            setattr(rs, pre + "Rule", rules)
+            setattr(rs, pre + "RuleCount", len(rules))
+            sets.append(rs)
+        setattr(st, pre + "RuleSet", sets)
+        setattr(st, pre + "RuleSetCount", len(sets))
+        return st
+
+    def ctx3(sub, inputs, recs):
+        st = (ot.ContextSubst if sub else ot.ContextPos)()
+        st.Format = 3
+        st.Coverage = [cover(g) for g in inputs]
+        st.GlyphCount = len(inputs)
+        if sub:
+            st.SubstLookupRecord, st.SubstCount = records(ot.SubstLookupRecord, recs), len(recs)
+        else:
+            st.PosLookupRecord, st.PosCount = records(ot.PosLookupRecord, recs), len(recs)
+        return st
+
+    def chain1(sub, first, back, rest, ahead, recs):
+        pre, rec = ("Sub", ot.SubstLookupRecord) if sub else ("Pos", ot.PosLookupRecord)
+        st = (ot.ChainContextSubst if sub else ot.ChainContextPos)()
+        st.Format = 1
+        st.Coverage = cover([first])
+        rs = getattr(ot, "Chain" + pre + "RuleSet")()
+        r = getattr(ot, "Chain" + pre + "Rule")()
+        r.Backtrack, r.BacktrackGlyphCount = list(back), len(back)  # nearest first
+        r.Input, r.InputGlyphCount = list(rest), len(rest) + 1
+        r.LookAhead, r.LookAheadGlyphCount = list(ahead), len(ahead)
+        if sub:
+            r.SubstLookupRecord, r.SubstCount = records(rec, recs), len(recs)
+        else:
+            r.PosLookupRecord, r.PosCount = records(rec, recs), len(recs)
+        setattr(rs, "Chain" + pre + "Rule", [r])
+        setattr(rs, "Chain" + pre + "RuleCount", 1)
+        setattr(st, "Chain" + pre + "RuleSet", [rs])
+        setattr(st, "Chain" + pre + "RuleSetCount", 1)
+        return st
+
+    # GSUB: s1 A->X (0), s2 B->Y (1), s3 C->Z (2); the context lookups 3 to 5.
+    # Of A's rules "A B C" comes first: it changes C only; "A B" then
+    # changes A where no C follows.
+    set_lookup("GSUB", 3, 5, ctx1(True, {"A": [(["B", "C"], [(2, 2)]), (["B"], [(0, 0)])],
+                                         "E": [(["C"], [(1, 2)])]}))
+    set_lookup("GSUB", 4, 5, ctx3(True, [["D", "E"], ["A", "B"]], [(1, 1)]))
+    set_lookup("GSUB", 5, 6, chain1(True, "C", ["X", "E"], [], ["D"], [(0, 2)]))
+    # GPOS: m1 A -30 (0), m2 B and E +40 (1); the context lookups 2 to 4.
+    set_lookup("GPOS", 2, 7, ctx1(False, {"B": [(["A"], [(1, 0)]), (["B", "A"], [(0, 1), (2, 0)])]}))
+    set_lookup("GPOS", 3, 8, chain1(False, "A", ["C"], ["E"], [], [(1, 1)]))
+    set_lookup("GPOS", 4, 7, ctx3(False, [["D", "E"], ["A", "B"]], [(1, 0), (1, 1)]))
+
+
+case("contexts", ["A", "B", "C", "D", "E", "X", "Y", "Z"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "lookup s1 { sub A by X; } s1;\nlookup s2 { sub B by Y; } s2;\nlookup s3 { sub C by Z; } s3;\n"
+     "lookup c1 { sub A' lookup s1 B; } c1;\nlookup c3 { sub D' lookup s2 A; } c3;\n"
+     "lookup ch1 { sub C' lookup s3 D; } ch1;\n"
+     "feature calt { lookup c1; lookup c3; lookup ch1; } calt;\n"
+     "lookup m1 { pos A -30; } m1;\nlookup m2 { pos [B E] 40; } m2;\n"
+     "lookup p1 { pos B' lookup m1 A; } p1;\nlookup p2 { pos C A' lookup m1; } p2;\n"
+     "lookup p3 { pos D' lookup m1 A; } p3;\n"
+     "feature kern { lookup p1; lookup p2; lookup p3; } kern;\n",
+     ["ABC", "AB", "ABD", "EC", "DA", "DB", "EA", "EXCD", "XCD", "CD", "BA", "BBA", "CAE", "CA", "EB", "DAB", "DAE"],
+     post=context_formats)
+
+case("devices", ["A", "V", "T", "o", "m1"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "feature kern {\n pos A V <0 0 -40 0 <device 11 -1, 12 -2> <device NULL> <device 11 -3> <device NULL>>;\n"
+     " pos T o <0 0 -20 0 <device NULL> <device NULL> <device 12 -1> <device NULL>>;\n"
+     " pos [A V] [T] <0 0 -10 0 <device NULL> <device NULL> <device 13 2> <device NULL>>;\n} kern;\n"
+     "feature case { pos o <0 10 0 0 <device NULL> <device 11 1> <device NULL> <device NULL>>; } case;\n"
+     "markClass [m1] <anchor 50 500 <device 11 1> <device NULL>> @TOP;\n"
+     "feature mark { pos base [A T] <anchor 250 700 <device NULL> <device 12 -1>> mark @TOP; } mark;\n"
+     "table GDEF { GlyphClassDef [A V T o], , [m1], ; } GDEF;\n",
+     ["AV", "To", "AT", "VT", "o", "A m1", "T m1"], marks=["m1"])
+
+case("zerorow", ["A", "B", "C", "V", "X"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "feature kern { pos [A C] [V] -20; pos [B] [V] 0; subtable; pos [B] [V X] -50; } kern;\n",
+     ["AV", "BV", "BX", "CX"])
+
+case("size", ["A", "B"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "feature size { parameters 10.0 3 80 139; sizemenuname \"Small\"; sizemenuname 1 \"Small Mac\"; } size;\n"
+     "feature kern { pos A B -20; } kern;\n",
+     ["AB"])
+
+case("required", ["A", "B", "C", "D"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\nlanguagesystem latn DEU;\n"
+     "feature salt { script latn; language dflt required; sub A by B; } salt;\n"
+     "feature ss05 { sub C by D; script latn; language DEU required; } ss05;\n",
+     ["A", "C", "AC"])
 
 
 def codes(glyphs):

@@ -22,8 +22,9 @@ alternate and ligature substitutions as glyph maps where the first subtable
 wins (a compiled lookup with its follow-up lookups "..._LOOKUP_%05d_%d",
 which the writer makes of what one block cannot hold, as one); context rules as sequences of glyph sets with the lookups they apply,
 named; pairs as the first value applying to each glyph pair; mark, ligature
-and cursive anchors per glyph); subtable splits and coverage order do not
-count. Features as (script, language, tag) -> lookup names; 'aalt' as glyph
+and cursive anchors per glyph, value records and anchors with their device
+tables but in the "fonts" comparison); subtable splits and coverage order
+do not count. Features as (script, language, tag) -> lookup names; 'aalt' as glyph
 -> alternates. GDEF: glyph classes, attachment points and ligature carets
 per glyph (caret positions as a set). BASE: the lines of base_dump.py. name:
 the records of platforms 1 and 3 as dump_names.py lists them (the copy's
@@ -31,8 +32,8 @@ name table is emptied before compiling).
 
 Output: one line per difference, "KIND: detail", where KIND is one of the
 named kinds
-  left-out     a subtable in a format the writer leaves out (context
-               formats 1 and 3, chaining format 1); "left-out TABLE L S"
+  left-out     a subtable the writer leaves out (none of the formats a
+               feature file holds); "left-out TABLE L S"
   blank-tag    a tag holding blanks (the compiler reads the tag without them)
   empty-lookup a lookup without subtables (the compiler drops it)
   mark-filtering-set  a lookup whose mark filtering set GDEF does not
@@ -40,12 +41,13 @@ named kinds
   mark-attachment-type  a lookup flag whose mark attachment class GDEF
                does not give (likewise); flags are compared by what they
                do: the low flags and the glyphs of the class and the set
-  size         the 'size' feature (not written)
-  mark-two-classes  a mark and base that two subtables of one lookup
+  size         a 'size' feature without parameters (not written)
+  mark-two-classes  a mark and ligature that two subtables of one lookup
                attach, the later in a group of subtables the writer wrote
                as a follow-up lookup "..._LOOKUP_%05d_%d" (a compiler takes
                one class per mark in a lookup): the lookup took the first
-               subtable's anchors, the follow-up moves the mark again
+               subtable's anchors, the follow-up moves the mark again (of
+               bases and marks the follow-up leaves such pairs out)
   multiple-one a multiple substitution by one glyph (fonts: taken out of
                the text, as makeotf reads "sub a by b;" as a single
                substitution and refuses it in a multiple substitution lookup)
@@ -130,9 +132,6 @@ class Flat:
         rules = []
         lk = "Subst" if self.tag == "GSUB" else "Pos"  # lookup records
         cs = "Sub" if self.tag == "GSUB" else "Pos"  # class sets and rules
-        if li >= 0 and (fmt == 1 or (fmt == 3 and not chain)):
-            self.left_out.append((li, si))  # formats the writer leaves out
-            return rules
         if fmt == 1:
             for first, rs in zip(cov_glyphs(st.Coverage), getattr(st, ("Chain%sRuleSet" if chain else "%sRuleSet") % cs)):
                 for r in getattr(rs, ("Chain%sRule" if chain else "%sRule") % cs) if rs else []:
@@ -290,15 +289,40 @@ class Flat:
                     data.setdefault((g1, g2), v)
 
 
+# Whether value records and anchors are compared with their device tables
+# (not in the "fonts" comparison: the import's compiler takes none, and the
+# import says so).
+DEVICES = [True]
+
+
+def device(d):
+    """A device table as its nonzero deltas by size (a variation index as
+    itself)."""
+    if d is None:
+        return ()
+    if d.DeltaFormat not in (1, 2, 3):
+        return ("variation", d.StartSize, d.EndSize)
+    return tuple((d.StartSize + k, v) for k, v in enumerate(d.DeltaValue) if v)
+
+
 def vr(v):
     if v is None:
         return (0, 0, 0, 0)
-    return tuple(getattr(v, a, 0) or 0 for a in ("XPlacement", "YPlacement", "XAdvance", "YAdvance"))
+    out = tuple(getattr(v, a, 0) or 0 for a in ("XPlacement", "YPlacement", "XAdvance", "YAdvance"))
+    if DEVICES[0]:
+        devs = tuple(device(getattr(v, a, None)) for a in ("XPlaDevice", "YPlaDevice", "XAdvDevice", "YAdvDevice"))
+        if any(devs):
+            out += devs
+    return out
 
 
 def anchor(a):
     if a is None:
         return None
+    if DEVICES[0] and a.Format == 3:
+        devs = (device(a.XDeviceTable), device(a.YDeviceTable))
+        if any(devs):
+            return (a.XCoordinate, a.YCoordinate) + devs
     return (a.XCoordinate, a.YCoordinate)
 
 
@@ -342,6 +366,20 @@ def aalt_map(table):
                     for g, s in st.alternates.items():
                         out.setdefault(g, set()).update(s)
     return out
+
+
+def size_params(table):
+    """The parameters of the first 'size' feature record that has them:
+    design size, subfamily, range (decipoints) and whether it names its
+    subfamily; None without."""
+    if table is None or table.FeatureList is None:
+        return None
+    for fr in table.FeatureList.FeatureRecord:
+        p = fr.Feature.FeatureParams if fr.FeatureTag == "size" else None
+        if p is not None:
+            return (round(p.DesignSize * 10), p.SubfamilyID, round(p.RangeStart * 10), round(p.RangeEnd * 10),
+                    bool(p.SubfamilyNameID))
+    return None
 
 
 def norm_tag(t):
@@ -536,8 +574,7 @@ def compare_layout(orig, font, lookup_names, tables, orig_names=None, one_glyph_
             if f == "aalt":
                 continue
             if f == "size":
-                diffs.append("size: %s %s" % (s, l))
-                continue
+                continue  # compared by its parameters below
             if s == "DFLT" and l != "dflt":
                 diffs.append("dflt-language: %s/%s/%s" % (s, l, f))
                 continue
@@ -552,6 +589,14 @@ def compare_layout(orig, font, lookup_names, tables, orig_names=None, one_glyph_
             c = cnorm.get(key, set())
             if o != c:
                 diffs.append("unnamed: feature %s/%s/%s lookups %s compiled %s" % (key + (sorted(o), sorted(c))))
+        op, cp = size_params(ot), size_params(ct)
+        if "name" not in tables and op is not None and cp is not None:
+            op, cp = op[:4], cp[:4]  # the compiler makes no names without the name table
+        if op is not None and op != cp:
+            diffs.append("unnamed: size parameters %s compiled %s" % (op, cp))
+        elif ot.FeatureList is not None and any(fr.FeatureTag == "size" for fr in ot.FeatureList.FeatureRecord) \
+                and op is None:
+            diffs.append("size: the 'size' feature without parameters")
         if tag == "GSUB":
             oa = aalt_map(ot)
             ca = aalt_map(ct) if ct is not None else {}
@@ -654,6 +699,7 @@ def compare_fonts(orig_path, number, font_path, font_number, tables):
     written file, against the original's."""
     orig = TTFont(orig_path, fontNumber=number, lazy=False)
     font = TTFont(font_path, fontNumber=font_number, lazy=False)
+    DEVICES[0] = False
     onames, names = {}, {}
     for tag in ("GSUB", "GPOS"):
         onames[tag], names[tag] = matched_names(orig, font, tag)
