@@ -3,6 +3,7 @@
 #include <QFile>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 #include <new>
 
 #include "qzynapplication.h"
@@ -156,18 +157,21 @@ void QZYNffOTFTabNode::FreeIntExt(uint8_t **bytes)
 }
 
 int16_t QZYNffOTFTabNode::putTable(SfntData *sfnt, uint32_t tag, uint8_t *bytes, uint32_t length,
-                                   const TTCFont *collection)
+                                   const TTCFont *collection, uint32_t keep)
 {
     if (!sfnt || !bytes || length == 0)
         return TT_SYNTAX_ERR;
     SfntDirEntryPtr e = nullptr;
     if (SfntGetTabPtr(sfnt, tag, &e) && e) {
         uint8_t *old = e->ExtTable;
-        const bool shared = TTCBufferHolders(collection, old) > 1;
+        // A table the fonts of a collection share is edited for all of
+        // them (but those in keep): they go on sharing one table.
+        if (old && old != bytes && TTCBufferHolders(collection, old) > 1)
+            TTCReplaceShared(const_cast<TTCFont *>(collection), tag, old, bytes, length, keep);
         e->ExtTable = bytes;
         e->length = length;
         e->checkSum = 0;
-        if (old != bytes && !shared)
+        if (old != bytes && TTCBufferHolders(collection, old) == 0)
             std::free(old);
         return 0;
     }
@@ -179,12 +183,59 @@ int16_t QZYNffOTFTabNode::putTable(SfntData *sfnt, uint32_t tag, uint8_t *bytes,
     return SfntAddTable(sfnt, &entry);
 }
 
+// The table node of a tag below a font main node, when one was made.
+static QZYNffOTFTabNode *madeTableNode(QZYNffNode *main, uint32_t tag)
+{
+    if (main)
+        for (QZYNffNode *c : main->childNodes(4))
+            if (QZYNffOTFTabNode *t = qobject_cast<QZYNffOTFTabNode *>(c))
+                if (t->tag() == tag)
+                    return t;
+    return nullptr;
+}
+
+int16_t QZYNffOTFTabNode::putFontTable(QZYNffNode *from, SfntData *sfnt, uint32_t tag, uint8_t *bytes,
+                                       uint32_t length)
+{
+    const TTCFont *c = QZYNffOTF::collectionOf(from);
+    SfntDirEntryPtr e = nullptr;
+    const uint8_t *old = sfnt && SfntGetTabPtr(sfnt, tag, &e) && e ? e->ExtTable : nullptr;
+    uint32_t keep = 0;
+    std::vector<QZYNffOTFTabNode *> stale;
+    QZYNffOTF *file = QZYNffOTF::OTFNode(from);
+    QZYNffNode *ttc = file ? file->getChildNode("TTC") : nullptr;
+    if (c && c->ttcheader && old && old != bytes && TTCBufferHolders(c, old) > 1) {
+        for (uint32_t f = 0; f < c->ttcheader->DirCount && f < MAXTTFS; ++f) {
+            SfntData *other = c->ttcheader->sfntdata[f];
+            SfntDirEntryPtr o = nullptr;
+            if (!other || other == sfnt || !SfntGetTabPtr(other, tag, &o) || !o || o->ExtTable != old)
+                continue;
+            const QByteArray name = "OTF" + QByteArray::number(f + 1);
+            QZYNffOTFTabNode *t = madeTableNode(ttc ? ttc->getChildNode(name.constData()) : nullptr, tag);
+            // A font whose node holds edits of its own keeps the table it
+            // read them from; the others take the new bytes and read them
+            // when next shown.
+            if (t && t->isModified() && t->intern())
+                keep |= 1u << f;
+            else if (t)
+                stale.push_back(t);
+        }
+    }
+    const int16_t status = putTable(sfnt, tag, bytes, length, c, keep);
+    if (status == 0)
+        for (QZYNffOTFTabNode *t : stale) {
+            t->releaseIntern();
+            t->invalidateChildNodes();
+        }
+    return status;
+}
+
 int16_t QZYNffOTFTabNode::replaceExtern(uint32_t tag, uint8_t *bytes, uint32_t length)
 {
     SfntData *s = sfntData();
     int16_t status = TT_SYNTAX_ERR;
     if (s && bytes && length)
-        status = putTable(s, tag, bytes, length, QZYNffOTF::collectionOf(this));
+        status = putFontTable(this, s, tag, bytes, length);
     if (status != 0) {
         QZYNApplication::uWarning(tr("[ERROR] Adding or replacing external '%1' table failed with error code %2.")
                                       .arg(tagText(tag))
