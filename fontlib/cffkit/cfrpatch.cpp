@@ -3,6 +3,7 @@
 // after it is copied, and the offsets that point past it are moved. Saving
 // one edited glyph of a 65,535-glyph font so costs a copy of its bytes, not
 // a conversion of every glyph, and keeps the font's subroutines and layout.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -304,7 +305,7 @@ int cfrPatchCharstrings(cfrCtx h, const uint8_t *donor, uint32_t donorLength, ui
         }
         if (total + 1 > 0xFFFFFFF0u)
             throw NotApplicable();
-        const uint32_t csOffSize = offSizeFor(total + 1);
+        const uint32_t csOffSize = std::max(offSizeFor(total + 1), f.charstrings.offSize);
         const uint64_t csSize = 3 + (uint64_t)(f.nGlyphs + 1) * csOffSize + total;
         const uint32_t csStart = f.charstrings.offArray - 3, csEnd = f.charstrings.end;
         const uint32_t topStart = f.names.end, topEnd = f.topdicts.end;
@@ -335,56 +336,85 @@ int cfrPatchCharstrings(cfrCtx h, const uint8_t *donor, uint32_t donorLength, ui
             if (has && moved(off + (int64_t)s) - moved(off) != (int64_t)s)
                 throw NotApplicable();
         };
-        std::vector<uint8_t> topBytes;
-        for (int pass = 0; pass < 2; pass++) {
-            topBytes.clear();
+        // The Top DICT's offsets: in their own fields when the moved values
+        // fit them (the Top DICT keeps its bytes but for those values),
+        // else all in 5-byte form, so that its size does not depend on them.
+        struct Moved {
+            size_t token;
+            int64_t privateSize; // of a Private operator's offset, else -1
+        };
+        std::vector<Moved> offsets;
+        {
             size_t first = 0; // first operand of the current operator
             for (size_t i = 0; i < top.size(); i++) {
                 const Token &t = top[i];
                 if (!t.isOp)
                     continue;
                 const size_t nargs = i - first;
-                int64_t moveArg = -1; // index of the operand that is an offset
                 switch (t.op) {
                 case 15: // charset: 0 to 2 name predefined ones
                     if (nargs == 1 && top[first].isInt && top[first].value > 2)
-                        moveArg = (int64_t)first;
+                        offsets.push_back({first, -1});
                     break;
                 case 16: // Encoding: 0 and 1 name predefined ones
                     if (nargs == 1 && top[first].isInt && top[first].value > 1)
-                        moveArg = (int64_t)first;
+                        offsets.push_back({first, -1});
                     break;
                 case 17:
                 case 1236: // FDArray
                 case 1237: // FDSelect
                     if (nargs != 1 || !top[first].isInt)
                         throw NotApplicable();
-                    moveArg = (int64_t)first;
+                    offsets.push_back({first, -1});
                     break;
                 case 18: // Private: size, offset
                     if (nargs != 2 || !top[first].isInt || !top[first + 1].isInt)
                         throw NotApplicable();
-                    moveArg = (int64_t)first + 1;
-                    if (pass == 1)
-                        checkPrivate(top[first].value, top[first + 1].value);
+                    offsets.push_back({first + 1, top[first].value});
                     break;
                 default:
                     break;
-                }
-                for (size_t k = first; k <= i; k++) {
-                    if ((int64_t)k == moveArg)
-                        put32(topBytes, moved(top[k].value));
-                    else
-                        topBytes.insert(topBytes.end(), src + top[k].pos, src + top[k].pos + top[k].len);
                 }
                 first = i + 1;
             }
             if (first != top.size())
                 throw NotApplicable(); // operands without an operator
-            const uint32_t topOffSize = offSizeFor(topBytes.size() + 1);
-            const int64_t topSize = 3 + 2 * (int64_t)topOffSize + (int64_t)topBytes.size();
-            dTop = topSize - (int64_t)(topEnd - topStart);
         }
+        std::vector<uint8_t> topIndex(src + topStart, src + topEnd);
+        bool inPlace = true;
+        for (const Moved &m : offsets) {
+            const Token &t = top[m.token];
+            inPlace = inPlace && putInField(topIndex.data() + (t.pos - topStart), t.len, moved(t.value));
+        }
+        if (!inPlace) {
+            std::vector<uint8_t> topBytes;
+            for (int pass = 0; pass < 2; pass++) {
+                topBytes.clear();
+                size_t next = 0;
+                for (size_t k = 0; k < top.size(); k++) {
+                    if (next < offsets.size() && offsets[next].token == k) {
+                        put32(topBytes, moved(top[k].value));
+                        ++next;
+                    } else {
+                        topBytes.insert(topBytes.end(), src + top[k].pos, src + top[k].pos + top[k].len);
+                    }
+                }
+                const uint32_t topOffSize = offSizeFor(topBytes.size() + 1);
+                const int64_t topSize = 3 + 2 * (int64_t)topOffSize + (int64_t)topBytes.size();
+                dTop = topSize - (int64_t)(topEnd - topStart);
+            }
+            const uint32_t topOffSize = offSizeFor(topBytes.size() + 1);
+            topIndex.clear();
+            topIndex.push_back(0);
+            topIndex.push_back(1);
+            topIndex.push_back((uint8_t)topOffSize);
+            putIndexOffset(topIndex, 1, topOffSize);
+            putIndexOffset(topIndex, (uint32_t)topBytes.size() + 1, topOffSize);
+            topIndex.insert(topIndex.end(), topBytes.begin(), topBytes.end());
+        }
+        for (const Moved &m : offsets)
+            if (m.privateSize >= 0)
+                checkPrivate(m.privateSize, top[m.token].value);
         // The font dictionaries' private offsets, changed in their fields.
         struct FieldPatch {
             int64_t at, value;
@@ -417,13 +447,7 @@ int cfrPatchCharstrings(cfrCtx h, const uint8_t *donor, uint32_t donorLength, ui
         std::vector<uint8_t> o;
         o.reserve((size_t)((newLen + 3) & ~3ull));
         o.insert(o.end(), src, src + topStart);
-        const uint32_t topOffSize = offSizeFor(topBytes.size() + 1);
-        o.push_back(0);
-        o.push_back(1);
-        o.push_back((uint8_t)topOffSize);
-        putIndexOffset(o, 1, topOffSize);
-        putIndexOffset(o, (uint32_t)topBytes.size() + 1, topOffSize);
-        o.insert(o.end(), topBytes.begin(), topBytes.end());
+        o.insert(o.end(), topIndex.begin(), topIndex.end());
         o.insert(o.end(), src + topEnd, src + csStart);
         o.push_back((uint8_t)(f.nGlyphs >> 8));
         o.push_back((uint8_t)f.nGlyphs);

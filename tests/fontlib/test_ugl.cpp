@@ -1221,7 +1221,7 @@ void recordCff(const uint8_t *p, uint32_t n, GlyphRecorder *rec, int32_t *nfd = 
 // The new 'CFF ' in the font, against the original in fontTools and
 // ots-sanitize; the edited glyphs are shifted by dx, all others equal.
 void checkCffInFont(const std::string &path, int fontNo, const uint8_t *cff, uint32_t len, int step,
-                    const std::map<uint32_t, float> &shifted)
+                    const std::map<uint32_t, float> &shifted, const std::map<uint32_t, float> &widened = {})
 {
     std::string dir = tempDir();
     ASSERT_TRUE(writeFile(dir + "/new.cff", std::string((const char *)cff, len)));
@@ -1243,6 +1243,9 @@ void checkCffInFont(const std::string &path, int fontNo, const uint8_t *cff, uin
             want.box[0] += sh->second;
             want.box[2] += sh->second;
         }
+        auto wi = widened.find(kv.first);
+        if (wi != widened.end())
+            want.width += wi->second;
         std::string d = compareGlyph(want, got[kv.first], 1e-3, 1e-3);
         if (!d.empty() && ++bad <= 5)
             ADD_FAILURE() << path << " glyph " << kv.first << ": " << d;
@@ -1251,35 +1254,50 @@ void checkCffInFont(const std::string &path, int fontNo, const uint8_t *cff, uin
     EXPECT_EQ(cffDicts(path, fontNo), cffDicts(dir + "/new.otf", 0));
 }
 
-void writeAndCheck(const char *file, int fontNo, int step, const std::vector<uint32_t> &edit)
+// The glyphs of edit moved right by 10 units, the first of them 50 units
+// wider, written with the flags. A write that may keep the bytes read
+// (UGL_WRITE_DICTS_AS_READ) keeps the size but for those glyphs, and the
+// bytes themselves when nothing was edited.
+void writeAndCheck(const char *file, int fontNo, int step, const std::vector<uint32_t> &edit, uint32_t flags = 0)
 {
     std::string path = fontPath(file);
     std::string cff = fontTable(path, "CFF ", fontNo);
     Store s;
     ASSERT_EQ(uglExtIntCff(u8(cff), (uint32_t)cff.size(), &s.p), 0);
     uglRetrieveLongMetrics(s.p, 1);
-    std::map<uint32_t, float> shifted;
+    std::map<uint32_t, float> shifted, widened;
     for (uint32_t g : edit) {
         rwb_data *o = uglIndexRwbDataAlloc(s.p, (int32_t)g, 0);
         ASSERT_TRUE(o);
         rwb_shift(o, 1, 10, 0);
         rwb_copy_lsb(o, rwb_lsb(o) + 10);
+        if (widened.empty()) {
+            rwb_copy_twid(o, rwb_twid(o) + 50);
+            widened[g] = 50;
+        }
         ASSERT_EQ(uglIndexSetRwb(s.p, (int32_t)g, o, 1), 0);
         uglIndexRwbDataCheckFree(s.p, (int32_t)g, &o);
         shifted[g] = 10;
     }
     uint8_t *out = nullptr;
     uint32_t len = 0;
-    ASSERT_EQ(uglIntExtCff(s.p, 0, &out, &len), 0);
+    ASSERT_EQ(uglIntExtCff(s.p, flags, &out, &len), 0);
     EXPECT_EQ(len % 4, 0u);
     EXPECT_EQ(s.p->opflags, 0u);
     EXPECT_EQ(s.p->windex, -1);
-    checkCffInFont(path, fontNo, out, len, step, shifted);
+    if (flags & UGL_WRITE_DICTS_AS_READ) {
+        EXPECT_LE(std::abs((long long)len - (long long)cff.size()), 400ll * (long long)(edit.size() + 1));
+        if (edit.empty())
+            EXPECT_TRUE(std::string((const char *)out, cff.size()) == cff) << "the bytes read are not kept";
+    }
+    checkCffInFont(path, fontNo, out, len, step, shifted, widened);
     free(out);
     if (!edit.empty()) {
         for (uint32_t g : edit)
             EXPECT_EQ(uglIndexRevertGlyph(s.p, (int32_t)g), 0);
-        ASSERT_EQ(uglIntExtCff(s.p, 0, &out, &len), 0);
+        ASSERT_EQ(uglIntExtCff(s.p, flags, &out, &len), 0);
+        if (flags & UGL_WRITE_DICTS_AS_READ)
+            EXPECT_TRUE(std::string((const char *)out, cff.size()) == cff) << "the bytes read are not kept";
         checkCffInFont(path, fontNo, out, len, step * 3, {});
         free(out);
     }
@@ -1296,6 +1314,16 @@ TEST(UglWriteCff, FreeSerifUnchangedAndEdited)
 TEST(UglWriteCff, NotoSansCJKUnchangedAndEdited)
 {
     writeAndCheck("NotoSansCJK-Regular.ttc", 0, 1021, {1021, 30630});
+}
+
+// A save whose dictionaries are as read replaces the edited charstrings in
+// the bytes read: a name-keyed font with subroutines and a CID-keyed one of
+// several font dictionaries.
+TEST(UglWriteCff, EditedCharstringsGoIntoTheBytesRead)
+{
+    writeAndCheck("FreeSerif.otf", 0, 7, {}, UGL_WRITE_DICTS_AS_READ);
+    writeAndCheck("FreeSerif.otf", 0, 7, {7, 36, 70}, UGL_WRITE_DICTS_AS_READ);
+    writeAndCheck("NotoSansCJK-Regular.ttc", 0, 1021, {1021, 30630, 65534}, UGL_WRITE_DICTS_AS_READ);
 }
 
 TEST(UglWriteCff, StandaloneCopies)
