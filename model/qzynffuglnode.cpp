@@ -340,6 +340,25 @@ void QZYNffUGLNode::saveGlyfLocaIntern()
     }
     changeHeadTableLocaFormat(locaFormat);
     changeHeadTableUnitsPerEm(unitsPerEm);
+    // The other fonts of a collection that share the new tables read them
+    // by the same 'loca' format.
+    const TTCFont *c = QZYNffOTF::collectionOf(this);
+    QZYNffOTF *file = QZYNffOTF::OTFNode(this);
+    for (uint32_t f = 0; c && c->ttcheader && file && f < c->ttcheader->DirCount && f < MAXTTFS; ++f) {
+        SfntDirEntryPtr o = nullptr;
+        SfntData *other = c->ttcheader->sfntdata[f];
+        if (other == s || !SfntGetTabPtr(other, m_tag, &o) || !o || o->ExtTable != glyf)
+            continue;
+        QZYNffOTFMainNode *m = file->mainNode(f);
+        bool ok = false;
+        if (!m || m->findINumber("head/Struct/indexToLocFormat", &ok) == locaFormat)
+            continue;
+        m->changeINumber("head/Struct/indexToLocFormat", locaFormat, true);
+        // The fonts before this one were saved already: their 'head' now.
+        if (f < QZYNffOTF::fontindex(this))
+            if (QZYNffNode *head = m->findNode("head"))
+                head->saveChildNodes();
+    }
 }
 
 // ---------------------------------------------------------------- children and changes

@@ -6859,6 +6859,10 @@ ADH:</translation>
         <translation>[ERROR] Hinzufügen oder Ersetzen der externen &apos;%1&apos;-Tabelle mit Fehlercode %2 fehlgeschlagen.</translation>
     </message>
     <message>
+        <source>[NOTE] The &apos;%1&apos; table of font %2 is shared by %3 fonts of the collection (%4): this edit applies to every one of them.</source>
+        <translation>[NOTE] Die &apos;%1&apos;-Tabelle von Schrift %2 wird von %3 Schriften der Sammlung geteilt (%4): diese Änderung gilt für jede von ihnen.</translation>
+    </message>
+    <message>
         <source>[ERROR] uglIndexSetRwb() failed with error code %1.</source>
         <translation>[ERROR] uglIndexSetRwb() mit Fehlercode %1 fehlgeschlagen.</translation>
     </message>

@@ -6990,6 +6990,10 @@ ADH:</translation>
         <translation>[ERROR] Adding or replacing external &apos;%1&apos; table failed with error code %2.</translation>
     </message>
     <message>
+        <source>[NOTE] The &apos;%1&apos; table of font %2 is shared by %3 fonts of the collection (%4): this edit applies to every one of them.</source>
+        <translation>[NOTE] The &apos;%1&apos; table of font %2 is shared by %3 fonts of the collection (%4): this edit applies to every one of them.</translation>
+    </message>
+    <message>
         <source>[ERROR] uglIndexSetRwb() failed with error code %1.</source>
         <translation>[ERROR] uglIndexSetRwb() failed with error code %1.</translation>
     </message>

@@ -6803,6 +6803,10 @@ ADH:</translation>
         <translation>[ERROR] 外部 &apos;%1&apos; テーブルの追加または置き換えがエラーコード %2 で失敗しました。</translation>
     </message>
     <message>
+        <source>[NOTE] The &apos;%1&apos; table of font %2 is shared by %3 fonts of the collection (%4): this edit applies to every one of them.</source>
+        <translation>[NOTE] フォント %2 の &apos;%1&apos; テーブルはコレクションの %3 個のフォント (%4) で共有されています: この編集はそのすべてに適用されます。</translation>
+    </message>
+    <message>
         <source>[ERROR] uglIndexSetRwb() failed with error code %1.</source>
         <translation>[ERROR] uglIndexSetRwb() がエラーコード %1 で失敗しました。</translation>
     </message>
