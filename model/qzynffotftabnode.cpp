@@ -1,6 +1,7 @@
 #include "qzynffotftabnode.h"
 
 #include <QFile>
+#include <QStringList>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -204,24 +205,44 @@ int16_t QZYNffOTFTabNode::putFontTable(QZYNffNode *from, SfntData *sfnt, uint32_
     std::vector<QZYNffOTFTabNode *> stale;
     QZYNffOTF *file = QZYNffOTF::OTFNode(from);
     QZYNffNode *ttc = file ? file->getChildNode("TTC") : nullptr;
+    QStringList apart;
     if (c && c->ttcheader && old && old != bytes && TTCBufferHolders(c, old) > 1) {
+        // The glyph count of the font the bytes are for, as its nodes have it.
+        QZYNffOTFMainNode *own = QZYNffOTF::OTFMainNode(from, 0);
+        bool counted = false;
+        const int glyphs = own ? own->findINumber("maxp/Struct/numGlyphs", &counted) : 0;
         for (uint32_t f = 0; f < c->ttcheader->DirCount && f < MAXTTFS; ++f) {
             SfntData *other = c->ttcheader->sfntdata[f];
-            SfntDirEntryPtr o = nullptr;
+            SfntDirEntryPtr o = nullptr, maxp = nullptr;
             if (!other || other == sfnt || !SfntGetTabPtr(other, tag, &o) || !o || o->ExtTable != old)
                 continue;
             const QByteArray name = "OTF" + QByteArray::number(f + 1);
             QZYNffOTFTabNode *t = madeTableNode(ttc ? ttc->getChildNode(name.constData()) : nullptr, tag);
-            // A font whose node holds edits of its own keeps the table it
-            // read them from; the others take the new bytes and read them
-            // when next shown.
-            if (t && t->isModified() && t->intern())
+            // A font whose glyphs were inserted or removed apart (its other
+            // tables number them as they were), or whose node of the table
+            // holds edits of its own, keeps the table it has; the others
+            // take the new bytes and read them when next shown.
+            const bool otherCount = counted && SfntGetTabPtr(other, 0x6D617870u, &maxp) && maxp &&
+                                    maxp->ExtTable && maxp->length >= 6 &&
+                                    (maxp->ExtTable[4] << 8 | maxp->ExtTable[5]) != glyphs;
+            if (otherCount) {
                 keep |= 1u << f;
-            else if (t)
+                apart << QString::number(f + 1);
+            } else if (t && t->isModified() && t->intern()) {
+                keep |= 1u << f;
+            } else if (t) {
                 stale.push_back(t);
+            }
         }
     }
     const int16_t status = putTable(sfnt, tag, bytes, length, c, keep);
+    if (status == 0 && !apart.isEmpty())
+        QZYNApplication::uWarning(tr("[WARNING] Font %1 no longer shares its '%2' table with fonts %3: their glyph "
+                                     "counts differ, so that each keeps its own table.")
+                                      .arg(QZYNffOTF::fontindex(from) + 1)
+                                      .arg(tagText(tag).trimmed())
+                                      .arg(apart.join(QStringLiteral(", "))),
+                                  true);
     if (status == 0)
         for (QZYNffOTFTabNode *t : stale) {
             t->releaseIntern();

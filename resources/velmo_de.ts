@@ -6686,6 +6686,10 @@ Fehlende Unicodes:</translation>
         <translation>[ERROR] Zugriff auf die externen Daten der &apos;%1&apos;-Tabelle mit Fehlercode %2 fehlgeschlagen.</translation>
     </message>
     <message>
+        <source>[WARNING] Font %1 no longer shares its &apos;%2&apos; table with fonts %3: their glyph counts differ, so that each keeps its own table.</source>
+        <translation>[WARNING] Schrift %1 teilt ihre &apos;%2&apos;-Tabelle nicht mehr mit den Schriften %3: ihre Glyphenzahlen sind verschieden, daher behält jede ihre eigene Tabelle.</translation>
+    </message>
+    <message>
         <source>[ERROR] Adding or replacing external &apos;%1&apos; table failed with error code %2.</source>
         <translation>[ERROR] Hinzufügen oder Ersetzen der externen &apos;%1&apos;-Tabelle mit Fehlercode %2 fehlgeschlagen.</translation>
     </message>

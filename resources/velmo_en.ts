@@ -6817,6 +6817,10 @@ Missing unicodes:</translation>
         <translation>[ERROR] External &apos;%1&apos; table data access failed with error code %2.</translation>
     </message>
     <message>
+        <source>[WARNING] Font %1 no longer shares its &apos;%2&apos; table with fonts %3: their glyph counts differ, so that each keeps its own table.</source>
+        <translation>[WARNING] Font %1 no longer shares its &apos;%2&apos; table with fonts %3: their glyph counts differ, so that each keeps its own table.</translation>
+    </message>
+    <message>
         <source>[ERROR] Adding or replacing external &apos;%1&apos; table failed with error code %2.</source>
         <translation>[ERROR] Adding or replacing external &apos;%1&apos; table failed with error code %2.</translation>
     </message>

@@ -6630,6 +6630,10 @@ Missing unicodes:</source>
         <translation>[ERROR] &apos;%1&apos; テーブルの外部データへのアクセスがエラーコード %2 で失敗しました。</translation>
     </message>
     <message>
+        <source>[WARNING] Font %1 no longer shares its &apos;%2&apos; table with fonts %3: their glyph counts differ, so that each keeps its own table.</source>
+        <translation>[WARNING] フォント %1 はフォント %3 と &apos;%2&apos; テーブルを共有しなくなりました: グリフ数が異なるため、それぞれが自身のテーブルを保持します。</translation>
+    </message>
+    <message>
         <source>[ERROR] Adding or replacing external &apos;%1&apos; table failed with error code %2.</source>
         <translation>[ERROR] 外部 &apos;%1&apos; テーブルの追加または置き換えがエラーコード %2 で失敗しました。</translation>
     </message>
