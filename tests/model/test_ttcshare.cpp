@@ -166,6 +166,42 @@ TEST(TTCShare, AnEditReachesEveryFontThatSharesTheTable)
     }
 }
 
+// A 'glyf' edit through the second font that makes the shared 'loca' long
+// (glyph 1, a polygon of 599 points, copied into glyphs 2 to 11, 'glyf'
+// beyond 128 KB): both fonts' 'head' give the new format, that of the first
+// font saved before the edited one.
+TEST(TTCShare, EveryFontSharingGlyfReadsTheNewLocaFormat)
+{
+    const std::string path = tempDir() + "/shared-near.ttc";
+    ASSERT_EQ(runCommand(tool() + " build '" + path + "' glyf-near"), 0);
+    const std::vector<FontRead> before = readBack(path, {1, 2});
+    ASSERT_EQ(before.size(), 2u);
+    ASSERT_EQ(before[0].offsets.substr(before[0].offsets.size() - 2), " 0");
+    QZYNffOTF f(QString::fromStdString(path), 0);
+    f.childNodes(3);
+    std::string log = captureOut([&] {
+        std::unique_ptr<QZYNOutline> polygon(f.loadOutline(1, 1, 0, 0, 1, 1, 0));
+        ASSERT_NE(polygon, nullptr);
+        for (unsigned gid = 2; gid <= 11; ++gid)
+            ASSERT_TRUE(f.setOutline(1, gid, *polygon));
+        EXPECT_EQ(f.saveAs(QString::fromStdString(path)), 1);
+    });
+    EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+    const std::vector<FontRead> after = readBack(path, {1, 2});
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[0].offsets, after[1].offsets);
+    EXPECT_EQ(after[0].offsets.substr(after[0].offsets.size() - 2), " 1") << after[0].offsets;
+    for (size_t font = 0; font < 2; ++font) {
+        ASSERT_EQ(after[font].boxes.size(), 2u);
+        ASSERT_EQ(after[font].boxes[1].size(), 4u);
+        EXPECT_EQ(after[font].boxes[1][2] - after[font].boxes[1][0],
+                  before[font].boxes[0][2] - before[font].boxes[0][0])
+            << font;
+        EXPECT_EQ(runCommand("ots-sanitize '" + path + "' /dev/null " + std::to_string(font) + " >/dev/null 2>&1"), 0)
+            << font;
+    }
+}
+
 // Two fonts that edit one shared table apart keep both edits: each font
 // keeps the table its own edits were made on.
 TEST(TTCShare, EditsOfTwoFontsOnOneSharedTableAreBothKept)
