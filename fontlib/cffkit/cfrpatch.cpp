@@ -444,46 +444,59 @@ int cfrPatchCharstrings(cfrCtx h, const uint8_t *donor, uint32_t donorLength, ui
         const uint64_t newLen = (uint64_t)len + dTop + dCS;
         if (newLen > 0xFFFFFFF0u)
             throw NotApplicable();
-        std::vector<uint8_t> o;
-        o.reserve((size_t)((newLen + 3) & ~3ull));
-        o.insert(o.end(), src, src + topStart);
-        o.insert(o.end(), topIndex.begin(), topIndex.end());
-        o.insert(o.end(), src + topEnd, src + csStart);
-        o.push_back((uint8_t)(f.nGlyphs >> 8));
-        o.push_back((uint8_t)f.nGlyphs);
-        o.push_back((uint8_t)csOffSize);
+        // Written straight into the caller's buffer (one copy of megabytes).
+        const uint32_t padded = (uint32_t)((newLen + 3) & ~3ull);
+        struct Owned {
+            uint8_t *p;
+            ~Owned() { free(p); }
+        } bytes{static_cast<uint8_t *>(malloc(padded ? padded : 4))};
+        if (!bytes.p)
+            return cfrErrNoMemory;
+        uint8_t *w = bytes.p;
+        auto put = [&](const uint8_t *from, size_t n) {
+            if (n)
+                memcpy(w, from, n);
+            w += n;
+        };
+        auto putOffset = [&](uint32_t v) {
+            for (uint32_t i = csOffSize; i-- > 0;)
+                *w++ = (uint8_t)(v >> (8 * i));
+        };
+        put(src, topStart);
+        put(topIndex.data(), topIndex.size());
+        put(src + topEnd, csStart - topEnd);
+        *w++ = (uint8_t)(f.nGlyphs >> 8);
+        *w++ = (uint8_t)f.nGlyphs;
+        *w++ = (uint8_t)csOffSize;
         uint32_t at = 1;
-        putIndexOffset(o, at, csOffSize);
+        putOffset(at);
         for (uint32_t g = 0; g < f.nGlyphs; g++) {
             at += replaced[g] >= 0 ? (uint32_t)fresh[(uint32_t)replaced[g]].size() : ends[g] - starts[g];
-            putIndexOffset(o, at, csOffSize);
+            putOffset(at);
         }
         for (uint32_t g = 0; g < f.nGlyphs; g++) {
             if (replaced[g] >= 0) {
                 const std::vector<uint8_t> &cs = fresh[(uint32_t)replaced[g]];
-                o.insert(o.end(), cs.begin(), cs.end());
+                put(cs.data(), cs.size());
             } else {
-                o.insert(o.end(), src + starts[g], src + ends[g]);
+                put(src + starts[g], ends[g] - starts[g]);
             }
         }
-        o.insert(o.end(), src + csEnd, src + len);
-        if (o.size() != newLen)
+        put(src + csEnd, len - csEnd);
+        if ((uint64_t)(w - bytes.p) != newLen)
             throw NotApplicable();
+        memset(w, 0, padded - newLen);
         for (const FieldPatch &p : patches)
-            if (p.at < 0 || p.at + p.len > (int64_t)o.size() || !putInField(o.data() + p.at, p.len, p.value))
+            if (p.at < 0 || (uint64_t)(p.at + p.len) > newLen || !putInField(bytes.p + p.at, p.len, p.value))
                 throw NotApplicable();
         // The result must read as a font of the same glyphs.
         cffk::Font check;
-        check.parse(o.data(), (uint32_t)o.size());
+        check.parse(bytes.p, (uint32_t)newLen);
         if (check.nGlyphs != f.nGlyphs || check.cid != f.cid)
             throw NotApplicable();
-        const uint32_t padded = (uint32_t)((o.size() + 3) & ~(size_t)3);
-        uint8_t *bytes = static_cast<uint8_t *>(calloc(padded ? padded : 4, 1));
-        if (!bytes)
-            return cfrErrNoMemory;
-        memcpy(bytes, o.data(), o.size());
-        *out = bytes;
+        *out = bytes.p;
         *outLength = padded;
+        bytes.p = nullptr;
         return cfrSuccess;
     } catch (NotApplicable &) {
         return cfrPatchNotApplicable;

@@ -2,7 +2,8 @@
 // glyphs) through the document model: unedited, and after one glyph of the
 // first font was moved. Goal: the edited save within 1.5 times the unedited
 // one, the file's size within 4 KB of the original, and the shared table
-// still written once.
+// still written once. For comparison, once: the save after a FontInfo edit
+// too, which writes the whole table anew.
 #include <QApplication>
 #include <QFileInfo>
 #include <QTransform>
@@ -14,6 +15,7 @@
 
 #include "benchtime.h"
 #include "qzynffotf.h"
+#include "qzynffvalue.h"
 #include "qzynoutline.h"
 #include "sfnt.h"
 #include "testfonts.h"
@@ -26,7 +28,7 @@ struct Run {
     bool shared = false;
 };
 
-Run measure(const std::string &source, const std::string &copy, unsigned glyph)
+Run measure(const std::string &source, const std::string &copy, unsigned glyph, bool wholeTable = false)
 {
     Run r;
     const QString path = QString::fromStdString(velmotest::copyToTemp(source, copy));
@@ -35,6 +37,9 @@ Run measure(const std::string &source, const std::string &copy, unsigned glyph)
     double t0 = velmobench::nowMs();
     f.saveAs(path);
     r.unedited = velmobench::nowMs() - t0;
+    if (wholeTable)
+        if (QZYNffValue *v = qobject_cast<QZYNffValue *>(f.findNode("/TTC/OTF1/CFF /FontInfo/ItalicAngle")))
+            v->changeFNum(-1);
     std::unique_ptr<QZYNOutline> o(f.loadOutline(0, glyph, 0, 0, 1, 1, 0));
     if (!o || o->numberOfPoints() <= 0) {
         std::fprintf(stderr, "glyph %u has no outline\n", glyph);
@@ -71,19 +76,22 @@ int main(int argc, char **argv)
     dup2(fileno(null), fileno(stdout));
     std::vector<double> unedited, edited;
     Run r;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 5; ++round) {
         r = measure(source, "cjk.ttc", 1000u + unsigned(round));
         unedited.push_back(r.unedited);
         edited.push_back(r.edited);
     }
+    const Run whole = measure(source, "cjk-whole.ttc", 1000u, true);
     std::fflush(stdout);
     dup2(keep, fileno(stdout));
     const double u = velmobench::best(unedited), e = velmobench::best(edited);
     std::printf("NotoSansCJK-Regular.ttc saved unedited: %.0f ms; after one glyph of font 1 was edited: %.0f ms "
-                "(%.2f times; goal 1.5; best of 3)\n",
+                "(%.2f times; goal 1.5; best of 5)\n",
                 u, e, u > 0 ? e / u : 0.0);
     std::printf("size %lld bytes, original %lld (%+lld); 'CFF ' of fonts 1 and 10 %s\n", (long long)r.size,
                 (long long)original, (long long)(r.size - original), r.shared ? "shared" : "NOT SHARED");
+    std::printf("with a FontInfo edit too (the whole table written): %.0f ms, size %+lld\n", whole.edited,
+                (long long)(whole.size - original));
     const bool ok = e > 0 && e <= 1.5 * u && std::llabs(r.size - original) <= 4096 && r.shared;
     std::printf("%s\n", ok ? "goal met" : "GOAL MISSED");
     return ok ? 0 : 1;
