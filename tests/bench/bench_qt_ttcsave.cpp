@@ -4,6 +4,9 @@
 // one, the file's size within 4 KB of the original, and the shared table
 // still written once. For comparison, once: the save after a FontInfo edit
 // too, which writes the whole table anew.
+// With an argument, one run of one road for paired timings of the whole
+// process (farm-bench): "unedited" (the file opened, a glyph loaded, saved),
+// "edited" (one glyph moved, saved) or "whole" (a FontInfo edit too).
 #include <QApplication>
 #include <QFileInfo>
 #include <QTransform>
@@ -28,15 +31,21 @@ struct Run {
     bool shared = false;
 };
 
-Run measure(const std::string &source, const std::string &copy, unsigned glyph, bool wholeTable = false)
+Run measure(const std::string &source, const std::string &copy, unsigned glyph, bool wholeTable = false,
+            bool first = true, bool second = true)
 {
     Run r;
     const QString path = QString::fromStdString(velmotest::copyToTemp(source, copy));
     QZYNffOTF f(path, 0);
     f.childNodes(3);
     double t0 = velmobench::nowMs();
-    f.saveAs(path);
+    if (first)
+        f.saveAs(path);
     r.unedited = velmobench::nowMs() - t0;
+    if (!second) {
+        std::unique_ptr<QZYNOutline> o(f.loadOutline(0, glyph, 0, 0, 1, 1, 0));
+        return r;
+    }
     if (wholeTable)
         if (QZYNffValue *v = qobject_cast<QZYNffValue *>(f.findNode("/TTC/OTF1/CFF /FontInfo/ItalicAngle")))
             v->changeFNum(-1);
@@ -74,6 +83,14 @@ int main(int argc, char **argv)
     const int keep = dup(fileno(stdout));
     FILE *null = std::fopen("/dev/null", "w");
     dup2(fileno(null), fileno(stdout));
+    if (argc > 1) {
+        const std::string road = argv[1];
+        const Run one = measure(source, "cjk.ttc", 1000u, road == "whole", road == "unedited", road != "unedited");
+        std::fflush(stdout);
+        dup2(keep, fileno(stdout));
+        std::printf("%s: %.0f ms\n", road.c_str(), road == "unedited" ? one.unedited : one.edited);
+        return 0;
+    }
     std::vector<double> unedited, edited;
     Run r;
     for (int round = 0; round < 5; ++round) {
