@@ -205,7 +205,7 @@ int16_t QZYNffOTFTabNode::putFontTable(QZYNffNode *from, SfntData *sfnt, uint32_
     std::vector<QZYNffOTFTabNode *> stale;
     QZYNffOTF *file = QZYNffOTF::OTFNode(from);
     QZYNffNode *ttc = file ? file->getChildNode("TTC") : nullptr;
-    QStringList apart;
+    QStringList apart, edited;
     if (c && c->ttcheader && old && old != bytes && TTCBufferHolders(c, old) > 1) {
         // The glyph count of the font the bytes are for, as its nodes have it.
         QZYNffOTFMainNode *own = QZYNffOTF::OTFMainNode(from, 0);
@@ -230,6 +230,9 @@ int16_t QZYNffOTFTabNode::putFontTable(QZYNffNode *from, SfntData *sfnt, uint32_
                 apart << QString::number(f + 1);
             } else if (t && t->isModified() && t->intern()) {
                 keep |= 1u << f;
+                // Every save stamps each font's 'head' with its date.
+                if (tag != 0x68656164u)
+                    edited << QString::number(f + 1);
             } else if (t) {
                 stale.push_back(t);
             }
@@ -242,6 +245,13 @@ int16_t QZYNffOTFTabNode::putFontTable(QZYNffNode *from, SfntData *sfnt, uint32_
                                       .arg(QZYNffOTF::fontindex(from) + 1)
                                       .arg(tagText(tag).trimmed())
                                       .arg(apart.join(QStringLiteral(", "))),
+                                  true);
+    if (status == 0 && !edited.isEmpty())
+        QZYNApplication::uWarning(tr("[WARNING] The '%1' table that font %2 shares with fonts %3 was edited through "
+                                     "each of them: each keeps its own table with its own edits.")
+                                      .arg(tagText(tag).trimmed())
+                                      .arg(QZYNffOTF::fontindex(from) + 1)
+                                      .arg(edited.join(QStringLiteral(", "))),
                                   true);
     if (status == 0)
         for (QZYNffOTFTabNode *t : stale) {

@@ -6690,6 +6690,10 @@ Fehlende Unicodes:</translation>
         <translation>[WARNING] Schrift %1 teilt ihre &apos;%2&apos;-Tabelle nicht mehr mit den Schriften %3: ihre Glyphenzahlen sind verschieden, daher behält jede ihre eigene Tabelle.</translation>
     </message>
     <message>
+        <source>[WARNING] The &apos;%1&apos; table that font %2 shares with fonts %3 was edited through each of them: each keeps its own table with its own edits.</source>
+        <translation>[WARNING] Die &apos;%1&apos;-Tabelle, die Schrift %2 mit den Schriften %3 teilt, wurde über jede von ihnen bearbeitet: jede behält ihre eigene Tabelle mit ihren eigenen Änderungen.</translation>
+    </message>
+    <message>
         <source>[ERROR] Adding or replacing external &apos;%1&apos; table failed with error code %2.</source>
         <translation>[ERROR] Hinzufügen oder Ersetzen der externen &apos;%1&apos;-Tabelle mit Fehlercode %2 fehlgeschlagen.</translation>
     </message>

@@ -6634,6 +6634,10 @@ Missing unicodes:</source>
         <translation>[WARNING] フォント %1 はフォント %3 と &apos;%2&apos; テーブルを共有しなくなりました: グリフ数が異なるため、それぞれが自身のテーブルを保持します。</translation>
     </message>
     <message>
+        <source>[WARNING] The &apos;%1&apos; table that font %2 shares with fonts %3 was edited through each of them: each keeps its own table with its own edits.</source>
+        <translation>[WARNING] フォント %2 がフォント %3 と共有する &apos;%1&apos; テーブルはそれぞれのフォントで編集されました: それぞれが自身の編集を含む自身のテーブルを保持します。</translation>
+    </message>
+    <message>
         <source>[ERROR] Adding or replacing external &apos;%1&apos; table failed with error code %2.</source>
         <translation>[ERROR] 外部 &apos;%1&apos; テーブルの追加または置き換えがエラーコード %2 で失敗しました。</translation>
     </message>

@@ -126,7 +126,13 @@ TEST(TTCShare, AnEditReachesEveryFontThatSharesTheTable)
 
         QZYNffOTF f(QString::fromStdString(path), 0);
         f.childNodes(3);
-        std::string log;
+        // Showing the glyphs says nothing.
+        std::string log = captureOut([&] {
+            QZYNffNode *list = f.findNode(k.tags[0] == CffTag ? "/TTC/OTF2/CFF /GlyphInfo" : "/TTC/OTF2/glyf/List");
+            ASSERT_NE(list, nullptr);
+            list->childNodes(3);
+        });
+        EXPECT_EQ(log.find("is shared by"), std::string::npos) << log;
         bool moved = false;
         log = captureOut([&] { moved = moveGlyph(f, 1, 1, 30); });
         ASSERT_TRUE(moved) << k.kind << log;
@@ -142,6 +148,7 @@ TEST(TTCShare, AnEditReachesEveryFontThatSharesTheTable)
         EXPECT_EQ(log.find("is shared by"), std::string::npos) << log;
         log = captureOut([&] { EXPECT_EQ(f.saveAs(QString::fromStdString(path)), 1); });
         EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+        EXPECT_EQ(log.find("[WARNING]"), std::string::npos) << log;
         for (uint32_t tag : k.tags)
             EXPECT_TRUE(sharedInMemory(f, tag)) << k.kind;
 
@@ -203,7 +210,7 @@ TEST(TTCShare, EveryFontSharingGlyfReadsTheNewLocaFormat)
 }
 
 // Two fonts that edit one shared table apart keep both edits: each font
-// keeps the table its own edits were made on.
+// keeps the table its own edits were made on, and the save says so.
 TEST(TTCShare, EditsOfTwoFontsOnOneSharedTableAreBothKept)
 {
     const std::string path = tempDir() + "/apart.ttc";
@@ -213,11 +220,15 @@ TEST(TTCShare, EditsOfTwoFontsOnOneSharedTableAreBothKept)
     QZYNffOTF f(QString::fromStdString(path), 0);
     f.childNodes(3);
     // Font 2 edits its table; font 1 edits the same table through its own node.
-    captureOut([&] {
+    const std::string log = captureOut([&] {
         ASSERT_TRUE(moveGlyph(f, 1, 1, 30));
         ASSERT_TRUE(moveGlyph(f, 0, 2, 40));
         EXPECT_EQ(f.saveAs(QString::fromStdString(path)), 1);
     });
+    EXPECT_NE(log.find("[WARNING] The 'CFF' table that font 1 shares with fonts 2 was edited through each of them: "
+                       "each keeps its own table with its own edits."),
+              std::string::npos)
+        << log;
     const std::vector<FontRead> after = readBack(path, {1, 2});
     ASSERT_EQ(after.size(), 2u);
     ASSERT_EQ(after[0].boxes.size(), 2u);
@@ -245,6 +256,7 @@ TEST(TTCShare, OneGlyphOfTheCjkCollection)
         << log;
     log = captureOut([&] { EXPECT_EQ(f.saveAs(QString::fromStdString(path)), 1); });
     EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+    EXPECT_EQ(log.find("[WARNING]"), std::string::npos) << log;
     EXPECT_TRUE(sharedInMemory(f, CffTag));
     const qint64 was = QFileInfo(QString::fromStdString(source)).size(), is = QFileInfo(QString::fromStdString(path)).size();
     EXPECT_LE(std::llabs(is - was), 4096) << was << " " << is;
