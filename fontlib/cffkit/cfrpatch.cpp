@@ -261,8 +261,16 @@ int cfrPatchCharstrings(cfrCtx h, const uint8_t *donor, uint32_t donorLength, ui
     const cffk::Font &f = *fp;
     try {
         cffk::Font d;
-        if (count)
+        if (count) {
             d.parse(donor, donorLength);
+            // The new charstrings go in as they are: they may call no
+            // subroutine of the font they come from.
+            bool subrs = d.gsubrs.count > 0;
+            for (const cffk::FDInfo &i : d.fdinfo)
+                subrs = subrs || i.hasSubrs;
+            if (subrs)
+                throw NotApplicable();
+        }
         if (f.topdicts.count != 1 || f.charstrings.count == 0 || f.charstrings.count != f.nGlyphs)
             throw NotApplicable();
         const uint8_t *src = f.data;
@@ -312,8 +320,8 @@ int cfrPatchCharstrings(cfrCtx h, const uint8_t *donor, uint32_t donorLength, ui
         if (csStart < f.gsubrs.end || csEnd > len)
             throw NotApplicable();
         const int64_t dCS = (int64_t)csSize - (int64_t)(csEnd - csStart);
-        // Top DICT: its offsets in 5-byte form, so that its size does not
-        // depend on their values.
+        // Where the data after the Top DICT goes: dTop is the change of the
+        // Top DICT INDEX's size, dCS that of the CharStrings INDEX.
         uint32_t ta, tb;
         f.element(f.topdicts, 0, &ta, &tb);
         const std::vector<Token> top = dictTokens(src, ta, tb);

@@ -1258,10 +1258,21 @@ void checkCffInFont(const std::string &path, int fontNo, const uint8_t *cff, uin
 // wider, written with the flags. A write that may keep the bytes read
 // (UGL_WRITE_DICTS_AS_READ) keeps the size but for those glyphs, and the
 // bytes themselves when nothing was edited.
-void writeAndCheck(const char *file, int fontNo, int step, const std::vector<uint32_t> &edit, uint32_t flags = 0)
+void writeAndCheck(const char *file, int fontNo, int step, const std::vector<uint32_t> &edit, uint32_t flags = 0,
+                   bool rewritten = false)
 {
     std::string path = fontPath(file);
     std::string cff = fontTable(path, "CFF ", fontNo);
+    if (rewritten) {
+        // The table as the writer makes it (its own forms of the offsets).
+        Store w;
+        ASSERT_EQ(uglExtIntCff(u8(cff), (uint32_t)cff.size(), &w.p), 0);
+        uint8_t *all = nullptr;
+        uint32_t allLength = 0;
+        ASSERT_EQ(uglIntExtCff(w.p, 0, &all, &allLength), 0);
+        cff.assign((const char *)all, allLength);
+        free(all);
+    }
     Store s;
     ASSERT_EQ(uglExtIntCff(u8(cff), (uint32_t)cff.size(), &s.p), 0);
     uglRetrieveLongMetrics(s.p, 1);
@@ -1324,6 +1335,9 @@ TEST(UglWriteCff, EditedCharstringsGoIntoTheBytesRead)
     writeAndCheck("FreeSerif.otf", 0, 7, {}, UGL_WRITE_DICTS_AS_READ);
     writeAndCheck("FreeSerif.otf", 0, 7, {7, 36, 70}, UGL_WRITE_DICTS_AS_READ);
     writeAndCheck("NotoSansCJK-Regular.ttc", 0, 1021, {1021, 30630, 65534}, UGL_WRITE_DICTS_AS_READ);
+    // The bytes of a table the writer made.
+    writeAndCheck("FreeSerif.otf", 0, 7, {}, UGL_WRITE_DICTS_AS_READ, true);
+    writeAndCheck("FreeSerif.otf", 0, 7, {7, 36, 70}, UGL_WRITE_DICTS_AS_READ, true);
 }
 
 TEST(UglWriteCff, StandaloneCopies)
