@@ -1327,6 +1327,93 @@ TEST(UglWriteCff, NotoSansCJKUnchangedAndEdited)
     writeAndCheck("NotoSansCJK-Regular.ttc", 0, 1021, {1021, 30630});
 }
 
+namespace {
+
+// A name-keyed CFF font of three glyphs whose Top DICT gives its offsets in
+// the shortest forms: CharStrings at 25 (one byte), the Private DICT at
+// 1119 (two bytes, which hold up to 1131). Glyph 1 is a zigzag of 359
+// lines, glyphs 0 and 2 are empty; the default width is 500.
+std::string compactCff()
+{
+    std::string cs1 = "\x8b\x8b\x15"; // 0 0 rmoveto
+    for (int i = 0; i < 359; ++i)
+        cs1 += i % 2 ? "\x8c\x8a\x05" : "\x8c\x8c\x05"; // 1 -1 or 1 1 rlineto
+    cs1 += "\x0e";
+    const std::string glyphs[3] = {"\x0e", cs1, "\x0e"};
+    std::string out("\x01\x00\x04\x01", 4);
+    out += std::string("\x00\x01\x01\x01\x02T", 6); // Name INDEX: "T"
+    const uint32_t priv = 25 + 11 + 1 + (uint32_t)cs1.size() + 1;
+    std::string top;
+    top += (char)(25 + 139);
+    top += '\x11'; // CharStrings
+    top += (char)(5 + 139);
+    top += (char)((priv - 108) / 256 + 247);
+    top += (char)((priv - 108) % 256);
+    top += '\x12'; // Private
+    out += std::string("\x00\x01\x01\x01", 4);
+    out += (char)(top.size() + 1);
+    out += top;
+    out += std::string("\x00\x00\x00\x00", 4); // String and Global Subrs INDEX
+    out += std::string("\x00\x03\x02", 3);
+    uint32_t at = 1;
+    auto offset = [&](uint32_t v) {
+        out += (char)(v >> 8);
+        out += (char)v;
+    };
+    offset(at);
+    for (const std::string &g : glyphs)
+        offset(at += (uint32_t)g.size());
+    for (const std::string &g : glyphs)
+        out += g;
+    out += std::string("\xf8\x88\x14\x8b\x15", 5); // defaultWidthX 500, nominalWidthX 0
+    return out;
+}
+
+} // namespace
+
+// A table whose Top DICT offsets no longer fit their fields once glyph 2
+// takes the outline of glyph 1: the Top DICT is written with 5-byte
+// offsets, and the table reads back with glyph 2 as glyph 1 and every
+// width as it was.
+TEST(UglWriteCff, APatchedTopDictGrowsWhereItsOffsetsNoLongerFit)
+{
+    const std::string cff = compactCff();
+    ASSERT_EQ(cff.size(), 1119u + 5u);
+    Store s;
+    ASSERT_EQ(uglExtIntCff(u8(cff), (uint32_t)cff.size(), &s.p), 0);
+    ASSERT_EQ(uglNumberOfGlyphEntries(s.p), 3u);
+    uglRetrieveLongMetrics(s.p, 1);
+    rwb_data *zigzag = uglIndexRwbDataAlloc(s.p, 1, 0);
+    ASSERT_TRUE(zigzag);
+    const int32_t points = rwb_zqtot(zigzag);
+    ASSERT_EQ(uglIndexSetRwb(s.p, 2, zigzag, 1), 0);
+    uglIndexRwbDataCheckFree(s.p, 1, &zigzag);
+    uint8_t *out = nullptr;
+    uint32_t len = 0;
+    ASSERT_EQ(uglIntExtCff(s.p, UGL_WRITE_DICTS_AS_READ, &out, &len), 0);
+    const std::string patched((const char *)out, len);
+    free(out);
+    // The header, the Name INDEX and glyph 1 as they were; the Top DICT's
+    // offsets in 5-byte form.
+    EXPECT_EQ(patched.substr(0, 10), cff.substr(0, 10));
+    EXPECT_NE(patched.find(cff.substr(36 + 1, cff.size() - 36 - 1 - 1 - 5)), std::string::npos);
+    EXPECT_EQ(patched[15], '\x1d');
+    Store t;
+    ASSERT_EQ(uglExtIntCff(u8(patched), len, &t.p), 0);
+    ASSERT_EQ(uglNumberOfGlyphEntries(t.p), 3u);
+    for (int32_t g : {1, 2}) {
+        rwb_data *o = uglIndexRwbDataAlloc(t.p, g, 0);
+        ASSERT_TRUE(o) << g;
+        EXPECT_EQ(rwb_zqtot(o), points) << g;
+        uglIndexRwbDataCheckFree(t.p, g, &o);
+    }
+    for (int32_t g = 0; g < 3; ++g) {
+        int32_t aw = 0;
+        uglLoadGlyphInfo(t.p, g, nullptr, nullptr, nullptr, nullptr, nullptr, &aw, nullptr, nullptr, nullptr, nullptr);
+        EXPECT_EQ(aw, 500) << g;
+    }
+}
+
 // A save whose dictionaries are as read replaces the edited charstrings in
 // the bytes read: a name-keyed font with subroutines and a CID-keyed one of
 // several font dictionaries.
