@@ -3273,9 +3273,97 @@ int32_t uglWriteCff(UGL *pugl, uint32_t count, const int32_t *list, uint32_t fla
     return 0;
 }
 
+// The target written as the bytes it was read from with the charstrings of
+// its edited glyphs replaced: when the caller says its dictionaries are as
+// read (UGL_WRITE_DICTS_AS_READ), every glyph is the target's own at its
+// own place, under its own name, font dictionary and code, and the write
+// hints, strips or subroutinizes no glyph it does not make. The edited
+// glyphs are written as a stand-alone font first, whose charstrings then go
+// in. 0 done, UGL_GLYPH_UNFIT (an edited glyph the table cannot hold), -1
+// when the whole font must be written.
+static int32_t patchCff(UGL *pugl, uint32_t flags, uint8_t **ppbytes, uint32_t *plength)
+{
+    if (!(flags & UGL_WRITE_DICTS_AS_READ) ||
+        (flags & (UGL_WRITE_AUTOHINT | UGL_WRITE_SUBRIZE | UGL_WRITE_NOHINTS | UGL_WRITE_STANDALONE)))
+        return -1;
+    flags &= ~(uint32_t)UGL_WRITE_DICTS_AS_READ;
+    UGLFont *tf = uglTargetFid(pugl);
+    cffrwMemoryContext *sctx = tf && uglIsFontTypeCff(tf->type) ? cffOf(tf) : nullptr;
+    if (!sctx || pugl->nglyphs == 0 || pugl->nglyphs != cffrwNumberOfGlyphs(sctx) ||
+        uglIndexFontBodysize(pugl, 0) != uglTargetBodysize(pugl))
+        return -1;
+    const bool cid = tf->type == UGL_FONT_CFFCID;
+    std::vector<int32_t> list;
+    for (uint32_t i = 0; i < pugl->nglyphs; i++) {
+        const UGLGlyphEntry &e = pugl->glyphs[i];
+        if (e.fid != tf || e.gid != (int32_t)i)
+            return -1;
+        if (e.name || e.ifd != -1) {
+            const abfGlyphInfo *si = sourceInfo(sctx, e.gid);
+            if (!si)
+                return -1;
+            if (e.name && (cid || (si->flags & ABF_GLYPH_CID) || !si->gname.ptr || strcmp(e.name, si->gname.ptr)))
+                return -1;
+            if (e.ifd != -1 && (!cid || e.ifd != si->iFD))
+                return -1;
+        }
+        if (e.prwb)
+            list.push_back((int32_t)i);
+    }
+    if (!cid) {
+        int32_t read[256];
+        for (int32_t &c : read)
+            c = -1;
+        EncScan s{read};
+        abfGlyphCallbacks cb;
+        memset(&cb, 0, sizeof cb);
+        cb.direct_ctx = &s;
+        cb.beg = encBeg;
+        cffrwSetGlyphCallbacks(sctx, &cb);
+        for (uint32_t g = 0; g < pugl->nglyphs; g++)
+            cfrGetGlyphByTag(cffrwReadContext(sctx), (uint16_t)g, cffrwGlyphCallbacks(sctx));
+        if (memcmp(read, pugl->encoding, sizeof read) != 0)
+            return -1;
+    }
+    uint8_t *donor = nullptr;
+    uint32_t donorLength = 0;
+    if (!list.empty()) {
+        const int32_t st = uglWriteCff(pugl, (uint32_t)list.size(), list.data(), flags | UGL_WRITE_STANDALONE, &donor,
+                                       &donorLength);
+        if (st == UGL_GLYPH_UNFIT)
+            return st;
+        if (st != 0)
+            return -1;
+    }
+    // The stand-alone font starts with its own .notdef.
+    std::vector<uint32_t> gids(list.begin(), list.end()), from(list.size());
+    for (size_t i = 0; i < from.size(); i++)
+        from[i] = (uint32_t)i + 1;
+    static const uint8_t none[4] = {0, 0, 0, 0};
+    uint8_t *out = nullptr;
+    uint32_t len = 0;
+    const int r = cfrPatchCharstrings(cffrwReadContext(sctx), donor ? donor : none, donor ? donorLength : 0,
+                                      (uint32_t)gids.size(), gids.data(), from.data(), &out, &len);
+    free(donor);
+    if (r != cfrSuccess) {
+        free(out);
+        return -1;
+    }
+    *ppbytes = out;
+    *plength = len;
+    return 0;
+}
+
 int32_t uglIntExtCff(UGL *pugl, uint32_t flags, uint8_t **ppbytes, uint32_t *plength)
 {
-    return uglWriteCff(pugl, 0, nullptr, flags, ppbytes, plength);
+    put(ppbytes, (uint8_t *)nullptr);
+    put(plength, 0u);
+    if (pugl && ppbytes && plength) {
+        const int32_t st = patchCff(pugl, flags, ppbytes, plength);
+        if (st != -1)
+            return st;
+    }
+    return uglWriteCff(pugl, 0, nullptr, flags & ~(uint32_t)UGL_WRITE_DICTS_AS_READ, ppbytes, plength);
 }
 
 // The parameters' lines, sent before every glyph a run hints: the texts

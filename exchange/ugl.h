@@ -72,7 +72,11 @@ enum {
     // source bytes as a composite whose components name the store's glyphs
     // by index, as they are (the reader of the copy maps them; see
     // uglInsertGlyfData). UGL_WRITE_NOCOMPOSITE prevails.
-    UGL_WRITE_KEEPCOMPONENTS = 128
+    UGL_WRITE_KEEPCOMPONENTS = 128,
+    // The caller has not changed the store's dictionaries or encoding since
+    // it was read: a 'CFF ' save (uglIntExtCff) may then keep the bytes it
+    // was read from and replace only the charstrings of the edited glyphs.
+    UGL_WRITE_DICTS_AS_READ = 256
 };
 
 // Bytes of one entry in a copied block.

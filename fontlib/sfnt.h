@@ -175,4 +175,10 @@ int16_t TTCDisposShared(TTCFontPtr pTTC);
 // buffer held more than once is shared and is replaced, never changed or
 // freed, for one font.
 uint32_t TTCBufferHolders(const TTCFont *pTTC, const uint8_t *buf);
+// A shared table edited through one font stays shared: every entry of the
+// tag that holds old takes bytes (of length, checksum 0), except those of
+// the fonts in keep (bit f: font f keeps old). The number of entries
+// changed; old is not freed (it may still be held by the fonts kept).
+uint32_t TTCReplaceShared(TTCFontPtr pTTC, uint32_t tag, const uint8_t *old, uint8_t *bytes, uint32_t length,
+                          uint32_t keep);
 void TTCDispos(TTCFontPtr *ppTTC);

@@ -159,6 +159,24 @@ uint32_t TTCBufferHolders(const TTCFont *pTTC, const uint8_t *buf)
     return holders;
 }
 
+uint32_t TTCReplaceShared(TTCFontPtr pTTC, uint32_t tag, const uint8_t *old, uint8_t *bytes, uint32_t length,
+                          uint32_t keep)
+{
+    if (!pTTC || !pTTC->ttcheader || !old || !bytes)
+        return 0;
+    uint32_t changed = 0;
+    ttcEachEntry(pTTC->ttcheader, 0, MAXTTFS, [&](uint32_t f, uint32_t, SfntDirEntry &e) {
+        if (e.tag != tag || e.ExtTable != old || (keep >> f & 1u))
+            return false;
+        e.ExtTable = bytes;
+        e.length = length;
+        e.checkSum = 0;
+        ++changed;
+        return false;
+    });
+    return changed;
+}
+
 void TTCDispos(TTCFontPtr *ppTTC)
 {
     if (!ppTTC || !*ppTTC)

@@ -558,7 +558,7 @@ void QZYNffOTFMainNode::pasteClipboardToNode(const QZYNClipboard &clipboard, con
     if (len)
         std::memcpy(bytes, data, len);
     // The new table goes in before the old one is released: a failure keeps it.
-    const int16_t status = m_data ? QZYNffOTFTabNode::putTable(m_data, tag, bytes, len, QZYNffOTF::collectionOf(this)) : int16_t(TT_SYNTAX_ERR);
+    const int16_t status = m_data ? QZYNffOTFTabNode::putFontTable(this, m_data, tag, bytes, len) : int16_t(TT_SYNTAX_ERR);
     if (status == 0) {
         if (existing) {
             existing->releaseIntern();
@@ -899,14 +899,13 @@ QZYNffEBLCNode *QZYNffOTFMainNode::createBitmapLocationNode(int kind, QZYNffSele
         SfntDirEntryPtr e = nullptr;
         const bool hadData = SfntGetTabPtr(m_data, dataTag, &e) == 1;
         const bool hadLocation = SfntGetTabPtr(m_data, locationTag, &e) == 1;
-        const TTCFont *collection = QZYNffOTF::collectionOf(this);
         bool dataPut = false, locationPut = false;
         if (!hadData) {
-            st = QZYNffOTFTabNode::putTable(m_data, dataTag, data, sizeof dataBytes, collection);
+            st = QZYNffOTFTabNode::putFontTable(this, m_data, dataTag, data, sizeof dataBytes);
             dataPut = st == 0;
         }
         if (st == 0 && !hadLocation) {
-            st = QZYNffOTFTabNode::putTable(m_data, locationTag, location, sizeof locationBytes, collection);
+            st = QZYNffOTFTabNode::putFontTable(this, m_data, locationTag, location, sizeof locationBytes);
             locationPut = st == 0;
             if (st != 0 && dataPut) {
                 SfntRemoveTable(m_data, dataTag); // frees the new data table's bytes
@@ -915,10 +914,10 @@ QZYNffEBLCNode *QZYNffOTFMainNode::createBitmapLocationNode(int kind, QZYNffSele
             }
         }
         if (st == 0 && !dataPut)
-            dataPut = QZYNffOTFTabNode::putTable(m_data, dataTag, data, sizeof dataBytes, collection) == 0;
+            dataPut = QZYNffOTFTabNode::putFontTable(this, m_data, dataTag, data, sizeof dataBytes) == 0;
         if (st == 0 && !locationPut)
-            locationPut = QZYNffOTFTabNode::putTable(m_data, locationTag, location, sizeof locationBytes,
-                                                     collection) == 0;
+            locationPut = QZYNffOTFTabNode::putFontTable(this, m_data, locationTag, location,
+                                                         sizeof locationBytes) == 0;
         if (dataPut)
             data = nullptr;
         if (locationPut)

@@ -1,8 +1,10 @@
 #include "qzynffotftabnode.h"
 
 #include <QFile>
+#include <QStringList>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 #include <new>
 
 #include "qzynapplication.h"
@@ -156,18 +158,21 @@ void QZYNffOTFTabNode::FreeIntExt(uint8_t **bytes)
 }
 
 int16_t QZYNffOTFTabNode::putTable(SfntData *sfnt, uint32_t tag, uint8_t *bytes, uint32_t length,
-                                   const TTCFont *collection)
+                                   const TTCFont *collection, uint32_t keep)
 {
     if (!sfnt || !bytes || length == 0)
         return TT_SYNTAX_ERR;
     SfntDirEntryPtr e = nullptr;
     if (SfntGetTabPtr(sfnt, tag, &e) && e) {
         uint8_t *old = e->ExtTable;
-        const bool shared = TTCBufferHolders(collection, old) > 1;
+        // A table the fonts of a collection share is edited for all of
+        // them (but those in keep): they go on sharing one table.
+        if (old && old != bytes && TTCBufferHolders(collection, old) > 1)
+            TTCReplaceShared(const_cast<TTCFont *>(collection), tag, old, bytes, length, keep);
         e->ExtTable = bytes;
         e->length = length;
         e->checkSum = 0;
-        if (old != bytes && !shared)
+        if (old != bytes && TTCBufferHolders(collection, old) == 0)
             std::free(old);
         return 0;
     }
@@ -179,12 +184,89 @@ int16_t QZYNffOTFTabNode::putTable(SfntData *sfnt, uint32_t tag, uint8_t *bytes,
     return SfntAddTable(sfnt, &entry);
 }
 
+// The table node of a tag below a font main node, when one was made.
+static QZYNffOTFTabNode *madeTableNode(QZYNffNode *main, uint32_t tag)
+{
+    if (main)
+        for (QZYNffNode *c : main->childNodes(4))
+            if (QZYNffOTFTabNode *t = qobject_cast<QZYNffOTFTabNode *>(c))
+                if (t->tag() == tag)
+                    return t;
+    return nullptr;
+}
+
+int16_t QZYNffOTFTabNode::putFontTable(QZYNffNode *from, SfntData *sfnt, uint32_t tag, uint8_t *bytes,
+                                       uint32_t length)
+{
+    const TTCFont *c = QZYNffOTF::collectionOf(from);
+    SfntDirEntryPtr e = nullptr;
+    const uint8_t *old = sfnt && SfntGetTabPtr(sfnt, tag, &e) && e ? e->ExtTable : nullptr;
+    uint32_t keep = 0;
+    std::vector<QZYNffOTFTabNode *> stale;
+    QZYNffOTF *file = QZYNffOTF::OTFNode(from);
+    QZYNffNode *ttc = file ? file->getChildNode("TTC") : nullptr;
+    QStringList apart, edited;
+    if (c && c->ttcheader && old && old != bytes && TTCBufferHolders(c, old) > 1) {
+        // The glyph count of the font the bytes are for, as its nodes have it.
+        QZYNffOTFMainNode *own = QZYNffOTF::OTFMainNode(from, 0);
+        bool counted = false;
+        const int glyphs = own ? own->findINumber("maxp/Struct/numGlyphs", &counted) : 0;
+        for (uint32_t f = 0; f < c->ttcheader->DirCount && f < MAXTTFS; ++f) {
+            SfntData *other = c->ttcheader->sfntdata[f];
+            SfntDirEntryPtr o = nullptr, maxp = nullptr;
+            if (!other || other == sfnt || !SfntGetTabPtr(other, tag, &o) || !o || o->ExtTable != old)
+                continue;
+            const QByteArray name = "OTF" + QByteArray::number(f + 1);
+            QZYNffOTFTabNode *t = madeTableNode(ttc ? ttc->getChildNode(name.constData()) : nullptr, tag);
+            // A font whose glyphs were inserted or removed apart (its other
+            // tables number them as they were), or whose node of the table
+            // holds edits of its own, keeps the table it has; the others
+            // take the new bytes and read them when next shown.
+            const bool otherCount = counted && SfntGetTabPtr(other, 0x6D617870u, &maxp) && maxp &&
+                                    maxp->ExtTable && maxp->length >= 6 &&
+                                    (maxp->ExtTable[4] << 8 | maxp->ExtTable[5]) != glyphs;
+            if (otherCount) {
+                keep |= 1u << f;
+                apart << QString::number(f + 1);
+            } else if (t && t->isModified() && t->intern()) {
+                keep |= 1u << f;
+                // Every save stamps each font's 'head' with its date.
+                if (tag != 0x68656164u)
+                    edited << QString::number(f + 1);
+            } else if (t) {
+                stale.push_back(t);
+            }
+        }
+    }
+    const int16_t status = putTable(sfnt, tag, bytes, length, c, keep);
+    if (status == 0 && !apart.isEmpty())
+        QZYNApplication::uWarning(tr("[WARNING] Font %1 no longer shares its '%2' table with fonts %3: their glyph "
+                                     "counts differ, so that each keeps its own table.")
+                                      .arg(QZYNffOTF::fontindex(from) + 1)
+                                      .arg(tagText(tag).trimmed())
+                                      .arg(apart.join(QStringLiteral(", "))),
+                                  true);
+    if (status == 0 && !edited.isEmpty())
+        QZYNApplication::uWarning(tr("[WARNING] The '%1' table that font %2 shares with fonts %3 was edited through "
+                                     "each of them: each keeps its own table with its own edits.")
+                                      .arg(tagText(tag).trimmed())
+                                      .arg(QZYNffOTF::fontindex(from) + 1)
+                                      .arg(edited.join(QStringLiteral(", "))),
+                                  true);
+    if (status == 0)
+        for (QZYNffOTFTabNode *t : stale) {
+            t->releaseIntern();
+            t->invalidateChildNodes();
+        }
+    return status;
+}
+
 int16_t QZYNffOTFTabNode::replaceExtern(uint32_t tag, uint8_t *bytes, uint32_t length)
 {
     SfntData *s = sfntData();
     int16_t status = TT_SYNTAX_ERR;
     if (s && bytes && length)
-        status = putTable(s, tag, bytes, length, QZYNffOTF::collectionOf(this));
+        status = putFontTable(this, s, tag, bytes, length);
     if (status != 0) {
         QZYNApplication::uWarning(tr("[ERROR] Adding or replacing external '%1' table failed with error code %2.")
                                       .arg(tagText(tag))

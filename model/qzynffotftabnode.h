@@ -67,8 +67,16 @@ public:
     // gets the new bytes in place (the old ones are freed only then, and not
     // at all while another font of the collection shares them), a new tag is
     // inserted in tag order. On failure the bytes stay the caller's.
+    // A table several fonts of the collection share takes the new bytes
+    // for all of them but the fonts in keep (bit f: font f), so that they
+    // go on sharing one table.
     static int16_t putTable(SfntData *sfnt, uint32_t tag, uint8_t *bytes, uint32_t length,
-                            const TTCFont *collection = nullptr);
+                            const TTCFont *collection = nullptr, uint32_t keep = 0);
+    // putTable for a font of the document of from: the other fonts that
+    // share the table take the new bytes too, and their nodes of the table
+    // read them again; a font whose node of the table holds edits of its own
+    // keeps its table.
+    static int16_t putFontTable(QZYNffNode *from, SfntData *sfnt, uint32_t tag, uint8_t *bytes, uint32_t length);
 
     // One row of the tag table: the node name of a tag, the class made for
     // it (null: a raw node) and whether the node can be removed.

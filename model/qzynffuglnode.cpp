@@ -1,6 +1,7 @@
 #include "qzynffuglnode.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -153,6 +154,7 @@ QZYNffUGLNode::~QZYNffUGLNode()
 
 void QZYNffUGLNode::loadIntern()
 {
+    m_dictsEdited = false;
     if (isCff())
         QZYNffOTFTabNode::loadIntern();
     else if (isGlyf())
@@ -189,7 +191,10 @@ int16_t QZYNffUGLNode::IntExt(uint8_t **bytes, uint32_t *length)
     *length = 0;
     if (!m_store)
         return 0;
-    const int32_t status = uglIntExtCff(m_store, updatePrefs(this, -1), bytes, length);
+    // Unless its dictionaries were edited, the table keeps the bytes it was
+    // read from but for the charstrings of the edited glyphs.
+    const uint32_t flags = updatePrefs(this, -1) | (m_dictsEdited ? 0u : uint32_t(UGL_WRITE_DICTS_AS_READ));
+    const int32_t status = uglIntExtCff(m_store, flags, bytes, length);
     reportUnfitGlyph(status);
     return int16_t(status);
 }
@@ -335,6 +340,25 @@ void QZYNffUGLNode::saveGlyfLocaIntern()
     }
     changeHeadTableLocaFormat(locaFormat);
     changeHeadTableUnitsPerEm(unitsPerEm);
+    // The other fonts of a collection that share the new tables read them
+    // by the same 'loca' format.
+    const TTCFont *c = QZYNffOTF::collectionOf(this);
+    QZYNffOTF *file = QZYNffOTF::OTFNode(this);
+    for (uint32_t f = 0; c && c->ttcheader && file && f < c->ttcheader->DirCount && f < MAXTTFS; ++f) {
+        SfntDirEntryPtr o = nullptr;
+        SfntData *other = c->ttcheader->sfntdata[f];
+        if (other == s || !SfntGetTabPtr(other, m_tag, &o) || !o || o->ExtTable != glyf)
+            continue;
+        QZYNffOTFMainNode *m = file->mainNode(f);
+        bool ok = false;
+        if (!m || m->findINumber("head/Struct/indexToLocFormat", &ok) == locaFormat)
+            continue;
+        m->changeINumber("head/Struct/indexToLocFormat", locaFormat, true);
+        // The fonts before this one were saved already: their 'head' now.
+        if (f < QZYNffOTF::fontindex(this))
+            if (QZYNffNode *head = m->findNode("head"))
+                head->saveChildNodes();
+    }
 }
 
 // ---------------------------------------------------------------- children and changes
@@ -373,8 +397,43 @@ void QZYNffUGLNode::updateFormat(const char *path)
         settleGlyphEdits();
         keepTablesInStep();
     }
+    // An edit below the node: of the glyph list (its glyphs, whose names,
+    // dictionaries and codes the store's writer checks itself), or of the
+    // dictionaries and the encoding.
+    const QByteArray below = *nodepath() + "/";
+    if (path && std::strncmp(path, below.constData(), size_t(below.size())) == 0) {
+        const char *rest = path + below.size();
+        if (std::strncmp(rest, "GlyphInfo", 9) != 0 && std::strncmp(rest, "List", 4) != 0)
+            m_dictsEdited = true;
+        noteSharedEdit();
+    }
     QZYNffOTFTabNode::updateFormat(path);
     m_saveState = 1;
+}
+
+void QZYNffUGLNode::noteSharedEdit()
+{
+    if (m_sharingSaid)
+        return;
+    const TTCFont *c = QZYNffOTF::collectionOf(this);
+    SfntData *s = sfntData();
+    SfntDirEntryPtr e = nullptr;
+    if (!c || !c->ttcheader || !s || !SfntGetTabPtr(s, m_tag, &e) || !e || TTCBufferHolders(c, e->ExtTable) < 2)
+        return;
+    QStringList fonts;
+    for (uint32_t f = 0; f < c->ttcheader->DirCount && f < MAXTTFS; ++f) {
+        SfntDirEntryPtr o = nullptr;
+        if (SfntGetTabPtr(c->ttcheader->sfntdata[f], m_tag, &o) && o && o->ExtTable == e->ExtTable)
+            fonts << QString::number(f + 1);
+    }
+    m_sharingSaid = true;
+    QZYNApplication::uWarning(tr("[NOTE] The '%1' table of font %2 is shared by %3 fonts of the collection (%4): "
+                                 "this edit applies to every one of them.")
+                                  .arg(QString::fromLatin1(name()).trimmed())
+                                  .arg(QZYNffOTF::fontindex(this) + 1)
+                                  .arg(fonts.size())
+                                  .arg(fonts.join(QStringLiteral(", "))),
+                              true);
 }
 
 void QZYNffUGLNode::keepTablesInStep()
@@ -784,7 +843,7 @@ void QZYNffUGLNode::renumberTables(const std::vector<int32_t> &map, uint32_t new
         }
         if (st == 0 && out && outLength) {
             const int16_t put = t ? t->replaceExtern(tag, out, outLength)
-                                  : QZYNffOTFTabNode::putTable(s, tag, out, outLength, QZYNffOTF::collectionOf(this));
+                                  : QZYNffOTFTabNode::putFontTable(this, s, tag, out, outLength);
             if (put == 0) {
                 if (t) {
                     // The node reads the new bytes when next shown.

@@ -116,6 +116,14 @@ private:
     // Maps the glyph ids of the other tables of the font.
     void renumberTables(const std::vector<int32_t> &map, uint32_t newCount);
 
+    // The first edit below the node of a table that several fonts of a
+    // collection share says once that it applies to all of them.
+    void noteSharedEdit();
+
     UGL *m_store = nullptr;
     std::unique_ptr<GlyphEdits> m_edits;
+    // The store's dictionaries or encoding were edited since it was read:
+    // a save writes the whole 'CFF ' table anew.
+    bool m_dictsEdited = false;
+    bool m_sharingSaid = false;
 };

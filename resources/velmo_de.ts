@@ -6686,6 +6686,14 @@ Fehlende Unicodes:</translation>
         <translation>[ERROR] Zugriff auf die externen Daten der &apos;%1&apos;-Tabelle mit Fehlercode %2 fehlgeschlagen.</translation>
     </message>
     <message>
+        <source>[WARNING] Font %1 no longer shares its &apos;%2&apos; table with fonts %3: their glyph counts differ, so that each keeps its own table.</source>
+        <translation>[WARNING] Schrift %1 teilt ihre &apos;%2&apos;-Tabelle nicht mehr mit den Schriften %3: ihre Glyphenzahlen sind verschieden, daher behält jede ihre eigene Tabelle.</translation>
+    </message>
+    <message>
+        <source>[WARNING] The &apos;%1&apos; table that font %2 shares with fonts %3 was edited through each of them: each keeps its own table with its own edits.</source>
+        <translation>[WARNING] Die &apos;%1&apos;-Tabelle, die Schrift %2 mit den Schriften %3 teilt, wurde über jede von ihnen bearbeitet: jede behält ihre eigene Tabelle mit ihren eigenen Änderungen.</translation>
+    </message>
+    <message>
         <source>[ERROR] Adding or replacing external &apos;%1&apos; table failed with error code %2.</source>
         <translation>[ERROR] Hinzufügen oder Ersetzen der externen &apos;%1&apos;-Tabelle mit Fehlercode %2 fehlgeschlagen.</translation>
     </message>
@@ -6857,6 +6865,10 @@ ADH:</translation>
     <message>
         <source>[ERROR] Adding or replacing external &apos;%1&apos; table failed with error code %2.</source>
         <translation>[ERROR] Hinzufügen oder Ersetzen der externen &apos;%1&apos;-Tabelle mit Fehlercode %2 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>[NOTE] The &apos;%1&apos; table of font %2 is shared by %3 fonts of the collection (%4): this edit applies to every one of them.</source>
+        <translation>[NOTE] Die &apos;%1&apos;-Tabelle von Schrift %2 wird von %3 Schriften der Sammlung geteilt (%4): diese Änderung gilt für jede von ihnen.</translation>
     </message>
     <message>
         <source>[ERROR] uglIndexSetRwb() failed with error code %1.</source>

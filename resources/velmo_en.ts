@@ -6817,6 +6817,14 @@ Missing unicodes:</translation>
         <translation>[ERROR] External &apos;%1&apos; table data access failed with error code %2.</translation>
     </message>
     <message>
+        <source>[WARNING] Font %1 no longer shares its &apos;%2&apos; table with fonts %3: their glyph counts differ, so that each keeps its own table.</source>
+        <translation>[WARNING] Font %1 no longer shares its &apos;%2&apos; table with fonts %3: their glyph counts differ, so that each keeps its own table.</translation>
+    </message>
+    <message>
+        <source>[WARNING] The &apos;%1&apos; table that font %2 shares with fonts %3 was edited through each of them: each keeps its own table with its own edits.</source>
+        <translation>[WARNING] The &apos;%1&apos; table that font %2 shares with fonts %3 was edited through each of them: each keeps its own table with its own edits.</translation>
+    </message>
+    <message>
         <source>[ERROR] Adding or replacing external &apos;%1&apos; table failed with error code %2.</source>
         <translation>[ERROR] Adding or replacing external &apos;%1&apos; table failed with error code %2.</translation>
     </message>
@@ -6988,6 +6996,10 @@ ADH:</translation>
     <message>
         <source>[ERROR] Adding or replacing external &apos;%1&apos; table failed with error code %2.</source>
         <translation>[ERROR] Adding or replacing external &apos;%1&apos; table failed with error code %2.</translation>
+    </message>
+    <message>
+        <source>[NOTE] The &apos;%1&apos; table of font %2 is shared by %3 fonts of the collection (%4): this edit applies to every one of them.</source>
+        <translation>[NOTE] The &apos;%1&apos; table of font %2 is shared by %3 fonts of the collection (%4): this edit applies to every one of them.</translation>
     </message>
     <message>
         <source>[ERROR] uglIndexSetRwb() failed with error code %1.</source>

@@ -6630,6 +6630,14 @@ Missing unicodes:</source>
         <translation>[ERROR] &apos;%1&apos; テーブルの外部データへのアクセスがエラーコード %2 で失敗しました。</translation>
     </message>
     <message>
+        <source>[WARNING] Font %1 no longer shares its &apos;%2&apos; table with fonts %3: their glyph counts differ, so that each keeps its own table.</source>
+        <translation>[WARNING] フォント %1 はフォント %3 と &apos;%2&apos; テーブルを共有しなくなりました: グリフ数が異なるため、それぞれが自身のテーブルを保持します。</translation>
+    </message>
+    <message>
+        <source>[WARNING] The &apos;%1&apos; table that font %2 shares with fonts %3 was edited through each of them: each keeps its own table with its own edits.</source>
+        <translation>[WARNING] フォント %2 がフォント %3 と共有する &apos;%1&apos; テーブルはそれぞれのフォントで編集されました: それぞれが自身の編集を含む自身のテーブルを保持します。</translation>
+    </message>
+    <message>
         <source>[ERROR] Adding or replacing external &apos;%1&apos; table failed with error code %2.</source>
         <translation>[ERROR] 外部 &apos;%1&apos; テーブルの追加または置き換えがエラーコード %2 で失敗しました。</translation>
     </message>
@@ -6801,6 +6809,10 @@ ADH:</translation>
     <message>
         <source>[ERROR] Adding or replacing external &apos;%1&apos; table failed with error code %2.</source>
         <translation>[ERROR] 外部 &apos;%1&apos; テーブルの追加または置き換えがエラーコード %2 で失敗しました。</translation>
+    </message>
+    <message>
+        <source>[NOTE] The &apos;%1&apos; table of font %2 is shared by %3 fonts of the collection (%4): this edit applies to every one of them.</source>
+        <translation>[NOTE] フォント %2 の &apos;%1&apos; テーブルはコレクションの %3 個のフォント (%4) で共有されています: この編集はそのすべてに適用されます。</translation>
     </message>
     <message>
         <source>[ERROR] uglIndexSetRwb() failed with error code %1.</source>

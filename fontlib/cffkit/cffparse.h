@@ -9,6 +9,8 @@
 
 #include "abf.h"
 
+struct cfrCtx_;
+
 namespace cffk {
 
 // Error raised inside the parser and interpreter; the facades turn it into
@@ -119,5 +121,8 @@ struct Font {
 // after the width. Throws Error.
 void runGlyph(const Font &font, uint32_t gid, abfGlyphCallbacks *cb, bool widthOnly,
               uint32_t flexMode = 0);
+
+// The font a reader facade holds (null when none is begun).
+const Font *readerFont(const cfrCtx_ *h);
 
 } // namespace cffk

@@ -155,6 +155,11 @@ int cfrBegFont(cfrCtx h, int32_t flags, int32_t origin, abfTopDict **top)
     return cfrSuccess;
 }
 
+const cffk::Font *cffk::readerFont(const cfrCtx_ *h)
+{
+    return h && h->begun ? &h->font : nullptr;
+}
+
 int cfrEndFont(cfrCtx h)
 {
     if (!h || !h->begun)

@@ -74,6 +74,22 @@ int32_t cfrEncodingId(cfrCtx h);
 // name-keyed, 0 when those are not well formed (the whole reading decides).
 int cfrFontKind(const uint8_t *bytes, uint32_t length);
 
+// Status of cfrPatchCharstrings for a font whose layout it does not write
+// again (several fonts in the set, a width in a subroutine, a private
+// dictionary apart from its subroutines across the charstrings, an offset
+// that no longer fits its field): the caller writes the whole font instead.
+enum { cfrPatchNotApplicable = -1 };
+
+// The font the reader holds, written again with the charstring of glyph
+// gids[i] replaced by that of glyph donorGlyphs[i] of the CFF font donor
+// (its width written against the private dictionary of the glyph's font
+// dictionary); every other byte is kept, the offsets past the charstrings
+// moved. *out (malloc'ed, zero-padded to a multiple of 4) reads as a font
+// of the same glyphs. cfrSuccess, cfrPatchNotApplicable, or the status of
+// bad data in either font.
+int cfrPatchCharstrings(cfrCtx h, const uint8_t *donor, uint32_t donorLength, uint32_t count, const uint32_t *gids,
+                        const uint32_t *donorGlyphs, uint8_t **out, uint32_t *outLength);
+
 // Message text of a status.
 const char *cfrErrStr(int err_code);
 // Detailed text of the reader's last error, with the place it was found

@@ -522,4 +522,35 @@ TEST(GlyphEditCommands, CharacterNumberModesOfAFontThatTakesThem)
     EXPECT_EQ(edit->codeEdit()->text(), "0x00000025");
 }
 
+// A glyph of the collection's first font, whose 'CFF ' table all ten fonts
+// share, moved by the arrow key: the first edit says that it applies to
+// every font that shares the table; later edits say nothing more.
+TEST(GlyphEditCommands, TheFirstEditOfASharedTableSaysItAppliesToEveryFont)
+{
+    isolateSettings();
+    Window w("NotoSansCJK-Regular.ttc", 1234, "shared-edit.ttc");
+    // The application's log, as the message window shows it.
+    QZYNApplication::instance()->openLog(stdout);
+    auto edit = [&](unsigned gid) {
+        return captureOut([&] {
+            w.fn()->loadCharacter(gid);
+            w.fn()->selectAllPoints();
+            w.view()->setFocus();
+            w.key(Qt::Key_Up);
+        });
+    };
+    const std::string note = "[NOTE] The 'CFF' table of font 1 is shared by 10 fonts of the collection "
+                             "(1, 2, 3, 4, 5, 6, 7, 8, 9, 10): this edit applies to every one of them.";
+    const std::string first = edit(1234);
+    size_t said = 0;
+    for (size_t at = first.find(note); at != std::string::npos; at = first.find(note, at + 1))
+        ++said;
+    EXPECT_EQ(said, 1u) << first;
+    EXPECT_EQ(w.file->glyphChanged(0, 1234, 0), 1234);
+    const std::string later = edit(1234) + edit(1300);
+    EXPECT_EQ(w.file->glyphChanged(0, 1300, 0), 1300);
+    EXPECT_EQ(later.find("is shared by"), std::string::npos) << later;
+    QZYNApplication::instance()->closeLog(stdout);
+}
+
 #include "test_glypheditcommands.moc"

@@ -1221,7 +1221,7 @@ void recordCff(const uint8_t *p, uint32_t n, GlyphRecorder *rec, int32_t *nfd = 
 // The new 'CFF ' in the font, against the original in fontTools and
 // ots-sanitize; the edited glyphs are shifted by dx, all others equal.
 void checkCffInFont(const std::string &path, int fontNo, const uint8_t *cff, uint32_t len, int step,
-                    const std::map<uint32_t, float> &shifted)
+                    const std::map<uint32_t, float> &shifted, const std::map<uint32_t, float> &widened = {})
 {
     std::string dir = tempDir();
     ASSERT_TRUE(writeFile(dir + "/new.cff", std::string((const char *)cff, len)));
@@ -1243,6 +1243,9 @@ void checkCffInFont(const std::string &path, int fontNo, const uint8_t *cff, uin
             want.box[0] += sh->second;
             want.box[2] += sh->second;
         }
+        auto wi = widened.find(kv.first);
+        if (wi != widened.end())
+            want.width += wi->second;
         std::string d = compareGlyph(want, got[kv.first], 1e-3, 1e-3);
         if (!d.empty() && ++bad <= 5)
             ADD_FAILURE() << path << " glyph " << kv.first << ": " << d;
@@ -1251,35 +1254,61 @@ void checkCffInFont(const std::string &path, int fontNo, const uint8_t *cff, uin
     EXPECT_EQ(cffDicts(path, fontNo), cffDicts(dir + "/new.otf", 0));
 }
 
-void writeAndCheck(const char *file, int fontNo, int step, const std::vector<uint32_t> &edit)
+// The glyphs of edit moved right by 10 units, the first of them 50 units
+// wider, written with the flags. A write that may keep the bytes read
+// (UGL_WRITE_DICTS_AS_READ) keeps the size but for those glyphs, and the
+// bytes themselves when nothing was edited.
+void writeAndCheck(const char *file, int fontNo, int step, const std::vector<uint32_t> &edit, uint32_t flags = 0,
+                   bool rewritten = false)
 {
     std::string path = fontPath(file);
     std::string cff = fontTable(path, "CFF ", fontNo);
+    if (rewritten) {
+        // The table as the writer makes it (its own forms of the offsets).
+        Store w;
+        ASSERT_EQ(uglExtIntCff(u8(cff), (uint32_t)cff.size(), &w.p), 0);
+        uint8_t *all = nullptr;
+        uint32_t allLength = 0;
+        ASSERT_EQ(uglIntExtCff(w.p, 0, &all, &allLength), 0);
+        cff.assign((const char *)all, allLength);
+        free(all);
+    }
     Store s;
     ASSERT_EQ(uglExtIntCff(u8(cff), (uint32_t)cff.size(), &s.p), 0);
     uglRetrieveLongMetrics(s.p, 1);
-    std::map<uint32_t, float> shifted;
+    std::map<uint32_t, float> shifted, widened;
     for (uint32_t g : edit) {
         rwb_data *o = uglIndexRwbDataAlloc(s.p, (int32_t)g, 0);
         ASSERT_TRUE(o);
         rwb_shift(o, 1, 10, 0);
         rwb_copy_lsb(o, rwb_lsb(o) + 10);
+        if (widened.empty()) {
+            rwb_copy_twid(o, rwb_twid(o) + 50);
+            widened[g] = 50;
+        }
         ASSERT_EQ(uglIndexSetRwb(s.p, (int32_t)g, o, 1), 0);
         uglIndexRwbDataCheckFree(s.p, (int32_t)g, &o);
         shifted[g] = 10;
     }
     uint8_t *out = nullptr;
     uint32_t len = 0;
-    ASSERT_EQ(uglIntExtCff(s.p, 0, &out, &len), 0);
+    ASSERT_EQ(uglIntExtCff(s.p, flags, &out, &len), 0);
     EXPECT_EQ(len % 4, 0u);
     EXPECT_EQ(s.p->opflags, 0u);
     EXPECT_EQ(s.p->windex, -1);
-    checkCffInFont(path, fontNo, out, len, step, shifted);
+    if (flags & UGL_WRITE_DICTS_AS_READ) {
+        EXPECT_LE(std::abs((long long)len - (long long)cff.size()), 400ll * (long long)(edit.size() + 1));
+        if (edit.empty())
+            EXPECT_TRUE(std::string((const char *)out, cff.size()) == cff) << "the bytes read are not kept";
+    }
+    checkCffInFont(path, fontNo, out, len, step, shifted, widened);
     free(out);
     if (!edit.empty()) {
         for (uint32_t g : edit)
             EXPECT_EQ(uglIndexRevertGlyph(s.p, (int32_t)g), 0);
-        ASSERT_EQ(uglIntExtCff(s.p, 0, &out, &len), 0);
+        ASSERT_EQ(uglIntExtCff(s.p, flags, &out, &len), 0);
+        if (flags & UGL_WRITE_DICTS_AS_READ)
+            EXPECT_TRUE(std::string((const char *)out, cff.size()) == cff) << "the bytes read are not kept";
         checkCffInFont(path, fontNo, out, len, step * 3, {});
         free(out);
     }
@@ -1296,6 +1325,106 @@ TEST(UglWriteCff, FreeSerifUnchangedAndEdited)
 TEST(UglWriteCff, NotoSansCJKUnchangedAndEdited)
 {
     writeAndCheck("NotoSansCJK-Regular.ttc", 0, 1021, {1021, 30630});
+}
+
+namespace {
+
+// A name-keyed CFF font of three glyphs whose Top DICT gives its offsets in
+// the shortest forms: CharStrings at 25 (one byte), the Private DICT at
+// 1119 (two bytes, which hold up to 1131). Glyph 1 is a zigzag of 359
+// lines, glyphs 0 and 2 are empty; the default width is 500.
+std::string compactCff()
+{
+    std::string cs1 = "\x8b\x8b\x15"; // 0 0 rmoveto
+    for (int i = 0; i < 359; ++i)
+        cs1 += i % 2 ? "\x8c\x8a\x05" : "\x8c\x8c\x05"; // 1 -1 or 1 1 rlineto
+    cs1 += "\x0e";
+    const std::string glyphs[3] = {"\x0e", cs1, "\x0e"};
+    std::string out("\x01\x00\x04\x01", 4);
+    out += std::string("\x00\x01\x01\x01\x02T", 6); // Name INDEX: "T"
+    const uint32_t priv = 25 + 11 + 1 + (uint32_t)cs1.size() + 1;
+    std::string top;
+    top += (char)(25 + 139);
+    top += '\x11'; // CharStrings
+    top += (char)(5 + 139);
+    top += (char)((priv - 108) / 256 + 247);
+    top += (char)((priv - 108) % 256);
+    top += '\x12'; // Private
+    out += std::string("\x00\x01\x01\x01", 4);
+    out += (char)(top.size() + 1);
+    out += top;
+    out += std::string("\x00\x00\x00\x00", 4); // String and Global Subrs INDEX
+    out += std::string("\x00\x03\x02", 3);
+    uint32_t at = 1;
+    auto offset = [&](uint32_t v) {
+        out += (char)(v >> 8);
+        out += (char)v;
+    };
+    offset(at);
+    for (const std::string &g : glyphs)
+        offset(at += (uint32_t)g.size());
+    for (const std::string &g : glyphs)
+        out += g;
+    out += std::string("\xf8\x88\x14\x8b\x15", 5); // defaultWidthX 500, nominalWidthX 0
+    return out;
+}
+
+} // namespace
+
+// A table whose Top DICT offsets no longer fit their fields once glyph 2
+// takes the outline of glyph 1: the Top DICT is written with 5-byte
+// offsets, and the table reads back with glyph 2 as glyph 1 and every
+// width as it was.
+TEST(UglWriteCff, APatchedTopDictGrowsWhereItsOffsetsNoLongerFit)
+{
+    const std::string cff = compactCff();
+    ASSERT_EQ(cff.size(), 1119u + 5u);
+    Store s;
+    ASSERT_EQ(uglExtIntCff(u8(cff), (uint32_t)cff.size(), &s.p), 0);
+    ASSERT_EQ(uglNumberOfGlyphEntries(s.p), 3u);
+    uglRetrieveLongMetrics(s.p, 1);
+    rwb_data *zigzag = uglIndexRwbDataAlloc(s.p, 1, 0);
+    ASSERT_TRUE(zigzag);
+    const int32_t points = rwb_zqtot(zigzag);
+    ASSERT_EQ(uglIndexSetRwb(s.p, 2, zigzag, 1), 0);
+    uglIndexRwbDataCheckFree(s.p, 1, &zigzag);
+    uint8_t *out = nullptr;
+    uint32_t len = 0;
+    ASSERT_EQ(uglIntExtCff(s.p, UGL_WRITE_DICTS_AS_READ, &out, &len), 0);
+    const std::string patched((const char *)out, len);
+    free(out);
+    // The header, the Name INDEX and glyph 1 as they were; the Top DICT's
+    // offsets in 5-byte form.
+    EXPECT_EQ(patched.substr(0, 10), cff.substr(0, 10));
+    EXPECT_NE(patched.find(cff.substr(36 + 1, cff.size() - 36 - 1 - 1 - 5)), std::string::npos);
+    EXPECT_EQ(patched[15], '\x1d');
+    Store t;
+    ASSERT_EQ(uglExtIntCff(u8(patched), len, &t.p), 0);
+    ASSERT_EQ(uglNumberOfGlyphEntries(t.p), 3u);
+    for (int32_t g : {1, 2}) {
+        rwb_data *o = uglIndexRwbDataAlloc(t.p, g, 0);
+        ASSERT_TRUE(o) << g;
+        EXPECT_EQ(rwb_zqtot(o), points) << g;
+        uglIndexRwbDataCheckFree(t.p, g, &o);
+    }
+    for (int32_t g = 0; g < 3; ++g) {
+        int32_t aw = 0;
+        uglLoadGlyphInfo(t.p, g, nullptr, nullptr, nullptr, nullptr, nullptr, &aw, nullptr, nullptr, nullptr, nullptr);
+        EXPECT_EQ(aw, 500) << g;
+    }
+}
+
+// A save whose dictionaries are as read replaces the edited charstrings in
+// the bytes read: a name-keyed font with subroutines and a CID-keyed one of
+// several font dictionaries.
+TEST(UglWriteCff, EditedCharstringsGoIntoTheBytesRead)
+{
+    writeAndCheck("FreeSerif.otf", 0, 7, {}, UGL_WRITE_DICTS_AS_READ);
+    writeAndCheck("FreeSerif.otf", 0, 7, {7, 36, 70}, UGL_WRITE_DICTS_AS_READ);
+    writeAndCheck("NotoSansCJK-Regular.ttc", 0, 1021, {1021, 30630, 65534}, UGL_WRITE_DICTS_AS_READ);
+    // The bytes of a table the writer made.
+    writeAndCheck("FreeSerif.otf", 0, 7, {}, UGL_WRITE_DICTS_AS_READ, true);
+    writeAndCheck("FreeSerif.otf", 0, 7, {7, 36, 70}, UGL_WRITE_DICTS_AS_READ, true);
 }
 
 TEST(UglWriteCff, StandaloneCopies)

@@ -442,6 +442,19 @@ void rUglCff(const uint8_t *p, uint32_t n, uint16_t)
             free(out);
     }
     uglFree(&s);
+    // The save that keeps the bytes read: its first glyph edited, the
+    // charstrings replaced in the bytes.
+    if (uglExtIntCff(p, n, &s) == 0 && uglNumberOfGlyphEntries(s) > 0 && uglNumberOfGlyphEntries(s) <= 64) {
+        rwb_data *o = uglIndexRwbDataAlloc(s, 0, 1);
+        if (o && uglIndexSetRwb(s, 0, o, 1) == 0) {
+            uint8_t *out = nullptr;
+            uint32_t len = 0;
+            if (uglIntExtCff(s, UGL_WRITE_DICTS_AS_READ, &out, &len) == 0)
+                free(out);
+        }
+        uglIndexRwbDataCheckFree(s, 0, &o);
+    }
+    uglFree(&s);
 }
 
 // The glyph store over 'glyf' data: the input is param + 1 long 'loca'

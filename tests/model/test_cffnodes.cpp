@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -552,10 +553,11 @@ TEST(CffNodes, CidKeyedEditsReachTheFile)
 }
 
 // The whole road in a collection: a FontInfo value and a glyph's CID edited
-// in the third member, the collection saved; fontTools reads every member,
-// the edited one with both edits, every other member's tables are the
-// bytes they were (but the save's stamp in 'head': checksum adjustment and
-// modification time), and the edited member passes ots-sanitize on its own.
+// in the third member, whose 'CFF ' table all members share, the collection
+// saved; fontTools reads every member with both edits, the table stored
+// once, every other table the bytes it was (but the save's stamp in 'head':
+// checksum adjustment and modification time), and the edited member passes
+// ots-sanitize on its own.
 TEST(CffNodes, CollectionMemberEditsReachTheFile)
 {
     const std::string source = cjk();
@@ -586,7 +588,8 @@ TEST(CffNodes, CollectionMemberEditsReachTheFile)
                       "    f = TTFont(new, fontNumber=i)\n"
                       "    top = f['CFF '].cff.topDictIndex[0]\n"
                       "    print(i, ','.join(diff) or '-', top.ItalicAngle, f.getGlyphOrder()[300], "
-                      "f['maxp'].numGlyphs, len(f['hmtx'].metrics), f['name'].getDebugName(6))\n"
+                      "f['maxp'].numGlyphs, len(f['hmtx'].metrics), y.reader.tables['CFF '].offset, "
+                      "f['name'].getDebugName(6))\n"
                       "TTFont(new, fontNumber=2).save(single)\n");
     const std::string listing = tempDir() + "/members.txt";
     ASSERT_EQ(runCommand(fontToolsPython() + " '" + script + "' '" + source + "' '" + out + "' '" + single +
@@ -596,18 +599,21 @@ TEST(CffNodes, CollectionMemberEditsReachTheFile)
     const std::vector<std::string> got = lines(text);
     ASSERT_EQ(got.size(), 11u) << text;
     EXPECT_EQ(got[0], "10 10");
+    std::set<std::string> offsets;
     for (int i = 0; i < 10; ++i) {
         std::istringstream l(got[size_t(i) + 1]);
-        std::string n, diff, italic, glyph, glyphs, metrics, name;
-        l >> n >> diff >> italic >> glyph >> glyphs >> metrics >> name;
+        std::string n, diff, italic, glyph, glyphs, metrics, offset, name;
+        l >> n >> diff >> italic >> glyph >> glyphs >> metrics >> offset >> name;
         EXPECT_EQ(n, std::to_string(i));
-        EXPECT_EQ(diff, i == 2 ? "CFF" : "-") << got[size_t(i) + 1];
-        EXPECT_EQ(italic, i == 2 ? "-7.5" : "0") << i;
-        EXPECT_EQ(glyph, i == 2 ? "cid65001" : "cid00300") << i;
+        EXPECT_EQ(diff, "CFF") << got[size_t(i) + 1];
+        EXPECT_EQ(italic, "-7.5") << i;
+        EXPECT_EQ(glyph, "cid65001") << i;
+        offsets.insert(offset);
         EXPECT_EQ(glyphs, "65535") << i;
         EXPECT_EQ(metrics, "65535") << i;
         EXPECT_FALSE(name.empty()) << i;
     }
+    EXPECT_EQ(offsets.size(), 1u);
     EXPECT_TRUE(otsSanitizes(single));
 }
 

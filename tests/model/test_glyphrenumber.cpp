@@ -487,7 +487,8 @@ TEST(GlyphRenumbering, AnEditedLayoutNodeKeepsItsEditAndShowsTheNewIds)
 
 // Ten glyphs of the first font of a collection whose fonts share 'CFF ' and
 // 'GDEF' (Noto Sans CJK, 65,535 glyphs): that font's layout tables follow,
-// and ots-sanitize takes it; the second font keeps its tables as they were.
+// and ots-sanitize takes it; the second font keeps its tables as they were,
+// the shared ones too (its glyph count differs now).
 TEST(GlyphRenumbering, LayoutTablesOfACollectionFontFollowRemovedGlyphs)
 {
     const std::string original = fontPath("NotoSansCJK-Regular.ttc");
@@ -511,7 +512,13 @@ TEST(GlyphRenumbering, LayoutTablesOfACollectionFontFollowRemovedGlyphs)
         for (const char *tag : {"GSUB", "GPOS", "GDEF"})
             EXPECT_FALSE(renumberWarned(log, tag)) << tag << log;
         EXPECT_EQ(l->count(), 65525u);
-        captureOut([&] { EXPECT_EQ(f.saveAs(path), 1); });
+        // The fonts no longer share the glyph data: the others' tables
+        // number the glyphs as they were.
+        const std::string saved = captureOut([&] { EXPECT_EQ(f.saveAs(path), 1); });
+        EXPECT_NE(saved.find("[WARNING] Font 1 no longer shares its 'CFF' table with fonts 2, 3, 4, 5, 6, 7, 8, 9, "
+                             "10: their glyph counts differ, so that each keeps its own table."),
+                  std::string::npos)
+            << saved;
     }
     const std::string p = path.toStdString();
     const std::string before = layoutRefs(original, "GSUB,GPOS,GDEF", removed);

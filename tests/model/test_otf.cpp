@@ -244,10 +244,11 @@ TEST(OTF, SaveCollection)
     EXPECT_EQ(a->ExtTable, b->ExtTable);
 }
 
-// A table the fonts of a collection share is one buffer in memory; changing
-// or removing it for one font leaves the others' table as it was, and saving
-// writes each font's own tables.
-TEST(OTF, SharedCollectionTablesChangeForOneFontOnly)
+// A table the fonts of a collection share is one buffer in memory: new bytes
+// put through one font reach every font that shares it (the fonts go on
+// sharing one table), and one kept out goes on holding the old one;
+// removing the table from one font leaves the others' table as it was.
+TEST(OTF, SharedCollectionTablesChangeTogether)
 {
     const QString path = copyFont("NotoSansCJK-Regular.ttc", "cjk.ttc");
     const auto before0 = tables(path, 0), before1 = tables(path, 1);
@@ -265,19 +266,25 @@ TEST(OTF, SharedCollectionTablesChangeForOneFontOnly)
     ASSERT_EQ(shared.size(), 2u);
     EXPECT_EQ(TTCBufferHolders(f.collection(), nullptr), 0u);
 
-    // Font 0 gets a new first table; font 1 keeps the shared one.
+    // Font 0 gets a new first table, and so does every font that shares it
+    // but font 2, kept out.
     const uint32_t changed = shared[0], removed = shared[1];
+    const auto before2 = tables(path, 2);
     std::string replacement = before0.at(changed);
     replacement[replacement.size() - 1] ^= 0x55;
     uint8_t *bytes = static_cast<uint8_t *>(malloc((replacement.size() + 3) & ~size_t(3)));
     memset(bytes, 0, (replacement.size() + 3) & ~size_t(3));
     memcpy(bytes, replacement.data(), replacement.size());
     ASSERT_EQ(QZYNffOTFTabNode::putTable(h->sfntdata[0], changed, bytes, uint32_t(replacement.size()),
-                                         f.collection()),
+                                         f.collection(), 1u << 2),
               0);
-    SfntDirEntryPtr e0 = nullptr, e1 = nullptr;
+    SfntDirEntryPtr e0 = nullptr, e1 = nullptr, e2 = nullptr;
+    ASSERT_TRUE(SfntGetTabPtr(h->sfntdata[0], changed, &e0));
     ASSERT_TRUE(SfntGetTabPtr(h->sfntdata[1], changed, &e1));
-    EXPECT_EQ(std::string(reinterpret_cast<const char *>(e1->ExtTable), e1->length), before1.at(changed));
+    ASSERT_TRUE(SfntGetTabPtr(h->sfntdata[2], changed, &e2));
+    EXPECT_EQ(e1->ExtTable, bytes);
+    EXPECT_EQ(e0->ExtTable, bytes);
+    EXPECT_EQ(std::string(reinterpret_cast<const char *>(e2->ExtTable), e2->length), before2.at(changed));
 
     // Font 0 loses the second table; font 1 keeps it.
     QZYNffOTFMainNode *m0 = f.mainNode(0);
@@ -297,11 +304,12 @@ TEST(OTF, SharedCollectionTablesChangeForOneFontOnly)
 
     const QString other = QString::fromStdString(tempDir()) + "/cjk3.ttc";
     captureOut([&] { EXPECT_EQ(f.saveAs(other), 1); });
-    auto after0 = tables(other, 0), after1 = tables(other, 1);
+    auto after0 = tables(other, 0), after1 = tables(other, 1), after2 = tables(other, 2);
     EXPECT_EQ(after0.at(changed), replacement);
     EXPECT_EQ(after0.count(removed), 0u);
-    EXPECT_EQ(after1.at(changed), before1.at(changed));
+    EXPECT_EQ(after1.at(changed), replacement);
     EXPECT_EQ(after1.at(removed), before1.at(removed));
+    EXPECT_EQ(after2.at(changed), before2.at(changed));
     EXPECT_EQ(runCommand("ots-sanitize '" + other.toStdString() + "' /dev/null 1 >/dev/null 2>&1"), 0);
 }
 

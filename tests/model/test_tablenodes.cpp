@@ -648,6 +648,8 @@ TEST(Editing, FourGlyphExampleWritesFourLongMetrics)
     std::free(bytes);
 }
 
+// The 'hhea' table all ten fonts share, edited through the second: every
+// font reads the edit, and the file holds the table once.
 TEST(Editing, HheaOfOneCollectionFont)
 {
     const QString path = copyFont("NotoSansCJK-Regular.ttc", "hhea.ttc");
@@ -657,13 +659,11 @@ TEST(Editing, HheaOfOneCollectionFont)
         value(&f, "/TTC/OTF2/hhea/Struct/lineGap")->changeVal("77");
         EXPECT_EQ(f.saveAs(path), 1);
     });
-    EXPECT_EQ(fontToolsValue(path, "f['hhea'].lineGap", 1), "77");
-    for (int i : {0, 2, 9})
-        EXPECT_EQ(fontToolsValue(path, "f['hhea'].lineGap", i), "0") << i;
-    EXPECT_TRUE(savedTables(path, 0).at("hhea") == orig1);
-    EXPECT_TRUE(savedTables(path, 2).at("hhea") == orig1);
-    // Saving shares the unchanged copies again: one table more than before at most.
-    EXPECT_LT(readFile(path.toStdString()).size(), readFile(fontPath("NotoSansCJK-Regular.ttc")).size() + 100);
+    for (int i : {0, 1, 2, 9})
+        EXPECT_EQ(fontToolsValue(path, "f['hhea'].lineGap", i), "77") << i;
+    EXPECT_TRUE(savedTables(path, 0).at("hhea") == savedTables(path, 2).at("hhea"));
+    EXPECT_FALSE(savedTables(path, 0).at("hhea") == orig1);
+    EXPECT_EQ(readFile(path.toStdString()).size(), readFile(fontPath("NotoSansCJK-Regular.ttc")).size());
 }
 
 TEST(Collection, ThreeFontsShowTheirNodes)

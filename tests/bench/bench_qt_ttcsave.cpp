@@ -1,0 +1,115 @@
+// Saving the CJK collection (ten fonts sharing one 'CFF ' table of 65,535
+// glyphs) through the document model: unedited, and after one glyph of the
+// first font was moved. Goal: the edited save within 1.5 times the unedited
+// one, the file's size within 4 KB of the original, and the shared table
+// still written once. For comparison, once: the save after a FontInfo edit
+// too, which writes the whole table anew.
+// With an argument, one run of one road for paired timings of the whole
+// process (farm-bench): "unedited" (the file opened, a glyph loaded, saved),
+// "edited" (one glyph moved, saved) or "whole" (a FontInfo edit too).
+#include <QApplication>
+#include <QFileInfo>
+#include <QTransform>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "benchtime.h"
+#include "qzynffotf.h"
+#include "qzynffvalue.h"
+#include "qzynoutline.h"
+#include "sfnt.h"
+#include "testfonts.h"
+
+namespace {
+
+struct Run {
+    double unedited = 0, edited = 0;
+    qint64 size = 0;
+    bool shared = false;
+};
+
+Run measure(const std::string &source, const std::string &copy, unsigned glyph, bool wholeTable = false,
+            bool first = true, bool second = true)
+{
+    Run r;
+    const QString path = QString::fromStdString(velmotest::copyToTemp(source, copy));
+    QZYNffOTF f(path, 0);
+    f.childNodes(3);
+    double t0 = velmobench::nowMs();
+    if (first)
+        f.saveAs(path);
+    r.unedited = velmobench::nowMs() - t0;
+    if (!second) {
+        std::unique_ptr<QZYNOutline> o(f.loadOutline(0, glyph, 0, 0, 1, 1, 0));
+        return r;
+    }
+    if (wholeTable)
+        if (QZYNffValue *v = qobject_cast<QZYNffValue *>(f.findNode("/TTC/OTF1/CFF /FontInfo/ItalicAngle")))
+            v->changeFNum(-1);
+    std::unique_ptr<QZYNOutline> o(f.loadOutline(0, glyph, 0, 0, 1, 1, 0));
+    if (!o || o->numberOfPoints() <= 0) {
+        std::fprintf(stderr, "glyph %u has no outline\n", glyph);
+        return r;
+    }
+    o->setSelection(QZYNOutlineSelection(ZYNPointSet(0, uint32_t(o->numberOfPoints() - 1))));
+    if (!o->transformSelectedPoints(QTransform::fromTranslate(10, 0), 0) || !f.setOutline(0, glyph, *o)) {
+        std::fprintf(stderr, "glyph %u cannot be stored\n", glyph);
+        return r;
+    }
+    t0 = velmobench::nowMs();
+    f.saveAs(path);
+    r.edited = velmobench::nowMs() - t0;
+    r.size = QFileInfo(path).size();
+    const TTCHeader *h = f.collection()->ttcheader;
+    SfntDirEntryPtr a = nullptr, b = nullptr;
+    r.shared = SfntGetTabPtr(h->sfntdata[0], 0x43464620u, &a) && SfntGetTabPtr(h->sfntdata[9], 0x43464620u, &b) &&
+               a->ExtTable == b->ExtTable;
+    return r;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const std::string source = velmotest::fontPath("NotoSansCJK-Regular.ttc");
+    const qint64 original = QFileInfo(QString::fromStdString(source)).size();
+    // Table nodes print their conversion notes; they are not measured.
+    std::fflush(stdout);
+    const int keep = dup(fileno(stdout));
+    FILE *null = std::fopen("/dev/null", "w");
+    dup2(fileno(null), fileno(stdout));
+    if (argc > 1) {
+        const std::string road = argv[1];
+        const Run one = measure(source, "cjk.ttc", 1000u, road == "whole", road == "unedited", road != "unedited");
+        std::fflush(stdout);
+        dup2(keep, fileno(stdout));
+        std::printf("%s: %.0f ms\n", road.c_str(), road == "unedited" ? one.unedited : one.edited);
+        return 0;
+    }
+    std::vector<double> unedited, edited;
+    Run r;
+    for (int round = 0; round < 5; ++round) {
+        r = measure(source, "cjk.ttc", 1000u + unsigned(round));
+        unedited.push_back(r.unedited);
+        edited.push_back(r.edited);
+    }
+    const Run whole = measure(source, "cjk-whole.ttc", 1000u, true);
+    std::fflush(stdout);
+    dup2(keep, fileno(stdout));
+    const double u = velmobench::best(unedited), e = velmobench::best(edited);
+    std::printf("NotoSansCJK-Regular.ttc saved unedited: %.0f ms; after one glyph of font 1 was edited: %.0f ms "
+                "(%.2f times; goal 1.5; best of 5)\n",
+                u, e, u > 0 ? e / u : 0.0);
+    std::printf("size %lld bytes, original %lld (%+lld); 'CFF ' of fonts 1 and 10 %s\n", (long long)r.size,
+                (long long)original, (long long)(r.size - original), r.shared ? "shared" : "NOT SHARED");
+    std::printf("with a FontInfo edit too (the whole table written): %.0f ms, size %+lld\n", whole.edited,
+                (long long)(whole.size - original));
+    const bool ok = e > 0 && e <= 1.5 * u && std::llabs(r.size - original) <= 4096 && r.shared;
+    std::printf("%s\n", ok ? "goal met" : "GOAL MISSED");
+    return ok ? 0 : 1;
+}

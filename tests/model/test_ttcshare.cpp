@@ -1,0 +1,278 @@
+// Collections whose fonts share a table: a glyph edited through one font
+// reaches every font that shares the outline table, the table stays one
+// table in the saved file (at one offset, its size changed by that glyph
+// alone), and the first edit says so once. Two-font collections built by
+// fontTools ('CFF ', and 'glyf' with 'loca') and the CJK collection of the
+// setup, read back by fontTools.
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QTransform>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "qttesthelpers.h"
+#include "qzynffotf.h"
+#include "qzynoutline.h"
+#include "sfnt.h"
+#include "testfonts.h"
+
+using namespace velmotest;
+
+namespace {
+
+const uint32_t CffTag = 0x43464620u, GlyfTag = 0x676C7966u, LocaTag = 0x6C6F6361u;
+
+std::string tool()
+{
+    return fontToolsPython() + " '" + std::string(VELMO_TEST_TOOLS) + "/ttc_shared.py'";
+}
+
+// Per font: the offsets of its outline tables and the boxes of the glyphs.
+struct FontRead
+{
+    std::string offsets;
+    std::vector<std::vector<double>> boxes;
+};
+
+std::vector<FontRead> readBack(const std::string &path, const std::vector<unsigned> &gids)
+{
+    std::string cmd = tool() + " read '" + path + "'";
+    for (unsigned g : gids)
+        cmd += " " + std::to_string(g);
+    const std::string out = tempDir() + "/ttc_shared.txt";
+    std::vector<FontRead> fonts;
+    if (runCommand(cmd + " > '" + out + "'") != 0)
+        return fonts;
+    std::istringstream in(readFile(out));
+    std::string line;
+    while (std::getline(in, line)) {
+        FontRead r;
+        const size_t bar = line.find('|');
+        r.offsets = line.substr(line.find(' ') + 1, bar - line.find(' ') - 2);
+        std::istringstream rest(line.substr(bar));
+        std::string tok;
+        std::vector<double> box;
+        while (rest >> tok) {
+            if (tok == "|") {
+                if (!box.empty())
+                    r.boxes.push_back(box);
+                box.clear();
+            } else {
+                box.push_back(std::stod(tok));
+            }
+        }
+        r.boxes.push_back(box);
+        fonts.push_back(r);
+    }
+    return fonts;
+}
+
+// The outline of a glyph of font `font` moved right by dx and stored.
+bool moveGlyph(QZYNffOTF &f, unsigned font, unsigned gid, float dx)
+{
+    std::unique_ptr<QZYNOutline> o(f.loadOutline(font, gid, 0, 0, 1, 1, 0));
+    if (!o || o->numberOfPoints() <= 0)
+        return false;
+    o->setSelection(QZYNOutlineSelection(ZYNPointSet(0, uint32_t(o->numberOfPoints() - 1))));
+    return o->transformSelectedPoints(QTransform::fromTranslate(dx, 0), 0) && f.setOutline(font, gid, *o);
+}
+
+size_t count(const std::string &text, const std::string &what)
+{
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+// Whether the fonts' entries of the tag hold one buffer.
+bool sharedInMemory(QZYNffOTF &f, uint32_t tag)
+{
+    const TTCHeader *h = f.collection()->ttcheader;
+    SfntDirEntryPtr first = nullptr;
+    for (uint32_t i = 0; i < h->DirCount; ++i) {
+        SfntDirEntryPtr e = nullptr;
+        if (!SfntGetTabPtr(h->sfntdata[i], tag, &e))
+            return false;
+        if (i == 0)
+            first = e;
+        else if (e->ExtTable != first->ExtTable)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// A glyph edited through the second font of a two-font collection sharing
+// its 'CFF ' table, or its 'glyf' and 'loca' tables (and 'head' and 'hmtx'):
+// both fonts read the edited glyph, and the tables stay at one offset.
+TEST(TTCShare, AnEditReachesEveryFontThatSharesTheTable)
+{
+    struct Case
+    {
+        const char *kind;
+        std::vector<uint32_t> tags;
+    };
+    for (const Case &k : {Case{"cff", {CffTag}}, Case{"glyf", {GlyfTag, LocaTag}}}) {
+        const std::string path = tempDir() + "/shared-" + k.kind + ".ttc";
+        ASSERT_EQ(runCommand(tool() + " build '" + path + "' " + k.kind), 0);
+        const std::vector<FontRead> before = readBack(path, {1, 2});
+        ASSERT_EQ(before.size(), 2u) << k.kind;
+        ASSERT_EQ(before[0].offsets, before[1].offsets) << k.kind;
+
+        QZYNffOTF f(QString::fromStdString(path), 0);
+        f.childNodes(3);
+        // Showing the glyphs says nothing.
+        std::string log = captureOut([&] {
+            QZYNffNode *list = f.findNode(k.tags[0] == CffTag ? "/TTC/OTF2/CFF /GlyphInfo" : "/TTC/OTF2/glyf/List");
+            ASSERT_NE(list, nullptr);
+            list->childNodes(3);
+        });
+        EXPECT_EQ(log.find("is shared by"), std::string::npos) << log;
+        bool moved = false;
+        log = captureOut([&] { moved = moveGlyph(f, 1, 1, 30); });
+        ASSERT_TRUE(moved) << k.kind << log;
+        for (uint32_t tag : k.tags)
+            EXPECT_TRUE(sharedInMemory(f, tag)) << k.kind;
+        EXPECT_EQ(count(log, "is shared by 2 fonts of the collection (1, 2): this edit applies to every one of them."),
+                  1u)
+            << log;
+        EXPECT_NE(log.find("table of font 2 is shared"), std::string::npos) << log;
+        // The second edit says nothing more.
+        log = captureOut([&] { moved = moveGlyph(f, 1, 2, -20); });
+        ASSERT_TRUE(moved) << k.kind;
+        EXPECT_EQ(log.find("is shared by"), std::string::npos) << log;
+        log = captureOut([&] { EXPECT_EQ(f.saveAs(QString::fromStdString(path)), 1); });
+        EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+        EXPECT_EQ(log.find("[WARNING]"), std::string::npos) << log;
+        for (uint32_t tag : k.tags)
+            EXPECT_TRUE(sharedInMemory(f, tag)) << k.kind;
+
+        const std::vector<FontRead> after = readBack(path, {1, 2});
+        ASSERT_EQ(after.size(), 2u) << k.kind;
+        EXPECT_EQ(after[0].offsets, after[1].offsets) << k.kind;
+        for (int font = 0; font < 2; ++font) {
+            ASSERT_EQ(after[size_t(font)].boxes.size(), 2u);
+            const std::vector<double> &a = after[size_t(font)].boxes[0], &b = after[size_t(font)].boxes[1];
+            const std::vector<double> &a0 = before[size_t(font)].boxes[0], &b0 = before[size_t(font)].boxes[1];
+            ASSERT_EQ(a.size(), 4u);
+            ASSERT_EQ(b.size(), 4u);
+            EXPECT_EQ(a[0], a0[0] + 30) << k.kind << " font " << font;
+            EXPECT_EQ(a[2], a0[2] + 30) << k.kind << " font " << font;
+            EXPECT_EQ(b[0], b0[0] - 20) << k.kind << " font " << font;
+            EXPECT_EQ(a[1], a0[1]) << k.kind << " font " << font;
+        }
+        for (int font = 0; font < 2; ++font)
+            EXPECT_EQ(runCommand("ots-sanitize '" + path + "' /dev/null " + std::to_string(font) + " >/dev/null 2>&1"),
+                      0)
+                << k.kind << " font " << font;
+    }
+}
+
+// A 'glyf' edit through the second font that makes the shared 'loca' long
+// (glyph 1, a polygon of 599 points, copied into glyphs 2 to 11, 'glyf'
+// beyond 128 KB): both fonts' 'head' give the new format, that of the first
+// font saved before the edited one.
+TEST(TTCShare, EveryFontSharingGlyfReadsTheNewLocaFormat)
+{
+    const std::string path = tempDir() + "/shared-near.ttc";
+    ASSERT_EQ(runCommand(tool() + " build '" + path + "' glyf-near"), 0);
+    const std::vector<FontRead> before = readBack(path, {1, 2});
+    ASSERT_EQ(before.size(), 2u);
+    ASSERT_EQ(before[0].offsets.substr(before[0].offsets.size() - 2), " 0");
+    QZYNffOTF f(QString::fromStdString(path), 0);
+    f.childNodes(3);
+    std::string log = captureOut([&] {
+        std::unique_ptr<QZYNOutline> polygon(f.loadOutline(1, 1, 0, 0, 1, 1, 0));
+        ASSERT_NE(polygon, nullptr);
+        for (unsigned gid = 2; gid <= 11; ++gid)
+            ASSERT_TRUE(f.setOutline(1, gid, *polygon));
+        EXPECT_EQ(f.saveAs(QString::fromStdString(path)), 1);
+    });
+    EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+    const std::vector<FontRead> after = readBack(path, {1, 2});
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[0].offsets, after[1].offsets);
+    EXPECT_EQ(after[0].offsets.substr(after[0].offsets.size() - 2), " 1") << after[0].offsets;
+    for (size_t font = 0; font < 2; ++font) {
+        ASSERT_EQ(after[font].boxes.size(), 2u);
+        ASSERT_EQ(after[font].boxes[1].size(), 4u);
+        EXPECT_EQ(after[font].boxes[1][2] - after[font].boxes[1][0],
+                  before[font].boxes[0][2] - before[font].boxes[0][0])
+            << font;
+        EXPECT_EQ(runCommand("ots-sanitize '" + path + "' /dev/null " + std::to_string(font) + " >/dev/null 2>&1"), 0)
+            << font;
+    }
+}
+
+// Two fonts that edit one shared table apart keep both edits: each font
+// keeps the table its own edits were made on, and the save says so.
+TEST(TTCShare, EditsOfTwoFontsOnOneSharedTableAreBothKept)
+{
+    const std::string path = tempDir() + "/apart.ttc";
+    ASSERT_EQ(runCommand(tool() + " build '" + path + "' cff"), 0);
+    const std::vector<FontRead> before = readBack(path, {1, 2});
+    ASSERT_EQ(before.size(), 2u);
+    QZYNffOTF f(QString::fromStdString(path), 0);
+    f.childNodes(3);
+    // Font 2 edits its table; font 1 edits the same table through its own node.
+    const std::string log = captureOut([&] {
+        ASSERT_TRUE(moveGlyph(f, 1, 1, 30));
+        ASSERT_TRUE(moveGlyph(f, 0, 2, 40));
+        EXPECT_EQ(f.saveAs(QString::fromStdString(path)), 1);
+    });
+    EXPECT_NE(log.find("[WARNING] The 'CFF' table that font 1 shares with fonts 2 was edited through each of them: "
+                       "each keeps its own table with its own edits."),
+              std::string::npos)
+        << log;
+    const std::vector<FontRead> after = readBack(path, {1, 2});
+    ASSERT_EQ(after.size(), 2u);
+    ASSERT_EQ(after[0].boxes.size(), 2u);
+    ASSERT_EQ(after[1].boxes.size(), 2u);
+    EXPECT_EQ(after[0].boxes[1][0], before[0].boxes[1][0] + 40);
+    EXPECT_EQ(after[1].boxes[0][0], before[1].boxes[0][0] + 30);
+}
+
+// The CJK collection: one glyph of the first font edited and saved. Every
+// font reads it moved, and only it; the file keeps its size but for that
+// glyph, and its 'CFF ' table is stored once.
+TEST(TTCShare, OneGlyphOfTheCjkCollection)
+{
+    const std::string source = fontPath("NotoSansCJK-Regular.ttc");
+    const std::string path = copyToTemp(source, "cjk-shared.ttc");
+    const unsigned gid = 1234, other = 1235;
+    QZYNffOTF f(QString::fromStdString(path), 0);
+    f.childNodes(3);
+    bool moved = false;
+    std::string log = captureOut([&] { moved = moveGlyph(f, 0, gid, 10); });
+    ASSERT_TRUE(moved) << log;
+    EXPECT_EQ(count(log, "[NOTE] The 'CFF' table of font 1 is shared by 10 fonts of the collection "
+                         "(1, 2, 3, 4, 5, 6, 7, 8, 9, 10): this edit applies to every one of them."),
+              1u)
+        << log;
+    log = captureOut([&] { EXPECT_EQ(f.saveAs(QString::fromStdString(path)), 1); });
+    EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+    EXPECT_EQ(log.find("[WARNING]"), std::string::npos) << log;
+    EXPECT_TRUE(sharedInMemory(f, CffTag));
+    const qint64 was = QFileInfo(QString::fromStdString(source)).size(), is = QFileInfo(QString::fromStdString(path)).size();
+    EXPECT_LE(std::llabs(is - was), 4096) << was << " " << is;
+
+    const std::vector<FontRead> a = readBack(source, {gid, other}), b = readBack(path, {gid, other});
+    ASSERT_EQ(a.size(), 10u);
+    ASSERT_EQ(b.size(), 10u);
+    for (size_t font = 0; font < 10; ++font) {
+        EXPECT_EQ(b[font].offsets, b[0].offsets) << font;
+        ASSERT_EQ(a[font].boxes.size(), 2u);
+        ASSERT_EQ(b[font].boxes.size(), 2u);
+        ASSERT_EQ(b[font].boxes[0].size(), 4u);
+        EXPECT_EQ(b[font].boxes[0][0], a[font].boxes[0][0] + 10) << font;
+        EXPECT_EQ(b[font].boxes[0][2], a[font].boxes[0][2] + 10) << font;
+        EXPECT_EQ(b[font].boxes[0][1], a[font].boxes[0][1]) << font;
+        EXPECT_EQ(b[font].boxes[1], a[font].boxes[1]) << font;
+    }
+    EXPECT_EQ(runCommand("ots-sanitize '" + path + "' /dev/null 1 >/dev/null 2>&1"), 0);
+}
