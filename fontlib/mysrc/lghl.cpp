@@ -598,6 +598,7 @@ public:
     std::vector<logical> clean, selfx;
     std::vector<real> bxn, bxx, byn, byx;
     std::vector<integer> pa, pe;
+    std::vector<double> area;  // twice the signed area of each contour
     bool combined = false;
 
     bool plan()
@@ -616,6 +617,10 @@ public:
             byx.push_back(YMXCO(c));
             pa.push_back(kont_.kpa[c - 1]);
             pe.push_back(kont_.kpe[c - 1]);
+            double a = 0.;
+            for (integer i = pa.back(); i < pe.back(); ++i)
+                a += (double)kont_.xxb[i - 1] * kont_.yyb[i] - (double)kont_.xxb[i] * kont_.yyb[i - 1];
+            area.push_back(a);
         }
         return true;
     }
@@ -757,10 +762,18 @@ public:
     }
 
     // The union into out; clean trees whose boxes meet no other tree's
-    // into kept, as they are.
+    // into kept, as they are.  A tree whose head turns against the largest
+    // contour of the outline fills where it winds the other way: where it
+    // overlaps a tree of the largest contour's sense the windings cancel
+    // and the nonzero fill is empty (a counter grown over its outer
+    // contour), so the trees of each sense are united apart and the two
+    // fills combined as their symmetric difference.
     bool run(Part &out, Part &kept)
     {
-        std::vector<Part> trees;
+        double big = 0.;
+        for (double a : area)
+            if (std::fabs(a) > std::fabs(big)) big = a;
+        std::vector<Part> trees, other;
         for (integer c = 1; c <= n; ++c) {
             if (owner[c - 1] != 0) continue;
             bool alone = clean[c - 1] != 0;
@@ -769,9 +782,23 @@ public:
             Part t;
             if (!tree(c, t, 0)) return false;
             if (alone) kept.add(t);
+            else if (area[c - 1] * big < 0.) other.push_back(t);
             else trees.push_back(t);
         }
-        return unite(trees, out);
+        if (trees.empty() || other.empty()) {
+            trees.insert(trees.end(), other.begin(), other.end());
+            return unite(trees, out);
+        }
+        Part p, q;
+        if (!unite(trees, p) || !unite(other, q)) return false;
+        if (p.k.empty() || q.k.empty() ||
+            !boxmeet(p.xn, p.xx, q.xn - 1.f, q.xx + 1.f, p.yn, p.yx, q.yn - 1.f, q.yx + 1.f)) {
+            std::vector<Part> both{p, q};
+            return unite(both, out);
+        }
+        std::vector<Part> apart(2);
+        if (!combine(p, q, 1, apart[0]) || !combine(q, p, 1, apart[1])) return false;
+        return unite(apart, out);
     }
 };
 
