@@ -599,6 +599,7 @@ public:
     std::vector<real> bxn, bxx, byn, byx;
     std::vector<integer> pa, pe;
     std::vector<double> area;  // twice the signed area of each contour
+    std::vector<std::pair<integer, integer>> sibmeet;  // contours of one holder that meet
     bool combined = false;
 
     bool plan()
@@ -622,6 +623,10 @@ public:
                 a += (double)kont_.xxb[i - 1] * kont_.yyb[i] - (double)kont_.xxb[i] * kont_.yyb[i - 1];
             area.push_back(a);
         }
+        for (integer c = 1; c <= n; ++c)
+            for (integer d = c + 1; d <= n; ++d)
+                if (owner[c - 1] != 0 && owner[c - 1] == owner[d - 1] && boxes(c, d) && segmentsmeet(c, d))
+                    sibmeet.push_back({c, d});
         return true;
     }
 
@@ -746,8 +751,10 @@ public:
         }
         if (selfx[h - 1]) return false;
         std::vector<Part> held;
+        std::vector<integer> which((size_t)n + 1, -1);
         for (integer c = 1; c <= n; ++c) {
             if (owner[c - 1] != h) continue;
+            which[(size_t)c] = (integer)held.size();
             held.emplace_back();
             if (!tree(c, held.back(), depth + 1)) return false;
         }
@@ -758,7 +765,23 @@ public:
             out = head;
             return true;
         }
-        return combine(head, u, 1, out);
+        if (!combine(head, u, 1, out)) return false;
+        // Where two contours it holds overlap, the windings do not cancel
+        // (1 - 1 - 1): that stays filled (a counter grown into two halves;
+        // where that cannot be built, it stays empty as before).
+        std::vector<Part> twice;
+        for (const auto &m : sibmeet) {
+            if (owner[m.first - 1] != h) continue;
+            twice.emplace_back();
+            if (!combine(held[(size_t)which[(size_t)m.first]], held[(size_t)which[(size_t)m.second]], 0,
+                         twice.back()))
+                return true;
+        }
+        if (twice.empty()) return true;
+        twice.push_back(out);
+        Part all;
+        if (unite(twice, all)) out = all;
+        return true;
     }
 
     // The union into out; clean trees whose boxes meet no other tree's
@@ -773,7 +796,7 @@ public:
         double big = 0.;
         for (double a : area)
             if (std::fabs(a) > std::fabs(big)) big = a;
-        std::vector<Part> trees, other;
+        std::vector<Part> trees, other, all;
         for (integer c = 1; c <= n; ++c) {
             if (owner[c - 1] != 0) continue;
             bool alone = clean[c - 1] != 0;
@@ -781,24 +804,59 @@ public:
                 alone = d == c || owner[d - 1] != 0 || !boxes(c, d);
             Part t;
             if (!tree(c, t, 0)) return false;
-            if (alone) kept.add(t);
-            else if (area[c - 1] * big < 0.) other.push_back(t);
-            else trees.push_back(t);
+            if (alone) {
+                kept.add(t);
+                continue;
+            }
+            (area[c - 1] * big < 0. ? other : trees).push_back(t);
+            all.push_back(t);
         }
-        if (trees.empty() || other.empty()) {
-            trees.insert(trees.end(), other.begin(), other.end());
-            return unite(trees, out);
-        }
+        // (a combination that fails here leaves the union of all trees,
+        // the overlap filled, rather than none)
+        if (trees.empty() || other.empty()) return unite(all, out);
         Part p, q;
-        if (!unite(trees, p) || !unite(other, q)) return false;
+        if (!unite(trees, p) || !unite(other, q)) return unite(all, out);
+        std::vector<Part> both{p, q};
         if (p.k.empty() || q.k.empty() ||
-            !boxmeet(p.xn, p.xx, q.xn - 1.f, q.xx + 1.f, p.yn, p.yx, q.yn - 1.f, q.yx + 1.f)) {
-            std::vector<Part> both{p, q};
-            return unite(both, out);
-        }
+            !boxmeet(p.xn, p.xx, q.xn - 1.f, q.xx + 1.f, p.yn, p.yx, q.yn - 1.f, q.yx + 1.f))
+            return unite(both, out) || unite(all, out);
         std::vector<Part> apart(2);
-        if (!combine(p, q, 1, apart[0]) || !combine(q, p, 1, apart[1])) return false;
-        return unite(apart, out);
+        if (!combine(p, q, 1, apart[0]) || !combine(q, p, 1, apart[1]))
+            return unite(both, out) || unite(all, out);
+        // Where two trees of one sense overlap inside the fill of the other
+        // sense, the windings do not cancel (-1 - 1 + 1): those places
+        // stay filled unless two of the other sense overlap there too.
+        Part p2, q2;
+        if (twice(trees, q, p2) && twice(other, p, q2)) {
+            if (!p2.k.empty() && !q2.k.empty()) {
+                apart.emplace_back();
+                apart.emplace_back();
+                if (!combine(p2, q2, 1, apart[2]) || !combine(q2, p2, 1, apart[3])) apart.resize(2);
+            } else {
+                apart.push_back(p2);
+                apart.push_back(q2);
+            }
+        }
+        return unite(apart, out) || unite(both, out) || unite(all, out);
+    }
+
+    // Where two of the parts overlap within the box of w: the union of
+    // their pairwise intersections.
+    bool twice(const std::vector<Part> &parts, const Part &w, Part &out)
+    {
+        auto meets = [](const Part &p, const Part &q) {
+            return boxmeet(p.xn, p.xx, q.xn - 1.f, q.xx + 1.f, p.yn, p.yx, q.yn - 1.f, q.yx + 1.f);
+        };
+        std::vector<Part> both;
+        for (size_t i = 0; i < parts.size(); ++i) {
+            if (parts[i].k.empty() || !meets(parts[i], w)) continue;
+            for (size_t j = i + 1; j < parts.size(); ++j) {
+                if (parts[j].k.empty() || !meets(parts[j], w) || !meets(parts[i], parts[j])) continue;
+                both.emplace_back();
+                if (!combine(parts[i], parts[j], 0, both.back())) return false;
+            }
+        }
+        return unite(both, out);
     }
 };
 
