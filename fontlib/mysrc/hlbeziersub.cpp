@@ -8,6 +8,73 @@
 
 using namespace kont;
 
+namespace {
+
+// Each contour of the ZQ outline k, x, y replaced by its own union (the
+// union of a contour that neither crosses nor meets itself is the
+// contour): true when one of them changed.
+bool unitecontours(std::vector<shortint> &k, std::vector<real> &x, std::vector<real> &y, real *c0, real *s0,
+                   real *ds)
+{
+    std::vector<shortint> nk;
+    std::vector<real> nx, ny;
+    std::vector<shortint> ck;
+    std::vector<real> cx, cy;
+    bool changed = false;
+    const size_t n = k.size();
+    for (size_t i = 0; i < n;) {
+        size_t e = i + 1;
+        while (e < n && k[e] != 12) ++e;
+        // room for whatever the engine writes back
+        const size_t room = (size_t)KONT_MAXPT + 2;
+        ck.assign(k.begin() + (long)i, k.begin() + (long)e);
+        cx.assign(x.begin() + (long)i, x.begin() + (long)e);
+        cy.assign(y.begin() + (long)i, y.begin() + (long)e);
+        ck.resize(room);
+        cx.resize(room);
+        cy.resize(room);
+        real head[17] = {};
+        head[7] = (real)(e - i);
+        real xmn = cx[0], xmx = cx[0], ymn = cy[0], ymx = cy[0];
+        for (size_t j = 0; j < e - i; ++j) {
+            xmn = std::min(xmn, cx[j]);
+            xmx = std::max(xmx, cx[j]);
+            ymn = std::min(ymn, cy[j]);
+            ymx = std::max(ymx, cy[j]);
+        }
+        head[12] = xmn;
+        head[13] = xmx;
+        head[14] = ymn;
+        head[15] = ymx;
+        integer mode = 1, fun = 0, op = 3, st = 0;
+        lghl_(&mode, &fun, &op, ck.data(), cx.data(), cy.data(), c0, s0, ds, head, &st);
+        const size_t m = (size_t)i_nint(head[7]);
+        const bool same = st != 0 || m > room ||
+                          (m == e - i && std::equal(ck.begin(), ck.begin() + (long)m, k.begin() + (long)i) &&
+                           std::equal(cx.begin(), cx.begin() + (long)m, x.begin() + (long)i) &&
+                           std::equal(cy.begin(), cy.begin() + (long)m, y.begin() + (long)i));
+        if (same) {
+            nk.insert(nk.end(), k.begin() + (long)i, k.begin() + (long)e);
+            nx.insert(nx.end(), x.begin() + (long)i, x.begin() + (long)e);
+            ny.insert(ny.end(), y.begin() + (long)i, y.begin() + (long)e);
+        } else {
+            nk.insert(nk.end(), ck.begin(), ck.begin() + (long)m);
+            nx.insert(nx.end(), cx.begin(), cx.begin() + (long)m);
+            ny.insert(ny.end(), cy.begin(), cy.begin() + (long)m);
+            changed = true;
+        }
+        i = e;
+    }
+    if (changed) {
+        k.swap(nk);
+        x.swap(nx);
+        y.swap(ny);
+    }
+    return changed;
+}
+
+}  // namespace
+
 extern "C" {
 
 int hlbeziersub_(shortint *kheadoldbe, shortint *koldbe, real *xoldbe, real *yoldbe, integer *npu,
@@ -60,10 +127,28 @@ int hlbeziersub_(shortint *kheadoldbe, shortint *koldbe, real *xoldbe, real *yol
     y0.assign(yzq, yzq + zqtot);
     integer mode = 1, fun = 0;
     lghl_(&mode, &fun, ifhl, kzq, xzq, yzq, c0, s0, ds, head, ista);
+    bool retried = false;
+    if (*ista != 0 && *ifhl != 3 && unitecontours(k0, x0, y0, c0, s0, ds)) {
+        // An intersection or difference that fails on contours crossing
+        // themselves (as Rounding leaves them) is tried again on each
+        // contour's own union: its nonzero fill, which is what it shows.
+        zqtot = (integer)k0.size();
+        if (zqtot > *lkxyzq) {
+            *ista = 17;
+            return 0;
+        }
+        std::copy(k0.begin(), k0.end(), kzq);
+        std::copy(x0.begin(), x0.end(), xzq);
+        std::copy(y0.begin(), y0.end(), yzq);
+        head[7] = (real)zqtot;
+        *ista = 0;
+        lghl_(&mode, &fun, ifhl, kzq, xzq, yzq, c0, s0, ds, head, ista);
+        retried = true;
+    }
     if (*ista != 0) return 0;
     const integer before = zqtot;
     zqtot = i_nint(head[7]);
-    if (zqtot == before && std::equal(k0.begin(), k0.end(), kzq) && std::equal(x0.begin(), x0.end(), xzq) &&
+    if (!retried && zqtot == before && std::equal(k0.begin(), k0.end(), kzq) && std::equal(x0.begin(), x0.end(), xzq) &&
         std::equal(y0.begin(), y0.end(), yzq)) {
         // nothing to combine: the old outline is the new one
         const integer nold = *npu;
