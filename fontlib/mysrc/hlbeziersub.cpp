@@ -10,6 +10,54 @@ using namespace kont;
 
 namespace {
 
+// Runs of points that a contour of the ZQ outline repeats right after
+// themselves (a loop run along twice or more) taken once: true when there
+// were any.  The points of a loop run along k times wind k times round
+// what it encloses, which the nonzero fill shows as once.
+bool droprepeats(std::vector<shortint> &k, std::vector<real> &x, std::vector<real> &y)
+{
+    const size_t n = k.size();
+    std::vector<shortint> nk;
+    std::vector<real> nx, ny;
+    bool changed = false;
+    auto same = [&](size_t a, size_t b) { return k[a] == k[b] && x[a] == x[b] && y[a] == y[b]; };
+    for (size_t i = 0; i < n;) {
+        size_t e = i + 1;
+        while (e < n && k[e] != 12) ++e;
+        // the contour's points but its closing copy, i .. e - 2, in out
+        std::vector<size_t> out;
+        for (size_t j = i; j + 1 < e; ++j) {
+            out.push_back(j);
+            // the last p points repeat the p before them
+            for (size_t p = 1; p <= 64 && 2 * p <= out.size(); ++p) {
+                bool rep = true;
+                for (size_t q = 0; q < p && rep; ++q)
+                    rep = k[out[out.size() - p + q]] == k[out[out.size() - 2 * p + q]] &&
+                          same(out[out.size() - p + q], out[out.size() - 2 * p + q]);
+                // (never the contour's start, which only a copy may follow)
+                if (rep && out.size() - 2 * p > 0) {
+                    out.resize(out.size() - p);
+                    changed = true;
+                    break;
+                }
+            }
+        }
+        if (e > i) out.push_back(e - 1);
+        for (size_t j : out) {
+            nk.push_back(k[j]);
+            nx.push_back(x[j]);
+            ny.push_back(y[j]);
+        }
+        i = e;
+    }
+    if (changed) {
+        k.swap(nk);
+        x.swap(nx);
+        y.swap(ny);
+    }
+    return changed;
+}
+
 // Each contour of the ZQ outline k, x, y replaced by its own union (the
 // union of a contour that neither crosses nor meets itself is the
 // contour): true when one of them changed.
@@ -127,15 +175,13 @@ int hlbeziersub_(shortint *kheadoldbe, shortint *koldbe, real *xoldbe, real *yol
     y0.assign(yzq, yzq + zqtot);
     integer mode = 1, fun = 0;
     lghl_(&mode, &fun, ifhl, kzq, xzq, yzq, c0, s0, ds, head, ista);
+    // the combination once more, on k0, x0, y0
     bool retried = false;
-    if (*ista != 0 && *ifhl != 3 && unitecontours(k0, x0, y0, c0, s0, ds)) {
-        // An intersection or difference that fails on contours crossing
-        // themselves (as Rounding leaves them) is tried again on each
-        // contour's own union: its nonzero fill, which is what it shows.
+    auto retry = [&]() {
         zqtot = (integer)k0.size();
         if (zqtot > *lkxyzq) {
             *ista = 17;
-            return 0;
+            return;
         }
         std::copy(k0.begin(), k0.end(), kzq);
         std::copy(x0.begin(), x0.end(), xzq);
@@ -144,7 +190,14 @@ int hlbeziersub_(shortint *kheadoldbe, shortint *koldbe, real *xoldbe, real *yol
         *ista = 0;
         lghl_(&mode, &fun, ifhl, kzq, xzq, yzq, c0, s0, ds, head, ista);
         retried = true;
-    }
+    };
+    // A contour that runs along one run of pieces again and again (as
+    // Rounding leaves a tiny loop) is tried again with the run once.
+    if (*ista != 0 && droprepeats(k0, x0, y0)) retry();
+    // An intersection or difference that fails on contours crossing
+    // themselves (as Rounding leaves them) is tried again on each
+    // contour's own union: its nonzero fill, which is what it shows.
+    if (*ista != 0 && *ista != 17 && *ifhl != 3 && unitecontours(k0, x0, y0, c0, s0, ds)) retry();
     if (*ista != 0) return 0;
     const integer before = zqtot;
     zqtot = i_nint(head[7]);

@@ -551,6 +551,9 @@ bool selfsplit()
         const integer sp = splitselfmeetings();
         if (sp < 0) return false;
         if (sp == 0) break;
+        // loops split off a contour that runs along one piece again and
+        // again are copies of each other
+        dropduplicates();
         ucabvk_(&ist);
         if (ist == 0) cutone(&ist);
     }
