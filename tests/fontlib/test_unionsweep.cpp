@@ -138,10 +138,11 @@ struct SweepCase {
     int number;  // font of a collection
     Road road;
     int shard, shards, most;
-    // Glyphs that still fail there: a small counter bounded by new pieces
-    // closes (U+2624, U+2695; CJK cid44288, cid29248), an extra counter
-    // (cid05760), a union 0.6 % off (U+2729), and on the ZQ road marks that
-    // lose more than the conversion alone (the three Devanagari ones).
+    // Glyphs that still fail there: an extra counter where a contour comes
+    // within a unit of the body of 15000 of itself without crossing, so
+    // that the union takes the notch it closes for a counter (CJK cid05760,
+    // cid29248), and on the ZQ road marks that lose more than the
+    // conversion alone (the three Devanagari ones).
     std::vector<std::string> known;
 };
 
@@ -202,15 +203,14 @@ std::vector<SweepCase> sweepCases()
     // the set-up's fonts on the Bezier road, which is the engine's own; the
     // CJK faces (65,535 glyphs each) by a sample of every 64th glyph, and the
     // 100 glyphs of the regular face with the most points whole.
-    const std::vector<std::string> mono = {"uni2624", "uni2695", "uni2729"};
     for (const std::vector<SweepCase> &v :
          {shardsOf("DejaVuSans", "DejaVuSans.ttf", BE, 4), shardsOf("DejaVuSans", "DejaVuSans.ttf", ZQ, 4),
           shardsOf("DejaVuSans", "DejaVuSans.ttf", QQ, 4), shardsOf("FreeSerif", "FreeSerif.otf", BE, 8),
           shardsOf("FreeSerif", "FreeSerif.otf", ZQ, 8,
                    {"dev_reph_aimatra.abvs", "dev_aimatra_anusvara.abvs", "dev_aimatra_reph_anusvara.abvs"}),
-          shardsOf("DejaVuSansBold", "DejaVuSans-Bold.ttf", BE, 4, {"uni2624"}),
-          shardsOf("DejaVuSansMono", "DejaVuSansMono.ttf", BE, 4, mono),
-          shardsOf("DejaVuSansMonoBold", "DejaVuSansMono-Bold.ttf", BE, 4, mono),
+          shardsOf("DejaVuSansBold", "DejaVuSans-Bold.ttf", BE, 4),
+          shardsOf("DejaVuSansMono", "DejaVuSansMono.ttf", BE, 4),
+          shardsOf("DejaVuSansMonoBold", "DejaVuSansMono-Bold.ttf", BE, 4),
           shardsOf("DejaVuSerif", "DejaVuSerif.ttf", BE, 4),
           shardsOf("DejaVuSerifBold", "DejaVuSerif-Bold.ttf", BE, 4),
           shardsOf("FreeSerifBold", "FreeSerifBold.otf", BE, 4),
@@ -223,7 +223,7 @@ std::vector<SweepCase> sweepCases()
           shardsOf("FreeMonoOblique", "FreeMonoOblique.otf", BE, 4),
           shardsOf("FreeMonoBoldOblique", "FreeMonoBoldOblique.otf", BE, 4),
           std::vector<SweepCase>{{"NotoSansCJK", "NotoSansCJK-Regular.ttc", 0, BE, 0, 64, 0, {"cid05760"}},
-                                 {"NotoSansCJKBold", "NotoSansCJK-Bold.ttc", 0, BE, 0, 64, 0, {"cid29248", "cid44288"}},
+                                 {"NotoSansCJKBold", "NotoSansCJK-Bold.ttc", 0, BE, 0, 64, 0, {"cid29248"}},
                                  {"NotoSansCJK", "NotoSansCJK-Regular.ttc", 0, BE, 0, 1, 100, {}}}})
         all.insert(all.end(), v.begin(), v.end());
     return all;
@@ -265,6 +265,44 @@ Poly sq(float x0, float y0, float s, bool ccw = true)
 
 }  // namespace
 
+// A case of polygons: the area of their nonzero fill (0: not checked) and
+// its counters (-1: not checked, where parts of the fill touch at points).
+struct FillCase {
+    const char *name;
+    std::vector<Poly> parts;
+    double area;
+    int counters;
+};
+
+// Each case united on every road: status 0, the nonzero fill of the input
+// within 0.01 %, its counters.
+void uniteCases(const std::vector<FillCase> &cases)
+{
+    for (const FillCase &c : cases)
+        for (Road road : {BE, ZQ, QQ}) {
+            OracleGlyph g;
+            g.name = c.name;
+            g.be = g.qq = polygons(c.parts);
+            std::vector<Ring> in = flatten(g.be, true);
+            double self = 0, area = 0;
+            compare(in, in, &self, &area, true);
+            if (c.area > 0) {
+                EXPECT_NEAR(area, c.area, 0.001 * c.area) << c.name;
+            }
+            int32_t st = 0;
+            int nc = 0;
+            std::vector<Ring> r = unite(g, road, 10000, &st, &nc);
+            EXPECT_EQ(st, 0) << c.name << " " << roadName[road];
+            if (st != 0) continue;
+            double sd = 0, ra = 0;
+            compare(r, in, &sd, &ra, true);
+            EXPECT_LE(sd, 1e-4 * area) << c.name << " " << roadName[road];
+            if (c.counters >= 0) {
+                EXPECT_EQ(counters(r), c.counters) << c.name << " " << roadName[road];
+            }
+        }
+}
+
 // Counters touching the outer contour at a vertex, a counter crossing
 // itself, contours that touch themselves, contours stored before the
 // contour around them and several nesting levels: on every road the union covers the nonzero fill of the
@@ -272,12 +310,7 @@ Poly sq(float x0, float y0, float s, bool ccw = true)
 TEST(UnionFill, CountersTouchingNestedAndOutOfOrder)
 {
     const Poly square = {{0, 0}, {0, 10000}, {10000, 10000}, {10000, 0}, {5000, 0}};  // clockwise
-    struct Case {
-        const char *name;
-        std::vector<Poly> parts;
-        double area;
-        int counters;
-    } cases[] = {
+    uniteCases({
         {"counter touching at a vertex, crossing itself",
          {square, {{5000, 0}, {4000, 3000}, {7000, 3000}, {7000, 7000}, {3000, 7000}, {3000, 3000}, {6000, 3500}}},
          84.7e6, 1},
@@ -307,28 +340,58 @@ TEST(UnionFill, CountersTouchingNestedAndOutOfOrder)
          {sq(0, 0, 10000), sq(1000, 1000, 8000, false), sq(2000, 2000, 6000), sq(3000, 3000, 4000, false),
           sq(9000, 4000, 3000)},
          0, 2},
-    };
-    for (const Case &c : cases)
-        for (Road road : {BE, ZQ, QQ}) {
-            OracleGlyph g;
-            g.name = c.name;
-            g.be = g.qq = polygons(c.parts);
-            std::vector<Ring> in = flatten(g.be, true);
-            double self = 0, area = 0;
-            compare(in, in, &self, &area, true);
-            if (c.area > 0) {
-                EXPECT_NEAR(area, c.area, 0.001 * c.area) << c.name;
-            }
-            int32_t st = 0;
-            int nc = 0;
-            std::vector<Ring> r = unite(g, road, 10000, &st, &nc);
-            EXPECT_EQ(st, 0) << c.name << " " << roadName[road];
-            if (st != 0) continue;
-            double sd = 0, ra = 0;
-            compare(r, in, &sd, &ra, true);
-            EXPECT_LE(sd, 1e-4 * area) << c.name << " " << roadName[road];
-            EXPECT_EQ(counters(r), c.counters) << c.name << " " << roadName[road];
-        }
+    });
+}
+
+// Contours of both senses that overlap, as Rounding leaves them: a counter
+// grown over its outer contour, two counters grown over each other, dots
+// grown over their tile and over each other; and a counter touching the
+// contour that holds it at a point inside one of its pieces. On every road
+// the union is the nonzero fill of the input (within 0.01 %; the windings
+// of the two senses cancel where they overlap once, not where two of one
+// sense overlap one of the other), with status 0.
+TEST(UnionFill, ContoursOfBothSensesOverlapping)
+{
+    const Poly square = sq(0, 0, 10000);
+    uniteCases({
+        {"counter crossing its outer contour", {square, sq(8000, 3000, 4000, false)}, 100e6, -1},
+        {"two counters overlapping each other", {square, sq(1000, 1000, 5000, false), sq(3500, 3000, 5000, false)},
+         100e6 - 50e6 + 2 * 7.5e6, -1},
+        {"two dots overlapping each other and their tile",
+         {{{0, 2000}, {10000, 2000}, {10000, 8000}, {0, 8000}}, sq(2000, 0, 5000, false), sq(4000, 4000, 5000, false)},
+         60e6 - (15e6 + 20e6 - 3e6) + 3e6 + 10e6 + 5e6, -1},
+        {"counter touching its outer contour inside a piece",
+         {square, {{5000, 0}, {3000, 3000}, {7000, 3000}}, sq(9000, 9000, 2000)}, 100e6 - 6e6 + 3e6, 1},
+    });
+}
+
+// A counter of two curves between the same two points (the eye of
+// DejaVu's U+2695), in an outer contour that another part overlaps: the
+// pieces mapped back to Bezier curves take the counter's own curves, one
+// each (both took the same one and the counter closed).
+TEST(UnionFill, CounterOfTwoCurvesBetweenTheSamePoints)
+{
+    OracleGlyph g;
+    g.name = "eye";
+    for (const Poly &p : {sq(0, 0, 10000), sq(8000, 8000, 4000)}) {
+        for (size_t i = 0; i < p.size(); ++i) g.be.add(i == 0 ? 12 : 13, p[i].first, p[i].second);
+        g.be.add(13, p[0].first, p[0].second);
+    }
+    // clockwise: along the top from left to right, back along the bottom
+    const float eye[][3] = {{12, 3000, 5000}, {14, 4000, 6500}, {14, 6000, 6500}, {13, 7000, 5000},
+                            {14, 6000, 3500}, {14, 4000, 3500}, {13, 3000, 5000}};
+    for (const auto &e : eye) g.be.add((int16_t)e[0], e[1], e[2]);
+    const std::vector<Ring> in = flatten(g.be, true);
+    double self = 0, area = 0;
+    compare(in, in, &self, &area, true);
+    int32_t st = 0;
+    int nc = 0;
+    std::vector<Ring> r = unite(g, BE, 10000, &st, &nc);
+    ASSERT_EQ(st, 0);
+    double sd = 0, ra = 0;
+    compare(r, in, &sd, &ra, true);
+    EXPECT_LE(sd, 1e-4 * area);
+    EXPECT_EQ(counters(r), 1);
 }
 
 // DejaVuSansMono U+272C (a star with a counter in its counter) lost its
