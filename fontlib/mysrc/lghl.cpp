@@ -738,8 +738,11 @@ public:
         return true;
     }
 
-    // The fill of the tree below h as a clean part.
-    bool tree(integer h, Part &out, integer depth)
+    // The fill of the tree below h as a clean part.  Where contours that h
+    // holds overlap each other, the outline winds their way (1 - 1 - 1):
+    // those places are parts of their sense, into over when given, else
+    // into out.
+    bool tree(integer h, Part &out, integer depth, std::vector<Part> *over = nullptr)
     {
         if (depth > KONT_MAXENC) return false;
         out = Part();
@@ -779,8 +782,14 @@ public:
             if (!combine(held[(size_t)which[(size_t)m.first]], held[(size_t)which[(size_t)m.second]], 0,
                          twice.back()))
                 return true;
+            if (twice.back().k.empty()) twice.pop_back();
         }
         if (twice.empty()) return true;
+        if (over) {
+            Part o;
+            if (unite(twice, o) && !o.k.empty()) over->push_back(o);
+            return true;
+        }
         twice.push_back(out);
         Part all;
         if (unite(twice, all)) out = all;
@@ -806,13 +815,19 @@ public:
             for (integer d = 1; d <= n && alone; ++d)
                 alone = d == c || owner[d - 1] != 0 || !boxes(c, d);
             Part t;
-            if (!tree(c, t, 0)) return false;
-            if (alone) {
+            std::vector<Part> over;
+            if (!tree(c, t, 0, &over)) return false;
+            if (alone && over.empty()) {
                 kept.add(t);
                 continue;
             }
-            (area[c - 1] * big < 0. ? other : trees).push_back(t);
+            const bool against = area[c - 1] * big < 0.;
+            (against ? other : trees).push_back(t);
             all.push_back(t);
+            for (const Part &o : over) {
+                (against ? trees : other).push_back(o);
+                all.push_back(o);
+            }
         }
         // (a combination that fails here leaves the union of all trees,
         // the overlap filled, rather than none)

@@ -117,15 +117,14 @@ TEST_P(RoundingThenHiddenLines, EveryGlyph)
     // many deep at one place.
     const std::vector<std::string> refused = {"uni260E", "uni260F"};
     // Where the union still lies off the nonzero fill: windings of three and
-    // more of one sense (hatched boxes, mahjong and domino tiles), counters
-    // that come out otherwise where contours meet many deep, and glyphs
-    // whose symmetric difference of the two senses cannot be built (the
-    // union of all parts stands in for it).
+    // more of one sense (mahjong tiles), counters that come out otherwise
+    // where contours meet many deep, and glyphs whose symmetric difference
+    // of the two senses cannot be built (the union of all parts stands in
+    // for it).
     const std::vector<std::string> offKnown = {
-        "Cherv_abkhazskij", "Cherv_abkhazskij_otcherknutyj", "bamboo8mahjong", "blackmahjong", "bn_c_ca", "bn_sh_mlm_ca",
-        "boxhorizhatch", "boxverthatch", "character4mahjong", "chrysantemummahjong", "reddragonmahjong",
-        "sa_gur", "sha_gur", "slot.f8c8", "uni0362", "uni06e9", "uni1d23", "uni1f030", "uni1f062", "uni2328",
-        "uni239a", "uni2468", "uni261F", "uni2752"
+        "Cherv_abkhazskij", "Cherv_abkhazskij_otcherknutyj", "bamboo8mahjong", "blackmahjong", "bn_c_ca",
+        "bn_sh_mlm_ca", "character4mahjong", "chrysantemummahjong", "reddragonmahjong", "sa_gur", "sha_gur",
+        "slot.f8c8", "uni0362", "uni06e9", "uni1d23", "uni2328", "uni239a", "uni2468", "uni261F", "uni2752"
     };
     int failed = 0, off = 0;
     std::string offNames;
