@@ -140,8 +140,13 @@ int32_t hidden_lines(rwb_data *prwb, int32_t ifhl)
             continue;
         Pts &to = sel[ic - 1] ? s : u;
         nselc += sel[ic - 1] ? 1 : 0;
-        for (integer i = a; i <= e; ++i)
+        for (integer i = a; i <= e; ++i) {
+            // a selected point that is not a finite number makes no path
+            // to combine: refused, the outline left as it was
+            if (sel[ic - 1] && !(std::isfinite(x[i - 1]) && std::isfinite(y[i - 1])))
+                return 1;
             to.add(k[i - 1], x[i - 1], y[i - 1]);
+        }
     }
 
     const size_t lkh = std::max<size_t>(1000, 6 * (size_t)(nselc + ncont) + 8);
