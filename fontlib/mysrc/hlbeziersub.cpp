@@ -4,6 +4,7 @@
 #include "kont.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 using namespace kont;
@@ -201,8 +202,11 @@ int hlbeziersub_(shortint *kheadoldbe, shortint *koldbe, real *xoldbe, real *yol
     if (*ista != 0) return 0;
     const integer before = zqtot;
     zqtot = i_nint(head[7]);
-    if (!retried && zqtot == before && std::equal(k0.begin(), k0.end(), kzq) && std::equal(x0.begin(), x0.end(), xzq) &&
-        std::equal(y0.begin(), y0.end(), yzq)) {
+    // (the combination gives its points to the unit of the body of 15000:
+    // an outline it only rounded so is the old one)
+    auto near = [](real a, real b) { return std::fabs(a - b) <= 0.51f; };
+    if (!retried && zqtot == before && std::equal(k0.begin(), k0.end(), kzq) &&
+        std::equal(x0.begin(), x0.end(), xzq, near) && std::equal(y0.begin(), y0.end(), yzq, near)) {
         // nothing to combine: the old outline is the new one
         const integer nold = *npu;
         if (nold > *lkxybe) {

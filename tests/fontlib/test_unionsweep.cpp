@@ -141,8 +141,7 @@ struct SweepCase {
     // Glyphs that still fail there: an extra counter where a contour comes
     // within a unit of the body of 15000 of itself without crossing, so
     // that the union takes the notch it closes for a counter (CJK cid05760,
-    // cid29248), and on the ZQ road marks that lose more than the
-    // conversion alone (the three Devanagari ones).
+    // cid29248).
     std::vector<std::string> known;
 };
 
@@ -206,8 +205,7 @@ std::vector<SweepCase> sweepCases()
     for (const std::vector<SweepCase> &v :
          {shardsOf("DejaVuSans", "DejaVuSans.ttf", BE, 4), shardsOf("DejaVuSans", "DejaVuSans.ttf", ZQ, 4),
           shardsOf("DejaVuSans", "DejaVuSans.ttf", QQ, 4), shardsOf("FreeSerif", "FreeSerif.otf", BE, 8),
-          shardsOf("FreeSerif", "FreeSerif.otf", ZQ, 8,
-                   {"dev_reph_aimatra.abvs", "dev_aimatra_anusvara.abvs", "dev_aimatra_reph_anusvara.abvs"}),
+          shardsOf("FreeSerif", "FreeSerif.otf", ZQ, 8),
           shardsOf("DejaVuSansBold", "DejaVuSans-Bold.ttf", BE, 4),
           shardsOf("DejaVuSansMono", "DejaVuSansMono.ttf", BE, 4),
           shardsOf("DejaVuSansMonoBold", "DejaVuSansMono-Bold.ttf", BE, 4),
