@@ -577,6 +577,21 @@ double largest(const shortint *k, const real *x, const real *y, integer m)
     return big;
 }
 
+// Twice the signed area of all contours of the points (their closing
+// copies included).
+double largestsum(const shortint *k, const real *x, const real *y, integer m)
+{
+    double sum = 0.;
+    for (integer i = 0; i < m; ++i) {
+        if (k[i] != 12) continue;
+        integer e = i + 1;
+        while (e < m && k[e] != 12) ++e;
+        for (integer j = i; j + 1 < e; ++j) sum += (double)x[j] * y[j + 1] - (double)x[j + 1] * y[j];
+        i = e - 1;
+    }
+    return sum;
+}
+
 // The union result turned round as a whole when its largest contour turns
 // against want, the largest contour of the outline, so that outer contours
 // and counters keep the sense they had.
@@ -670,8 +685,35 @@ public:
         return false;
     }
 
-    // a op b in the work area (op 1: a less b, 3: union).
+    // a op b in the work area into out (op 0: intersection, 1: a less b,
+    // 3: union).  A union whose area cannot be one of a and b (less than
+    // the larger, more than both: the engine lost or doubled a piece where
+    // the two only touch) is made again with the operands the other way
+    // round, and refused when that is no better.
     bool combine(const Part &a, const Part &b, integer op, Part &out)
+    {
+        Part r;
+        if (op != 3) {
+            if (!combineonce(a, b, op, r)) return false;
+        } else {
+            const double fa = std::fabs(partarea(a)), fb = std::fabs(partarea(b)), tol = 2e-3 * (fa + fb) + 100.;
+            auto fits = [&](const Part &q) {
+                const double f = std::fabs(partarea(q));
+                return f >= std::max(fa, fb) - tol && f <= fa + fb + tol;
+            };
+            const bool ok = (combineonce(a, b, op, r) && fits(r)) || (combineonce(b, a, op, r) && fits(r));
+            if (!ok) return false;
+        }
+        r.xn = std::min(a.xn, b.xn);
+        r.xx = std::max(a.xx, b.xx);
+        r.yn = std::min(a.yn, b.yn);
+        r.yx = std::max(a.yx, b.yx);
+        out = std::move(r);
+        combined = true;
+        return true;
+    }
+
+    bool combineonce(const Part &a, const Part &b, integer op, Part &out)
     {
         for (const Part *p : {&a, &b}) {
             const integer m = (integer)p->k.size();
@@ -691,12 +733,14 @@ public:
         out.k.assign(kont_.kekea, kont_.kekea + kont_.zqtota);
         out.x.assign(kont_.xxa, kont_.xxa + kont_.zqtota);
         out.y.assign(kont_.yya, kont_.yya + kont_.zqtota);
-        out.xn = std::min(a.xn, b.xn);
-        out.xx = std::max(a.xx, b.xx);
-        out.yn = std::min(a.yn, b.yn);
-        out.yx = std::max(a.yx, b.yx);
-        combined = true;
         return true;
+    }
+
+    // The signed area of a part's contours (of their points: ZQ arcs as
+    // their chords, which is near enough for telling a lost piece).
+    static double partarea(const Part &p)
+    {
+        return largestsum(p.k.data(), p.x.data(), p.y.data(), (integer)p.k.size()) / 2.;
     }
 
     // Union of clean parts: parts whose boxes do not meet share a pass.

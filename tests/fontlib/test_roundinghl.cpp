@@ -114,8 +114,9 @@ TEST_P(RoundingThenHiddenLines, EveryGlyph)
     ASSERT_EQ(f.glyphs.size(), rounded.size());
     // Where the union still gives up: two telephone glyphs whose rounded
     // contours run along one tiny loop again and again and meet one another
-    // many deep at one place.
-    const std::vector<std::string> refused = {"uni260E", "uni260F"};
+    // many deep at one place, and an ezh whose loops the combination cannot
+    // unite without losing one.
+    const std::vector<std::string> refused = {"uni260E", "uni260F", "uni1d23"};
     // Where the union still lies off the nonzero fill: windings of three and
     // more of one sense (mahjong tiles), counters that come out otherwise
     // where contours meet many deep, and glyphs whose symmetric difference
@@ -124,7 +125,7 @@ TEST_P(RoundingThenHiddenLines, EveryGlyph)
     const std::vector<std::string> offKnown = {
         "Cherv_abkhazskij", "Cherv_abkhazskij_otcherknutyj", "bamboo8mahjong", "blackmahjong", "bn_c_ca",
         "bn_sh_mlm_ca", "character4mahjong", "chrysantemummahjong", "reddragonmahjong", "sa_gur", "sha_gur",
-        "slot.f8c8", "uni0362", "uni06e9", "uni1d23", "uni2328", "uni239a", "uni2468", "uni261F", "uni2752"
+        "slot.f8c8", "uni0362", "uni06e9", "uni2328", "uni239a", "uni2468", "uni261F", "uni2752"
     };
     int failed = 0, off = 0;
     std::string offNames;

@@ -395,6 +395,45 @@ TEST(UnionFill, CounterOfTwoCurvesBetweenTheSamePoints)
     EXPECT_EQ(counters(r), 1);
 }
 
+// A contour crossing itself (FreeSerif's U+1D23 after Rounding) whose two
+// loops the combination united into the smaller one alone, 87 % of the
+// area lost, with status 0: a union that cannot hold both of its operands
+// is refused, never given.
+TEST(UnionFill, NoLoopLostWhereAContourCrossesItself)
+{
+    const float pts[][3] = {
+        {12, 244.601, 407.526}, {13, 161.741, 221.221}, {14, 163.909, 217.26}, {14, 182.095, 217.709},
+        {15, 185.825, 217.557}, {14, 212.238, 216.482}, {14, 237.073, 205.415}, {15, 251.594, 182.504},
+        {14, 264.443, 162.233}, {14, 266.198, 133.063}, {15, 265, 110}, {14, 265, 43}, {14, 210, 20},
+        {13, 171, 20}, {14, 138.662, 19.126}, {14, 106.502, 28.282}, {15, 78.188, 43.603},
+        {14, 57.736, 54.67}, {14, 42.782, 75.79}, {15, 18.746, 79.476}, {14, 15.182, 80.022},
+        {14, 10.423, 76.138}, {15, 12.828, 72.508}, {14, 49.592, 17.011}, {14, 128.484, -9.615},
+        {15, 192, -9}, {14, 269, -9}, {14, 332, 48}, {13, 332, 134}, {14, 331.706, 167.876},
+        {14, 321.609, 204.8}, {15, 297.581, 229.681}, {14, 286.879, 240.764}, {14, 275.042, 248.444},
+        {15, 260.317, 252.23}, {14, 257.357, 252.991}, {14, 240.368, 256.597}, {15, 242.916, 262.665},
+        {13, 252.351, 285.138}, {14, 264.673, 314.485}, {14, 273.261, 351.066}, {15, 258.863, 381.39},
+        {14, 245.213, 410.135}, {14, 219.399, 434.66}, {15, 187.522, 441.016}, {14, 154.28, 447.643},
+        {14, 117.388, 439.639}, {15, 90.345, 419.167}, {14, 73.097, 406.11}, {14, 57.815, 337.309},
+        {15, 71.806, 332.136}, {14, 75.824, 330.65}, {14, 74.336, 338.918}, {15, 75.834, 342.933},
+        {14, 84.451, 366.03}, {14, 90.462, 394.372}, {15, 114.85, 405.773}, {14, 134.776, 415.089},
+        {14, 159.438, 417.534}, {15, 181, 415}, {13, 244.601, 407.526}
+    };
+    OracleGlyph g;
+    g.name = "uni1D23 rounded";
+    for (const auto &p : pts) g.be.add((int16_t)p[0], p[1], p[2]);
+    const std::vector<Ring> in = flatten(g.be, true);
+    double self = 0, area = 0;
+    compare(in, in, &self, &area, true);
+    int32_t st = 0;
+    int nc = 0;
+    std::vector<Ring> r = unite(g, BE, 1000, &st, &nc);
+    if (st == 0) {
+        double sd = 0, ra = 0;
+        compare(r, in, &sd, &ra, true);
+        EXPECT_LE(sd, 5e-3 * area);
+    }
+}
+
 // DejaVuSansMono U+272C (a star with a counter in its counter) lost its
 // inner counters; on every road its union is its nonzero fill.
 TEST(UnionFill, DejaVuSansMonoStar)
