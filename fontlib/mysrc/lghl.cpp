@@ -579,7 +579,7 @@ double largest(const shortint *k, const real *x, const real *y, integer m)
 
 // Twice the signed area of all contours of the points (their closing
 // copies included).
-double largestsum(const shortint *k, const real *x, const real *y, integer m)
+double areasum(const shortint *k, const real *x, const real *y, integer m)
 {
     double sum = 0.;
     for (integer i = 0; i < m; ++i) {
@@ -740,7 +740,7 @@ public:
     // their chords, which is near enough for telling a lost piece).
     static double partarea(const Part &p)
     {
-        return largestsum(p.k.data(), p.x.data(), p.y.data(), (integer)p.k.size()) / 2.;
+        return areasum(p.k.data(), p.x.data(), p.y.data(), (integer)p.k.size()) / 2.;
     }
 
     // Union of clean parts: parts whose boxes do not meet share a pass.
