@@ -617,7 +617,7 @@ public:
     std::vector<real> bxn, bxx, byn, byx;
     std::vector<integer> pa, pe;
     std::vector<double> area;  // twice the signed area of each contour
-    std::vector<std::pair<integer, integer>> sibmeet;  // contours of one holder that meet
+    std::vector<std::pair<integer, integer>> sibmeet;  // contours of one holder that overlap
     bool combined = false;
 
     bool plan()
@@ -641,9 +641,17 @@ public:
                 a += (double)kont_.xxb[i - 1] * kont_.yyb[i] - (double)kont_.xxb[i] * kont_.yyb[i - 1];
             area.push_back(a);
         }
+        // (one inside the other overlaps it too: a probe point of the one,
+        // the start of its last segment, inside the other)
+        auto inside = [](integer c, integer d) {
+            integer in;
+            iniavk_(&XDI(LPCOI(c)), &YDI(LPCOI(c)), &d, &in);
+            return in == -1;
+        };
         for (integer c = 1; c <= n; ++c)
             for (integer d = c + 1; d <= n; ++d)
-                if (owner[c - 1] != 0 && owner[c - 1] == owner[d - 1] && boxes(c, d) && segmentsmeet(c, d))
+                if (owner[c - 1] != 0 && owner[c - 1] == owner[d - 1] && boxes(c, d) &&
+                    (segmentsmeet(c, d) || inside(c, d) || inside(d, c)))
                     sibmeet.push_back({c, d});
         return true;
     }

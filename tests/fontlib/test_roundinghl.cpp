@@ -117,15 +117,16 @@ TEST_P(RoundingThenHiddenLines, EveryGlyph)
     // many deep at one place, and an ezh whose loops the combination cannot
     // unite without losing one.
     const std::vector<std::string> refused = {"uni260E", "uni260F", "uni1d23"};
-    // Where the union still lies off the nonzero fill: windings of three and
-    // more of one sense (mahjong tiles), counters that come out otherwise
-    // where contours meet many deep, and glyphs whose symmetric difference
-    // of the two senses cannot be built (the union of all parts stands in
-    // for it).
+    // Where the union still lies off the nonzero fill: windings of two and
+    // more of one sense where the other overlaps them (a mahjong tile,
+    // Bengali conjuncts whose rounded contours wind up to 40 times),
+    // counters that come out otherwise where contours meet many deep, and
+    // glyphs whose symmetric difference of the two senses cannot be built
+    // (the union of all parts stands in for it).
     const std::vector<std::string> offKnown = {
-        "Cherv_abkhazskij", "Cherv_abkhazskij_otcherknutyj", "bamboo8mahjong", "blackmahjong", "bn_c_ca",
-        "bn_sh_mlm_ca", "character4mahjong", "chrysantemummahjong", "reddragonmahjong", "sa_gur", "sha_gur",
-        "slot.f8c8", "uni0362", "uni06e9", "uni2328", "uni239a", "uni2468", "uni261F", "uni2752"
+        "Cherv_abkhazskij", "Cherv_abkhazskij_otcherknutyj", "blackmahjong", "bn_c_ca", "bn_sh_mlm_ca",
+        "sa_gur", "sha_gur", "slot.f8c8", "uni0362", "uni06e9", "uni2328", "uni239a", "uni2468", "uni261F",
+        "uni2752"
     };
     int failed = 0, off = 0;
     std::string offNames;

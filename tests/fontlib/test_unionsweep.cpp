@@ -344,7 +344,8 @@ TEST(UnionFill, CountersTouchingNestedAndOutOfOrder)
 // Contours of both senses that overlap, as Rounding leaves them: a counter
 // grown over its outer contour, two counters grown over each other, dots
 // grown over their tile and over each other, islands grown over each other
-// in a counter that another part crosses (a domino); and a counter
+// in a counter that another part crosses (a domino), a counter lying in
+// another counter over its island (a mahjong tile); and a counter
 // touching the contour that holds it at a point inside one of its pieces. On every road
 // the union is the nonzero fill of the input (within 0.01 %; the windings
 // of the two senses cancel where they overlap once, not where two of one
@@ -361,6 +362,8 @@ TEST(UnionFill, ContoursOfBothSensesOverlapping)
          60e6 - (15e6 + 20e6 - 3e6) + 3e6 + 10e6 + 5e6, -1},
         {"two islands overlapping each other in a counter that another part crosses",
          {sq(0, 0, 10000, false), sq(1000, 1000, 5000), sq(3000, 3000, 5000), sq(4000, 4000, 7000)}, 0, -1},
+        {"a counter's island and a second counter inside the first, over the island",
+         {sq(0, 0, 10000), sq(500, 500, 9000, false), sq(3000, 3000, 4000), sq(2000, 4000, 3000, false)}, 0, -1},
         {"counter touching its outer contour inside a piece",
          {square, {{5000, 0}, {3000, 3000}, {7000, 3000}}, sq(9000, 9000, 2000)}, 100e6 - 6e6 + 3e6, 1},
     });
