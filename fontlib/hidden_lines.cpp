@@ -140,8 +140,13 @@ int32_t hidden_lines(rwb_data *prwb, int32_t ifhl)
             continue;
         Pts &to = sel[ic - 1] ? s : u;
         nselc += sel[ic - 1] ? 1 : 0;
-        for (integer i = a; i <= e; ++i)
+        for (integer i = a; i <= e; ++i) {
+            // a selected point that is not a finite number makes no path
+            // to combine: refused, the outline left as it was
+            if (sel[ic - 1] && !(std::isfinite(x[i - 1]) && std::isfinite(y[i - 1])))
+                return 1;
             to.add(k[i - 1], x[i - 1], y[i - 1]);
+        }
     }
 
     const size_t lkh = std::max<size_t>(1000, 6 * (size_t)(nselc + ncont) + 8);
@@ -191,9 +196,12 @@ int32_t hidden_lines(rwb_data *prwb, int32_t ifhl)
         if (st == 0) {
             const int32_t n0 = s.n;
             r.n = (int32_t)head[7];
+            // (the combination gives its points to the unit of the body of
+            // 15000: an outline it only rounded so is the old one)
+            auto near = [](float a, float b) { return std::fabs(a - b) <= 0.51f; };
             same = r.n == n0 && std::equal(s.k.begin(), s.k.begin() + n0, r.k.begin()) &&
-                   std::equal(s.x.begin(), s.x.begin() + n0, r.x.begin()) &&
-                   std::equal(s.y.begin(), s.y.begin() + n0, r.y.begin());
+                   std::equal(s.x.begin(), s.x.begin() + n0, r.x.begin(), near) &&
+                   std::equal(s.y.begin(), s.y.begin() + n0, r.y.begin(), near);
             std::copy(s.k.begin(), s.k.begin() + r.n, r.k.begin());
             std::copy(s.x.begin(), s.x.begin() + r.n, r.x.begin());
             std::copy(s.y.begin(), s.y.begin() + r.n, r.y.begin());

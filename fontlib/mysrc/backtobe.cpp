@@ -231,29 +231,6 @@ int grepsect_(shortint *ke, real *x, real *y, real *c, real *s, real *g, integer
     *lumdre = 0;
     *breakfit = 0;
     integer p = *icanf;
-    integer found = -1, fa = 0, fe = 0;
-    for (integer icon = 1; found < 0; ++icon) {
-        integer idr, il, a, e, st;
-        zq4poi_(kheadoldbe, &icon, &idr, &il, &a, &e, &st);
-        if (st) break;
-        if (e > *ibetotold) e = *ibetotold;
-        for (integer i = a; i <= e; ++i) {
-            shortint l = KO(i);
-            if ((l == 12 || l == 13 || l == 15) && std::fabs(XO(i) - X(p)) < tol &&
-                std::fabs(YO(i) - Y(p)) < tol) {
-                found = i;
-                fa = a;
-                fe = e;
-                break;
-            }
-        }
-    }
-    if (found < 0) return 0;
-    integer i = found;
-    integer nxt = i + 1, prv = (KO(i) == 12) ? fe - 1 : i - 1;
-    if (nxt <= fe && prv >= fa && KO(nxt) == 14 && KO(prv) == 14 &&
-        (std::fabs(XO(nxt) - XO(prv)) < tol || std::fabs(YO(nxt) - YO(prv)) < tol))
-        *breakfit = 1;
     // Whether the direction at q has turned more than maxangle from the one
     // at p, as the difference of their angles (bdiff_) says.  A direction
     // clearly within or beyond maxangle (by 1e-4 either way, far beyond
@@ -285,24 +262,62 @@ int grepsect_(shortint *ke, real *x, real *y, real *c, real *s, real *g, integer
         }
         return -1;
     };
-    if (i < *ibetotold && i + 3 <= fe && KO(i + 1) == 14) {
-        integer q = search(i + 3);
-        if (q >= 0) {
-            *ind = i;
-            *indzq = q;
-            *breakfit = 0;
-            return 0;
+    // Whether the old cubic from its on-curve point i (its controls at
+    // i + d, i + 2 d) leaves i the way the new outline leaves p: two cubics
+    // between the same two points (a loop of two curves, which the new
+    // outline may run the other way round) are told apart by it.
+    auto leaves = [&](integer i, integer d) {
+        double dx = 0., dy = 0.;
+        for (integer q = 1; q <= 3 && dx == 0. && dy == 0.; ++q) {
+            dx = (double)XO(i + q * d) - XO(i);
+            dy = (double)YO(i + q * d) - YO(i);
         }
-    }
-    integer ib = (i == fa) ? fe : i;
-    if (ib > 1 && ib - 3 >= fa && KO(ib - 1) == 14) {
-        integer q = search(ib - 3);
-        if (q >= 0) {
-            *ind = ib;
-            *indzq = q;
-            *breakfit = 0;
-            *lumdre = 1;
-            return 0;
+        const double l = std::hypot(dx, dy), m = std::hypot(cp, sp);
+        if (!(l > 0.) || !(m > 0.) || !std::isfinite(l * m)) return true;
+        return dx * cp + dy * sp > 0.5 * l * m;
+    };
+    // Every old on-curve point at p in turn: the first old cubic from one
+    // of them (forwards, else backwards) that the new outline runs along.
+    bool first = true;
+    for (integer icon = 1;; ++icon) {
+        integer idr, il, fa, fe, st;
+        zq4poi_(kheadoldbe, &icon, &idr, &il, &fa, &fe, &st);
+        if (st) break;
+        if (fe > *ibetotold) fe = *ibetotold;
+        for (integer i = fa; i <= fe; ++i) {
+            shortint l = KO(i);
+            if (!((l == 12 || l == 13 || l == 15) && std::fabs(XO(i) - X(p)) < tol &&
+                  std::fabs(YO(i) - Y(p)) < tol))
+                continue;
+            if (first) {
+                // a smooth old point with its controls in line: where a fit
+                // that reaches it breaks
+                integer nxt = i + 1, prv = (KO(i) == 12) ? fe - 1 : i - 1;
+                if (nxt <= fe && prv >= fa && KO(nxt) == 14 && KO(prv) == 14 &&
+                    (std::fabs(XO(nxt) - XO(prv)) < tol || std::fabs(YO(nxt) - YO(prv)) < tol))
+                    *breakfit = 1;
+                first = false;
+            }
+            if (i < *ibetotold && i + 3 <= fe && KO(i + 1) == 14 && leaves(i, 1)) {
+                integer q = search(i + 3);
+                if (q >= 0) {
+                    *ind = i;
+                    *indzq = q;
+                    *breakfit = 0;
+                    return 0;
+                }
+            }
+            integer ib = (i == fa) ? fe : i;
+            if (ib > 1 && ib - 3 >= fa && KO(ib - 1) == 14 && leaves(ib, -1)) {
+                integer q = search(ib - 3);
+                if (q >= 0) {
+                    *ind = ib;
+                    *indzq = q;
+                    *breakfit = 0;
+                    *lumdre = 1;
+                    return 0;
+                }
+            }
         }
     }
     return 0;
@@ -390,6 +405,33 @@ int tryit_(shortint *kheadoldbe, integer *ibetotold, shortint *koldbe, real *xol
     return 0;
 }
 
+}  // extern "C"
+
+namespace {
+
+// Whether the point lies within tol of the cubic (its polygon of 32 pieces).
+bool nearcubic(real px, real py, const real *x, const real *y, real tol)
+{
+    double best = 1e300, ax = x[0], ay = y[0];
+    for (int i = 1; i <= 32; ++i) {
+        const double t = i / 32., u = 1. - t;
+        const double bx = u * u * u * x[0] + 3. * u * u * t * x[1] + 3. * u * t * t * x[2] + t * t * t * x[3];
+        const double by = u * u * u * y[0] + 3. * u * u * t * y[1] + 3. * u * t * t * y[2] + t * t * t * y[3];
+        const double dx = bx - ax, dy = by - ay, l2 = dx * dx + dy * dy;
+        double s = l2 > 0. ? ((px - ax) * dx + (py - ay) * dy) / l2 : 0.;
+        s = s < 0. ? 0. : s > 1. ? 1. : s;
+        const double ex = ax + s * dx - px, ey = ay + s * dy - py;
+        best = std::fmin(best, ex * ex + ey * ey);
+        ax = bx;
+        ay = by;
+    }
+    return best <= (double)tol * tol;
+}
+
+}  // namespace
+
+extern "C" {
+
 int backbe_(integer *zqtot, integer *koanf, integer *koend, integer *idrehzq, shortint *ke,
             real *x, real *y, real *c, real *s, real *g, real *c0, real *s0, real *ds,
             shortint *kheadoldbe, shortint *koldbe, real *xoldbe, real *yoldbe,
@@ -428,6 +470,13 @@ int backbe_(integer *zqtot, integer *koanf, integer *koend, integer *idrehzq, sh
         integer i2, st;
         tryit_(kheadoldbe, ibetotold, koldbe, xoldbe, yoldbe, &X(fa), &Y(fa), &X(fe), &Y(fe), tk,
                tx, ty, &i2, &st);
+        // the cubic taken from the old outline must run where the new
+        // outline runs (between the same two points there may be others)
+        if (st == 0) {
+            const real cx[4] = {X(fa), tx[1], tx[2], tx[3]}, cy[4] = {Y(fa), ty[1], ty[2], ty[3]};
+            for (integer q = fa + 1; q < fe && st == 0; ++q)
+                if (!nearcubic(X(q), Y(q), cx, cy, 2.f * *eps + 1.f)) st = 1;
+        }
         if (st == 0) {
             for (int q = 1; q <= 3; ++q)
                 if (!append(tk[q], tx[q], ty[q])) return false;

@@ -503,13 +503,10 @@ bool heldby(integer c, integer d, integer &spanned, MeetMemo &meet)
     return strict;
 }
 
-// Contours c and d, which meet, only touch each other at points: no pair of
-// their segments crosses cleanly, every contact between two of them is
-// short (at most 1.0 along both), and neither has a segment start or
-// middle inside the other (two parts that touch at a corner, not a contour
-// lying on or crossing another, nor one inside the other). Their fills do
-// not overlap, so a tree holding both needs no combination for them.
-bool touchonly(integer c, integer d, integer &spanned)
+// Contours c and d meet only at points: no pair of their segments crosses
+// cleanly, and every contact between two of them is short (at most 1.0
+// along both).
+bool pointcontacts(integer c, integer d)
 {
     integer np, kpk[6], kpu[12], kpi[6], igr;
     real xp[12], yp[12], db[12];
@@ -531,6 +528,18 @@ bool touchonly(integer c, integer d, integer &spanned)
             }
         }
     }
+    return true;
+}
+
+// Contours c and d, which meet, only touch each other at points: no pair of
+// their segments crosses cleanly, every contact between two of them is
+// short (at most 1.0 along both), and neither has a segment start or
+// middle inside the other (two parts that touch at a corner, not a contour
+// lying on or crossing another, nor one inside the other). Their fills do
+// not overlap, so a tree holding both needs no combination for them.
+bool touchonly(integer c, integer d, integer &spanned)
+{
+    if (!pointcontacts(c, d)) return false;
     for (integer pass = 0; pass < 2; ++pass) {
         const integer a = pass == 0 ? c : d, b = pass == 0 ? d : c;
         if (spanned != b) spancontour(b);
@@ -691,6 +700,10 @@ extern "C" int csunvk_(integer *owner, logical *clean, logical *selfx, integer *
             for (integer u = a; u != 0; u = owner[u - 1]) clean[u - 1] = 0;
         for (integer b = a + 1; b <= n; ++b) {
             if (root(a) != root(b) || !boxesmeet(a, b, 1.f) || !meet(a, b) || touchonly(a, b, spanned)) continue;
+            // a contour touching the one that holds it at points only, from
+            // inside (a counter touching its outer contour): the two are a
+            // clean tree as they are
+            if ((owner[a - 1] == b || owner[b - 1] == a) && pointcontacts(a, b)) continue;
             integer u = a, v = b, du = depth(a), dv = depth(b);
             while (du > dv) u = owner[u - 1], --du;
             while (dv > du) v = owner[v - 1], --dv;

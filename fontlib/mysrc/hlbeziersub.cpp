@@ -4,9 +4,125 @@
 #include "kont.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 using namespace kont;
+
+namespace {
+
+// Runs of points that a contour of the ZQ outline repeats right after
+// themselves (a loop run along twice or more) taken once: true when there
+// were any.  The points of a loop run along k times wind k times round
+// what it encloses, which the nonzero fill shows as once.
+bool droprepeats(std::vector<shortint> &k, std::vector<real> &x, std::vector<real> &y)
+{
+    const size_t n = k.size();
+    std::vector<shortint> nk;
+    std::vector<real> nx, ny;
+    bool changed = false;
+    auto same = [&](size_t a, size_t b) { return k[a] == k[b] && x[a] == x[b] && y[a] == y[b]; };
+    for (size_t i = 0; i < n;) {
+        size_t e = i + 1;
+        while (e < n && k[e] != 12) ++e;
+        // the contour's points but its closing copy, i .. e - 2, in out
+        std::vector<size_t> out;
+        for (size_t j = i; j + 1 < e; ++j) {
+            out.push_back(j);
+            // the last p points repeat the p before them
+            for (size_t p = 1; p <= 64 && 2 * p <= out.size(); ++p) {
+                bool rep = true;
+                for (size_t q = 0; q < p && rep; ++q)
+                    rep = k[out[out.size() - p + q]] == k[out[out.size() - 2 * p + q]] &&
+                          same(out[out.size() - p + q], out[out.size() - 2 * p + q]);
+                // (never the contour's start, which only a copy may follow)
+                if (rep && out.size() - 2 * p > 0) {
+                    out.resize(out.size() - p);
+                    changed = true;
+                    break;
+                }
+            }
+        }
+        if (e > i) out.push_back(e - 1);
+        for (size_t j : out) {
+            nk.push_back(k[j]);
+            nx.push_back(x[j]);
+            ny.push_back(y[j]);
+        }
+        i = e;
+    }
+    if (changed) {
+        k.swap(nk);
+        x.swap(nx);
+        y.swap(ny);
+    }
+    return changed;
+}
+
+// Each contour of the ZQ outline k, x, y replaced by its own union (the
+// union of a contour that neither crosses nor meets itself is the
+// contour): true when one of them changed.
+bool unitecontours(std::vector<shortint> &k, std::vector<real> &x, std::vector<real> &y, real *c0, real *s0,
+                   real *ds)
+{
+    std::vector<shortint> nk;
+    std::vector<real> nx, ny;
+    std::vector<shortint> ck;
+    std::vector<real> cx, cy;
+    bool changed = false;
+    const size_t n = k.size();
+    for (size_t i = 0; i < n;) {
+        size_t e = i + 1;
+        while (e < n && k[e] != 12) ++e;
+        // room for whatever the engine writes back
+        const size_t room = (size_t)KONT_MAXPT + 2;
+        ck.assign(k.begin() + (long)i, k.begin() + (long)e);
+        cx.assign(x.begin() + (long)i, x.begin() + (long)e);
+        cy.assign(y.begin() + (long)i, y.begin() + (long)e);
+        ck.resize(room);
+        cx.resize(room);
+        cy.resize(room);
+        real head[17] = {};
+        head[7] = (real)(e - i);
+        real xmn = cx[0], xmx = cx[0], ymn = cy[0], ymx = cy[0];
+        for (size_t j = 0; j < e - i; ++j) {
+            xmn = std::min(xmn, cx[j]);
+            xmx = std::max(xmx, cx[j]);
+            ymn = std::min(ymn, cy[j]);
+            ymx = std::max(ymx, cy[j]);
+        }
+        head[12] = xmn;
+        head[13] = xmx;
+        head[14] = ymn;
+        head[15] = ymx;
+        integer mode = 1, fun = 0, op = 3, st = 0;
+        lghl_(&mode, &fun, &op, ck.data(), cx.data(), cy.data(), c0, s0, ds, head, &st);
+        const size_t m = (size_t)i_nint(head[7]);
+        const bool same = st != 0 || m > room ||
+                          (m == e - i && std::equal(ck.begin(), ck.begin() + (long)m, k.begin() + (long)i) &&
+                           std::equal(cx.begin(), cx.begin() + (long)m, x.begin() + (long)i) &&
+                           std::equal(cy.begin(), cy.begin() + (long)m, y.begin() + (long)i));
+        if (same) {
+            nk.insert(nk.end(), k.begin() + (long)i, k.begin() + (long)e);
+            nx.insert(nx.end(), x.begin() + (long)i, x.begin() + (long)e);
+            ny.insert(ny.end(), y.begin() + (long)i, y.begin() + (long)e);
+        } else {
+            nk.insert(nk.end(), ck.begin(), ck.begin() + (long)m);
+            nx.insert(nx.end(), cx.begin(), cx.begin() + (long)m);
+            ny.insert(ny.end(), cy.begin(), cy.begin() + (long)m);
+            changed = true;
+        }
+        i = e;
+    }
+    if (changed) {
+        k.swap(nk);
+        x.swap(nx);
+        y.swap(ny);
+    }
+    return changed;
+}
+
+}  // namespace
 
 extern "C" {
 
@@ -60,11 +176,37 @@ int hlbeziersub_(shortint *kheadoldbe, shortint *koldbe, real *xoldbe, real *yol
     y0.assign(yzq, yzq + zqtot);
     integer mode = 1, fun = 0;
     lghl_(&mode, &fun, ifhl, kzq, xzq, yzq, c0, s0, ds, head, ista);
+    // the combination once more, on k0, x0, y0
+    bool retried = false;
+    auto retry = [&]() {
+        zqtot = (integer)k0.size();
+        if (zqtot > *lkxyzq) {
+            *ista = 17;
+            return;
+        }
+        std::copy(k0.begin(), k0.end(), kzq);
+        std::copy(x0.begin(), x0.end(), xzq);
+        std::copy(y0.begin(), y0.end(), yzq);
+        head[7] = (real)zqtot;
+        *ista = 0;
+        lghl_(&mode, &fun, ifhl, kzq, xzq, yzq, c0, s0, ds, head, ista);
+        retried = true;
+    };
+    // A contour that runs along one run of pieces again and again (as
+    // Rounding leaves a tiny loop) is tried again with the run once.
+    if (*ista != 0 && droprepeats(k0, x0, y0)) retry();
+    // An intersection or difference that fails on contours crossing
+    // themselves (as Rounding leaves them) is tried again on each
+    // contour's own union: its nonzero fill, which is what it shows.
+    if (*ista != 0 && *ista != 17 && *ifhl != 3 && unitecontours(k0, x0, y0, c0, s0, ds)) retry();
     if (*ista != 0) return 0;
     const integer before = zqtot;
     zqtot = i_nint(head[7]);
-    if (zqtot == before && std::equal(k0.begin(), k0.end(), kzq) && std::equal(x0.begin(), x0.end(), xzq) &&
-        std::equal(y0.begin(), y0.end(), yzq)) {
+    // (the combination gives its points to the unit of the body of 15000:
+    // an outline it only rounded so is the old one)
+    auto near = [](real a, real b) { return std::fabs(a - b) <= 0.51f; };
+    if (!retried && zqtot == before && std::equal(k0.begin(), k0.end(), kzq) &&
+        std::equal(x0.begin(), x0.end(), xzq, near) && std::equal(y0.begin(), y0.end(), yzq, near)) {
         // nothing to combine: the old outline is the new one
         const integer nold = *npu;
         if (nold > *lkxybe) {

@@ -551,6 +551,9 @@ bool selfsplit()
         const integer sp = splitselfmeetings();
         if (sp < 0) return false;
         if (sp == 0) break;
+        // loops split off a contour that runs along one piece again and
+        // again are copies of each other
+        dropduplicates();
         ucabvk_(&ist);
         if (ist == 0) cutone(&ist);
     }
@@ -572,6 +575,21 @@ double largest(const shortint *k, const real *x, const real *y, integer m)
         i = e - 1;
     }
     return big;
+}
+
+// Twice the signed area of all contours of the points (their closing
+// copies included).
+double areasum(const shortint *k, const real *x, const real *y, integer m)
+{
+    double sum = 0.;
+    for (integer i = 0; i < m; ++i) {
+        if (k[i] != 12) continue;
+        integer e = i + 1;
+        while (e < m && k[e] != 12) ++e;
+        for (integer j = i; j + 1 < e; ++j) sum += (double)x[j] * y[j + 1] - (double)x[j + 1] * y[j];
+        i = e - 1;
+    }
+    return sum;
 }
 
 // The union result turned round as a whole when its largest contour turns
@@ -598,6 +616,8 @@ public:
     std::vector<logical> clean, selfx;
     std::vector<real> bxn, bxx, byn, byx;
     std::vector<integer> pa, pe;
+    std::vector<double> area;  // twice the signed area of each contour
+    std::vector<std::pair<integer, integer>> sibmeet;  // contours of one holder that overlap
     bool combined = false;
 
     bool plan()
@@ -616,7 +636,23 @@ public:
             byx.push_back(YMXCO(c));
             pa.push_back(kont_.kpa[c - 1]);
             pe.push_back(kont_.kpe[c - 1]);
+            double a = 0.;
+            for (integer i = pa.back(); i < pe.back(); ++i)
+                a += (double)kont_.xxb[i - 1] * kont_.yyb[i] - (double)kont_.xxb[i] * kont_.yyb[i - 1];
+            area.push_back(a);
         }
+        // (one inside the other overlaps it too: a probe point of the one,
+        // the start of its last segment, inside the other)
+        auto inside = [](integer c, integer d) {
+            integer in;
+            iniavk_(&XDI(LPCOI(c)), &YDI(LPCOI(c)), &d, &in);
+            return in == -1;
+        };
+        for (integer c = 1; c <= n; ++c)
+            for (integer d = c + 1; d <= n; ++d)
+                if (owner[c - 1] != 0 && owner[c - 1] == owner[d - 1] && boxes(c, d) &&
+                    (segmentsmeet(c, d) || inside(c, d) || inside(d, c)))
+                    sibmeet.push_back({c, d});
         return true;
     }
 
@@ -657,8 +693,35 @@ public:
         return false;
     }
 
-    // a op b in the work area (op 1: a less b, 3: union).
+    // a op b in the work area into out (op 0: intersection, 1: a less b,
+    // 3: union).  A union whose area cannot be one of a and b (less than
+    // the larger, more than both: the engine lost or doubled a piece where
+    // the two only touch) is made again with the operands the other way
+    // round, and refused when that is no better.
     bool combine(const Part &a, const Part &b, integer op, Part &out)
+    {
+        Part r;
+        if (op != 3) {
+            if (!combineonce(a, b, op, r)) return false;
+        } else {
+            const double fa = std::fabs(partarea(a)), fb = std::fabs(partarea(b)), tol = 2e-3 * (fa + fb) + 100.;
+            auto fits = [&](const Part &q) {
+                const double f = std::fabs(partarea(q));
+                return f >= std::max(fa, fb) - tol && f <= fa + fb + tol;
+            };
+            const bool ok = (combineonce(a, b, op, r) && fits(r)) || (combineonce(b, a, op, r) && fits(r));
+            if (!ok) return false;
+        }
+        r.xn = std::min(a.xn, b.xn);
+        r.xx = std::max(a.xx, b.xx);
+        r.yn = std::min(a.yn, b.yn);
+        r.yx = std::max(a.yx, b.yx);
+        out = std::move(r);
+        combined = true;
+        return true;
+    }
+
+    bool combineonce(const Part &a, const Part &b, integer op, Part &out)
     {
         for (const Part *p : {&a, &b}) {
             const integer m = (integer)p->k.size();
@@ -678,12 +741,14 @@ public:
         out.k.assign(kont_.kekea, kont_.kekea + kont_.zqtota);
         out.x.assign(kont_.xxa, kont_.xxa + kont_.zqtota);
         out.y.assign(kont_.yya, kont_.yya + kont_.zqtota);
-        out.xn = std::min(a.xn, b.xn);
-        out.xx = std::max(a.xx, b.xx);
-        out.yn = std::min(a.yn, b.yn);
-        out.yx = std::max(a.yx, b.yx);
-        combined = true;
         return true;
+    }
+
+    // The signed area of a part's contours (of their points: ZQ arcs as
+    // their chords, which is near enough for telling a lost piece).
+    static double partarea(const Part &p)
+    {
+        return areasum(p.k.data(), p.x.data(), p.y.data(), (integer)p.k.size()) / 2.;
     }
 
     // Union of clean parts: parts whose boxes do not meet share a pass.
@@ -725,8 +790,11 @@ public:
         return true;
     }
 
-    // The fill of the tree below h as a clean part.
-    bool tree(integer h, Part &out, integer depth)
+    // The fill of the tree below h as a clean part.  Where contours that h
+    // holds overlap each other, the outline winds their way (1 - 1 - 1):
+    // those places are parts of their sense, into over when given, else
+    // into out.
+    bool tree(integer h, Part &out, integer depth, std::vector<Part> *over = nullptr)
     {
         if (depth > KONT_MAXENC) return false;
         out = Part();
@@ -741,8 +809,10 @@ public:
         }
         if (selfx[h - 1]) return false;
         std::vector<Part> held;
+        std::vector<integer> which((size_t)n + 1, -1);
         for (integer c = 1; c <= n; ++c) {
             if (owner[c - 1] != h) continue;
+            which[(size_t)c] = (integer)held.size();
             held.emplace_back();
             if (!tree(c, held.back(), depth + 1)) return false;
         }
@@ -753,25 +823,110 @@ public:
             out = head;
             return true;
         }
-        return combine(head, u, 1, out);
+        if (!combine(head, u, 1, out)) return false;
+        // Where two contours it holds overlap, the windings do not cancel
+        // (1 - 1 - 1): that stays filled (a counter grown into two halves;
+        // where that cannot be built, it stays empty as before).
+        std::vector<Part> twice;
+        for (const auto &m : sibmeet) {
+            if (owner[m.first - 1] != h) continue;
+            twice.emplace_back();
+            if (!combine(held[(size_t)which[(size_t)m.first]], held[(size_t)which[(size_t)m.second]], 0,
+                         twice.back()))
+                return true;
+            if (twice.back().k.empty()) twice.pop_back();
+        }
+        if (twice.empty()) return true;
+        if (over) {
+            Part o;
+            if (unite(twice, o) && !o.k.empty()) over->push_back(o);
+            return true;
+        }
+        twice.push_back(out);
+        Part all;
+        if (unite(twice, all)) out = all;
+        return true;
     }
 
     // The union into out; clean trees whose boxes meet no other tree's
-    // into kept, as they are.
+    // into kept, as they are.  A tree whose head turns against the largest
+    // contour of the outline fills where it winds the other way: where it
+    // overlaps a tree of the largest contour's sense the windings cancel
+    // and the nonzero fill is empty (a counter grown over its outer
+    // contour), so the trees of each sense are united apart and the two
+    // fills combined as their symmetric difference.
     bool run(Part &out, Part &kept)
     {
-        std::vector<Part> trees;
+        double big = 0.;
+        for (double a : area)
+            if (std::fabs(a) > std::fabs(big)) big = a;
+        std::vector<Part> trees, other, all;
         for (integer c = 1; c <= n; ++c) {
             if (owner[c - 1] != 0) continue;
             bool alone = clean[c - 1] != 0;
             for (integer d = 1; d <= n && alone; ++d)
                 alone = d == c || owner[d - 1] != 0 || !boxes(c, d);
             Part t;
-            if (!tree(c, t, 0)) return false;
-            if (alone) kept.add(t);
-            else trees.push_back(t);
+            std::vector<Part> over;
+            if (!tree(c, t, 0, &over)) return false;
+            if (alone && over.empty()) {
+                kept.add(t);
+                continue;
+            }
+            const bool against = area[c - 1] * big < 0.;
+            (against ? other : trees).push_back(t);
+            all.push_back(t);
+            for (const Part &o : over) {
+                (against ? trees : other).push_back(o);
+                all.push_back(o);
+            }
         }
-        return unite(trees, out);
+        // (a combination that fails here leaves the union of all trees,
+        // the overlap filled, rather than none)
+        if (trees.empty() || other.empty()) return unite(all, out);
+        Part p, q;
+        if (!unite(trees, p) || !unite(other, q)) return unite(all, out);
+        std::vector<Part> both{p, q};
+        if (p.k.empty() || q.k.empty() ||
+            !boxmeet(p.xn, p.xx, q.xn - 1.f, q.xx + 1.f, p.yn, p.yx, q.yn - 1.f, q.yx + 1.f))
+            return unite(both, out) || unite(all, out);
+        std::vector<Part> apart(2);
+        if (!combine(p, q, 1, apart[0]) || !combine(q, p, 1, apart[1]))
+            return unite(both, out) || unite(all, out);
+        // Where two trees of one sense overlap inside the fill of the other
+        // sense, the windings do not cancel (-1 - 1 + 1): those places
+        // stay filled unless two of the other sense overlap there too.
+        Part p2, q2;
+        if (twice(trees, q, p2) && twice(other, p, q2)) {
+            if (!p2.k.empty() && !q2.k.empty()) {
+                apart.emplace_back();
+                apart.emplace_back();
+                if (!combine(p2, q2, 1, apart[2]) || !combine(q2, p2, 1, apart[3])) apart.resize(2);
+            } else {
+                apart.push_back(p2);
+                apart.push_back(q2);
+            }
+        }
+        return unite(apart, out) || unite(both, out) || unite(all, out);
+    }
+
+    // Where two of the parts overlap within the box of w: the union of
+    // their pairwise intersections.
+    bool twice(const std::vector<Part> &parts, const Part &w, Part &out)
+    {
+        auto meets = [](const Part &p, const Part &q) {
+            return boxmeet(p.xn, p.xx, q.xn - 1.f, q.xx + 1.f, p.yn, p.yx, q.yn - 1.f, q.yx + 1.f);
+        };
+        std::vector<Part> both;
+        for (size_t i = 0; i < parts.size(); ++i) {
+            if (parts[i].k.empty() || !meets(parts[i], w)) continue;
+            for (size_t j = i + 1; j < parts.size(); ++j) {
+                if (parts[j].k.empty() || !meets(parts[j], w) || !meets(parts[i], parts[j])) continue;
+                both.emplace_back();
+                if (!combine(parts[i], parts[j], 0, both.back())) return false;
+            }
+        }
+        return unite(both, out);
     }
 };
 

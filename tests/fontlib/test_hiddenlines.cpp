@@ -151,6 +151,21 @@ TEST(HiddenLines, TwoSquaresUniteInFrontOfTheRest)
     EXPECT_EQ(hidden_lines(small.p, 3), 1);
     EXPECT_EQ(rwb_zqtot(small.p), 10);
     EXPECT_EQ(rwb_x(small.p)[5], -50);
+    // a selected point that is not a finite number: 1, unchanged (it came
+    // back as a union with points of no number in it, status 0)
+    for (float bad : {NAN, INFINITY})
+        for (int32_t kind : {RWBS_KXY_ZQ, RWBS_KXY_BE, RWBS_KXY_QQ})
+            for (int32_t op : {3, 0, 1}) {
+                kont_reset();
+                Buf nf;
+                std::vector<Pt> sq = rwbtest::square(0, 0, 100) + rwbtest::square(50, 50, 100);
+                sq[2].x = bad;
+                load(nf.p, kind, 1000, sq);
+                selectContours(nf.p, {0, 1});
+                EXPECT_EQ(hidden_lines(nf.p, op), 1) << kind << " " << op;
+                EXPECT_EQ(rwb_zqtot(nf.p), 10);
+                EXPECT_EQ(rwb_x(nf.p)[1], 100);
+            }
 }
 
 TEST(HiddenLines, GlyphsMergedWithAShiftedCopyRenderAsTheirUnion)

@@ -1,17 +1,17 @@
 // Hidden Lines (the union, all contours selected) on the outlines that
 // Rounding with its defaults makes of every glyph of DejaVuSans.ttf (QQ,
 // composites decomposed) and FreeSerif.otf (BE): status 0 (it failed on 7
-// of 59 glyphs of a TrueType font). Rounding leaves a glyph it cannot round
-// alone (the tool does), and Hidden Lines then works on the glyph as it
-// was. Each result is also held against the nonzero fill of the rounded
-// outline as shapely builds it (tests/tools/union_oracle.py --outlines):
-// the glyphs whose union lies more than 0.5 % of its area from it, or with
-// other counters, are listed, not yet failed: 40 of 3,731 glyphs of
-// DejaVuSans, 759 of 10,489 of FreeSerif. Rounding leaves contours of the
-// other sense crossing the contour around them (FreeSerif's A: its counter
-// grown over the outer contour; the union takes the union of the two, not
-// the nonzero fill, whose overlap is empty) and holes that touch their outer
-// contour along a stretch (U+2B00: the difference keeps the hole filled).
+// of 59 glyphs of a TrueType font), and the union the nonzero fill of the
+// rounded outline as shapely builds it (tests/tools/union_oracle.py
+// --outlines), within 0.5 % of its area and with as many counters.
+// Rounding leaves contours of the other sense crossing the contour around
+// them (FreeSerif's A: its counter grown over the outer contour, where the
+// windings cancel) and counters grown over each other (Oslash, the domino
+// tiles), which the union takes as the nonzero fill does. Rounding leaves
+// a glyph it cannot round alone (the tool does), and Hidden Lines then
+// works on the glyph as it was. Each glyph is also combined by one of
+// intersection, difference and reverse difference in turn (by its place
+// in the shard): status 0.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -112,14 +112,26 @@ TEST_P(RoundingThenHiddenLines, EveryGlyph)
     if (velmotest::readFile(in) != lines) ASSERT_TRUE(velmotest::writeFile(in, lines));
     const OracleFont f = oracle(key, in, "--outlines");
     ASSERT_EQ(f.glyphs.size(), rounded.size());
-    // Where Hidden Lines still gives up: two telephone glyphs whose rounded
-    // contours meet one another three deep at one place.
-    const std::vector<std::string> known = {"uni260E", "uni260F"};
+    // Where the union still gives up: two telephone glyphs whose rounded
+    // contours run along one tiny loop again and again and meet one another
+    // many deep at one place, and an ezh whose loops the combination cannot
+    // unite without losing one.
+    const std::vector<std::string> refused = {"uni260E", "uni260F", "uni1d23"};
+    // Where the union still lies off the nonzero fill: windings of two and
+    // more of one sense where the other overlaps them (a mahjong tile,
+    // Bengali conjuncts whose rounded contours wind up to 40 times),
+    // counters that come out otherwise where contours meet many deep, and
+    // glyphs whose symmetric difference of the two senses cannot be built
+    // (the union of all parts stands in for it).
+    const std::vector<std::string> offKnown = {
+        "Cherv_abkhazskij", "Cherv_abkhazskij_otcherknutyj", "blackmahjong", "bn_c_ca", "bn_sh_mlm_ca",
+        "sa_gur", "sha_gur", "slot.f8c8", "uni0362", "uni06e9", "uni2328", "uni239a", "uni2468", "uni261F",
+        "uni2752"
+    };
     int failed = 0, off = 0;
     std::string offNames;
-    for (size_t i = 0; i < rounded.size(); ++i) {
-        const OracleGlyph &o = f.glyphs[i];
-        ASSERT_EQ(o.name, rounded[i].name);
+    // one rounded glyph combined by op into *r: the status
+    auto combine = [&](size_t i, int32_t op, Pts *r) {
         kont_reset();
         zqkern_reset();
         rwb_data *p = rwb_alloc();
@@ -131,21 +143,34 @@ TEST_P(RoundingThenHiddenLines, EveryGlyph)
         int32_t st;
         {
             velmotest::LibMessages quiet;  // the QQ road traces every point
-            st = hidden_lines(p, 3);
+            st = hidden_lines(p, op);
         }
-        const Pts r = points(p);
+        *r = points(p);
         rwb_free(&p);
+        return st;
+    };
+    for (size_t i = 0; i < rounded.size(); ++i) {
+        const OracleGlyph &o = f.glyphs[i];
+        ASSERT_EQ(o.name, rounded[i].name);
+        Pts r;
+        const int32_t op = (int32_t)(i % 3);
+        EXPECT_EQ(combine(i, op, &r), 0) << o.name << ": operation " << op;
+        const int32_t st = combine(i, 3, &r);
         if (st != 0) {
             ++failed;
-            EXPECT_NE(std::find(known.begin(), known.end(), o.name), known.end()) << o.name << ": status " << st;
+            EXPECT_NE(std::find(refused.begin(), refused.end(), o.name), refused.end()) << o.name << ": status " << st;
             continue;
         }
         const std::vector<Ring> rings = flatten(r, !tt);
         double sd = 0, ab = 0;
         compare(rings, o.fill, &sd, &ab);
-        if (sd > 0.005 * o.area || (o.counters >= 0 && counters(rings) != o.counters)) {
+        const int cn = counters(rings);
+        if (sd > 0.005 * o.area || (o.counters >= 0 && cn != o.counters)) {
             ++off;
             offNames += " " + o.name;
+            EXPECT_NE(std::find(offKnown.begin(), offKnown.end(), o.name), offKnown.end())
+                << o.name << ": symmetric difference " << sd << " of " << o.area << ", counters " << cn << " of "
+                << o.counters;
         }
     }
     std::printf("%s %d of %d: %zu glyphs rounded and united, %d refused, %d off the nonzero fill:%s\n", c.font,

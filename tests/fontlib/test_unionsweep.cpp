@@ -138,10 +138,10 @@ struct SweepCase {
     int number;  // font of a collection
     Road road;
     int shard, shards, most;
-    // Glyphs that still fail there: a small counter bounded by new pieces
-    // closes (U+2624, U+2695; CJK cid44288, cid29248), an extra counter
-    // (cid05760), a union 0.6 % off (U+2729), and on the ZQ road marks that
-    // lose more than the conversion alone (the three Devanagari ones).
+    // Glyphs that still fail there: an extra counter where a contour comes
+    // within a unit of the body of 15000 of itself without crossing, so
+    // that the union takes the notch it closes for a counter (CJK cid05760,
+    // cid29248).
     std::vector<std::string> known;
 };
 
@@ -202,15 +202,13 @@ std::vector<SweepCase> sweepCases()
     // the set-up's fonts on the Bezier road, which is the engine's own; the
     // CJK faces (65,535 glyphs each) by a sample of every 64th glyph, and the
     // 100 glyphs of the regular face with the most points whole.
-    const std::vector<std::string> mono = {"uni2624", "uni2695", "uni2729"};
     for (const std::vector<SweepCase> &v :
          {shardsOf("DejaVuSans", "DejaVuSans.ttf", BE, 4), shardsOf("DejaVuSans", "DejaVuSans.ttf", ZQ, 4),
           shardsOf("DejaVuSans", "DejaVuSans.ttf", QQ, 4), shardsOf("FreeSerif", "FreeSerif.otf", BE, 8),
-          shardsOf("FreeSerif", "FreeSerif.otf", ZQ, 8,
-                   {"dev_reph_aimatra.abvs", "dev_aimatra_anusvara.abvs", "dev_aimatra_reph_anusvara.abvs"}),
-          shardsOf("DejaVuSansBold", "DejaVuSans-Bold.ttf", BE, 4, {"uni2624"}),
-          shardsOf("DejaVuSansMono", "DejaVuSansMono.ttf", BE, 4, mono),
-          shardsOf("DejaVuSansMonoBold", "DejaVuSansMono-Bold.ttf", BE, 4, mono),
+          shardsOf("FreeSerif", "FreeSerif.otf", ZQ, 8),
+          shardsOf("DejaVuSansBold", "DejaVuSans-Bold.ttf", BE, 4),
+          shardsOf("DejaVuSansMono", "DejaVuSansMono.ttf", BE, 4),
+          shardsOf("DejaVuSansMonoBold", "DejaVuSansMono-Bold.ttf", BE, 4),
           shardsOf("DejaVuSerif", "DejaVuSerif.ttf", BE, 4),
           shardsOf("DejaVuSerifBold", "DejaVuSerif-Bold.ttf", BE, 4),
           shardsOf("FreeSerifBold", "FreeSerifBold.otf", BE, 4),
@@ -223,7 +221,7 @@ std::vector<SweepCase> sweepCases()
           shardsOf("FreeMonoOblique", "FreeMonoOblique.otf", BE, 4),
           shardsOf("FreeMonoBoldOblique", "FreeMonoBoldOblique.otf", BE, 4),
           std::vector<SweepCase>{{"NotoSansCJK", "NotoSansCJK-Regular.ttc", 0, BE, 0, 64, 0, {"cid05760"}},
-                                 {"NotoSansCJKBold", "NotoSansCJK-Bold.ttc", 0, BE, 0, 64, 0, {"cid29248", "cid44288"}},
+                                 {"NotoSansCJKBold", "NotoSansCJK-Bold.ttc", 0, BE, 0, 64, 0, {"cid29248"}},
                                  {"NotoSansCJK", "NotoSansCJK-Regular.ttc", 0, BE, 0, 1, 100, {}}}})
         all.insert(all.end(), v.begin(), v.end());
     return all;
@@ -265,6 +263,44 @@ Poly sq(float x0, float y0, float s, bool ccw = true)
 
 }  // namespace
 
+// A case of polygons: the area of their nonzero fill (0: not checked) and
+// its counters (-1: not checked, where parts of the fill touch at points).
+struct FillCase {
+    const char *name;
+    std::vector<Poly> parts;
+    double area;
+    int counters;
+};
+
+// Each case united on every road: status 0, the nonzero fill of the input
+// within 0.01 %, its counters.
+void uniteCases(const std::vector<FillCase> &cases)
+{
+    for (const FillCase &c : cases)
+        for (Road road : {BE, ZQ, QQ}) {
+            OracleGlyph g;
+            g.name = c.name;
+            g.be = g.qq = polygons(c.parts);
+            std::vector<Ring> in = flatten(g.be, true);
+            double self = 0, area = 0;
+            compare(in, in, &self, &area, true);
+            if (c.area > 0) {
+                EXPECT_NEAR(area, c.area, 0.001 * c.area) << c.name;
+            }
+            int32_t st = 0;
+            int nc = 0;
+            std::vector<Ring> r = unite(g, road, 10000, &st, &nc);
+            EXPECT_EQ(st, 0) << c.name << " " << roadName[road];
+            if (st != 0) continue;
+            double sd = 0, ra = 0;
+            compare(r, in, &sd, &ra, true);
+            EXPECT_LE(sd, 1e-4 * area) << c.name << " " << roadName[road];
+            if (c.counters >= 0) {
+                EXPECT_EQ(counters(r), c.counters) << c.name << " " << roadName[road];
+            }
+        }
+}
+
 // Counters touching the outer contour at a vertex, a counter crossing
 // itself, contours that touch themselves, contours stored before the
 // contour around them and several nesting levels: on every road the union covers the nonzero fill of the
@@ -272,12 +308,7 @@ Poly sq(float x0, float y0, float s, bool ccw = true)
 TEST(UnionFill, CountersTouchingNestedAndOutOfOrder)
 {
     const Poly square = {{0, 0}, {0, 10000}, {10000, 10000}, {10000, 0}, {5000, 0}};  // clockwise
-    struct Case {
-        const char *name;
-        std::vector<Poly> parts;
-        double area;
-        int counters;
-    } cases[] = {
+    uniteCases({
         {"counter touching at a vertex, crossing itself",
          {square, {{5000, 0}, {4000, 3000}, {7000, 3000}, {7000, 7000}, {3000, 7000}, {3000, 3000}, {6000, 3500}}},
          84.7e6, 1},
@@ -307,28 +338,103 @@ TEST(UnionFill, CountersTouchingNestedAndOutOfOrder)
          {sq(0, 0, 10000), sq(1000, 1000, 8000, false), sq(2000, 2000, 6000), sq(3000, 3000, 4000, false),
           sq(9000, 4000, 3000)},
          0, 2},
+    });
+}
+
+// Contours of both senses that overlap, as Rounding leaves them: a counter
+// grown over its outer contour, two counters grown over each other, dots
+// grown over their tile and over each other, islands grown over each other
+// in a counter that another part crosses (a domino), a counter lying in
+// another counter over its island (a mahjong tile); and a counter
+// touching the contour that holds it at a point inside one of its pieces. On every road
+// the union is the nonzero fill of the input (within 0.01 %; the windings
+// of the two senses cancel where they overlap once, not where two of one
+// sense overlap one of the other), with status 0.
+TEST(UnionFill, ContoursOfBothSensesOverlapping)
+{
+    const Poly square = sq(0, 0, 10000);
+    uniteCases({
+        {"counter crossing its outer contour", {square, sq(8000, 3000, 4000, false)}, 100e6, -1},
+        {"two counters overlapping each other", {square, sq(1000, 1000, 5000, false), sq(3500, 3000, 5000, false)},
+         100e6 - 50e6 + 2 * 7.5e6, -1},
+        {"two dots overlapping each other and their tile",
+         {{{0, 2000}, {10000, 2000}, {10000, 8000}, {0, 8000}}, sq(2000, 0, 5000, false), sq(4000, 4000, 5000, false)},
+         60e6 - (15e6 + 20e6 - 3e6) + 3e6 + 10e6 + 5e6, -1},
+        {"two islands overlapping each other in a counter that another part crosses",
+         {sq(0, 0, 10000, false), sq(1000, 1000, 5000), sq(3000, 3000, 5000), sq(4000, 4000, 7000)}, 0, -1},
+        {"a counter's island and a second counter inside the first, over the island",
+         {sq(0, 0, 10000), sq(500, 500, 9000, false), sq(3000, 3000, 4000), sq(2000, 4000, 3000, false)}, 0, -1},
+        {"counter touching its outer contour inside a piece",
+         {square, {{5000, 0}, {3000, 3000}, {7000, 3000}}, sq(9000, 9000, 2000)}, 100e6 - 6e6 + 3e6, 1},
+    });
+}
+
+// A counter of two curves between the same two points (the eye of
+// DejaVu's U+2695), in an outer contour that another part overlaps: the
+// pieces mapped back to Bezier curves take the counter's own curves, one
+// each (both took the same one and the counter closed).
+TEST(UnionFill, CounterOfTwoCurvesBetweenTheSamePoints)
+{
+    OracleGlyph g;
+    g.name = "eye";
+    for (const Poly &p : {sq(0, 0, 10000), sq(8000, 8000, 4000)}) {
+        for (size_t i = 0; i < p.size(); ++i) g.be.add(i == 0 ? 12 : 13, p[i].first, p[i].second);
+        g.be.add(13, p[0].first, p[0].second);
+    }
+    // clockwise: along the top from left to right, back along the bottom
+    const float eye[][3] = {{12, 3000, 5000}, {14, 4000, 6500}, {14, 6000, 6500}, {13, 7000, 5000},
+                            {14, 6000, 3500}, {14, 4000, 3500}, {13, 3000, 5000}};
+    for (const auto &e : eye) g.be.add((int16_t)e[0], e[1], e[2]);
+    const std::vector<Ring> in = flatten(g.be, true);
+    double self = 0, area = 0;
+    compare(in, in, &self, &area, true);
+    int32_t st = 0;
+    int nc = 0;
+    std::vector<Ring> r = unite(g, BE, 10000, &st, &nc);
+    ASSERT_EQ(st, 0);
+    double sd = 0, ra = 0;
+    compare(r, in, &sd, &ra, true);
+    EXPECT_LE(sd, 1e-4 * area);
+    EXPECT_EQ(counters(r), 1);
+}
+
+// A contour crossing itself (FreeSerif's U+1D23 after Rounding) whose two
+// loops the combination united into the smaller one alone, 87 % of the
+// area lost, with status 0: a union that cannot hold both of its operands
+// is refused, never given.
+TEST(UnionFill, NoLoopLostWhereAContourCrossesItself)
+{
+    const float pts[][3] = {
+        {12, 244.601, 407.526}, {13, 161.741, 221.221}, {14, 163.909, 217.26}, {14, 182.095, 217.709},
+        {15, 185.825, 217.557}, {14, 212.238, 216.482}, {14, 237.073, 205.415}, {15, 251.594, 182.504},
+        {14, 264.443, 162.233}, {14, 266.198, 133.063}, {15, 265, 110}, {14, 265, 43}, {14, 210, 20},
+        {13, 171, 20}, {14, 138.662, 19.126}, {14, 106.502, 28.282}, {15, 78.188, 43.603},
+        {14, 57.736, 54.67}, {14, 42.782, 75.79}, {15, 18.746, 79.476}, {14, 15.182, 80.022},
+        {14, 10.423, 76.138}, {15, 12.828, 72.508}, {14, 49.592, 17.011}, {14, 128.484, -9.615},
+        {15, 192, -9}, {14, 269, -9}, {14, 332, 48}, {13, 332, 134}, {14, 331.706, 167.876},
+        {14, 321.609, 204.8}, {15, 297.581, 229.681}, {14, 286.879, 240.764}, {14, 275.042, 248.444},
+        {15, 260.317, 252.23}, {14, 257.357, 252.991}, {14, 240.368, 256.597}, {15, 242.916, 262.665},
+        {13, 252.351, 285.138}, {14, 264.673, 314.485}, {14, 273.261, 351.066}, {15, 258.863, 381.39},
+        {14, 245.213, 410.135}, {14, 219.399, 434.66}, {15, 187.522, 441.016}, {14, 154.28, 447.643},
+        {14, 117.388, 439.639}, {15, 90.345, 419.167}, {14, 73.097, 406.11}, {14, 57.815, 337.309},
+        {15, 71.806, 332.136}, {14, 75.824, 330.65}, {14, 74.336, 338.918}, {15, 75.834, 342.933},
+        {14, 84.451, 366.03}, {14, 90.462, 394.372}, {15, 114.85, 405.773}, {14, 134.776, 415.089},
+        {14, 159.438, 417.534}, {15, 181, 415}, {13, 244.601, 407.526}
     };
-    for (const Case &c : cases)
-        for (Road road : {BE, ZQ, QQ}) {
-            OracleGlyph g;
-            g.name = c.name;
-            g.be = g.qq = polygons(c.parts);
-            std::vector<Ring> in = flatten(g.be, true);
-            double self = 0, area = 0;
-            compare(in, in, &self, &area, true);
-            if (c.area > 0) {
-                EXPECT_NEAR(area, c.area, 0.001 * c.area) << c.name;
-            }
-            int32_t st = 0;
-            int nc = 0;
-            std::vector<Ring> r = unite(g, road, 10000, &st, &nc);
-            EXPECT_EQ(st, 0) << c.name << " " << roadName[road];
-            if (st != 0) continue;
-            double sd = 0, ra = 0;
-            compare(r, in, &sd, &ra, true);
-            EXPECT_LE(sd, 1e-4 * area) << c.name << " " << roadName[road];
-            EXPECT_EQ(counters(r), c.counters) << c.name << " " << roadName[road];
-        }
+    OracleGlyph g;
+    g.name = "uni1D23 rounded";
+    for (const auto &p : pts) g.be.add((int16_t)p[0], p[1], p[2]);
+    const std::vector<Ring> in = flatten(g.be, true);
+    double self = 0, area = 0;
+    compare(in, in, &self, &area, true);
+    int32_t st = 0;
+    int nc = 0;
+    std::vector<Ring> r = unite(g, BE, 1000, &st, &nc);
+    if (st == 0) {
+        double sd = 0, ra = 0;
+        compare(r, in, &sd, &ra, true);
+        EXPECT_LE(sd, 5e-3 * area);
+    }
 }
 
 // DejaVuSansMono U+272C (a star with a counter in its counter) lost its
