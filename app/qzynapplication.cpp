@@ -7,6 +7,7 @@
 #include <QStatusBar>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QStringList>
 #include <QTextStream>
 #include <QTranslator>
 #include <clocale>
@@ -123,6 +124,7 @@ void QZYNApplication::runHelpViewer(bool) {}
 
 void QZYNApplication::uWarning(const QString &message, bool newline)
 {
+    QZYNUserAction::gather(message);
     if (QZYNApplication *app = instance()) {
         app->writeLog(message, newline);
         return;
@@ -440,4 +442,47 @@ QZYNClipboard *QZYNApplication::beginClipboard(int flags)
         }
     }
     return &ring.current();
+}
+
+// ---------------------------------------------------------------- user actions
+
+namespace {
+int g_actionDepth = 0;
+QStringList g_actionErrors;
+} // namespace
+
+QZYNUserAction::QZYNUserAction(const QString &title)
+    : m_title(title), m_outer(g_actionDepth == 0)
+{
+    if (m_outer)
+        g_actionErrors.clear();
+    ++g_actionDepth;
+}
+
+QZYNUserAction::~QZYNUserAction()
+{
+    --g_actionDepth;
+    if (!m_outer || g_actionErrors.isEmpty())
+        return;
+    // A long run of errors shows its first lines; the message window has all.
+    constexpr int kShown = 12;
+    QStringList lines = g_actionErrors.mid(0, kShown);
+    if (g_actionErrors.size() > kShown)
+        lines << QCoreApplication::translate("QZYNUserAction", "(%1 more in the message window)")
+                     .arg(g_actionErrors.size() - kShown);
+    g_actionErrors.clear();
+    QZYNModal::Request r;
+    r.kind = QZYNModal::Request::Warning;
+    r.parent = QApplication::activeWindow();
+    r.title = m_title;
+    r.text = lines.join(QLatin1Char('\n'));
+    QZYNModal::ask(r);
+}
+
+void QZYNUserAction::gather(const QString &message)
+{
+    if (g_actionDepth <= 0)
+        return;
+    if (message.contains(QLatin1String("[ERROR] ")) || message.contains(QLatin1String("[FATAL] ")))
+        g_actionErrors << message.trimmed();
 }

@@ -178,3 +178,24 @@ private:
     QTranslator *m_translator = nullptr;
     QZYNMessenger *m_logWindow = nullptr;
 };
+
+// An action the user asked for (a tool run, an import or an export): while
+// one lives, the error lines logged ("[ERROR] " and "[FATAL] " texts) are
+// gathered besides going to the log; when the outermost one ends, they are
+// shown in one warning box (QZYNModal) titled with the action, so that a
+// failure is seen where the user looks and not only in the message window.
+class QZYNUserAction
+{
+public:
+    explicit QZYNUserAction(const QString &title);
+    ~QZYNUserAction();
+    QZYNUserAction(const QZYNUserAction &) = delete;
+    QZYNUserAction &operator=(const QZYNUserAction &) = delete;
+
+    // Called by the logging entry point with every text it logs.
+    static void gather(const QString &message);
+
+private:
+    QString m_title;
+    bool m_outer;
+};

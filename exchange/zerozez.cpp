@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "featurewriter.h"
@@ -49,6 +51,7 @@
 #include "structedit.h"
 #include "ttcmap.h"
 #include "ttglyf.h"
+#include "ttmessage.h"
 #include "ttstat.h"
 #include "ucl.h"
 #include "zynstring.h"
@@ -767,6 +770,41 @@ QString ZEROzez::ExportFont(QZYNffXNode &handle, unsigned font, const QString &p
 
 // ---------------------------------------------------------------- ZFM and character layout
 
+namespace {
+// While it lives, the library's texts name the user's file where they would
+// name the private file written beside it (which is renamed or removed
+// before the user reads them); every text goes on to the sink it replaced.
+class NameUserFile
+{
+public:
+    NameUserFile(std::string privatePath, std::string userPath)
+        : m_private(std::move(privatePath)), m_user(std::move(userPath))
+    {
+        m_old = ttSetMessageSink({pass, this});
+    }
+    ~NameUserFile() { ttSetMessageSink(m_old); }
+    NameUserFile(const NameUserFile &) = delete;
+    NameUserFile &operator=(const NameUserFile &) = delete;
+
+private:
+    static void pass(void *ctx, int16_t status, uint32_t offset, const char *text)
+    {
+        NameUserFile *n = static_cast<NameUserFile *>(ctx);
+        std::string t = text ? text : "";
+        if (!n->m_private.empty())
+            for (size_t at = t.find(n->m_private); at != std::string::npos;
+                 at = t.find(n->m_private, at + n->m_user.size()))
+                t.replace(at, n->m_private.size(), n->m_user);
+        const TTMessageSink mine = ttSetMessageSink(n->m_old);
+        ttMessageAt(status, offset, t.c_str());
+        ttSetMessageSink(mine);
+    }
+
+    std::string m_private, m_user;
+    TTMessageSink m_old;
+};
+} // namespace
+
 QString ZEROzez::ExportZfm(QZYNffXNode &handle, unsigned font, const QString &path)
 {
     QZYNffNode *node = handle.validate();
@@ -780,7 +818,11 @@ QString ZEROzez::ExportZfm(QZYNffXNode &handle, unsigned font, const QString &pa
     const QByteArray fontPath = handle.owner() ? QFile::encodeName(handle.owner()->filePath()) : QByteArray();
     const QByteArray out = QByteArray::fromStdString(beside.Path());
     int16_t status = 0;
-    ttf2zfm(QZYNffOTF::isOTFCFF(main, 0) ? 1 : 0, fontPath.constData(), main->fontData(), out.constData(), &status);
+    {
+        const NameUserFile naming(beside.Path(), QFile::encodeName(path).toStdString());
+        ttf2zfm(QZYNffOTF::isOTFCFF(main, 0) ? 1 : 0, fontPath.constData(), main->fontData(), out.constData(),
+                &status);
+    }
     if (status)
         return withReason(QObject::tr("ttf2zfm() failed with error code %1").arg(status), reasonOf(beside));
     if (!beside.Commit())
@@ -1141,6 +1183,24 @@ QString ZEROzez::ImportFeatures(QZYNffXNode &handle, unsigned font, const QStrin
     return ImportFeatures(main, tables);
 }
 
+namespace {
+// The private folder of the feature import under way and the user's feature
+// file: the compiler's note about the stub font it wrote there (a file
+// removed when the import ends) names the user's file instead.
+QByteArray g_featureFolder, g_featureFile;
+
+int featureMessage(int flag, char *text)
+{
+    static const char kStubNote[] = "Wrote new feature stub file '";
+    const char *at = text && !g_featureFolder.isEmpty() ? std::strstr(text, kStubNote) : nullptr;
+    if (!at || !std::strstr(at, g_featureFolder.constData()))
+        return QZYNApplication::nmproc(flag, text);
+    QByteArray note(text, int(at - text));
+    note += "Compiled feature file '" + g_featureFile + "'.";
+    return QZYNApplication::nmproc(flag, note.data());
+}
+} // namespace
+
 QString ZEROzez::getImportLayoutTables(QZYNffXNode &handle, unsigned font, int mask, const QString &path,
                                        std::vector<QZYNClipboard> &tables)
 {
@@ -1156,16 +1216,24 @@ QString ZEROzez::getImportLayoutTables(QZYNffXNode &handle, unsigned font, int m
         return tr("failed to create intermediate name to glyph index lookup file %1").arg(list);
     const QByteArray folderName = QFile::encodeName(folder + "/"), pathName = QFile::encodeName(path),
                      listName = QFile::encodeName(list);
+    g_featureFolder = folderName;
+    g_featureFile = pathName;
     const int r = hatchFeatures(nullptr, folderName.constData(), pathName.constData(), nullptr,
-                                listName.constData(), QZYNApplication::nmproc);
+                                listName.constData(), featureMessage);
+    g_featureFolder.clear();
+    g_featureFile.clear();
     if (r != 0)
-        return tr("feature file \"%1\" failed with error code %2").arg(path).arg(r);
+        return tr("feature file \"%1\" failed with error code %2")
+            .arg(path)
+            .arg(QZYN::statusText(r, "the compilation failed"));
     if (!QFileInfo::exists(stub))
         return tr("feature file \"%1\" not found").arg(path);
     SfntData *sd = nullptr;
     SfntRead(&sd, QFile::encodeName(stub).constData());
     if (!sd)
-        return tr("feature file \"%1\" failed with error code %2").arg(path).arg(1);
+        return tr("feature file \"%1\" failed with error code %2")
+            .arg(path)
+            .arg(QZYN::statusText(1, "the compiled font cannot be read"));
     static const char *const tags[5] = {"BASE", "GDEF", "GPOS", "GSUB", "name"};
     for (int i = 0; i < 5; ++i) {
         if (!(mask & (1 << i)))

@@ -540,7 +540,7 @@ void QZYNffOTFMainNode::pasteClipboardToNode(const QZYNClipboard &clipboard, con
         }
         return;
     }
-    QZYNApplication::uWarning(tr("[ERROR] SfntAddTable() failed with error code %1.").arg(int16_t(status)), true);
+    QZYNApplication::uWarning(tr("[ERROR] SfntAddTable() failed with error code %1.").arg(QZYN::ttStatus(int16_t(status))), true);
     std::free(bytes);
 }
 
@@ -555,7 +555,7 @@ void QZYNffOTFMainNode::dumpToFile(const char *name)
     if (status != 0)
         QZYNApplication::uWarning(tr("[ERROR] Node \"%1\" : ttdump(...,\"%2\") failed with error code %3.")
                                       .arg(QString::fromLatin1(*nodepath()), QString::fromLocal8Bit(name ? name : ""))
-                                      .arg(status),
+                                      .arg(QZYN::ttStatus(status)),
                                   true);
 }
 
@@ -918,7 +918,7 @@ QZYNffEBLCNode *QZYNffOTFMainNode::createBitmapLocationNode(int kind, QZYNffSele
             selection = QZYNffSelection(nodepath()->constData());
     }
     if (st != 0)
-        QZYNApplication::uWarning(tr("[ERROR] Create embedded bitmap tables failed with error code %1.").arg(st), true);
+        QZYNApplication::uWarning(tr("[ERROR] Create embedded bitmap tables failed with error code %1.").arg(QZYN::ttStatus(st)), true);
     return node;
 }
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "qzyn.h"
 #include "qzynapplication.h"
 #include "qzynclipboard.h"
 #include "qzynffotf.h"
@@ -282,7 +283,7 @@ void QZYNffUGLNode::saveGlyfLocaIntern()
         std::free(loca);
         reportUnfitGlyph(status);
         QZYNApplication::uWarning(
-            tr("[ERROR] Intern to extern conversion of 'glyf' and 'loca' tables failed with error code %1.").arg(status),
+            tr("[ERROR] Intern to extern conversion of 'glyf' and 'loca' tables failed with error code %1.").arg(QZYN::ttStatus(status)),
             true);
         m_status = 2;
         m_saveStatus = int16_t(status ? status : TT_SYNTAX_ERR);
@@ -314,7 +315,7 @@ void QZYNffUGLNode::saveGlyfLocaIntern()
         std::free(loca);
         QZYNApplication::uWarning(tr("[ERROR] Adding or replacing external '%1' table failed with error code %2.")
                                       .arg(QStringLiteral("loca"))
-                                      .arg(TT_TAB_NOT_FOUND),
+                                      .arg(QZYN::ttStatus(TT_TAB_NOT_FOUND)),
                                   true);
         m_status = 2;
         m_saveStatus = TT_TAB_NOT_FOUND;

@@ -2875,6 +2875,13 @@ Fehlende Unicodes:</translation>
     </message>
 </context>
 <context>
+    <name>QZYNUserAction</name>
+    <message>
+        <source>(%1 more in the message window)</source>
+        <translation>(%1 weitere im Meldungsfenster)</translation>
+    </message>
+</context>
+<context>
     <name>QZYNffBASEAxisList</name>
     <message>
         <source>[ERROR] Fixup list node &quot;%1&quot; to format level failed with error code %2.</source>

@@ -2875,6 +2875,13 @@ Missing unicodes:</source>
     </message>
 </context>
 <context>
+    <name>QZYNUserAction</name>
+    <message>
+        <source>(%1 more in the message window)</source>
+        <translation>(ほか %1 件はメッセージウィンドウに)</translation>
+    </message>
+</context>
+<context>
     <name>QZYNffBASEAxisList</name>
     <message>
         <source>[ERROR] Fixup list node &quot;%1&quot; to format level failed with error code %2.</source>
