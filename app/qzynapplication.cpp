@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTextStream>
 #include <QTranslator>
+#include <algorithm>
 #include <clocale>
 #include <cstring>
 
@@ -449,21 +450,28 @@ QZYNClipboard *QZYNApplication::beginClipboard(int flags)
 namespace {
 int g_actionDepth = 0;
 QStringList g_actionErrors;
+QStringList g_actionShown; // texts of the boxes shown meanwhile
 } // namespace
 
 QZYNUserAction::QZYNUserAction(const QString &title)
     : m_title(title), m_outer(g_actionDepth == 0)
 {
-    if (m_outer)
+    if (m_outer) {
         g_actionErrors.clear();
+        g_actionShown.clear();
+    }
     ++g_actionDepth;
 }
 
 QZYNUserAction::~QZYNUserAction()
 {
     --g_actionDepth;
-    if (!m_outer || g_actionErrors.isEmpty())
+    if (!m_outer)
         return;
+    if (g_actionErrors.isEmpty()) {
+        g_actionShown.clear();
+        return;
+    }
     // A long run of errors shows its first lines; the message window has all.
     constexpr int kShown = 12;
     QStringList lines = g_actionErrors.mid(0, kShown);
@@ -471,6 +479,7 @@ QZYNUserAction::~QZYNUserAction()
         lines << QCoreApplication::translate("QZYNUserAction", "(%1 more in the message window)")
                      .arg(g_actionErrors.size() - kShown);
     g_actionErrors.clear();
+    g_actionShown.clear();
     QZYNModal::Request r;
     r.kind = QZYNModal::Request::Warning;
     r.parent = QApplication::activeWindow();
@@ -479,10 +488,25 @@ QZYNUserAction::~QZYNUserAction()
     QZYNModal::ask(r);
 }
 
+void QZYNUserAction::shown(const QString &text)
+{
+    if (g_actionDepth <= 0)
+        return;
+    g_actionErrors.erase(std::remove_if(g_actionErrors.begin(), g_actionErrors.end(),
+                                        [&](const QString &line) { return text.contains(line); }),
+                         g_actionErrors.end());
+    g_actionShown << text;
+}
+
 void QZYNUserAction::gather(const QString &message)
 {
     if (g_actionDepth <= 0)
         return;
-    if (message.contains(QLatin1String("[ERROR] ")) || message.contains(QLatin1String("[FATAL] ")))
-        g_actionErrors << message.trimmed();
+    if (!message.contains(QLatin1String("[ERROR] ")) && !message.contains(QLatin1String("[FATAL] ")))
+        return;
+    const QString line = message.trimmed();
+    for (const QString &text : g_actionShown)
+        if (text.contains(line))
+            return;
+    g_actionErrors << line;
 }

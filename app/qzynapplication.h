@@ -194,6 +194,9 @@ public:
 
     // Called by the logging entry point with every text it logs.
     static void gather(const QString &message);
+    // Called with the text of every message box shown: gathered lines it
+    // holds are not shown again.
+    static void shown(const QString &text);
 
 private:
     QString m_title;

@@ -7827,6 +7827,20 @@ y&apos; = y + dy</translation>
         <source>shift point</source>
         <translation>Punkt verschieben</translation>
     </message>
+    <message>
+        <source>Left drag: move the nearest point
+Middle click: insert a point
+Right click: delete the nearest point
+Ctrl+left click: change the point&apos;s kind
+Ctrl+middle click: insert a point on the outline
+Ctrl+right click: move the nearest point onto the outline</source>
+        <translation>Links ziehen: nächsten Punkt verschieben
+Mittelklick: Punkt einfügen
+Rechtsklick: nächsten Punkt löschen
+Strg+Linksklick: Punktart ändern
+Strg+Mittelklick: Punkt auf der Kontur einfügen
+Strg+Rechtsklick: nächsten Punkt auf die Kontur verschieben</translation>
+    </message>
 </context>
 <context>
     <name>QZYNffRotateSetup</name>
@@ -10493,6 +10507,21 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Execute Construction</source>
         <translation>Konstruktion ausführen</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharDigitize</name>
+    <message>
+        <source>Left click: start a contour
+Middle click: corner point
+Right click: curve point
+Ctrl+left click: tangent point
+Ctrl+middle click: close the contour</source>
+        <translation>Linksklick: Kontur beginnen
+Mittelklick: Eckpunkt
+Rechtsklick: Kurvenpunkt
+Strg+Linksklick: Tangentenpunkt
+Strg+Mittelklick: Kontur schließen</translation>
     </message>
 </context>
 <context>

@@ -7958,6 +7958,20 @@ y&apos; = y + dy</translation>
         <source>shift point</source>
         <translation>shift point</translation>
     </message>
+    <message>
+        <source>Left drag: move the nearest point
+Middle click: insert a point
+Right click: delete the nearest point
+Ctrl+left click: change the point&apos;s kind
+Ctrl+middle click: insert a point on the outline
+Ctrl+right click: move the nearest point onto the outline</source>
+        <translation>Left drag: move the nearest point
+Middle click: insert a point
+Right click: delete the nearest point
+Ctrl+left click: change the point&apos;s kind
+Ctrl+middle click: insert a point on the outline
+Ctrl+right click: move the nearest point onto the outline</translation>
+    </message>
 </context>
 <context>
     <name>QZYNffRotateSetup</name>
@@ -10624,6 +10638,21 @@ Do you want to replace it?</translation>
     <message>
         <source>Execute Construction</source>
         <translation>Execute Construction</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharDigitize</name>
+    <message>
+        <source>Left click: start a contour
+Middle click: corner point
+Right click: curve point
+Ctrl+left click: tangent point
+Ctrl+middle click: close the contour</source>
+        <translation>Left click: start a contour
+Middle click: corner point
+Right click: curve point
+Ctrl+left click: tangent point
+Ctrl+middle click: close the contour</translation>
     </message>
 </context>
 <context>

@@ -7771,6 +7771,20 @@ y&apos; = y + dy</translation>
         <source>shift point</source>
         <translation>点を移動</translation>
     </message>
+    <message>
+        <source>Left drag: move the nearest point
+Middle click: insert a point
+Right click: delete the nearest point
+Ctrl+left click: change the point&apos;s kind
+Ctrl+middle click: insert a point on the outline
+Ctrl+right click: move the nearest point onto the outline</source>
+        <translation>左ドラッグ: 最寄りの点を移動
+中クリック: 点を挿入
+右クリック: 最寄りの点を削除
+Ctrl+左クリック: 点の種類を変更
+Ctrl+中クリック: 輪郭上に点を挿入
+Ctrl+右クリック: 最寄りの点を輪郭上に移動</translation>
+    </message>
 </context>
 <context>
     <name>QZYNffRotateSetup</name>
@@ -10437,6 +10451,21 @@ Do you want to replace it?</source>
     <message>
         <source>Execute Construction</source>
         <translation>作図を実行</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharDigitize</name>
+    <message>
+        <source>Left click: start a contour
+Middle click: corner point
+Right click: curve point
+Ctrl+left click: tangent point
+Ctrl+middle click: close the contour</source>
+        <translation>左クリック: 輪郭を開始
+中クリック: 角の点
+右クリック: 曲線の点
+Ctrl+左クリック: 接線の点
+Ctrl+中クリック: 輪郭を閉じる</translation>
     </message>
 </context>
 <context>

@@ -515,7 +515,9 @@ TEST(StemAdjustTool, QuadraticRefusedAndWiderStemSaved)
         typeInto(w.stemPage()->ui.m_verstraight_edit, "20");
         EXPECT_TRUE(w.stemPage()->ui.m_exec_button->isEnabled());
         QZYNApplication::instance()->openLog(stdout);
+        ModalAnswers box(QMessageBox::Ok);
         const std::string log = captureOut([&] { w.press(w.stemPage()->ui.m_exec_button); });
+        EXPECT_EQ(box.requests.size(), 1u);
         EXPECT_NE(log.find("[ERROR] Stem adjustment not supported for current outline format."), std::string::npos)
             << log;
         EXPECT_EQ(w.undoCount(), 0);

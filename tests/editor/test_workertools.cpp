@@ -833,7 +833,9 @@ TEST(ContourSequenceTool, AGlyphWithoutContoursIsInvalidInput)
     QApplication::processEvents();
     EXPECT_TRUE(w.csqPage()->ui.m_exec_button->isEnabled()) << "automatic needs no selection";
     QZYNApplication::instance()->openLog(stdout);
+    ModalAnswers box(QMessageBox::Ok);
     const std::string log = captureOut([&] { w.press(w.csqPage()->ui.m_exec_button); });
+    EXPECT_EQ(box.requests.size(), 1u);
     EXPECT_NE(log.find("[ERROR] Invalid input data for function \"Sequence of Points / Contours\"."), std::string::npos)
         << log;
     EXPECT_EQ(w.undoCount(), 0);
