@@ -1249,9 +1249,13 @@ bool QZYNOutline::pointOperation(int op, const QPointF &p, long onContour)
         st = rwb_update_charheader(rwb, 0, 1);
     if (st) {
         cancelEditXYKSel();
-        // 1: no point lies near the click (or the position on the outline
-        // is ambiguous); other codes are the buffer's.
-        warn(tr(messages[op]).arg(QZYN::rwbStatus(st, "no point near the position")));
+        // 1: the operation's own refusal; other codes are the buffer's.
+        static const char *const refused[4] = {
+            "no point near the position, or none whose kind can change",
+            "no point near the position",
+            "no room for another point, or no place for it near the position",
+            "no point near enough, or the position on the outline is ambiguous"};
+        warn(tr(messages[op]).arg(QZYN::rwbStatus(st, refused[op])));
         return false;
     }
     // The selection comes back as the store left it; the side bearings
