@@ -58,6 +58,15 @@
 
 namespace {
 
+// A status of the glyph store's conversions and font files: the sfnt
+// codec's (7000 and up to 8002) or the outline buffer's and file layers'.
+QString storeStatus(int status)
+{
+    if ((status >= 7000 && status <= 7023) || (status >= 8000 && status <= 8002))
+        return QZYN::ttStatus(status);
+    return QZYN::rwbStatus(status);
+}
+
 // A failed write's text with its reason (the system's words), when known:
 // "error writing file "x": No space left on device".
 QString withReason(const QString &text, const QString &reason)
@@ -428,7 +437,7 @@ QString ZEROzez::ImportUvsFile(QZYNffXNode &handle, unsigned font, const QString
     if (status == TT_OPEN_ERR)
         return tr("no read access to file \"%1\"").arg(path);
     if (status != 0 && status != TT_SYNTAX_ERR)
-        return tr("ttcmapUvsAllocCodeGidList() failed with error code %1").arg(status);
+        return tr("ttcmapUvsAllocCodeGidList() failed with error code %1").arg(QZYN::ttStatus(status));
 
     QZYNffXNode list = subtableList(handle, font);
     if (!list.listNode())
@@ -545,10 +554,15 @@ QString ZEROzez::ExportAfm(QZYNffXNode &handle, unsigned font, const QString &pa
                 kern->childNodes(3);
             if (auto *table = static_cast<SfntKernTable *>(kern->intern()))
                 if (const int32_t st = get_kern_values_from_kern(table, &pairs.info))
-                    return tr("get_kern_values_from_kern() failed with error code %1").arg(st);
+                    return tr("get_kern_values_from_kern() failed with error code %1")
+                        .arg(QZYN::statusText(st, "the pair list cannot be made"));
         }
     } else if (const int32_t st = get_kern_values_from_gpos(main->fontData(), &pairs.info, nullptr)) {
-        return tr("get_kern_values_from_gpos() failed with error code %1").arg(st);
+        // 1 no 'maxp' or GPOS it can read, 2 no GPOS, 3 the pair list full.
+        static const char *const gposWords[4] = {"", "'maxp' or 'GPOS' cannot be read", "no 'GPOS' table",
+                                                 "the pair list cannot grow"};
+        return tr("get_kern_values_from_gpos() failed with error code %1")
+            .arg(QZYN::statusText(st, st >= 1 && st <= 3 ? gposWords[st] : "unknown status"));
     }
 
     // The font's own names, as other tools read them (fontGlyphName).
@@ -672,7 +686,7 @@ QString ZEROzez::ExportFont(QZYNffXNode &handle, unsigned font, const QString &p
         StoreGo to;
         const QByteArray file = QByteArray::fromStdString(beside.Path());
         if (const int32_t st = uglRwsFontOpen(file.constData(), RWBS_OPEN_WRITENEW, &to.p))
-            return withReason(QObject::tr("uglRwsFontOpen(pto) failed with error code %1").arg(st), reasonOf(beside));
+            return withReason(QObject::tr("uglRwsFontOpen(pto) failed with error code %1").arg(storeStatus(st)), reasonOf(beside));
         rws_data *rws = uglRwsFont(to.p);
         int32_t kh = rws_format_zq(rws) || rws_format_zz(rws) ? 15000 : uglTargetBodysize(from);
         int32_t vh = 2 * kh / 3, mh = kh / 2, abst = kh / 4, zab = kh;
@@ -695,10 +709,10 @@ QString ZEROzez::ExportFont(QZYNffXNode &handle, unsigned font, const QString &p
                 uint16_t upem = 0;
                 if (const int32_t st =
                         uglIntExtGlyfData(from, 45, &glyf, &glyfLength, &loca, &locaLength, &locaFormat, &upem))
-                    error = QObject::tr("uglIntExtGlyfData(pfrom) failed with error code %1").arg(st);
+                    error = QObject::tr("uglIntExtGlyfData(pfrom) failed with error code %1").arg(storeStatus(st));
                 else if (const int32_t st = uglInsertGlyfData(to.p, 0, glyf, glyfLength, loca, locaLength, 1, upem,
                                                               entries, entriesLength))
-                    error = QObject::tr("uglInsertGlyfData(pto) failed with error code %1").arg(st);
+                    error = QObject::tr("uglInsertGlyfData(pto) failed with error code %1").arg(storeStatus(st));
                 std::free(glyf);
                 std::free(loca);
             } else if (type == UGL_FONT_CFF || type == UGL_FONT_CFFCID) {
@@ -722,11 +736,11 @@ QString ZEROzez::ExportFont(QZYNffXNode &handle, unsigned font, const QString &p
                         st = uglWriteCff(from, count, list.data(), 45, &cff, &cffLength);
                     }
                     if (st)
-                        error = QObject::tr("uglIntExtCff(pfrom) failed with error code %1").arg(st);
+                        error = QObject::tr("uglIntExtCff(pfrom) failed with error code %1").arg(storeStatus(st));
                     else if ((st = uglInsertCff(to.p, int32_t(first), cff, cffLength,
                                                 entries + size_t(first) * UGL_ENTRY_BLOCK_SIZE,
                                                 count * UGL_ENTRY_BLOCK_SIZE)))
-                        error = QObject::tr("uglInsertCff(pto) failed with error code %1").arg(st);
+                        error = QObject::tr("uglInsertCff(pto) failed with error code %1").arg(storeStatus(st));
                     std::free(cff);
                 }
             } else {
@@ -739,7 +753,7 @@ QString ZEROzez::ExportFont(QZYNffXNode &handle, unsigned font, const QString &p
             saved = uglRwsFontSave(to.p, nullptr);
             written = saved == 17 ? rws_number_of_characters(rws) : 0;
             if (saved && saved != 17)
-                error = QObject::tr("uglRwsFontSave(pto) failed with error code %1").arg(saved);
+                error = QObject::tr("uglRwsFontSave(pto) failed with error code %1").arg(storeStatus(saved));
         }
         uglInamesReset();
     }
@@ -824,7 +838,9 @@ QString ZEROzez::ExportZfm(QZYNffXNode &handle, unsigned font, const QString &pa
                 &status);
     }
     if (status)
-        return withReason(QObject::tr("ttf2zfm() failed with error code %1").arg(status), reasonOf(beside));
+        return withReason(QObject::tr("ttf2zfm() failed with error code %1")
+                              .arg(status == 1 ? QZYN::statusText(status, "the file cannot be made")
+                                               : QZYN::ttStatus(status)), reasonOf(beside));
     if (!beside.Commit())
         return withReason(QObject::tr("error writing file \"%1\"").arg(path), reasonOf(beside));
     return QString();
@@ -1391,7 +1407,7 @@ QString ZEROzez::KernTabToPairList(const QZYNffXNode &handle, unsigned font, ZYN
     ste_info info;
     ste_set(1, nullptr, sizeof(PedPairList), PedPairList_info, nullptr, nullptr, &info);
     if (const int st = ste_alloc(&info))
-        return QObject::tr("ste_alloc() failed with error code %1").arg(st);
+        return QObject::tr("ste_alloc() failed with error code %1").arg(QZYN::statusText(st, ste_status_text(st)));
     PedPairList *list = static_cast<PedPairList *>(info.pstruct);
     QString error;
     for (const NamedPair &p : pairs) {
@@ -1401,7 +1417,7 @@ QString ZEROzez::KernTabToPairList(const QZYNffXNode &handle, unsigned font, ZYN
         pair.sid[1] = siAssignSid(&names.table, p.right.constData());
         pair.xadv = p.value;
         if (const int st = ste_push_sub(list, 0, PedPairList_info, &pair)) {
-            error = QObject::tr("ste_push_sub() failed with error code %1").arg(st);
+            error = QObject::tr("ste_push_sub() failed with error code %1").arg(QZYN::statusText(st, ste_status_text(st)));
             break;
         }
     }

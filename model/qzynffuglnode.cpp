@@ -446,7 +446,10 @@ bool QZYNffUGLNode::setOutline(int32_t gid, const QZYNOutline &outline)
     }
     if (status == -1)
         return true;
-    QZYNApplication::uWarning(tr("[ERROR] uglIndexSetRwb() failed with error code %1.").arg(status), true);
+    // 1 no such glyph, 2 no memory for the copy, else the outline buffer's.
+    const QString code = status == 2 ? QZYN::statusText(status, "out of memory")
+                                     : QZYN::rwbStatus(status, "no such glyph in the store");
+    QZYNApplication::uWarning(tr("[ERROR] uglIndexSetRwb() failed with error code %1.").arg(code), true);
     return false;
 }
 
@@ -467,7 +470,9 @@ bool QZYNffUGLNode::revertOutline(int32_t gid)
         QZYNApplication::uWarning(tr("[ERROR] Failed to revert newly created glyph %1 missing in saved file.").arg(gid),
                                   true);
     else
-        QZYNApplication::uWarning(tr("[ERROR] uglIndexRevertGlyph() failed with error code %1.").arg(status), true);
+        QZYNApplication::uWarning(tr("[ERROR] uglIndexRevertGlyph() failed with error code %1.")
+                                      .arg(QZYN::rwbStatus(status, "no such glyph, or a store that cannot revert")),
+                                  true);
     return false;
 }
 
