@@ -1311,7 +1311,7 @@ bool QZYNffOTF::loadCmapEncoding(unsigned font, unsigned subtable, ZYNCodeGidLis
         const SfntFullCmapSubtbl &s = t->pSfntFullCmapSubtbl[subtable];
         const int status = uclCmapFill(list, &s.glyphMapping, s.format);
         if (status != UCL_OK) {
-            QZYNApplication::uWarning(tr("[ERROR] uclCmapFill() failed with error code %1.").arg(status), true);
+            QZYNApplication::uWarning(tr("[ERROR] uclCmapFill() failed with error code %1.").arg(QZYN::statusText(status, uclStatusText(status))), true);
             return false;
         }
         return true;
@@ -1341,7 +1341,7 @@ bool QZYNffOTF::loadCIDEncoding(unsigned font, ZYNCodeGidList *list)
     const int status = uclCmapFill(list, &pairs, 4);
     delete[] codes;
     if (status != UCL_OK) {
-        QZYNApplication::uWarning(tr("[ERROR] uclCmapFill() failed with error code %1.").arg(status), true);
+        QZYNApplication::uWarning(tr("[ERROR] uclCmapFill() failed with error code %1.").arg(QZYN::statusText(status, uclStatusText(status))), true);
         return false;
     }
     // CIDs show as decimal numbers.

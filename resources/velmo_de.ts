@@ -7017,6 +7017,14 @@ ADH:</translation>
         <source>[ERROR] Failed to import ZYN++ character layout file &quot;%1&quot; to selection &quot;%2&quot;.</source>
         <translation>[ERROR] ZYN++-Zeichenlayoutdatei &quot;%1&quot; kann nicht in die Auswahl &quot;%2&quot; importiert werden.</translation>
     </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
 </context>
 <context>
     <name>VelmoMainWindow</name>
