@@ -451,12 +451,14 @@ namespace {
 int g_actionDepth = 0;
 QStringList g_actionErrors;
 QStringList g_actionShown; // texts of the boxes shown meanwhile
+bool g_actionWarnings = false; // the outermost action gathers warnings too
 } // namespace
 
-QZYNUserAction::QZYNUserAction(const QString &title)
+QZYNUserAction::QZYNUserAction(const QString &title, bool warnings)
     : m_title(title), m_outer(g_actionDepth == 0)
 {
     if (m_outer) {
+        g_actionWarnings = warnings;
         g_actionErrors.clear();
         g_actionShown.clear();
     }
@@ -502,7 +504,8 @@ void QZYNUserAction::gather(const QString &message)
 {
     if (g_actionDepth <= 0)
         return;
-    if (!message.contains(QLatin1String("[ERROR] ")) && !message.contains(QLatin1String("[FATAL] ")))
+    if (!message.contains(QLatin1String("[ERROR] ")) && !message.contains(QLatin1String("[FATAL] "))
+        && !(g_actionWarnings && message.contains(QLatin1String("[WARNING] "))))
         return;
     const QString line = message.trimmed();
     for (const QString &text : g_actionShown)

@@ -180,14 +180,15 @@ private:
 };
 
 // An action the user asked for (a tool run, an import or an export): while
-// one lives, the error lines logged ("[ERROR] " and "[FATAL] " texts) are
-// gathered besides going to the log; when the outermost one ends, they are
-// shown in one warning box (QZYNModal) titled with the action, so that a
-// failure is seen where the user looks and not only in the message window.
+// one lives, the error lines logged ("[ERROR] " and "[FATAL] " texts, with
+// warnings "[WARNING] " too) are gathered besides going to the log; when
+// the outermost one ends, they are shown in one warning box (QZYNModal)
+// titled with the action, so that a failure is seen where the user looks
+// and not only in the message window.
 class QZYNUserAction
 {
 public:
-    explicit QZYNUserAction(const QString &title);
+    explicit QZYNUserAction(const QString &title, bool warnings = false);
     ~QZYNUserAction();
     QZYNUserAction(const QZYNUserAction &) = delete;
     QZYNUserAction &operator=(const QZYNUserAction &) = delete;

@@ -139,10 +139,12 @@ rwb_data *QZYNffFuncExport::glyphBuffer() const
 
 void QZYNffFuncExport::exportCharacter()
 {
-    // The user asked for the export: its failures also come in a box.
+    // The user asked for the export: its failures and warnings also come in
+    // a box.
     QZYNUserAction action(m_export ? QString(m_export->text()).remove(QLatin1Char('&')).remove(QLatin1String("..."))
                                          .trimmed()
-                                   : QString());
+                                   : QString(),
+                          true);
     const QStringList filters = offeredFilters();
     // A stored filter the dialog does not offer preselects its first one.
     QString filter = uSet.value(QStringLiteral("/filter/charexport"), filters.first()).toString();

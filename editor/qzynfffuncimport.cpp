@@ -172,10 +172,12 @@ QString QZYNffFuncImport::directoryKey(FileType type)
 
 void QZYNffFuncImport::importCharacter()
 {
-    // The user asked for the import: its failures also come in a box.
+    // The user asked for the import: its failures and warnings also come in
+    // a box.
     QZYNUserAction action(m_import ? QString(m_import->text()).remove(QLatin1Char('&')).remove(QLatin1String("..."))
                                          .trimmed()
-                                   : QString());
+                                   : QString(),
+                          true);
     const QStringList filters = offeredFilters();
     // A stored filter the dialog does not offer preselects its first one.
     QString filter = uSet.value(QStringLiteral("/filter/charimport"), filters.first()).toString();

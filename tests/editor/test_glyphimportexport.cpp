@@ -618,6 +618,7 @@ TEST(GlyphImportExport, FailuresCarryTheirWordsIntoTheMessageWindowAndABox)
     ASSERT_NE(app->logWindow(), nullptr);
     const QString dir = QString::fromStdString(tempDir()) + "/failures";
     QDir().mkpath(dir);
+    writeText(dir + "/nothing.eps", "%!PS-Adobe-2.0 EPSF-3.0\n%%BoundingBox: 0 0 400 400\nnewpath 0 0 moveto\n");
     writeText(dir + "/truncated.svg", "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" <path d=\"M");
     const QString gone = dir + "/no-such-folder/";
     struct Case
@@ -639,6 +640,9 @@ TEST(GlyphImportExport, FailuresCarryTheirWordsIntoTheMessageWindowAndABox)
          "Export"},
         {"eps-export-no-folder", false, gone + "A.eps", QZYNffFuncExport::epsFilter(),
          "[ERROR] Failed to open EPS file %1.", "Export"},
+        // Nothing imported: the warning comes in the box too.
+        {"eps-import-paints-nothing", true, dir + "/nothing.eps", QZYNffFuncImport::epsFilter(),
+         "[WARNING] EPS file %1 paints nothing.", "Import"},
     };
     Window w("DejaVuSans.ttf", gidOf(fontPath("DejaVuSans.ttf"), "A"));
     for (const Case &c : cases) {
@@ -657,7 +661,8 @@ TEST(GlyphImportExport, FailuresCarryTheirWordsIntoTheMessageWindowAndABox)
         const QString box = r.requests[1].text;
         EXPECT_TRUE(box.split('\n').contains(line)) << c.name << ": " << box.toStdString();
         for (const QString &l : box.split('\n'))
-            EXPECT_TRUE(l.startsWith("[ERROR] ") && shown.contains(l)) << c.name << ": " << l.toStdString();
+            EXPECT_TRUE((l.startsWith("[ERROR] ") || l.startsWith("[WARNING] ")) && shown.contains(l))
+                << c.name << ": " << l.toStdString();
     }
     // A cancelled import is no failure: no box.
     EXPECT_EQ(importFrom(w, QString(), QString()).requests.size(), 1u);
