@@ -5,9 +5,9 @@
 #include <QFile>
 #include <QLocale>
 #include <QStatusBar>
+#include <QStringList>
 #include <QTextCursor>
 #include <QTextEdit>
-#include <QStringList>
 #include <QTextStream>
 #include <QTranslator>
 #include <algorithm>
@@ -125,7 +125,7 @@ void QZYNApplication::runHelpViewer(bool) {}
 
 void QZYNApplication::uWarning(const QString &message, bool newline)
 {
-    QZYNUserAction::gather(message);
+    QZYNUserAction::gather(message, newline);
     if (QZYNApplication *app = instance()) {
         app->writeLog(message, newline);
         return;
@@ -452,6 +452,7 @@ int g_actionDepth = 0;
 QStringList g_actionErrors;
 QStringList g_actionShown; // texts of the boxes shown meanwhile
 bool g_actionWarnings = false; // the outermost action gathers warnings too
+QString g_actionPartial;       // a line logged in pieces, so far
 } // namespace
 
 QZYNUserAction::QZYNUserAction(const QString &title, bool warnings)
@@ -461,6 +462,7 @@ QZYNUserAction::QZYNUserAction(const QString &title, bool warnings)
         g_actionWarnings = warnings;
         g_actionErrors.clear();
         g_actionShown.clear();
+        g_actionPartial.clear();
     }
     ++g_actionDepth;
 }
@@ -500,10 +502,16 @@ void QZYNUserAction::shown(const QString &text)
     g_actionShown << text;
 }
 
-void QZYNUserAction::gather(const QString &message)
+void QZYNUserAction::gather(const QString &piece, bool newline)
 {
     if (g_actionDepth <= 0)
         return;
+    // A line may come in pieces: it is judged whole.
+    g_actionPartial += piece;
+    if (!newline)
+        return;
+    const QString message = g_actionPartial;
+    g_actionPartial.clear();
     if (!message.contains(QLatin1String("[ERROR] ")) && !message.contains(QLatin1String("[FATAL] "))
         && !(g_actionWarnings && message.contains(QLatin1String("[WARNING] "))))
         return;

@@ -193,8 +193,9 @@ public:
     QZYNUserAction(const QZYNUserAction &) = delete;
     QZYNUserAction &operator=(const QZYNUserAction &) = delete;
 
-    // Called by the logging entry point with every text it logs.
-    static void gather(const QString &message);
+    // Called by the logging entry point with every text it logs (newline:
+    // the text ends its line).
+    static void gather(const QString &piece, bool newline);
     // Called with the text of every message box shown: gathered lines it
     // holds are not shown again.
     static void shown(const QString &text);
