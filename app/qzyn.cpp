@@ -20,6 +20,7 @@
 #include "qzynapplication.h"
 #include "rwbdata.h"
 #include "ttmessage.h"
+#include "ugl.h"
 
 namespace QZYN {
 
@@ -418,6 +419,15 @@ QString QZYN::statusText(int code, const char *words)
 QString QZYN::rwbStatus(int status, const char *oneMeans)
 {
     return statusText(status, status == 1 && oneMeans ? oneMeans : rwb_status_text(status));
+}
+
+QString QZYN::storeStatus(int status)
+{
+    if ((status >= 7000 && status <= 7023) || (status >= 8000 && status <= 8002))
+        return ttStatus(status);
+    if (status == UGL_GLYPH_UNFIT)
+        return statusText(status, "a glyph its table cannot hold");
+    return rwbStatus(status);
 }
 
 QString QZYN::ttStatus(int status)

@@ -64,6 +64,11 @@ void traceText(const char *text, bool errorText = false);
 QString statusText(int code, const char *words);
 QString rwbStatus(int status, const char *oneMeans = nullptr);
 QString ttStatus(int status);
+// A status of the glyph store's conversions and font files, which pass on
+// both: the sfnt codec's (7000 to 7023, 8000 to 8002) or the outline
+// buffer's and file layers'; 20 a glyph its 'CFF ' or 'glyf' table cannot
+// hold.
+QString storeStatus(int status);
 
 } // namespace QZYN
 

@@ -58,14 +58,7 @@
 
 namespace {
 
-// A status of the glyph store's conversions and font files: the sfnt
-// codec's (7000 and up to 8002) or the outline buffer's and file layers'.
-QString storeStatus(int status)
-{
-    if ((status >= 7000 && status <= 7023) || (status >= 8000 && status <= 8002))
-        return QZYN::ttStatus(status);
-    return QZYN::rwbStatus(status);
-}
+using QZYN::storeStatus;
 
 // A failed write's text with its reason (the system's words), when known:
 // "error writing file "x": No space left on device".

@@ -283,7 +283,7 @@ void QZYNffUGLNode::saveGlyfLocaIntern()
         std::free(loca);
         reportUnfitGlyph(status);
         QZYNApplication::uWarning(
-            tr("[ERROR] Intern to extern conversion of 'glyf' and 'loca' tables failed with error code %1.").arg(QZYN::ttStatus(status)),
+            tr("[ERROR] Intern to extern conversion of 'glyf' and 'loca' tables failed with error code %1.").arg(QZYN::storeStatus(status)),
             true);
         m_status = 2;
         m_saveStatus = int16_t(status ? status : TT_SYNTAX_ERR);
