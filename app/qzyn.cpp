@@ -18,6 +18,9 @@
 #include <cstring>
 
 #include "qzynapplication.h"
+#include "rwbdata.h"
+#include "ttmessage.h"
+#include "ugl.h"
 
 namespace QZYN {
 
@@ -402,4 +405,33 @@ Qt::MouseButton qzynMouseButton(int code)
     case 3: case 6: return Qt::RightButton;
     default: return Qt::NoButton;
     }
+}
+
+// ---------------------------------------------------------------- status texts
+
+QString QZYN::statusText(int code, const char *words)
+{
+    if (!words || !*words)
+        return QString::number(code);
+    return QStringLiteral("%1 (%2)").arg(code).arg(QString::fromLatin1(words));
+}
+
+QString QZYN::rwbStatus(int status, const char *oneMeans)
+{
+    return statusText(status, status == 1 && oneMeans ? oneMeans : rwb_status_text(status));
+}
+
+QString QZYN::storeStatus(int status)
+{
+    if ((status >= 7000 && status <= 7023) || (status >= 8000 && status <= 8002))
+        return ttStatus(status);
+    if (status == UGL_GLYPH_UNFIT)
+        return statusText(status, "a glyph its table cannot hold");
+    return rwbStatus(status);
+}
+
+QString QZYN::ttStatus(int status)
+{
+    const int16_t code = int16_t(status & 0xFFFF);
+    return statusText(code, ttStatusText(code));
 }

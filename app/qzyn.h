@@ -55,6 +55,21 @@ void updateActionToolTip(QAction &action);
 void trace(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 void traceText(const char *text, bool errorText = false);
 
+// A status code with its words as messages show it, "106 (the point
+// capacity is too small and may not grow)"; the words come from the table of
+// the status's family: rwbStatus the outline buffer's (rwb_status_text),
+// ttStatus the sfnt codec's (ttStatusText, the code as a signed 16-bit
+// number). Where an operation gives 1 for a failure of its own, oneMeans
+// says what it is.
+QString statusText(int code, const char *words);
+QString rwbStatus(int status, const char *oneMeans = nullptr);
+QString ttStatus(int status);
+// A status of the glyph store's conversions and font files, which pass on
+// both: the sfnt codec's (7000 to 7023, 8000 to 8002) or the outline
+// buffer's and file layers'; 20 a glyph its 'CFF ' or 'glyf' table cannot
+// hold.
+QString storeStatus(int status);
+
 } // namespace QZYN
 
 // An icon from the resources (":/<name>.png") with an optional image for the

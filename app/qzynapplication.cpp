@@ -5,10 +5,12 @@
 #include <QFile>
 #include <QLocale>
 #include <QStatusBar>
+#include <QStringList>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTextStream>
 #include <QTranslator>
+#include <algorithm>
 #include <clocale>
 #include <cstring>
 
@@ -123,6 +125,7 @@ void QZYNApplication::runHelpViewer(bool) {}
 
 void QZYNApplication::uWarning(const QString &message, bool newline)
 {
+    QZYNUserAction::gather(message, newline);
     if (QZYNApplication *app = instance()) {
         app->writeLog(message, newline);
         return;
@@ -440,4 +443,81 @@ QZYNClipboard *QZYNApplication::beginClipboard(int flags)
         }
     }
     return &ring.current();
+}
+
+// ---------------------------------------------------------------- user actions
+
+namespace {
+int g_actionDepth = 0;
+QStringList g_actionErrors;
+QStringList g_actionShown; // texts of the boxes shown meanwhile
+bool g_actionWarnings = false; // the outermost action gathers warnings too
+QString g_actionPartial;       // a line logged in pieces, so far
+} // namespace
+
+QZYNUserAction::QZYNUserAction(const QString &title, bool warnings)
+    : m_title(title), m_outer(g_actionDepth == 0)
+{
+    if (m_outer) {
+        g_actionWarnings = warnings;
+        g_actionErrors.clear();
+        g_actionShown.clear();
+        g_actionPartial.clear();
+    }
+    ++g_actionDepth;
+}
+
+QZYNUserAction::~QZYNUserAction()
+{
+    --g_actionDepth;
+    if (!m_outer)
+        return;
+    if (g_actionErrors.isEmpty()) {
+        g_actionShown.clear();
+        return;
+    }
+    // A long run of errors shows its first lines; the message window has all.
+    constexpr int kShown = 12;
+    QStringList lines = g_actionErrors.mid(0, kShown);
+    if (g_actionErrors.size() > kShown)
+        lines << QCoreApplication::translate("QZYNUserAction", "(%1 more in the message window)")
+                     .arg(g_actionErrors.size() - kShown);
+    g_actionErrors.clear();
+    g_actionShown.clear();
+    QZYNModal::Request r;
+    r.kind = QZYNModal::Request::Warning;
+    r.parent = QApplication::activeWindow();
+    r.title = m_title;
+    r.text = lines.join(QLatin1Char('\n'));
+    QZYNModal::ask(r);
+}
+
+void QZYNUserAction::shown(const QString &text)
+{
+    if (g_actionDepth <= 0)
+        return;
+    g_actionErrors.erase(std::remove_if(g_actionErrors.begin(), g_actionErrors.end(),
+                                        [&](const QString &line) { return text.contains(line); }),
+                         g_actionErrors.end());
+    g_actionShown << text;
+}
+
+void QZYNUserAction::gather(const QString &piece, bool newline)
+{
+    if (g_actionDepth <= 0)
+        return;
+    // A line may come in pieces: it is judged whole.
+    g_actionPartial += piece;
+    if (!newline)
+        return;
+    const QString message = g_actionPartial;
+    g_actionPartial.clear();
+    if (!message.contains(QLatin1String("[ERROR] ")) && !message.contains(QLatin1String("[FATAL] "))
+        && !(g_actionWarnings && message.contains(QLatin1String("[WARNING] "))))
+        return;
+    const QString line = message.trimmed();
+    for (const QString &text : g_actionShown)
+        if (text.contains(line))
+            return;
+    g_actionErrors << line;
 }

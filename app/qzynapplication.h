@@ -178,3 +178,29 @@ private:
     QTranslator *m_translator = nullptr;
     QZYNMessenger *m_logWindow = nullptr;
 };
+
+// An action the user asked for (a tool run, an import or an export): while
+// one lives, the error lines logged ("[ERROR] " and "[FATAL] " texts, with
+// warnings "[WARNING] " too) are gathered besides going to the log; when
+// the outermost one ends, they are shown in one warning box (QZYNModal)
+// titled with the action, so that a failure is seen where the user looks
+// and not only in the message window.
+class QZYNUserAction
+{
+public:
+    explicit QZYNUserAction(const QString &title, bool warnings = false);
+    ~QZYNUserAction();
+    QZYNUserAction(const QZYNUserAction &) = delete;
+    QZYNUserAction &operator=(const QZYNUserAction &) = delete;
+
+    // Called by the logging entry point with every text it logs (newline:
+    // the text ends its line).
+    static void gather(const QString &piece, bool newline);
+    // Called with the text of every message box shown: gathered lines it
+    // holds are not shown again.
+    static void shown(const QString &text);
+
+private:
+    QString m_title;
+    bool m_outer;
+};

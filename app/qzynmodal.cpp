@@ -6,6 +6,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "qzynapplication.h"
+
 namespace QZYNModal {
 
 static Handler &handler()
@@ -23,6 +25,11 @@ Handler setHandler(Handler h)
 
 Answer ask(const Request &request)
 {
+    // A box that tells of a failure of the action the user asked for: the
+    // action's own box shows no second one for the same lines.
+    if (request.kind == Request::Warning || request.kind == Request::Critical
+        || request.kind == Request::Information)
+        QZYNUserAction::shown(request.text);
     if (handler())
         return handler()(request);
     return runDialog(request);

@@ -168,6 +168,8 @@ void VelmoApplication::BrowserWidgetImportFile(QZYNffFile *file, const QZYNffSel
         return;
     }
     const QString path = a.files.first();
+    // The user asked for the import: its failures also come in a box.
+    QZYNUserAction action(tr("Import"));
     QZYNffNode *target = file ? file->findNode(selection.path.constData(), 3) : nullptr;
     const QString chosen = a.selectedFilter.isEmpty() ? cha : a.selectedFilter;
     if (chosen == cha) {
@@ -215,6 +217,8 @@ void VelmoApplication::BrowserWidgetExportFile(QZYNffFile *file, const QZYNffSel
     at.moveIP(QZYNff::NoIndex, selection.path.constData());
     QZYNffNode *node = at.validate();
     const unsigned font = node ? QZYNffOTF::fontindex(node) : 0u;
+    // The user asked for the export: its failures also come in a box.
+    QZYNUserAction action(tr("Export"));
     ZEROzez::Export(handle, font);
 }
 

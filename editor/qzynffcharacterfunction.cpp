@@ -439,6 +439,8 @@ void QZYNffCharacterFunction::endEditImage(QZYNImage *image)
 
 void QZYNffCharacterFunction::execute()
 {
+    // A run the user asked for: its failures also come in a box.
+    QZYNUserAction action(undoCaption());
     if (QZYNOutline *o = beginEditOutline(undoCaption()))
         endEditOutline(editOutline(o));
 }

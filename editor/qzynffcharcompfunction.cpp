@@ -634,6 +634,17 @@ void QZYNffCharCompFunction::updateFontLabels()
     const QRectF sr = scene ? scene->sceneRect() : QRectF();
     const double top = scene ? sr.top() : 0, height = scene ? sr.height() : 0;
     const double factor = spacingFactor(visibleCount());
+    // The labels sit below the lowest glyph box, down to the scene's bottom.
+    double below = top + height;
+    bool any = false;
+    for (size_t i = 0; i < m_info.size(); ++i) {
+        QZYNffCharacterItem *item = lineGlyph(int(i));
+        if (!item || m_info[i].position < 0)
+            continue;
+        const double bottom = item->mapToScene(item->CharBoxRect()).boundingRect().bottom();
+        below = any ? std::max(below, bottom) : bottom;
+        any = true;
+    }
     for (size_t i = 0; i < m_info.size(); ++i) {
         CharInfo &c = m_info[i];
         if (!c.label)
@@ -647,11 +658,17 @@ void QZYNffCharCompFunction::updateFontLabels()
         const double s = item->trans.viewSizeX;
         const QRectF b = item->boundingRect();
         const QPointF p = item->pos();
-        const double w = std::max(factor * s, b.width());
+        // A label is as wide as the step between two glyphs less a tenth,
+        // centred under its glyph: neighbouring names keep a gap, and a
+        // long one wraps inside its own box.
+        const double w = LabelShare * factor * s;
         c.label->beginEdit();
-        c.label->setBoundingRect(QRectF(0, 0, w, b.width()), false);
+        const double labelHeight = std::max(top + height - below, 0.0);
+        c.label->setBoundingRect(QRectF(0, 0, w, labelHeight), false);
         c.label->setText(fontCollectionName(file, item->fontIndex), false);
-        c.label->setPos(b.left() + p.x() - (w - b.width()) / 2, top + height - b.width());
+        // A name shortened to its box shows whole under the pointer.
+        c.label->setToolTip(c.label->text());
+        c.label->setPos(b.left() + p.x() - (w - b.width()) / 2, top + height - labelHeight);
         c.label->show();
         c.label->endEdit();
     }

@@ -100,6 +100,8 @@ public:
     static int sliderMaximum(const CodeSet &set);
     // The spacing factor of v visible fonts: 3.6 / v for one or two, else 1.2.
     static double spacingFactor(int visible);
+    // The share of the step between two glyphs that a font label takes.
+    static constexpr double LabelShare = 0.9;
 
     // ---- state, readable
     const std::vector<CharInfo> &charInfo() const { return m_info; }

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "qzyn.h"
 #include "qzynapplication.h"
 #include "qzynsettings.h"
 #include "rwbdata.h"
@@ -112,7 +113,8 @@ QZYNOutline *QZYNffFuncCharCn::editOutline(QZYNOutline *outline)
     });
     if (status != 0)
         QZYNApplication::uWarning(
-            QCoreApplication::translate("QZYNffFuncCharCn", "[ERROR] Contouring failed with error code %1").arg(status),
+            QCoreApplication::translate("QZYNffFuncCharCn", "[ERROR] Contouring failed with error code %1")
+                .arg(QZYN::rwbStatus(status, "the offset contours could not be made")),
             true);
     return result;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "improver.h"
+#include "qzyn.h"
 #include "qzynapplication.h"
 #include "qzynsettings.h"
 #include "rwbdata.h"
@@ -228,7 +229,7 @@ QZYNOutline *QZYNffFuncCharContourSequence::moveContours(QZYNOutline *outline)
                                          nullptr);
         if (r != 0) {
             copy->cancelEditXYKSel();
-            warn(trT("[ERROR] velmo_improver() failed with error code %1.").arg(r));
+            warn(trT("[ERROR] velmo_improver() failed with error code %1.").arg(QZYN::rwbStatus(r)));
             return nullptr;
         }
         rwb_copy_zqtot(b, count);
@@ -240,7 +241,7 @@ QZYNOutline *QZYNffFuncCharContourSequence::moveContours(QZYNOutline *outline)
     if (status != 0) {
         // A failing step leaves the glyph whole.
         copy->cancelEditXYKSel();
-        warn(trT("[ERROR] rwb_append_selected_contours() failed with error code %1.").arg(status));
+        warn(trT("[ERROR] rwb_append_selected_contours() failed with error code %1.").arg(QZYN::rwbStatus(status)));
         return nullptr;
     }
     std::vector<int32_t> taken;

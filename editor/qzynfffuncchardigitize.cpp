@@ -37,6 +37,20 @@ void QZYNffFuncCharDigitize::init()
                           "Transformation Actions", QZYNOutlineSelection::SelNone, QZYNOutlineSelection::SelChar);
 }
 
+void QZYNffFuncCharDigitize::updateShortcuts()
+{
+    QZYNffFuncCharSimpleTool::updateShortcuts();
+    if (!action)
+        return;
+    // The tool has no page: its button says what the mouse buttons do.
+    const QString buttons = QCoreApplication::translate(
+        "QZYNffFuncCharDigitize",
+        "Left click: start a contour\nMiddle click: corner point\nRight click: curve point\n"
+        "Ctrl+left click: tangent point\nCtrl+middle click: close the contour");
+    action->setToolTip(action->toolTip() + QLatin1Char('\n') + buttons);
+    action->setStatusTip(QString(buttons).replace(QLatin1Char('\n'), QLatin1String("; ")));
+}
+
 void QZYNffFuncCharDigitize::updateActivities()
 {
     changeActivity(!action || action->isChecked(), Activities);

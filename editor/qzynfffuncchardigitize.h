@@ -17,6 +17,8 @@ public:
 
     void init();
 
+    // The keys in the action's tool tip, then what each mouse button enters.
+    void updateShortcuts() override;
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <memory>
 
+#include "qzyn.h"
 #include "qzynapplication.h"
 #include "qzynsettings.h"
 #include "rwbdata.h"
@@ -101,7 +102,7 @@ QZYNOutline *QZYNffFuncCharFold::editOutline(QZYNOutline *outline)
         copy->cancelEditXYKSel();
         QZYNApplication::uWarning(QCoreApplication::translate("QZYNffFuncCharFold",
                                                               "[ERROR] rwb_mirror_or_fold() failed with error code %1.")
-                                      .arg(status),
+                                      .arg(QZYN::rwbStatus(status, "a boolean step of the fold failed")),
                                   true);
         return nullptr;
     }

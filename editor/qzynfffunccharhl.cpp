@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "qzyn.h"
 #include "qzynapplication.h"
 #include "qzynsettings.h"
 #include "rwbdata.h"
@@ -73,7 +74,8 @@ QZYNOutline *QZYNffFuncCharHl::editOutline(QZYNOutline *outline)
         if (status != 0)
             QZYNApplication::uWarning(QCoreApplication::translate("QZYNffFuncCharHl",
                                                                   "[ERROR] Hidden lines failed with error code %1")
-                                          .arg(status),
+                                          .arg(QZYN::rwbStatus(
+                                              status, "out of memory, or the result does not fit the outline")),
                                       true);
         return status == 0;
     });

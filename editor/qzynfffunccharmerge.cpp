@@ -155,6 +155,7 @@ void QZYNffFuncCharMerge::cancel()
 
 void QZYNffFuncCharMerge::execute()
 {
+    QZYNUserAction action(undoCaption());
     if (QZYNOutline *o = beginEditOutline(undoCaption()))
         endEditOutline(editOutline(o));
     cancel();

@@ -62,6 +62,16 @@ void QZYNffFuncCharQuickMode::init()
 void QZYNffFuncCharQuickMode::updateShortcuts()
 {
     uShortcuts.updateAST(m_action, 68);
+    if (!m_action)
+        return;
+    // The mode has no page: its button says what the mouse buttons do.
+    const QString buttons = QCoreApplication::translate(
+        "QZYNffFuncCharQuickMode",
+        "Left drag: move the nearest point\nMiddle click: insert a point\nRight click: delete the nearest point\n"
+        "Ctrl+left click: change the point's kind\nCtrl+middle click: insert a point on the outline\n"
+        "Ctrl+right click: move the nearest point onto the outline");
+    m_action->setToolTip(m_action->toolTip() + QLatin1Char('\n') + buttons);
+    m_action->setStatusTip(QString(buttons).replace(QLatin1Char('\n'), QLatin1String("; ")));
 }
 
 void QZYNffFuncCharQuickMode::updateEditor(bool remove)

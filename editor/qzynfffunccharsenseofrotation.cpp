@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <memory>
 
+#include "qzyn.h"
 #include "qzynapplication.h"
 #include "qzynsettings.h"
 #include "rwbdata.h"
@@ -69,7 +70,8 @@ QZYNOutline *QZYNffFuncCharSenseOfRotation::editOutline(QZYNOutline *outline)
     copy->endEditXYKSel(-1, 0, false);
     if (status != 0) {
         QZYNApplication::uWarning(
-            QCoreApplication::translate("QObject", "[ERROR] Sense of Rotation failed with error code %1.").arg(status),
+            QCoreApplication::translate("QObject", "[ERROR] Sense of Rotation failed with error code %1.")
+                .arg(QZYN::rwbStatus(status)),
             true);
         return nullptr;
     }

@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "qzyn.h"
 #include "qzynapplication.h"
 #include "qzynsettings.h"
 #include "rwbdata.h"
@@ -121,7 +122,7 @@ QZYNOutline *QZYNffFuncCharStemAdjust::editOutline(QZYNOutline *outline)
     if (status != 0)
         QZYNApplication::uWarning(
             QCoreApplication::translate("QZYNffFuncCharStemAdjust", "[ERROR] Stem Adjustment failed with error code %1.")
-                .arg(status),
+                .arg(QZYN::rwbStatus(status)),
             true);
     return result;
 }

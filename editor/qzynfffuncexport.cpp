@@ -139,6 +139,12 @@ rwb_data *QZYNffFuncExport::glyphBuffer() const
 
 void QZYNffFuncExport::exportCharacter()
 {
+    // The user asked for the export: its failures and warnings also come in
+    // a box.
+    QZYNUserAction action(m_export ? QString(m_export->text()).remove(QLatin1Char('&')).remove(QLatin1String("..."))
+                                         .trimmed()
+                                   : QString(),
+                          true);
     const QStringList filters = offeredFilters();
     // A stored filter the dialog does not offer preselects its first one.
     QString filter = uSet.value(QStringLiteral("/filter/charexport"), filters.first()).toString();
@@ -221,7 +227,7 @@ void QZYNffFuncExport::writeEps(rwb_data *buffer, const QString &fileName, const
     default:
         warn(trE(QT_TRANSLATE_NOOP("QZYNffFuncExport", "[ERROR] rwb_export_eps(prwb,\"%1\") failed with error code %2."))
                  .arg(fileName)
-                 .arg(status));
+                 .arg(QZYN::rwbStatus(status)));
         break;
     }
 }
@@ -246,5 +252,5 @@ void QZYNffFuncExport::writeSvg(rwb_data *buffer, int kind, const QString &fileN
     if (status)
         warn(trE(QT_TRANSLATE_NOOP("QZYNffFuncExport", "[ERROR] rwb_export_svg(prwb,\"%1\") failed with error code %2."))
                  .arg(fileName)
-                 .arg(status));
+                 .arg(QZYN::rwbStatus(status, "the file cannot be written, or a point cannot be written")));
 }

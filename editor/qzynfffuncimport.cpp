@@ -172,6 +172,12 @@ QString QZYNffFuncImport::directoryKey(FileType type)
 
 void QZYNffFuncImport::importCharacter()
 {
+    // The user asked for the import: its failures and warnings also come in
+    // a box.
+    QZYNUserAction action(m_import ? QString(m_import->text()).remove(QLatin1Char('&')).remove(QLatin1String("..."))
+                                         .trimmed()
+                                   : QString(),
+                          true);
     const QStringList filters = offeredFilters();
     // A stored filter the dialog does not offer preselects its first one.
     QString filter = uSet.value(QStringLiteral("/filter/charimport"), filters.first()).toString();
@@ -258,7 +264,7 @@ rwb_data *QZYNffFuncImport::readEps(const QString &fileName, const QByteArray &e
                      .arg(reason));
         } else {
             warn(trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "[ERROR] rwb_import_eps() failed with error code %1."))
-                     .arg(status));
+                     .arg(QZYN::rwbStatus(status)));
         }
         rwb_free(&buffer);
         return nullptr;
@@ -312,8 +318,12 @@ rwb_data *QZYNffFuncImport::readSvg(const QString &fileName, const QByteArray &e
                                    "[WARNING] Left out some unknown path elements in SVG file \"%1\"."))
                  .arg(fileName));
     } else if (const int status = rwb_ista(buffer)) {
+        // The file's own errors come as 1000 and more.
+        const QString code = status >= RWBS_MAX_ERR
+                                 ? QZYN::statusText(status, rwb_svg_import_status_text(status - RWBS_MAX_ERR))
+                                 : QZYN::rwbStatus(status);
         warn(trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "[ERROR] rwb_import_svg() failed with error code %1."))
-                 .arg(status));
+                 .arg(code));
         rwb_free(&buffer);
         return nullptr;
     }

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "qzyneditor.h"
+#include "qzynapplication.h"
 #include "qzynffapplication.h"
 #include "qzynffcharacter.h"
 #include "qzynffcharacteritem.h"
@@ -423,6 +424,7 @@ void QZYNffFuncCharInterpol::dropPending()
 
 void QZYNffFuncCharInterpol::execute()
 {
+    QZYNUserAction action(undoCaption());
     QZYNffInterpolParameter r = current;
     if (current.flags & QZYNffInterpolParameter::Pending) {
         r.flags &= ~QZYNffInterpolParameter::Pending;

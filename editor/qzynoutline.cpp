@@ -43,6 +43,17 @@ void warn(const QString &text)
     QZYNApplication::uWarning(text, true);
 }
 
+// The contour header routine's statuses.
+const char *headerStatusText(int status)
+{
+    switch (status) {
+    case 1: return "a contour is not closed";
+    case 2: return "an empty contour";
+    case 17: return "the contour header is full";
+    default: return "unknown status";
+    }
+}
+
 void putWord(uint8_t *p, uint32_t v)
 {
     std::memcpy(p, &v, 4);
@@ -380,7 +391,7 @@ bool QZYNOutline::fixupExtern(int target)
     const int32_t st = rwb_fixup_extern(rwb, target);
     if (st) {
         cancelEditXYKSel();
-        warn(tr("[ERROR] rwb_fixup_extern() failed with error code %1.").arg(st));
+        warn(tr("[ERROR] rwb_fixup_extern() failed with error code %1.").arg(QZYN::rwbStatus(st)));
         return false;
     }
     endEditXYKSel(0, -1, false);
@@ -1238,7 +1249,13 @@ bool QZYNOutline::pointOperation(int op, const QPointF &p, long onContour)
         st = rwb_update_charheader(rwb, 0, 1);
     if (st) {
         cancelEditXYKSel();
-        warn(tr(messages[op]).arg(st));
+        // 1: the operation's own refusal; other codes are the buffer's.
+        static const char *const refused[4] = {
+            "no point near the position, or none whose kind can change",
+            "no point near the position",
+            "no room for another point, or no place for it near the position",
+            "no point near enough, or the position on the outline is ambiguous"};
+        warn(tr(messages[op]).arg(QZYN::rwbStatus(st, refused[op])));
         return false;
     }
     // The selection comes back as the store left it; the side bearings
@@ -1280,7 +1297,7 @@ bool QZYNOutline::removeSelected()
         cancelEditXYKSel();
         warn((points ? tr("[ERROR] rwb_remove_selected_points() failed with error code %1.")
                      : tr("[ERROR] rwb_remove_selected_contours() failed with error code %1."))
-                 .arg(st));
+                 .arg(QZYN::rwbStatus(st)));
         return false;
     }
     endEditXYKSel(-1, 0, false);
@@ -1318,7 +1335,7 @@ bool QZYNOutline::insertSelected(QZYNOutline &source)
         cancelEditXYKSel();
         warn((points ? tr("[ERROR] rwb_append_selected_points() failed with error code %1.")
                      : tr("[ERROR] rwb_append_selected_contours() failed with error code %1."))
-                 .arg(st));
+                 .arg(QZYN::rwbStatus(st)));
         return false;
     }
     endEditXYKSel(-1, 0, points);
@@ -1398,7 +1415,7 @@ bool QZYNOutline::transformSelectedPoints(const QTransform &m, int flags)
     }
     if (st) {
         cancelEditXYKSel();
-        warn(failure.arg(st));
+        warn(failure.arg(QZYN::rwbStatus(st)));
         return false;
     }
     endEditXYKSel(0, -1, true);
@@ -1487,7 +1504,7 @@ bool QZYNOutline::stemKeepingScale(const int32_t *sel, double sx, double sy, dou
     integer lkh = integer(kh.size()), ista = 0, zqtot = count;
     fkhzq_(pk.data(), px.data(), py.data(), &zqtot, kh.data(), &lkh, &ista);
     if (ista) {
-        warn(tr("[ERROR] fkhzq_() failed with error code %1.").arg(ista));
+        warn(tr("[ERROR] fkhzq_() failed with error code %1.").arg(QZYN::statusText(int(ista), headerStatusText(int(ista)))));
         return false;
     }
     float fx = std::fabs(sx - 1) < 0.001 ? 0.f : float(dx / (1 - sx));
@@ -1516,7 +1533,7 @@ bool QZYNOutline::stemKeepingScale(const int32_t *sel, double sx, double sy, dou
     if (status) {
         warn((bezier ? tr("[ERROR] stemexcosbe() failed with error code %1.")
                      : tr("[ERROR] stemexcos1_() failed with error code %1."))
-                 .arg(status));
+                 .arg(QZYN::statusText(status, stem_tool_status_text(status))));
         return false;
     }
     if (result < 0 || result > capacity) {
@@ -1537,7 +1554,7 @@ bool QZYNOutline::stemKeepingScale(const int32_t *sel, double sx, double sy, dou
     }
     const int32_t st = rwb_copy_kxy(rwb, int32_t(pk.size()), pk.data(), px.data(), py.data());
     if (st) {
-        warn(tr("[ERROR] rwb_copy_kxy() failed with error code %1.").arg(st));
+        warn(tr("[ERROR] rwb_copy_kxy() failed with error code %1.").arg(QZYN::rwbStatus(st)));
         return false;
     }
     if (bezier && !pk.empty()) {

@@ -36,11 +36,31 @@ void QZYNUnscaledTextItem::paint(QPainter *painter, const QStyleOptionGraphicsIt
     QZYNCharTrans trans;
     trans.updateCoordinateDirections();
     trans.updateLogSizes();
+    // Wrapped into a narrow rectangle, a long name would grow up over what
+    // lies above it: it is shortened to one line instead.
+    const QRectF device = painter->worldTransform().mapRect(m_rect);
+    const QFontMetricsF fm(painter->font());
+    const QString shown = shownText(fm, device.width());
+    const int flags = shownFlags(fm, device.height());
     trans.painter = painter;
     trans.updateLogSizes();
-    trans.drawTextUnscaled(m_rect, TextFlags, m_text);
+    trans.drawTextUnscaled(m_rect, flags, shown);
     trans.painter = nullptr;
     trans.updateLogSizes();
+}
+
+QString QZYNUnscaledTextItem::shownText(const QFontMetricsF &fm, double width) const
+{
+    if (fm.horizontalAdvance(m_text) <= width)
+        return m_text;
+    return fm.elidedText(m_text, Qt::ElideMiddle, std::max(0.0, width));
+}
+
+int QZYNUnscaledTextItem::shownFlags(const QFontMetricsF &fm, double height)
+{
+    if (fm.height() <= height)
+        return TextFlags;
+    return (TextFlags & ~Qt::AlignBottom) | Qt::AlignTop;
 }
 
 void QZYNUnscaledTextItem::setText(const QString &text, bool edit)

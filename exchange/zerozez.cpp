@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "featurewriter.h"
@@ -50,11 +52,14 @@
 #include "structedit.h"
 #include "ttcmap.h"
 #include "ttglyf.h"
+#include "ttmessage.h"
 #include "ttstat.h"
 #include "ucl.h"
 #include "zynstring.h"
 
 namespace {
+
+using QZYN::storeStatus;
 
 // A failed write's text with its reason (the system's words), when known:
 // "error writing file "x": No space left on device".
@@ -426,7 +431,7 @@ QString ZEROzez::ImportUvsFile(QZYNffXNode &handle, unsigned font, const QString
     if (status == TT_OPEN_ERR)
         return tr("no read access to file \"%1\"").arg(path);
     if (status != 0 && status != TT_SYNTAX_ERR)
-        return tr("ttcmapUvsAllocCodeGidList() failed with error code %1").arg(status);
+        return tr("ttcmapUvsAllocCodeGidList() failed with error code %1").arg(QZYN::ttStatus(status));
 
     QZYNffXNode list = subtableList(handle, font);
     if (!list.listNode())
@@ -543,10 +548,15 @@ QString ZEROzez::ExportAfm(QZYNffXNode &handle, unsigned font, const QString &pa
                 kern->childNodes(3);
             if (auto *table = static_cast<SfntKernTable *>(kern->intern()))
                 if (const int32_t st = get_kern_values_from_kern(table, &pairs.info))
-                    return tr("get_kern_values_from_kern() failed with error code %1").arg(st);
+                    return tr("get_kern_values_from_kern() failed with error code %1")
+                        .arg(QZYN::statusText(st, "the pair list cannot be made"));
         }
     } else if (const int32_t st = get_kern_values_from_gpos(main->fontData(), &pairs.info, nullptr)) {
-        return tr("get_kern_values_from_gpos() failed with error code %1").arg(st);
+        // 1 no 'maxp' or GPOS it can read, 2 no GPOS, 3 the pair list full.
+        static const char *const gposWords[4] = {"", "'maxp' or 'GPOS' cannot be read", "no 'GPOS' table",
+                                                 "the pair list cannot grow"};
+        return tr("get_kern_values_from_gpos() failed with error code %1")
+            .arg(QZYN::statusText(st, st >= 1 && st <= 3 ? gposWords[st] : "unknown status"));
     }
 
     // The font's own names, as other tools read them (fontGlyphName).
@@ -670,7 +680,7 @@ QString ZEROzez::ExportFont(QZYNffXNode &handle, unsigned font, const QString &p
         StoreGo to;
         const QByteArray file = QByteArray::fromStdString(beside.Path());
         if (const int32_t st = uglRwsFontOpen(file.constData(), RWBS_OPEN_WRITENEW, &to.p))
-            return withReason(QObject::tr("uglRwsFontOpen(pto) failed with error code %1").arg(st), reasonOf(beside));
+            return withReason(QObject::tr("uglRwsFontOpen(pto) failed with error code %1").arg(storeStatus(st)), reasonOf(beside));
         rws_data *rws = uglRwsFont(to.p);
         int32_t kh = rws_format_zq(rws) || rws_format_zz(rws) ? 15000 : uglTargetBodysize(from);
         int32_t vh = 2 * kh / 3, mh = kh / 2, abst = kh / 4, zab = kh;
@@ -693,10 +703,10 @@ QString ZEROzez::ExportFont(QZYNffXNode &handle, unsigned font, const QString &p
                 uint16_t upem = 0;
                 if (const int32_t st =
                         uglIntExtGlyfData(from, 45, &glyf, &glyfLength, &loca, &locaLength, &locaFormat, &upem))
-                    error = QObject::tr("uglIntExtGlyfData(pfrom) failed with error code %1").arg(st);
+                    error = QObject::tr("uglIntExtGlyfData(pfrom) failed with error code %1").arg(storeStatus(st));
                 else if (const int32_t st = uglInsertGlyfData(to.p, 0, glyf, glyfLength, loca, locaLength, 1, upem,
                                                               entries, entriesLength))
-                    error = QObject::tr("uglInsertGlyfData(pto) failed with error code %1").arg(st);
+                    error = QObject::tr("uglInsertGlyfData(pto) failed with error code %1").arg(storeStatus(st));
                 std::free(glyf);
                 std::free(loca);
             } else if (type == UGL_FONT_CFF || type == UGL_FONT_CFFCID) {
@@ -720,11 +730,11 @@ QString ZEROzez::ExportFont(QZYNffXNode &handle, unsigned font, const QString &p
                         st = uglWriteCff(from, count, list.data(), 45, &cff, &cffLength);
                     }
                     if (st)
-                        error = QObject::tr("uglIntExtCff(pfrom) failed with error code %1").arg(st);
+                        error = QObject::tr("uglIntExtCff(pfrom) failed with error code %1").arg(storeStatus(st));
                     else if ((st = uglInsertCff(to.p, int32_t(first), cff, cffLength,
                                                 entries + size_t(first) * UGL_ENTRY_BLOCK_SIZE,
                                                 count * UGL_ENTRY_BLOCK_SIZE)))
-                        error = QObject::tr("uglInsertCff(pto) failed with error code %1").arg(st);
+                        error = QObject::tr("uglInsertCff(pto) failed with error code %1").arg(storeStatus(st));
                     std::free(cff);
                 }
             } else {
@@ -737,7 +747,7 @@ QString ZEROzez::ExportFont(QZYNffXNode &handle, unsigned font, const QString &p
             saved = uglRwsFontSave(to.p, nullptr);
             written = saved == 17 ? rws_number_of_characters(rws) : 0;
             if (saved && saved != 17)
-                error = QObject::tr("uglRwsFontSave(pto) failed with error code %1").arg(saved);
+                error = QObject::tr("uglRwsFontSave(pto) failed with error code %1").arg(storeStatus(saved));
         }
         uglInamesReset();
     }
@@ -768,6 +778,41 @@ QString ZEROzez::ExportFont(QZYNffXNode &handle, unsigned font, const QString &p
 
 // ---------------------------------------------------------------- ZFM and character layout
 
+namespace {
+// While it lives, the library's texts name the user's file where they would
+// name the private file written beside it (which is renamed or removed
+// before the user reads them); every text goes on to the sink it replaced.
+class NameUserFile
+{
+public:
+    NameUserFile(std::string privatePath, std::string userPath)
+        : m_private(std::move(privatePath)), m_user(std::move(userPath))
+    {
+        m_old = ttSetMessageSink({pass, this});
+    }
+    ~NameUserFile() { ttSetMessageSink(m_old); }
+    NameUserFile(const NameUserFile &) = delete;
+    NameUserFile &operator=(const NameUserFile &) = delete;
+
+private:
+    static void pass(void *ctx, int16_t status, uint32_t offset, const char *text)
+    {
+        NameUserFile *n = static_cast<NameUserFile *>(ctx);
+        std::string t = text ? text : "";
+        if (!n->m_private.empty())
+            for (size_t at = t.find(n->m_private); at != std::string::npos;
+                 at = t.find(n->m_private, at + n->m_user.size()))
+                t.replace(at, n->m_private.size(), n->m_user);
+        const TTMessageSink mine = ttSetMessageSink(n->m_old);
+        ttMessageAt(status, offset, t.c_str());
+        ttSetMessageSink(mine);
+    }
+
+    std::string m_private, m_user;
+    TTMessageSink m_old;
+};
+} // namespace
+
 QString ZEROzez::ExportZfm(QZYNffXNode &handle, unsigned font, const QString &path)
 {
     QZYNffNode *node = handle.validate();
@@ -781,9 +826,15 @@ QString ZEROzez::ExportZfm(QZYNffXNode &handle, unsigned font, const QString &pa
     const QByteArray fontPath = handle.owner() ? QFile::encodeName(handle.owner()->filePath()) : QByteArray();
     const QByteArray out = QByteArray::fromStdString(beside.Path());
     int16_t status = 0;
-    ttf2zfm(QZYNffOTF::isOTFCFF(main, 0) ? 1 : 0, fontPath.constData(), main->fontData(), out.constData(), &status);
+    {
+        const NameUserFile naming(beside.Path(), QFile::encodeName(path).toStdString());
+        ttf2zfm(QZYNffOTF::isOTFCFF(main, 0) ? 1 : 0, fontPath.constData(), main->fontData(), out.constData(),
+                &status);
+    }
     if (status)
-        return withReason(QObject::tr("ttf2zfm() failed with error code %1").arg(status), reasonOf(beside));
+        return withReason(QObject::tr("ttf2zfm() failed with error code %1")
+                              .arg(status == 1 ? QZYN::statusText(status, "the file cannot be made")
+                                               : QZYN::ttStatus(status)), reasonOf(beside));
     if (!beside.Commit())
         return withReason(QObject::tr("error writing file \"%1\"").arg(path), reasonOf(beside));
     return QString();
@@ -1155,6 +1206,24 @@ QString ZEROzez::ImportFeatures(QZYNffXNode &handle, unsigned font, const QStrin
     return ImportFeatures(main, tables);
 }
 
+namespace {
+// The private folder of the feature import under way and the user's feature
+// file: the compiler's note about the stub font it wrote there (a file
+// removed when the import ends) names the user's file instead.
+QByteArray g_featureFolder, g_featureFile;
+
+int featureMessage(int flag, char *text)
+{
+    static const char kStubNote[] = "Wrote new feature stub file '";
+    const char *at = text && !g_featureFolder.isEmpty() ? std::strstr(text, kStubNote) : nullptr;
+    if (!at || !std::strstr(at, g_featureFolder.constData()))
+        return QZYNApplication::nmproc(flag, text);
+    QByteArray note(text, int(at - text));
+    note += "Compiled feature file '" + g_featureFile + "'.";
+    return QZYNApplication::nmproc(flag, note.data());
+}
+} // namespace
+
 QString ZEROzez::getImportLayoutTables(QZYNffXNode &handle, unsigned font, int mask, const QString &path,
                                        std::vector<QZYNClipboard> &tables)
 {
@@ -1170,16 +1239,24 @@ QString ZEROzez::getImportLayoutTables(QZYNffXNode &handle, unsigned font, int m
         return tr("failed to create intermediate name to glyph index lookup file %1").arg(list);
     const QByteArray folderName = QFile::encodeName(folder + "/"), pathName = QFile::encodeName(path),
                      listName = QFile::encodeName(list);
+    g_featureFolder = folderName;
+    g_featureFile = pathName;
     const int r = hatchFeatures(nullptr, folderName.constData(), pathName.constData(), nullptr,
-                                listName.constData(), QZYNApplication::nmproc);
+                                listName.constData(), featureMessage);
+    g_featureFolder.clear();
+    g_featureFile.clear();
     if (r != 0)
-        return tr("feature file \"%1\" failed with error code %2").arg(path).arg(r);
+        return tr("feature file \"%1\" failed with error code %2")
+            .arg(path)
+            .arg(QZYN::statusText(r, "the compilation failed"));
     if (!QFileInfo::exists(stub))
         return tr("feature file \"%1\" not found").arg(path);
     SfntData *sd = nullptr;
     SfntRead(&sd, QFile::encodeName(stub).constData());
     if (!sd)
-        return tr("feature file \"%1\" failed with error code %2").arg(path).arg(1);
+        return tr("feature file \"%1\" failed with error code %2")
+            .arg(path)
+            .arg(QZYN::statusText(1, "the compiled font cannot be read"));
     static const char *const tags[5] = {"BASE", "GDEF", "GPOS", "GSUB", "name"};
     for (int i = 0; i < 5; ++i) {
         if (!(mask & (1 << i)))
@@ -1337,7 +1414,7 @@ QString ZEROzez::KernTabToPairList(const QZYNffXNode &handle, unsigned font, ZYN
     ste_info info;
     ste_set(1, nullptr, sizeof(PedPairList), PedPairList_info, nullptr, nullptr, &info);
     if (const int st = ste_alloc(&info))
-        return QObject::tr("ste_alloc() failed with error code %1").arg(st);
+        return QObject::tr("ste_alloc() failed with error code %1").arg(QZYN::statusText(st, ste_status_text(st)));
     PedPairList *list = static_cast<PedPairList *>(info.pstruct);
     QString error;
     for (const NamedPair &p : pairs) {
@@ -1347,7 +1424,7 @@ QString ZEROzez::KernTabToPairList(const QZYNffXNode &handle, unsigned font, ZYN
         pair.sid[1] = siAssignSid(&names.table, p.right.constData());
         pair.xadv = p.value;
         if (const int st = ste_push_sub(list, 0, PedPairList_info, &pair)) {
-            error = QObject::tr("ste_push_sub() failed with error code %1").arg(st);
+            error = QObject::tr("ste_push_sub() failed with error code %1").arg(QZYN::statusText(st, ste_status_text(st)));
             break;
         }
     }

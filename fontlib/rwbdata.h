@@ -163,6 +163,12 @@ int32_t rwb_ista(const rwb_data *prwb);
 bool rwb_notfound(const rwb_data *prwb);
 int32_t rwb_other_error(const rwb_data *prwb);
 void rwb_set_other_error(rwb_data *prwb, int32_t other_error);
+// A short text for a status of the outline buffer and its operations, such
+// as "the point capacity is too small and may not grow" for 106; statuses
+// below 100 are the font file layers' (18 a character not in the file), 1000
+// and more another library's. Texts that show it add the code in
+// parentheses.
+const char *rwb_status_text(int32_t status);
 
 // ---------------------------------------------------------------------------
 // Scanline data (kind SC)

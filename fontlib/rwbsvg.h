@@ -93,6 +93,9 @@ struct TRANSFORMATIONS {
 // quadratic curves), its status in the buffer (rwb_ista); null only when
 // the buffer cannot be allocated.
 rwb_data *rwb_import_svg(const char *fname);
+// A short text for an error of the import (rwb_other_error of its buffer:
+// svg2zyn's statuses and the RWBSIMP_ codes).
+const char *rwb_svg_import_status_text(int32_t other);
 // Draws the file into the import's outline and fills the block's texts: 0;
 // 1 a creator file without its surrounding rectangle; 10 no memory or the
 // file over the size limit; 11 the file cannot be read; 12 the search

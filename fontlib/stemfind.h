@@ -398,6 +398,8 @@ struct StemToolPrep {
     std::function<void(PARAMETERS &, ZQFORMAT1 &)> prm;
     std::function<void(const STMFORMAT &)> stems;
 };
+// A short text for a status of the stem tools (the pass's codes above).
+const char *stem_tool_status_text(int32_t status);
 int32_t StemToolPass(int16_t code, int16_t *k, float *x, float *y, int32_t n, const int32_t *rot, const int32_t *nest,
                      float body, const StemToolPrep &prep, const float *guid, int32_t nguid);
 void StemToolBox(const float *x, const float *y, int32_t n, float *x0, float *x1, float *y0, float *y1);

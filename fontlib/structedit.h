@@ -56,6 +56,9 @@ enum {
     STE_OUT_OF_MEMORY = 11
 };
 
+// A short text for a status above ("out of memory" for 11).
+const char *ste_status_text(int status);
+
 // Comparison context published by the last sort or search.
 extern const void *StructEditSortContext;
 

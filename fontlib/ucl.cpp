@@ -953,3 +953,14 @@ void uclDump(const UCL *pucl)
     }
     ttMessage("end uclDump(pucl=0x%08" PRIxPTR ")\n\n", (uintptr_t)pucl);
 }
+
+const char *uclStatusText(int status)
+{
+    switch (status) {
+    case UCL_OK: return "no error";
+    case UCL_OUT_OF_MEMORY: return "out of memory";
+    case UCL_OUT_OF_RANGE: return "a code or glyph beyond the list's sizes";
+    case UCL_DATA_ERROR: return "bad list data";
+    default: return "unknown status";
+    }
+}

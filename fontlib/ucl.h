@@ -17,6 +17,8 @@ typedef const char *UCLName;
 enum UCLCodeType { UCLNumType = 0, UCLVarType = 1, UCLNamType = 2, UCLNoType = 3 };
 
 enum UCLStatus { UCL_OK = 0, UCL_OUT_OF_MEMORY = 1, UCL_OUT_OF_RANGE = 2, UCL_DATA_ERROR = 3 };
+// A short text for a status above.
+const char *uclStatusText(int status);
 
 struct UCLCode {
     UCLCodeType type;

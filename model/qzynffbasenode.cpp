@@ -1,5 +1,6 @@
 #include "qzynffbasenode.h"
 
+#include "qzyn.h"
 #include "qzynapplication.h"
 #include "qzynfflayoutlists.h"
 #include "qzynffvalue.h"
@@ -201,7 +202,7 @@ void QZYNffBASEAxisList::fixupNode(int level)
     if (const int16_t st = ttbaseFixupAxisBaseValues(m_list))
         QZYNApplication::uWarning(tr("[ERROR] Fixup list node \"%1\" to format level failed with error code %2.")
                                       .arg(QString::fromLatin1(*nodepath()))
-                                      .arg(st),
+                                      .arg(QZYN::ttStatus(st)),
                                   true);
 }
 

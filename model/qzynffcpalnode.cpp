@@ -1,5 +1,6 @@
 #include "qzynffcpalnode.h"
 
+#include "qzyn.h"
 #include "qzynapplication.h"
 #include "qzynfflayoutlists.h"
 #include "qzynffvalue.h"
@@ -61,7 +62,7 @@ void QZYNffCPAL2Struct::saveChildNodes()
 namespace {
 void formatLevelFailed(QZYNffNode *list, const QString &text, int16_t status)
 {
-    QZYNApplication::uWarning(text.arg(QString::fromLatin1(*list->nodepath())).arg(status), true);
+    QZYNApplication::uWarning(text.arg(QString::fromLatin1(*list->nodepath())).arg(QZYN::ttStatus(status)), true);
 }
 } // namespace
 

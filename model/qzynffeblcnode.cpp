@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "qzyn.h"
 #include "qzynapplication.h"
 #include "qzynffotf.h"
 #include "qzynffotfmainnode.h"
@@ -210,7 +211,7 @@ void QZYNffEBLCNode::updateGlyphData()
         data->updateChildNodes();
     const int16_t st = SfntEblcFullTableUpdateData(m_model, main ? main->getBitmapDataIntern(bitmapKind()) : nullptr);
     if (st != 0)
-        QZYNApplication::uWarning(tr("[ERROR] SfntEblcFullTableUpdateData() failed with error code %1.").arg(st), true);
+        QZYNApplication::uWarning(tr("[ERROR] SfntEblcFullTableUpdateData() failed with error code %1.").arg(QZYN::ttStatus(st)), true);
 }
 
 void QZYNffEBLCNode::detachGlyphData()
@@ -246,7 +247,7 @@ void QZYNffEBLCNode::saveIntern()
         QZYNApplication::uWarning(
             tr("[ERROR] Intern to extern conversion of '%1' and '%2' tables failed with error code %3.")
                 .arg(d, l)
-                .arg(st),
+                .arg(QZYN::ttStatus(st)),
             true);
         std::free(lb);
         std::free(db);

@@ -3,6 +3,7 @@
 // operations over ranges of elements and their struct-array primitives.
 #include <memory>
 
+#include "qzyn.h"
 #include "qzynapplication.h"
 #include "qzynclipboard.h"
 #include "qzynfffile.h"
@@ -188,7 +189,7 @@ void QZYNffNode::ste_pasteClipboardToNode(const QZYNClipboard &clipboard, const 
     if (rc != 0)
         QZYNApplication::uWarning(tr("[ERROR] Paste clipboard to node \"%1\" failed with error code %2.")
                                       .arg(QString::fromLatin1(*nodepath()))
-                                      .arg(int16_t(rc)),
+                                      .arg(QZYN::statusText(int16_t(rc), ste_status_text(rc))),
                                   true);
 }
 
@@ -307,7 +308,7 @@ void QZYNffList::ste_removeRange(unsigned first, unsigned last, void *pstruct, s
                                       .arg(first)
                                       .arg(last)
                                       .arg(QString::fromLatin1(listpath()))
-                                      .arg(int16_t(rc)),
+                                      .arg(QZYN::statusText(int16_t(rc), ste_status_text(rc))),
                                   true);
 }
 
@@ -335,7 +336,7 @@ void QZYNffList::ste_copyRangeToClipboard(QZYNClipboard &clipboard, unsigned fir
                 .arg(first)
                 .arg(last)
                 .arg(QString::fromLatin1(listpath()))
-                .arg(int16_t(rc)),
+                .arg(QZYN::statusText(int16_t(rc), ste_status_text(rc))),
             true);
 }
 
@@ -345,7 +346,7 @@ void QZYNffList::ste_createInitialItem(void *pstruct, size_t isub, ste_finf_t fi
     if (rc != 0)
         QZYNApplication::uWarning(tr("[ERROR] Create initial item for list node \"%1\" failed with error code %2.")
                                       .arg(QString::fromLatin1(listpath()))
-                                      .arg(int16_t(rc)),
+                                      .arg(QZYN::statusText(int16_t(rc), ste_status_text(rc))),
                                   true);
 }
 

@@ -1,4 +1,5 @@
 #include "qzynfflayoutlists.h"
+#include "ttmessage.h"
 
 #include <cstring>
 
@@ -37,9 +38,11 @@ void QZYNffLayout::allocFailed(const QString &text, int16_t status, bool parenth
 
 QString QZYNffLayout::allocReason(int status, bool parenthesized)
 {
-    if (status != TT_NO_MEM_AVAIL)
+    // Every status carries its words ("(out of memory)" for 7002).
+    if (status == 0)
         return QString();
-    return QString::fromLatin1(parenthesized ? "(out of memory)" : "out of memory");
+    const QString words = QString::fromLatin1(ttStatusText(int16_t(status)));
+    return parenthesized ? QStringLiteral("(%1)").arg(words) : words;
 }
 
 // ---------------------------------------------------------------- index list

@@ -37,11 +37,6 @@
 #include "ugl.h"
 #include "zynmalloc.h"
 
-static QString statusText(int status)
-{
-    return QString::number(int(int16_t(status & 0xFFFF)));
-}
-
 QZYNffOTF::QZYNffOTF(const QString &path, int access)
     : QZYNffFile(path, access)
 {
@@ -139,7 +134,7 @@ int QZYNffOTF::sfntread()
 {
     const int16_t status = SfntRead(&m_sfnt, m_encodedPath.constData());
     if (TTFailed(status)) {
-        QZYNApplication::uWarning(tr("[ERROR] SfntRead() failed with error code %1.").arg(statusText(status)), true);
+        QZYNApplication::uWarning(tr("[ERROR] SfntRead() failed with error code %1.").arg(QZYN::ttStatus(status)), true);
         QZYNApplication::uWarning(
             tr("[ERROR] Failed to read sfnt font file \"%1\".").arg(QString::fromLocal8Bit(m_encodedPath)), true);
         noteReadFailure(int16_t(status));
@@ -157,7 +152,7 @@ int QZYNffOTF::ttcread()
     const int16_t status = TTCRead(&m_ttc, m_encodedPath.constData());
     if (TTFailed(status)) {
         QZYNApplication::uWarning(
-            tr("[ERROR] TTCRead() or TTCUnShare() failed with error code %1.").arg(statusText(status)), true);
+            tr("[ERROR] TTCRead() or TTCUnShare() failed with error code %1.").arg(QZYN::ttStatus(status)), true);
         QZYNApplication::uWarning(
             tr("[ERROR] Failed to read TTC font file \"%1\".").arg(QString::fromLocal8Bit(m_encodedPath)), true);
         noteReadFailure(status);
@@ -729,7 +724,7 @@ int QZYNffOTF::sfntwrite()
     copyGlobals(m && m->findNode("hhea/Struct/numberLongMetrics", 3) ? m : nullptr, m_sfnt);
     const int16_t status = SfntWrite(m_sfnt, m_sfnt->fname);
     if (TTFailed(status)) {
-        QZYNApplication::uWarning(tr("[ERROR] SfntWrite() failed with error code %1.").arg(statusText(status)), true);
+        QZYNApplication::uWarning(tr("[ERROR] SfntWrite() failed with error code %1.").arg(QZYN::ttStatus(status)), true);
         QZYNApplication::uWarning(
             tr("[ERROR] Failed to write OpenType font file \"%1\".").arg(QString::fromLocal8Bit(m_sfnt->fname)), true);
     }
@@ -753,7 +748,7 @@ int QZYNffOTF::ttcwrite()
         status = TTCWrite(m_ttc, m_ttc->fname);
     if (TTFailed(status)) {
         QZYNApplication::uWarning(
-            tr("[ERROR] TTCShare() or TTCWrite() failed with error code %1.").arg(statusText(status)), true);
+            tr("[ERROR] TTCShare() or TTCWrite() failed with error code %1.").arg(QZYN::ttStatus(status)), true);
         QZYNApplication::uWarning(tr("[ERROR] Failed to write TrueType font collection file \"%1\".")
                                       .arg(QString::fromLocal8Bit(m_ttc->fname)),
                                   true);
@@ -1314,7 +1309,7 @@ bool QZYNffOTF::loadCmapEncoding(unsigned font, unsigned subtable, ZYNCodeGidLis
         const SfntFullCmapSubtbl &s = t->pSfntFullCmapSubtbl[subtable];
         const int status = uclCmapFill(list, &s.glyphMapping, s.format);
         if (status != UCL_OK) {
-            QZYNApplication::uWarning(tr("[ERROR] uclCmapFill() failed with error code %1.").arg(status), true);
+            QZYNApplication::uWarning(tr("[ERROR] uclCmapFill() failed with error code %1.").arg(QZYN::statusText(status, uclStatusText(status))), true);
             return false;
         }
         return true;
@@ -1344,7 +1339,7 @@ bool QZYNffOTF::loadCIDEncoding(unsigned font, ZYNCodeGidList *list)
     const int status = uclCmapFill(list, &pairs, 4);
     delete[] codes;
     if (status != UCL_OK) {
-        QZYNApplication::uWarning(tr("[ERROR] uclCmapFill() failed with error code %1.").arg(status), true);
+        QZYNApplication::uWarning(tr("[ERROR] uclCmapFill() failed with error code %1.").arg(QZYN::statusText(status, uclStatusText(status))), true);
         return false;
     }
     // CIDs show as decimal numbers.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "qzyn.h"
 #include "qzynapplication.h"
 #include "qzynclipboard.h"
 #include "qzynffotf.h"
@@ -243,7 +244,7 @@ void QZYNffCmapCodeList::fixupNode(int mode)
         if (st != 0)
             QZYNApplication::uWarning(tr("[ERROR] Fix up node \"%1\" failed with error code %2.")
                                           .arg(QString::fromLatin1(*nodepath()))
-                                          .arg(st),
+                                          .arg(QZYN::ttStatus(st)),
                                       true);
         l.numCodes = n;
     }
@@ -355,7 +356,7 @@ void QZYNffCmapSubList::updateFormat(const char *path)
                     l->changeINum(0);
                 else
                     m_table->pSfntFullCmapSubtbl[i].length = 0;
-                QZYNApplication::uWarning(tr("[ERROR] SfntCmapSubtblLength() failed with error code %1.").arg(st),
+                QZYNApplication::uWarning(tr("[ERROR] SfntCmapSubtblLength() failed with error code %1.").arg(QZYN::ttStatus(st)),
                                           true);
             }
         }

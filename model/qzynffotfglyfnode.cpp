@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "qzyn.h"
 #include "qzynapplication.h"
 #include "qzynclipboard.h"
 #include "qzynffotf.h"
@@ -345,7 +346,7 @@ void QZYNffUGLGlyfList::dumpToFile(const char *fileName)
         if (status != 0)
             QZYNApplication::uWarning(tr("[ERROR] Node \"%1\" : ttdump(...,\"%2\") failed with error code %3.")
                                           .arg(QString::fromLatin1(*nodepath()), QString::fromLocal8Bit(fileName))
-                                          .arg(status),
+                                          .arg(QZYN::ttStatus(status)),
                                       true);
         return;
     }

@@ -35,6 +35,19 @@
 #include "zqkern.h"
 #include "zynmalloc.h"
 
+// FreeType's words for its error codes, from its own list of them.
+static const char *ftErrorText(FT_Error error)
+{
+#undef FTERRORS_H_
+#define FT_ERRORDEF(e, v, s) \
+    case v:                  \
+        return s;
+#define FT_ERROR_START_LIST switch (error) {
+#define FT_ERROR_END_LIST }
+#include FT_ERRORS_H
+    return "unknown error";
+}
+
 QZYNffOTFMainNode::QZYNffOTFMainNode(SfntData *data, QZYNffNode *parent, const char *name, int access)
     : QZYNffNode(parent, name, access), m_data(data)
 {
@@ -567,7 +580,7 @@ void QZYNffOTFMainNode::pasteClipboardToNode(const QZYNClipboard &clipboard, con
         }
         return;
     }
-    QZYNApplication::uWarning(tr("[ERROR] SfntAddTable() failed with error code %1.").arg(int16_t(status)), true);
+    QZYNApplication::uWarning(tr("[ERROR] SfntAddTable() failed with error code %1.").arg(QZYN::ttStatus(int16_t(status))), true);
     std::free(bytes);
 }
 
@@ -582,7 +595,7 @@ void QZYNffOTFMainNode::dumpToFile(const char *name)
     if (status != 0)
         QZYNApplication::uWarning(tr("[ERROR] Node \"%1\" : ttdump(...,\"%2\") failed with error code %3.")
                                       .arg(QString::fromLatin1(*nodepath()), QString::fromLocal8Bit(name ? name : ""))
-                                      .arg(status),
+                                      .arg(QZYN::ttStatus(status)),
                                   true);
 }
 
@@ -944,7 +957,7 @@ QZYNffEBLCNode *QZYNffOTFMainNode::createBitmapLocationNode(int kind, QZYNffSele
             selection = QZYNffSelection(nodepath()->constData());
     }
     if (st != 0)
-        QZYNApplication::uWarning(tr("[ERROR] Create embedded bitmap tables failed with error code %1.").arg(st), true);
+        QZYNApplication::uWarning(tr("[ERROR] Create embedded bitmap tables failed with error code %1.").arg(QZYN::ttStatus(st)), true);
     return node;
 }
 
@@ -983,13 +996,14 @@ QZYNImage *QZYNffOTFMainNode::loadFTImage(unsigned glyph, int pixelWidth, int pi
         QZYNApplication::uWarning(tr("[ERROR] Setting FT char size to %1,%2 failed with error code %3.")
                                       .arg(pixelWidth)
                                       .arg(pixelHeight)
-                                      .arg(int(e)),
+                                      .arg(QZYN::statusText(int(e), ftErrorText(e))),
                                   true);
         return nullptr;
     }
     e = FT_Load_Glyph(face, index, flags);
     if (e) {
-        QZYN::trace("[ERROR] Loading FT glyph index %u failed with error code %d.\n", index, int(e));
+        QZYN::trace("[ERROR] Loading FT glyph index %u failed with error code %d (%s).\n", index, int(e),
+                    ftErrorText(e));
         return nullptr;
     }
     const FT_GlyphSlot slot = face->glyph;
@@ -1086,7 +1100,7 @@ int QZYNffOTFMainNode::ftNewFace()
     FT_Face face = nullptr;
     const FT_Error e = FT_New_Face(lib, file->encodedPath().constData(), FT_Long(fontindex()), &face);
     if (e) {
-        QZYNApplication::uWarning(tr("[ERROR] FT_New_Face() failed with error code %1.").arg(int(e)), true);
+        QZYNApplication::uWarning(tr("[ERROR] FT_New_Face() failed with error code %1.").arg(QZYN::statusText(int(e), ftErrorText(e))), true);
         return int(e);
     }
     m_face = face;
@@ -1128,13 +1142,14 @@ bool QZYNffOTFMainNode::ftXYK(unsigned glyph, int pixelWidth, int pixelHeight, d
     const unsigned index = gid2FTGlyphIndex(glyph);
     FT_Error e = FT_Set_Pixel_Sizes(face, FT_UInt(pixelWidth), FT_UInt(pixelHeight));
     if (e) {
-        QZYN::trace("[ERROR] Setting FT pixel sizes to %d,%d failed with error code %d.\n", pixelWidth, pixelHeight,
-                    int(e));
+        QZYN::trace("[ERROR] Setting FT pixel sizes to %d,%d failed with error code %d (%s).\n", pixelWidth,
+                    pixelHeight, int(e), ftErrorText(e));
         return false;
     }
     e = FT_Load_Glyph(face, index, flags);
     if (e) {
-        QZYN::trace("[ERROR] Loading FT glyph index %u failed with error code %d.\n", index, int(e));
+        QZYN::trace("[ERROR] Loading FT glyph index %u failed with error code %d (%s).\n", index, int(e),
+                    ftErrorText(e));
         return false;
     }
     const FT_Outline &o = face->glyph->outline;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "qzyn.h"
 #include "qzynapplication.h"
 #include "qzynclipboard.h"
 #include "qzynffotf.h"
@@ -543,7 +544,7 @@ void QZYNffNamingNode::mergeFromClipboard(const QZYNClipboard &clipboard, bool r
                                                       replace ? 1 : 0)
                               : int16_t(TT_SYNTAX_ERR);
     if (st != 0) {
-        QZYNApplication::uWarning(tr("[ERROR] NameTableMergeExtInt() failed with error code %1.").arg(st), true);
+        QZYNApplication::uWarning(tr("[ERROR] NameTableMergeExtInt() failed with error code %1.").arg(QZYN::ttStatus(st)), true);
         return;
     }
     // The merged records are an edit: the children are rebuilt from them and

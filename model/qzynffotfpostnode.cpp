@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "qzyn.h"
 #include "qzynapplication.h"
 #include "qzynclipboard.h"
 #include "qzynffotf.h"
@@ -126,7 +127,7 @@ void QZYNffPostNameList::fixupNode(int mode)
         if (st != 0)
             QZYNApplication::uWarning(tr("[ERROR] Fix up node \"%1\" failed with error code %2.")
                                           .arg(QString::fromLatin1(*nodepath()))
-                                          .arg(st),
+                                          .arg(QZYN::ttStatus(st)),
                                       true);
     }
     if (mode >= 1)

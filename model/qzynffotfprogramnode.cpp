@@ -1,5 +1,6 @@
 #include "qzynffotfprogramnode.h"
 
+#include "qzyn.h"
 #include "qzynapplication.h"
 #include "qzynffvalue.h"
 
@@ -43,7 +44,7 @@ QString QZYNffInstructionList::mnemonicString()
         const int16_t status = SfntMakeInstructionMnemonics(m_list);
         if (status != 0) {
             QZYNApplication::uWarning(
-                tr("[ERROR] SfntMakeInstructionMnemonics() failed with error code %1.").arg(status), true);
+                tr("[ERROR] SfntMakeInstructionMnemonics() failed with error code %1.").arg(QZYN::ttStatus(status)), true);
             return QString();
         }
     }

@@ -7,6 +7,7 @@
 #include <vector>
 #include <new>
 
+#include "qzyn.h"
 #include "qzynapplication.h"
 #include "qzynclipboard.h"
 #include "qzynffotf.h"
@@ -115,7 +116,7 @@ int16_t QZYNffOTFTabNode::ExtExt(uint32_t tag, uint8_t **bytes, uint32_t *length
     if (status != 0)
         QZYNApplication::uWarning(tr("[ERROR] External '%1' table data access failed with error code %2.")
                                       .arg(tagText(tag))
-                                      .arg(status),
+                                      .arg(QZYN::ttStatus(status)),
                                   true);
     return status;
 }
@@ -270,7 +271,7 @@ int16_t QZYNffOTFTabNode::replaceExtern(uint32_t tag, uint8_t *bytes, uint32_t l
     if (status != 0) {
         QZYNApplication::uWarning(tr("[ERROR] Adding or replacing external '%1' table failed with error code %2.")
                                       .arg(tagText(tag))
-                                      .arg(status),
+                                      .arg(QZYN::ttStatus(status)),
                                   true);
         m_status = 2;
     }
@@ -295,7 +296,7 @@ void QZYNffOTFTabNode::loadIntern()
         m_loadStatus = status;
         if (status != 0) {
             QZYNApplication::uWarning(
-                tr("[ERROR] Extern to intern conversion of '%1' table failed with error code %2.").arg(n).arg(status),
+                tr("[ERROR] Extern to intern conversion of '%1' table failed with error code %2.").arg(n).arg(QZYN::ttStatus(status)),
                 true);
             m_readFailure = readFailureNote(n, status, watch, length);
             QZYNApplication::uWarning(m_readFailure, true);
@@ -323,7 +324,7 @@ void QZYNffOTFTabNode::saveIntern()
     const int16_t status = IntExt(&bytes, &length);
     if (status != 0) {
         QZYNApplication::uWarning(
-            tr("[ERROR] Intern to extern conversion of '%1' table failed with error code %2.").arg(n).arg(status), true);
+            tr("[ERROR] Intern to extern conversion of '%1' table failed with error code %2.").arg(n).arg(QZYN::ttStatus(status)), true);
         m_status = 2;
         m_saveStatus = status;
         std::free(bytes);
@@ -415,7 +416,7 @@ void QZYNffOTFTabNode::dumpToFile(const char *fileName)
     if (status != 0) {
         QZYNApplication::uWarning(tr("[ERROR] Node \"%1\" : ttdump(...,\"%2\") failed with error code %3.")
                                       .arg(QString::fromLatin1(*nodepath()), QString::fromLocal8Bit(fileName))
-                                      .arg(status),
+                                      .arg(QZYN::ttStatus(status)),
                                   true);
         // The file named above is the dump's temporary file: the note names
         // the table the user asked for.
@@ -438,7 +439,7 @@ void QZYNffOTFTabNode::copyNodeToClipboard(QZYNClipboard &clipboard)
     const int16_t status = ExtIntExt(&bytes, &length);
     if (status != 0) {
         QZYNApplication::uWarning(
-            tr("[ERROR] Intern to extern conversion of '%1' table failed with error code %2.").arg(n).arg(status), true);
+            tr("[ERROR] Intern to extern conversion of '%1' table failed with error code %2.").arg(n).arg(QZYN::ttStatus(status)), true);
     } else if (bytes) {
         clipboard.putdata(bytes, length, nodepath()->constData(), QZYNff::NoIndex);
     } else {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "qzyn.h"
 #include "qzynapplication.h"
 
 static_assert(sizeof(vertOriginYMetricsArray) == 4, "4-byte VORG entries");
@@ -42,7 +43,7 @@ void QZYNffVORGList::fixupNode(int level)
         if (status != 0)
             QZYNApplication::uWarning(tr("[ERROR] Fix up node \"%1\" failed with error code %2.")
                                           .arg(QString::fromLatin1(*nodepath()))
-                                          .arg(status),
+                                          .arg(QZYN::ttStatus(status)),
                                       true);
         reset(m_table->numVertOriginYMetrics);
     }

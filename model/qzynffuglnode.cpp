@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "qzyn.h"
 #include "qzynapplication.h"
 #include "qzynclipboard.h"
 #include "qzynffotf.h"
@@ -287,7 +288,7 @@ void QZYNffUGLNode::saveGlyfLocaIntern()
         std::free(loca);
         reportUnfitGlyph(status);
         QZYNApplication::uWarning(
-            tr("[ERROR] Intern to extern conversion of 'glyf' and 'loca' tables failed with error code %1.").arg(status),
+            tr("[ERROR] Intern to extern conversion of 'glyf' and 'loca' tables failed with error code %1.").arg(QZYN::storeStatus(status)),
             true);
         m_status = 2;
         m_saveStatus = int16_t(status ? status : TT_SYNTAX_ERR);
@@ -319,7 +320,7 @@ void QZYNffUGLNode::saveGlyfLocaIntern()
         std::free(loca);
         QZYNApplication::uWarning(tr("[ERROR] Adding or replacing external '%1' table failed with error code %2.")
                                       .arg(QStringLiteral("loca"))
-                                      .arg(TT_TAB_NOT_FOUND),
+                                      .arg(QZYN::ttStatus(TT_TAB_NOT_FOUND)),
                                   true);
         m_status = 2;
         m_saveStatus = TT_TAB_NOT_FOUND;
@@ -504,7 +505,10 @@ bool QZYNffUGLNode::setOutline(int32_t gid, const QZYNOutline &outline)
     }
     if (status == -1)
         return true;
-    QZYNApplication::uWarning(tr("[ERROR] uglIndexSetRwb() failed with error code %1.").arg(status), true);
+    // 1 no such glyph, 2 no memory for the copy, else the outline buffer's.
+    const QString code = status == 2 ? QZYN::statusText(status, "out of memory")
+                                     : QZYN::rwbStatus(status, "no such glyph in the store");
+    QZYNApplication::uWarning(tr("[ERROR] uglIndexSetRwb() failed with error code %1.").arg(code), true);
     return false;
 }
 
@@ -525,7 +529,9 @@ bool QZYNffUGLNode::revertOutline(int32_t gid)
         QZYNApplication::uWarning(tr("[ERROR] Failed to revert newly created glyph %1 missing in saved file.").arg(gid),
                                   true);
     else
-        QZYNApplication::uWarning(tr("[ERROR] uglIndexRevertGlyph() failed with error code %1.").arg(status), true);
+        QZYNApplication::uWarning(tr("[ERROR] uglIndexRevertGlyph() failed with error code %1.")
+                                      .arg(QZYN::rwbStatus(status, "no such glyph, or a store that cannot revert")),
+                                  true);
     return false;
 }
 

@@ -2875,6 +2875,13 @@ Fehlende Unicodes:</translation>
     </message>
 </context>
 <context>
+    <name>QZYNUserAction</name>
+    <message>
+        <source>(%1 more in the message window)</source>
+        <translation>(%1 weitere im Meldungsfenster)</translation>
+    </message>
+</context>
+<context>
     <name>QZYNffBASEAxisList</name>
     <message>
         <source>[ERROR] Fixup list node &quot;%1&quot; to format level failed with error code %2.</source>
@@ -7022,6 +7029,14 @@ ADH:</translation>
         <source>[ERROR] Failed to import ZYN++ character layout file &quot;%1&quot; to selection &quot;%2&quot;.</source>
         <translation>[ERROR] ZYN++-Zeichenlayoutdatei &quot;%1&quot; kann nicht in die Auswahl &quot;%2&quot; importiert werden.</translation>
     </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
 </context>
 <context>
     <name>VelmoMainWindow</name>
@@ -7831,6 +7846,20 @@ y&apos; = y + dy</translation>
     <message>
         <source>shift point</source>
         <translation>Punkt verschieben</translation>
+    </message>
+    <message>
+        <source>Left drag: move the nearest point
+Middle click: insert a point
+Right click: delete the nearest point
+Ctrl+left click: change the point&apos;s kind
+Ctrl+middle click: insert a point on the outline
+Ctrl+right click: move the nearest point onto the outline</source>
+        <translation>Links ziehen: nächsten Punkt verschieben
+Mittelklick: Punkt einfügen
+Rechtsklick: nächsten Punkt löschen
+Strg+Linksklick: Punktart ändern
+Strg+Mittelklick: Punkt auf der Kontur einfügen
+Strg+Rechtsklick: nächsten Punkt auf die Kontur verschieben</translation>
     </message>
 </context>
 <context>
@@ -10498,6 +10527,21 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Execute Construction</source>
         <translation>Konstruktion ausführen</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharDigitize</name>
+    <message>
+        <source>Left click: start a contour
+Middle click: corner point
+Right click: curve point
+Ctrl+left click: tangent point
+Ctrl+middle click: close the contour</source>
+        <translation>Linksklick: Kontur beginnen
+Mittelklick: Eckpunkt
+Rechtsklick: Kurvenpunkt
+Strg+Linksklick: Tangentenpunkt
+Strg+Mittelklick: Kontur schließen</translation>
     </message>
 </context>
 <context>

@@ -2875,6 +2875,13 @@ Missing unicodes:</translation>
     </message>
 </context>
 <context>
+    <name>QZYNUserAction</name>
+    <message>
+        <source>(%1 more in the message window)</source>
+        <translation>(%1 more in the message window)</translation>
+    </message>
+</context>
+<context>
     <name>QZYNffBASEAxisList</name>
     <message>
         <source>[ERROR] Fixup list node &quot;%1&quot; to format level failed with error code %2.</source>
@@ -7153,6 +7160,14 @@ ADH:</translation>
         <source>[ERROR] Failed to import ZYN++ character layout file &quot;%1&quot; to selection &quot;%2&quot;.</source>
         <translation>[ERROR] Failed to import ZYN++ character layout file &quot;%1&quot; to selection &quot;%2&quot;.</translation>
     </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
 </context>
 <context>
     <name>VelmoMainWindow</name>
@@ -7962,6 +7977,20 @@ y&apos; = y + dy</translation>
     <message>
         <source>shift point</source>
         <translation>shift point</translation>
+    </message>
+    <message>
+        <source>Left drag: move the nearest point
+Middle click: insert a point
+Right click: delete the nearest point
+Ctrl+left click: change the point&apos;s kind
+Ctrl+middle click: insert a point on the outline
+Ctrl+right click: move the nearest point onto the outline</source>
+        <translation>Left drag: move the nearest point
+Middle click: insert a point
+Right click: delete the nearest point
+Ctrl+left click: change the point&apos;s kind
+Ctrl+middle click: insert a point on the outline
+Ctrl+right click: move the nearest point onto the outline</translation>
     </message>
 </context>
 <context>
@@ -10629,6 +10658,21 @@ Do you want to replace it?</translation>
     <message>
         <source>Execute Construction</source>
         <translation>Execute Construction</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharDigitize</name>
+    <message>
+        <source>Left click: start a contour
+Middle click: corner point
+Right click: curve point
+Ctrl+left click: tangent point
+Ctrl+middle click: close the contour</source>
+        <translation>Left click: start a contour
+Middle click: corner point
+Right click: curve point
+Ctrl+left click: tangent point
+Ctrl+middle click: close the contour</translation>
     </message>
 </context>
 <context>

@@ -2875,6 +2875,13 @@ Missing unicodes:</source>
     </message>
 </context>
 <context>
+    <name>QZYNUserAction</name>
+    <message>
+        <source>(%1 more in the message window)</source>
+        <translation>(ほか %1 件はメッセージウィンドウに)</translation>
+    </message>
+</context>
+<context>
     <name>QZYNffBASEAxisList</name>
     <message>
         <source>[ERROR] Fixup list node &quot;%1&quot; to format level failed with error code %2.</source>
@@ -6966,6 +6973,14 @@ ADH:</translation>
         <source>[ERROR] Failed to import ZYN++ character layout file &quot;%1&quot; to selection &quot;%2&quot;.</source>
         <translation>[ERROR] ZYN++ 文字レイアウトファイル &quot;%1&quot; を選択 &quot;%2&quot; にインポートできません。</translation>
     </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
 </context>
 <context>
     <name>VelmoMainWindow</name>
@@ -7775,6 +7790,20 @@ y&apos; = y + dy</translation>
     <message>
         <source>shift point</source>
         <translation>点を移動</translation>
+    </message>
+    <message>
+        <source>Left drag: move the nearest point
+Middle click: insert a point
+Right click: delete the nearest point
+Ctrl+left click: change the point&apos;s kind
+Ctrl+middle click: insert a point on the outline
+Ctrl+right click: move the nearest point onto the outline</source>
+        <translation>左ドラッグ: 最寄りの点を移動
+中クリック: 点を挿入
+右クリック: 最寄りの点を削除
+Ctrl+左クリック: 点の種類を変更
+Ctrl+中クリック: 輪郭上に点を挿入
+Ctrl+右クリック: 最寄りの点を輪郭上に移動</translation>
     </message>
 </context>
 <context>
@@ -10442,6 +10471,21 @@ Do you want to replace it?</source>
     <message>
         <source>Execute Construction</source>
         <translation>作図を実行</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharDigitize</name>
+    <message>
+        <source>Left click: start a contour
+Middle click: corner point
+Right click: curve point
+Ctrl+left click: tangent point
+Ctrl+middle click: close the contour</source>
+        <translation>左クリック: 輪郭を開始
+中クリック: 角の点
+右クリック: 曲線の点
+Ctrl+左クリック: 接線の点
+Ctrl+中クリック: 輪郭を閉じる</translation>
     </message>
 </context>
 <context>

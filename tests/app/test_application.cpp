@@ -545,3 +545,105 @@ TEST(LocaleCodec, StreamsCutAnywhereAndWhatCannotBeEncoded)
     EXPECT_FALSE(codec->canEncode(QString(lone, 5)));
     EXPECT_TRUE(codec->canEncode(QString::fromLocal8Bit("\xff\xfe")));
 }
+
+// An action the user asked for: the error lines it logs (warnings too where
+// it says so) come in one warning box at its end, titled with the action;
+// nested actions show one box; a line another box of the action showed is
+// not shown again; a line logged in pieces is taken whole.
+TEST_F(ApplicationTest, UserActionsShowTheirFailuresInOneBox)
+{
+    struct Case
+    {
+        const char *name;
+        bool warnings;
+        std::function<void()> run;
+        QStringList boxes; // the texts of the boxes asked, in order
+    };
+    const auto log = [](const char *text) { QZYNApplication::uWarning(QString::fromUtf8(text), true); };
+    const std::vector<Case> cases = {
+        {"notes only", false, [&] { log("[NOTE] fine."); }, {}},
+        {"an error", false, [&] { log("[NOTE] start."); log("[ERROR] It failed with error code 7 (words)."); },
+         {"[ERROR] It failed with error code 7 (words)."}},
+        {"warnings left out", false, [&] { log("[WARNING] Odd."); }, {}},
+        {"warnings taken", true, [&] { log("[WARNING] Odd."); log("[ERROR] Bad."); },
+         {"[WARNING] Odd.\n[ERROR] Bad."}},
+        {"nested", false,
+         [&] {
+             QZYNUserAction inner("Inner");
+             log("[ERROR] One.");
+         },
+         {"[ERROR] One."}},
+        {"in pieces", false,
+         [&] {
+             QZYNApplication::uWarning("[ERROR] Split ", false);
+             QZYNApplication::uWarning("line.", true);
+         },
+         {"[ERROR] Split line."}},
+        {"own box first", false,
+         [&] {
+             QZYNModal::Request r;
+             r.kind = QZYNModal::Request::Warning;
+             r.text = "[ERROR] Shown.";
+             QZYNModal::ask(r);
+             log("[ERROR] Shown.");
+             log("[ERROR] Other.");
+         },
+         {"[ERROR] Shown.", "[ERROR] Other."}},
+        {"own box after", false,
+         [&] {
+             log("[ERROR] Shown.");
+             QZYNModal::Request r;
+             r.kind = QZYNModal::Request::Critical;
+             r.text = "[ERROR] Shown.";
+             QZYNModal::ask(r);
+         },
+         {"[ERROR] Shown."}},
+    };
+    for (const Case &c : cases) {
+        std::vector<QZYNModal::Request> asked;
+        const QZYNModal::Handler old = QZYNModal::setHandler([&](const QZYNModal::Request &r) {
+            asked.push_back(r);
+            return QZYNModal::Answer();
+        });
+        {
+            QZYNUserAction action("Tool", c.warnings);
+            c.run();
+        }
+        QZYNModal::setHandler(old);
+        QStringList texts;
+        for (const QZYNModal::Request &r : asked)
+            texts << r.text;
+        EXPECT_EQ(texts, c.boxes) << c.name;
+        // The action's box comes last: a warning titled with the outer action.
+        if (!asked.empty() && std::string(c.name) != "own box after") {
+            EXPECT_EQ(asked.back().kind, QZYNModal::Request::Warning) << c.name;
+            EXPECT_EQ(asked.back().title, "Tool") << c.name;
+        }
+    }
+    // More than twelve lines: the first twelve and how many more.
+    std::vector<QZYNModal::Request> asked;
+    const QZYNModal::Handler old = QZYNModal::setHandler([&](const QZYNModal::Request &r) {
+        asked.push_back(r);
+        return QZYNModal::Answer();
+    });
+    {
+        QZYNUserAction action("Many");
+        for (int i = 0; i < 15; ++i)
+            QZYNApplication::uWarning(QString("[ERROR] Line %1.").arg(i), true);
+    }
+    QZYNModal::setHandler(old);
+    ASSERT_EQ(asked.size(), 1u);
+    const QStringList lines = asked[0].text.split('\n');
+    ASSERT_EQ(lines.size(), 13);
+    EXPECT_EQ(lines[11], "[ERROR] Line 11.");
+    EXPECT_EQ(lines[12], "(3 more in the message window)");
+    // Outside an action nothing is asked.
+    asked.clear();
+    QZYNModal::setHandler([&](const QZYNModal::Request &r) {
+        asked.push_back(r);
+        return QZYNModal::Answer();
+    });
+    QZYNApplication::uWarning("[ERROR] Alone.", true);
+    QZYNModal::setHandler(old);
+    EXPECT_TRUE(asked.empty());
+}

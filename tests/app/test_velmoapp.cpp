@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
 #include <QScreen>
@@ -1126,8 +1127,14 @@ TEST(VelmoApplication, DialogsRememberTheirFolders)
     uSet.clear();
     const QString cha = QString::fromStdString(folder + "/layout.cha");
     writeFile(cha.toStdString(), "not a layout\n");
+    QStringList boxes; // the warning boxes of failed imports
     {
         ModalAnswers imp([&](const QZYNModal::Request &r) {
+            if (r.kind == QZYNModal::Request::Warning) {
+                EXPECT_EQ(r.title, "Import");
+                boxes << r.text;
+                return buttonAnswer(QMessageBox::Ok);
+            }
             EXPECT_EQ(r.title, "Select file to import");
             EXPECT_EQ(r.directory, QFileInfo("./").absoluteFilePath());
             EXPECT_EQ(r.selectedFilter, VelmoApplication::chaFilter());
@@ -1137,8 +1144,10 @@ TEST(VelmoApplication, DialogsRememberTheirFolders)
         });
         app()->BrowserWidgetImportFile(openFile(a), QZYNffSelection("/OTF/noSuchTable"));
     }
-    EXPECT_TRUE(messages().contains("[ERROR] Failed to import ZYN++ character layout file \"" + cha +
-                                    "\" to selection \"/OTF/noSuchTable\"."));
+    const QString failed = "[ERROR] Failed to import ZYN++ character layout file \"" + cha +
+                           "\" to selection \"/OTF/noSuchTable\".";
+    EXPECT_TRUE(messages().contains(failed));
+    EXPECT_EQ(boxes, QStringList{failed});
     EXPECT_EQ(uSet.value("/directory/cha").toString(), QString::fromStdString(folder));
     {
         ModalAnswers cancel([](const QZYNModal::Request &) { return QZYNModal::Answer(); });
@@ -1808,8 +1817,13 @@ TEST(VelmoApplication, ImportingAVariationSequenceFile)
     // The next import starts where the last one was, with its filter; a
     // file that cannot be read fails.
     const QString missing = QString::fromStdString(folder + "/missing.uvs");
+    QStringList unreadable;
     {
         ModalAnswers imp([&](const QZYNModal::Request &r) {
+            if (r.kind == QZYNModal::Request::Warning) {
+                unreadable << r.text;
+                return buttonAnswer(QMessageBox::Ok);
+            }
             EXPECT_EQ(r.directory, QString::fromStdString(folder));
             EXPECT_EQ(r.selectedFilter, VelmoApplication::uvsFilter());
             QZYNModal::Answer x = filesAnswer({missing});
@@ -1818,9 +1832,9 @@ TEST(VelmoApplication, ImportingAVariationSequenceFile)
         });
         app()->BrowserWidgetImportFile(f, QZYNffSelection("/OTF"));
     }
-    EXPECT_TRUE(messages().contains("[ERROR] Import unicode variation sequence file, no read access to file \"" +
-                                    missing + "\"."))
-        << messages().toStdString();
+    const QString noAccess = "[ERROR] Import unicode variation sequence file, no read access to file \"" + missing + "\".";
+    EXPECT_TRUE(messages().contains(noAccess)) << messages().toStdString();
+    EXPECT_EQ(unreadable, QStringList{noAccess});
     closeAllFiles();
 }
 
@@ -1892,9 +1906,18 @@ TEST(VelmoApplication, ExportsTheFontFromTheFileMenu)
                     second.indexOf("[NOTE] Export ZYN++ font metadata file"));
         EXPECT_EQ(second.count("[ERROR]"), 1) << second.toStdString();
     }
-    ASSERT_EQ(asked.size(), 1u);
+    // The question, then the failure in a box of the export (the user asked
+    // for it), with the status's words.
+    ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[0].text, "Replace existing files \"DejaVuSans.zfm\", \"DejaVuSans.cha\", \"DejaVuSans.afm\", "
                              "\"DejaVuSans.fea\"?");
+    EXPECT_EQ(asked[1].kind, QZYNModal::Request::Warning);
+    EXPECT_EQ(asked[1].title, "Export");
+    EXPECT_TRUE(QRegularExpression("^\\[ERROR\\] Export ZYN\\+\\+ Font failure : uglRwsFontOpen\\(pto\\) failed with "
+                                   "error code \\d+ \\([^)]+\\): Not a directory\\.$")
+                    .match(asked[1].text)
+                    .hasMatch())
+        << asked[1].text.toStdString();
     EXPECT_EQ(readFile((dir + "/DejaVuSans.zz").toStdString()), oldZz);
     EXPECT_NE(readFile((dir + "/DejaVuSans.cha").toStdString()), "old");
     EXPECT_TRUE(QFileInfo(dir + "/plain").isFile());

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -434,12 +435,12 @@ TEST(CharComp, ContextMenuClicksAndClosingFiles)
     EXPECT_EQ(v.tool->m_codeset_combo->currentText(), "codes mapped in all fonts");
     EXPECT_EQ(v.tool->m_codeset_combo->count(), 4);
     auto labelWidth = [&](int line) { return f->charInfo()[size_t(line)].label->boundingRect().width(); };
-    EXPECT_GE(labelWidth(0), 216 - 1e-9);
+    EXPECT_NEAR(labelWidth(0), QZYNffCharCompFunction::LabelShare * 216, 1e-9);
     EXPECT_NEAR(v.glyph(1)->pos().x() + v.glyph(1)->trans.matrix().dx() -
                     (v.glyph(0)->pos().x() + v.glyph(0)->trans.matrix().dx()),
                 1.8 * 120, 1e-9);
     contextMenu(v, v.glyphPoint(1), "Hide FreeSerif.otf");
-    EXPECT_GE(labelWidth(0), 432 - 1e-9);
+    EXPECT_NEAR(labelWidth(0), QZYNffCharCompFunction::LabelShare * 432, 1e-9);
     // One visible font: "all fonts" is its own set, its own unmapped entry empty.
     v.chooseCodeSet("codes mapped in all fonts");
     {
@@ -503,6 +504,61 @@ TEST(CharComp, SceneRectangleShownWhiteOnLightBlue)
     EXPECT_EQ(shot.pixel(shot.width() - 2, shot.height() - 2), blue.rgb());
     // Inside, just within the top left corner, white.
     EXPECT_EQ(shot.pixel(inside.topLeft() + QPoint(2, 2)), QColor(Qt::white).rgb());
+}
+
+// The font names under the glyphs, as the view paints them: every label's
+// text lies in a box of its own, at every window size the user picks (twelve
+// fonts side by side when the program runs this test alone).
+TEST(CharComp, FontLabelsDoNotOverlap)
+{
+    Viewer v;
+    ASSERT_NE(v.tool, nullptr);
+    v.typeCode("0x41");
+    QZYNffTextView *view = v.tool->m_text_view;
+    // Where the label's text lands on the viewport: its box mapped there,
+    // the text laid out in it as the item paints it (centred, bottom,
+    // shortened to the box's width).
+    const QFontMetricsF metrics(view->viewport()->font());
+    auto painted = [&](const QZYNUnscaledTextItem *l) {
+        const QRectF box = view->viewportTransform().mapRect(l->sceneBoundingRect());
+        return metrics.boundingRect(box, QZYNUnscaledTextItem::shownFlags(metrics, box.height()),
+                                    l->shownText(metrics, box.width()));
+    };
+    auto glyphBox = [&](int line) {
+        QZYNffCharacterItem *g = v.glyph(line);
+        // Less a rounding's worth: a label may start where the box ends.
+        return view->viewportTransform().mapRect(g->mapToScene(g->CharBoxRect()).boundingRect()).adjusted(0, 0, 0, -1e-6);
+    };
+    auto check = [&](const char *what) {
+        std::vector<std::pair<QRectF, QRectF>> shown; // box, text
+        std::vector<QString> names;
+        for (const auto &c : v.f()->charInfo())
+            if (c.label && c.label->isVisible()) {
+                shown.emplace_back(c.label->sceneBoundingRect(), painted(c.label));
+                names.push_back(c.label->text());
+                EXPECT_EQ(c.label->toolTip(), c.label->text()) << what;
+            }
+        ASSERT_FALSE(shown.empty()) << what;
+        // No text runs into a glyph's box.
+        for (size_t i = 0; i < shown.size(); ++i)
+            for (int g = 0; g < v.lines(); ++g)
+                if (v.glyph(g) && v.glyph(g)->isVisible())
+                    EXPECT_FALSE(shown[i].second.intersects(glyphBox(g)))
+                        << what << ": text of " << names[i].toStdString() << " and glyph " << g;
+        for (size_t i = 0; i < shown.size(); ++i)
+            for (size_t j = i + 1; j < shown.size(); ++j) {
+                EXPECT_FALSE(shown[i].first.intersects(shown[j].first))
+                    << what << ": boxes of " << names[i].toStdString() << " and " << names[j].toStdString();
+                EXPECT_FALSE(shown[i].second.intersects(shown[j].second))
+                    << what << ": texts of " << names[i].toStdString() << " and " << names[j].toStdString();
+            }
+    };
+    for (const QSize size : {QSize(1280, 400), QSize(700, 300), QSize(1600, 900)}) {
+        v.tool->resize(size);
+        QApplication::processEvents();
+        check(qPrintable(QStringLiteral("%1 fonts at %2x%3").arg(v.lines()).arg(size.width()).arg(size.height())));
+    }
+    saveShot(*v.tool, "charcomp_labels");
 }
 
 TEST(CharComp, CodeCountsHoldTheFullRange)

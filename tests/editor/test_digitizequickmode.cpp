@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QGraphicsSceneMouseEvent>
+#include <QToolButton>
 #include <cmath>
 
 #include "glyphwindowfixture.h"
@@ -83,6 +84,46 @@ unsigned gidOf(const std::string &font, const char *glyph)
 }
 
 } // namespace
+
+// Neither tool has a page: the buttons of the Tools box say, under the
+// pointer, what each mouse button does (after the name and its key).
+TEST(DigitizeQuickMode, ButtonsTellTheMouseButtons)
+{
+    ToolWindow w("DejaVuSans.ttf", 36);
+    auto button = [&](const QString &name) -> QToolButton * {
+        for (QToolButton *b : w.window->findChildren<QToolButton *>())
+            if (b->defaultAction() && b->defaultAction()->iconText() == name)
+                return b;
+        return nullptr;
+    };
+    struct Case
+    {
+        const char *name;
+        std::vector<const char *> lines;
+    };
+    const std::vector<Case> cases = {
+        {"Digitize",
+         {"Left click: start a contour", "Middle click: corner point", "Right click: curve point",
+          "Ctrl+left click: tangent point", "Ctrl+middle click: close the contour"}},
+        {"Quick Mode",
+         {"Left drag: move the nearest point", "Middle click: insert a point", "Right click: delete the nearest point",
+          "Ctrl+left click: change the point's kind", "Ctrl+middle click: insert a point on the outline",
+          "Ctrl+right click: move the nearest point onto the outline"}},
+    };
+    for (const Case &c : cases) {
+        QToolButton *b = button(c.name);
+        ASSERT_NE(b, nullptr) << c.name;
+        const QStringList tip = b->toolTip().split('\n');
+        ASSERT_EQ(tip.size(), int(c.lines.size()) + 1) << b->toolTip().toStdString();
+        EXPECT_TRUE(tip[0].startsWith(c.name)) << tip[0].toStdString();
+        EXPECT_EQ(tip[0], b->defaultAction()->text().remove('&') + ": " +
+                              b->defaultAction()->shortcut().toString(QKeySequence::NativeText))
+            << "the key stays";
+        for (size_t i = 0; i < c.lines.size(); ++i)
+            EXPECT_EQ(tip[int(i) + 1], c.lines[i]) << c.name;
+        EXPECT_TRUE(b->defaultAction()->statusTip().startsWith(c.lines[0])) << c.name;
+    }
+}
 
 TEST(Digitize, ContoursPointByPointOnEmptyGlyphs)
 {

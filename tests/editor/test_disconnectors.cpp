@@ -13,6 +13,7 @@
 #include <QTranslator>
 #include <cmath>
 
+#include "modalanswers.h"
 #include "outlinefonts.h"
 #include "qzynfffuncchardiscon.h"
 #include "qzynguidelines.h"
@@ -278,8 +279,11 @@ TEST(Disconnectors, TCutBetweenTwoCornersSavedAndBadSelectionsLogged)
             curvePoint = k;
     for (const std::vector<int> &bad : std::vector<std::vector<int>>{{a}, {a, b, left}, {a, curvePoint}}) {
         w.selectPoints(bad);
+        ModalAnswers box(QMessageBox::Ok);
         const std::string log = captureOut([&] { w.press(w.tPage()->ui.m_exec_button); });
         EXPECT_NE(log.find("[ERROR] Bad point selection."), std::string::npos) << log;
+        ASSERT_EQ(box.requests.size(), 1u);
+        EXPECT_EQ(box.requests[0].text, "[ERROR] Bad point selection.");
         EXPECT_EQ(w.undoCount(), 0);
         EXPECT_EQ(w.outline()->numberOfContours(), 1);
     }
@@ -369,7 +373,9 @@ TEST(Disconnectors, XCutAtTheCrossingByClickOrFourCorners)
     QApplication::processEvents();
     const int steps = w.undoCount();
     w.selectPoints({points[0], points[1], points[2]});
+    ModalAnswers box(QMessageBox::Ok);
     log = captureOut([&] { w.press(w.xPage()->ui.m_exec_button); });
+    EXPECT_EQ(box.requests.size(), 1u);
     EXPECT_NE(log.find("[ERROR] Bad point selection ."), std::string::npos) << log;
     EXPECT_EQ(w.undoCount(), steps);
     EXPECT_EQ(w.outline()->numberOfContours(), 1);

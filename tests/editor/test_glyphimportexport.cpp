@@ -606,6 +606,68 @@ TEST(GlyphImport, SvgFixturesAsATable)
     }
 }
 
+// Failures of the imports and exports the user asked for: the line in the
+// message window names the status with its words, and a warning box titled
+// with the action shows the same line (the file dialog is the only other
+// question).
+TEST(GlyphImportExport, FailuresCarryTheirWordsIntoTheMessageWindowAndABox)
+{
+    isolateSettings();
+    QZYNApplication *app = QZYNApplication::instance();
+    app->createLogWindow(nullptr);
+    ASSERT_NE(app->logWindow(), nullptr);
+    const QString dir = QString::fromStdString(tempDir()) + "/failures";
+    QDir().mkpath(dir);
+    writeText(dir + "/nothing.eps", "%!PS-Adobe-2.0 EPSF-3.0\n%%BoundingBox: 0 0 400 400\nnewpath 0 0 moveto\n");
+    writeText(dir + "/truncated.svg", "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" <path d=\"M");
+    const QString gone = dir + "/no-such-folder/";
+    struct Case
+    {
+        const char *name;
+        bool import;
+        QString file, filter;
+        QString line; // the whole line, "%1" the file name
+        const char *title;
+    };
+    const std::vector<Case> cases = {
+        {"eps-import-missing", true, dir + "/missing.eps", QZYNffFuncImport::epsFilter(),
+         "[ERROR] rwb_import_eps() failed with error code 1018 (the file cannot be read).", "Import"},
+        {"svg-import-truncated", true, dir + "/truncated.svg", QZYNffFuncImport::svgFilter(),
+         "[ERROR] rwb_import_svg() failed with error code 1014 (the document is not valid SVG).", "Import"},
+        {"svg-export-no-folder", false, gone + "A.svg", QZYNffFuncExport::svgFilter(),
+         "[ERROR] rwb_export_svg(prwb,\"%1\") failed with error code 1 (the file cannot be written, or a point "
+         "cannot be written).",
+         "Export"},
+        {"eps-export-no-folder", false, gone + "A.eps", QZYNffFuncExport::epsFilter(),
+         "[ERROR] Failed to open EPS file %1.", "Export"},
+        // Nothing imported: the warning comes in the box too.
+        {"eps-import-paints-nothing", true, dir + "/nothing.eps", QZYNffFuncImport::epsFilter(),
+         "[WARNING] EPS file %1 paints nothing.", "Import"},
+    };
+    Window w("DejaVuSans.ttf", gidOf(fontPath("DejaVuSans.ttf"), "A"));
+    for (const Case &c : cases) {
+        const int before = app->logWindow()->text().size();
+        const Outcome r = c.import ? importFrom(w, c.file, c.filter) : exportAs(w, c.file, c.filter);
+        const QString line = c.line.contains("%1") ? c.line.arg(c.file) : c.line;
+        const QString shown = app->logWindow()->text().mid(before);
+        EXPECT_TRUE(shown.contains(line)) << c.name << ": " << shown.toStdString();
+        // Every status shown comes with its words.
+        const QRegularExpression bare("error code \\d+\\.");
+        EXPECT_FALSE(bare.match(shown).hasMatch()) << c.name << ": " << shown.toStdString();
+        ASSERT_EQ(r.requests.size(), 2u) << c.name;
+        EXPECT_EQ(r.requests[1].kind, QZYNModal::Request::Warning) << c.name;
+        EXPECT_EQ(r.requests[1].title, c.title) << c.name;
+        // The box holds the action's error lines, the one above among them.
+        const QString box = r.requests[1].text;
+        EXPECT_TRUE(box.split('\n').contains(line)) << c.name << ": " << box.toStdString();
+        for (const QString &l : box.split('\n'))
+            EXPECT_TRUE((l.startsWith("[ERROR] ") || l.startsWith("[WARNING] ")) && shown.contains(l))
+                << c.name << ": " << l.toStdString();
+    }
+    // A cancelled import is no failure: no box.
+    EXPECT_EQ(importFrom(w, QString(), QString()).requests.size(), 1u);
+}
+
 TEST(GlyphImport, NoGlyphRunsTheDialogsAndChangesNothing)
 {
     isolateSettings();

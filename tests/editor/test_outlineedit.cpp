@@ -281,7 +281,7 @@ TEST(OutlinePointOps, MessagesResultsAndUnchangedBlocks)
     bool ok = true;
     std::string out = velmotest::captureOut([&] { ok = e->deletePoint(QPointF(10, 10)); });
     EXPECT_FALSE(ok);
-    EXPECT_EQ(out, "[ERROR] Delete point failed with error code 1.\n");
+    EXPECT_EQ(out, "[ERROR] Delete point failed with error code 1 (no point near the position).\n");
 
     for (int kind : Kinds) {
         const std::vector<char> instr = instructionBlob();
@@ -291,7 +291,7 @@ TEST(OutlinePointOps, MessagesResultsAndUnchangedBlocks)
         // nothing near enough: refused, the block as it was
         out = velmotest::captureOut([&] { ok = o->deletePoint(QPointF(9e6, 9e6)); });
         EXPECT_FALSE(ok);
-        EXPECT_EQ(out, "[ERROR] Delete point failed with error code 1.\n");
+        EXPECT_EQ(out, "[ERROR] Delete point failed with error code 1 (no point near the position).\n");
         EXPECT_EQ(block(*o), before);
         out = velmotest::captureOut([&] { ok = o->deletePoint(QPointF(1100, 500)); });
         EXPECT_TRUE(ok) << kind << out;

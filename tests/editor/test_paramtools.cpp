@@ -14,6 +14,7 @@
 #include <cstdlib>
 
 #include "glyphwindowfixture.h"
+#include "modalanswers.h"
 #include "outlinefonts.h"
 #include "qzynffcharacter.h"
 #include "qzynfffunccharrounding.h"
@@ -514,7 +515,9 @@ TEST(StemAdjustTool, QuadraticRefusedAndWiderStemSaved)
         typeInto(w.stemPage()->ui.m_verstraight_edit, "20");
         EXPECT_TRUE(w.stemPage()->ui.m_exec_button->isEnabled());
         QZYNApplication::instance()->openLog(stdout);
+        ModalAnswers box(QMessageBox::Ok);
         const std::string log = captureOut([&] { w.press(w.stemPage()->ui.m_exec_button); });
+        EXPECT_EQ(box.requests.size(), 1u);
         EXPECT_NE(log.find("[ERROR] Stem adjustment not supported for current outline format."), std::string::npos)
             << log;
         EXPECT_EQ(w.undoCount(), 0);
@@ -564,8 +567,15 @@ TEST(StemAdjustTool, AnOutlineWithoutRoomForTwiceItsPointsFailsWithCode100)
     const int steps = w.undoCount();
     const auto before = w.points();
     QZYNApplication::instance()->openLog(stdout);
+    ModalAnswers box(QMessageBox::Ok);
     const std::string log = captureOut([&] { w.press(p->ui.m_exec_button); });
-    EXPECT_NE(log.find("[ERROR] Stem Adjustment failed with error code 100."), std::string::npos) << log;
+    const std::string line = "[ERROR] Stem Adjustment failed with error code 100 (out of memory).";
+    EXPECT_NE(log.find(line), std::string::npos) << log;
+    // The user pressed Execute: the failure comes in a box too.
+    ASSERT_EQ(box.requests.size(), 1u);
+    EXPECT_EQ(box.requests[0].kind, QZYNModal::Request::Warning);
+    EXPECT_EQ(box.requests[0].title, "Stem Adjustment");
+    EXPECT_EQ(box.requests[0].text.toStdString(), line);
     EXPECT_EQ(w.undoCount(), steps);
     EXPECT_EQ(w.points(), before);
 }

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTranslator>
 
+#include "modalanswers.h"
 #include "glyphwindowfixture.h"
 #include "outlinefonts.h"
 #include "qzynactiongroup.h"
@@ -394,8 +395,15 @@ TEST(ShiftTool, AFailedMiddleClickCommitsNothing)
     // A buffer without room for another point: the insertion fails.
     rwb_data *b = w.outline()->buffer();
     b->lkxy = b->zqtot;
+    // A click on the canvas is no action asked for by name: the message
+    // window tells, with the status's words, and no box interrupts.
+    ModalAnswers box(QMessageBox::Ok);
     std::string log = captureOut([&] { w.click(w.viewPos(mid.x(), mid.y()), Qt::NoModifier, Qt::MiddleButton); });
-    EXPECT_NE(log.find("[ERROR] Insert point failed"), std::string::npos) << log;
+    EXPECT_NE(log.find("[ERROR] Insert point failed with error code 1 (no room for another point, or no place for "
+                       "it near the position)."),
+              std::string::npos)
+        << log;
+    EXPECT_TRUE(box.requests.empty());
     EXPECT_EQ(w.undoCount(), 0);
     EXPECT_FALSE(w.edit->undoAction()->isEnabled());
     EXPECT_FALSE(w.file->changed());

@@ -21,6 +21,7 @@
 #include <cstdlib>
 
 #include "workertoolwindow.h"
+#include "modalanswers.h"
 #include "outlinefonts.h"
 #include "qzynfffunccharcn.h"
 #include "qzynfffunccharcontoursequence.h"
@@ -787,8 +788,13 @@ TEST(ContouringTool, AFailingWorkerLeavesTheGlyphAndNoStep)
         typeInto(e, "0");
     const auto before = w.points();
     QZYNApplication::instance()->openLog(stdout);
+    ModalAnswers box(QMessageBox::Ok);
     const std::string log = captureOut([&] { w.press(p->ui.m_exec_button); });
-    EXPECT_NE(log.find("[ERROR] Contouring failed with error code 1"), std::string::npos) << log;
+    const std::string line = "[ERROR] Contouring failed with error code 1 (the offset contours could not be made)";
+    EXPECT_NE(log.find(line), std::string::npos) << log;
+    ASSERT_EQ(box.requests.size(), 1u);
+    EXPECT_EQ(box.requests[0].kind, QZYNModal::Request::Warning);
+    EXPECT_EQ(box.requests[0].text.toStdString(), line);
     EXPECT_EQ(w.points(), before);
     EXPECT_EQ(w.undoCount(), 0);
     EXPECT_EQ(w.selectedContours(), (std::vector<int>{0, 1})) << "the selection stays";
@@ -827,7 +833,9 @@ TEST(ContourSequenceTool, AGlyphWithoutContoursIsInvalidInput)
     QApplication::processEvents();
     EXPECT_TRUE(w.csqPage()->ui.m_exec_button->isEnabled()) << "automatic needs no selection";
     QZYNApplication::instance()->openLog(stdout);
+    ModalAnswers box(QMessageBox::Ok);
     const std::string log = captureOut([&] { w.press(w.csqPage()->ui.m_exec_button); });
+    EXPECT_EQ(box.requests.size(), 1u);
     EXPECT_NE(log.find("[ERROR] Invalid input data for function \"Sequence of Points / Contours\"."), std::string::npos)
         << log;
     EXPECT_EQ(w.undoCount(), 0);

@@ -22,6 +22,7 @@
 #include <set>
 #include <sstream>
 
+#include "libmessages.h"
 #include "featest.h"
 #include "fonttables.h"
 #include "ftraster.h"
@@ -364,10 +365,18 @@ TEST(ExportsZfm, ReplacesAnExistingFile)
     const std::string dir = tempDir();
     const std::string fresh = dir + "/fresh.zfm", old = dir + "/old.zfm";
     ASSERT_TRUE(writeFile(old, "old contents\n"));
+    std::string said;
     captureOut([&] {
+        LibMessages messages;
         EXPECT_TRUE(ZEROzez::ExportZfm(h, 0, q(fresh)).isEmpty());
         EXPECT_TRUE(ZEROzez::ExportZfm(h, 0, q(old)).isEmpty());
+        said = messages.errors;
     });
+    // The notes name the user's files, not the private ones beside them.
+    EXPECT_NE(said.find("ttf2zfm: created zfm file " + fresh + "\n"), std::string::npos) << said;
+    EXPECT_NE(said.find("ttf2zfm: created zfm file " + old + "\n"), std::string::npos) << said;
+    EXPECT_EQ(said.find("/.fresh.zfm"), std::string::npos) << said;
+    EXPECT_EQ(said.find("/.old.zfm"), std::string::npos) << said;
     const std::string text = readFile(old);
     EXPECT_EQ(text.rfind("StartFontMetrics", 0), 0u) << text.substr(0, 80);
     EXPECT_GT(text.size(), 200u);
@@ -747,7 +756,7 @@ TEST(ExportsWrites, FailuresNameTheReason)
          "no write access to file \"%1\"", "error writing file \"%1\""},
         {"x.fea", [&](const QString &p) { return ZEROzez::ExportFeatures(h, 0, p, 31); },
          "failed to open file \"%1\" for writing", "error writing file \"%1\""},
-        {"x.zfm", [&](const QString &p) { return ZEROzez::ExportZfm(h, 0, p); }, "ttf2zfm() failed with error code 1",
+        {"x.zfm", [&](const QString &p) { return ZEROzez::ExportZfm(h, 0, p); }, "ttf2zfm() failed with error code 1 (the file cannot be made)",
          QString()},
     };
     for (const Case &c : cases) {

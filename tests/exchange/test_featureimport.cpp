@@ -157,14 +157,14 @@ TEST(FeatureImport, FailuresLeaveTheFontUntouched)
 
     uSet.setValue(kFeatureCompilerKey, folder + "/no-such-compiler");
     QString r = importInto(f, 0, good, 31, &log);
-    EXPECT_EQ(QString("feature file \"%1\" failed with error code 1").arg(QString::fromStdString(good)), r);
+    EXPECT_EQ(QString("feature file \"%1\" failed with error code 1 (the compilation failed)").arg(QString::fromStdString(good)), r);
     EXPECT_NE(log.find("HOT [FATAL] feature compiler not found: " + folder.toStdString() + "/no-such-compiler"),
               std::string::npos)
         << log;
     uSet.setValue(kFeatureCompilerKey, QString::fromLatin1(kFeatureCompilerDefault));
 
     r = importInto(f, 0, bad, 31, &log);
-    EXPECT_EQ(QString("feature file \"%1\" failed with error code 1").arg(QString::fromStdString(bad)), r);
+    EXPECT_EQ(QString("feature file \"%1\" failed with error code 1 (the compilation failed)").arg(QString::fromStdString(bad)), r);
     EXPECT_NE(log.find("HOT [ERROR] " + bad + ":3:"), std::string::npos) << log;
     EXPECT_NE(log.find("HOT [FATAL] aborting because of errors"), std::string::npos) << log;
 
@@ -178,7 +178,9 @@ TEST(FeatureImport, FailuresLeaveTheFontUntouched)
     // Mask 0: compiled, nothing taken.
     r = importInto(f, 0, good, 0, &log);
     EXPECT_TRUE(r.isEmpty()) << r.toStdString();
-    EXPECT_NE(log.find("Wrote new feature stub file"), std::string::npos) << log;
+    // The note names the user's file, not the stub in the removed folder.
+    EXPECT_NE(log.find("HOT [NOTE] Compiled feature file '" + good + "'."), std::string::npos) << log;
+    EXPECT_EQ(log.find("features.otf"), std::string::npos) << log;
     EXPECT_FALSE(f.changed());
     EXPECT_TRUE(tmp.entries().isEmpty()) << tmp.entries().join(",").toStdString();
 

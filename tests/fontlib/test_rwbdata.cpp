@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "rwbdata.h"
@@ -257,6 +259,26 @@ TEST(RwbData, FlagsAndStatus)
     p->kh = 1000;
     EXPECT_EQ(rwb_kh(p, 15000), 1000);
     rwb_free(&p);
+}
+
+// Every status the buffer's operations and the file layers return has its
+// own words; unknown codes say so.
+TEST(RwbData, StatusTexts)
+{
+    std::set<std::string> seen;
+    for (int32_t st : {RWBS_NO_MEMORY, RWBS_INVAL_ARG, RWBS_NO_RWS_DATA, RWBS_NO_RWB_DATA, RWBS_LUN_ERR, RWBS_FMT_ERR,
+                       RWBS_MAXKXY_ERR, RWBS_MAXKHEAD_ERR, RWBS_DRAW_ERR, RWBS_DEFLATE_ERR, RWBS_INFLATE_ERR,
+                       RWBS_EMPTY_CONTOUR_ERR, RWBS_IMPLEMENTATION_ERR, 2, 17, 18, 22}) {
+        const std::string text = rwb_status_text(st);
+        EXPECT_TRUE(seen.insert(text).second) << st << ": " << text;
+        EXPECT_NE(text, "unknown status") << st;
+    }
+    EXPECT_STREQ(rwb_status_text(106), "the point capacity is too small and may not grow");
+    EXPECT_STREQ(rwb_status_text(0), "no error");
+    EXPECT_STREQ(rwb_status_text(1019), "an error of the converter");
+    EXPECT_STREQ(rwb_status_text(7), "an error of the font file");
+    EXPECT_STREQ(rwb_status_text(113), "unknown status");
+    EXPECT_STREQ(rwb_status_text(-3), "unknown status");
 }
 
 TEST(RwbData, ScanlineViews)

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -255,6 +256,18 @@ TEST(StructEdit, DamagedFlatFormsAreRefusedWithoutLeaksOrForeignPointers)
     EXPECT_EQ(ste_inflate_range(&b, buf.data(), &lf, 0), STE_EOF_PFROM_ERR);
     ste_free(&a, STE_FL_ALL);
     ste_free(&b, STE_FL_ALL);
+}
+
+// Every status has words of its own; the messages show them with the code.
+TEST(StructEdit, StatusTexts)
+{
+    std::set<std::string> seen;
+    for (int st = STE_OK; st <= STE_OUT_OF_MEMORY; ++st) {
+        EXPECT_NE(std::string(ste_status_text(st)), "unknown status") << st;
+        EXPECT_TRUE(seen.insert(ste_status_text(st)).second) << st;
+    }
+    EXPECT_STREQ(ste_status_text(STE_OUT_OF_MEMORY), "out of memory");
+    EXPECT_STREQ(ste_status_text(12), "unknown status");
 }
 
 TEST(StructEdit, RangesInsertRemoveAndClamp)

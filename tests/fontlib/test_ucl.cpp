@@ -78,6 +78,15 @@ TEST(Ucl, EmptyValuesAndNulls)
     EXPECT_EQ(p, nullptr);
 }
 
+TEST(Ucl, StatusTexts)
+{
+    EXPECT_STREQ(uclStatusText(UCL_OK), "no error");
+    EXPECT_STREQ(uclStatusText(UCL_OUT_OF_MEMORY), "out of memory");
+    EXPECT_STREQ(uclStatusText(UCL_OUT_OF_RANGE), "a code or glyph beyond the list's sizes");
+    EXPECT_STREQ(uclStatusText(UCL_DATA_ERROR), "bad list data");
+    EXPECT_STREQ(uclStatusText(4), "unknown status");
+}
+
 TEST(Ucl, FindCodeNeedsTheListsCodeType)
 {
     UCL *p = numList({{0x41, 3}});

@@ -573,7 +573,7 @@ TEST(DamagedTree, FailedConversionLogsTableOffsetAndStatus)
             ASSERT_NE(table, nullptr);
             table->childNodes(1);
         });
-        const std::string error = "[ERROR] Extern to intern conversion of 'GPOS' table failed with error code 7006.\n";
+        const std::string error = "[ERROR] Extern to intern conversion of 'GPOS' table failed with error code 7006 (bad table data).\n";
         const size_t at = log.find(error);
         ASSERT_NE(at, std::string::npos) << log;
         EXPECT_EQ(log.compare(at + error.size(), note.size() + 1, note + "\n"), 0) << log;

@@ -10,6 +10,7 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -264,6 +265,19 @@ TEST(GlyphImages, AnEditedGlyphHasNoFreeTypeImage)
     captureOut([&] { ASSERT_TRUE(f.setOutline(0, 36, *o)); });
     EXPECT_EQ(f.loadImage(0, 36, 20, 20, 0), nullptr);
     EXPECT_NE(std::unique_ptr<QZYNImage>(f.loadImage(0, 37, 20, 20, 0)), nullptr);
+}
+
+// FreeType's failures name its code with FreeType's own words.
+TEST(GlyphImages, AFaceThatCannotOpenSaysWhy)
+{
+    const std::string path = copyToTemp(fontPath("DejaVuSans.ttf"), "gone.ttf");
+    QZYNffOTF f(QString::fromStdString(path), 0);
+    ASSERT_NE(f.mainNode(0), nullptr);
+    ASSERT_EQ(std::remove(path.c_str()), 0);
+    int e = 0;
+    const std::string log = captureOut([&] { e = f.mainNode(0)->ftNewFace(); });
+    EXPECT_EQ(e, 1);
+    EXPECT_EQ(log, "[ERROR] FT_New_Face() failed with error code 1 (cannot open resource).\n");
 }
 
 // ------------------------------------------------------------ embedded bitmaps

@@ -348,7 +348,7 @@ TEST(KernNode, TooManyPairsFailTheSave)
     EXPECT_EQ(p->count(), 10921u);
     EXPECT_NE(log.find("value 65540 out of range"), std::string::npos) << log.substr(0, 500);
     log = captureOut([&] { EXPECT_EQ(f.saveAs(path), 2); });
-    EXPECT_NE(log.find("[ERROR] Intern to extern conversion of 'kern' table failed with error code 7006."),
+    EXPECT_NE(log.find("[ERROR] Intern to extern conversion of 'kern' table failed with error code 7006 (bad table data)."),
               std::string::npos)
         << log;
     EXPECT_EQ(readFile(path.toStdString()), before);

@@ -378,7 +378,7 @@ TEST(OTF, PasteReplaceAndRemoveTables)
     // Failure: no font data behind the node.
     QZYNffOTFMainNode orphan(nullptr, nullptr, nullptr, 2);
     const std::string out = captureOut([&] { orphan.pasteClipboardToNode(cff, QZYNffSelection("/OTF")); });
-    EXPECT_EQ(out, "[ERROR] SfntAddTable() failed with error code 7006.\n");
+    EXPECT_EQ(out, "[ERROR] SfntAddTable() failed with error code 7006 (bad table data).\n");
     // Remove a table.
     const unsigned before = a.singleFont()->SDHead->numTables;
     captureOut([&] { a.removeSelection(QZYNffSelection("/OTF/XYZW"), 1, true); });

@@ -896,7 +896,7 @@ TEST(Damaged, TruncatedTablesStayRawAndAreSavedUnchanged)
         QZYNffOTFTabNode *t = qobject_cast<QZYNffOTFTabNode *>(m->getChildNode(c.node));
         ASSERT_NE(t, nullptr);
         std::string log = captureOut([&] { EXPECT_TRUE(t->childNodes(3).isEmpty()); });
-        EXPECT_NE(log.find(QString("[ERROR] Extern to intern conversion of '%1' table failed with error code 7006.")
+        EXPECT_NE(log.find(QString("[ERROR] Extern to intern conversion of '%1' table failed with error code 7006 (bad table data).")
                                .arg(c.node)
                                .toStdString()),
                   std::string::npos)
@@ -963,7 +963,7 @@ TEST(Damaged, FailingConversionFailsTheSaveAndKeepsTheEdits)
         m->changeINumber("maxp/Struct/numGlyphs", 6254, true);
         EXPECT_EQ(f.saveAs(path), 2);
     });
-    EXPECT_NE(log.find("[ERROR] Intern to extern conversion of 'hmtx' table failed with error code 7006."),
+    EXPECT_NE(log.find("[ERROR] Intern to extern conversion of 'hmtx' table failed with error code 7006 (bad table data)."),
               std::string::npos)
         << log;
     EXPECT_NE(log.find("/OTF/hmtx"), std::string::npos);
