@@ -1,6 +1,10 @@
 // The library side of the features-only feature compilation (otflibfilter.h).
 #include "otflibfilter.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -1473,7 +1477,24 @@ int feaFilterRun(const char *path, const char *root, const N2GList *list, FeaFil
     if (!startFilter(f, list, out))
         return 1;
     std::string text;
-    if (FILE *fp = fopen(path, "rb")) {
+    // Only a regular file: a FIFO would block the open or the read for
+    // ever, a device never end.
+    FILE *fp = nullptr;
+    {
+        int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        struct stat st;
+        if (fd >= 0 && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+            close(fd);
+            fd = -1;
+        }
+        if (fd >= 0) {
+            fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+            fp = fdopen(fd, "rb");
+            if (!fp)
+                close(fd);
+        }
+    }
+    if (fp) {
         char buf[65536];
         size_t n;
         while (text.size() <= kPedMaxText && (n = fread(buf, 1, sizeof buf, fp)) > 0)

@@ -1935,6 +1935,11 @@ struct Compiler {
         out->GDEF = writeGdef(m);
         out->BASE = writeBase(m);
         out->name = writeName(m);
+        for (auto &mc : markClasses) {
+            out->markClasses.emplace_back();
+            for (auto &d : mc.second)
+                out->markClasses.back().push_back(d.g);
+        }
         return 0;
     }
 

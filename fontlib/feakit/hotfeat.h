@@ -38,6 +38,7 @@ struct HotSource {
 
 struct HotTables {
     std::string GSUB, GPOS, GDEF, BASE, name; // empty: not compiled
+    std::vector<std::vector<uint16_t>> markClasses; // the mark classes, glyphs in order
 };
 
 struct HotCompileOptions {
