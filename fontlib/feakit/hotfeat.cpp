@@ -182,7 +182,12 @@ struct Compiler {
     int markSet = -1;
     bool newSubtable = false;
     std::vector<std::pair<uint32_t, bool>> aaltFeatures;
-    std::vector<std::pair<uint16_t, GS>> aaltRules;
+    struct AaltRule {
+        uint16_t g;
+        GS alts;
+        bool alternate;
+    };
+    std::vector<AaltRule> aaltRules;
     std::vector<LangSys> aaltTargets;
     bool haveAalt = false;
     std::set<uint32_t> featuresSeen;
@@ -796,10 +801,10 @@ struct Compiler {
         if (inFeature && featTag == kaalt && named < 0) {
             if (type == 1)
                 for (size_t k = 0; k < in[0].size(); ++k)
-                    aaltRules.push_back({in[0][k], GS{repl[0].size() == 1 ? repl[0][0] : repl[0][k]}});
+                    aaltRules.push_back({in[0][k], GS{repl[0].size() == 1 ? repl[0][0] : repl[0][k]}, false});
             else if (type == 3)
                 for (uint16_t g : in[0])
-                    aaltRules.push_back({g, repl[0]});
+                    aaltRules.push_back({g, repl[0], true});
             return;
         }
         Sub &s = ruleTarget(false, type, pos);
@@ -1749,9 +1754,14 @@ struct Compiler {
             return;
         // Alternates per glyph: the aalt block's own rules, then the single
         // and alternate substitutions of the features it names.
+        // A glyph with one alternate from single substitutions only becomes
+        // a single substitution, the others alternate substitutions.
         std::map<uint16_t, GS> alts;
+        std::set<uint16_t> fromAlternates;
         std::vector<uint16_t> order;
-        auto addAlt = [&](uint16_t g, const GS &a) {
+        auto addAlt = [&](uint16_t g, const GS &a, bool alternate) {
+            if (alternate)
+                fromAlternates.insert(g);
             GS &v = alts[g];
             if (v.empty() && std::find(order.begin(), order.end(), g) == order.end())
                 order.push_back(g);
@@ -1760,7 +1770,7 @@ struct Compiler {
                     v.push_back(x);
         };
         for (auto &r : aaltRules)
-            addAlt(r.first, r.second);
+            addAlt(r.g, r.alts, r.alternate);
         for (auto &fe : aaltFeatures) {
             auto f = m.features[0].find(fe.first);
             if (f == m.features[0].end())
@@ -1773,10 +1783,10 @@ struct Compiler {
                 for (const Sub &s : lk.subs) {
                     if (lk.type == 1)
                         for (auto &e : s.single)
-                            addAlt(e.first, GS{e.second});
+                            addAlt(e.first, GS{e.second}, false);
                     else if (lk.type == 3)
                         for (auto &e : s.alternate)
-                            addAlt(e.first, e.second);
+                            addAlt(e.first, e.second, true);
                 }
             }
         }
@@ -1788,7 +1798,7 @@ struct Compiler {
         single.subs.emplace_back();
         alternate.subs.emplace_back();
         for (auto &e : alts) {
-            if (e.second.size() == 1)
+            if (e.second.size() == 1 && !fromAlternates.count(e.first))
                 single.subs[0].single[e.first] = e.second[0];
             else
                 alternate.subs[0].alternate[e.first] = e.second;

@@ -10,6 +10,11 @@ usage: fea_oracle.py compare FONT_A FONT_B [TABLES]
          ("n; name" lines), for compilers that take glyph names only
        fea_oracle.py fealib FONT FEA OUT
          compiles FEA with feaLib onto a copy of FONT without layout tables
+       fea_oracle.py list FONT NUMBER OUT
+         writes the glyph-name list of face NUMBER ("index; name" lines)
+       fea_oracle.py merge FONT NUMBER STUB OUT
+         writes face NUMBER of FONT with its BASE, GDEF, GPOS and GSUB
+         replaced by those of the compiler's stub file STUB (none: removed)
 
 Compared: per table, per (script, language, feature) the lookups in their
 order, each as its type, its flag (the low flags, the glyphs of its mark
@@ -319,6 +324,25 @@ def main():
                 del f[t]
         addOpenTypeFeatures(f, sys.argv[3], tables=["GSUB", "GPOS", "GDEF", "BASE"])
         f.save(sys.argv[4])
+        return 0
+    if len(sys.argv) == 5 and sys.argv[1] == "list":
+        f = TTFont(sys.argv[2], fontNumber=int(sys.argv[3]), lazy=True)
+        with open(sys.argv[4], "w", encoding="utf-8") as out:
+            for i, n in enumerate(f.getGlyphOrder()):
+                out.write("%d; %s\n" % (i, n))
+        return 0
+    if len(sys.argv) == 6 and sys.argv[1] == "merge":
+        from fontTools.ttLib import newTable
+        f = TTFont(sys.argv[2], fontNumber=int(sys.argv[3]))
+        stub = TTFont(sys.argv[4], lazy=True) if sys.argv[4] != "none" else None
+        for t in ("GSUB", "GPOS", "GDEF", "BASE"):
+            if t in f:
+                del f[t]
+            if stub is not None and t in stub.reader.tables:
+                x = newTable(t)
+                x.decompile(stub.reader[t], f)
+                f[t] = x
+        f.save(sys.argv[5])
         return 0
     print(__doc__)
     return 2
