@@ -19,6 +19,14 @@ namespace {
 
 constexpr uint32_t kDFLT = 0x44464C54, kdflt = 0x64666C74, kaalt = 0x61616C74, ksize = 0x73697A65;
 
+std::string tagText(uint32_t t)
+{
+    std::string s;
+    for (int i = 3; i >= 0; --i)
+        s.push_back((char)(t >> (8 * i) & 0xFF));
+    return s;
+}
+
 uint32_t tagOf(const std::string &s)
 {
     uint32_t t = 0;
@@ -190,6 +198,10 @@ struct Compiler {
     std::vector<AaltRule> aaltRules;
     std::vector<LangSys> aaltTargets;
     bool haveAalt = false;
+    // The single and alternate rules written in each feature block (its
+    // anonymous lookups and the lookup blocks inside it): what 'aalt'
+    // gathers of a feature it names.
+    std::map<uint32_t, std::vector<AaltRule>> featureAlternates;
     std::set<uint32_t> featuresSeen;
     uint16_t nextNameId = 256;
     std::map<uint32_t, std::map<LangSys, std::vector<int>>> pendingTables; // unused
@@ -809,6 +821,15 @@ struct Compiler {
         }
         Sub &s = ruleTarget(false, type, pos);
         addSubstitution(s, type, in, repl, pos);
+        if (inFeature && (type == 1 || type == 3)) {
+            std::vector<AaltRule> &fa = featureAlternates[featTag];
+            if (type == 1)
+                for (size_t k = 0; k < in[0].size(); ++k)
+                    fa.push_back({in[0][k], GS{repl[0].size() == 1 ? repl[0][0] : repl[0][k]}, false});
+            else
+                for (uint16_t g : in[0])
+                    fa.push_back({g, repl[0], true});
+        }
     }
 
     void addSubstitution(Sub &s, int type, const std::vector<GS> &in, const std::vector<GS> &repl, size_t pos)
@@ -1127,12 +1148,22 @@ struct Compiler {
         c.next();
         FeatParams &p = m.features[1][featTag].params;
         p.kind = 1;
+        registerParams(1);
         // Sizes in decipoints; a number with a decimal point is in points.
         for (int i = 0; i < 4 && c.peek().k == T_NUM; ++i) {
             const Tok &t = c.next();
             const bool points = t.s.find('.') != std::string::npos;
             p.size[i] = (uint16_t)(long)(points ? t.num * 10 + 0.5 : t.num);
         }
+    }
+
+    // A feature of parameters is registered where its parameters are given,
+    // also without lookups.
+    void registerParams(int table)
+    {
+        FeatureRegs &f = m.features[table][featTag];
+        for (const LangSys &ls : targets)
+            f.lookups[ls];
     }
 
     std::string encodeName(const std::string &s, uint16_t platform)
@@ -1214,6 +1245,7 @@ struct Compiler {
         const uint16_t id = nextNameId++;
         FeatParams &p = m.features[0][featTag].params;
         p.kind = 2;
+        registerParams(0);
         p.nameId = id;
         while (!c.punct('}') && c.peek().k != T_END) {
             if (c.take("name")) {
@@ -1231,6 +1263,7 @@ struct Compiler {
         c.takeP('{');
         FeatParams &p = m.features[0][featTag].params;
         p.kind = 3;
+        registerParams(0);
         while (!c.punct('}') && c.peek().k != T_END) {
             if (c.peek().k == T_WORD && c.peek().s != "Character") {
                 const std::string w = c.next().s;
@@ -1401,20 +1434,21 @@ struct Compiler {
             else if (w == "required")
                 required = true;
         }
+        // The language starts over: with the lookups of the script's
+        // default language so far, or (exclude_dflt) with none, also when
+        // the feature's first rules registered some for it.
         LangSys ls{curScript, lang};
-        if (lang != kdflt && include) {
+        if (lang != kdflt) {
             for (int t = 0; t < 2; ++t) {
                 auto f = m.features[t].find(featTag);
                 if (f == m.features[t].end())
                     continue;
+                std::vector<int> v;
                 auto d = f->second.lookups.find(LangSys{curScript, kdflt});
-                if (d != f->second.lookups.end()) {
-                    std::vector<int> v = d->second;
-                    std::vector<int> &dst = f->second.lookups[ls];
-                    for (int l : v)
-                        if (std::find(dst.begin(), dst.end(), l) == dst.end())
-                            dst.push_back(l);
-                }
+                if (include && d != f->second.lookups.end())
+                    v = d->second;
+                if (!v.empty() || f->second.lookups.count(ls))
+                    f->second.lookups[ls] = v;
             }
         }
         targets = {ls};
@@ -1488,6 +1522,11 @@ struct Compiler {
             int l = lookupByName(c.next().s);
             registerLookup(l);
             anon = -1;
+            // The rules that follow in the feature take the lookup's flag.
+            if (inFeature) {
+                flag = featFlag = m.lookups[l].flag;
+                markSet = featMarkSet = m.lookups[l].markSet;
+            }
         } else if (w == "feature" && inFeature && featTag == kaalt) {
             c.next();
             aaltFeatures.push_back({tagOf(c.next().s), true});
@@ -1594,11 +1633,14 @@ struct Compiler {
             bool useExt = c.take("useExtension");
             if (namedLookups.count(name))
                 fail("lookup already defined: " + name);
-            const uint16_t savedFlag = flag;
-            const int savedSet = markSet;
             const bool savedExt = featUseExt;
-            flag = 0;
-            markSet = -1;
+            // A lookup block in a feature goes on with the feature's flag,
+            // which it leaves to the rules after it; one at the top starts
+            // with none.
+            if (!inFeature) {
+                flag = 0;
+                markSet = -1;
+            }
             featUseExt = useExt || featUseExt;
             int l = newLookup(false, 0, name);
             namedLookups[name] = l;
@@ -1607,8 +1649,13 @@ struct Compiler {
             for (size_t k : n.kids)
                 walkTry(nodes, k, B_LOOKUP);
             named = -1;
-            flag = savedFlag;
-            markSet = savedSet;
+            if (inFeature) {
+                featFlag = flag;
+                featMarkSet = markSet;
+            } else {
+                flag = 0;
+                markSet = -1;
+            }
             featUseExt = savedExt;
             if (m.lookups[l].type != 0)
                 registerLookup(l);
@@ -1772,23 +1819,16 @@ struct Compiler {
         for (auto &r : aaltRules)
             addAlt(r.g, r.alts, r.alternate);
         for (auto &fe : aaltFeatures) {
-            auto f = m.features[0].find(fe.first);
-            if (f == m.features[0].end())
+            auto f = featureAlternates.find(fe.first);
+            if (f == featureAlternates.end()) {
+                warn("feature '" + tagText(fe.first) +
+                         "', referenced in aalt feature, either is not defined or had no rules which could be "
+                         "included in the aalt feature.",
+                     curPos);
                 continue;
-            std::set<int> ls;
-            for (auto &x : f->second.lookups)
-                ls.insert(x.second.begin(), x.second.end());
-            for (int l : ls) {
-                const Lookup &lk = m.lookups[l];
-                for (const Sub &s : lk.subs) {
-                    if (lk.type == 1)
-                        for (auto &e : s.single)
-                            addAlt(e.first, GS{e.second}, false);
-                    else if (lk.type == 3)
-                        for (auto &e : s.alternate)
-                            addAlt(e.first, e.second, true);
-                }
             }
+            for (auto &r : f->second)
+                addAlt(r.g, r.alts, r.alternate);
         }
         if (alts.empty())
             return;
@@ -1797,6 +1837,16 @@ struct Compiler {
         alternate.type = 3;
         single.subs.emplace_back();
         alternate.subs.emplace_back();
+        // A glyph of one alternate becomes a single substitution, unless an
+        // alternate rule gave it and its alternate has alternates itself
+        // (the makeotfexe layout of 'aalt').
+        for (auto it = fromAlternates.begin(); it != fromAlternates.end();) {
+            const GS &a = alts[*it];
+            if (a.size() == 1 && !alts.count(a[0]))
+                it = fromAlternates.erase(it);
+            else
+                ++it;
+        }
         for (auto &e : alts) {
             if (e.second.size() == 1 && !fromAlternates.count(e.first))
                 single.subs[0].single[e.first] = e.second[0];
