@@ -15,8 +15,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QApplication>
 #include <QFileInfo>
+#include <QProgressDialog>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <functional>
 #include <map>
 #include <set>
@@ -258,4 +261,60 @@ TEST(FeatureKit, ProgressAndCancel)
     EXPECT_EQ(0, compileWith(QString(), dir, dir + "/many.fea", list, dir + "/kit.otf",
                              [](double) { return 0; }));
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(dir + "/kit.otf"))) << kitLog;
+}
+
+// The import of a text whose compilation takes longer than half a second
+// shows the progress dialog; its Cancel ends the import with the note, no
+// table taken and the font untouched.
+TEST(FeatureKit, ImportCancelLeavesTheFontUntouched)
+{
+    isolateSettings();
+    const QString copy = copyFont("DejaVuSans.ttf", "cancel.ttf");
+    const std::string dir = QFileInfo(copy).absolutePath().toStdString();
+    const std::string list = dir + "/list.txt";
+    ASSERT_EQ(0, runCommand(kitTool("fea_oracle.py") + " list '" + fontPath("DejaVuSans.ttf") + "' 0 '" + list + "'"));
+    std::vector<std::string> names;
+    {
+        std::istringstream in(readFile(list));
+        for (std::string l; std::getline(in, l);) {
+            const std::string n = l.substr(l.find(' ') + 1);
+            if (n.find('.') == std::string::npos && n.find('-') == std::string::npos)
+                names.push_back(n);
+        }
+    }
+    ASSERT_GT(names.size(), 1000u);
+    // Ligatures of distinct pairs, a few MB of them.
+    std::string fea = "languagesystem DFLT dflt;\n";
+    size_t rule = 0;
+    for (size_t i = 1; fea.size() < 4000000; ++i) {
+        fea += "lookup L" + std::to_string(i) + " {\n";
+        for (int k = 0; k < 100; ++k, ++rule)
+            fea += " sub " + names[rule % 1000] + " " + names[1 + rule / 1000] + " by " + names[0] + ";\n";
+        fea += "} L" + std::to_string(i) + ";\n";
+    }
+    fea += "feature liga {\n lookup L1;\n} liga;\n";
+    const std::string path = dir + "/large.fea";
+    writeFile(path, fea);
+    QZYNffOTF f(copy, 0);
+    bool shown = false;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == "FeatureImportProgress" && w->isVisible()) {
+                shown = true;
+                if (auto *d = qobject_cast<QProgressDialog *>(w))
+                    d->cancel();
+            }
+    });
+    timer.start(5);
+    QZYNffXNode h(&f);
+    QString r;
+    const std::string log = captureOut([&] { r = ZEROzez::ImportFeatures(h, 0, QString::fromStdString(path), 12); });
+    timer.stop();
+    EXPECT_TRUE(r.isEmpty()) << r.toStdString();
+    EXPECT_TRUE(shown);
+    EXPECT_NE(log.find("[NOTE] Import feature file canceled by user."), std::string::npos) << log.substr(0, 2000);
+    EXPECT_EQ(log.find("Adding imported version"), std::string::npos);
+    EXPECT_EQ(log.find("Replacing"), std::string::npos);
+    EXPECT_FALSE(f.changed());
 }
