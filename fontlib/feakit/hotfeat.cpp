@@ -1986,6 +1986,7 @@ struct Compiler {
         buildAalt();
         dropEmpty();
         synthesizeGdef();
+        layoutOverflowed();
         if (opt.progress && opt.progress(0.92))
             return 2;
         out->GSUB = writeLayout(m, false);
@@ -1995,6 +1996,11 @@ struct Compiler {
         out->GDEF = writeGdef(m);
         out->BASE = writeBase(m);
         out->name = writeName(m);
+        if (layoutOverflowed()) {
+            say(2, "a lookup subtable or a list does not fit in 64 KB even alone");
+            *out = HotTables();
+            return 1;
+        }
         for (auto &mc : markClasses) {
             out->markClasses.emplace_back();
             for (auto &d : mc.second)

@@ -140,5 +140,8 @@ std::string writeLayout(const Model &m, bool gpos);
 std::string writeGdef(const Model &m);
 std::string writeBase(const Model &m);
 std::string writeName(const Model &m);
+// Whether a table written since the last call could not hold its data (a
+// subtable of one rule over 64 KB); resets.
+bool layoutOverflowed();
 
 } // namespace hot

@@ -17,6 +17,10 @@ namespace {
 
 typedef Pack::Builder B;
 
+// Set when a subtable of one rule (or one glyph) would overflow its 16-bit
+// offsets even alone: the table cannot be written.
+bool gOverflow = false;
+
 GS sortedUnique(GS g)
 {
     std::sort(g.begin(), g.end());
@@ -166,6 +170,7 @@ void gsub1(const std::map<uint16_t, uint16_t> &m, std::vector<std::string> *out)
         },
         &s);
     if (ok || m.size() < 2) {
+        gOverflow |= !ok;
         out->push_back(s);
         return;
     }
@@ -199,6 +204,7 @@ void gsubSeq(const std::map<uint16_t, GS> &m, std::vector<std::string> *out)
         },
         &s);
     if (ok || m.size() < 2) {
+        gOverflow |= !ok;
         out->push_back(s);
         return;
     }
@@ -253,6 +259,7 @@ void gsub4(const std::vector<std::pair<GS, uint16_t>> &ligs, std::vector<std::st
                 },
                 &s);
             if (ok || m.size() < 2) {
+                gOverflow |= !ok;
                 out->push_back(s);
                 return;
             }
@@ -343,6 +350,7 @@ void gpos1(const std::map<uint16_t, VR> &m, std::vector<std::string> *out)
         },
         &s);
     if (ok || m.size() < 2) {
+        gOverflow |= !ok;
         out->push_back(s);
         return;
     }
@@ -393,6 +401,7 @@ void gposPairs(const std::map<std::pair<uint16_t, uint16_t>, std::pair<VR, VR>> 
                 },
                 &s);
             if (ok || bf.size() < 2) {
+                gOverflow |= !ok;
                 out->push_back(s);
                 return;
             }
@@ -473,6 +482,7 @@ void gposClassPairs(const std::vector<ClassPair> &cp, std::vector<std::string> *
             firsts.push_back(a);
     }
     if (firsts.size() < 2) {
+        gOverflow = true;
         out->push_back(s);
         return;
     }
@@ -504,6 +514,7 @@ void gposCursive(const std::map<uint16_t, std::pair<Anchor, Anchor>> &m, std::ve
         },
         &s);
     if (ok || m.size() < 2) {
+        gOverflow |= !ok;
         out->push_back(s);
         return;
     }
@@ -549,6 +560,7 @@ void gposMarkBase(const Sub &sub, const std::map<uint16_t, std::vector<Anchor>> 
         },
         &s);
     if (ok || bases.size() < 2) {
+        gOverflow |= !ok;
         out->push_back(s);
         return;
     }
@@ -587,6 +599,7 @@ void gposMarkLig(const Sub &sub, const std::map<uint16_t, std::vector<std::vecto
         },
         &s);
     if (ok || ligs.size() < 2) {
+        gOverflow |= !ok;
         out->push_back(s);
         return;
     }
@@ -619,14 +632,14 @@ std::vector<std::string> subtables(const Lookup &l, const std::vector<int> &fina
             case 6:
                 for (auto &r : s.chain) {
                     std::string t;
-                    pack([&](Pack &p) { return chainFormat3(p, r, finalIndex); }, &t);
+                    gOverflow |= !pack([&](Pack &p) { return chainFormat3(p, r, finalIndex); }, &t);
                     out.push_back(t);
                 }
                 break;
             case 8:
                 for (auto &r : s.reverse) {
                     std::string t;
-                    pack([&](Pack &p) { return reverseFormat1(p, r); }, &t);
+                    gOverflow |= !pack([&](Pack &p) { return reverseFormat1(p, r); }, &t);
                     out.push_back(t);
                 }
                 break;
@@ -659,7 +672,7 @@ std::vector<std::string> subtables(const Lookup &l, const std::vector<int> &fina
             case 8:
                 for (auto &r : s.chain) {
                     std::string t;
-                    pack([&](Pack &p) { return chainFormat3(p, r, finalIndex); }, &t);
+                    gOverflow |= !pack([&](Pack &p) { return chainFormat3(p, r, finalIndex); }, &t);
                     out.push_back(t);
                 }
                 break;
@@ -672,6 +685,13 @@ std::vector<std::string> subtables(const Lookup &l, const std::vector<int> &fina
 uint32_t tag4(uint32_t t) { return t; }
 
 } // namespace
+
+bool layoutOverflowed()
+{
+    const bool o = gOverflow;
+    gOverflow = false;
+    return o;
+}
 
 std::string writeLayout(const Model &m, bool gpos)
 {
@@ -893,8 +913,10 @@ std::string writeLayout(const Model &m, bool gpos)
                 ll.append(subs[k][s]);
             }
         }
-    if (front.size() > 0xFFFF)
-        return std::string(); // cannot happen for sane inputs: lists under 64 KB
+    if (front.size() > 0xFFFF) {
+        gOverflow = true; // script and feature lists over 64 KB
+        return std::string();
+    }
     set16(front, 8, (uint32_t)front.size());
     return front + ll;
 }
@@ -999,7 +1021,7 @@ std::string writeGdef(const Model &m)
     if (markSetsNode >= 0)
         h.off16(markSetsNode);
     std::string out;
-    p.write(p.add(std::move(h)), &out);
+    gOverflow |= !p.write(p.add(std::move(h)), &out);
     return out;
 }
 

@@ -8,7 +8,8 @@
 // of ligature rules only. Then the same import once with makeotfexe (the
 // setting "/tool/featurecompiler"), whose time grows with the square of the
 // ligature rules, and fontTools feaLib's addOpenTypeFeatures on the reduced
-// text (glyph ids as CIDs) into the font, timed inside Python. With an
+// text (glyph ids as CIDs) into the font, timed inside Python, beside the
+// kit's compilation alone (reductions and compile, no font). With an
 // argument "messages" the import's messages are shown; "kit" leaves out
 // makeotfexe and feaLib.
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include "benchtime.h"
 #include "featuretext.h"
 #include "libmessages.h"
+#include "hotfeat.h"
 #include "name2gid.h"
 #include "otflib.h"
 #include "otflibfilter.h"
@@ -60,18 +62,48 @@ size_t count(const std::string &text, const std::string &what)
     return n;
 }
 
-// feaLib's compile of the reduced text into the font, timed inside Python
-// (ms), or -1.
-double feaLibMs(const std::string &dir, const std::string &text)
+// The glyph-name list of the font as the import writes it (names as
+// fontTools gives them, the CIDs as aliases).
+void cjkList(N2GList *l)
 {
     std::string list;
     char b[64];
     for (unsigned i = 0; i < 65535; ++i) {
-        std::snprintf(b, sizeof b, "%u; cid%05u\n", i, i);
+        std::snprintf(b, sizeof b, "%u; cid%05u; CID%u\n", i, i, i);
         list += b;
     }
+    n2gListRead(l, list.data(), list.size());
+}
+
+// The compilation alone (reductions and the kit, no font): best of three
+// (ms).
+double kitCompileMs(const std::string &text)
+{
     N2GList l;
-    n2gListRead(&l, list.data(), list.size());
+    cjkList(&l);
+    std::vector<double> t;
+    for (int r = 0; r < 3; ++r) {
+        const double t0 = velmobench::nowMs();
+        FeaFilterOut o;
+        feaFilterText("bench.fea", text.data(), text.size(), &l, &o);
+        std::vector<HotSource> src;
+        for (const FeaFilterFile &f : o.files)
+            src.push_back(HotSource{f.copyName, f.path, f.text});
+        HotTables tables;
+        hotCompileFeatures(src, HotCompileOptions(), &tables);
+        t.push_back(velmobench::nowMs() - t0);
+        if (tables.GSUB.empty() || tables.GPOS.empty())
+            return -1;
+    }
+    return velmobench::best(t);
+}
+
+// feaLib's compile of the reduced text into the font, timed inside Python
+// (ms), or -1.
+double feaLibMs(const std::string &dir, const std::string &text)
+{
+    N2GList l;
+    cjkList(&l);
     FeaFilterOut o;
     if (feaFilterText("bench.fea", text.data(), text.size(), &l, &o) != 0 || o.files.empty())
         return -1;
@@ -121,6 +153,8 @@ int main(int argc, char **argv)
             const std::vector<double> t = importTimes(dir, velmobench::ligatureText("\\%u", 65535, n), 1, error);
             series.push_back(t.empty() ? 0 : t[0]);
         }
+    const double compileWhole = kitCompileMs(text),
+                 compileHalf = kitCompileMs(velmobench::featureText("\\%u", 65535, true, 500000));
     double feaLib = -1;
     if (error.isEmpty() && arg != "kit") {
         uSet.setValue(kFeatureCompilerKey, QString::fromLatin1(kFeatureCompilerDefault));
@@ -142,6 +176,8 @@ int main(int argc, char **argv)
     std::printf("ligature rules only:");
     for (size_t i = 0; i < series.size(); ++i)
         std::printf(" %u: %.0f ms%s", ligatures[i], series[i], i + 1 < series.size() ? "," : "\n");
+    std::printf("the compilation alone (reductions and the kit, best of 3): %.0f ms, the half-size text %.0f ms\n",
+                compileWhole, compileHalf);
     if (!makeotf.empty())
         std::printf("the 1 MB import with makeotfexe (once): %.0f ms\n", makeotf.front());
     if (arg != "kit")
