@@ -466,11 +466,15 @@ struct Compiler {
             return;
         if (featTag == kaalt)
             return;
-        FeatureRegs &f = m.features[m.lookups[l].gpos ? 1 : 0][featTag];
+        featHadRule[m.lookups[l].gpos ? 1 : 0] = true;
+        const int t = m.lookups[l].gpos ? 1 : 0;
+        FeatureRegs &f = m.features[t][featTag];
         for (const LangSys &ls : targets) {
             std::vector<int> &v = f.lookups[ls];
-            if (std::find(v.begin(), v.end(), l) == v.end())
+            if (std::find(v.begin(), v.end(), l) == v.end()) {
                 v.push_back(l);
+                blockRegs[t][ls].push_back(l);
+            }
         }
     }
 
@@ -1401,8 +1405,25 @@ struct Compiler {
         featuresSeen.insert(tag);
     }
 
+    // The languages of the feature block with exclude_dflt, and the tables
+    // its rules went to.
+    std::vector<LangSys> excluded;
+    bool featHadRule[2] = {false, false};
+    std::map<LangSys, std::vector<int>> blockRegs[2]; // what this block registered
+
     void endFeature()
     {
+        const bool none = !featHadRule[0] && !featHadRule[1];
+        for (int t = 0; t < 2; ++t)
+            if (featHadRule[t] || none)
+                for (const LangSys &ls : excluded) {
+                    m.features[t][featTag].lookups[ls];
+                    m.features[t][featTag].keepEmpty.insert(ls);
+                }
+        excluded.clear();
+        featHadRule[0] = featHadRule[1] = false;
+        blockRegs[0].clear();
+        blockRegs[1].clear();
         inFeature = false;
         anon = -1;
         flag = 0;
@@ -1434,24 +1455,38 @@ struct Compiler {
             else if (w == "required")
                 required = true;
         }
-        // The language starts over: with the lookups of the script's
-        // default language so far, or (exclude_dflt) with none, also when
-        // the feature's first rules registered some for it.
+        // The language starts over within this block: with the lookups the
+        // block registered for the script's default language so far, or
+        // (exclude_dflt) with none, also when the block's first rules
+        // registered some for it.
         LangSys ls{curScript, lang};
         if (lang != kdflt) {
             for (int t = 0; t < 2; ++t) {
                 auto f = m.features[t].find(featTag);
                 if (f == m.features[t].end())
                     continue;
-                std::vector<int> v;
-                auto d = f->second.lookups.find(LangSys{curScript, kdflt});
-                if (include && d != f->second.lookups.end())
-                    v = d->second;
-                if (!v.empty() || f->second.lookups.count(ls))
-                    f->second.lookups[ls] = v;
+                std::vector<int> &own = blockRegs[t][ls];
+                auto cur = f->second.lookups.find(ls);
+                if (cur != f->second.lookups.end())
+                    for (int l : own)
+                        cur->second.erase(std::remove(cur->second.begin(), cur->second.end(), l), cur->second.end());
+                own.clear();
+                auto d = blockRegs[t].find(LangSys{curScript, kdflt});
+                if (include && d != blockRegs[t].end() && !d->second.empty()) {
+                    std::vector<int> &dst = f->second.lookups[ls];
+                    for (int l : d->second)
+                        if (std::find(dst.begin(), dst.end(), l) == dst.end()) {
+                            dst.push_back(l);
+                            own.push_back(l);
+                        }
+                }
             }
         }
         targets = {ls};
+        // A language that excludes the defaults has the feature even
+        // without a lookup of its own.
+        if (!include && lang != kdflt)
+            excluded.push_back(ls);
         if (required)
             for (int t = 0; t < 2; ++t)
                 m.features[t][featTag].required[ls] = true;

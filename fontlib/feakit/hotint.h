@@ -102,6 +102,7 @@ typedef std::pair<uint32_t, uint32_t> LangSys; // script, language tags
 struct FeatureRegs {
     std::map<LangSys, std::vector<int>> lookups;
     std::map<LangSys, bool> required;
+    std::set<LangSys> keepEmpty; // registered without lookups (exclude_dflt)
     FeatParams params;
 };
 

@@ -731,7 +731,7 @@ std::string writeLayout(const Model &m, bool gpos)
                     li.push_back(finalIndex[l]);
             std::sort(li.begin(), li.end());
             li.erase(std::unique(li.begin(), li.end()), li.end());
-            if (li.empty() && f.second.params.kind == 0)
+            if (li.empty() && f.second.params.kind == 0 && !f.second.keepEmpty.count(ls.first))
                 continue;
             int fi;
             auto it = byList.find(li);

@@ -109,8 +109,9 @@ struct Oracle {
     std::string shaped;   // fea_shape.py compare of the kit's font against makeotfexe's
 };
 
-// The three compilations of fea for face 0 of font and their comparisons.
-Oracle oracle(const std::string &font, const std::string &fea, const std::string &name)
+// The three compilations of fea for face 0 of font and their comparisons
+// (without all: makeotfexe's alone, no shaping).
+Oracle oracle(const std::string &font, const std::string &fea, const std::string &name, bool all)
 {
     Oracle o;
     const std::string dir = tempDir();
@@ -124,6 +125,8 @@ Oracle oracle(const std::string &font, const std::string &fea, const std::string
     EXPECT_EQ(0, runCommand(kitTool("fea_oracle.py") + " merge '" + font + "' 0 '" + kit + "' '" + kf + "'"));
     EXPECT_EQ(0, runCommand(kitTool("fea_oracle.py") + " merge '" + font + "' 0 '" + mk + "' '" + mf + "'"));
     o.makeotf = kitOutput(kitTool("fea_oracle.py") + " compare '" + mf + "' '" + kf + "'");
+    if (!all)
+        return o;
     // feaLib on the reduced text, glyphs by name (one file: the tests'
     // files include nothing).
     N2GList l;
@@ -168,6 +171,7 @@ TEST(FeatureKit, OracleTable)
         const char *name;
         std::string font, fea;
         std::set<std::string> feaLibDiffers; // features feaLib compiles otherwise (and why)
+        bool all = true; // also feaLib and shaping
     };
     const std::string dv = fontPath("DejaVuSans.ttf");
     const std::string dir = tempDir();
@@ -177,13 +181,19 @@ TEST(FeatureKit, OracleTable)
         // too, makeotfexe's (and the kit's) only the rules written in them.
         {"kit_kinds", dv, dataPath("fea/kit_kinds.fea"), {"aalt"}},
     };
-    for (const char *face : {"DejaVuSans.ttf", "DejaVuSerif-Bold.ttf", "FreeSerif.otf", "FreeSans.otf"}) {
+    for (const char *face :
+         {"DejaVuSans.ttf", "DejaVuSerif-Bold.ttf", "FreeSerif.otf", "FreeSans.otf", "NotoSansCJK-Regular.ttc"}) {
         const std::string d = tempDir();
-        cases.push_back(Case{face, fontPath(face), exportOf(fontPath(face), 0, d), {}});
+        // The collection font against makeotfexe alone: its shaping is the
+        // sweep's (FeatureRoundTripSweep), feaLib takes half a minute.
+        const bool cjk = std::string(face).find("CJK") != std::string::npos;
+        cases.push_back(Case{face, fontPath(face), exportOf(fontPath(face), 0, d), {}, !cjk});
     }
     for (const Case &c : cases) {
-        const Oracle o = oracle(c.font, c.fea, c.name);
+        const Oracle o = oracle(c.font, c.fea, c.name, c.all);
         EXPECT_EQ("same", o.makeotf) << c.name;
+        if (!c.all)
+            continue;
         EXPECT_EQ(o.shaped.compare(0, 5, "same "), 0) << c.name << ": " << o.shaped;
         if (o.feaLib.empty())
             continue;

@@ -333,7 +333,8 @@ def main():
         return 0
     if len(sys.argv) == 6 and sys.argv[1] == "merge":
         from fontTools.ttLib import newTable
-        f = TTFont(sys.argv[2], fontNumber=int(sys.argv[3]))
+        # Lazy: the tables it does not replace are copied as they are.
+        f = TTFont(sys.argv[2], fontNumber=int(sys.argv[3]), lazy=True)
         stub = TTFont(sys.argv[4], lazy=True) if sys.argv[4] != "none" else None
         for t in ("GSUB", "GPOS", "GDEF", "BASE"):
             if t in f:
