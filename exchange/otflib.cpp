@@ -216,15 +216,8 @@ int hatchFeatures(const char *programName, const char *outputFolder, const char 
     for (const std::string &w : filter.warnings)
         level(msgproc, prog, "WARNING", w);
     if (fst != 0) {
-        size_t p = 0;
-        const std::string &e = filter.error;
-        while (p < e.size()) {
-            size_t q = e.find('\n', p);
-            if (q == std::string::npos)
-                q = e.size();
-            level(msgproc, prog, "ERROR", e.substr(p, q - p));
-            p = q + 1;
-        }
+        for (const std::string &l : feaErrorLines(filter.error))
+            level(msgproc, prog, "ERROR", l);
         level(msgproc, prog, "FATAL", "aborting because of errors");
         return 1;
     }

@@ -1530,6 +1530,20 @@ int feaFilterText(const char *name, const char *text, size_t size, const N2GList
     return finish(f, st);
 }
 
+std::vector<std::string> feaErrorLines(const std::string &e)
+{
+    std::vector<std::string> lines;
+    size_t p = 0;
+    while (p < e.size()) {
+        size_t q = e.find('\n', p);
+        if (q == std::string::npos)
+            q = e.size();
+        lines.push_back(e.substr(p, q - p));
+        p = q + 1;
+    }
+    return lines;
+}
+
 // ------------------------------------------------------------------ stub font
 
 std::string feaStubCIDFont(uint32_t count)

@@ -501,15 +501,8 @@ void cbFeatures(cbCtx h, long flags, const char *listFile, const char *outName, 
         for (const std::string &w : filter.warnings)
             message(h, 1, w.c_str());
         if (st != 0) {
-            size_t p = 0;
-            const std::string &e = filter.error;
-            while (p < e.size()) {
-                size_t q = e.find('\n', p);
-                if (q == std::string::npos)
-                    q = e.size();
-                message(h, 2, e.substr(p, q - p).c_str());
-                p = q + 1;
-            }
+            for (const std::string &l : feaErrorLines(filter.error))
+                message(h, 2, l.c_str());
             cbFatal(h, "aborting because of errors");
         }
         for (const FeaFilterFile &ff : filter.files)

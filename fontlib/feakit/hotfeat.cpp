@@ -227,11 +227,16 @@ struct Compiler {
         const std::vector<size_t> &ls = files[file].lineStarts;
         return (int)(std::upper_bound(ls.begin(), ls.end(), pos) - ls.begin());
     }
+    // The position of a message: " [file line:column]" (the column in
+    // bytes from 1).
     std::string where(size_t pos) const
     {
         if (curFile < 0 || curFile >= (int)files.size())
             return "";
-        return " [" + files[curFile].source->path + " " + std::to_string(lineOf(curFile, pos)) + "]";
+        const int line = lineOf(curFile, pos);
+        const size_t start = line > 0 ? files[curFile].lineStarts[line - 1] : 0;
+        return " [" + files[curFile].source->path + " " + std::to_string(line) + ":" +
+               std::to_string(pos - start + 1) + "]";
     }
     void say(int level, const std::string &t)
     {
@@ -1955,23 +1960,33 @@ struct Compiler {
     {
         if (m.gdef.classesGiven)
             return;
-        // Marks of the mark classes, bases and ligatures of the mark rules.
-        std::set<uint16_t> marks;
+        // As makeotfexe: the components of ligature substitutions, then
+        // the bases of the mark rules, the ligatures of ligature
+        // substitutions and mark rules, the marks of the mark classes, a
+        // later kind winning.
+        std::map<uint16_t, int> cls;
+        for (const Lookup &lk : m.lookups)
+            if (!lk.gpos && lk.type == 4)
+                for (const Sub &s : lk.subs)
+                    for (auto &lg : s.ligature)
+                        for (uint16_t g : lg.first)
+                            cls[g] = 3;
+        for (uint16_t g : baseGlyphs)
+            cls[g] = 0;
+        for (const Lookup &lk : m.lookups)
+            if (!lk.gpos && lk.type == 4)
+                for (const Sub &s : lk.subs)
+                    for (auto &lg : s.ligature)
+                        cls[lg.second] = 1;
+        for (uint16_t g : ligGlyphs)
+            cls[g] = 1;
         for (auto &mc : markClasses)
             for (auto &d : mc.second)
-                marks.insert(d.g);
-        GS b, l, mk;
-        for (uint16_t g : baseGlyphs)
-            if (!marks.count(g))
-                b.push_back(g);
-        for (uint16_t g : ligGlyphs)
-            if (!marks.count(g))
-                l.push_back(g);
-        for (uint16_t g : marks)
-            mk.push_back(g);
-        m.gdef.classes[0] = b;
-        m.gdef.classes[1] = l;
-        m.gdef.classes[2] = mk;
+                cls[d.g] = 2;
+        if (markClasses.empty() && baseGlyphs.empty() && ligGlyphs.empty())
+            return; // no mark rules: no classes to synthesize
+        for (auto &e : cls)
+            m.gdef.classes[e.second].push_back(e.first);
     }
 
     int run(HotTables *out)
