@@ -460,6 +460,7 @@ struct Compiler {
         l.markSet = markSet;
         l.name = name;
         l.useExtension = featUseExt;
+        l.feature = inFeature ? featTag : 0;
         l.subs.emplace_back();
         m.lookups.push_back(std::move(l));
         return (int)m.lookups.size() - 1;
@@ -1917,6 +1918,28 @@ struct Compiler {
                 fa.lookups[t].push_back(k);
     }
 
+    // The note of a lookup that ended without rules (its rules named only
+    // glyphs the font lacks).
+    void emptyLookupNote(const Lookup &l)
+    {
+        if (!l.gpos) {
+            say(0, "Empty GSUB lookup in feature '" + tagText(l.feature ? l.feature : tagOf("    ")) +
+                       "', maybe because of empty glyphs");
+            return;
+        }
+        static const char *const kinds[] = {"",
+                                            "Empty GPOS Single lookup, maybe because of missing glyphs",
+                                            "Empty GPOS Pair lookup, maybe because of missing glyphs",
+                                            "Empty GPOS Cursive lookup, maybe because of missing glyphs",
+                                            "Empty GPOS MarkToBase lookup, maybe because of missing glyhs",
+                                            "Empty GPOS MarkToLigature lookup, maybe because of missing glyhps",
+                                            "Empty GPOS MarkToMark lookup, maybe because of missing glyphs",
+                                            "",
+                                            "Empty GPOS Contextual Positioning lookup, maybe because of missing glyphs"};
+        if (l.type >= 1 && l.type <= 8 && *kinds[l.type])
+            say(0, kinds[l.type]);
+    }
+
     // Lookups without rules are dropped; indices renumbered.
     void dropEmpty()
     {
@@ -1929,6 +1952,8 @@ struct Compiler {
                 if (!s.empty())
                     subs.push_back(std::move(s));
             l.subs = std::move(subs);
+            if (l.subs.empty() && l.type != 0)
+                emptyLookupNote(l);
             if (l.subs.empty() || l.type == 0)
                 continue;
             map[i] = (int)kept.size();

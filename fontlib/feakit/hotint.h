@@ -83,6 +83,7 @@ struct Lookup {
     int markSet = -1;
     bool useExtension = false;
     std::string name; // empty for an anonymous one
+    uint32_t feature = 0; // the tag of the feature block it was made in
     std::vector<Sub> subs;
 };
 
