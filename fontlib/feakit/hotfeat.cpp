@@ -1656,7 +1656,7 @@ struct Compiler {
             std::string tag = c.next().s;
             bool useExt = c.take("useExtension");
             if (anonBlock) {
-                warn("anonymous block \"" + tag + "\" not imported", s.crs.pos);
+                say(0, "Anonymous block '" + tag + "' not imported" + where(s.crs.pos));
                 return;
             }
             startFeature(tagOf(tag), useExt, s.crs.pos);
@@ -1713,7 +1713,7 @@ struct Compiler {
             if (kind == B_TABLE_GDEF)
                 m.gdefTable = true;
             if (kind == B_TABLE_OTHER) {
-                say(0, "table '" + tag + "' is checked but not imported" + where(s.crs.pos));
+                say(0, "Table '" + tag + "' not imported" + where(s.crs.pos));
                 return;
             }
             // The statements of the block, from its text.

@@ -181,6 +181,7 @@ TEST(FeatureKit, OracleTable)
         // too, makeotfexe's (and the kit's) only the rules written in them.
         {"kit_kinds", dv, dataPath("fea/kit_kinds.fea"), {"aalt"}},
         {"kit_nogdef", dv, dataPath("fea/kit_nogdef.fea"), {}},
+        {"kit_missing", dv, dataPath("fea/kit_missing.fea"), {}},
     };
     for (const char *face :
          {"DejaVuSans.ttf", "DejaVuSerif-Bold.ttf", "FreeSerif.otf", "FreeSans.otf", "NotoSansCJK-Regular.ttc"}) {
