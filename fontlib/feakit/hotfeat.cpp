@@ -126,6 +126,8 @@ std::vector<Tok> tokenize(const char *t, size_t n, size_t base)
     return out;
 }
 
+constexpr size_t kMaxClassGlyphs = 16777216; // glyphs of one class, references expanded
+
 struct CompileError {
     std::string text;
 };
@@ -342,6 +344,8 @@ struct Compiler {
                     continue;
                 else if (t.k == T_CLASS) {
                     const GS &x = classNamed(t.s);
+                    if (g.size() + x.size() > kMaxClassGlyphs)
+                        fail("glyph class of more than 16,777,216 glyphs");
                     g.insert(g.end(), x.begin(), x.end());
                 } else if (t.k == T_PUNCT && t.s == "-") {
                     // A range left by the reductions: both ends are glyph ids.
@@ -540,11 +544,16 @@ struct Compiler {
         sawLangsys = true;
     }
 
+    size_t classGlyphs = 0; // glyphs held by all named classes
     void classAssign(Cursor &c)
     {
         std::string name = c.next().s;
         c.takeP('=');
-        classes[name] = glyphClass(c);
+        GS g = glyphClass(c);
+        classGlyphs += g.size();
+        if (classGlyphs > 4 * kMaxClassGlyphs)
+            fail("the glyph classes hold more than 67,108,864 glyphs");
+        classes[name] = std::move(g);
     }
 
     void markClassStatement(Cursor &c)
@@ -666,6 +675,8 @@ struct Compiler {
             // ignore sub a b c: the first glyph is the input.
             for (size_t i = 0; i < els.size(); ++i)
                 (i == 0 ? r.in : r.look).push_back(els[i].g);
+            if (r.in.empty())
+                fail("a contextual rule without input glyphs");
             r.lookups.assign(r.in.size(), {});
             return r;
         }
@@ -683,6 +694,8 @@ struct Compiler {
                 fail("marked glyphs must be contiguous");
             r.look.push_back(els[k].g);
         }
+        if (r.in.empty())
+            fail("a contextual rule without input glyphs");
         return r;
     }
 
@@ -759,6 +772,10 @@ struct Compiler {
                 }
             }
         }
+        if (els.empty())
+            fail("a substitution without target glyphs");
+        if (from && repl.size() != 1)
+            fail("an alternate substitution takes one class of alternates");
         if (reverse) {
             ChainRule r = chainOf(els, false);
             if (r.in.size() != 1 || repl.size() != 1)
