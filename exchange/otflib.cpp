@@ -8,8 +8,10 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <cstring>
 #include <string>
 
+#include "feakit.h"
 #include "name2gid.h"
 #include "otflibfilter.h"
 #include "qzynsavefile.h"
@@ -55,7 +57,39 @@ bool writeBytes(const QString &path, const std::string &bytes)
 
 QString compilerProgram()
 {
-    return uSet.value(kFeatureCompilerKey, QString::fromLatin1(kFeatureCompilerDefault)).toString();
+    return uSet.value(kFeatureCompilerKey, QString()).toString();
+}
+
+// The built-in compiler: the kit's features-only road. 0, 1 after a fatal
+// message, 2 cancelled.
+int builtIn(const std::string &prog, const char *folder, const char *featureFile, const char *aliasFile,
+            const char *listFile, HotMsgProc msgproc, HotProgressProc progress)
+{
+    ctlMemoryCallbacks mem{nullptr, cb_manage};
+    cbConvRecord rec{};
+    dnaCtx dna = nullptr;
+    cbCtx cb = nullptr;
+    init_name2gid_list();
+    int result = 0;
+    try {
+        dna = dnaNew(&mem, DNA_VERSION);
+        cb = cbNew(prog.c_str(), &rec, folder, folder, folder, dna);
+        cbSetMessage(cb, msgproc);
+        cbSetProgress(cb, progress);
+        rec.features = featureFile;
+        rec.macScript = rec.macLanguage = -1;
+        if (aliasFile && *aliasFile)
+            cbAliasDBRead(cb, aliasFile);
+        cbFeatures(cb, 0, listFile, nullptr, featureFile, 0);
+        rec.done = 1;
+        rec.features = nullptr;
+    } catch (const hotFatal &f) {
+        result = f.code;
+    }
+    cbFree(cb);
+    dnaFree(dna);
+    unload_name2gid_list();
+    return result;
 }
 
 // The 'maxp' glyph count of an sfnt in memory, or -1.
@@ -139,12 +173,17 @@ int runCompiler(const std::string &prog, const QString &folder, const QStringLis
 
 } // namespace
 
-int hatchFeatures(const char *programName, const char *outputFolder, const char *featureFile, const char *,
-                  const char *listFile, HotMsgProc msgproc)
+int hatchFeatures(const char *programName, const char *outputFolder, const char *featureFile, const char *aliasFile,
+                  const char *listFile, HotMsgProc msgproc, HotProgressProc progress)
 {
     const std::string prog = programName && *programName ? programName : "HOT";
     const std::string folder = outputFolder ? outputFolder : "";
     const std::string fea = featureFile ? featureFile : "";
+    if (fea.size() > 255 || folder.size() > 4096 || (listFile && strlen(listFile) > 255) ||
+        (aliasFile && strlen(aliasFile) > 255) || prog.size() > 255)
+        return 1;
+    if (compilerProgram().isEmpty())
+        return builtIn(prog, folder.c_str(), featureFile, aliasFile, listFile, msgproc, progress);
     init_name2gid_list();
     struct ListGo {
         ~ListGo() { unload_name2gid_list(); }
@@ -155,8 +194,7 @@ int hatchFeatures(const char *programName, const char *outputFolder, const char 
         return 1;
     }
     const N2GList *list = name2gid_list();
-    if (fea.empty() || !QFileInfo(QFile::decodeName(fea.c_str())).isReadable() ||
-        QFileInfo(QFile::decodeName(fea.c_str())).isDir()) {
+    if (fea.empty() || !QFileInfo(QFile::decodeName(fea.c_str())).isReadable() || !fileExists(fea.c_str())) {
         level(msgproc, prog, "ERROR", "Specifed feature file not found: " + fea + " \n");
         return 0;
     }
@@ -178,15 +216,8 @@ int hatchFeatures(const char *programName, const char *outputFolder, const char 
     for (const std::string &w : filter.warnings)
         level(msgproc, prog, "WARNING", w);
     if (fst != 0) {
-        size_t p = 0;
-        const std::string &e = filter.error;
-        while (p < e.size()) {
-            size_t q = e.find('\n', p);
-            if (q == std::string::npos)
-                q = e.size();
-            level(msgproc, prog, "ERROR", e.substr(p, q - p));
-            p = q + 1;
-        }
+        for (const std::string &l : feaErrorLines(filter.error))
+            level(msgproc, prog, "ERROR", l);
         level(msgproc, prog, "FATAL", "aborting because of errors");
         return 1;
     }

@@ -1,8 +1,10 @@
 // The features-only feature compilation: a feature file compiled against a
 // glyph-name list into a stub file of layout tables (features.otf in the
-// output folder) by the external feature compiler, makeotfexe of the Adobe
-// FDK (the setting "/tool/featurecompiler", by default the afdko-bin
-// package's program). The compiler runs as a process with an argument list,
+// output folder). By default the built-in compiler (the kit of
+// fontlib/feakit/feakit.h) compiles it in-process; the setting
+// "/tool/featurecompiler" names an external compiler instead, makeotfexe of
+// the Adobe FDK (kFeatureCompilerDefault is where the afdko-bin package puts
+// it). The external compiler runs as a process with an argument list,
 // no shell, inside the caller's private output folder, for at most 300 s. The
 // feature text reaches it reduced to the glyphs of the list and with every
 // glyph as a CID of a CID-keyed stub font of as many glyphs as the list
@@ -14,18 +16,23 @@
 
 // The message callback: flag 0 a complete message, 1 a piece of a line.
 typedef int (*HotMsgProc)(int flag, char *text);
+// The progress callback of the built-in compiler: the share done (0 to 1);
+// nonzero cancels the compilation.
+typedef int (*HotProgressProc)(double done);
 
-// The setting naming the compiler program and its default.
+// The setting naming an external compiler program (empty or unset: the
+// built-in compiler) and makeotfexe's usual place.
 extern const char kFeatureCompilerKey[];
 extern const char kFeatureCompilerDefault[];
 
 // Compiles featureFile with the glyph-name list listFile into
 // outputFolder + "features.otf" (the folder ends with "/"). Program name and
-// alias file may be null (the alias file is not used: the list names every
-// glyph). 0 on success (also when the feature file is missing: no stub is
-// then written), 1 on failure.
+// alias file may be null (the list names every glyph). 0 on success (also
+// when the feature file is missing or not a regular file: no stub is then
+// written), 1 on failure, 2 when progress cancelled the built-in compiler.
 int hatchFeatures(const char *programName, const char *outputFolder, const char *featureFile,
-                  const char *aliasFile, const char *listFile, HotMsgProc msgproc);
+                  const char *aliasFile, const char *listFile, HotMsgProc msgproc,
+                  HotProgressProc progress = nullptr);
 
 // A whole-font conversion through the compiler: the Type 1 font fontFile
 // (in outputFolder) with the feature file and CMaps into outputFile (in

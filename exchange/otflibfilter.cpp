@@ -1,6 +1,10 @@
 // The library side of the features-only feature compilation (otflibfilter.h).
 #include "otflibfilter.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -1496,7 +1500,24 @@ int feaFilterRun(const char *path, const char *root, const N2GList *list, FeaFil
     if (!startFilter(f, list, out))
         return 1;
     std::string text;
-    if (FILE *fp = fopen(path, "rb")) {
+    // Only a regular file: a FIFO would block the open or the read for
+    // ever, a device never end.
+    FILE *fp = nullptr;
+    {
+        int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        struct stat st;
+        if (fd >= 0 && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+            close(fd);
+            fd = -1;
+        }
+        if (fd >= 0) {
+            fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+            fp = fdopen(fd, "rb");
+            if (!fp)
+                close(fd);
+        }
+    }
+    if (fp) {
         char buf[65536];
         size_t n;
         while (text.size() <= kPedMaxText && (n = fread(buf, 1, sizeof buf, fp)) > 0)
@@ -1530,6 +1551,20 @@ int feaFilterText(const char *name, const char *text, size_t size, const N2GList
     std::string copy(text ? text : "", size);
     int st = ped_ctx_parse_text(f.fcx, name ? name : "-", copy.data(), copy.size(), &f.psl, ped_stmt_select);
     return finish(f, st);
+}
+
+std::vector<std::string> feaErrorLines(const std::string &e)
+{
+    std::vector<std::string> lines;
+    size_t p = 0;
+    while (p < e.size()) {
+        size_t q = e.find('\n', p);
+        if (q == std::string::npos)
+            q = e.size();
+        lines.push_back(e.substr(p, q - p));
+        p = q + 1;
+    }
+    return lines;
 }
 
 // ------------------------------------------------------------------ stub font
@@ -1785,27 +1820,41 @@ void feaSetRequiredFeatures(std::string *table, const std::vector<FeaRequired> &
 {
     if (!table || !set || set->size() != required.size())
         return;
-    const size_t n = table->size();
-    uint8_t *b = reinterpret_cast<uint8_t *>(&(*table)[0]);
+    // The table may grow (a language system copied), so every access goes
+    // through the string.
     bool bad = false;
     auto u16 = [&](size_t at) -> uint16_t {
-        if (at + 2 > n) {
+        if (at + 2 > table->size()) {
             bad = true;
             return 0;
         }
-        return uint16_t(b[at] << 8 | b[at + 1]);
+        return uint16_t(uint8_t((*table)[at]) << 8 | uint8_t((*table)[at + 1]));
     };
-    auto tagAt = [&](size_t at) {
-        return at + 4 <= n ? std::string(reinterpret_cast<const char *>(b) + at, 4) : std::string();
-    };
+    auto tagAt = [&](size_t at) { return at + 4 <= table->size() ? table->substr(at, 4) : std::string(); };
     auto put16 = [&](size_t at, uint16_t v) {
-        b[at] = uint8_t(v >> 8);
-        b[at + 1] = uint8_t(v);
+        (*table)[at] = char(v >> 8);
+        (*table)[at + 1] = char(v & 0xFF);
     };
-    if (n < 10)
+    if (table->size() < 10)
         return;
     const size_t scripts = u16(4), features = u16(6);
     const uint16_t featureCount = u16(features);
+    // Where each language system record keeps its offset, and the language
+    // system it points at: a compiler may let several records share one
+    // language system table, which must then not be changed for all.
+    auto records = [&](std::vector<std::pair<size_t, size_t>> *out) {
+        out->clear();
+        const uint16_t scriptCount = u16(scripts);
+        for (uint16_t k = 0; k < scriptCount && !bad; ++k) {
+            const size_t script = scripts + u16(scripts + 6 + 6u * k);
+            if (const uint16_t off = u16(script))
+                out->emplace_back(script, script + off);
+            const uint16_t langs = u16(script + 2);
+            for (uint16_t m = 0; m < langs && !bad; ++m)
+                out->emplace_back(script + 8 + 6u * m, script + u16(script + 8 + 6u * m));
+        }
+    };
+    std::vector<std::pair<size_t, size_t>> all;
     for (size_t r = 0; r < required.size() && !bad; ++r) {
         const FeaRequired &q = required[r];
         const uint16_t scriptCount = u16(scripts);
@@ -1813,34 +1862,58 @@ void feaSetRequiredFeatures(std::string *table, const std::vector<FeaRequired> &
             if (tagAt(scripts + 2 + 6u * k) != q.script)
                 continue;
             const size_t script = scripts + u16(scripts + 6 + 6u * k);
-            size_t langsys = 0;
+            size_t langsys = 0, field = 0;
             if (q.language == "dflt") {
                 const uint16_t off = u16(script);
                 langsys = off ? script + off : 0;
+                field = script;
             } else {
                 const uint16_t langs = u16(script + 2);
                 for (uint16_t m = 0; m < langs && !bad && !langsys; ++m)
-                    if (tagAt(script + 4 + 6u * m) == q.language)
-                        langsys = script + u16(script + 8 + 6u * m);
+                    if (tagAt(script + 4 + 6u * m) == q.language) {
+                        field = script + 8 + 6u * m;
+                        langsys = script + u16(field);
+                    }
             }
             if (!langsys || bad)
                 break;
-            // The language system's feature of the tag leaves its list.
             const uint16_t count = u16(langsys + 4);
-            for (uint16_t m = 0; m < count && !bad; ++m) {
-                const uint16_t index = u16(langsys + 6 + 2u * m);
-                if (index >= featureCount || tagAt(features + 2 + 6u * index) != q.feature)
-                    continue;
-                if (langsys + 6 + 2u * count > n)
-                    break;
-                put16(langsys + 2, index);
-                for (uint16_t j = m; j + 1 < count; ++j)
-                    put16(langsys + 6 + 2u * j, u16(langsys + 8 + 2u * j));
-                put16(langsys + 6 + 2u * (count - 1u), 0);
-                put16(langsys + 4, uint16_t(count - 1));
-                (*set)[r] = true;
+            if (bad || langsys + 6 + 2u * count > table->size())
                 break;
+            uint16_t at = count;
+            for (uint16_t m = 0; m < count && at == count; ++m) {
+                const uint16_t index = u16(langsys + 6 + 2u * m);
+                if (index < featureCount && tagAt(features + 2 + 6u * index) == q.feature)
+                    at = m;
             }
+            if (at == count)
+                break;
+            // A language system table shared with another record is copied
+            // to the end of the table for this one (if its offset fits).
+            records(&all);
+            if (bad)
+                break;
+            size_t users = 0;
+            for (const auto &rec : all)
+                users += rec.second == langsys;
+            if (users > 1) {
+                const size_t copy = (table->size() + 1) & ~size_t(1);
+                if (copy - script > 0xFFFF)
+                    break;
+                const std::string body = table->substr(langsys, 6 + 2u * count);
+                table->resize(copy);
+                table->append(body);
+                put16(field, uint16_t(copy - script));
+                langsys = copy;
+            }
+            // The language system's feature of the tag leaves its list.
+            const uint16_t index = u16(langsys + 6 + 2u * at);
+            put16(langsys + 2, index);
+            for (uint16_t j = at; j + 1 < count; ++j)
+                put16(langsys + 6 + 2u * j, u16(langsys + 8 + 2u * j));
+            put16(langsys + 6 + 2u * (count - 1u), 0);
+            put16(langsys + 4, uint16_t(count - 1));
+            (*set)[r] = true;
             break;
         }
     }

@@ -62,6 +62,10 @@ int feaFilterRun(const char *path, const char *root, const N2GList *list, FeaFil
 // includes are read.
 int feaFilterText(const char *name, const char *text, size_t size, const N2GList *list, FeaFilterOut *out);
 
+// The lines of a failure's message (FeaFilterOut::error), without their
+// line ends.
+std::vector<std::string> feaErrorLines(const std::string &error);
+
 // The stub font of the compiler: a CIDFont resource with CIDs 0 to count-1
 // (empty charstrings), its one-entry UTF-32 CMap and its font menu name
 // database, as bytes.

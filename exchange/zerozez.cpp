@@ -3,14 +3,18 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProgressDialog>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -1194,6 +1198,58 @@ QString ZEROzez::Export(QZYNffXNode &handle, unsigned font)
 
 // ------------------------------------------------------------ feature import
 
+namespace {
+
+// The progress of the built-in feature compiler, which runs on this
+// thread: the compiler polls it; after half a second it shows a dialog
+// with Cancel and processes events (every 25 ms) so that it paints and a
+// click on Cancel reaches it. One import at a time.
+class FeatureProgress
+{
+public:
+    explicit FeatureProgress(const QString &file) : m_file(file)
+    {
+        m_clock.start();
+        s_current = this;
+    }
+    ~FeatureProgress() { s_current = nullptr; }
+    static int poll(double done) { return s_current && s_current->step(done) ? 1 : 0; }
+
+private:
+    bool step(double done)
+    {
+        const qint64 t = m_clock.elapsed();
+        if (t < 500)
+            return false;
+        if (!m_dialog) {
+            m_dialog.reset(new QProgressDialog(ZEROzez::tr("Compiling feature file %1 ...").arg(m_file),
+                                               ZEROzez::tr("Cancel"), 0, 1000, QApplication::activeWindow()));
+            m_dialog->setObjectName(QStringLiteral("FeatureImportProgress"));
+            m_dialog->setWindowTitle(ZEROzez::tr("Feature Import"));
+            m_dialog->setWindowModality(Qt::ApplicationModal);
+            m_dialog->setAutoClose(false);
+            m_dialog->setAutoReset(false);
+            m_dialog->setMinimumDuration(0);
+            m_dialog->show();
+        } else if (t - m_events < 25) {
+            return m_dialog->wasCanceled();
+        }
+        m_events = t;
+        m_dialog->setValue(std::min(1000, std::max(0, (int)(done * 1000))));
+        QCoreApplication::processEvents();
+        return m_dialog->wasCanceled();
+    }
+
+    QString m_file;
+    QElapsedTimer m_clock;
+    qint64 m_events = 0;
+    std::unique_ptr<QProgressDialog> m_dialog;
+    static FeatureProgress *s_current;
+};
+FeatureProgress *FeatureProgress::s_current = nullptr;
+
+} // namespace
+
 QString ZEROzez::ImportFeatures(QZYNffXNode &handle, unsigned font, const QString &path, int mask)
 {
     std::vector<QZYNClipboard> tables;
@@ -1239,12 +1295,21 @@ QString ZEROzez::getImportLayoutTables(QZYNffXNode &handle, unsigned font, int m
         return tr("failed to create intermediate name to glyph index lookup file %1").arg(list);
     const QByteArray folderName = QFile::encodeName(folder + "/"), pathName = QFile::encodeName(path),
                      listName = QFile::encodeName(list);
-    g_featureFolder = folderName;
-    g_featureFile = pathName;
-    const int r = hatchFeatures(nullptr, folderName.constData(), pathName.constData(), nullptr,
-                                listName.constData(), featureMessage);
-    g_featureFolder.clear();
-    g_featureFile.clear();
+    int r;
+    {
+        FeatureProgress progress(path);
+        g_featureFolder = folderName;
+        g_featureFile = pathName;
+        r = hatchFeatures(nullptr, folderName.constData(), pathName.constData(), nullptr, listName.constData(),
+                          featureMessage, FeatureProgress::poll);
+        g_featureFolder.clear();
+        g_featureFile.clear();
+    }
+    if (r == 2) {
+        // Cancelled: no table, the font untouched.
+        QZYNApplication::uWarning(tr("[NOTE] Import feature file canceled by user."), true);
+        return QString();
+    }
     if (r != 0)
         return tr("feature file \"%1\" failed with error code %2")
             .arg(path)

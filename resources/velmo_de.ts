@@ -7503,6 +7503,22 @@ ADH:</translation>
         <source>get_kern_values_from_gpos() failed with error code %1</source>
         <translation>get_kern_values_from_gpos() mit Fehlercode %1 fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>Compiling feature file %1 ...</source>
+        <translation>Feature-Datei %1 wird kompiliert ...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Feature Import</source>
+        <translation>Feature-Import</translation>
+    </message>
+    <message>
+        <source>[NOTE] Import feature file canceled by user.</source>
+        <translation>[NOTE] Import der Feature-Datei vom Benutzer abgebrochen.</translation>
+    </message>
 </context>
 <context>
     <name>QZYNffCharCompFunction</name>

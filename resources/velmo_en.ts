@@ -7634,6 +7634,22 @@ ADH:</translation>
         <source>get_kern_values_from_gpos() failed with error code %1</source>
         <translation>get_kern_values_from_gpos() failed with error code %1</translation>
     </message>
+    <message>
+        <source>Compiling feature file %1 ...</source>
+        <translation>Compiling feature file %1 ...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Feature Import</source>
+        <translation>Feature Import</translation>
+    </message>
+    <message>
+        <source>[NOTE] Import feature file canceled by user.</source>
+        <translation>[NOTE] Import feature file canceled by user.</translation>
+    </message>
 </context>
 <context>
     <name>QZYNffCharCompFunction</name>

@@ -7447,6 +7447,22 @@ ADH:</translation>
         <source>get_kern_values_from_gpos() failed with error code %1</source>
         <translation>get_kern_values_from_gpos() がエラーコード %1 で失敗しました</translation>
     </message>
+    <message>
+        <source>Compiling feature file %1 ...</source>
+        <translation>フィーチャーファイル %1 をコンパイルしています ...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Feature Import</source>
+        <translation>フィーチャーのインポート</translation>
+    </message>
+    <message>
+        <source>[NOTE] Import feature file canceled by user.</source>
+        <translation>[NOTE] フィーチャーファイルのインポートはユーザーによってキャンセルされました。</translation>
+    </message>
 </context>
 <context>
     <name>QZYNffCharCompFunction</name>

@@ -4,7 +4,7 @@
 // glyphs by the printf form with a number from 1 to top (with top 66,200
 // and a font of 65,535 glyphs about one name in a hundred is missing).
 // Without ligatures the ligature lookups and their references are left out
-// (the rest of the text as it is). ligatureText is a text of ligature rules
+// (the rest of the text as it is). bytes: the size of the text (about). ligatureText is a text of ligature rules
 // only, 40 to an extension lookup, all used by one 'liga' feature: the
 // compiler's time grows with the square of their count.
 #pragma once
@@ -23,13 +23,13 @@ inline std::string glyphRef(const char *form, unsigned top, unsigned k)
     return std::string(b);
 }
 
-inline std::string featureText(const char *form, unsigned top, bool ligatures = true)
+inline std::string featureText(const char *form, unsigned top, bool ligatures = true, size_t bytes = 1000000)
 {
     auto name = [&](unsigned k) { return glyphRef(form, top, k); };
     std::string fea = "languagesystem DFLT dflt;\n", liga, kern;
     unsigned k = 0, lookup = 0;
     size_t skipped = 0;
-    while (fea.size() + skipped < 1000000) {
+    while (fea.size() + skipped < bytes) {
         fea += "@C" + std::to_string(lookup) + " = [";
         for (int i = 0; i < 20; ++i)
             fea += name(k++) + " ";

@@ -605,6 +605,33 @@ TEST(FeatureStubFile, RequiredFeatures)
     EXPECT_EQ(g.substr(0, 30), cut);
     EXPECT_EQ(std::vector<bool>(req.size(), false), none);
 
+    // One language system table shared by latn's default and DEU (as a
+    // compiler may share equal tables): DEU's required feature is set in a
+    // copy of its own at the end; the default keeps its list.
+    std::string sh;
+    auto s16 = [&](unsigned v) { put16(&sh, v); };
+    s16(1), s16(0), s16(10), s16(38), s16(0);      // header: scripts at 10, features at 38
+    s16(1), sh += "latn", s16(8);                  // script list (10): latn at 18
+    s16(10), s16(1), sh += "DEU ", s16(10);        // script (18): default and DEU both at 28
+    s16(0), s16(0xFFFF), s16(2), s16(0), s16(1);   // shared (28)
+    s16(2), sh += "liga", s16(14), sh += "salt", s16(14); // feature list (38): both at 52
+    s16(0), s16(0);                                // feature (52)
+    const std::vector<FeaRequired> deu = {{"latn", "DEU ", "salt", "[a 5]"}};
+    std::vector<bool> deuSet(1, false);
+    std::string shared = sh;
+    feaSetRequiredFeatures(&shared, deu, &deuSet);
+    EXPECT_TRUE(deuSet[0]);
+    auto sb = [&](size_t p) { return (unsigned)(uint8_t)shared[p] << 8 | (uint8_t)shared[p + 1]; };
+    // The shared table and the default as they were; only DEU's offset moved.
+    EXPECT_EQ(sh.substr(0, 26), shared.substr(0, 26));
+    EXPECT_EQ(sh.substr(28), shared.substr(28, sh.size() - 28));
+    EXPECT_EQ(10u, sb(18));                      // the default still at 28
+    const size_t copy = 18 + sb(26);
+    EXPECT_EQ(sh.size(), copy);
+    EXPECT_EQ(1u, sb(copy + 2)); // DEU: salt required, liga left
+    EXPECT_EQ(1u, sb(copy + 4));
+    EXPECT_EQ(0u, sb(copy + 6));
+
     // Through the stub: a warning for each that no table holds.
     std::string out = sfntOf({{"GSUB", g}});
     std::string stub;

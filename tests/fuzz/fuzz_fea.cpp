@@ -8,8 +8,9 @@
 // unique with its runs, both written as text, and the feature blocks of
 // every rule. The text is also reduced for the feature compilation against a
 // small glyph-name list (and against the input read as a list), its lines
-// turned into compiler messages, and the input read as compiler output.
-// Messages go nowhere.
+// turned into compiler messages, and the input read as compiler output;
+// the built-in compiler compiles both reduced texts and the input itself
+// (glyph ids of a 9-glyph font). Messages go nowhere.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 
 #include <unistd.h>
 
+#include "hotfeat.h"
 #include "otflibfilter.h"
 #include "pedfeat.h"
 #include "ttmessage.h"
@@ -166,6 +168,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const std::vector<FeaRequired> required = {{"latn", "DEU ", "liga", ""}, {"DFLT", "dflt", "ccmp", ""}};
         std::vector<bool> set(required.size(), false);
         feaSetRequiredFeatures(&table, required, &set);
+        // The built-in compiler on what the reductions made, and on the
+        // input as it is.
+        HotCompileOptions opt;
+        opt.glyphCount = 9;
+        for (const FeaFilterOut *o : {&fo, &fo2}) {
+            std::vector<HotSource> src;
+            for (const FeaFilterFile &f : o->files)
+                src.push_back(HotSource{f.copyName, f.path, f.text});
+            HotTables t;
+            if (!src.empty() && hotCompileFeatures(src, opt, &t) == 0) {
+                const std::string sfnt = hotSfntOf(t);
+                feaStubFile(reinterpret_cast<const uint8_t *>(sfnt.data()), sfnt.size(), o->names, &stub, o->required);
+            }
+        }
+        HotTables raw;
+        hotCompileFeatures({HotSource{"f0.fea", "fuzz.fea", text}}, opt, &raw);
         ttSetMessageSink(old);
     }
 

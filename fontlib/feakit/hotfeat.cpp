@@ -1,0 +1,2158 @@
+// The kit's feature compiler (hotfeat.h): the statement parser's blocks and
+// statements walked in text order, includes at their place, each statement's
+// operands read from its text, into the layout model of hotint.h.
+#include "hotfeat.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <map>
+#include <set>
+#include <unordered_map>
+
+#include "hotint.h"
+#include "hotpack.h"
+#include "pedfeat.h"
+
+namespace hot {
+namespace {
+
+constexpr uint32_t kDFLT = 0x44464C54, kdflt = 0x64666C74, kaalt = 0x61616C74, ksize = 0x73697A65;
+
+std::string tagText(uint32_t t)
+{
+    std::string s;
+    for (int i = 3; i >= 0; --i)
+        s.push_back((char)(t >> (8 * i) & 0xFF));
+    return s;
+}
+
+uint32_t tagOf(const std::string &s)
+{
+    uint32_t t = 0;
+    for (size_t i = 0; i < 4; ++i)
+        t = t << 8 | (uint8_t)(i < s.size() ? s[i] : ' ');
+    return t;
+}
+
+
+// ------------------------------------------------------------------ tokens
+
+enum TokKind { T_END, T_GID, T_CLASS, T_NUM, T_WORD, T_STR, T_PUNCT };
+
+struct Tok {
+    TokKind k = T_END;
+    std::string s; // word, class name (with @), string contents, punctuation
+    double num = 0;
+    long gid = 0;
+    size_t pos = 0;
+};
+
+// The tokens of a range of text (comments skipped).
+std::vector<Tok> tokenize(const char *t, size_t n, size_t base)
+{
+    std::vector<Tok> out;
+    size_t i = 0;
+    while (i < n) {
+        char c = t[i];
+        if (c == '#') {
+            while (i < n && t[i] != '\n' && t[i] != '\r')
+                ++i;
+            continue;
+        }
+        if (isspace((unsigned char)c)) {
+            ++i;
+            continue;
+        }
+        Tok k;
+        k.pos = base + i;
+        if (c == '"') {
+            size_t j = i + 1;
+            while (j < n && t[j] != '"')
+                ++j;
+            k.k = T_STR;
+            k.s.assign(t + i + 1, j - i - 1);
+            i = j + 1;
+        } else if (c == '\\' && i + 1 < n && isdigit((unsigned char)t[i + 1])) {
+            size_t j = i + 1;
+            long v = 0;
+            while (j < n && isdigit((unsigned char)t[j]) && v < 100000000)
+                v = v * 10 + (t[j++] - '0');
+            k.k = T_GID;
+            k.gid = v;
+            i = j;
+        } else if (c == '@') {
+            size_t j = i + 1;
+            while (j < n && (isalnum((unsigned char)t[j]) || strchr("._-", t[j])))
+                ++j;
+            k.k = T_CLASS;
+            k.s.assign(t + i, j - i);
+            i = j;
+        } else if (isdigit((unsigned char)c) || ((c == '-' || c == '+') && i + 1 < n &&
+                                                 (isdigit((unsigned char)t[i + 1]) || t[i + 1] == '.'))) {
+            size_t j = i + 1;
+            if (c == '0' && j < n && (t[j] == 'x' || t[j] == 'X')) {
+                ++j;
+                while (j < n && isxdigit((unsigned char)t[j]))
+                    ++j;
+                k.num = (double)strtol(std::string(t + i, j - i).c_str(), nullptr, 16);
+            } else {
+                while (j < n && (isdigit((unsigned char)t[j]) || t[j] == '.'))
+                    ++j;
+                k.num = strtod(std::string(t + i, j - i).c_str(), nullptr);
+            }
+            k.k = T_NUM;
+            k.s.assign(t + i, j - i);
+            i = j;
+        } else if (isalpha((unsigned char)c) || c == '_' || c == '.' || c == '\\') {
+            size_t j = i + 1;
+            while (j < n && (isalnum((unsigned char)t[j]) || strchr("._-*+~^|", t[j])))
+                ++j;
+            k.k = T_WORD;
+            k.s.assign(t + i, j - i);
+            if (k.s[0] == '\\')
+                k.s.erase(0, 1);
+            i = j;
+        } else {
+            k.k = T_PUNCT;
+            k.s.assign(1, c);
+            ++i;
+        }
+        out.push_back(std::move(k));
+    }
+    Tok e;
+    e.pos = base + n;
+    out.push_back(e);
+    return out;
+}
+
+constexpr size_t kMaxClassGlyphs = 16777216; // glyphs of one class, references expanded
+
+struct CompileError {
+    std::string text;
+};
+
+// ------------------------------------------------------------------ compiler
+
+struct Element {
+    GS g;
+    bool marked = false;
+    bool isClass = false; // a class (literal or named) rather than one glyph
+    std::vector<std::string> lookups;
+    bool hasValue = false;
+    VR value;
+    std::string markClass; // mark rules
+};
+
+struct Compiler {
+    const std::vector<HotSource> &src;
+    const HotCompileOptions &opt;
+    Model m;
+    bool failed = false;
+    size_t steps = 0, totalStatements = 1, doneStatements = 0;
+    bool cancelled = false;
+
+    // Parsing.
+    PedFctx *fcx = nullptr;
+    struct FileTree {
+        const HotSource *source = nullptr;
+        PedStmtList psl;
+        std::vector<size_t> lineStarts;
+    };
+    std::vector<FileTree> files;
+    std::vector<int> fileStack;
+    size_t curPos = 0;
+    int curFile = 0;
+
+    // Definitions.
+    std::map<std::string, GS> classes;
+    struct MarkDef {
+        uint16_t g;
+        Anchor a;
+    };
+    std::map<std::string, std::vector<MarkDef>> markClasses;
+    std::vector<std::string> markClassOrder;
+    std::map<std::string, VR> valueDefs;
+    std::map<std::string, Anchor> anchorDefs;
+    std::map<std::string, int> namedLookups;
+    std::vector<LangSys> languageSystems;
+    bool sawLangsys = false;
+
+    // The feature being compiled.
+    bool inFeature = false;
+    uint32_t featTag = 0;
+    bool featGpos = false, featUseExt = false;
+    std::vector<LangSys> targets;
+    uint32_t curScript = kDFLT;
+    uint16_t featFlag = 0;
+    int featMarkSet = -1;
+    int anon = -1;        // the open anonymous lookup of the feature
+    int named = -1;       // the open named lookup block
+    uint16_t flag = 0;    // current lookup flag
+    int markSet = -1;
+    bool newSubtable = false;
+    std::vector<std::pair<uint32_t, bool>> aaltFeatures;
+    struct AaltRule {
+        uint16_t g;
+        GS alts;
+        bool alternate;
+    };
+    std::vector<AaltRule> aaltRules;
+    std::vector<LangSys> aaltTargets;
+    bool haveAalt = false;
+    // The single and alternate rules written in each feature block (its
+    // anonymous lookups and the lookup blocks inside it): what 'aalt'
+    // gathers of a feature it names.
+    std::map<uint32_t, std::vector<AaltRule>> featureAlternates;
+    std::set<uint32_t> featuresSeen;
+    uint16_t nextNameId = 256;
+    std::map<uint32_t, std::map<LangSys, std::vector<int>>> pendingTables; // unused
+
+    // Inline lookups made for contextual rules: (lookup, type) -> lookup.
+    std::map<std::pair<int, int>, int> inlineOf;
+
+    Compiler(const std::vector<HotSource> &s, const HotCompileOptions &o) : src(s), opt(o) {}
+
+    ~Compiler()
+    {
+        for (FileTree &f : files)
+            PedStmtList_exit(&f.psl);
+        ped_ctx_free(&fcx);
+    }
+
+    // ---------------------------------------------------------- messages
+
+    int lineOf(int file, size_t pos) const
+    {
+        if (file < 0 || file >= (int)files.size())
+            return 0;
+        const std::vector<size_t> &ls = files[file].lineStarts;
+        return (int)(std::upper_bound(ls.begin(), ls.end(), pos) - ls.begin());
+    }
+    // The position of a message: " [file line:column]" (the column in
+    // bytes from 1).
+    std::string where(size_t pos) const
+    {
+        if (curFile < 0 || curFile >= (int)files.size())
+            return "";
+        const int line = lineOf(curFile, pos);
+        const size_t start = line > 0 ? files[curFile].lineStarts[line - 1] : 0;
+        return " [" + files[curFile].source->path + " " + std::to_string(line) + ":" +
+               std::to_string(pos - start + 1) + "]";
+    }
+    void say(int level, const std::string &t)
+    {
+        if (opt.message)
+            opt.message(level, t);
+    }
+    void error(const std::string &t, size_t pos)
+    {
+        failed = true;
+        say(2, t + where(pos));
+    }
+    void warn(const std::string &t, size_t pos) { say(1, t + where(pos)); }
+    [[noreturn]] void fail(const std::string &t) { throw CompileError{t}; }
+
+    // ---------------------------------------------------------- operands
+
+    struct Cursor {
+        const std::vector<Tok> &t;
+        size_t i = 0;
+        const Tok &peek(size_t k = 0) const { return t[std::min(i + k, t.size() - 1)]; }
+        const Tok &next() { return t[std::min(i++, t.size() - 1)]; }
+        bool word(const char *w) const { return peek().k == T_WORD && peek().s == w; }
+        bool punct(char c) const { return peek().k == T_PUNCT && peek().s[0] == c; }
+        bool take(const char *w)
+        {
+            if (word(w)) {
+                ++i;
+                return true;
+            }
+            return false;
+        }
+        bool takeP(char c)
+        {
+            if (punct(c)) {
+                ++i;
+                return true;
+            }
+            return false;
+        }
+        bool atEnd() const { return peek().k == T_END || punct(';'); }
+    };
+
+    uint16_t gidOf(const Tok &t)
+    {
+        if (t.gid < 0 || t.gid >= (long)opt.glyphCount || t.gid > 0xFFFF)
+            fail("glyph id " + std::to_string(t.gid) + " out of range");
+        return (uint16_t)t.gid;
+    }
+
+    const GS &classNamed(const std::string &name)
+    {
+        auto it = classes.find(name);
+        if (it != classes.end())
+            return it->second;
+        auto mc = markClasses.find(name);
+        if (mc != markClasses.end()) {
+            GS &g = classes["\x01" + name];
+            g.clear();
+            for (auto &d : mc->second)
+                g.push_back(d.g);
+            return g;
+        }
+        fail("glyph class not defined: " + name);
+    }
+
+    bool glyphStart(const Cursor &c) const
+    {
+        return c.peek().k == T_GID || c.peek().k == T_CLASS || c.punct('[') || glyphWord(c.peek());
+    }
+
+    // A glyph name the reductions left as it is (one the font lacks): an
+    // undefined glyph.
+    static bool glyphWord(const Tok &t)
+    {
+        static const char *const keywords[] = {"by", "from", "lookup", "mark", "base", "ligature", "cursive",
+                                               "ligComponent", "NULL", "anchor", "contourpoint", "device"};
+        if (t.k != T_WORD)
+            return false;
+        for (const char *k : keywords)
+            if (t.s == k)
+                return false;
+        return true;
+    }
+
+    // A glyph, a named class or a class literal.
+    GS glyphClass(Cursor &c, bool *isClass = nullptr)
+    {
+        GS g;
+        if (isClass)
+            *isClass = c.peek().k != T_GID;
+        if (c.peek().k == T_GID) {
+            g.push_back(gidOf(c.next()));
+        } else if (glyphWord(c.peek())) {
+            c.next();
+        } else if (c.peek().k == T_CLASS) {
+            g = classNamed(c.next().s);
+        } else if (c.takeP('[')) {
+            while (!c.punct(']') && c.peek().k != T_END) {
+                const Tok &t = c.next();
+                if (t.k == T_GID)
+                    g.push_back(gidOf(t));
+                else if (t.k == T_WORD)
+                    continue;
+                else if (t.k == T_CLASS) {
+                    const GS &x = classNamed(t.s);
+                    if (g.size() + x.size() > kMaxClassGlyphs)
+                        fail("glyph class of more than 16,777,216 glyphs");
+                    g.insert(g.end(), x.begin(), x.end());
+                } else if (t.k == T_PUNCT && t.s == "-") {
+                    // A range left by the reductions: both ends are glyph ids.
+                    if (g.empty() || c.peek().k != T_GID)
+                        fail("bad glyph range");
+                    uint16_t a = g.back(), b = gidOf(c.next());
+                    for (uint32_t x = a + 1u; x <= b; ++x)
+                        g.push_back((uint16_t)x);
+                } else {
+                    fail("unexpected \"" + t.s + "\" in a glyph class");
+                }
+            }
+            c.takeP(']');
+        } else {
+            fail("glyph or glyph class expected");
+        }
+        return g;
+    }
+
+    int16_t num16(Cursor &c)
+    {
+        const Tok &t = c.next();
+        if (t.k != T_NUM)
+            fail("number expected");
+        return (int16_t)(long)t.num;
+    }
+
+    // Skips a device table <device ...>.
+    void skipAngle(Cursor &c)
+    {
+        int depth = 0;
+        do {
+            if (c.punct('<'))
+                ++depth;
+            else if (c.punct('>'))
+                --depth;
+            c.next();
+        } while (depth > 0 && c.peek().k != T_END);
+    }
+
+    bool vertical() const
+    {
+        return featTag == tagOf("vkrn") || featTag == tagOf("vpal") || featTag == tagOf("vhal") ||
+               featTag == tagOf("valt");
+    }
+
+    // A value record: a number, <a b c d>, <NULL>, <name>.
+    VR valueRecord(Cursor &c)
+    {
+        VR v;
+        if (c.peek().k == T_NUM) {
+            v.v[vertical() ? 3 : 2] = num16(c);
+            return v;
+        }
+        if (!c.takeP('<'))
+            fail("value record expected");
+        if (c.take("NULL")) {
+        } else if (c.peek().k == T_WORD) {
+            std::string n = c.next().s;
+            auto it = valueDefs.find(n);
+            if (it == valueDefs.end())
+                fail("value record not defined: " + n);
+            v = it->second;
+        } else {
+            int16_t a = num16(c);
+            if (c.peek().k == T_NUM) {
+                v.v[0] = a;
+                v.v[1] = num16(c);
+                v.v[2] = num16(c);
+                v.v[3] = num16(c);
+                while (c.punct('<'))
+                    skipAngle(c);
+            } else {
+                v.v[vertical() ? 3 : 2] = a;
+            }
+        }
+        if (!c.takeP('>'))
+            fail("\">\" expected after a value record");
+        return v;
+    }
+
+    Anchor anchor(Cursor &c)
+    {
+        Anchor a;
+        if (!c.takeP('<') || !c.take("anchor"))
+            fail("anchor expected");
+        if (c.take("NULL")) {
+        } else if (c.peek().k == T_WORD) {
+            std::string n = c.next().s;
+            auto it = anchorDefs.find(n);
+            if (it == anchorDefs.end())
+                fail("anchor not defined: " + n);
+            a = it->second;
+        } else {
+            a.null = false;
+            a.x = num16(c);
+            a.y = num16(c);
+            if (c.take("contourpoint"))
+                a.point = num16(c);
+            while (c.punct('<'))
+                skipAngle(c);
+        }
+        if (!c.takeP('>'))
+            fail("\">\" expected after an anchor");
+        return a;
+    }
+
+    // ---------------------------------------------------------- lookups
+
+    int newLookup(bool gpos, int type, const std::string &name)
+    {
+        Lookup l;
+        l.gpos = gpos;
+        l.type = type;
+        l.flag = flag;
+        l.markSet = markSet;
+        l.name = name;
+        l.useExtension = featUseExt;
+        l.feature = inFeature ? featTag : 0;
+        l.subs.emplace_back();
+        m.lookups.push_back(std::move(l));
+        return (int)m.lookups.size() - 1;
+    }
+
+    void registerLookup(int l)
+    {
+        if (!inFeature)
+            return;
+        if (featTag == kaalt)
+            return;
+        featHadRule[m.lookups[l].gpos ? 1 : 0] = true;
+        const int t = m.lookups[l].gpos ? 1 : 0;
+        FeatureRegs &f = m.features[t][featTag];
+        for (const LangSys &ls : targets) {
+            std::vector<int> &v = f.lookups[ls];
+            if (std::find(v.begin(), v.end(), l) == v.end()) {
+                v.push_back(l);
+                blockRegs[t][ls].push_back(l);
+            }
+        }
+    }
+
+    // The lookup and subtable a rule of (gpos, type) goes to.
+    Sub &ruleTarget(bool gpos, int type, size_t pos)
+    {
+        if (named >= 0) {
+            Lookup &l = m.lookups[named];
+            if (l.type == 0) {
+                l.gpos = gpos;
+                l.type = type;
+            } else if (l.gpos != gpos || l.type != type) {
+                fail("Lookup type different from previous rules in this lookup block");
+            }
+            if (newSubtable && !l.subs.back().empty())
+                l.subs.emplace_back();
+            newSubtable = false;
+            return l.subs.back();
+        }
+        if (!inFeature)
+            fail("rule outside a feature or lookup block");
+        if (anon >= 0) {
+            Lookup &l = m.lookups[anon];
+            if (l.gpos == gpos && l.type == type && l.flag == flag && l.markSet == markSet) {
+                if (newSubtable && !l.subs.back().empty())
+                    l.subs.emplace_back();
+                newSubtable = false;
+                return l.subs.back();
+            }
+        }
+        (void)pos;
+        anon = newLookup(gpos, type, std::string());
+        registerLookup(anon);
+        newSubtable = false;
+        return m.lookups[anon].subs.back();
+    }
+
+    int lookupByName(const std::string &n)
+    {
+        auto it = namedLookups.find(n);
+        if (it == namedLookups.end())
+            fail("lookup not defined: " + n);
+        return it->second;
+    }
+
+    // ---------------------------------------------------------- statements
+
+    void langsysStatement(Cursor &c, size_t pos)
+    {
+        c.take("languagesystem");
+        std::string s = c.next().s, l = c.next().s;
+        LangSys ls{tagOf(s), tagOf(l)};
+        if (std::find(languageSystems.begin(), languageSystems.end(), ls) == languageSystems.end())
+            languageSystems.push_back(ls);
+        else
+            warn("Duplicate languagesystem", pos);
+        sawLangsys = true;
+    }
+
+    size_t classGlyphs = 0; // glyphs held by all named classes
+    void classAssign(Cursor &c)
+    {
+        std::string name = c.next().s;
+        c.takeP('=');
+        GS g = glyphClass(c);
+        classGlyphs += g.size();
+        if (classGlyphs > 4 * kMaxClassGlyphs)
+            fail("the glyph classes hold more than 67,108,864 glyphs");
+        classes[name] = std::move(g);
+    }
+
+    void markClassStatement(Cursor &c)
+    {
+        c.take("markClass");
+        GS g = glyphClass(c);
+        Anchor a = anchor(c);
+        if (c.peek().k != T_CLASS)
+            fail("mark class name expected");
+        std::string name = c.next().s;
+        if (!markClasses.count(name))
+            markClassOrder.push_back(name);
+        for (uint16_t x : g)
+            markClasses[name].push_back(MarkDef{x, a});
+        classes.erase("\x01" + name);
+    }
+
+    void lookupflag(Cursor &c)
+    {
+        c.take("lookupflag");
+        uint16_t f = 0;
+        int ms = -1;
+        if (c.peek().k == T_NUM) {
+            f = (uint16_t)(long)c.next().num;
+        } else {
+            while (!c.atEnd()) {
+                std::string w = c.next().s;
+                if (w == "RightToLeft")
+                    f |= 1;
+                else if (w == "IgnoreBaseGlyphs")
+                    f |= 2;
+                else if (w == "IgnoreLigatures")
+                    f |= 4;
+                else if (w == "IgnoreMarks")
+                    f |= 8;
+                else if (w == "MarkAttachmentType") {
+                    GS g = glyphClass(c);
+                    f |= (uint16_t)(markAttachClass(g) << 8);
+                } else if (w == "UseMarkFilteringSet") {
+                    GS g = glyphClass(c);
+                    ms = markFilterSet(g);
+                } else {
+                    fail("unknown lookup flag " + w);
+                }
+            }
+        }
+        flag = f;
+        markSet = ms;
+        if (named >= 0) {
+            m.lookups[named].flag = f;
+            m.lookups[named].markSet = ms;
+        } else {
+            featFlag = f;
+            featMarkSet = ms;
+        }
+    }
+
+    int markAttachClass(const GS &g)
+    {
+        GS s = g;
+        std::sort(s.begin(), s.end());
+        s.erase(std::unique(s.begin(), s.end()), s.end());
+        auto &v = m.gdef.markAttach;
+        for (size_t k = 0; k < v.size(); ++k)
+            if (v[k] == s)
+                return (int)k + 1;
+        if (v.size() >= 255)
+            fail("too many mark attachment classes");
+        v.push_back(s);
+        return (int)v.size();
+    }
+
+    int markFilterSet(const GS &g)
+    {
+        GS s = g;
+        std::sort(s.begin(), s.end());
+        s.erase(std::unique(s.begin(), s.end()), s.end());
+        auto &v = m.gdef.markSets;
+        for (size_t k = 0; k < v.size(); ++k)
+            if (v[k] == s)
+                return (int)k;
+        v.push_back(s);
+        return (int)v.size() - 1;
+    }
+
+    // The elements of a pattern up to "by", "from" or the end; for pos,
+    // value records after elements.
+    std::vector<Element> pattern(Cursor &c, bool pos)
+    {
+        std::vector<Element> els;
+        while (!c.atEnd() && !c.word("by") && !c.word("from") && !c.punct(',')) {
+            if (glyphStart(c)) {
+                Element e;
+                e.g = glyphClass(c, &e.isClass);
+                if (c.takeP('\''))
+                    e.marked = true;
+                while (c.take("lookup")) {
+                    e.lookups.push_back(c.next().s);
+                }
+                els.push_back(std::move(e));
+            } else if (pos && (c.peek().k == T_NUM || c.punct('<')) && !els.empty()) {
+                els.back().value = valueRecord(c);
+                els.back().hasValue = true;
+            } else {
+                fail("unexpected \"" + c.peek().s + "\" in a rule");
+            }
+        }
+        return els;
+    }
+
+    ChainRule chainOf(const std::vector<Element> &els, bool ignore)
+    {
+        ChainRule r;
+        bool anyMarked = false;
+        for (auto &e : els)
+            anyMarked |= e.marked;
+        size_t k = 0;
+        if (ignore && !anyMarked) {
+            // ignore sub a b c: the first glyph is the input.
+            for (size_t i = 0; i < els.size(); ++i)
+                (i == 0 ? r.in : r.look).push_back(els[i].g);
+            if (r.in.empty())
+                fail("a contextual rule without input glyphs");
+            r.lookups.assign(r.in.size(), {});
+            return r;
+        }
+        for (; k < els.size() && !els[k].marked; ++k)
+            r.back.push_back(els[k].g);
+        for (; k < els.size() && els[k].marked; ++k) {
+            r.in.push_back(els[k].g);
+            std::vector<int> ls;
+            for (auto &n : els[k].lookups)
+                ls.push_back(lookupByName(n));
+            r.lookups.push_back(ls);
+        }
+        for (; k < els.size(); ++k) {
+            if (els[k].marked)
+                fail("marked glyphs must be contiguous");
+            r.look.push_back(els[k].g);
+        }
+        if (r.in.empty())
+            fail("a contextual rule without input glyphs");
+        return r;
+    }
+
+    // An inline lookup of a contextual rule's lookup (chain) and type.
+    int inlineLookup(int chain, bool gpos, int type)
+    {
+        auto key = std::make_pair(chain, type + (gpos ? 100 : 0));
+        auto it = inlineOf.find(key);
+        if (it != inlineOf.end())
+            return it->second;
+        const uint16_t f = m.lookups[chain].flag;
+        const int ms = m.lookups[chain].markSet;
+        int l = newLookup(gpos, type, std::string());
+        m.lookups[l].flag = f;
+        m.lookups[l].markSet = ms;
+        m.lookups[l].useExtension = m.lookups[chain].useExtension;
+        inlineOf[key] = l;
+        return l;
+    }
+
+    int currentLookupOf(bool gpos, int type)
+    {
+        (void)ruleTarget(gpos, type, 0);
+        return named >= 0 ? named : anon;
+    }
+
+    void substitute(Cursor &c, bool ignore, size_t pos)
+    {
+        bool reverse = false;
+        if (c.take("rsub") || c.take("reversesub"))
+            reverse = true;
+        else
+            c.next(); // sub / substitute
+        if (ignore) {
+            int l = -1;
+            do {
+                std::vector<Element> els = pattern(c, false);
+                ChainRule r = chainOf(els, true);
+                Sub &s = ruleTarget(false, reverse ? 8 : 6, pos);
+                l = named >= 0 ? named : anon;
+                if (reverse) {
+                    RevRule rr;
+                    rr.back = r.back;
+                    rr.look = r.look;
+                    rr.in = r.in.empty() ? GS() : r.in[0];
+                    rr.repl = rr.in;
+                    s.reverse.push_back(rr);
+                } else {
+                    s.chain.push_back(r);
+                }
+                m.lookups[l].subs.emplace_back();
+            } while (c.takeP(','));
+            return;
+        }
+        std::vector<Element> els = pattern(c, false);
+        bool marked = false;
+        for (auto &e : els)
+            marked |= e.marked;
+        bool from = false, by = false;
+        std::vector<GS> repl;
+        bool replClass = false;
+        if (c.take("by"))
+            by = true;
+        else if (c.take("from"))
+            from = true;
+        if (by || from) {
+            if (c.take("NULL")) {
+                repl.clear();
+            } else {
+                while (!c.atEnd()) {
+                    bool ic = false;
+                    repl.push_back(glyphClass(c, &ic));
+                    replClass |= ic;
+                }
+            }
+        }
+        if (els.empty())
+            fail("a substitution without target glyphs");
+        if (from && repl.size() != 1)
+            fail("an alternate substitution takes one class of alternates");
+        if (reverse) {
+            ChainRule r = chainOf(els, false);
+            if (r.in.size() != 1 || repl.size() != 1)
+                fail("reverse chaining substitution takes one input and one replacement");
+            RevRule rr;
+            rr.back = r.back;
+            rr.look = r.look;
+            rr.in = r.in[0];
+            rr.repl = repl[0];
+            if (rr.repl.size() != 1 && rr.repl.size() != rr.in.size())
+                fail("the replacement class does not fit the input");
+            Sub &s = ruleTarget(false, 8, pos);
+            s.reverse.push_back(rr);
+            m.lookups[named >= 0 ? named : anon].subs.emplace_back();
+            return;
+        }
+        if (marked) {
+            ChainRule r = chainOf(els, false);
+            Sub &s = ruleTarget(false, 6, pos);
+            const int chain = named >= 0 ? named : anon;
+            if (by || from) {
+                // An inline substitution on the marked glyphs.
+                int type;
+                if (from)
+                    type = 3;
+                else if (r.in.size() == 1 && repl.size() == 1)
+                    type = 1;
+                else if (r.in.size() == 1 && repl.size() > 1)
+                    type = 2;
+                else if (r.in.size() > 1 && repl.size() == 1)
+                    type = 4;
+                else
+                    fail("unsupported contextual substitution");
+                const int il = inlineLookup(chain, false, type);
+                Sub &is = m.lookups[il].subs.back();
+                addSubstitution(is, type, r.in, repl, pos);
+                for (auto &v : r.lookups)
+                    v.clear();
+                r.lookups[0].push_back(il);
+            }
+            // s may have moved when the inline lookup grew the list.
+            Sub &s2 = m.lookups[chain].subs.back();
+            (void)s;
+            s2.chain.push_back(r);
+            m.lookups[chain].subs.emplace_back();
+            return;
+        }
+        std::vector<GS> in;
+        for (auto &e : els)
+            in.push_back(e.g);
+        int type;
+        if (from)
+            type = 3;
+        else if (in.size() == 1 && repl.size() == 1 && !(els[0].isClass == false && replClass && repl[0].size() > 1))
+            type = 1;
+        else if (in.size() == 1 && (repl.size() > 1 || repl.empty()))
+            type = 2;
+        else if (in.size() > 1 && repl.size() == 1)
+            type = 4;
+        else
+            fail("unsupported substitution");
+        if (inFeature && featTag == kaalt && named < 0) {
+            if (type == 1)
+                for (size_t k = 0; k < in[0].size(); ++k)
+                    aaltRules.push_back({in[0][k], GS{repl[0].size() == 1 ? repl[0][0] : repl[0][k]}, false});
+            else if (type == 3)
+                for (uint16_t g : in[0])
+                    aaltRules.push_back({g, repl[0], true});
+            return;
+        }
+        Sub &s = ruleTarget(false, type, pos);
+        addSubstitution(s, type, in, repl, pos);
+        if (inFeature && (type == 1 || type == 3)) {
+            std::vector<AaltRule> &fa = featureAlternates[featTag];
+            if (type == 1)
+                for (size_t k = 0; k < in[0].size(); ++k)
+                    fa.push_back({in[0][k], GS{repl[0].size() == 1 ? repl[0][0] : repl[0][k]}, false});
+            else
+                for (uint16_t g : in[0])
+                    fa.push_back({g, repl[0], true});
+        }
+    }
+
+    void addSubstitution(Sub &s, int type, const std::vector<GS> &in, const std::vector<GS> &repl, size_t pos)
+    {
+        switch (type) {
+        case 1: {
+            const GS &a = in[0], &b = repl[0];
+            if (b.size() != 1 && b.size() != a.size())
+                fail("the replacement class does not fit the target class");
+            for (size_t k = 0; k < a.size(); ++k) {
+                uint16_t r = b.size() == 1 ? b[0] : b[k];
+                auto it = s.single.find(a[k]);
+                if (it != s.single.end()) {
+                    if (it->second != r)
+                        warn("Removing duplicate single substitution of glyph " + glyphName(a[k]), pos);
+                    continue;
+                }
+                s.single.emplace(a[k], r);
+            }
+            break;
+        }
+        case 2: {
+            GS seq;
+            for (auto &r : repl) {
+                if (r.size() != 1)
+                    fail("a multiple substitution replaces with glyphs, not classes");
+                seq.push_back(r[0]);
+            }
+            for (uint16_t g : in[0])
+                if (!s.multiple.emplace(g, seq).second)
+                    warn("Removing duplicate multiple substitution of glyph " + glyphName(g), pos);
+            break;
+        }
+        case 3:
+            if (in[0].size() != 1)
+                fail("an alternate substitution takes one glyph");
+            if (!s.alternate.emplace(in[0][0], repl[0]).second)
+                warn("Removing duplicate alternate substitution of glyph " + glyphName(in[0][0]), pos);
+            break;
+        case 4: {
+            if (repl[0].size() != 1)
+                fail("a ligature substitution replaces with one glyph");
+            // Every sequence of the component classes.
+            std::vector<size_t> idx(in.size(), 0);
+            size_t total = 1;
+            for (auto &g : in) {
+                if (g.empty())
+                    return;
+                total *= g.size();
+                if (total > 1000000)
+                    fail("too many ligature sequences");
+            }
+            for (size_t n = 0; n < total; ++n) {
+                GS seq;
+                for (size_t k = 0; k < in.size(); ++k)
+                    seq.push_back(in[k][idx[k]]);
+                for (size_t k = in.size(); k-- > 0;) {
+                    if (++idx[k] < in[k].size())
+                        break;
+                    idx[k] = 0;
+                }
+                if (s.ligatureKeys.insert(seq).second)
+                    s.ligature.push_back({seq, repl[0][0]});
+                else
+                    warn("Removing duplicate ligature substitution", pos);
+            }
+            break;
+        }
+        }
+    }
+
+    std::string glyphName(uint16_t g) const { return opt.glyphName ? opt.glyphName(g) : "\\" + std::to_string(g); }
+
+    void position(Cursor &c, bool ignore, size_t pos, bool enumerate)
+    {
+        c.next(); // pos / position
+        if (ignore) {
+            do {
+                std::vector<Element> els = pattern(c, true);
+                ChainRule r = chainOf(els, true);
+                Sub &s = ruleTarget(true, 8, pos);
+                s.chain.push_back(r);
+                m.lookups[named >= 0 ? named : anon].subs.emplace_back();
+            } while (c.takeP(','));
+            return;
+        }
+        if (c.word("cursive")) {
+            c.next();
+            GS g = glyphClass(c);
+            Anchor en = anchor(c), ex = anchor(c);
+            Sub &s = ruleTarget(true, 3, pos);
+            for (uint16_t x : g)
+                if (!s.cursive.emplace(x, std::make_pair(en, ex)).second)
+                    warn("Removing duplicate cursive attachment of glyph " + glyphName(x), pos);
+            return;
+        }
+        if (c.word("base") || c.word("mark") || c.word("ligature")) {
+            const std::string kind = c.next().s;
+            markRule(c, kind, pos);
+            return;
+        }
+        std::vector<Element> els = pattern(c, true);
+        bool marked = false;
+        for (auto &e : els)
+            marked |= e.marked;
+        if (marked) {
+            ChainRule r = chainOf(els, false);
+            ruleTarget(true, 8, pos);
+            const int chain = named >= 0 ? named : anon;
+            // Inline value records of marked glyphs: single positioning.
+            size_t k = 0, in = 0;
+            for (; k < els.size() && !els[k].marked; ++k) {
+            }
+            for (; k < els.size() && els[k].marked; ++k, ++in) {
+                if (!els[k].hasValue)
+                    continue;
+                const int il = inlineLookup(chain, true, 1);
+                Sub &is = m.lookups[il].subs.back();
+                for (uint16_t g : els[k].g) {
+                    auto it = is.pos1.find(g);
+                    if (it != is.pos1.end() && !(it->second == els[k].value)) {
+                        // A second value for the glyph: a lookup of its own.
+                        inlineOf.erase(std::make_pair(chain, 101));
+                        const int il2 = inlineLookup(chain, true, 1);
+                        for (uint16_t h : els[k].g)
+                            m.lookups[il2].subs.back().pos1[h] = els[k].value;
+                        r.lookups[in].push_back(il2);
+                        goto done;
+                    }
+                }
+                for (uint16_t g : els[k].g)
+                    is.pos1[g] = els[k].value;
+                r.lookups[in].push_back(il);
+            done:;
+            }
+            m.lookups[chain].subs.back().chain.push_back(r);
+            m.lookups[chain].subs.emplace_back();
+            return;
+        }
+        if (els.size() == 1) {
+            if (!els[0].hasValue)
+                fail("value record expected");
+            Sub &s = ruleTarget(true, 1, pos);
+            for (uint16_t g : els[0].g)
+                if (!s.pos1.emplace(g, els[0].value).second)
+                    warn("Removing duplicate single positioning of glyph " + glyphName(g), pos);
+            return;
+        }
+        if (els.size() == 2) {
+            VR v1, v2;
+            if (els[0].hasValue) {
+                v1 = els[0].value;
+                v2 = els[1].value;
+            } else {
+                v1 = els[1].value;
+            }
+            Sub *s = &ruleTarget(true, 2, pos);
+            if (!els[0].isClass && !els[1].isClass) {
+                s->pairs.emplace(std::make_pair(els[0].g[0], els[1].g[0]), std::make_pair(v1, v2));
+                return;
+            }
+            if (enumerate) {
+                for (uint16_t a : els[0].g)
+                    for (uint16_t b : els[1].g)
+                        s->pairs.emplace(std::make_pair(a, b), std::make_pair(v1, v2));
+                return;
+            }
+            // A class pair; a first class that overlaps one of the
+            // subtable's other first classes, or a second class that
+            // overlaps another, starts a new subtable.
+            GS a = els[0].g, b = els[1].g;
+            std::sort(a.begin(), a.end());
+            a.erase(std::unique(a.begin(), a.end()), a.end());
+            std::sort(b.begin(), b.end());
+            b.erase(std::unique(b.begin(), b.end()), b.end());
+            auto overlaps = [](const GS &x, const GS &y) {
+                size_t i = 0, j = 0;
+                while (i < x.size() && j < y.size()) {
+                    if (x[i] == y[j])
+                        return true;
+                    if (x[i] < y[j])
+                        ++i;
+                    else
+                        ++j;
+                }
+                return false;
+            };
+            bool clash = false;
+            for (auto &cp : s->classPairs) {
+                GS ca = cp.c1, cb = cp.c2;
+                std::sort(ca.begin(), ca.end());
+                ca.erase(std::unique(ca.begin(), ca.end()), ca.end());
+                std::sort(cb.begin(), cb.end());
+                cb.erase(std::unique(cb.begin(), cb.end()), cb.end());
+                if ((ca != a && overlaps(ca, a)) || (cb != b && overlaps(cb, b))) {
+                    clash = true;
+                    break;
+                }
+                if (ca == a && cb == b) {
+                    warn("Removing duplicate pair positioning", pos);
+                    return;
+                }
+            }
+            if (clash) {
+                Lookup &l = m.lookups[named >= 0 ? named : anon];
+                l.subs.emplace_back();
+                s = &l.subs.back();
+            }
+            s->classPairs.push_back(ClassPair{a, b, v1, v2});
+            return;
+        }
+        fail("unsupported positioning rule");
+    }
+
+    void markRule(Cursor &c, const std::string &kind, size_t pos)
+    {
+        const int type = kind == "base" ? 4 : kind == "ligature" ? 5 : 6;
+        GS g = glyphClass(c);
+        // <anchor> mark @C ... (ligature: ligComponent between components)
+        std::vector<std::vector<std::pair<Anchor, std::string>>> comps(1);
+        while (!c.atEnd()) {
+            if (c.take("ligComponent")) {
+                comps.emplace_back();
+                continue;
+            }
+            Anchor a = anchor(c);
+            std::string mc;
+            if (c.take("mark")) {
+                if (c.peek().k != T_CLASS)
+                    fail("mark class expected");
+                mc = c.next().s;
+                if (!markClasses.count(mc))
+                    fail("mark class not defined: " + mc);
+            } else if (!a.null) {
+                fail("\"mark\" expected after an anchor");
+            }
+            comps.back().push_back({a, mc});
+        }
+        Sub *s = &ruleTarget(true, type, pos);
+        // The mark classes of the rule join the subtable; a mark glyph that
+        // the subtable holds in another class starts a new subtable.
+        auto classIndex = [&](Sub &sub, const std::string &mc, bool dryRun, bool *clash) -> int {
+            auto it = std::find(sub.markClassNames.begin(), sub.markClassNames.end(), mc);
+            if (it != sub.markClassNames.end())
+                return (int)(it - sub.markClassNames.begin());
+            for (auto &d : markClasses[mc]) {
+                auto mk = sub.marks.find(d.g);
+                if (mk != sub.marks.end())
+                    *clash = true;
+            }
+            if (dryRun)
+                return -1;
+            sub.markClassNames.push_back(mc);
+            sub.markClassCount = (uint16_t)sub.markClassNames.size();
+            const uint16_t ci = (uint16_t)(sub.markClassNames.size() - 1);
+            for (auto &d : markClasses[mc])
+                sub.marks.emplace(d.g, std::make_pair(ci, d.a));
+            return ci;
+        };
+        bool clash = false;
+        for (auto &comp : comps)
+            for (auto &a : comp)
+                if (!a.second.empty())
+                    classIndex(*s, a.second, true, &clash);
+        if (clash) {
+            Lookup &l = m.lookups[named >= 0 ? named : anon];
+            l.subs.emplace_back();
+            s = &l.subs.back();
+        }
+        if (type == 5) {
+            std::vector<std::vector<Anchor>> anchors(comps.size());
+            for (size_t k = 0; k < comps.size(); ++k)
+                for (auto &a : comps[k]) {
+                    if (a.second.empty())
+                        continue;
+                    bool cl = false;
+                    int ci = classIndex(*s, a.second, false, &cl);
+                    if (anchors[k].size() <= (size_t)ci)
+                        anchors[k].resize(ci + 1);
+                    anchors[k][ci] = a.first;
+                }
+            for (uint16_t x : g) {
+                ligGlyphs.insert(x);
+                if (!s->ligs.emplace(x, anchors).second)
+                    warn("Removing duplicate mark to ligature attachment of glyph " + glyphName(x), pos);
+            }
+            return;
+        }
+        for (uint16_t x : g) {
+            std::vector<Anchor> &v = s->bases[x];
+            for (auto &a : comps[0]) {
+                if (a.second.empty())
+                    continue;
+                bool cl = false;
+                int ci = classIndex(*s, a.second, false, &cl);
+                if (v.size() <= (size_t)ci)
+                    v.resize(ci + 1);
+                if (!v[ci].null)
+                    continue;
+                v[ci] = a.first;
+            }
+            if (type == 4)
+                baseGlyphs.insert(x);
+        }
+        for (auto &a : comps[0])
+            if (!a.second.empty())
+                for (auto &d : markClasses[a.second])
+                    usedMarks.insert(d.g);
+    }
+    std::set<uint16_t> baseGlyphs, ligGlyphs, usedMarks;
+
+    // ---------------------------------------------------------- blocks
+
+    void featureParameters(Cursor &c, size_t)
+    {
+        c.next();
+        FeatParams &p = m.features[1][featTag].params;
+        p.kind = 1;
+        registerParams(1);
+        // Sizes in decipoints; a number with a decimal point is in points.
+        for (int i = 0; i < 4 && c.peek().k == T_NUM; ++i) {
+            const Tok &t = c.next();
+            const bool points = t.s.find('.') != std::string::npos;
+            p.size[i] = (uint16_t)(long)(points ? t.num * 10 + 0.5 : t.num);
+        }
+    }
+
+    // A feature of parameters is registered where its parameters are given,
+    // also without lookups.
+    void registerParams(int table)
+    {
+        FeatureRegs &f = m.features[table][featTag];
+        for (const LangSys &ls : targets)
+            f.lookups[ls];
+    }
+
+    std::string encodeName(const std::string &s, uint16_t platform)
+    {
+        std::string out;
+        if (platform == 3 || platform == 0) {
+            // UTF-8 text and \XXXX escapes as UTF-16BE.
+            for (size_t i = 0; i < s.size();) {
+                uint32_t cp;
+                if (s[i] == '\\' && i + 4 < s.size() + 1 && isxdigit((unsigned char)s[i + 1])) {
+                    size_t j = i + 1;
+                    while (j < s.size() && j < i + 5 && isxdigit((unsigned char)s[j]))
+                        ++j;
+                    cp = (uint32_t)strtoul(s.substr(i + 1, j - i - 1).c_str(), nullptr, 16);
+                    i = j;
+                    put16(out, cp);
+                    continue;
+                }
+                unsigned char ch = (unsigned char)s[i];
+                int n = ch < 0x80 ? 1 : ch < 0xE0 ? 2 : ch < 0xF0 ? 3 : 4;
+                cp = n == 1 ? ch : n == 2 ? ch & 0x1F : n == 3 ? ch & 0x0F : ch & 0x07;
+                for (int k = 1; k < n && i + k < s.size(); ++k)
+                    cp = cp << 6 | ((unsigned char)s[i + k] & 0x3F);
+                i += n;
+                if (cp >= 0x10000) {
+                    cp -= 0x10000;
+                    put16(out, 0xD800 + (cp >> 10));
+                    put16(out, 0xDC00 + (cp & 0x3FF));
+                } else {
+                    put16(out, cp);
+                }
+            }
+        } else {
+            for (size_t i = 0; i < s.size();) {
+                if (s[i] == '\\' && i + 2 < s.size() + 1 && isxdigit((unsigned char)s[i + 1])) {
+                    size_t j = i + 1;
+                    while (j < s.size() && j < i + 3 && isxdigit((unsigned char)s[j]))
+                        ++j;
+                    out.push_back((char)strtoul(s.substr(i + 1, j - i - 1).c_str(), nullptr, 16));
+                    i = j;
+                } else {
+                    out.push_back(s[i++]);
+                }
+            }
+        }
+        return out;
+    }
+
+    // [platform [encoding language]] "string" for name id.
+    void nameEntry(Cursor &c, uint16_t id)
+    {
+        std::vector<long> nums;
+        while (c.peek().k == T_NUM)
+            nums.push_back((long)c.next().num);
+        if (c.peek().k != T_STR)
+            fail("string expected");
+        std::string s = c.next().s;
+        NameRec r;
+        r.id = id;
+        r.platform = nums.empty() ? 3 : (uint16_t)nums[0];
+        if (nums.size() >= 3) {
+            r.encoding = (uint16_t)nums[1];
+            r.language = (uint16_t)nums[2];
+        } else if (r.platform == 1) {
+            r.encoding = 0;
+            r.language = 0;
+        } else {
+            r.encoding = 1;
+            r.language = 0x409;
+        }
+        r.bytes = encodeName(s, r.platform);
+        m.names.push_back(r);
+    }
+
+    void featureNames(Cursor &c)
+    {
+        c.next();
+        c.takeP('{');
+        const uint16_t id = nextNameId++;
+        FeatParams &p = m.features[0][featTag].params;
+        p.kind = 2;
+        registerParams(0);
+        p.nameId = id;
+        while (!c.punct('}') && c.peek().k != T_END) {
+            if (c.take("name")) {
+                nameEntry(c, id);
+                c.takeP(';');
+            } else {
+                c.next();
+            }
+        }
+    }
+
+    void cvParameters(Cursor &c)
+    {
+        c.next();
+        c.takeP('{');
+        FeatParams &p = m.features[0][featTag].params;
+        p.kind = 3;
+        registerParams(0);
+        while (!c.punct('}') && c.peek().k != T_END) {
+            if (c.peek().k == T_WORD && c.peek().s != "Character") {
+                const std::string w = c.next().s;
+                int slot = w == "FeatUILabelNameID" ? 0 : w == "FeatUITooltipTextNameID" ? 1
+                                                     : w == "SampleTextNameID"         ? 2
+                                                     : w == "ParamUILabelNameID"       ? 3
+                                                                                       : -1;
+                if (slot < 0 || !c.takeP('{'))
+                    fail("unknown cvParameters entry " + w);
+                const uint16_t id = nextNameId++;
+                if (slot == 3) {
+                    if (p.cvParamCount == 0)
+                        p.cv[3] = id;
+                    ++p.cvParamCount;
+                } else {
+                    p.cv[slot] = id;
+                }
+                while (c.take("name")) {
+                    nameEntry(c, id);
+                    c.takeP(';');
+                }
+                c.takeP('}');
+                c.takeP(';');
+            } else if (c.take("Character")) {
+                if (c.peek().k == T_NUM)
+                    p.cvChars.push_back((uint32_t)(long)c.next().num);
+                c.takeP(';');
+            } else {
+                c.next();
+            }
+        }
+    }
+
+    void gdefTableStatement(Cursor &c, size_t pos)
+    {
+        if (c.take("GlyphClassDef")) {
+            m.gdef.classesGiven = true;
+            for (int k = 0; k < 4; ++k) {
+                if (glyphStart(c))
+                    m.gdef.classes[k] = glyphClass(c);
+                if (!c.takeP(','))
+                    break;
+            }
+        } else if (c.take("Attach")) {
+            GS g = glyphClass(c);
+            while (c.peek().k == T_NUM) {
+                uint16_t v = (uint16_t)(long)c.next().num;
+                for (uint16_t x : g)
+                    m.gdef.attach[x].push_back(v);
+            }
+        } else if (c.take("LigatureCaretByPos")) {
+            GS g = glyphClass(c);
+            std::vector<int16_t> v;
+            while (c.peek().k == T_NUM)
+                v.push_back((int16_t)(long)c.next().num);
+            for (uint16_t x : g)
+                if (!m.gdef.caretPos.count(x))
+                    m.gdef.caretPos[x] = v;
+        } else if (c.take("LigatureCaretByIndex")) {
+            GS g = glyphClass(c);
+            std::vector<uint16_t> v;
+            while (c.peek().k == T_NUM)
+                v.push_back((uint16_t)(long)c.next().num);
+            for (uint16_t x : g)
+                if (!m.gdef.caretIdx.count(x))
+                    m.gdef.caretIdx[x] = v;
+        } else if (!c.atEnd()) {
+            warn("GDEF statement \"" + c.peek().s + "\" not imported", pos);
+        }
+    }
+
+    void baseTableStatement(Cursor &c)
+    {
+        const std::string w = c.next().s;
+        int axis = w.compare(0, 8, "HorizAxi") == 0 ? 0 : 1;
+        m.haveBase = true;
+        if (w.find("BaseTagList") != std::string::npos) {
+            while (c.peek().k == T_WORD)
+                m.base[axis].tags.push_back(tagOf(c.next().s));
+        } else if (w.find("BaseScriptList") != std::string::npos) {
+            while (!c.atEnd()) {
+                uint32_t script = tagOf(c.next().s);
+                uint32_t def = tagOf(c.next().s);
+                std::vector<int16_t> coords;
+                while (c.peek().k == T_NUM)
+                    coords.push_back((int16_t)(long)c.next().num);
+                m.base[axis].scripts.push_back({script, {def, coords}});
+                if (!c.takeP(','))
+                    break;
+            }
+        }
+    }
+
+    void nameTableStatement(Cursor &c)
+    {
+        if (!c.take("nameid"))
+            return;
+        uint16_t id = (uint16_t)(long)c.next().num;
+        nameEntry(c, id);
+    }
+
+    // ---------------------------------------------------------- walking
+
+    enum BlockKind { B_TOP, B_FEATURE, B_LOOKUP, B_TABLE_GDEF, B_TABLE_BASE, B_TABLE_NAME, B_TABLE_OTHER, B_SKIP };
+
+    struct Node {
+        uint32_t stmt;
+        std::vector<size_t> kids;
+    };
+
+    void startFeature(uint32_t tag, bool useExt, size_t pos)
+    {
+        (void)pos;
+        inFeature = true;
+        featTag = tag;
+        featUseExt = useExt;
+        targets = languageSystems;
+        if (targets.empty())
+            targets.push_back(LangSys{kDFLT, kdflt});
+        curScript = kDFLT;
+        flag = 0;
+        markSet = -1;
+        featFlag = 0;
+        featMarkSet = -1;
+        anon = -1;
+        if (tag == kaalt) {
+            haveAalt = true;
+            aaltTargets = targets;
+        }
+        if (tag == ksize) {
+            FeatureRegs &f = m.features[1][ksize];
+            for (auto &t : targets)
+                f.lookups[t];
+        }
+        featuresSeen.insert(tag);
+    }
+
+    // The languages of the feature block with exclude_dflt, and the tables
+    // its rules went to.
+    std::vector<LangSys> excluded;
+    bool featHadRule[2] = {false, false};
+    std::map<LangSys, std::vector<int>> blockRegs[2]; // what this block registered
+
+    void endFeature()
+    {
+        const bool none = !featHadRule[0] && !featHadRule[1];
+        for (int t = 0; t < 2; ++t)
+            if (featHadRule[t] || none)
+                for (const LangSys &ls : excluded) {
+                    m.features[t][featTag].lookups[ls];
+                    m.features[t][featTag].keepEmpty.insert(ls);
+                }
+        excluded.clear();
+        featHadRule[0] = featHadRule[1] = false;
+        blockRegs[0].clear();
+        blockRegs[1].clear();
+        inFeature = false;
+        anon = -1;
+        flag = 0;
+        markSet = -1;
+        featUseExt = false;
+    }
+
+    void scriptStatement(Cursor &c)
+    {
+        c.next();
+        curScript = tagOf(c.next().s);
+        targets = {LangSys{curScript, kdflt}};
+        anon = -1;
+        flag = featFlag = 0;
+        markSet = featMarkSet = -1;
+    }
+
+    void languageStatement(Cursor &c)
+    {
+        c.next();
+        uint32_t lang = tagOf(c.next().s);
+        bool include = true, required = false;
+        while (!c.atEnd()) {
+            std::string w = c.next().s;
+            if (w == "exclude_dflt" || w == "excludeDFLT")
+                include = false;
+            else if (w == "include_dflt" || w == "includeDFLT")
+                include = true;
+            else if (w == "required")
+                required = true;
+        }
+        // The language starts over within this block: with the lookups the
+        // block registered for the script's default language so far, or
+        // (exclude_dflt) with none, also when the block's first rules
+        // registered some for it.
+        LangSys ls{curScript, lang};
+        if (lang != kdflt) {
+            for (int t = 0; t < 2; ++t) {
+                auto f = m.features[t].find(featTag);
+                if (f == m.features[t].end())
+                    continue;
+                std::vector<int> &own = blockRegs[t][ls];
+                auto cur = f->second.lookups.find(ls);
+                if (cur != f->second.lookups.end())
+                    for (int l : own)
+                        cur->second.erase(std::remove(cur->second.begin(), cur->second.end(), l), cur->second.end());
+                own.clear();
+                auto d = blockRegs[t].find(LangSys{curScript, kdflt});
+                if (include && d != blockRegs[t].end() && !d->second.empty()) {
+                    std::vector<int> &dst = f->second.lookups[ls];
+                    for (int l : d->second)
+                        if (std::find(dst.begin(), dst.end(), l) == dst.end()) {
+                            dst.push_back(l);
+                            own.push_back(l);
+                        }
+                }
+            }
+        }
+        targets = {ls};
+        // A language that excludes the defaults has the feature even
+        // without a lookup of its own.
+        if (!include && lang != kdflt)
+            excluded.push_back(ls);
+        if (required)
+            for (int t = 0; t < 2; ++t)
+                m.features[t][featTag].required[ls] = true;
+        anon = -1;
+    }
+
+    void leaf(uint32_t si, int block)
+    {
+        FileTree &f = files[curFile];
+        const PedStmt &s = f.psl.entries[si];
+        const char *text = s.crs.pstr->ptr + s.crs.pos;
+        std::vector<Tok> toks = tokenize(text, s.crs.size, s.crs.pos);
+        Cursor c{toks};
+        curPos = s.crs.pos;
+        if (c.peek().k == T_END || c.punct(';'))
+            return;
+        if (s.type == PED_INCLUDE || c.word("include")) {
+            include(toks, s.crs.pos);
+            return;
+        }
+        if (block == B_TABLE_GDEF) {
+            gdefTableStatement(c, s.crs.pos);
+            return;
+        }
+        if (block == B_TABLE_BASE) {
+            baseTableStatement(c);
+            return;
+        }
+        if (block == B_TABLE_NAME) {
+            nameTableStatement(c);
+            return;
+        }
+        if (block == B_TABLE_OTHER || block == B_SKIP)
+            return;
+        const Tok &t = c.peek();
+        if (t.k == T_CLASS) {
+            classAssign(c);
+            return;
+        }
+        const std::string w = t.s;
+        bool ignore = false;
+        if (w == "ignore") {
+            ignore = true;
+            c.next();
+        }
+        const std::string w2 = c.peek().s;
+        if (w2 == "sub" || w2 == "substitute" || w2 == "rsub" || w2 == "reversesub") {
+            substitute(c, ignore, s.crs.pos);
+        } else if (w2 == "pos" || w2 == "position" || w2 == "enum" || w2 == "enumerate") {
+            const bool en = w2 == "enum" || w2 == "enumerate";
+            if (en)
+                c.next();
+            position(c, ignore, s.crs.pos, en);
+        } else if (w == "languagesystem") {
+            langsysStatement(c, s.crs.pos);
+        } else if (w == "markClass") {
+            markClassStatement(c);
+        } else if (w == "lookupflag") {
+            lookupflag(c);
+        } else if (w == "script") {
+            scriptStatement(c);
+        } else if (w == "language") {
+            languageStatement(c);
+        } else if (w == "subtable") {
+            newSubtable = true;
+        } else if (w == "lookup") {
+            c.next();
+            int l = lookupByName(c.next().s);
+            registerLookup(l);
+            anon = -1;
+            // The rules that follow in the feature take the lookup's flag.
+            if (inFeature) {
+                flag = featFlag = m.lookups[l].flag;
+                markSet = featMarkSet = m.lookups[l].markSet;
+            }
+        } else if (w == "feature" && inFeature && featTag == kaalt) {
+            c.next();
+            aaltFeatures.push_back({tagOf(c.next().s), true});
+        } else if (w == "parameters") {
+            featureParameters(c, s.crs.pos);
+        } else if (w == "sizemenuname") {
+            c.next();
+            const uint16_t id = m.features[1][ksize].params.sizeName ? m.features[1][ksize].params.sizeName
+                                                                      : nextNameId++;
+            m.features[1][ksize].params.sizeName = id;
+            nameEntry(c, id);
+        } else if (w == "featureNames") {
+            featureNames(c);
+        } else if (w == "cvParameters") {
+            cvParameters(c);
+        } else if (w == "valueRecordDef") {
+            c.next();
+            VR v = valueRecord(c);
+            valueDefs[c.next().s] = v;
+        } else if (w == "anchorDef") {
+            c.next();
+            Anchor a;
+            a.null = false;
+            a.x = num16(c);
+            a.y = num16(c);
+            if (c.take("contourpoint"))
+                a.point = num16(c);
+            anchorDefs[c.next().s] = a;
+        } else {
+            warn("statement \"" + w + "\" not compiled", s.crs.pos);
+        }
+    }
+
+    void include(const std::vector<Tok> &toks, size_t pos)
+    {
+        // include(name): the name between the parentheses.
+        const FileTree &f = files[curFile];
+        const char *base = f.source->text.data();
+        size_t a = std::string::npos, b = std::string::npos;
+        for (const Tok &t : toks) {
+            if (t.k == T_PUNCT && t.s == "(" && a == std::string::npos)
+                a = t.pos + 1;
+            if (t.k == T_PUNCT && t.s == ")")
+                b = t.pos;
+        }
+        if (a == std::string::npos || b == std::string::npos || b < a)
+            fail("include without a file name");
+        std::string name(base + a, b - a);
+        while (!name.empty() && isspace((unsigned char)name.back()))
+            name.pop_back();
+        while (!name.empty() && isspace((unsigned char)name.front()))
+            name.erase(0, 1);
+        for (size_t k = 0; k < files.size(); ++k)
+            if (files[k].source->name == name) {
+                if (std::find(fileStack.begin(), fileStack.end(), (int)k) != fileStack.end() || fileStack.size() > 16)
+                    fail("include cycle or too deep: " + name);
+                const int saved = curFile;
+                fileStack.push_back((int)k);
+                curFile = (int)k;
+                walkFile((int)k, includeBlock);
+                curFile = saved;
+                fileStack.pop_back();
+                (void)pos;
+                return;
+            }
+        fail("included file not found: " + name);
+    }
+
+    void walk(const std::vector<Node> &nodes, size_t ni, int block)
+    {
+        FileTree &f = files[curFile];
+        const Node &n = nodes[ni];
+        const PedStmt &s = f.psl.entries[n.stmt];
+        if (opt.progress && (++doneStatements & 1023) == 0 &&
+            opt.progress(0.9 * (double)doneStatements / (double)totalStatements)) {
+            cancelled = true;
+            throw CompileError{std::string()};
+        }
+        switch (s.type) {
+        case PED_FEATURE:
+        case PED_ANON: {
+            std::vector<Tok> toks = tokenize(s.crs.pstr->ptr + s.crs.pos, std::min<size_t>(s.crs.size, 256), s.crs.pos);
+            Cursor c{toks};
+            const bool anonBlock = c.word("anon") || c.word("anonymous");
+            c.next();
+            std::string tag = c.next().s;
+            bool useExt = c.take("useExtension");
+            if (anonBlock) {
+                say(0, "Anonymous block '" + tag + "' not imported" + where(s.crs.pos));
+                return;
+            }
+            startFeature(tagOf(tag), useExt, s.crs.pos);
+            for (size_t k : n.kids)
+                walkTry(nodes, k, B_FEATURE);
+            endFeature();
+            return;
+        }
+        case PED_LOOKUP_STANDALONE:
+        case PED_LOOKUP_FEATURE: {
+            std::vector<Tok> toks = tokenize(s.crs.pstr->ptr + s.crs.pos, std::min<size_t>(s.crs.size, 256), s.crs.pos);
+            Cursor c{toks};
+            c.next();
+            std::string name = c.next().s;
+            bool useExt = c.take("useExtension");
+            if (namedLookups.count(name))
+                fail("lookup already defined: " + name);
+            const bool savedExt = featUseExt;
+            // A lookup block in a feature goes on with the feature's flag,
+            // which it leaves to the rules after it; one at the top starts
+            // with none.
+            if (!inFeature) {
+                flag = 0;
+                markSet = -1;
+            }
+            featUseExt = useExt || featUseExt;
+            int l = newLookup(false, 0, name);
+            namedLookups[name] = l;
+            named = l;
+            newSubtable = false;
+            for (size_t k : n.kids)
+                walkTry(nodes, k, B_LOOKUP);
+            named = -1;
+            if (inFeature) {
+                featFlag = flag;
+                featMarkSet = markSet;
+            } else {
+                flag = 0;
+                markSet = -1;
+            }
+            featUseExt = savedExt;
+            if (m.lookups[l].type != 0)
+                registerLookup(l);
+            anon = -1;
+            return;
+        }
+        case PED_TABLE: {
+            std::vector<Tok> toks = tokenize(s.crs.pstr->ptr + s.crs.pos, std::min<size_t>(s.crs.size, 64), s.crs.pos);
+            Cursor c{toks};
+            c.next();
+            std::string tag = c.next().s;
+            int kind = tag == "GDEF" ? B_TABLE_GDEF : tag == "BASE" ? B_TABLE_BASE : tag == "name" ? B_TABLE_NAME
+                                                                                                   : B_TABLE_OTHER;
+            if (kind == B_TABLE_GDEF)
+                m.gdefTable = true;
+            if (kind == B_TABLE_OTHER) {
+                say(0, "Table '" + tag + "' not imported" + where(s.crs.pos));
+                return;
+            }
+            // The statements of the block, from its text.
+            std::vector<Tok> all = tokenize(s.crs.pstr->ptr + s.crs.pos, s.crs.size, s.crs.pos);
+            size_t k = 0;
+            while (k < all.size() && !(all[k].k == T_PUNCT && all[k].s == "{"))
+                ++k;
+            ++k;
+            int depth = 0;
+            std::vector<Tok> one;
+            for (; k < all.size(); ++k) {
+                const Tok &t = all[k];
+                if (t.k == T_PUNCT && t.s == "}" && depth == 0)
+                    break;
+                if (t.k == T_PUNCT && t.s == "{")
+                    ++depth;
+                if (t.k == T_PUNCT && t.s == "}")
+                    --depth;
+                if (t.k == T_PUNCT && t.s == ";" && depth == 0) {
+                    one.push_back(Tok());
+                    one.back().pos = t.pos;
+                    Cursor c1{one};
+                    try {
+                        curPos = one.front().pos;
+                        if (c1.word("include"))
+                            fail("include inside a table block is not supported");
+                        if (kind == B_TABLE_GDEF)
+                            gdefTableStatement(c1, one.front().pos);
+                        else if (kind == B_TABLE_BASE)
+                            baseTableStatement(c1);
+                        else
+                            nameTableStatement(c1);
+                    } catch (const CompileError &e) {
+                        error(e.text, one.front().pos);
+                    }
+                    one.clear();
+                    continue;
+                }
+                one.push_back(t);
+            }
+            return;
+        }
+        default:
+            includeBlock = block;
+            leaf(n.stmt, block);
+        }
+    }
+
+    void walkTry(const std::vector<Node> &nodes, size_t ni, int block)
+    {
+        try {
+            walk(nodes, ni, block);
+        } catch (const CompileError &e) {
+            if (cancelled)
+                throw;
+            const PedStmt &s = files[curFile].psl.entries[nodes[ni].stmt];
+            if (!e.text.empty())
+                error(e.text, s.crs.pos);
+        }
+    }
+
+    // The statements of one file as a tree of blocks, walked in order.
+    int includeBlock = B_TOP;
+    void walkFile(int fi, int block)
+    {
+        FileTree &f = files[fi];
+        std::vector<uint32_t> order;
+        for (uint32_t i = 0; i < f.psl.count; ++i) {
+            int32_t t = f.psl.entries[i].type;
+            switch (t) {
+            case PED_GLYPH:
+            case PED_GCLASS:
+            case PED_GCLASS_REF:
+            case PED_GRANGE:
+            case PED_VALUE_A:
+            case PED_VALUE_B:
+            case PED_METRIC:
+            case PED_TAG:
+            case PED_DEVICE:
+            case PED_NONE:
+                continue;
+            default:
+                order.push_back(i);
+            }
+        }
+        std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+            const PedStmt &x = f.psl.entries[a], &y = f.psl.entries[b];
+            return x.crs.pos != y.crs.pos ? x.crs.pos < y.crs.pos : x.crs.size > y.crs.size;
+        });
+        std::vector<Node> nodes;
+        std::vector<size_t> roots, stack;
+        for (uint32_t i : order) {
+            const PedStmt &s = f.psl.entries[i];
+            while (!stack.empty()) {
+                const PedStmt &top = f.psl.entries[nodes[stack.back()].stmt];
+                if (s.crs.pos >= top.crs.pos && s.crs.pos + s.crs.size <= top.crs.pos + top.crs.size)
+                    break;
+                stack.pop_back();
+            }
+            nodes.push_back(Node{i, {}});
+            const size_t id = nodes.size() - 1;
+            if (stack.empty())
+                roots.push_back(id);
+            else
+                nodes[stack.back()].kids.push_back(id);
+            const int32_t t = s.type;
+            if (t == PED_FEATURE || t == PED_LOOKUP_STANDALONE || t == PED_LOOKUP_FEATURE || t == PED_TABLE ||
+                t == PED_ANON || t == PED_FEATURE_NAMES || t == PED_CV_PARAMETERS)
+                stack.push_back(id);
+        }
+        // featureNames and cvParameters are compiled from their text.
+        for (Node &n : nodes) {
+            int32_t t = f.psl.entries[n.stmt].type;
+            if (t == PED_FEATURE_NAMES || t == PED_CV_PARAMETERS)
+                n.kids.clear();
+        }
+        for (size_t r : roots)
+            walkTry(nodes, r, block);
+    }
+
+    // ---------------------------------------------------------- the end
+
+    void buildAalt()
+    {
+        if (!haveAalt)
+            return;
+        // Alternates per glyph: the aalt block's own rules, then the single
+        // and alternate substitutions of the features it names.
+        // A glyph with one alternate from single substitutions only becomes
+        // a single substitution, the others alternate substitutions.
+        std::map<uint16_t, GS> alts;
+        std::set<uint16_t> fromAlternates;
+        std::vector<uint16_t> order;
+        auto addAlt = [&](uint16_t g, const GS &a, bool alternate) {
+            if (alternate)
+                fromAlternates.insert(g);
+            GS &v = alts[g];
+            if (v.empty() && std::find(order.begin(), order.end(), g) == order.end())
+                order.push_back(g);
+            for (uint16_t x : a)
+                if (std::find(v.begin(), v.end(), x) == v.end())
+                    v.push_back(x);
+        };
+        for (auto &r : aaltRules)
+            addAlt(r.g, r.alts, r.alternate);
+        for (auto &fe : aaltFeatures) {
+            auto f = featureAlternates.find(fe.first);
+            if (f == featureAlternates.end()) {
+                warn("feature '" + tagText(fe.first) +
+                         "', referenced in aalt feature, either is not defined or had no rules which could be "
+                         "included in the aalt feature.",
+                     curPos);
+                continue;
+            }
+            for (auto &r : f->second)
+                addAlt(r.g, r.alts, r.alternate);
+        }
+        if (alts.empty())
+            return;
+        Lookup single, alternate;
+        single.type = 1;
+        alternate.type = 3;
+        single.subs.emplace_back();
+        alternate.subs.emplace_back();
+        // A glyph of one alternate becomes a single substitution, unless an
+        // alternate rule gave it and its alternate has alternates itself
+        // (the makeotfexe layout of 'aalt').
+        for (auto it = fromAlternates.begin(); it != fromAlternates.end();) {
+            const GS &a = alts[*it];
+            if (a.size() == 1 && !alts.count(a[0]))
+                it = fromAlternates.erase(it);
+            else
+                ++it;
+        }
+        for (auto &e : alts) {
+            if (e.second.size() == 1 && !fromAlternates.count(e.first))
+                single.subs[0].single[e.first] = e.second[0];
+            else
+                alternate.subs[0].alternate[e.first] = e.second;
+        }
+        std::vector<Lookup> front;
+        if (!single.subs[0].single.empty())
+            front.push_back(single);
+        if (!alternate.subs[0].alternate.empty())
+            front.push_back(alternate);
+        const int shift = (int)front.size();
+        for (Lookup &l : m.lookups)
+            for (Sub &s : l.subs)
+                for (ChainRule &r : s.chain)
+                    for (auto &v : r.lookups)
+                        for (int &x : v)
+                            x += shift;
+        for (int t = 0; t < 2; ++t)
+            for (auto &f : m.features[t])
+                for (auto &ls : f.second.lookups)
+                    for (int &x : ls.second)
+                        x += shift;
+        m.lookups.insert(m.lookups.begin(), front.begin(), front.end());
+        FeatureRegs &fa = m.features[0][kaalt];
+        for (auto &t : aaltTargets)
+            for (int k = 0; k < shift; ++k)
+                fa.lookups[t].push_back(k);
+    }
+
+    // The note of a lookup that ended without rules (its rules named only
+    // glyphs the font lacks).
+    void emptyLookupNote(const Lookup &l)
+    {
+        if (!l.gpos) {
+            say(0, "Empty GSUB lookup in feature '" + tagText(l.feature ? l.feature : tagOf("    ")) +
+                       "', maybe because of empty glyphs");
+            return;
+        }
+        static const char *const kinds[] = {"",
+                                            "Empty GPOS Single lookup, maybe because of missing glyphs",
+                                            "Empty GPOS Pair lookup, maybe because of missing glyphs",
+                                            "Empty GPOS Cursive lookup, maybe because of missing glyphs",
+                                            "Empty GPOS MarkToBase lookup, maybe because of missing glyhs",
+                                            "Empty GPOS MarkToLigature lookup, maybe because of missing glyhps",
+                                            "Empty GPOS MarkToMark lookup, maybe because of missing glyphs",
+                                            "",
+                                            "Empty GPOS Contextual Positioning lookup, maybe because of missing glyphs"};
+        if (l.type >= 1 && l.type <= 8 && *kinds[l.type])
+            say(0, kinds[l.type]);
+    }
+
+    // Lookups without rules are dropped; indices renumbered.
+    void dropEmpty()
+    {
+        std::vector<int> map(m.lookups.size(), -1);
+        std::vector<Lookup> kept;
+        for (size_t i = 0; i < m.lookups.size(); ++i) {
+            Lookup &l = m.lookups[i];
+            std::vector<Sub> subs;
+            for (Sub &s : l.subs)
+                if (!s.empty())
+                    subs.push_back(std::move(s));
+            l.subs = std::move(subs);
+            if (l.subs.empty() && l.type != 0)
+                emptyLookupNote(l);
+            if (l.subs.empty() || l.type == 0)
+                continue;
+            map[i] = (int)kept.size();
+            kept.push_back(std::move(l));
+        }
+        m.lookups = std::move(kept);
+        for (Lookup &l : m.lookups)
+            for (Sub &s : l.subs)
+                for (ChainRule &r : s.chain)
+                    for (auto &v : r.lookups) {
+                        std::vector<int> w;
+                        for (int x : v)
+                            if (x >= 0 && x < (int)map.size() && map[x] >= 0)
+                                w.push_back(map[x]);
+                        v = w;
+                    }
+        for (int t = 0; t < 2; ++t)
+            for (auto &f : m.features[t])
+                for (auto &ls : f.second.lookups) {
+                    std::vector<int> w;
+                    for (int x : ls.second)
+                        if (x >= 0 && x < (int)map.size() && map[x] >= 0)
+                            w.push_back(map[x]);
+                    ls.second = w;
+                }
+    }
+
+    void synthesizeGdef()
+    {
+        if (m.gdef.classesGiven)
+            return;
+        // As makeotfexe: the components of ligature substitutions, then
+        // the bases of the mark rules, the ligatures of ligature
+        // substitutions and mark rules, the marks of the mark classes, a
+        // later kind winning.
+        std::map<uint16_t, int> cls;
+        for (const Lookup &lk : m.lookups)
+            if (!lk.gpos && lk.type == 4)
+                for (const Sub &s : lk.subs)
+                    for (auto &lg : s.ligature)
+                        for (uint16_t g : lg.first)
+                            cls[g] = 3;
+        for (uint16_t g : baseGlyphs)
+            cls[g] = 0;
+        for (const Lookup &lk : m.lookups)
+            if (!lk.gpos && lk.type == 4)
+                for (const Sub &s : lk.subs)
+                    for (auto &lg : s.ligature)
+                        cls[lg.second] = 1;
+        for (uint16_t g : ligGlyphs)
+            cls[g] = 1;
+        for (auto &mc : markClasses)
+            for (auto &d : mc.second)
+                cls[d.g] = 2;
+        if (markClasses.empty() && baseGlyphs.empty() && ligGlyphs.empty())
+            return; // no mark rules: no classes to synthesize
+        for (auto &e : cls)
+            m.gdef.classes[e.second].push_back(e.first);
+    }
+
+    int run(HotTables *out)
+    {
+        ped_init(noMessages);
+        fcx = ped_ctx_alloc();
+        if (!fcx) {
+            say(3, "out of memory");
+            return 1;
+        }
+        files.resize(src.size());
+        for (size_t k = 0; k < src.size(); ++k) {
+            FileTree &f = files[k];
+            f.source = &src[k];
+            PedStmtList_init(&f.psl);
+            const std::string &t = src[k].text;
+            f.lineStarts.push_back(0);
+            for (size_t i = 0; i < t.size(); ++i)
+                if (t[i] == '\n' || (t[i] == '\r' && (i + 1 >= t.size() || t[i + 1] != '\n')))
+                    f.lineStarts.push_back(i + 1);
+            const size_t before = ped_ctx_error_count(fcx);
+            int st = ped_ctx_parse_text(fcx, src[k].path.c_str(), t.data(), t.size(), &f.psl, ped_stmt_select);
+            if (st != 0 || ped_ctx_error_count(fcx) != before) {
+                for (size_t e = before; e < ped_ctx_error_count(fcx); ++e) {
+                    char buf[512];
+                    say(2, ped_error_format(fcx, ped_ctx_error_at(fcx, e), buf, sizeof buf));
+                }
+                if (st != 0)
+                    say(2, "the statement parser cannot read " + src[k].path);
+                return 1;
+            }
+            totalStatements += f.psl.count / 4 + 1;
+        }
+        if (files.empty())
+            return 1;
+        try {
+            fileStack.push_back(0);
+            curFile = 0;
+            walkFile(0, B_TOP);
+        } catch (const CompileError &e) {
+            if (cancelled)
+                return 2;
+            error(e.text, curPos);
+        }
+        if (failed)
+            return 1;
+        buildAalt();
+        dropEmpty();
+        synthesizeGdef();
+        layoutOverflowed();
+        if (opt.progress && opt.progress(0.92))
+            return 2;
+        out->GSUB = writeLayout(m, false);
+        if (opt.progress && opt.progress(0.96))
+            return 2;
+        out->GPOS = writeLayout(m, true);
+        out->GDEF = writeGdef(m);
+        out->BASE = writeBase(m);
+        out->name = writeName(m);
+        if (layoutOverflowed()) {
+            say(2, "a lookup subtable or a list does not fit in 64 KB even alone");
+            *out = HotTables();
+            return 1;
+        }
+        for (auto &mc : markClasses) {
+            out->markClasses.emplace_back();
+            for (auto &d : mc.second)
+                out->markClasses.back().push_back(d.g);
+        }
+        return 0;
+    }
+
+    static int noMessages(const char *, int) { return 0; }
+};
+
+void addTable(std::string &dir, std::string &body, uint32_t tag, const std::string &t, uint32_t at)
+{
+    put32(dir, tag);
+    uint32_t sum = 0;
+    std::string padded = t;
+    while (padded.size() & 3)
+        padded.push_back('\0');
+    for (size_t i = 0; i < padded.size(); i += 4)
+        sum += (uint32_t)(uint8_t)padded[i] << 24 | (uint32_t)(uint8_t)padded[i + 1] << 16 |
+               (uint32_t)(uint8_t)padded[i + 2] << 8 | (uint8_t)padded[i + 3];
+    put32(dir, sum);
+    put32(dir, at);
+    put32(dir, (uint32_t)t.size());
+    body += padded;
+}
+
+} // namespace
+} // namespace hot
+
+int hotCompileFeatures(const std::vector<HotSource> &sources, const HotCompileOptions &opt, HotTables *out)
+{
+    *out = HotTables();
+    hot::Compiler c(sources, opt);
+    return c.run(out);
+}
+
+std::string hotSfntOf(const HotTables &t)
+{
+    const std::pair<uint32_t, const std::string *> tabs[] = {
+        {0x42415345, &t.BASE}, {0x47444546, &t.GDEF}, {0x47504F53, &t.GPOS}, {0x47535542, &t.GSUB}, {0x6E616D65, &t.name}};
+    uint16_t n = 0;
+    for (auto &x : tabs)
+        n += !x.second->empty();
+    uint16_t es = 0;
+    while ((1u << (es + 1)) <= n)
+        ++es;
+    const uint16_t sr = (uint16_t)(16u << es);
+    std::string head;
+    hot::put32(head, 0x4F54544F);
+    hot::put16(head, n);
+    hot::put16(head, n ? sr : 0);
+    hot::put16(head, n ? es : 0);
+    hot::put16(head, n ? (uint32_t)(n * 16 - sr) : 0);
+    std::string dir, body;
+    uint32_t at = 12 + 16u * n;
+    for (auto &x : tabs) {
+        if (x.second->empty())
+            continue;
+        hot::addTable(dir, body, x.first, *x.second, at + (uint32_t)body.size());
+    }
+    return head + dir + body;
+}

@@ -1,0 +1,59 @@
+// The feature compiler of the kit: feature texts whose glyphs are all
+// written as glyph ids ("\<gid>", the form the reductions of
+// exchange/otflibfilter.h give) compiled into the layout tables 'GSUB',
+// 'GPOS', 'GDEF', 'BASE' and 'name'. The texts are read by the statement
+// parser (pedfeat.h): its blocks and statements give the structure, and the
+// operands of each statement are read from the statement's text.
+//
+// What it compiles: languagesystem, script and language (exclude_dflt,
+// include_dflt, required), named, anonymous and in-feature lookups and
+// lookup references, lookupflag (names and numbers, MarkAttachmentType,
+// UseMarkFilteringSet), subtable breaks, useExtension and extension lookups
+// wherever a 16-bit lookup offset would overflow; GSUB single, multiple,
+// alternate, ligature, contextual and chaining (lookup references, inline
+// single, multiple and ligature replacements, ignore rules) and reverse
+// chaining; GPOS single, pair (glyph pairs, class pairs, enum), cursive,
+// mark to base, mark to ligature, mark to mark, contextual and chaining
+// (lookup references, inline value records, ignore rules); markClass,
+// valueRecordDef, anchorDef; aalt, size, featureNames and cvParameters; the
+// tables GDEF (synthesized from the mark rules when the text has none), BASE
+// and name. Other table blocks are reported as not imported.
+//
+// Layout choices: lookups in the order the text defines them (the 'aalt'
+// lookups first), features sorted by tag, scripts and languages by tag;
+// contextual rules as chaining format 3, one subtable a rule; a subtable
+// whose offsets would overflow is split.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct HotSource {
+    std::string name; // the name its include statements use ("f<n>.fea"); file 0 the feature file
+    std::string path; // the name the messages give
+    std::string text;
+};
+
+struct HotTables {
+    std::string GSUB, GPOS, GDEF, BASE, name; // empty: not compiled
+    std::vector<std::vector<uint16_t>> markClasses; // the mark classes, glyphs in order
+};
+
+struct HotCompileOptions {
+    // Messages: level 0 note, 1 warning, 2 error, 3 fatal; text without
+    // prefix, with its position "[file line]" where it has one.
+    std::function<void(int level, const std::string &text)> message;
+    // The name of a glyph id for messages.
+    std::function<std::string(uint32_t gid)> glyphName;
+    // Polled now and then with the share done (0 to 1); true cancels.
+    std::function<bool(double done)> progress;
+    uint32_t glyphCount = 65536;
+};
+
+// 0 compiled; 1 errors were reported (nothing compiled); 2 cancelled.
+int hotCompileFeatures(const std::vector<HotSource> &sources, const HotCompileOptions &opt, HotTables *out);
+
+// The sfnt file ('OTTO') of the non-empty tables of t, in tag order.
+std::string hotSfntOf(const HotTables &t);

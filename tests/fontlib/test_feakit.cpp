@@ -1,0 +1,166 @@
+// The feature compiler kit on its own: what 16-bit offsets cannot hold
+// (lookups beyond reach become extension lookups, class pair subtables over
+// 64 KB are split, a rule too large alone is an error), read back by
+// fontTools from a DejaVuSans copy with the compiled tables; the kit's
+// errors at the user's position; the table directory's search fields.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "feakit.h"
+#include "hotfeat.h"
+#include "testfonts.h"
+
+namespace {
+namespace test_feakit {
+
+using namespace velmotest;
+
+struct Compiled {
+    int result = -1;
+    HotTables tables;
+    std::vector<std::string> messages;
+};
+
+Compiled compile(const std::string &text, uint32_t glyphs = 6000)
+{
+    Compiled c;
+    HotCompileOptions opt;
+    opt.glyphCount = glyphs;
+    opt.message = [&c](int level, const std::string &t) { c.messages.push_back(std::to_string(level) + " " + t); };
+    c.result = hotCompileFeatures({HotSource{"f0.fea", "user.fea", text}}, opt, &c.tables);
+    return c;
+}
+
+// fontTools' answer to a Python expression over the font t (DejaVuSans with
+// the compiled tables).
+std::string readBack(const HotTables &tables, const std::string &expr)
+{
+    const std::string dir = tempDir();
+    const std::string stub = dir + "/stub.otf", font = dir + "/font.ttf";
+    EXPECT_TRUE(writeFile(stub, hotSfntOf(tables)));
+    EXPECT_EQ(0, runCommand(fontToolsPython() + " '" VELMO_TEST_TOOLS "/fea_oracle.py' merge '" +
+                            fontPath("DejaVuSans.ttf") + "' 0 '" + stub + "' '" + font + "'"));
+    const std::string out = dir + "/out.txt";
+    EXPECT_EQ(0, runCommand(fontToolsPython() + " -c \"from fontTools.ttLib import TTFont\nt=TTFont('" + font +
+                            "')\nprint(" + expr + ")\" > '" + out + "'"));
+    std::string s = readFile(out);
+    while (!s.empty() && s.back() == '\n')
+        s.pop_back();
+    return s;
+}
+
+// Lookups past 64 KB of their subtables become extension lookups (type 7)
+// holding the same subtables; the first ones stay plain.
+TEST(FeatureKitTables, ExtensionLookupsWhereOffsetsWouldOverflow)
+{
+    std::string text = "languagesystem DFLT dflt;\n";
+    for (int l = 0; l < 12; ++l) {
+        text += "lookup L" + std::to_string(l) + " {\n";
+        for (int g = 1; g < 3001; ++g)
+            text += " sub \\" + std::to_string(g) + " by \\" + std::to_string((g * 7 + l) % 5999 + 1) + ";\n";
+        text += "} L" + std::to_string(l) + ";\n";
+    }
+    text += "feature salt {\n";
+    for (int l = 0; l < 12; ++l)
+        text += " lookup L" + std::to_string(l) + ";\n";
+    text += "} salt;\n";
+    const Compiled c = compile(text);
+    ASSERT_EQ(0, c.result);
+    ASSERT_GT(c.tables.GSUB.size(), 65536u);
+    const std::string got = readBack(
+        c.tables, "[l.LookupType for l in t['GSUB'].table.LookupList.Lookup], "
+                  "[len((l.SubTable[0].ExtSubTable if l.LookupType == 7 else l.SubTable[0]).mapping) "
+                  "for l in t['GSUB'].table.LookupList.Lookup]");
+    EXPECT_EQ(got.find("[1, 1,"), 0u) << got;
+    EXPECT_NE(got.find("7]"), std::string::npos) << got;
+    EXPECT_NE(got.find("[3000, 3000, 3000, 3000, 3000, 3000, 3000, 3000, 3000, 3000, 3000, 3000]"),
+              std::string::npos)
+        << got;
+}
+
+// A class pair subtable of 200 by 200 classes (320 KB of values) is split
+// by its first classes; every pair keeps its value.
+TEST(FeatureKitTables, ClassPairSubtablesSplitUnder64KB)
+{
+    std::string text = "languagesystem DFLT dflt;\nfeature kern {\n";
+    int rules = 0;
+    for (int a = 0; a < 200; ++a)
+        for (int b = 0; b < 200; ++b)
+            if ((a + b) % 7 == 0) {
+                text += " pos [\\" + std::to_string(1 + a) + "] [\\" + std::to_string(1001 + b) + "] <1 2 " +
+                        std::to_string(-(b % 40) - 1) + " 4>;\n";
+                ++rules;
+            }
+    text += "} kern;\n";
+    const Compiled c = compile(text);
+    ASSERT_EQ(0, c.result);
+    const std::string got = readBack(
+        c.tables, "len(t['GPOS'].table.LookupList.Lookup), "
+                  "len(t['GPOS'].table.LookupList.Lookup[0].SubTable), "
+                  "sum(1 for e in t['GPOS'].table.LookupList.Lookup[0].SubTable for r in e.ExtSubTable.Class1Record "
+                  "for x in r.Class2Record if x.Value1 and (x.Value1.XAdvance or 0)), "
+                  "t['GPOS'].table.LookupList.Lookup[0].LookupType");
+    // One lookup, its 200 x 201 classes of 8-byte values (320 KB) in
+    // subtables under 64 KB, every pair kept, as an extension lookup (the
+    // subtables lie beyond 16-bit reach of it).
+    int lookups = 0, subtables = 0, pairs = 0, type = 0;
+    ASSERT_EQ(4, sscanf(got.c_str(), "%d %d %d %d", &lookups, &subtables, &pairs, &type)) << got;
+    EXPECT_EQ(9, type);
+    EXPECT_EQ(1, lookups);
+    EXPECT_GE(subtables, 5);
+    EXPECT_EQ(rules, pairs);
+}
+
+// Errors name the user's file, line and column, and the compilation fails;
+// notes and warnings do not stop it.
+TEST(FeatureKitTables, ErrorsAtTheirPosition)
+{
+    Compiled c = compile("languagesystem DFLT dflt;\nfeature liga {\n  lookup MISSING;\n} liga;\n");
+    EXPECT_EQ(1, c.result);
+    ASSERT_FALSE(c.messages.empty());
+    EXPECT_EQ("2 lookup not defined: MISSING [user.fea 3:3]", c.messages[0]);
+    c = compile("lookup A {\n sub \\1 by \\2;\n pos \\1 10;\n} A;\n");
+    EXPECT_EQ(1, c.result);
+    EXPECT_EQ("2 Lookup type different from previous rules in this lookup block [user.fea 3:2]", c.messages.at(0));
+    c = compile("feature liga {\n sub \\1 \\2 by \\3;\n sub \\1 \\2 by \\3;\n} liga;\n");
+    EXPECT_EQ(0, c.result);
+    EXPECT_EQ("1 Removing duplicate ligature substitution [user.fea 3:2]", c.messages.at(0));
+    c = compile("feature liga {\n sub \\70000 by \\1;\n} liga;\n");
+    EXPECT_EQ(1, c.result);
+    // A rule too large for one subtable: 40,000 scattered glyphs in each of
+    // two context positions.
+    std::string big = "@A = [", odd = "@B = [";
+    for (int g = 0; g < 32768; ++g) {
+        big += "\\" + std::to_string(2 * g) + " ";
+        odd += "\\" + std::to_string(2 * g + 1) + " ";
+    }
+    big += "];\n" + odd + "];\nfeature calt {\n sub @A' lookup X @B;\n} calt;\n";
+    big = "lookup X {\n sub \\2 by \\3;\n} X;\n" + big;
+    c = compile(big, 65536);
+    EXPECT_EQ(1, c.result);
+    EXPECT_NE(c.messages.back().find("does not fit in 64 KB"), std::string::npos) << c.messages.back();
+    EXPECT_TRUE(c.tables.GSUB.empty());
+}
+
+TEST(FeatureKitTables, SearchParameters)
+{
+    struct Case {
+        long count;
+        unsigned short range, selector, shift;
+    };
+    for (const Case &k : {Case{1, 16, 0, 0}, Case{5, 64, 2, 16}, Case{16, 256, 4, 0}, Case{0, 0, 0, 0}}) {
+        unsigned short r, e, s;
+        hotCalcSearchParams(16, k.count, &r, &e, &s);
+        EXPECT_EQ(k.range, r) << k.count;
+        EXPECT_EQ(k.selector, e) << k.count;
+        EXPECT_EQ(k.shift, s) << k.count;
+    }
+    EXPECT_STREQ("./", curdir());
+    EXPECT_EQ('/', sepch());
+}
+
+} // namespace test_feakit
+} // namespace

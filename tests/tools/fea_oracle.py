@@ -1,0 +1,353 @@
+#!/usr/bin/python3
+"""Compare the layout tables of two fonts of one glyph order as compiled
+content (the oracle of the built-in feature compiler against makeotfexe and
+fontTools feaLib).
+
+usage: fea_oracle.py compare FONT_A FONT_B [TABLES]
+         TABLES: comma-separated subset of GSUB,GPOS,GDEF (default all three)
+       fea_oracle.py named LIST FEA OUT
+         writes FEA with every glyph id "\\<n>" as the name of line n of LIST
+         ("n; name" lines), for compilers that take glyph names only
+       fea_oracle.py fealib FONT FEA OUT
+         compiles FEA with feaLib onto a copy of FONT without layout tables
+       fea_oracle.py list FONT NUMBER OUT
+         writes the glyph-name list of face NUMBER ("index; name" lines)
+       fea_oracle.py merge FONT NUMBER STUB OUT
+         writes face NUMBER of FONT with its BASE, GDEF, GPOS and GSUB
+         replaced by those of the compiler's stub file STUB (none: removed)
+
+Compared: per table, per (script, language, feature) the lookups in their
+order, each as its type, its flag (the low flags, the glyphs of its mark
+attachment class and of its mark filtering set) and its content: single,
+multiple, alternate and ligature substitutions as glyph maps (the first
+subtable wins), context rules as the set of their glyph set sequences with
+the content of the lookups they apply, reverse chaining per glyph, single
+and pair values as maps (class pairs by glyph, zero values left out), cursive
+and mark anchors per glyph. Subtable boundaries, formats and coverage order
+do not count. GDEF: glyph classes, attachment points, ligature carets.
+
+Output: one line per difference, then "same" or "differ"; exit 0 or 1.
+"""
+import re
+import sys
+
+from fontTools.ttLib import TTFont
+
+
+def cov(c):
+    return list(c.glyphs) if c is not None else []
+
+
+def classes(cd):
+    out = {}
+    for g, c in (cd.classDefs if cd is not None else {}).items():
+        out.setdefault(c, set()).add(g)
+    return {k: tuple(sorted(v)) for k, v in out.items()}
+
+
+def vr(v):
+    if v is None:
+        return (0, 0, 0, 0)
+    return tuple(getattr(v, a, 0) or 0 for a in ("XPlacement", "YPlacement", "XAdvance", "YAdvance"))
+
+
+def anchor(a):
+    if a is None:
+        return None
+    return (a.XCoordinate, a.YCoordinate, getattr(a, "AnchorPoint", None))
+
+
+class Layout:
+    def __init__(self, font, tag):
+        self.font = font
+        self.tag = tag
+        self.table = font[tag].table if tag in font else None
+        self.memo = {}
+        gdef = font["GDEF"].table if "GDEF" in font else None
+        self.mark_attach = classes(gdef.MarkAttachClassDef) if gdef is not None and gdef.MarkAttachClassDef else {}
+        sets = getattr(gdef, "MarkGlyphSetsDef", None) if gdef is not None else None
+        self.mark_sets = [tuple(sorted(cov(c))) for c in sets.Coverage] if sets else []
+
+    def lookups(self):
+        return self.table.LookupList.Lookup if self.table and self.table.LookupList else []
+
+    def flag(self, lk):
+        f = lk.LookupFlag
+        mat = self.mark_attach.get(f >> 8, ()) if f >> 8 else None
+        ms = None
+        if f & 0x10:
+            i = getattr(lk, "MarkFilteringSet", None)
+            ms = self.mark_sets[i] if i is not None and i < len(self.mark_sets) else ()
+        return (f & 0x0F, mat, ms)
+
+    def key(self, li):
+        if li in self.memo:
+            return self.memo[li]
+        self.memo[li] = ("recursive", li)
+        lk = self.lookups()[li]
+        ext = 7 if self.tag == "GSUB" else 9
+        subs = list(lk.SubTable)
+        t = lk.LookupType
+        if t == ext:
+            t = subs[0].ExtensionLookupType if subs else t
+            subs = [s.ExtSubTable for s in subs]
+        content = self.content(t, subs)
+        k = (t if not (self.tag == "GSUB" and t == 5) and not (self.tag == "GPOS" and t == 7) else t + 1,
+             self.flag(lk), content)
+        self.memo[li] = k
+        return k
+
+    def ctx(self, st, chain):
+        fmt = st.Format
+        lk = "Subst" if self.tag == "GSUB" else "Pos"
+        cs = "Sub" if self.tag == "GSUB" else "Pos"
+        rules = []
+        if fmt == 1:
+            for first, rs in zip(cov(st.Coverage), getattr(st, ("Chain%sRuleSet" if chain else "%sRuleSet") % cs)):
+                for r in getattr(rs, ("Chain%sRule" if chain else "%sRule") % cs) if rs else []:
+                    one = lambda gl: [(g,) for g in gl]  # noqa: E731
+                    back = one(reversed(r.Backtrack)) if chain else []
+                    ahead = one(r.LookAhead) if chain else []
+                    rules.append((back, [(first,)] + one(r.Input), ahead, getattr(r, "%sLookupRecord" % lk)))
+        elif fmt == 2:
+            if chain:
+                cds = [st.BacktrackClassDef, st.InputClassDef, st.LookAheadClassDef]
+                sets = getattr(st, "Chain%sClassSet" % cs)
+            else:
+                cds = [None, st.ClassDef, None]
+                sets = getattr(st, "%sClassSet" % cs)
+            cl = [classes(cd) for cd in cds]
+            order = self.font.getGlyphOrder()
+            for k in range(3):
+                listed = set(g for v in cl[k].values() for g in v)
+                cl[k][0] = tuple(sorted(g for g in order if g not in listed))
+            covs = set(cov(st.Coverage))
+            for c, s in enumerate(sets or []):
+                if s is None:
+                    continue
+                for r in (getattr(s, "Chain%sClassRule" % cs) if chain else getattr(s, "%sClassRule" % cs)) or []:
+                    first = tuple(g for g in cl[1].get(c, ()) if g in covs)
+                    if chain:
+                        back = [cl[0].get(k, ()) for k in reversed(r.Backtrack)]
+                        inp = [first] + [cl[1].get(k, ()) for k in r.Input]
+                        ahead = [cl[2].get(k, ()) for k in r.LookAhead]
+                    else:
+                        back, ahead = [], []
+                        inp = [first] + [cl[1].get(k, ()) for k in r.Class]
+                    rules.append((back, inp, ahead, getattr(r, "%sLookupRecord" % lk)))
+        elif fmt == 3:
+            if chain:
+                rules.append(([tuple(cov(c)) for c in reversed(st.BacktrackCoverage)],
+                              [tuple(cov(c)) for c in st.InputCoverage],
+                              [tuple(cov(c)) for c in st.LookAheadCoverage], getattr(st, "%sLookupRecord" % lk)))
+            else:
+                rules.append(([], [tuple(cov(c)) for c in st.Coverage], [], getattr(st, "%sLookupRecord" % lk)))
+        out = []
+        for back, inp, ahead, recs in rules:
+            recs = tuple((r.SequenceIndex, self.key(r.LookupListIndex)) for r in recs or [])
+            out.append((tuple(tuple(sorted(x)) for x in back), tuple(tuple(sorted(x)) for x in inp),
+                        tuple(tuple(sorted(x)) for x in ahead), recs))
+        return out
+
+    def content(self, t, subs):
+        gsub = self.tag == "GSUB"
+        m = {}
+        rules = []
+        for st in subs:
+            if gsub and t == 1:
+                for a, b in st.mapping.items():
+                    m.setdefault(a, b)
+            elif gsub and t == 2:
+                for a, b in st.mapping.items():
+                    m.setdefault(a, tuple(b))
+            elif gsub and t == 3:
+                for a, b in st.alternates.items():
+                    m.setdefault(a, tuple(b))
+            elif gsub and t == 4:
+                for first, ligs in st.ligatures.items():
+                    for lg in ligs:
+                        m.setdefault((first,) + tuple(lg.Component), lg.LigGlyph)
+            elif (gsub and t in (5, 6)) or (not gsub and t in (7, 8)):
+                rules += self.ctx(st, t in (6, 8))
+            elif gsub and t == 8:
+                back = tuple(tuple(sorted(cov(c))) for c in reversed(st.BacktrackCoverage))
+                ahead = tuple(tuple(sorted(cov(c))) for c in st.LookAheadCoverage)
+                for g, s in zip(cov(st.Coverage), st.Substitute):
+                    rules.append((back, g, ahead, s))
+            elif not gsub and t == 1:
+                gl = cov(st.Coverage)
+                vals = [st.Value] * len(gl) if st.Format == 1 else st.Value
+                for g, v in zip(gl, vals):
+                    m.setdefault(g, vr(v))
+            elif not gsub and t == 2:
+                if st.Format == 1:
+                    for g, ps in zip(cov(st.Coverage), st.PairSet):
+                        for r in ps.PairValueRecord:
+                            m.setdefault((g, r.SecondGlyph), (vr(r.Value1), vr(r.Value2)))
+                else:
+                    c1 = classes(st.ClassDef1)
+                    c2 = classes(st.ClassDef2)
+                    covg = cov(st.Coverage)
+                    in1 = set(g for v in c1.values() for g in v)
+                    c1[0] = tuple(g for g in covg if g not in in1)
+                    for i, rec in enumerate(st.Class1Record):
+                        for j, r2 in enumerate(rec.Class2Record):
+                            v = (vr(r2.Value1), vr(r2.Value2))
+                            if v == ((0, 0, 0, 0), (0, 0, 0, 0)) or j == 0:
+                                continue
+                            for a in c1.get(i, ()):
+                                if a not in covg:
+                                    continue
+                                for b in c2.get(j, ()):
+                                    m.setdefault((a, b), v)
+            elif not gsub and t == 3:
+                for g, r in zip(cov(st.Coverage), st.EntryExitRecord):
+                    m.setdefault(g, (anchor(r.EntryAnchor), anchor(r.ExitAnchor)))
+            elif not gsub and t in (4, 5, 6):
+                marks = {}
+                mcov = st.Mark1Coverage if t == 6 else st.MarkCoverage
+                marr = st.Mark1Array if t == 6 else st.MarkArray
+                for g, r in zip(cov(mcov), marr.MarkRecord):
+                    marks[g] = (r.Class, anchor(r.MarkAnchor))
+                if t == 4:
+                    bases = [(g, [r.BaseAnchor]) for g, r in zip(cov(st.BaseCoverage), st.BaseArray.BaseRecord)]
+                elif t == 6:
+                    bases = [(g, [r.Mark2Anchor]) for g, r in zip(cov(st.Mark2Coverage), st.Mark2Array.Mark2Record)]
+                else:
+                    bases = [(g, [c.LigatureAnchor for c in la.ComponentRecord])
+                             for g, la in zip(cov(st.LigatureCoverage), st.LigatureArray.LigatureAttach)]
+                for b, comps in bases:
+                    for ci, anchors in enumerate(comps):
+                        for mk, (cl, ma) in marks.items():
+                            a = anchors[cl] if cl < len(anchors) else None
+                            if a is None:
+                                continue
+                            m.setdefault((b, ci, mk), (anchor(a), ma))
+        if rules:
+            return ("rules", tuple(sorted(set(rules), key=repr)))
+        return ("map", tuple(sorted(m.items(), key=repr)))
+
+    def features(self):
+        """(script, language, feature) -> tuple of lookup keys in index order."""
+        out = {}
+        if not self.table or not self.table.ScriptList:
+            return out
+        frs = self.table.FeatureList.FeatureRecord
+        for sr in self.table.ScriptList.ScriptRecord:
+            langs = [("dflt", sr.Script.DefaultLangSys)] if sr.Script.DefaultLangSys else []
+            langs += [(lr.LangSysTag, lr.LangSys) for lr in sr.Script.LangSysRecord]
+            for lt, ls in langs:
+                idx = list(ls.FeatureIndex)
+                req = ls.ReqFeatureIndex
+                if req != 0xFFFF:
+                    idx.append(req)
+                for fi in idx:
+                    fr = frs[fi]
+                    k = (sr.ScriptTag, lt, fr.FeatureTag + (" required" if fi == req and req != 0xFFFF else ""))
+                    lis = sorted(set(out.get(k, ())) | set(fr.Feature.LookupListIndex))
+                    out[k] = lis
+        return {k: tuple(self.key(li) for li in v) for k, v in out.items()}
+
+
+def short(x, n=300):
+    s = repr(x)
+    return s if len(s) <= n else s[:n] + "..."
+
+
+def compare_layout(a, b, tag, out):
+    fa, fb = Layout(a, tag).features(), Layout(b, tag).features()
+    for k in sorted(set(fa) | set(fb)):
+        la, lb = fa.get(k), fb.get(k)
+        if la == lb:
+            continue
+        if la is None or lb is None:
+            out.append("%s feature %s only in %s" % (tag, "/".join(k), "A" if lb is None else "B"))
+            continue
+        if len(la) != len(lb):
+            out.append("%s feature %s: %d lookups against %d" % (tag, "/".join(k), len(la), len(lb)))
+            continue
+        for i, (x, y) in enumerate(zip(la, lb)):
+            if x != y:
+                what = "type" if x[0] != y[0] else "flag" if x[1] != y[1] else "content"
+                out.append("%s feature %s lookup %d differs in %s: %s | %s" % (
+                    tag, "/".join(k), i, what, short(x[1] if what == "flag" else x[2]),
+                    short(y[1] if what == "flag" else y[2])))
+
+
+def gdef_data(font):
+    if "GDEF" not in font:
+        return {}
+    t = font["GDEF"].table
+    d = {"classes": tuple(sorted((t.GlyphClassDef.classDefs if t.GlyphClassDef else {}).items()))}
+    if t.AttachList:
+        d["attach"] = tuple(sorted((g, tuple(sorted(p.PointIndex))) for g, p in
+                                   zip(cov(t.AttachList.Coverage), t.AttachList.AttachPoint)))
+    if t.LigCaretList:
+        d["carets"] = tuple(sorted((g, tuple(sorted((c.Format, getattr(c, "Coordinate", None),
+                                                     getattr(c, "CaretValuePoint", None)) for c in lg.CaretValue)))
+                                   for g, lg in zip(cov(t.LigCaretList.Coverage), t.LigCaretList.LigGlyph)))
+    return d
+
+
+def main():
+    if len(sys.argv) >= 4 and sys.argv[1] == "compare":
+        a, b = TTFont(sys.argv[2], lazy=True), TTFont(sys.argv[3], lazy=True)
+        tables = (sys.argv[4] if len(sys.argv) > 4 else "GSUB,GPOS,GDEF").split(",")
+        out = []
+        for tag in ("GSUB", "GPOS"):
+            if tag in tables:
+                compare_layout(a, b, tag, out)
+        if "GDEF" in tables:
+            ga, gb = gdef_data(a), gdef_data(b)
+            for k in sorted(set(ga) | set(gb)):
+                if ga.get(k) != gb.get(k):
+                    out.append("GDEF %s: %s | %s" % (k, short(ga.get(k)), short(gb.get(k))))
+        for line in out:
+            print(line)
+        print("same" if not out else "differ")
+        return 0 if not out else 1
+    if len(sys.argv) == 5 and sys.argv[1] == "named":
+        names = {}
+        for line in open(sys.argv[2], encoding="utf-8"):
+            i, _, n = line.partition(";")
+            if n.strip():
+                names[int(i)] = n.split()[0]
+        text = open(sys.argv[3], encoding="utf-8").read()
+        text = re.sub(r"\\(\d+)", lambda mo: names.get(int(mo.group(1)), mo.group(0)), text)
+        open(sys.argv[4], "w", encoding="utf-8").write(text)
+        return 0
+    if len(sys.argv) == 5 and sys.argv[1] == "fealib":
+        from fontTools.feaLib.builder import addOpenTypeFeatures
+        f = TTFont(sys.argv[2])
+        for t in ("GSUB", "GPOS", "GDEF", "BASE"):
+            if t in f:
+                del f[t]
+        addOpenTypeFeatures(f, sys.argv[3], tables=["GSUB", "GPOS", "GDEF", "BASE"])
+        f.save(sys.argv[4])
+        return 0
+    if len(sys.argv) == 5 and sys.argv[1] == "list":
+        f = TTFont(sys.argv[2], fontNumber=int(sys.argv[3]), lazy=True)
+        with open(sys.argv[4], "w", encoding="utf-8") as out:
+            for i, n in enumerate(f.getGlyphOrder()):
+                out.write("%d; %s\n" % (i, n))
+        return 0
+    if len(sys.argv) == 6 and sys.argv[1] == "merge":
+        from fontTools.ttLib import newTable
+        # Lazy: the tables it does not replace are copied as they are.
+        f = TTFont(sys.argv[2], fontNumber=int(sys.argv[3]), lazy=True)
+        stub = TTFont(sys.argv[4], lazy=True) if sys.argv[4] != "none" else None
+        for t in ("GSUB", "GPOS", "GDEF", "BASE"):
+            if t in f:
+                del f[t]
+            if stub is not None and t in stub.reader.tables:
+                x = newTable(t)
+                x.decompile(stub.reader[t], f)
+                f[t] = x
+        f.save(sys.argv[5])
+        return 0
+    print(__doc__)
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main())
