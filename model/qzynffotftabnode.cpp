@@ -11,6 +11,7 @@
 #include "qzynffotfmainnode.h"
 #include "qzynffselection.h"
 #include "qzynffvalue.h"
+#include "ttbytewatch.h"
 #include "ttdump.h"
 #include "ttmessage.h"
 #include "ttutil.h"
@@ -167,8 +168,10 @@ int16_t QZYNffOTFTabNode::putTable(SfntData *sfnt, uint32_t tag, uint8_t *bytes,
         e->ExtTable = bytes;
         e->length = length;
         e->checkSum = 0;
-        if (old != bytes && !shared)
+        if (old != bytes && !shared) {
+            SfntBytesLeaving(old);
             std::free(old);
+        }
         return 0;
     }
     SfntDirEntry entry;
