@@ -326,7 +326,7 @@ static const ctlStreamCallbacks kStreams = {nullptr,
                                             cffrwMemoryContextStreamStatus,
                                             cffrwMemoryContextStreamClose};
 
-int32_t cffrwMemoryContextNew(const uint8_t *bytes, uint32_t length, cffrwMemoryContext **ppctx)
+static int32_t newContext(const uint8_t *bytes, uint32_t length, bool inPlace, cffrwMemoryContext **ppctx)
 {
     if (!ppctx)
         return 1;
@@ -351,7 +351,8 @@ int32_t cffrwMemoryContextNew(const uint8_t *bytes, uint32_t length, cffrwMemory
             st = 3;
     }
     if (!st) {
-        if (cfrBegFont(c->reader, 0, 0, &c->readTop) != 0)
+        if ((inPlace ? cfrBegFontInPlace(c->reader, bytes, length, &c->readTop)
+                     : cfrBegFont(c->reader, 0, 0, &c->readTop)) != 0)
             st = 4;
         else
             c->begun = true;
@@ -367,6 +368,16 @@ int32_t cffrwMemoryContextNew(const uint8_t *bytes, uint32_t length, cffrwMemory
     }
     *ppctx = c;
     return 0;
+}
+
+int32_t cffrwMemoryContextNew(const uint8_t *bytes, uint32_t length, cffrwMemoryContext **ppctx)
+{
+    return newContext(bytes, length, false, ppctx);
+}
+
+int32_t cffrwMemoryContextNewInPlace(const uint8_t *bytes, uint32_t length, cffrwMemoryContext **ppctx)
+{
+    return newContext(bytes, length, true, ppctx);
 }
 
 void cffrwMemoryContextFree(cffrwMemoryContext **ppctx)

@@ -49,6 +49,9 @@ struct abfStem {
 // source stream goes on pointing at the caller's bytes (a client that frees
 // them empties it).
 int32_t cffrwMemoryContextNew(const uint8_t *bytes, uint32_t length, cffrwMemoryContext **ppctx);
+// The same over bytes of the font directory, read in place by the reader
+// (cfrBegFontInPlace: it takes its own copy only when they are freed).
+int32_t cffrwMemoryContextNewInPlace(const uint8_t *bytes, uint32_t length, cffrwMemoryContext **ppctx);
 void cffrwMemoryContextFree(cffrwMemoryContext **ppctx);
 int32_t cffrwMemoryContextWrite(cffrwMemoryContext *ctx, uint8_t **ppbytes, uint32_t *plength,
                                 const abfGlyphCallbacks *callbacks);

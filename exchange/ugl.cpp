@@ -981,11 +981,12 @@ static void scanEncoding(UGL *pugl, cffrwMemoryContext *ctx)
 }
 
 // A CFF source: its memory context, whose reader keeps its own copy of the
-// bytes (they may change or go once it is made).
-static int32_t newCffFont(const uint8_t *bytes, uint32_t length, cffrwMemoryContext **ppctx)
+// bytes (they may change or go once it is made), or, in place, reads the
+// font directory's bytes until they are freed (cfrBegFontInPlace).
+static int32_t newCffFont(const uint8_t *bytes, uint32_t length, cffrwMemoryContext **ppctx, bool inPlace = false)
 {
     *ppctx = nullptr;
-    if (cffrwMemoryContextNew(bytes, length, ppctx) != 0)
+    if ((inPlace ? cffrwMemoryContextNewInPlace(bytes, length, ppctx) : cffrwMemoryContextNew(bytes, length, ppctx)) != 0)
         return 2;
     cffrwMemoryStream *src = cffrwReadStream(*ppctx);
     src->ext = nullptr;
@@ -1003,7 +1004,7 @@ static UGL *placeholderStore()
     return p;
 }
 
-int32_t uglExtIntCff(const uint8_t *bytes, uint32_t length, UGL **ppugl)
+static int32_t extIntCff(const uint8_t *bytes, uint32_t length, bool inPlace, UGL **ppugl)
 {
     if (!ppugl)
         return 1;
@@ -1014,7 +1015,7 @@ int32_t uglExtIntCff(const uint8_t *bytes, uint32_t length, UGL **ppugl)
     if (!p)
         return 1;
     cffrwMemoryContext *ctx = nullptr;
-    if (newCffFont(bytes, length, &ctx)) {
+    if (newCffFont(bytes, length, &ctx, inPlace)) {
         uglFree(&p);
         return 2;
     }
@@ -1036,6 +1037,16 @@ int32_t uglExtIntCff(const uint8_t *bytes, uint32_t length, UGL **ppugl)
     }
     *ppugl = p;
     return 0;
+}
+
+int32_t uglExtIntCff(const uint8_t *bytes, uint32_t length, UGL **ppugl)
+{
+    return extIntCff(bytes, length, false, ppugl);
+}
+
+int32_t uglExtIntCffInPlace(const uint8_t *bytes, uint32_t length, UGL **ppugl)
+{
+    return extIntCff(bytes, length, true, ppugl);
 }
 
 int32_t uglExtIntGlyfData(const uint8_t *glyf, uint32_t glyfLength, const uint8_t *loca, uint32_t locaLength,

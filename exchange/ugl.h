@@ -259,6 +259,10 @@ int32_t uglEntriesToBlock(const UGL *pugl, int32_t first, int32_t last, uint8_t 
 // ---- building, inserting, metrics ----------------------------------------------
 
 int32_t uglExtIntCff(const uint8_t *bytes, uint32_t length, UGL **ppugl);
+// The same over a 'CFF ' table of the font directory, read in place: its
+// bytes are not copied until they are about to be freed (every freeing of
+// the directory's buffers calls SfntBytesLeaving, ttbytewatch.h).
+int32_t uglExtIntCffInPlace(const uint8_t *bytes, uint32_t length, UGL **ppugl);
 int32_t uglExtIntGlyfData(const uint8_t *glyf, uint32_t glyfLength, const uint8_t *loca, uint32_t locaLength,
                           int16_t locaFormat, uint16_t unitsPerEm, UGL **ppugl);
 // entries: a block of 64-byte entries (uglEntriesToBlock) or null;

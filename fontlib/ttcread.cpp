@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "sfnt.h"
+#include "ttbytewatch.h"
 #include "ttcwalk.h"
 #include "ttutil.h"
 #include "zynmalloc.h"
@@ -140,6 +141,7 @@ int16_t TTCDisposShared(TTCFontPtr pTTC)
                 clearEntry(o);
             return false;
         });
+        SfntBytesLeaving(buf);
         free(buf);
         clearEntry(e);
         return false;

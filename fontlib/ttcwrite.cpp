@@ -4,6 +4,7 @@
 
 #include "lib_save.h"
 #include "sfnt.h"
+#include "ttbytewatch.h"
 #include "ttcwalk.h"
 #include "ttmessage.h"
 #include "ttutil.h"
@@ -38,6 +39,7 @@ int16_t TTCShare(TTCFontPtr pTTC)
                     q.ExtTable = e.ExtTable;
                 return false;
             });
+            SfntBytesLeaving(old);
             free(old);
             return false;
         });

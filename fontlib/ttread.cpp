@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "sfnt.h"
+#include "ttbytewatch.h"
 #include "ttcursor.h"
 #include "ttmessage.h"
 #include "ttutil.h"
@@ -214,8 +215,10 @@ void SfntDispos(SfntDataPtr *ppSfnt)
     SfntDataPtr s = *ppSfnt;
     if (s->SDHead) {
         if (s->SDHead->SDEntries) {
-            for (uint32_t i = 0; i < s->SDHead->numTables; ++i)
+            for (uint32_t i = 0; i < s->SDHead->numTables; ++i) {
+                SfntBytesLeaving(s->SDHead->SDEntries[i].ExtTable);
                 fifa(&s->SDHead->SDEntries[i].ExtTable);
+            }
             fifa(&s->SDHead->SDEntries);
         }
         fifa(&s->SDHead);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "sfnt.h"
+#include "ttbytewatch.h"
 #include "zynmalloc.h"
 
 static void removeTable(SfntDataPtr pSfnt, uint32_t tag, bool freeBuffer)
@@ -12,8 +13,10 @@ static void removeTable(SfntDataPtr pSfnt, uint32_t tag, bool freeBuffer)
         return;
     SfntDirHeader *h = pSfnt->SDHead;
     uint32_t pos = (uint32_t)(e - h->SDEntries);
-    if (freeBuffer)
+    if (freeBuffer) {
+        SfntBytesLeaving(e->ExtTable);
         fifa(&e->ExtTable);
+    }
     memmove(h->SDEntries + pos, h->SDEntries + pos + 1, sizeof(SfntDirEntry) * (h->numTables - pos - 1));
     h->numTables--;
     if (h->numTables == 0) {

@@ -14,6 +14,7 @@
 #include "qzynffotfmainnode.h"
 #include "qzynffselection.h"
 #include "qzynffvalue.h"
+#include "ttbytewatch.h"
 #include "ttdump.h"
 #include "ttmessage.h"
 #include "ttutil.h"
@@ -173,8 +174,10 @@ int16_t QZYNffOTFTabNode::putTable(SfntData *sfnt, uint32_t tag, uint8_t *bytes,
         e->ExtTable = bytes;
         e->length = length;
         e->checkSum = 0;
-        if (old != bytes && TTCBufferHolders(collection, old) == 0)
+        if (old != bytes && TTCBufferHolders(collection, old) == 0) {
+            SfntBytesLeaving(old);
             std::free(old);
+        }
         return 0;
     }
     SfntDirEntry entry;

@@ -180,7 +180,13 @@ void QZYNffUGLNode::saveIntern()
 int16_t QZYNffUGLNode::ExtInt(const uint8_t *bytes, uint32_t length)
 {
     releaseIntern();
-    const int32_t status = uglExtIntCff(bytes, length, &m_store);
+    // The directory's own bytes are read in place (the store copies them
+    // only when they are about to be freed); any other bytes are copied.
+    SfntData *s = sfntData();
+    SfntDirEntryPtr e = nullptr;
+    const bool directory = bytes && s && SfntGetTabPtr(s, m_tag, &e) && e && e->ExtTable == bytes && e->length == length;
+    const int32_t status =
+        directory ? uglExtIntCffInPlace(bytes, length, &m_store) : uglExtIntCff(bytes, length, &m_store);
     if (status != 0)
         uglReleaseIntern(&m_store);
     return int16_t(status);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cffparse.h"
+#include "ttbytewatch.h"
 
 // The font's bytes, a large buffer backed by huge pages (ctlLargeAlloc).
 struct ByteBuffer {
@@ -50,6 +51,7 @@ struct cfrCtx_ {
     ByteBuffer bytes;
     cffk::Font font;
     bool begun = false;
+    uint32_t watch = 0; // the borrowed bytes' watch (cfrBegFontInPlace), 0 none
     std::string lastErr;
 };
 
@@ -89,8 +91,17 @@ cfrCtx cfrNew(ctlMemoryCallbacks *mem, ctlStreamCallbacks *stm, int32_t check)
     return h;
 }
 
+// Ends the watch over borrowed bytes, if any.
+static void unwatch(cfrCtx h)
+{
+    SfntBytesUnwatch(h->watch);
+    h->watch = 0;
+}
+
 void cfrFree(cfrCtx h)
 {
+    if (h)
+        unwatch(h);
     delete h;
 }
 
@@ -100,13 +111,34 @@ static int fromError(cfrCtx h, const cffk::Error &e)
     return e.code;
 }
 
+// A font is begun anew: the last one's bytes and watch go.
+static void restart(cfrCtx h)
+{
+    h->begun = false;
+    h->lastErr.clear();
+    unwatch(h);
+    h->bytes.clear();
+}
+
+// Parses the font in bytes; a status.
+static int parseFont(cfrCtx h, const uint8_t *bytes, uint32_t length)
+{
+    try {
+        h->font.parse(bytes, length);
+    } catch (cffk::Error &e) {
+        return fromError(h, e);
+    } catch (std::bad_alloc &) {
+        h->lastErr = cfrErrStr(cfrErrNoMemory);
+        return cfrErrNoMemory;
+    }
+    return cfrSuccess;
+}
+
 int cfrBegFont(cfrCtx h, int32_t flags, int32_t origin, abfTopDict **top)
 {
     if (!h)
         return cfrErrNoFont;
-    h->begun = false;
-    h->lastErr.clear();
-    h->bytes.clear();
+    restart(h);
     if (flags != 0) {
         h->lastErr = cfrErrStr(cfrErrBadFlags);
         return cfrErrBadFlags;
@@ -141,13 +173,56 @@ int cfrBegFont(cfrCtx h, int32_t flags, int32_t origin, abfTopDict **top)
         h->lastErr = "source stream error";
         return cfrErrSrcStream;
     }
-    try {
-        h->font.parse(h->bytes.p, (uint32_t)h->bytes.n);
-    } catch (cffk::Error &e) {
-        return fromError(h, e);
-    } catch (std::bad_alloc &) {
+    if (int st = parseFont(h, h->bytes.p, (uint32_t)h->bytes.n))
+        return st;
+    h->begun = true;
+    if (top)
+        *top = &h->font.top;
+    return cfrSuccess;
+}
+
+// The borrowed bytes are about to be freed: the reader copies them and goes
+// on with its copy (the parsed font keeps positions only, and texts of its
+// own, so only its base moves). Without memory for the copy the font ends.
+static void keepBytes(void *ctx, const uint8_t *bytes)
+{
+    cfrCtx h = static_cast<cfrCtx>(ctx);
+    h->watch = 0;
+    if (!h->begun || h->font.data != bytes)
+        return;
+    h->bytes.clear();
+    if (h->font.len && !h->bytes.append(bytes, h->font.len)) {
+        h->bytes.clear();
+        h->begun = false;
+        h->font = cffk::Font();
         h->lastErr = cfrErrStr(cfrErrNoMemory);
-        return cfrErrNoMemory;
+        return;
+    }
+    h->font.data = h->bytes.p;
+}
+
+int cfrBegFontInPlace(cfrCtx h, const uint8_t *bytes, uint32_t length, abfTopDict **top)
+{
+    if (!h)
+        return cfrErrNoFont;
+    restart(h);
+    if (!bytes && length) {
+        h->lastErr = "no source data";
+        return cfrErrSrcStream;
+    }
+    if (length > 0xFFFFFFF0u) {
+        h->lastErr = "source data too large";
+        return cfrErrSrcStream;
+    }
+    if (int st = parseFont(h, bytes, length))
+        return st;
+    h->watch = SfntBytesWatch(bytes, keepBytes, h);
+    if (!h->watch) {
+        // No watch, no borrowing: the reader's own copy at once.
+        h->begun = true;
+        keepBytes(h, bytes);
+        if (!h->begun)
+            return cfrErrNoMemory;
     }
     h->begun = true;
     if (top)
@@ -164,6 +239,7 @@ int cfrEndFont(cfrCtx h)
 {
     if (!h || !h->begun)
         return cfrErrNoFont;
+    unwatch(h);
     h->begun = false;
     h->font = cffk::Font();
     h->bytes.clear();

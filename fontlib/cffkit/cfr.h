@@ -48,6 +48,11 @@ void cfrFree(cfrCtx h);
 // The reader defines no flags: flags must be 0, any set bit is refused with
 // cfrErrBadFlags before the stream is opened.
 int cfrBegFont(cfrCtx h, int32_t flags, int32_t origin, abfTopDict **top);
+// Reads the font from bytes the font directory holds, in place: no copy is
+// made while they stay. The reader watches them (ttbytewatch.h) and takes its
+// own copy when they are about to be freed. Only for buffers whose every
+// freeing calls SfntBytesLeaving first.
+int cfrBegFontInPlace(cfrCtx h, const uint8_t *bytes, uint32_t length, abfTopDict **top);
 int cfrEndFont(cfrCtx h);
 
 // Passes every glyph in glyph order, or one glyph by its index (tag).

@@ -25,6 +25,8 @@
 #include "fuzzseed.h"
 #include "mutate.h"
 #include "rwbdata.h"
+#include "sfnt.h"
+#include "ttbytewatch.h"
 #include "testfonts.h"
 #include "ugl.h"
 #include "ugltest.h"
@@ -1320,6 +1322,81 @@ TEST(UglWriteCff, FreeSerifUnchangedAndEdited)
 {
     writeAndCheck("FreeSerif.otf", 0, 7, {});
     writeAndCheck("FreeSerif.otf", 0, 7, {7, 36, 70});
+}
+
+// A store reads the font directory's 'CFF ' bytes in place; whichever way
+// the directory frees them (the table removed, the font or collection
+// released, identical tables of a collection shared again), the store takes
+// its own copy first and writes the same table as a store that copied the
+// bytes at once (under the sanitizers a read of the freed buffer fails).
+TEST(UglLoad, CffInPlaceOutlivesTheDirectoryBytes)
+{
+    const std::string path = fontPath("FreeSerif.otf");
+    const uint32_t cffTag = 0x43464620u;
+    const std::string cff = fontTable(path, "CFF ");
+    Store copied;
+    ASSERT_EQ(uglExtIntCff(u8(cff), (uint32_t)cff.size(), &copied.p), 0);
+    uint8_t *want = nullptr;
+    uint32_t wantLength = 0;
+    ASSERT_EQ(uglIntExtCff(copied.p, 0, &want, &wantLength), 0);
+    const std::string wanted(reinterpret_cast<char *>(want), wantLength);
+    free(want);
+
+    enum Way { Removed, FontReleased, SharedAgain, CollectionReleased };
+    for (Way way : {Removed, FontReleased, SharedAgain, CollectionReleased}) {
+        SCOPED_TRACE(way);
+        const uint32_t watches = SfntBytesWatches();
+        // Two fonts read apart (their buffers apart, alike) as a collection.
+        TTCFont *ttc = static_cast<TTCFont *>(calloc(1, sizeof(TTCFont)));
+        ttc->ttcheader = static_cast<TTCHeader *>(calloc(1, sizeof(TTCHeader)));
+        ttc->ttcheader->DirCount = 2;
+        for (int f = 0; f < 2; ++f)
+            ASSERT_EQ(SfntRead(&ttc->ttcheader->sfntdata[f], path.c_str()), 0);
+        SfntDirEntryPtr e = nullptr;
+        // The later font's bytes: sharing again frees them.
+        ASSERT_TRUE(SfntGetTabPtr(ttc->ttcheader->sfntdata[1], cffTag, &e) && e);
+        const uint8_t *bytes = e->ExtTable;
+        Store s;
+        ASSERT_EQ(uglExtIntCffInPlace(bytes, e->length, &s.p), 0);
+        EXPECT_EQ(SfntBytesWatches(), watches + 1);
+        switch (way) {
+        case Removed:
+            SfntRemoveTable(ttc->ttcheader->sfntdata[1], cffTag);
+            break;
+        case FontReleased:
+            SfntDispos(&ttc->ttcheader->sfntdata[1]);
+            break;
+        case SharedAgain:
+            ASSERT_EQ(TTCShare(ttc), 0);
+            ASSERT_TRUE(SfntGetTabPtr(ttc->ttcheader->sfntdata[1], cffTag, &e) && e);
+            ASSERT_NE(e->ExtTable, bytes);
+            break;
+        case CollectionReleased:
+            TTCDispos(&ttc);
+            break;
+        }
+        // The store copied the bytes and watches nothing any more.
+        EXPECT_EQ(SfntBytesWatches(), watches);
+        uint8_t *out = nullptr;
+        uint32_t length = 0;
+        ASSERT_EQ(uglIntExtCff(s.p, 0, &out, &length), 0);
+        EXPECT_TRUE(std::string(reinterpret_cast<char *>(out), length) == wanted);
+        free(out);
+        TTCDispos(&ttc);
+    }
+    // A store freed while its bytes stay leaves no watch behind.
+    const uint32_t watches = SfntBytesWatches();
+    SfntDataPtr font = nullptr;
+    ASSERT_EQ(SfntRead(&font, path.c_str()), 0);
+    SfntDirEntryPtr e = nullptr;
+    ASSERT_TRUE(SfntGetTabPtr(font, cffTag, &e) && e);
+    {
+        Store s;
+        ASSERT_EQ(uglExtIntCffInPlace(e->ExtTable, e->length, &s.p), 0);
+        EXPECT_EQ(SfntBytesWatches(), watches + 1);
+    }
+    EXPECT_EQ(SfntBytesWatches(), watches);
+    SfntDispos(&font);
 }
 
 TEST(UglWriteCff, NotoSansCJKUnchangedAndEdited)

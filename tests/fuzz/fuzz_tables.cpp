@@ -31,6 +31,7 @@
 #include "otflibfilter.h"
 #include "sfnt.h"
 #include "ttaat.h"
+#include "ttbytewatch.h"
 #include "ttbase.h"
 #include "ttcmap.h"
 #include "ttcolr.h"
@@ -402,12 +403,24 @@ void rCff(const uint8_t *p, uint32_t n, uint16_t)
     if (!h)
         return;
     abfTopDict *top = nullptr;
-    if (cfrBegFont(h, 0, 0, &top) == 0) {
+    const int whole = cfrBegFont(h, 0, 0, &top);
+    if (whole == 0) {
         // A font read whole has the kind its head tells, when it tells one.
         if (kind != 0 && (kind == 2) != ((top->sup.flags & ABF_CID_FONT) != 0))
             abort();
         for (uint32_t g = 0; g < 4; ++g)
             cfrGlyphInfoByTag(h, uint16_t(g));
+        abfGlyphCallbacks g = {nullptr, nullptr, nullptr, gBeg, gWidth, gMove, gLine, gCurve, gStem,
+                               nullptr, nullptr, nullptr, gEnd};
+        cfrIterateGlyphs(h, &g);
+    }
+    // Read in place, the same status; the bytes announced as leaving, the
+    // reader goes on with its copy.
+    cfrEndFont(h);
+    if (cfrBegFontInPlace(h, p, n, &top) != whole)
+        abort();
+    if (whole == 0) {
+        SfntBytesLeaving(p);
         abfGlyphCallbacks g = {nullptr, nullptr, nullptr, gBeg, gWidth, gMove, gLine, gCurve, gStem,
                                nullptr, nullptr, nullptr, gEnd};
         cfrIterateGlyphs(h, &g);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <sstream>
 #include <vector>
@@ -30,6 +31,7 @@
 #include "qzynoutline.h"
 #include "rwbdata.h"
 #include "sfntbytes.h"
+#include "ttbytewatch.h"
 #include "ttcmap.h"
 #include "cffrw.h"
 #include "ugl.h"
@@ -214,6 +216,36 @@ TEST(UglNode, LoadingOutlinesOfBothKinds)
         EXPECT_EQ(n->outlineChanged(-1, 1), -1);
         EXPECT_EQ(f.glyphChanged(0, unsigned(a), 0), -1);
     }
+}
+
+// The store reads the font's 'CFF ' bytes in place; a table put in their
+// place frees them, and the store goes on with a copy of its own, giving
+// the same outlines (without the copy it would read freed memory).
+TEST(UglNode, CffStoreOutlivesItsReplacedTable)
+{
+    const std::string path = fontPath("FreeSerif.otf");
+    QZYNffOTF f(QString::fromStdString(path), 0);
+    QZYNffUGLNode *n = uglNode(f, "/OTF/CFF ");
+    ASSERT_NE(n, nullptr);
+    const uint32_t watches = SfntBytesWatches();
+    ASSERT_NE(n->glyphlist(), nullptr);
+    EXPECT_EQ(SfntBytesWatches(), watches + 1);
+    const int a = glyphId(path, "A");
+    const Points before = load(n, a);
+    ASSERT_TRUE(before.ok);
+    SfntData *s = f.mainNode(0)->fontData();
+    SfntDirEntryPtr e = nullptr;
+    ASSERT_TRUE(SfntGetTabPtr(s, 0x43464620u, &e) && e);
+    const uint32_t length = e->length;
+    uint8_t *copy = static_cast<uint8_t *>(malloc(length));
+    std::memcpy(copy, e->ExtTable, length);
+    ASSERT_EQ(QZYNffOTFTabNode::putTable(s, 0x43464620u, copy, length, QZYNffOTF::collectionOf(n)), 0);
+    EXPECT_EQ(SfntBytesWatches(), watches);
+    const Points after = load(n, a);
+    ASSERT_TRUE(after.ok);
+    EXPECT_EQ(after.count, before.count);
+    EXPECT_EQ(after.x, before.x);
+    EXPECT_EQ(after.y, before.y);
 }
 
 TEST(UglNode, StoringAndRevertingOutlines)

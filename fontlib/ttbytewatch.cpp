@@ -1,0 +1,77 @@
+// Watches of readers over the font directory's table buffers.
+#include "ttbytewatch.h"
+
+#include <cstddef>
+#include <new>
+#include <vector>
+
+namespace {
+
+struct Watch {
+    const uint8_t *bytes;
+    SfntBytesDetach detach;
+    void *ctx;
+    uint32_t token;
+};
+
+// Few at a time (one per glyph store read in place): a plain list. It is
+// never destroyed: fonts released at program exit, after the static objects
+// go, still end their watches.
+std::vector<Watch> &watches()
+{
+    static std::vector<Watch> *w = new std::vector<Watch>;
+    return *w;
+}
+
+uint32_t lastToken = 0;
+
+} // namespace
+
+uint32_t SfntBytesWatch(const uint8_t *bytes, SfntBytesDetach detach, void *ctx)
+{
+    if (!bytes || !detach)
+        return 0;
+    if (++lastToken == 0)
+        lastToken = 1;
+    try {
+        watches().push_back({bytes, detach, ctx, lastToken});
+    } catch (std::bad_alloc &) {
+        return 0;
+    }
+    return lastToken;
+}
+
+void SfntBytesUnwatch(uint32_t token)
+{
+    if (!token)
+        return;
+    std::vector<Watch> &w = watches();
+    for (size_t i = 0; i < w.size(); ++i)
+        if (w[i].token == token) {
+            w.erase(w.begin() + (std::ptrdiff_t)i);
+            return;
+        }
+}
+
+void SfntBytesLeaving(const uint8_t *bytes)
+{
+    if (!bytes)
+        return;
+    std::vector<Watch> &w = watches();
+    // Each watch is taken off the list before its reader is told, so that
+    // a reader ending its watch from the callback finds nothing to erase.
+    for (size_t i = 0; i < w.size();) {
+        if (w[i].bytes != bytes) {
+            ++i;
+            continue;
+        }
+        const Watch one = w[i];
+        w.erase(w.begin() + (std::ptrdiff_t)i);
+        one.detach(one.ctx, bytes);
+    }
+}
+
+uint32_t SfntBytesWatches()
+{
+    return (uint32_t)watches().size();
+}

@@ -1,0 +1,21 @@
+// Readers that read a table's bytes where the font directory keeps them,
+// without a copy of their own. The directory's buffers are freed when a
+// table is replaced, removed or shared again, or when the font goes; every
+// place that frees one calls SfntBytesLeaving first, and each reader
+// watching that buffer takes its own copy then (or stops reading it).
+#pragma once
+#include <cstdint>
+
+// Called once when the watched buffer is about to be freed: the reader
+// copies the bytes it still needs. The watch is gone by then.
+typedef void (*SfntBytesDetach)(void *ctx, const uint8_t *bytes);
+
+// Watches bytes for a reader; a nonzero token, 0 when out of memory (the
+// reader must then copy at once).
+uint32_t SfntBytesWatch(const uint8_t *bytes, SfntBytesDetach detach, void *ctx);
+// Ends a watch (0 and ended tokens allowed).
+void SfntBytesUnwatch(uint32_t token);
+// Tells the readers of bytes (null allowed) that it is about to be freed.
+void SfntBytesLeaving(const uint8_t *bytes);
+// Number of live watches (for tests).
+uint32_t SfntBytesWatches();
