@@ -48,13 +48,32 @@ JAPANESE_BASE = {
     'romn': '欧文ベースライン',
 }
 
-# Japanese wording of four node descriptions; the other Japanese messages
-# repeat the English text, or are empty or absent as nodedescr.tsv says.
+# Japanese wording of node descriptions (every description that has an
+# English text and no Japanese one of the English resource's); the other
+# Japanese messages repeat the English text, or are empty or absent as
+# nodedescr.tsv says.
 JAPANESE_DESCR = {
     '/': 'ファイル形式のルート',
     'BASE': 'ベースラインデータテーブル。',
     'bdat': 'ビットマップデータテーブル。',
     'bloc': 'ビットマップ位置テーブル。',
+    'COLR': 'カラーテーブル。',
+    'COLR/BaseGlyphRecords': "'COLR' ベースグリフレコード",
+    'COLR/BaseGlyphRecords/layers': 'ベースグリフのカラーレイヤー。',
+    'COLR/Header': "'COLR' ヘッダー",
+    'COLR/Header/Version': 'テーブルのバージョン番号 (0)。',
+    'CPAL': 'カラーパレットテーブル。',
+    'CPAL/Struct': "'CPAL' エントリ",
+    'CPAL/Struct/palettes': 'カラーパレットの集合。',
+    'CPAL/Struct/palettes/colorRecords': 'カラーレコードの配列。',
+    'CPAL/Struct/version': 'テーブルのバージョン番号 (0)。',
+    'name/List/platformID': 'プラットフォーム ID。',
+    'name/List/encodingID': 'プラットフォーム固有のエンコーディング ID。',
+    'name/List/languageID': '言語 ID。',
+    'name/List/nameID': '名前 ID。',
+    'name/List/nameString': '名前文字列。',
+    'OS2/Struct/usLowerPointSize': '複数の光学スタイル用のサイズ範囲の下限値。',
+    'OS2/Struct/usUpperPointSize': '複数の光学スタイル用のサイズ範囲の上限値。',
 }
 
 DESCR_FILE = 'model/generated/nodedescr.tsv'
