@@ -202,6 +202,7 @@ QApplication *velmoCreateTestApplication(int &argc, char **argv)
 
 TEST(NewUser, SavingInTheGlyphEditorClearsTheFilesMarksEverywhere)
 {
+    velmotest::isolateSettings();
     QZYNffFile *f = font();
     ASSERT_NE(f, nullptr);
     VelmoCharacterMainWindow *e = editorOn(f, 36);

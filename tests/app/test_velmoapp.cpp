@@ -351,6 +351,8 @@ TEST(VelmoApplication, EditsATableValueAndSavesIt)
 // with scroll bars).
 TEST(VelmoApplication, ExpandingARowGrowsTheNestedTable)
 {
+    velmotest::keepClipRing();
+    velmotest::isolateSettings();
     QZYNffFile *f = openFile(QString::fromStdString(startFiles().dejavu));
     ASSERT_NE(f, nullptr);
     window()->resize(1200, 900);
@@ -585,6 +587,7 @@ TEST(VelmoApplication, SaveAsKeepsTheTitleOnTheNodeShown)
 // is then chosen in the title (it kept naming the closed file's node).
 TEST(VelmoApplication, ClosingAFileMovesTheTitleToTheFileLeft)
 {
+    velmotest::isolateSettings();
     QZYNffFile *f = startFont();
     ASSERT_NE(f, nullptr);
     const QString other = QString::fromStdString(tempDir() + "/other.ttf");
@@ -907,6 +910,7 @@ TEST(BrowserMainWindow, DefaultGeometry)
 
 TEST(BrowserMainWindow, SaveSaveAllAndCloseAllEnabling)
 {
+    velmotest::isolateSettings();
     closeAllFiles();
     const std::string folder = tempDir();
     const QString a = QString::fromStdString(folder + "/one.ttf");
@@ -1017,6 +1021,7 @@ TEST(BrowserMainWindow, NumberModes)
 // browser kept its fields' texts, the node window was not told at all).
 TEST(BrowserMainWindow, NumberModesShowInEveryOpenTable)
 {
+    velmotest::isolateSettings();
     QZYNffFile *f = startFont();
     ASSERT_NE(f, nullptr);
     window()->resize(1200, 900);
@@ -1338,6 +1343,7 @@ TEST(VelmoApplication, OpeningAnOpenFileSaysSo)
 // and a single font named .ttc is a font.
 TEST(VelmoApplication, TheFilesOwnBytesChooseHowItIsRead)
 {
+    velmotest::isolateSettings();
     const std::string folder = tempDir();
     const QString ttcAsTtf = QString::fromStdString(folder + "/collection.ttf");
     const QString ttfAsTtc = QString::fromStdString(folder + "/single.ttc");
@@ -1502,6 +1508,8 @@ QStringList rowTexts(QZYNffFile *f, const char *list, unsigned row, const QStrin
 // announced its change under a path that the views had freed meanwhile).
 TEST(VelmoApplication, APastedGlyphShowsItsOwnBoundingBox)
 {
+    velmotest::keepClipRing();
+    velmotest::isolateSettings();
     struct Case
     {
         const char *from, *fromList;
@@ -1682,6 +1690,7 @@ QString dumpLine(const std::string &bytes, size_t line)
 // opened by a double click both list them (both showed an empty table).
 TEST(VelmoApplication, ATableThatFailedToConvertShowsItsBytes)
 {
+    velmotest::isolateSettings();
     closeAllFiles();
     const std::string font = readFile(fontPath("DejaVuSans.ttf"));
     const std::string damaged = withDirectoryEntry(font, "post", 0xFFFFFFFF, 4);
@@ -2112,6 +2121,7 @@ TEST(VelmoApplication, ToolsMenuInGermanAndJapanese)
 
 TEST(VelmoApplication, ColorViewerEntryForAColourFont)
 {
+    velmotest::isolateSettings();
     // colr_font.py's font has 'COLR' and 'CPAL': the entry is enabled and
     // opens the viewer on it, which closes with the file; DejaVuSans has
     // neither table.

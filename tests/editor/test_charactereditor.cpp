@@ -325,6 +325,7 @@ TEST(CharacterDock, NodeTableWithoutCommentColumn)
 
 TEST(CharacterMainWindow, ClosingAllWindowsOfAFileAsksOnce)
 {
+    velmotest::isolateSettings();
     struct Case
     {
         const char *what;
@@ -401,6 +402,7 @@ TEST(CharacterMainWindow, ARefusingWindowStopsTheWalk)
 
 TEST(VelmoCharacterMainWindow, RegistersTheFilledRowsInOrder)
 {
+    velmotest::isolateSettings();
     isolateSettings();
     VelmoCharacterMainWindow w;
     EXPECT_EQ(QZYNEditorFunction::docksMenuPath, (QStringList{"&View", "Dock Widgets"}));

@@ -154,7 +154,7 @@ struct Rig
     {
         static bool logged = false;
         if (!logged) {
-            QZYNApplication::instance()->openLog(stdout);
+            velmotest::logToStdout();
             qRegisterMetaType<QZYNffCharacterItem *>();
             logged = true;
         }

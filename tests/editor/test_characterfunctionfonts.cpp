@@ -52,7 +52,7 @@ struct Editor
     {
         static bool logged = false;
         if (!logged) {
-            QZYNApplication::instance()->openLog(stdout);
+            velmotest::logToStdout();
             logged = true;
         }
         fn = new QZYNffCharacterFunction(scene.item);
@@ -180,6 +180,7 @@ void editSaveAndUndo(const char *file)
 
 TEST(CharacterFunctionFonts, DejaVuSansEditsSavedAndUndone)
 {
+    velmotest::keepClipRing();
     editSaveAndUndo("DejaVuSans.ttf");
 }
 

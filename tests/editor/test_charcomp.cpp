@@ -274,6 +274,7 @@ QApplication *velmoCreateTestApplication(int &argc, char **argv)
 
 TEST(CharComp, ShowsEveryFontAndStepsThroughTheCodeSets)
 {
+    velmotest::isolateSettings();
     ASSERT_NE(window(), nullptr);
     // The entry of the Tools menu.
     ASSERT_NE(window()->compViewAction(), nullptr);

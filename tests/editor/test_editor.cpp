@@ -560,10 +560,10 @@ TEST_F(EditorTest, DockClassesOfTheirOwnAreFoundByTheirClass)
     EXPECT_EQ(own->widget(), own->label);
     EXPECT_EQ(own->label->text(), "Own");
     EXPECT_EQ(f->makeDockWidget<velmotest::OwnDock>(&window, "Own", false), own);
-    // A template dock of another content type still counts as the base's.
-    auto *other = f->makeDockWidget<QZYNDockWidget<QLineEdit>>(&window, "Own", false);
-    EXPECT_EQ(static_cast<QDockWidget *>(other), static_cast<QDockWidget *>(own));
-    EXPECT_EQ(other->content(), nullptr);
+    // A dock of another class under the same name is not taken for the
+    // asked one (a call through it would use the wrong type), nor doubled.
+    EXPECT_EQ(f->makeDockWidget<QZYNDockWidget<QLineEdit>>(&window, "Own", false), nullptr);
+    EXPECT_EQ(f->makeDockWidget<QZYNDockWidget<QLineEdit>>(&window, "Own", true), nullptr);
     EXPECT_EQ(window.findChildren<QDockWidget *>().size(), 1);
     EXPECT_EQ(f->makeDockWidget<velmotest::OwnDock>(&window, "Own", true), nullptr);
     EXPECT_TRUE(window.findChildren<QDockWidget *>().isEmpty());

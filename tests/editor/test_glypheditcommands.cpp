@@ -290,6 +290,7 @@ INSTANTIATE_TEST_SUITE_P(Fonts, PasteShift,
 
 TEST(GlyphEditCommands, PasteAndShiftReadsTheStoredOffsets)
 {
+    velmotest::keepClipRing();
     isolateSettings();
     resetClipRing();
     uSet.setValue("/function/edit/shiftpastex", 4500.0);

@@ -513,7 +513,7 @@ TEST(StemAdjustTool, QuadraticRefusedAndWiderStemSaved)
         w.stemPage()->ui.m_absolute_radio->click();
         typeInto(w.stemPage()->ui.m_verstraight_edit, "20");
         EXPECT_TRUE(w.stemPage()->ui.m_exec_button->isEnabled());
-        QZYNApplication::instance()->openLog(stdout);
+        velmotest::logToStdout();
         const std::string log = captureOut([&] { w.press(w.stemPage()->ui.m_exec_button); });
         EXPECT_NE(log.find("[ERROR] Stem adjustment not supported for current outline format."), std::string::npos)
             << log;
@@ -563,7 +563,7 @@ TEST(StemAdjustTool, AnOutlineWithoutRoomForTwiceItsPointsFailsWithCode100)
         return;
     const int steps = w.undoCount();
     const auto before = w.points();
-    QZYNApplication::instance()->openLog(stdout);
+    velmotest::logToStdout();
     const std::string log = captureOut([&] { w.press(p->ui.m_exec_button); });
     EXPECT_NE(log.find("[ERROR] Stem Adjustment failed with error code 100."), std::string::npos) << log;
     EXPECT_EQ(w.undoCount(), steps);

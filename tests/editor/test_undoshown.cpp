@@ -604,6 +604,7 @@ void runRows(const std::string &font)
 
 TEST(UndoShown, EveryToolOnAQuadraticFontUndoneAndRedoneAsShownHeldAndSaved)
 {
+    velmotest::keepClipRing();
     runRows("DejaVuSans.ttf");
 }
 

@@ -8,10 +8,20 @@
 // running test (or, outside a test, the program), as does a failed check of
 // QAbstractItemModelTester in its warning mode ("FAIL! ..." in the category
 // qt.modeltest); the message is printed as usual too.
+//
+// Window sizes follow the application's font and style: the tests' application
+// has a fixed one of each (DejaVu Sans, which the set-up installs, at 9 points,
+// and Fusion), so that a form's size does not depend on the fonts the machine
+// has installed or on its desktop's style. A test that leaves process-wide
+// state changed fails (stateguard.h).
 #include <QApplication>
+#include <QFont>
+#include <QStyleFactory>
 #include <gtest/gtest.h>
 #include <cstring>
 #include <memory>
+
+#include "stateguard.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // Under the leak checker: the offscreen platform's screen objects outlive the
@@ -63,5 +73,10 @@ int main(int argc, char **argv)
     ::testing::InitGoogleTest(&argc, argv);
     previousHandler = qInstallMessageHandler(checkingHandler);
     std::unique_ptr<QApplication> app(velmoCreateTestApplication(argc, argv));
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QFont font("DejaVu Sans");
+    font.setPointSize(9);
+    QApplication::setFont(font);
+    velmotest::installStateGuard();
     return RUN_ALL_TESTS();
 }

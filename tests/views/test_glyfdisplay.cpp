@@ -619,7 +619,7 @@ TEST_F(GlyfDisplayTest, TextsInGermanAndJapanese)
         {":/velmo_de", "Ansicht", "Drucken ...", "[NOTE] Drucken vom Benutzer abgebrochen.\n", "Seite %1 von %2"},
         {":/velmo_jp", "表示", "印刷 ...", "[NOTE] 印刷はユーザーによって取り消されました。\n", "%1 / %2 ページ"},
     };
-    QZYNApplication::instance()->openLog(stdout);
+    velmotest::logToStdout();
     for (const Case &c : cases) {
         QTranslator t;
         ASSERT_TRUE(t.load(QString::fromLatin1(c.file)));

@@ -196,7 +196,7 @@ protected:
         isolateSettings();
         viewsApp()->setFiles({});
         // The log reaches standard output, where the tests read it.
-        viewsApp()->openLog(stdout);
+        velmotest::logToStdout();
     }
     void TearDown() override
     {

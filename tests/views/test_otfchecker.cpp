@@ -1680,7 +1680,7 @@ TEST_F(CheckerTest, StatisticsWithoutTablesOrFont)
         EXPECT_EQ(page->entryEdit(i)->text(), "none") << i;
         EXPECT_FALSE(page->entryEdit(i)->isEnabled()) << i;
     }
-    QZYNApplication::instance()->openLog(stdout);
+    velmotest::logToStdout();
     const std::string log = captureOut([&] { QTest::mouseClick(page->m_check_button, Qt::LeftButton); });
     QZYNApplication::instance()->closeLog(stdout);
     EXPECT_NE(log.find("[ERROR] Calculation of font statistics failed."), std::string::npos) << log;

@@ -55,7 +55,7 @@ protected:
     void SetUp() override
     {
         isolateSettings();
-        QZYNApplication::instance()->openLog(stdout);
+        velmotest::logToStdout();
         file = openCopy(fixture(), "context.ttf");
         ASSERT_TRUE(file);
         d.resize(700, 440);

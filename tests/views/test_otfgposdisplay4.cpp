@@ -428,7 +428,7 @@ TEST_F(GPOSDisplay4Test, ViewerFactoryAndWarning)
     saveShot(w, "otfgposdisplay4-viewer");
     // DejaVu's lookup 13 has more than one subtable: one warning per binding.
     QZYNffOTF &f = *openCopy(fontPath("DejaVuSans.ttf"), "dv4w.ttf").release();
-    QZYNApplication::instance()->openLog(stdout);
+    velmotest::logToStdout();
     const std::string out = captureOut([&] { d.setLookup(lookupList(f, "GPOS", 13)); });
     const std::string warning = "[WARNING] More than 1 subtables per attachment lookup not supported.\n";
     const size_t at = out.find(warning);

@@ -18,11 +18,13 @@
 
 #include "qzynffnode.h"
 #include "qzynsettings.h"
+#include "stateguard.h"
 #include "testfonts.h"
 
 namespace velmotest {
 
-// Points the settings store at a new private folder and empties it.
+// Points the settings store at a new private folder and empties it; the
+// store is emptied again when the running test ends (stateguard.h).
 void isolateSettings();
 
 // Captures what is written to a stdio stream (by file descriptor) while alive.
