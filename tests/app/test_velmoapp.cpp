@@ -268,6 +268,7 @@ QApplication *velmoCreateTestApplication(int &argc, char **argv)
 
 TEST(VelmoApplication, StartsWithTheFontsOfTheCommandLine)
 {
+    velmotest::isolateSettings();
     ASSERT_NE(window(), nullptr);
     EXPECT_EQ(window()->objectName(), "VelmoMainWindow");
     EXPECT_TRUE(window()->isVisible());
@@ -302,6 +303,7 @@ TEST(VelmoApplication, StartsWithTheFontsOfTheCommandLine)
 
 TEST(VelmoApplication, EditsATableValueAndSavesIt)
 {
+    velmotest::isolateSettings();
     QZYNffFile *f = openFile(QString::fromStdString(startFiles().dejavu));
     ASSERT_NE(f, nullptr);
     const auto before = fontTables(startFiles().dejavu);
@@ -416,6 +418,8 @@ QZYNffLineEdit *clickNameString(int row)
 // disabled and copied nothing).
 TEST(VelmoApplication, ClickingAFieldLetsTheEditMenuCopyItsRow)
 {
+    velmotest::keepClipRing();
+    velmotest::isolateSettings();
     ASSERT_NE(showDejaVuNames(), nullptr);
     QZYNffLineEdit *five = clickNameString(5);
     ASSERT_NE(five, nullptr);
@@ -458,6 +462,8 @@ TEST(VelmoApplication, ClickingAFieldLetsTheEditMenuCopyItsRow)
 // the keys reached no widget).
 TEST(VelmoApplication, PastingOverTheRowOfTheFocusedFieldKeepsThePastedValues)
 {
+    velmotest::keepClipRing();
+    velmotest::isolateSettings();
     QZYNffFile *f = showDejaVuNames();
     ASSERT_NE(f, nullptr);
     ASSERT_NE(clickNameString(5), nullptr);
@@ -487,6 +493,8 @@ TEST(VelmoApplication, PastingOverTheRowOfTheFocusedFieldKeepsThePastedValues)
 // after it then acts there (it acted on row 0 of the still selected list).
 TEST(VelmoApplication, PasteSelectsThePastedRows)
 {
+    velmotest::keepClipRing();
+    velmotest::isolateSettings();
     QZYNffFile *f = showDejaVuNames();
     ASSERT_NE(f, nullptr);
     QZYNffList *list = qobject_cast<QZYNffList *>(f->findNode("/OTF/name/List", 3));
@@ -521,6 +529,7 @@ TEST(VelmoApplication, PasteSelectsThePastedRows)
 // its own (the tree's request went to nothing).
 TEST(VelmoApplication, DoubleClickingATreeItemOpensTheNodeInAWindow)
 {
+    velmotest::isolateSettings();
     QZYNffFile *f = startFont();
     ASSERT_NE(f, nullptr);
     window()->resize(1200, 900);
@@ -567,6 +576,7 @@ TEST(VelmoApplication, DoubleClickingATreeItemOpensTheNodeInAWindow)
 // shown (it fell back to the file's root, the caption of its tree).
 TEST(VelmoApplication, SaveAsKeepsTheTitleOnTheNodeShown)
 {
+    velmotest::isolateSettings();
     QZYNffFile *f = startFont();
     ASSERT_NE(f, nullptr);
     clickItem(f, "/OTF/head/Struct");
@@ -608,6 +618,7 @@ TEST(VelmoApplication, ClosingAFileMovesTheTitleToTheFileLeft)
 
 TEST(VelmoApplication, ClosingWithUnsavedChangesAsks)
 {
+    velmotest::isolateSettings();
     const std::string folder = tempDir();
     const QString path = QString::fromStdString(folder + "/close.ttf");
     writeFile(path.toStdString(), readFile(fontPath("DejaVuSans.ttf")));
@@ -682,6 +693,7 @@ TEST(VelmoApplication, ClosingWithUnsavedChangesAsks)
 
 TEST(VelmoApplication, ReadOnlyFilesAskWarnAndAreSkipped)
 {
+    velmotest::isolateSettings();
     const QString path = QString::fromStdString(tempDir() + "/readonly.ttf");
     writeFile(path.toStdString(), readFile(fontPath("DejaVuSans.ttf")));
     {
@@ -739,6 +751,7 @@ TEST(VelmoApplication, ReadOnlyFilesAskWarnAndAreSkipped)
 
 TEST(VelmoApplication, DamagedFontsThroughOpen)
 {
+    velmotest::isolateSettings();
     const std::string folder = tempDir();
     const std::string font = readFile(fontPath("DejaVuSans.ttf"));
     const QString eleven = QString::fromStdString(folder + "/eleven.ttf");
@@ -776,6 +789,7 @@ TEST(VelmoApplication, DamagedFontsThroughOpen)
 
 TEST(VelmoApplication, CollectionNavigationAndSaveAs)
 {
+    velmotest::isolateSettings();
     const std::string folder = tempDir();
     const QString cjk = QString::fromStdString(folder + "/cjk.ttc");
     writeFile(cjk.toStdString(), readFile(fontPath("NotoSansCJK-Regular.ttc")));
@@ -901,6 +915,7 @@ TEST(VelmoApplication, CollectionNavigationAndSaveAs)
 
 TEST(BrowserMainWindow, DefaultGeometry)
 {
+    velmotest::isolateSettings();
     EXPECT_EQ(QZYNffBrowserMainWindow::properWindowGeometry(QRect(0, 0, 1920, 1080), 20), QRect(448, 166, 1024, 768));
     // Odd spare room gives one more pixel; a small desktop keeps its insets.
     EXPECT_EQ(QZYNffBrowserMainWindow::properWindowGeometry(QRect(0, 0, 1921, 1081), 20), QRect(448, 166, 1025, 769));
@@ -960,6 +975,7 @@ TEST(BrowserMainWindow, SaveSaveAllAndCloseAllEnabling)
 // ran as one process).
 TEST(BrowserMainWindow, SaveAllSavesEveryChangedFile)
 {
+    velmotest::isolateSettings();
     closeAllFiles();
     const std::string folder = tempDir();
     const QStringList names = {QString::fromStdString(folder + "/first.ttf"),
@@ -992,6 +1008,7 @@ TEST(BrowserMainWindow, SaveAllSavesEveryChangedFile)
 
 TEST(BrowserMainWindow, NumberModes)
 {
+    velmotest::isolateSettings();
     QZYNValidator::NumMode = 0;
     window()->m_dec->trigger();
     EXPECT_EQ(QZYNValidator::NumMode, 1);
@@ -1067,6 +1084,7 @@ TEST(BrowserMainWindow, NumberModesShowInEveryOpenTable)
 
 TEST(BrowserMainWindow, DropsAndFileOpenEvents)
 {
+    velmotest::isolateSettings();
     closeAllFiles();
     const std::string folder = tempDir();
     const QString font = QString::fromStdString(folder + "/dropped.ttf");
@@ -1100,6 +1118,7 @@ TEST(BrowserMainWindow, DropsAndFileOpenEvents)
 
 TEST(VelmoApplication, DialogsRememberTheirFolders)
 {
+    velmotest::isolateSettings();
     closeAllFiles();
     const std::string folder = tempDir();
     const QString a = QString::fromStdString(folder + "/first.ttf");
@@ -1197,6 +1216,7 @@ QString treeCaption(QZYNffFile *f)
 // Close, for its own end-of-line move).
 TEST(VelmoApplication, ACommittedValueHandsTheFocusBackToTheTable)
 {
+    velmotest::isolateSettings();
     QZYNffFile *f = startFont();
     ASSERT_NE(f, nullptr);
     QApplication::setActiveWindow(window());
@@ -1231,6 +1251,7 @@ TEST(VelmoApplication, ACommittedValueHandsTheFocusBackToTheTable)
 // it is saved.
 TEST(VelmoApplication, AChangedFileIsMarkedInItsTreeUntilSaved)
 {
+    velmotest::isolateSettings();
     QZYNffFile *f = startFont();
     ASSERT_NE(f, nullptr);
     if (f->changed())
@@ -1258,6 +1279,7 @@ TEST(VelmoApplication, AChangedFileIsMarkedInItsTreeUntilSaved)
 // modification date of 'head') show in the open table at once.
 TEST(VelmoApplication, SavingShowsTheValuesItComputed)
 {
+    velmotest::isolateSettings();
     QZYNffFile *f = startFont();
     ASSERT_NE(f, nullptr);
     clickItem(f, "/OTF/head/Struct");
@@ -1296,6 +1318,7 @@ TEST(VelmoApplication, SavingShowsTheValuesItComputed)
 // (the "All fonts" filter put its first suffix, .otf, on a .ttf).
 TEST(VelmoApplication, SaveAsProposesTheFilesOwnSuffix)
 {
+    velmotest::isolateSettings();
     QZYNffFile *f = startFont();
     ASSERT_NE(f, nullptr);
     clickItem(f, "/OTF/hhea/Struct");
@@ -1322,6 +1345,7 @@ TEST(VelmoApplication, SaveAsProposesTheFilesOwnSuffix)
 // Opening a file that is open already chooses it and says so.
 TEST(VelmoApplication, OpeningAnOpenFileSaysSo)
 {
+    velmotest::isolateSettings();
     QZYNffFile *f = startFont();
     ASSERT_NE(f, nullptr);
     const QString other = QString::fromStdString(tempDir() + "/second.ttf");
@@ -1379,6 +1403,7 @@ TEST(VelmoApplication, TheFilesOwnBytesChooseHowItIsRead)
 // end of the file, its tag and offset.
 TEST(VelmoApplication, ADamagedOrNonFontFileSaysWhyItDidNotOpen)
 {
+    velmotest::isolateSettings();
     const std::string folder = tempDir();
     const std::string font = readFile(fontPath("DejaVuSans.ttf"));
     const QString pastEnd = QString::fromStdString(folder + "/pastend.ttf");
@@ -1421,6 +1446,7 @@ TEST(VelmoApplication, ADamagedOrNonFontFileSaysWhyItDidNotOpen)
 // values back and ots-sanitize passes.
 TEST(VelmoApplication, EditSaveEditCloseWithTheKeyboard)
 {
+    velmotest::isolateSettings();
     const QString path = QString::fromStdString(tempDir() + "/session.ttf");
     writeFile(path.toStdString(), readFile(fontPath("DejaVuSans.ttf")));
     openThroughDialog({path});
@@ -1456,6 +1482,7 @@ TEST(VelmoApplication, EditSaveEditCloseWithTheKeyboard)
 // the dump's temporary file).
 TEST(VelmoApplication, AFailedTextDumpNamesTheTable)
 {
+    velmotest::isolateSettings();
     QZYNffFile *f = startFont();
     ASSERT_NE(f, nullptr);
     QZYNffNode *post = f->findNode("/OTF/post", 3);
@@ -1588,6 +1615,7 @@ TEST(VelmoApplication, APastedGlyphShowsItsOwnBoundingBox)
 // and does the edit there; this run checks the saved file with fontTools.
 TEST(VelmoApplication, ACommandLineNameInvalidInTheLocaleOpens)
 {
+    velmotest::isolateSettings();
     const char *child = std::getenv("VELMO_LOCALE_CHILD_GAP");
     if (child) {
         // The run started by the case below, with the font among its arguments.
@@ -1775,6 +1803,7 @@ TEST(VelmoApplication, ATableThatFailedToConvertShowsItsBytes)
 // remembered, and a file that cannot be read is logged as the failure.
 TEST(VelmoApplication, ImportingAVariationSequenceFile)
 {
+    velmotest::isolateSettings();
     closeAllFiles();
     const std::string folder = tempDir();
     const QString font = QString::fromStdString(folder + "/uvs.ttf");
@@ -1840,6 +1869,7 @@ TEST(VelmoApplication, ImportingAVariationSequenceFile)
 // overwrite question answered OK); the failed one's earlier file stays.
 TEST(VelmoApplication, ExportsTheFontFromTheFileMenu)
 {
+    velmotest::isolateSettings();
     QZYNffFile *f = startFont();
     ASSERT_NE(f, nullptr);
     clickItem(f, "/OTF/head");
@@ -1928,6 +1958,7 @@ QList<VelmoCharacterMainWindow *> glyphEditors()
 
 TEST(VelmoApplication, ToolsGlyphEditorOpensTheFontsFirstGlyph)
 {
+    velmotest::isolateSettings();
     QZYNffFile *f = startFont();
     ASSERT_NE(f, nullptr);
     clickItem(f, "/OTF/head/Struct");
@@ -1960,6 +1991,7 @@ TEST(VelmoApplication, ToolsGlyphEditorOpensTheFontsFirstGlyph)
 
 TEST(VelmoApplication, ClosingTheMergeSourceInTheBrowserForgetsIt)
 {
+    velmotest::isolateSettings();
     QZYNffFile *f = startFont();
     ASSERT_NE(f, nullptr);
     const QString serif = QString::fromStdString(copyToTemp(fontPath("FreeSerif.otf"), "merge-source.otf"));
@@ -1995,6 +2027,7 @@ TEST(VelmoApplication, ClosingTheMergeSourceInTheBrowserForgetsIt)
 
 TEST(VelmoApplication, ClosingAFileClosesItsGlyphEditorsAskingOnce)
 {
+    velmotest::isolateSettings();
     struct Case
     {
         const char *what;
@@ -2068,6 +2101,7 @@ void flushDeletes()
 
 TEST(VelmoApplication, ToolsMenuOrderAndSeparator)
 {
+    velmotest::isolateSettings();
     QMenu *tools = window()->toolsMenu();
     QStringList all, shown;
     for (QAction *a : tools->actions()) {
@@ -2097,6 +2131,7 @@ TEST(VelmoApplication, ToolsMenuOrderAndSeparator)
 
 TEST(VelmoApplication, ToolsMenuInGermanAndJapanese)
 {
+    velmotest::isolateSettings();
     // Each Tools row, the hidden ones too, has its German and Japanese
     // text under the window's context.
     QTranslator de, jp;
@@ -2157,6 +2192,7 @@ TEST(VelmoApplication, ColorViewerEntryForAColourFont)
 
 TEST(VelmoApplication, ViewersOnTheActiveFontCloseWithTheFile)
 {
+    velmotest::isolateSettings();
     const std::string folder = tempDir();
     const QString cjk = QString::fromStdString(folder + "/cjk-tools.ttc");
     writeFile(cjk.toStdString(), readFile(fontPath("NotoSansCJK-Regular.ttc")));
@@ -2266,6 +2302,7 @@ TEST(VelmoApplication, ViewersOnTheActiveFontCloseWithTheFile)
 
 TEST(VelmoApplication, AGlyphTakenFromTheFontViewerOpensAGlyphViewerOrTheEditor)
 {
+    velmotest::isolateSettings();
     QZYNffFile *f = startFont();
     ASSERT_NE(f, nullptr);
     // The opener reads the glyph viewer's settings after copying the grid's
@@ -2317,6 +2354,7 @@ TEST(VelmoApplication, AGlyphTakenFromTheFontViewerOpensAGlyphViewerOrTheEditor)
 
 TEST(VelmoApplication, TheBrowsersFontDisplayShowsPrintsAndSelectsTheFont)
 {
+    velmotest::isolateSettings();
     const std::string folder = tempDir();
     const QString serif = QString::fromStdString(folder + "/FreeSerif.otf");
     const QString cjk = QString::fromStdString(folder + "/cjk-display.ttc");

@@ -361,6 +361,7 @@ TEST(CharacterMainWindow, ClosingAllWindowsOfAFileAsksOnce)
 
 TEST(CharacterMainWindow, ARefusingWindowStopsTheWalk)
 {
+    velmotest::isolateSettings();
     {
         // Yes to all, nothing to ask, Yes: all closed, then the file's question.
         EditFont font;

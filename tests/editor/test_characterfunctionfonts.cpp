@@ -50,11 +50,7 @@ struct Editor
 {
     Editor(QZYNffFile *file, unsigned fontIndex, unsigned gid)
     {
-        static bool logged = false;
-        if (!logged) {
-            velmotest::logToStdout();
-            logged = true;
-        }
+        velmotest::logToStdout();
         fn = new QZYNffCharacterFunction(scene.item);
         scene.addFunction(fn);
         captureOut([&] {
@@ -186,11 +182,13 @@ TEST(CharacterFunctionFonts, DejaVuSansEditsSavedAndUndone)
 
 TEST(CharacterFunctionFonts, FreeSerifEditsSavedAndUndone)
 {
+    velmotest::keepClipRing();
     editSaveAndUndo("FreeSerif.otf");
 }
 
 TEST(CharacterFunctionFonts, NotoSansCJKGlyphThroughTheOperationsAndBack)
 {
+    velmotest::keepClipRing();
     const std::string path = fontPath("NotoSansCJK-Regular.ttc");
     std::unique_ptr<QZYNffOTF> f;
     captureOut([&] { f.reset(new QZYNffOTF(QString::fromStdString(path), 0)); });

@@ -350,6 +350,7 @@ TEST(CharComp, ShowsEveryFontAndStepsThroughTheCodeSets)
 
 TEST(CharComp, ContextMenuClicksAndClosingFiles)
 {
+    velmotest::isolateSettings();
     Viewer v;
     ASSERT_NE(v.tool, nullptr);
     ASSERT_EQ(v.lines(), 12);
@@ -484,6 +485,7 @@ TEST(CharComp, ContextMenuClicksAndClosingFiles)
 
 TEST(CharComp, SceneRectangleShownWhiteOnLightBlue)
 {
+    velmotest::isolateSettings();
     Viewer v;
     ASSERT_NE(v.tool, nullptr);
     v.typeCode("0x41");
@@ -508,6 +510,7 @@ TEST(CharComp, SceneRectangleShownWhiteOnLightBlue)
 
 TEST(CharComp, CodeCountsHoldTheFullRange)
 {
+    velmotest::isolateSettings();
     using Set = QZYNffCharCompFunction::CodeSet;
     struct Case
     {

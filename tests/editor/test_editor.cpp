@@ -814,9 +814,11 @@ TEST_F(EditorTest, AWindowMadeAgainTakesItsStoredGeometryAndLayout)
     PlacingFunction *f = placing("A");
     editor.addFunction(f);
     QByteArray state;
+    QSize given;
     {
         QZYNEditorMainWindow window(&editor);
-        window.setGeometry(40, 50, 500, 360);
+        given = velmotest::fittingSize(window, 500, 360);
+        window.setGeometry(QRect(QPoint(40, 50), given));
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         f->dock(&window)->setFloating(true);
@@ -826,7 +828,7 @@ TEST_F(EditorTest, AWindowMadeAgainTakesItsStoredGeometryAndLayout)
     QZYNEditorMainWindow again(&editor);
     EXPECT_TRUE(f->dock(&again) && !f->dock(&again)->isFloating());
     again.readSettings();
-    EXPECT_EQ(again.size(), QSize(500, 360));
+    EXPECT_EQ(again.size(), given);
     EXPECT_TRUE(f->dock(&again)->isFloating());
     EXPECT_EQ(again.saveState(1), state);
     EXPECT_EQ(uSet.value("/mainwindow/state").toByteArray(), state);

@@ -224,6 +224,7 @@ class PasteShift : public ::testing::TestWithParam<PasteCase>
 
 TEST_P(PasteShift, MovesTheCopyByTheStoredOffsetsInFontUnits)
 {
+    velmotest::keepClipRing();
     isolateSettings();
     resetClipRing();
     const PasteCase c = GetParam();

@@ -610,5 +610,6 @@ TEST(UndoShown, EveryToolOnAQuadraticFontUndoneAndRedoneAsShownHeldAndSaved)
 
 TEST(UndoShown, EveryToolOnACubicFontUndoneAndRedoneAsShownHeldAndSaved)
 {
+    velmotest::keepClipRing();
     runRows("FreeSerif.otf");
 }

@@ -31,9 +31,7 @@ extern "C" const char *__lsan_default_suppressions()
     return "leak:libqoffscreen.so\n"
            "leak:QScreen::QScreen\n"
            "leak:QPlatformScreen::QPlatformScreen\n"
-           "leak:QWindowSystemInterface::handleScreenAdded\n"
-           "leak:QObject::QObject\n"
-           "leak:ExternalRefCountData::getAndRef\n";
+           "leak:QWindowSystemInterface::handleScreenAdded\n";
 }
 #endif
 

@@ -35,6 +35,11 @@ void isolateSettings()
     atTestEnd([] { uSet.clear(); });
 }
 
+QSize fittingSize(const QWidget &w, int width, int height)
+{
+    return QSize(width, height).expandedTo(w.minimumSizeHint()).expandedTo(w.minimumSize());
+}
+
 StdCapture::StdCapture(FILE *stream) : m_stream(stream)
 {
     std::fflush(m_stream);

@@ -42,6 +42,11 @@ private:
     int m_saved = -1;
 };
 
+// A window size of width x height, grown to what the window's form needs at
+// least (its minimum size hint follows the application's font): a size to
+// give a window and expect back.
+QSize fittingSize(const QWidget &w, int width, int height);
+
 // Standard output written while f runs (std::cout flushed too).
 std::string captureOut(const std::function<void()> &f);
 
