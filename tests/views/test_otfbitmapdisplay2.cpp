@@ -950,6 +950,7 @@ protected:
 
 TEST_F(BitmapDragOnScreen, DragSourceOfAnImageFile)
 {
+    isolateSettings();
     DragSource source;
     source.setWindowTitle("velmo drag source");
     source.setGeometry(20, 40, 160, 100);

@@ -183,6 +183,10 @@ private:
 
 void installStateGuard()
 {
+    // Each test program starts with settings of its own, empty: never the
+    // settings file of the user's folder, which the test programs that CTest
+    // runs side by side would share.
+    isolateSettings();
     ::testing::UnitTest::GetInstance()->listeners().Append(new StateGuard);
 }
 
