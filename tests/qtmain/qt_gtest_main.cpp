@@ -24,8 +24,18 @@
 #include "stateguard.h"
 
 #if defined(__SANITIZE_ADDRESS__)
-// Under the leak checker: the offscreen platform's screen objects outlive the
-// application (Qt frees them never); they are no leak of the program's.
+// Under the leak checker: what the offscreen platform allocates for its one
+// screen outlives the application, since Qt never frees it (five blocks,
+// 264 bytes, at the end of every Qt test program; found by running them all
+// under LSan). Each line names the platform's own allocation, never one of
+// the program's, so that a leaked object or shared pointer of Velmo is
+// reported wherever it was made:
+// - libqoffscreen.so: the plugin's screen and integration objects, made
+//   when the platform plugin loads;
+// - QScreen::QScreen: the QScreen that Qt makes for that screen;
+// - QPlatformScreen::QPlatformScreen: the platform screen's private part;
+// - QWindowSystemInterface::handleScreenAdded: the screen's registration
+//   with the window system interface.
 extern "C" const char *__lsan_default_suppressions()
 {
     return "leak:libqoffscreen.so\n"
