@@ -68,10 +68,22 @@ QZYNffBrowserWidget::QZYNffBrowserWidget(QZYNffEditor *browser, const char *name
 QZYNffBrowserWidget::~QZYNffBrowserWidget()
 {
     // The editors are children of this widget; the one in focus must not
-    // outlive it as the focus editor.
+    // outlive it as the focus editor. The files still open (the program
+    // ends without Quit, or its application object goes away first) belong
+    // to the browser: they go after their editors, without asking.
+    QList<QZYNffFile *> files;
+    const QList<QPointer<QZYNffEditor>> editors = editorsKept(nullptr);
+    for (const QPointer<QZYNffEditor> &e : editors) {
+        if (e && e->owner() && !files.contains(e->owner()))
+            files.append(e->owner());
+    }
     for (QZYNffEditor *e : findChildren<QZYNffEditor *>())
         if (QZYNffEditor::focusEditor == e)
             QZYNffEditor::focusEditor = nullptr;
+    m_current = nullptr;
+    for (const QPointer<QZYNffEditor> &e : editors)
+        delete e.data();
+    qDeleteAll(files);
 }
 
 // ---------------------------------------------------------------- lookups

@@ -186,12 +186,10 @@ private:
 
 template <class T> T *QZYNEditorFunction::dockCast(QDockWidget *dock)
 {
-    if constexpr (QtPrivate::HasQ_OBJECT_Macro<T>::Value)
-        return qobject_cast<T *>(dock);
-    else
-        // A dock template without a meta object of its own: every instance
-        // shares the base's, so any dock of the base counts.
-        return static_cast<T *>(qobject_cast<QZYNDockWidgetBase *>(dock));
+    // The dock templates have no meta object of their own (every instance
+    // shares the base's), so qobject_cast cannot tell them apart: the type
+    // information can. A dock of another class gives null.
+    return dynamic_cast<T *>(dock);
 }
 
 namespace QZYNDockContent {
@@ -219,7 +217,12 @@ template <class T> T *QZYNEditorFunction::makeDockWidget(QMainWindow *window, co
     if (!window)
         return nullptr;
     const QString name = idString(title, editorId(), m_number);
-    T *dock = dockCast<T>(findDock(window, name));
+    QDockWidget *found = findDock(window, name);
+    T *dock = dockCast<T>(found);
+    // The name belongs to a dock of another class: it is neither taken for
+    // this one nor doubled by a second dock of the same name.
+    if (found && !dock)
+        return nullptr;
     if (remove) {
         if (dock)
             deleteDock(dock);

@@ -183,10 +183,10 @@ struct QZYNffOTFCodecOf
     {
         T *t = nullptr;
         const int16_t st = Read(bytes, &t, length);
-        // A failed read holds nothing (the readers' failure rule); the model
-        // of a warning is not taken either, as the node treats every status
-        // but 0 as a failed conversion.
-        if (st != 0 && !TTFailed(st))
+        // The model of a warning is not taken, as the node treats every
+        // status but 0 as a failed conversion; nor is what a failed read
+        // may still hand out (the name reader's empty table on 7015).
+        if (st != 0 && t)
             Free(&t);
         *structure = st == 0 ? t : nullptr;
         return st;

@@ -3535,7 +3535,7 @@ Fehlende Unicodes:</translation>
     <name>QZYNffGlyfDisplay</name>
     <message>
         <source>QZYNffGlyfDisplay</source>
-        <translation type="unfinished"></translation>
+        <translation>QZYNffGlyfDisplay</translation>
     </message>
     <message>
         <source>Font Index Selector</source>

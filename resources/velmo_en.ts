@@ -3204,10 +3204,6 @@ Missing unicodes:</translation>
         <translation>[ERROR] Invalid internal data when pasting clipboard data.</translation>
     </message>
     <message>
-        <source>[ERROR] Clipboard data &quot;%1&quot; do not match target &quot;%2&quot;.</source>
-        <translation type="vanished">[ERROR] Clipboard data &quot;%1&quot; do not match target &quot;%2&quot;.</translation>
-    </message>
-    <message>
         <source>[ERROR] Not enough memory to paste cmap subtables.</source>
         <translation>[ERROR] Not enough memory to paste cmap subtables.</translation>
     </message>
@@ -3730,10 +3726,6 @@ Missing unicodes:</translation>
         <translation>[ERROR] Invalid internal data when pasting clipboard data.</translation>
     </message>
     <message>
-        <source>[ERROR] Clipboard data &quot;%1&quot; do not match target &quot;%2&quot;.</source>
-        <translation type="vanished">[ERROR] Clipboard data &quot;%1&quot; do not match target &quot;%2&quot;.</translation>
-    </message>
-    <message>
         <source>[ERROR] No memory to paste clipboard data.</source>
         <translation>[ERROR] No memory to paste clipboard data.</translation>
     </message>
@@ -3763,10 +3755,6 @@ Missing unicodes:</translation>
     <message>
         <source>[ERROR] Invalid internal data when pasting clipboard data.</source>
         <translation>[ERROR] Invalid internal data when pasting clipboard data.</translation>
-    </message>
-    <message>
-        <source>[ERROR] Clipboard data &quot;%1&quot; do not match target &quot;%2&quot;.</source>
-        <translation type="vanished">[ERROR] Clipboard data &quot;%1&quot; do not match target &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>[ERROR] Cannot copy version %1 subtables to version %2 kern table</source>

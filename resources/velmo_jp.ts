@@ -3535,7 +3535,7 @@ Missing unicodes:</source>
     <name>QZYNffGlyfDisplay</name>
     <message>
         <source>QZYNffGlyfDisplay</source>
-        <translation type="unfinished"></translation>
+        <translation>QZYNffGlyfDisplay</translation>
     </message>
     <message>
         <source>Font Index Selector</source>
@@ -4299,16 +4299,8 @@ Missing unicodes:</source>
         <translation>Sfnt directory entries.</translation>
     </message>
     <message>
-        <source>ALMX</source>
-        <translation></translation>
-    </message>
-    <message>
         <source>BASE</source>
         <translation>ベースラインデータテーブル。</translation>
-    </message>
-    <message>
-        <source>BBOX</source>
-        <translation></translation>
     </message>
     <message>
         <source>CFF</source>
@@ -4369,10 +4361,6 @@ Missing unicodes:</source>
     <message>
         <source>bdat</source>
         <translation>ビットマップデータテーブル。</translation>
-    </message>
-    <message>
-        <source>bhed</source>
-        <translation></translation>
     </message>
     <message>
         <source>bloc</source>
@@ -5077,6 +5065,46 @@ Missing unicodes:</source>
     <message>
         <source>cmap/List/GlyphMapping</source>
         <translation>Code to GID list</translation>
+    </message>
+    <message>
+        <source>COLR</source>
+        <translation>カラーテーブル。</translation>
+    </message>
+    <message>
+        <source>COLR/BaseGlyphRecords</source>
+        <translation>&apos;COLR&apos; ベースグリフレコード</translation>
+    </message>
+    <message>
+        <source>COLR/BaseGlyphRecords/layers</source>
+        <translation>ベースグリフのカラーレイヤー。</translation>
+    </message>
+    <message>
+        <source>COLR/Header</source>
+        <translation>&apos;COLR&apos; ヘッダー</translation>
+    </message>
+    <message>
+        <source>COLR/Header/Version</source>
+        <translation>テーブルのバージョン番号 (0)。</translation>
+    </message>
+    <message>
+        <source>CPAL</source>
+        <translation>カラーパレットテーブル。</translation>
+    </message>
+    <message>
+        <source>CPAL/Struct</source>
+        <translation>&apos;CPAL&apos; エントリ</translation>
+    </message>
+    <message>
+        <source>CPAL/Struct/palettes</source>
+        <translation>カラーパレットの集合。</translation>
+    </message>
+    <message>
+        <source>CPAL/Struct/palettes/colorRecords</source>
+        <translation>カラーレコードの配列。</translation>
+    </message>
+    <message>
+        <source>CPAL/Struct/version</source>
+        <translation>テーブルのバージョン番号 (0)。</translation>
     </message>
     <message>
         <source>EBDT/Header</source>
@@ -6187,6 +6215,26 @@ Missing unicodes:</source>
         <translation>Number of name records.</translation>
     </message>
     <message>
+        <source>name/List/platformID</source>
+        <translation>プラットフォーム ID。</translation>
+    </message>
+    <message>
+        <source>name/List/encodingID</source>
+        <translation>プラットフォーム固有のエンコーディング ID。</translation>
+    </message>
+    <message>
+        <source>name/List/languageID</source>
+        <translation>言語 ID。</translation>
+    </message>
+    <message>
+        <source>name/List/nameID</source>
+        <translation>名前 ID。</translation>
+    </message>
+    <message>
+        <source>name/List/nameString</source>
+        <translation>名前文字列。</translation>
+    </message>
+    <message>
         <source>OS2/Struct/version</source>
         <translation>OS/2 table version number.</translation>
     </message>
@@ -6369,6 +6417,14 @@ Missing unicodes:</source>
     <message>
         <source>OS2/Struct/usMaxContext</source>
         <translation>Maximum length of target glyph context for features.</translation>
+    </message>
+    <message>
+        <source>OS2/Struct/usLowerPointSize</source>
+        <translation>複数の光学スタイル用のサイズ範囲の下限値。</translation>
+    </message>
+    <message>
+        <source>OS2/Struct/usUpperPointSize</source>
+        <translation>複数の光学スタイル用のサイズ範囲の上限値。</translation>
     </message>
     <message>
         <source>PCLT/Struct/Version</source>

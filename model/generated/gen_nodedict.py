@@ -48,13 +48,32 @@ JAPANESE_BASE = {
     'romn': '欧文ベースライン',
 }
 
-# Japanese wording of four node descriptions; the other Japanese messages
-# repeat the English text, or are empty or absent as nodedescr.tsv says.
+# Japanese wording of node descriptions: the four of nodedescr.tsv's kind
+# "own", and every description with an English text whose kind leaves the
+# Japanese resource without one ("none"), so that the three resources hold
+# the same messages. The other Japanese messages repeat the English text.
 JAPANESE_DESCR = {
     '/': 'ファイル形式のルート',
     'BASE': 'ベースラインデータテーブル。',
     'bdat': 'ビットマップデータテーブル。',
     'bloc': 'ビットマップ位置テーブル。',
+    'COLR': 'カラーテーブル。',
+    'COLR/BaseGlyphRecords': "'COLR' ベースグリフレコード",
+    'COLR/BaseGlyphRecords/layers': 'ベースグリフのカラーレイヤー。',
+    'COLR/Header': "'COLR' ヘッダー",
+    'COLR/Header/Version': 'テーブルのバージョン番号 (0)。',
+    'CPAL': 'カラーパレットテーブル。',
+    'CPAL/Struct': "'CPAL' エントリ",
+    'CPAL/Struct/palettes': 'カラーパレットの集合。',
+    'CPAL/Struct/palettes/colorRecords': 'カラーレコードの配列。',
+    'CPAL/Struct/version': 'テーブルのバージョン番号 (0)。',
+    'name/List/platformID': 'プラットフォーム ID。',
+    'name/List/encodingID': 'プラットフォーム固有のエンコーディング ID。',
+    'name/List/languageID': '言語 ID。',
+    'name/List/nameID': '名前 ID。',
+    'name/List/nameString': '名前文字列。',
+    'OS2/Struct/usLowerPointSize': '複数の光学スタイル用のサイズ範囲の下限値。',
+    'OS2/Struct/usUpperPointSize': '複数の光学スタイル用のサイズ範囲の上限値。',
 }
 
 DESCR_FILE = 'model/generated/nodedescr.tsv'
@@ -196,6 +215,8 @@ def descr_rows(text):
             raise Refusal(f'{DESCR_FILE} line {n}: no Japanese wording for {r[0]!r}')
         if r[3] == 'en' and not r[2]:
             raise Refusal(f'{DESCR_FILE} line {n}: the Japanese message repeats an English one that is missing')
+        if r[2] and r[3] in ('none', 'empty') and r[0] not in JAPANESE_DESCR:
+            raise Refusal(f'{DESCR_FILE} line {n}: no Japanese wording for {r[0]!r}, which has an English one')
         out.append(tuple(r))
     if len(out) != DESCR_ROWS or len({r[0] for r in out}) != DESCR_KEYS:
         raise Refusal(f'{DESCR_FILE}: {len(out)} rows with {len({r[0] for r in out})} keys, '
@@ -223,12 +244,13 @@ def descr_messages(rows, lang):
         if lang != 'jp':
             if eng:
                 out.append((src, eng))
+        elif key in JAPANESE_DESCR:
+            out.append((src, JAPANESE_DESCR[key]))
         elif jp == 'en':
             out.append((src, eng))
-        elif jp == 'own':
-            out.append((src, JAPANESE_DESCR[key]))
-        elif jp == 'empty':
-            out.append((src, ''))
+        # A description without an English text has no message in any
+        # resource: an empty Japanese one ("empty") shows the source text
+        # as no message does.
     return out
 
 

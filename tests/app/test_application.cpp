@@ -374,6 +374,7 @@ TEST_F(ApplicationTest, TranslationResources)
 
 TEST_F(ApplicationTest, ClipboardRing)
 {
+    velmotest::keepClipRing();
     QZYNClipRing &ring = app()->clipRing();
     QSignalSpy changed(app(), SIGNAL(clipboardChanged()));
     QSignalSpy stack(&ring, SIGNAL(clipboardStackChanged()));

@@ -202,6 +202,7 @@ QApplication *velmoCreateTestApplication(int &argc, char **argv)
 
 TEST(NewUser, SavingInTheGlyphEditorClearsTheFilesMarksEverywhere)
 {
+    velmotest::isolateSettings();
     QZYNffFile *f = font();
     ASSERT_NE(f, nullptr);
     VelmoCharacterMainWindow *e = editorOn(f, 36);
@@ -251,6 +252,7 @@ TEST(NewUser, SavingInTheGlyphEditorClearsTheFilesMarksEverywhere)
 
 TEST(NewUser, ToolsGlyphEditorOpensTheGlyphChosenInTheGridOrTree)
 {
+    velmotest::isolateSettings();
     QZYNffFile *f = font();
     ASSERT_NE(f, nullptr);
     window()->resize(1200, 900);
@@ -300,6 +302,7 @@ TEST(NewUser, ToolsGlyphEditorOpensTheGlyphChosenInTheGridOrTree)
 
 TEST(NewUser, DigitsChangeTheSelectionLevelOnlyOnTheCanvas)
 {
+    velmotest::isolateSettings();
     QZYNffFile *f = font();
     ASSERT_NE(f, nullptr);
     auto *e = editorOn(f, 36);
@@ -349,6 +352,7 @@ TEST(NewUser, DigitsChangeTheSelectionLevelOnlyOnTheCanvas)
 
 TEST(NewUser, TheMergePageStartsOnTheFirstOpenFontAndARealGlyph)
 {
+    velmotest::isolateSettings();
     QZYNffFile *f = font();
     ASSERT_NE(f, nullptr);
     auto *e = editorOn(f, 36);
@@ -374,6 +378,7 @@ TEST(NewUser, TheMergePageStartsOnTheFirstOpenFontAndARealGlyph)
 
 TEST(NewUser, TheGlyphEditorFitsItsScreenAndKeepsTheSizeItIsGiven)
 {
+    velmotest::isolateSettings();
     QZYNffFile *f = font();
     ASSERT_NE(f, nullptr);
     // The size the window chooses for itself: none stored by an editor
@@ -434,6 +439,7 @@ TEST(NewUser, TheGlyphEditorFitsItsScreenAndKeepsTheSizeItIsGiven)
 
 TEST(NewUser, TheWheelScrollsTheGridByRowsAndCtrlChangesTheCellSize)
 {
+    velmotest::isolateSettings();
     QZYNffFile *f = font();
     ASSERT_NE(f, nullptr);
     window()->resize(1200, 900);
@@ -463,6 +469,7 @@ TEST(NewUser, TheWheelScrollsTheGridByRowsAndCtrlChangesTheCellSize)
 
 TEST(NewUser, ANodeWindowOpensTallEnoughForItsRows)
 {
+    velmotest::isolateSettings();
     QZYNffFile *f = font();
     ASSERT_NE(f, nullptr);
     window()->resize(1200, 900);
@@ -537,6 +544,7 @@ std::vector<int> contourSizes(const QZYNOutline *o)
 
 TEST(NewUser, ClosingTheGlyphEditorLeavesTheViewsOnTheGlyphTheFontHolds)
 {
+    velmotest::isolateSettings();
     QZYNffFile *f = font();
     ASSERT_NE(f, nullptr);
     window()->resize(1200, 900);

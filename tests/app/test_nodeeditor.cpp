@@ -231,6 +231,7 @@ TEST_F(NodeEditorTest, StructTableStoresTypedValues)
 
 TEST_F(NodeEditorTest, ListTableSelectionAndEditActions)
 {
+    velmotest::keepClipRing();
     QWidget host;
     showWindow(host);
     auto e = editor("/OTF/name/List", &host, 1);

@@ -317,21 +317,45 @@ TEST_F(SmfTest, DamagedFilesGiveNoCharacter)
 {
     const std::string badElements = fixture("bad_e.smf", "100,9,10,0,0\nx,y\n");
     const std::string badStrokes = fixture("bad_s.smf", "10,ten,5\n1,400\n");
-    configure(badElements, badStrokes);
-    QZYNSmfChar ch;
-    velmotest::captureOut([&] {
-        testing::internal::CaptureStderr();
-        ch.load(uSmf, 100);
-        testing::internal::GetCapturedStderr();
-    });
-    // Whatever the reader made of them, navigating and drawing stay safe.
-    QImage img(50, 50, QImage::Format_RGB32);
-    QPainter p(&img);
-    ch.draw(&p, QZYNCharTrans());
-    ch.nextElement(false, true);
-    int32_t number;
-    const char *name;
-    bool prev, next;
-    ch.getElementInfo(number, name, prev, next);
-    SUCCEED();
+    const struct {
+        const char *what;
+        std::string elements, strokes;
+    } cases[] = {
+        {"both damaged", badElements, badStrokes},
+        {"elements damaged", badElements, stroke},
+        {"strokes damaged", element, badStrokes},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        velmotest::captureOut([] { uSmf.close(); });
+        configure(c.elements, c.strokes);
+        QZYNSmfChar ch;
+        bool loaded = true;
+        velmotest::captureOut([&] {
+            testing::internal::CaptureStderr();
+            loaded = ch.load(uSmf, 100);
+            testing::internal::GetCapturedStderr();
+        });
+        EXPECT_FALSE(loaded);
+        EXPECT_EQ(ch.character(), nullptr);
+        // Navigating and drawing the missing character stay safe and empty.
+        QImage img(50, 50, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        {
+            QPainter p(&img);
+            ch.draw(&p, QZYNCharTrans());
+        }
+        EXPECT_EQ(img.pixel(25, 25), qRgb(255, 255, 255));
+        EXPECT_FALSE(ch.nextElement(false, true));
+        EXPECT_EQ(ch.currentElement(), 0);
+        int32_t number = 0;
+        const char *name = "";
+        bool prev = true, next = true;
+        EXPECT_FALSE(ch.getElementInfo(number, name, prev, next));
+        EXPECT_EQ(number, -1);
+        EXPECT_EQ(name, nullptr);
+        EXPECT_FALSE(prev);
+        EXPECT_FALSE(next);
+        EXPECT_TRUE(ch.boundingRect().isNull());
+    }
 }

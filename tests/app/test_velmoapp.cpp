@@ -269,6 +269,7 @@ QApplication *velmoCreateTestApplication(int &argc, char **argv)
 
 TEST(VelmoApplication, StartsWithTheFontsOfTheCommandLine)
 {
+    velmotest::isolateSettings();
     ASSERT_NE(window(), nullptr);
     EXPECT_EQ(window()->objectName(), "VelmoMainWindow");
     EXPECT_TRUE(window()->isVisible());
@@ -303,6 +304,7 @@ TEST(VelmoApplication, StartsWithTheFontsOfTheCommandLine)
 
 TEST(VelmoApplication, EditsATableValueAndSavesIt)
 {
+    velmotest::isolateSettings();
     QZYNffFile *f = openFile(QString::fromStdString(startFiles().dejavu));
     ASSERT_NE(f, nullptr);
     const auto before = fontTables(startFiles().dejavu);
@@ -352,6 +354,8 @@ TEST(VelmoApplication, EditsATableValueAndSavesIt)
 // with scroll bars).
 TEST(VelmoApplication, ExpandingARowGrowsTheNestedTable)
 {
+    velmotest::keepClipRing();
+    velmotest::isolateSettings();
     QZYNffFile *f = openFile(QString::fromStdString(startFiles().dejavu));
     ASSERT_NE(f, nullptr);
     window()->resize(1200, 900);
@@ -415,6 +419,8 @@ QZYNffLineEdit *clickNameString(int row)
 // disabled and copied nothing).
 TEST(VelmoApplication, ClickingAFieldLetsTheEditMenuCopyItsRow)
 {
+    velmotest::keepClipRing();
+    velmotest::isolateSettings();
     ASSERT_NE(showDejaVuNames(), nullptr);
     QZYNffLineEdit *five = clickNameString(5);
     ASSERT_NE(five, nullptr);
@@ -457,6 +463,8 @@ TEST(VelmoApplication, ClickingAFieldLetsTheEditMenuCopyItsRow)
 // the keys reached no widget).
 TEST(VelmoApplication, PastingOverTheRowOfTheFocusedFieldKeepsThePastedValues)
 {
+    velmotest::keepClipRing();
+    velmotest::isolateSettings();
     QZYNffFile *f = showDejaVuNames();
     ASSERT_NE(f, nullptr);
     ASSERT_NE(clickNameString(5), nullptr);
@@ -486,6 +494,8 @@ TEST(VelmoApplication, PastingOverTheRowOfTheFocusedFieldKeepsThePastedValues)
 // after it then acts there (it acted on row 0 of the still selected list).
 TEST(VelmoApplication, PasteSelectsThePastedRows)
 {
+    velmotest::keepClipRing();
+    velmotest::isolateSettings();
     QZYNffFile *f = showDejaVuNames();
     ASSERT_NE(f, nullptr);
     QZYNffList *list = qobject_cast<QZYNffList *>(f->findNode("/OTF/name/List", 3));
@@ -520,6 +530,7 @@ TEST(VelmoApplication, PasteSelectsThePastedRows)
 // its own (the tree's request went to nothing).
 TEST(VelmoApplication, DoubleClickingATreeItemOpensTheNodeInAWindow)
 {
+    velmotest::isolateSettings();
     QZYNffFile *f = startFont();
     ASSERT_NE(f, nullptr);
     window()->resize(1200, 900);
@@ -566,6 +577,7 @@ TEST(VelmoApplication, DoubleClickingATreeItemOpensTheNodeInAWindow)
 // shown (it fell back to the file's root, the caption of its tree).
 TEST(VelmoApplication, SaveAsKeepsTheTitleOnTheNodeShown)
 {
+    velmotest::isolateSettings();
     QZYNffFile *f = startFont();
     ASSERT_NE(f, nullptr);
     clickItem(f, "/OTF/head/Struct");
@@ -586,6 +598,7 @@ TEST(VelmoApplication, SaveAsKeepsTheTitleOnTheNodeShown)
 // is then chosen in the title (it kept naming the closed file's node).
 TEST(VelmoApplication, ClosingAFileMovesTheTitleToTheFileLeft)
 {
+    velmotest::isolateSettings();
     QZYNffFile *f = startFont();
     ASSERT_NE(f, nullptr);
     const QString other = QString::fromStdString(tempDir() + "/other.ttf");
@@ -606,6 +619,7 @@ TEST(VelmoApplication, ClosingAFileMovesTheTitleToTheFileLeft)
 
 TEST(VelmoApplication, ClosingWithUnsavedChangesAsks)
 {
+    velmotest::isolateSettings();
     const std::string folder = tempDir();
     const QString path = QString::fromStdString(folder + "/close.ttf");
     writeFile(path.toStdString(), readFile(fontPath("DejaVuSans.ttf")));
@@ -680,6 +694,7 @@ TEST(VelmoApplication, ClosingWithUnsavedChangesAsks)
 
 TEST(VelmoApplication, ReadOnlyFilesAskWarnAndAreSkipped)
 {
+    velmotest::isolateSettings();
     const QString path = QString::fromStdString(tempDir() + "/readonly.ttf");
     writeFile(path.toStdString(), readFile(fontPath("DejaVuSans.ttf")));
     {
@@ -737,6 +752,7 @@ TEST(VelmoApplication, ReadOnlyFilesAskWarnAndAreSkipped)
 
 TEST(VelmoApplication, DamagedFontsThroughOpen)
 {
+    velmotest::isolateSettings();
     const std::string folder = tempDir();
     const std::string font = readFile(fontPath("DejaVuSans.ttf"));
     const QString eleven = QString::fromStdString(folder + "/eleven.ttf");
@@ -774,6 +790,7 @@ TEST(VelmoApplication, DamagedFontsThroughOpen)
 
 TEST(VelmoApplication, CollectionNavigationAndSaveAs)
 {
+    velmotest::isolateSettings();
     const std::string folder = tempDir();
     const QString cjk = QString::fromStdString(folder + "/cjk.ttc");
     writeFile(cjk.toStdString(), readFile(fontPath("NotoSansCJK-Regular.ttc")));
@@ -899,6 +916,7 @@ TEST(VelmoApplication, CollectionNavigationAndSaveAs)
 
 TEST(BrowserMainWindow, DefaultGeometry)
 {
+    velmotest::isolateSettings();
     EXPECT_EQ(QZYNffBrowserMainWindow::properWindowGeometry(QRect(0, 0, 1920, 1080), 20), QRect(448, 166, 1024, 768));
     // Odd spare room gives one more pixel; a small desktop keeps its insets.
     EXPECT_EQ(QZYNffBrowserMainWindow::properWindowGeometry(QRect(0, 0, 1921, 1081), 20), QRect(448, 166, 1025, 769));
@@ -908,6 +926,7 @@ TEST(BrowserMainWindow, DefaultGeometry)
 
 TEST(BrowserMainWindow, SaveSaveAllAndCloseAllEnabling)
 {
+    velmotest::isolateSettings();
     closeAllFiles();
     const std::string folder = tempDir();
     const QString a = QString::fromStdString(folder + "/one.ttf");
@@ -957,6 +976,7 @@ TEST(BrowserMainWindow, SaveSaveAllAndCloseAllEnabling)
 // ran as one process).
 TEST(BrowserMainWindow, SaveAllSavesEveryChangedFile)
 {
+    velmotest::isolateSettings();
     closeAllFiles();
     const std::string folder = tempDir();
     const QStringList names = {QString::fromStdString(folder + "/first.ttf"),
@@ -989,6 +1009,7 @@ TEST(BrowserMainWindow, SaveAllSavesEveryChangedFile)
 
 TEST(BrowserMainWindow, NumberModes)
 {
+    velmotest::isolateSettings();
     QZYNValidator::NumMode = 0;
     window()->m_dec->trigger();
     EXPECT_EQ(QZYNValidator::NumMode, 1);
@@ -1018,6 +1039,7 @@ TEST(BrowserMainWindow, NumberModes)
 // browser kept its fields' texts, the node window was not told at all).
 TEST(BrowserMainWindow, NumberModesShowInEveryOpenTable)
 {
+    velmotest::isolateSettings();
     QZYNffFile *f = startFont();
     ASSERT_NE(f, nullptr);
     window()->resize(1200, 900);
@@ -1063,6 +1085,7 @@ TEST(BrowserMainWindow, NumberModesShowInEveryOpenTable)
 
 TEST(BrowserMainWindow, DropsAndFileOpenEvents)
 {
+    velmotest::isolateSettings();
     closeAllFiles();
     const std::string folder = tempDir();
     const QString font = QString::fromStdString(folder + "/dropped.ttf");
@@ -1096,6 +1119,7 @@ TEST(BrowserMainWindow, DropsAndFileOpenEvents)
 
 TEST(VelmoApplication, DialogsRememberTheirFolders)
 {
+    velmotest::isolateSettings();
     closeAllFiles();
     const std::string folder = tempDir();
     const QString a = QString::fromStdString(folder + "/first.ttf");
@@ -1201,6 +1225,7 @@ QString treeCaption(QZYNffFile *f)
 // Close, for its own end-of-line move).
 TEST(VelmoApplication, ACommittedValueHandsTheFocusBackToTheTable)
 {
+    velmotest::isolateSettings();
     QZYNffFile *f = startFont();
     ASSERT_NE(f, nullptr);
     QApplication::setActiveWindow(window());
@@ -1235,6 +1260,7 @@ TEST(VelmoApplication, ACommittedValueHandsTheFocusBackToTheTable)
 // it is saved.
 TEST(VelmoApplication, AChangedFileIsMarkedInItsTreeUntilSaved)
 {
+    velmotest::isolateSettings();
     QZYNffFile *f = startFont();
     ASSERT_NE(f, nullptr);
     if (f->changed())
@@ -1262,6 +1288,7 @@ TEST(VelmoApplication, AChangedFileIsMarkedInItsTreeUntilSaved)
 // modification date of 'head') show in the open table at once.
 TEST(VelmoApplication, SavingShowsTheValuesItComputed)
 {
+    velmotest::isolateSettings();
     QZYNffFile *f = startFont();
     ASSERT_NE(f, nullptr);
     clickItem(f, "/OTF/head/Struct");
@@ -1300,6 +1327,7 @@ TEST(VelmoApplication, SavingShowsTheValuesItComputed)
 // (the "All fonts" filter put its first suffix, .otf, on a .ttf).
 TEST(VelmoApplication, SaveAsProposesTheFilesOwnSuffix)
 {
+    velmotest::isolateSettings();
     QZYNffFile *f = startFont();
     ASSERT_NE(f, nullptr);
     clickItem(f, "/OTF/hhea/Struct");
@@ -1326,6 +1354,7 @@ TEST(VelmoApplication, SaveAsProposesTheFilesOwnSuffix)
 // Opening a file that is open already chooses it and says so.
 TEST(VelmoApplication, OpeningAnOpenFileSaysSo)
 {
+    velmotest::isolateSettings();
     QZYNffFile *f = startFont();
     ASSERT_NE(f, nullptr);
     const QString other = QString::fromStdString(tempDir() + "/second.ttf");
@@ -1347,6 +1376,7 @@ TEST(VelmoApplication, OpeningAnOpenFileSaysSo)
 // and a single font named .ttc is a font.
 TEST(VelmoApplication, TheFilesOwnBytesChooseHowItIsRead)
 {
+    velmotest::isolateSettings();
     const std::string folder = tempDir();
     const QString ttcAsTtf = QString::fromStdString(folder + "/collection.ttf");
     const QString ttfAsTtc = QString::fromStdString(folder + "/single.ttc");
@@ -1382,6 +1412,7 @@ TEST(VelmoApplication, TheFilesOwnBytesChooseHowItIsRead)
 // end of the file, its tag and offset.
 TEST(VelmoApplication, ADamagedOrNonFontFileSaysWhyItDidNotOpen)
 {
+    velmotest::isolateSettings();
     const std::string folder = tempDir();
     const std::string font = readFile(fontPath("DejaVuSans.ttf"));
     const QString pastEnd = QString::fromStdString(folder + "/pastend.ttf");
@@ -1424,6 +1455,7 @@ TEST(VelmoApplication, ADamagedOrNonFontFileSaysWhyItDidNotOpen)
 // values back and ots-sanitize passes.
 TEST(VelmoApplication, EditSaveEditCloseWithTheKeyboard)
 {
+    velmotest::isolateSettings();
     const QString path = QString::fromStdString(tempDir() + "/session.ttf");
     writeFile(path.toStdString(), readFile(fontPath("DejaVuSans.ttf")));
     openThroughDialog({path});
@@ -1459,6 +1491,7 @@ TEST(VelmoApplication, EditSaveEditCloseWithTheKeyboard)
 // the dump's temporary file).
 TEST(VelmoApplication, AFailedTextDumpNamesTheTable)
 {
+    velmotest::isolateSettings();
     QZYNffFile *f = startFont();
     ASSERT_NE(f, nullptr);
     QZYNffNode *post = f->findNode("/OTF/post", 3);
@@ -1511,6 +1544,8 @@ QStringList rowTexts(QZYNffFile *f, const char *list, unsigned row, const QStrin
 // announced its change under a path that the views had freed meanwhile).
 TEST(VelmoApplication, APastedGlyphShowsItsOwnBoundingBox)
 {
+    velmotest::keepClipRing();
+    velmotest::isolateSettings();
     struct Case
     {
         const char *from, *fromList;
@@ -1589,6 +1624,7 @@ TEST(VelmoApplication, APastedGlyphShowsItsOwnBoundingBox)
 // and does the edit there; this run checks the saved file with fontTools.
 TEST(VelmoApplication, ACommandLineNameInvalidInTheLocaleOpens)
 {
+    velmotest::isolateSettings();
     const char *child = std::getenv("VELMO_LOCALE_CHILD_GAP");
     if (child) {
         // The run started by the case below, with the font among its arguments.
@@ -1691,6 +1727,7 @@ QString dumpLine(const std::string &bytes, size_t line)
 // opened by a double click both list them (both showed an empty table).
 TEST(VelmoApplication, ATableThatFailedToConvertShowsItsBytes)
 {
+    velmotest::isolateSettings();
     closeAllFiles();
     const std::string font = readFile(fontPath("DejaVuSans.ttf"));
     const std::string damaged = withDirectoryEntry(font, "post", 0xFFFFFFFF, 4);
@@ -1775,6 +1812,7 @@ TEST(VelmoApplication, ATableThatFailedToConvertShowsItsBytes)
 // remembered, and a file that cannot be read is logged as the failure.
 TEST(VelmoApplication, ImportingAVariationSequenceFile)
 {
+    velmotest::isolateSettings();
     closeAllFiles();
     const std::string folder = tempDir();
     const QString font = QString::fromStdString(folder + "/uvs.ttf");
@@ -1845,6 +1883,7 @@ TEST(VelmoApplication, ImportingAVariationSequenceFile)
 // overwrite question answered OK); the failed one's earlier file stays.
 TEST(VelmoApplication, ExportsTheFontFromTheFileMenu)
 {
+    velmotest::isolateSettings();
     QZYNffFile *f = startFont();
     ASSERT_NE(f, nullptr);
     clickItem(f, "/OTF/head");
@@ -1942,6 +1981,7 @@ QList<VelmoCharacterMainWindow *> glyphEditors()
 
 TEST(VelmoApplication, ToolsGlyphEditorOpensTheFontsFirstGlyph)
 {
+    velmotest::isolateSettings();
     QZYNffFile *f = startFont();
     ASSERT_NE(f, nullptr);
     clickItem(f, "/OTF/head/Struct");
@@ -1974,6 +2014,7 @@ TEST(VelmoApplication, ToolsGlyphEditorOpensTheFontsFirstGlyph)
 
 TEST(VelmoApplication, ClosingTheMergeSourceInTheBrowserForgetsIt)
 {
+    velmotest::isolateSettings();
     QZYNffFile *f = startFont();
     ASSERT_NE(f, nullptr);
     const QString serif = QString::fromStdString(copyToTemp(fontPath("FreeSerif.otf"), "merge-source.otf"));
@@ -2009,6 +2050,7 @@ TEST(VelmoApplication, ClosingTheMergeSourceInTheBrowserForgetsIt)
 
 TEST(VelmoApplication, ClosingAFileClosesItsGlyphEditorsAskingOnce)
 {
+    velmotest::isolateSettings();
     struct Case
     {
         const char *what;
@@ -2082,6 +2124,7 @@ void flushDeletes()
 
 TEST(VelmoApplication, ToolsMenuOrderAndSeparator)
 {
+    velmotest::isolateSettings();
     QMenu *tools = window()->toolsMenu();
     QStringList all, shown;
     for (QAction *a : tools->actions()) {
@@ -2111,6 +2154,7 @@ TEST(VelmoApplication, ToolsMenuOrderAndSeparator)
 
 TEST(VelmoApplication, ToolsMenuInGermanAndJapanese)
 {
+    velmotest::isolateSettings();
     // Each Tools row, the hidden ones too, has its German and Japanese
     // text under the window's context.
     QTranslator de, jp;
@@ -2135,6 +2179,7 @@ TEST(VelmoApplication, ToolsMenuInGermanAndJapanese)
 
 TEST(VelmoApplication, ColorViewerEntryForAColourFont)
 {
+    velmotest::isolateSettings();
     // colr_font.py's font has 'COLR' and 'CPAL': the entry is enabled and
     // opens the viewer on it, which closes with the file; DejaVuSans has
     // neither table.
@@ -2170,6 +2215,7 @@ TEST(VelmoApplication, ColorViewerEntryForAColourFont)
 
 TEST(VelmoApplication, ViewersOnTheActiveFontCloseWithTheFile)
 {
+    velmotest::isolateSettings();
     const std::string folder = tempDir();
     const QString cjk = QString::fromStdString(folder + "/cjk-tools.ttc");
     writeFile(cjk.toStdString(), readFile(fontPath("NotoSansCJK-Regular.ttc")));
@@ -2279,6 +2325,7 @@ TEST(VelmoApplication, ViewersOnTheActiveFontCloseWithTheFile)
 
 TEST(VelmoApplication, AGlyphTakenFromTheFontViewerOpensAGlyphViewerOrTheEditor)
 {
+    velmotest::isolateSettings();
     QZYNffFile *f = startFont();
     ASSERT_NE(f, nullptr);
     // The opener reads the glyph viewer's settings after copying the grid's
@@ -2330,6 +2377,7 @@ TEST(VelmoApplication, AGlyphTakenFromTheFontViewerOpensAGlyphViewerOrTheEditor)
 
 TEST(VelmoApplication, TheBrowsersFontDisplayShowsPrintsAndSelectsTheFont)
 {
+    velmotest::isolateSettings();
     const std::string folder = tempDir();
     const QString serif = QString::fromStdString(folder + "/FreeSerif.otf");
     const QString cjk = QString::fromStdString(folder + "/cjk-display.ttc");

@@ -271,8 +271,8 @@ TEST(BackgroundGlyph, WarningsForUnmappedGlyphs)
 {
     isolateSettings();
     BkgWindow b(0);
-    captureOut([] { QZYNApplication::instance()->openLog(stdout); });
-    QZYNApplication::instance()->setLogLevel(1);
+    captureOut([] { velmotest::logToStdout(); });
+    velmotest::setLogLevel(1);
     std::string out = captureOut([&] { b.show(b.serif.get(), 35, true); });
     EXPECT_NE(out.find("[WARNING] No unicode mapped to foreground glyph 0.\n"), std::string::npos) << out;
     EXPECT_EQ(b.back()->gid, QZYNff::NoIndex);

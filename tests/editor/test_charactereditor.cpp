@@ -325,6 +325,7 @@ TEST(CharacterDock, NodeTableWithoutCommentColumn)
 
 TEST(CharacterMainWindow, ClosingAllWindowsOfAFileAsksOnce)
 {
+    velmotest::isolateSettings();
     struct Case
     {
         const char *what;
@@ -360,6 +361,7 @@ TEST(CharacterMainWindow, ClosingAllWindowsOfAFileAsksOnce)
 
 TEST(CharacterMainWindow, ARefusingWindowStopsTheWalk)
 {
+    velmotest::isolateSettings();
     {
         // Yes to all, nothing to ask, Yes: all closed, then the file's question.
         EditFont font;
@@ -401,6 +403,7 @@ TEST(CharacterMainWindow, ARefusingWindowStopsTheWalk)
 
 TEST(VelmoCharacterMainWindow, RegistersTheFilledRowsInOrder)
 {
+    velmotest::isolateSettings();
     isolateSettings();
     VelmoCharacterMainWindow w;
     EXPECT_EQ(QZYNEditorFunction::docksMenuPath, (QStringList{"&View", "Dock Widgets"}));

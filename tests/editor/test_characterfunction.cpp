@@ -152,12 +152,8 @@ struct Rig
 {
     explicit Rig(int flags = 0x31, int kind = outlinetest::Bezier) : font(flags)
     {
-        static bool logged = false;
-        if (!logged) {
-            QZYNApplication::instance()->openLog(stdout);
-            qRegisterMetaType<QZYNffCharacterItem *>();
-            logged = true;
-        }
+        velmotest::logToStdout();
+        qRegisterMetaType<QZYNffCharacterItem *>();
         font.outlineKind = kind;
         item = scene.item;
         scene.addFunction(new QZYNffFuncCharsetUpdate(item));

@@ -50,11 +50,7 @@ struct Editor
 {
     Editor(QZYNffFile *file, unsigned fontIndex, unsigned gid)
     {
-        static bool logged = false;
-        if (!logged) {
-            QZYNApplication::instance()->openLog(stdout);
-            logged = true;
-        }
+        velmotest::logToStdout();
         fn = new QZYNffCharacterFunction(scene.item);
         scene.addFunction(fn);
         captureOut([&] {
@@ -180,16 +176,19 @@ void editSaveAndUndo(const char *file)
 
 TEST(CharacterFunctionFonts, DejaVuSansEditsSavedAndUndone)
 {
+    velmotest::keepClipRing();
     editSaveAndUndo("DejaVuSans.ttf");
 }
 
 TEST(CharacterFunctionFonts, FreeSerifEditsSavedAndUndone)
 {
+    velmotest::keepClipRing();
     editSaveAndUndo("FreeSerif.otf");
 }
 
 TEST(CharacterFunctionFonts, NotoSansCJKGlyphThroughTheOperationsAndBack)
 {
+    velmotest::keepClipRing();
     const std::string path = fontPath("NotoSansCJK-Regular.ttc");
     std::unique_ptr<QZYNffOTF> f;
     captureOut([&] { f.reset(new QZYNffOTF(QString::fromStdString(path), 0)); });

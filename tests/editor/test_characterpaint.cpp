@@ -43,16 +43,6 @@ std::vector<Item> record(C &c)
     return d.engine.items;
 }
 
-// The application's log written to standard output, where captureOut
-// finds it.
-void logToStdout()
-{
-    static bool open = false;
-    if (!open)
-        QZYNApplication::instance()->openLog(stdout);
-    open = true;
-}
-
 QColor colour(const C &c, int index)
 {
     return c.settings.color(index);
@@ -487,7 +477,7 @@ TEST(CharacterPaint, TheLogLevelOfBeforeComesBack)
     ASSERT_NE(app, nullptr);
     C c;
     for (int level : {1, 2}) {
-        app->setLogLevel(level);
+        velmotest::setLogLevel(level);
         record(c);
         EXPECT_EQ(app->logLevel(), level);
     }

@@ -275,6 +275,7 @@ QApplication *velmoCreateTestApplication(int &argc, char **argv)
 
 TEST(CharComp, ShowsEveryFontAndStepsThroughTheCodeSets)
 {
+    velmotest::isolateSettings();
     ASSERT_NE(window(), nullptr);
     // The entry of the Tools menu.
     ASSERT_NE(window()->compViewAction(), nullptr);
@@ -350,6 +351,7 @@ TEST(CharComp, ShowsEveryFontAndStepsThroughTheCodeSets)
 
 TEST(CharComp, ContextMenuClicksAndClosingFiles)
 {
+    velmotest::isolateSettings();
     Viewer v;
     ASSERT_NE(v.tool, nullptr);
     ASSERT_EQ(v.lines(), 12);
@@ -484,6 +486,7 @@ TEST(CharComp, ContextMenuClicksAndClosingFiles)
 
 TEST(CharComp, SceneRectangleShownWhiteOnLightBlue)
 {
+    velmotest::isolateSettings();
     Viewer v;
     ASSERT_NE(v.tool, nullptr);
     v.typeCode("0x41");
@@ -563,6 +566,7 @@ TEST(CharComp, FontLabelsDoNotOverlap)
 
 TEST(CharComp, CodeCountsHoldTheFullRange)
 {
+    velmotest::isolateSettings();
     using Set = QZYNffCharCompFunction::CodeSet;
     struct Case
     {

@@ -271,7 +271,7 @@ TEST(Disconnectors, TCutBetweenTwoCornersSavedAndBadSelectionsLogged)
     ASSERT_GE(a, 0);
     ASSERT_GE(b, 0);
     ASSERT_GE(left, 0);
-    QZYNApplication::instance()->openLog(stdout);
+    velmotest::logToStdout();
     // One or three selected on-curve points, or a selected curve point.
     int curvePoint = -1;
     for (int k = 0; k < w.outline()->buffer()->zqtot && curvePoint < 0; ++k)
@@ -348,7 +348,7 @@ TEST(Disconnectors, XCutAtTheCrossingByClickOrFourCorners)
     for (int p : points)
         ASSERT_GE(p, 0);
     const double cx = 356.5, cy = 346.25;
-    QZYNApplication::instance()->openLog(stdout);
+    velmotest::logToStdout();
     // A right click at the crossing: the strokes there are separated.
     std::string log = w.rightClick(cx, cy);
     EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
@@ -398,7 +398,7 @@ TEST(Disconnectors, ICutsAlongAGuidelineAndThroughTwoPoints)
     ZynGuidelines &lines = w.fn()->itemGuideLines().guidelines();
     zynguidelines_addVCharLine(&lines, float(356.5 + shift));
     zynguidelines_addVCharLine(&lines, float(100 + shift));
-    QZYNApplication::instance()->openLog(stdout);
+    velmotest::logToStdout();
     // A right click on the crossbar beside the first line: the cut along it.
     std::string log = w.rightClick(360, 337);
     EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
@@ -419,7 +419,7 @@ TEST(Disconnectors, ICutsThroughTwoSelectedPointsEvenAfterADrag)
     ASSERT_NE(w.iPage(), nullptr);
     w.check(w.i);
     ASSERT_EQ(w.outline()->numberOfContours(), 1);
-    QZYNApplication::instance()->openLog(stdout);
+    velmotest::logToStdout();
     std::string log;
     // Without overlap (the parts cannot overlap beyond the corners).
     typeInto(w.iPage()->ui.m_overlap_edit, "0");
@@ -450,7 +450,7 @@ TEST(Disconnectors, ICutsAlongADraggedLineAndLeavesUnmetCutsAlone)
     ASSERT_NE(w.iPage(), nullptr);
     w.check(w.i);
     const int contours = w.outline()->numberOfContours();
-    QZYNApplication::instance()->openLog(stdout);
+    velmotest::logToStdout();
     // A click without drag and without a glyph guideline: nothing to cut.
     std::string log = w.rightClick(150, 300);
     EXPECT_EQ(w.undoCount(), 0) << log;

@@ -413,7 +413,7 @@ TEST(CharSetup, PrintAndSave)
     ASSERT_NE(print, nullptr);
     // The print dialog, cancelled, then answered with a PDF file: the shown
     // glyph on one page, with its name.
-    QZYNApplication::instance()->openLog(stdout);
+    velmotest::logToStdout();
     {
         ModalAnswers cancel(QMessageBox::Cancel);
         const std::string log = captureOut([&] { print->printAction()->trigger(); });

@@ -96,7 +96,7 @@ TEST(Duplicate, RefusedIdGivesTheMessageAndFreesTheSignals)
     auto *dup = w.function<QZYNffFuncCharDup>();
     ASSERT_NE(dup, nullptr);
     const int before = w.file->glyphXList(0).listCount();
-    QZYNApplication::instance()->openLog(stdout);
+    velmotest::logToStdout();
     const std::string log = captureOut([&] { dup->duplicateAction()->trigger(); });
     EXPECT_NE(log.find("[ERROR] Failed to duplicate character 36 as " + std::to_string(before) + "."),
               std::string::npos)

@@ -560,10 +560,10 @@ TEST_F(EditorTest, DockClassesOfTheirOwnAreFoundByTheirClass)
     EXPECT_EQ(own->widget(), own->label);
     EXPECT_EQ(own->label->text(), "Own");
     EXPECT_EQ(f->makeDockWidget<velmotest::OwnDock>(&window, "Own", false), own);
-    // A template dock of another content type still counts as the base's.
-    auto *other = f->makeDockWidget<QZYNDockWidget<QLineEdit>>(&window, "Own", false);
-    EXPECT_EQ(static_cast<QDockWidget *>(other), static_cast<QDockWidget *>(own));
-    EXPECT_EQ(other->content(), nullptr);
+    // A dock of another class under the same name is not taken for the
+    // asked one (a call through it would use the wrong type), nor doubled.
+    EXPECT_EQ(f->makeDockWidget<QZYNDockWidget<QLineEdit>>(&window, "Own", false), nullptr);
+    EXPECT_EQ(f->makeDockWidget<QZYNDockWidget<QLineEdit>>(&window, "Own", true), nullptr);
     EXPECT_EQ(window.findChildren<QDockWidget *>().size(), 1);
     EXPECT_EQ(f->makeDockWidget<velmotest::OwnDock>(&window, "Own", true), nullptr);
     EXPECT_TRUE(window.findChildren<QDockWidget *>().isEmpty());
@@ -814,9 +814,11 @@ TEST_F(EditorTest, AWindowMadeAgainTakesItsStoredGeometryAndLayout)
     PlacingFunction *f = placing("A");
     editor.addFunction(f);
     QByteArray state;
+    QSize given;
     {
         QZYNEditorMainWindow window(&editor);
-        window.setGeometry(40, 50, 500, 360);
+        given = velmotest::fittingSize(window, 500, 360);
+        window.setGeometry(QRect(QPoint(40, 50), given));
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         f->dock(&window)->setFloating(true);
@@ -826,7 +828,7 @@ TEST_F(EditorTest, AWindowMadeAgainTakesItsStoredGeometryAndLayout)
     QZYNEditorMainWindow again(&editor);
     EXPECT_TRUE(f->dock(&again) && !f->dock(&again)->isFloating());
     again.readSettings();
-    EXPECT_EQ(again.size(), QSize(500, 360));
+    EXPECT_EQ(again.size(), given);
     EXPECT_TRUE(f->dock(&again)->isFloating());
     EXPECT_EQ(again.saveState(1), state);
     EXPECT_EQ(uSet.value("/mainwindow/state").toByteArray(), state);

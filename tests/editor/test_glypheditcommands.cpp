@@ -224,6 +224,7 @@ class PasteShift : public ::testing::TestWithParam<PasteCase>
 
 TEST_P(PasteShift, MovesTheCopyByTheStoredOffsetsInFontUnits)
 {
+    velmotest::keepClipRing();
     isolateSettings();
     resetClipRing();
     const PasteCase c = GetParam();
@@ -290,6 +291,7 @@ INSTANTIATE_TEST_SUITE_P(Fonts, PasteShift,
 
 TEST(GlyphEditCommands, PasteAndShiftReadsTheStoredOffsets)
 {
+    velmotest::keepClipRing();
     isolateSettings();
     resetClipRing();
     uSet.setValue("/function/edit/shiftpastex", 4500.0);

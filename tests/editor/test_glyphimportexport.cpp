@@ -108,15 +108,6 @@ struct Outcome
     std::vector<QZYNModal::Request> requests;
 };
 
-// The log written to standard output, where the tests read it.
-void logToStdout()
-{
-    static bool open = false;
-    if (!open)
-        QZYNApplication::instance()->openLog(stdout);
-    open = true;
-}
-
 Outcome exportAs(Window &w, const QString &file, const QString &filter)
 {
     logToStdout();

@@ -76,12 +76,15 @@ public:
     std::map<unsigned, RecordList *> lists;
 };
 
-// The receivers of the point list's signal (a protected count of QObject).
-struct Receivers : QZYNffFuncPointList
+// The receivers of the point list's signal. QObject's count is protected:
+// reached through a pointer to the member (a member of QObject, called on
+// the point list itself, never through a class it is not).
+struct Receivers : QObject
 {
     static int of(QZYNffFuncPointList *f)
     {
-        return static_cast<Receivers *>(f)->receivers(SIGNAL(pointListNodeChanged(QZYNffNode *)));
+        int (QObject::*count)(const char *) const = &Receivers::receivers;
+        return (f->*count)(SIGNAL(pointListNodeChanged(QZYNffNode *)));
     }
 };
 

@@ -391,7 +391,7 @@ TEST(GlyphDigests, CacheOfTheFontToolsVersionAndWholeMemoFiles)
               0);
     EXPECT_EQ(fontToolsVersion(), readFile(version));
     EXPECT_EQ(cachedOutputPath("key.txt"),
-              std::string(VELMO_TEST_CACHE) + "/fonttools-" + readFile(version) + "/key.txt");
+              testCacheDir() + "/fonttools-" + readFile(version) + "/key.txt");
     ASSERT_EQ(runCommand(fontToolsPython() + " '" VELMO_TEST_TOOLS "/glyph_digests_memo_check.py' '" + dir +
                          "/memo' > '" + check + "'"),
               0);

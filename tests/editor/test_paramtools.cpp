@@ -514,7 +514,7 @@ TEST(StemAdjustTool, QuadraticRefusedAndWiderStemSaved)
         w.stemPage()->ui.m_absolute_radio->click();
         typeInto(w.stemPage()->ui.m_verstraight_edit, "20");
         EXPECT_TRUE(w.stemPage()->ui.m_exec_button->isEnabled());
-        QZYNApplication::instance()->openLog(stdout);
+        velmotest::logToStdout();
         ModalAnswers box(QMessageBox::Ok);
         const std::string log = captureOut([&] { w.press(w.stemPage()->ui.m_exec_button); });
         EXPECT_EQ(box.requests.size(), 1u);
@@ -566,7 +566,7 @@ TEST(StemAdjustTool, AnOutlineWithoutRoomForTwiceItsPointsFailsWithCode100)
         return;
     const int steps = w.undoCount();
     const auto before = w.points();
-    QZYNApplication::instance()->openLog(stdout);
+    velmotest::logToStdout();
     ModalAnswers box(QMessageBox::Ok);
     const std::string log = captureOut([&] { w.press(p->ui.m_exec_button); });
     const std::string line = "[ERROR] Stem Adjustment failed with error code 100 (out of memory).";

@@ -388,7 +388,7 @@ TEST(ShiftTool, MiddleClickInsertsOrRelabels)
 TEST(ShiftTool, AFailedMiddleClickCommitsNothing)
 {
     isolateSettings();
-    QZYNApplication::instance()->openLog(stdout);
+    velmotest::logToStdout();
     ShiftWindow w("DejaVuSans.ttf");
     QPointF mid;
     ASSERT_TRUE(w.lineMiddle(mid));

@@ -604,10 +604,12 @@ void runRows(const std::string &font)
 
 TEST(UndoShown, EveryToolOnAQuadraticFontUndoneAndRedoneAsShownHeldAndSaved)
 {
+    velmotest::keepClipRing();
     runRows("DejaVuSans.ttf");
 }
 
 TEST(UndoShown, EveryToolOnACubicFontUndoneAndRedoneAsShownHeldAndSaved)
 {
+    velmotest::keepClipRing();
     runRows("FreeSerif.otf");
 }

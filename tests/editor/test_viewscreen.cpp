@@ -116,9 +116,11 @@ TEST_F(ViewOnScreen, AWindowMadeAgainTakesItsStoredGeometry)
     f->init();
     editor.addFunction(f);
     QRect stored;
+    QSize given;
     {
         QZYNEditorMainWindow window(&editor);
-        window.setGeometry(130, 110, 520, 380);
+        given = velmotest::fittingSize(window, 520, 380);
+        window.setGeometry(QRect(QPoint(130, 110), given));
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         QTest::qWait(100);
@@ -132,5 +134,5 @@ TEST_F(ViewOnScreen, AWindowMadeAgainTakesItsStoredGeometry)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&again));
     QTest::qWait(100);
     EXPECT_EQ(again.geometry(), stored);
-    EXPECT_EQ(again.size(), QSize(520, 380));
+    EXPECT_EQ(again.size(), given);
 }

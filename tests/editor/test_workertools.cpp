@@ -554,7 +554,7 @@ TEST(ContourSequenceTool, ClicksSetStartPoints)
     EXPECT_EQ(std::make_pair(b->x[last], b->y[last]), at);
     EXPECT_TRUE(w.outline()->selection.is_selected(uint32_t(first)));
     EXPECT_TRUE(w.outline()->selection.is_selected(uint32_t(last)));
-    QZYNApplication::instance()->openLog(stdout);
+    velmotest::logToStdout();
     // The start point (with its closing twin) again: the note, no step
     // (after the double-click time: the press is no double click).
     QTest::qWait(QApplication::doubleClickInterval() + 50);
@@ -787,7 +787,7 @@ TEST(ContouringTool, AFailingWorkerLeavesTheGlyphAndNoStep)
     for (QLineEdit *e : {p->ui.m_contour1_x_edit, p->ui.m_contour1_y_edit})
         typeInto(e, "0");
     const auto before = w.points();
-    QZYNApplication::instance()->openLog(stdout);
+    velmotest::logToStdout();
     ModalAnswers box(QMessageBox::Ok);
     const std::string log = captureOut([&] { w.press(p->ui.m_exec_button); });
     const std::string line = "[ERROR] Contouring failed with error code 1 (the offset contours could not be made)";
@@ -832,7 +832,7 @@ TEST(ContourSequenceTool, AGlyphWithoutContoursIsInvalidInput)
     w.fn()->changeSelMode(S::SelContour, true);
     QApplication::processEvents();
     EXPECT_TRUE(w.csqPage()->ui.m_exec_button->isEnabled()) << "automatic needs no selection";
-    QZYNApplication::instance()->openLog(stdout);
+    velmotest::logToStdout();
     ModalAnswers box(QMessageBox::Ok);
     const std::string log = captureOut([&] { w.press(w.csqPage()->ui.m_exec_button); });
     EXPECT_EQ(box.requests.size(), 1u);

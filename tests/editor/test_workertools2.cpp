@@ -483,6 +483,7 @@ double unionArea(const std::vector<std::vector<std::pair<float, float>>> &polygo
 
 TEST(HiddenLinesTool, UnionOfAContourWithItsShiftedCopy)
 {
+    velmotest::keepClipRing();
     isolateSettings();
     // Paste && Shift by a tenth of the em to the right (1500 for 15000 units).
     uSet.setValue("/function/edit/shiftpastex", 1500.0);

@@ -173,19 +173,16 @@ TEST(NodeDescriptions, WithoutAndUnderOtherTranslations)
         const struct {
             const char *path, *text;
         } shown[] = {
-            {"/OTF/COLR", "COLR"},
             {"/OTF/TDEntry#1/tag", "TDEntry/tag"},
             {"/OTF/ALMX", "ALMX"},
             {"/OTF/CID ", "CID"},
-            {"/OTF/OS2/Struct/usLowerPointSize", "OS2/Struct/usLowerPointSize"},
-            {"/OTF/name/List#3/platformID", "name/List/platformID"},
-            {"/OTF/CPAL/Struct/palettes", "CPAL/Struct/palettes"},
             {"/OTF/OS2", "OS/2 and Windows specific metrics table."},
             {"/OTF/name/Header/format", "Format selector (=0)."},
         };
         for (const auto &c : shown)
             EXPECT_EQ(d.description(QString::fromLatin1(c.path)), QString::fromLatin1(c.text)) << c.path;
-        for (const char *own : {"/", "/OTF/BASE", "/OTF/bdat", "/OTF/bloc"}) {
+        for (const char *own : {"/", "/OTF/BASE", "/OTF/bdat", "/OTF/bloc", "/OTF/COLR", "/OTF/OS2/Struct/usLowerPointSize",
+                                "/OTF/name/List#3/platformID", "/OTF/CPAL/Struct/palettes"}) {
             const QString t = d.description(QString::fromLatin1(own));
             EXPECT_TRUE(t.contains(QRegularExpression("[\\x{3040}-\\x{30ff}\\x{4e00}-\\x{9fff}]")))
                 << own << " " << t.toStdString();
@@ -202,15 +199,8 @@ TEST(NodeDescriptions, MessagesOfEachResource)
         "mvt", "true", "ttcf", "typ1"};
     EXPECT_EQ(untranslated(":/velmo_en"), english);
     EXPECT_EQ(untranslated(":/velmo_de"), english);
-    std::set<std::string> japanese = {
-        "TDEntry/tag", "TDEntry/checkSum", "TDEntry/offset", "TDEntry/length", "ALMX", "BBOX", "CID", "FNAM", "HFMX",
-        "PNAM", "TSI0", "TSI1", "TSI2", "TSI3", "TSI4", "TSI5", "TYP1", "VFMX", "Zapf", "bhed", "cryp", "glnm",
-        "mvt", "true", "ttcf", "typ1", "COLR", "CPAL", "OS2/Struct/usLowerPointSize", "OS2/Struct/usUpperPointSize",
-        "name/List/platformID", "name/List/encodingID", "name/List/languageID", "name/List/nameID",
-        "name/List/nameString", "COLR/BaseGlyphRecords", "COLR/BaseGlyphRecords/layers", "COLR/Header",
-        "COLR/Header/Version", "CPAL/Struct", "CPAL/Struct/palettes", "CPAL/Struct/palettes/colorRecords",
-        "CPAL/Struct/version"};
-    EXPECT_EQ(untranslated(":/velmo_jp"), japanese);
+    // Japanese holds a message wherever English does.
+    EXPECT_EQ(untranslated(":/velmo_jp"), english);
     // Of the feature names, each resource holds 'aalt' alone, in English.
     for (const char *resource : {":/velmo_en", ":/velmo_de", ":/velmo_jp"}) {
         QTranslator t;
@@ -233,8 +223,8 @@ TEST(NodeDescriptions, MessagesOfEachResource)
 }
 
 // Every message of the dictionary's context in the translation files is the
-// source text of a row: 608 in English and German (600 descriptions, seven
-// baselines and one feature name).
+// source text of a row: 608 in each (600 descriptions, seven baselines and
+// one feature name).
 TEST(NodeDescriptions, MessagesInTheTranslationFiles)
 {
     std::set<QString> sources;
@@ -244,7 +234,7 @@ TEST(NodeDescriptions, MessagesInTheTranslationFiles)
         sources.insert(QString::fromLatin1(r.text));
     for (const RegisteredFeature &r : RegisteredFeatures)
         sources.insert(QString::fromLatin1(registeredFeatureName(r)));
-    const std::map<std::string, int> expected = {{"en", 608}, {"de", 608}, {"jp", 594}};
+    const std::map<std::string, int> expected = {{"en", 608}, {"de", 608}, {"jp", 608}};
     for (const auto &e : expected) {
         const QString ts = QString::fromStdString(readFile(repoRoot() + "/resources/velmo_" + e.first + ".ts"));
         const QRegularExpression ctx("<context>\\s*<name>QZYNffOTFNodeDict</name>(.*?)</context>",

@@ -8,22 +8,40 @@
 // running test (or, outside a test, the program), as does a failed check of
 // QAbstractItemModelTester in its warning mode ("FAIL! ..." in the category
 // qt.modeltest); the message is printed as usual too.
+//
+// Window sizes follow the application's font and style: the tests' application
+// has a fixed one of each (DejaVu Sans, which the set-up installs, at 9 points,
+// and Fusion), so that a form's size does not depend on the fonts the machine
+// has installed or on its desktop's style. A test that leaves process-wide
+// state changed fails (stateguard.h).
 #include <QApplication>
+#include <QFont>
+#include <QStyleFactory>
 #include <gtest/gtest.h>
 #include <cstring>
 #include <memory>
 
+#include "stateguard.h"
+
 #if defined(__SANITIZE_ADDRESS__)
-// Under the leak checker: the offscreen platform's screen objects outlive the
-// application (Qt frees them never); they are no leak of the program's.
+// Under the leak checker: what the offscreen platform allocates for its one
+// screen outlives the application, since Qt never frees it (five blocks,
+// 264 bytes, at the end of every Qt test program; found by running them all
+// under LSan). Each line names the platform's own allocation, never one of
+// the program's, so that a leaked object or shared pointer of Velmo is
+// reported wherever it was made:
+// - libqoffscreen.so: the plugin's screen and integration objects, made
+//   when the platform plugin loads;
+// - QScreen::QScreen: the QScreen that Qt makes for that screen;
+// - QPlatformScreen::QPlatformScreen: the platform screen's private part;
+// - QWindowSystemInterface::handleScreenAdded: the screen's registration
+//   with the window system interface.
 extern "C" const char *__lsan_default_suppressions()
 {
     return "leak:libqoffscreen.so\n"
            "leak:QScreen::QScreen\n"
            "leak:QPlatformScreen::QPlatformScreen\n"
-           "leak:QWindowSystemInterface::handleScreenAdded\n"
-           "leak:QObject::QObject\n"
-           "leak:ExternalRefCountData::getAndRef\n";
+           "leak:QWindowSystemInterface::handleScreenAdded\n";
 }
 #endif
 
@@ -63,5 +81,10 @@ int main(int argc, char **argv)
     ::testing::InitGoogleTest(&argc, argv);
     previousHandler = qInstallMessageHandler(checkingHandler);
     std::unique_ptr<QApplication> app(velmoCreateTestApplication(argc, argv));
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QFont font("DejaVu Sans");
+    font.setPointSize(9);
+    QApplication::setFont(font);
+    velmotest::installStateGuard();
     return RUN_ALL_TESTS();
 }

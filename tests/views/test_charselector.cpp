@@ -445,12 +445,14 @@ TEST_F(CharSelectorTest, CopyPanelMatchingSameFontAndValidity)
 
 TEST_F(CharSelectorTest, CopyPanelGeometryIsKept)
 {
+    QSize given;
     {
         RecordingCopyTool t;
-        t.resize(500, 700);
+        given = fittingSize(t, 500, 700);
+        t.resize(given);
         t.settingsIO(QZYNSettings::Write);
     }
     EXPECT_TRUE(uSet.value("/tool/glyfcopy/geometry", QVariant()).isValid());
     RecordingCopyTool t;
-    EXPECT_EQ(t.size(), QSize(500, 700));
+    EXPECT_EQ(t.size(), given);
 }

@@ -513,6 +513,7 @@ TEST_F(CharWidgetTest, CodeWidgetBase)
 // copyToClipboard, and the failure text for an empty clipboard.
 TEST_F(CharWidgetTest, ClipboardWindowPreview)
 {
+    velmotest::keepClipRing();
     QZYNClipRing &r = QZYNApplication::instance()->clipRing();
     for (unsigned i = 0; i < r.size(); ++i)
         r.at(i).empty();

@@ -76,6 +76,7 @@ protected:
     {
         isolateSettings();
         uShortcuts.checkPrefs();
+        velmotest::keepClipRing();
         QZYNClipRing &r = ring();
         for (unsigned i = 0; i < r.size(); ++i)
             r.at(i).empty();

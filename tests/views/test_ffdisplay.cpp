@@ -103,7 +103,7 @@ TEST_F(FFDisplayTest, FailedSaveKeepsTheFileOpen)
     });
     bool closing = true;
     const std::string log = captureOut([&] {
-        app()->openLog(stdout);
+        velmotest::logToStdout();
         closing = QZYNffDisplay::saveRequest(&f, nullptr);
         app()->closeLog(stdout);
     });

@@ -619,7 +619,7 @@ TEST_F(GlyfDisplayTest, TextsInGermanAndJapanese)
         {":/velmo_de", "Ansicht", "Drucken ...", "[NOTE] Drucken vom Benutzer abgebrochen.\n", "Seite %1 von %2"},
         {":/velmo_jp", "表示", "印刷 ...", "[NOTE] 印刷はユーザーによって取り消されました。\n", "%1 / %2 ページ"},
     };
-    QZYNApplication::instance()->openLog(stdout);
+    velmotest::logToStdout();
     for (const Case &c : cases) {
         QTranslator t;
         ASSERT_TRUE(t.load(QString::fromLatin1(c.file)));
@@ -704,10 +704,12 @@ TEST_F(GlyfDisplayOnScreen, TheGlyphWindowKeepsItsGeometryAndTellsItsFocus)
     NodeDictionary dict;
     QZYNffOTF &noto = sharedFont("NotoSansCJK-Regular.ttc");
     QRect stored;
+    QSize given;
     {
         QZYNffGlyfDisplay w;
         QSignalSpy focus(&w, SIGNAL(focusChanged(bool)));
-        w.setGeometry(120, 90, 600, 700);
+        given = fittingSize(w, 600, 700);
+        w.setGeometry(QRect(QPoint(120, 90), given));
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
         w.activateWindow();
@@ -733,5 +735,5 @@ TEST_F(GlyfDisplayOnScreen, TheGlyphWindowKeepsItsGeometryAndTellsItsFocus)
     for (int i = 0; i < 40 && again.geometry() != stored; ++i)
         QTest::qWait(50);
     EXPECT_EQ(again.geometry(), stored);
-    EXPECT_EQ(again.size(), QSize(600, 700));
+    EXPECT_EQ(again.size(), given);
 }

@@ -132,9 +132,11 @@ TEST_F(GridOnScreen, ASlowDragOfHighlightedCellsDeliversTextAndUrl)
 TEST_F(GridOnScreen, TheCopyPanelsGeometryReturnsFromItsKey)
 {
     QRect stored;
+    QSize given;
     {
         RecordingCopyTool t;
-        t.setGeometry(130, 110, 460, 660);
+        given = fittingSize(t, 460, 660);
+        t.setGeometry(QRect(QPoint(130, 110), given));
         t.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&t));
         QTest::qWait(100);
@@ -147,5 +149,5 @@ TEST_F(GridOnScreen, TheCopyPanelsGeometryReturnsFromItsKey)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&again));
     QTest::qWait(100);
     EXPECT_EQ(again.geometry(), stored);
-    EXPECT_EQ(again.size(), QSize(460, 660));
+    EXPECT_EQ(again.size(), given);
 }

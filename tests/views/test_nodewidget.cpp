@@ -575,6 +575,7 @@ QStringList actionTexts(QMenu *menu)
 
 TEST_F(NodeWidgetTest, ActionsThroughTheClipboardRing)
 {
+    velmotest::keepClipRing();
     QZYNApplication *app = QZYNApplication::instance();
     ASSERT_NE(app, nullptr);
     for (unsigned i = 0; i < app->clipRing().size(); ++i)
@@ -704,6 +705,7 @@ TEST_F(NodeWidgetTest, NodeWindowsAndTheirSizes)
 
 TEST_F(NodeWidgetTest, PasteInformationInTheStatusBar)
 {
+    velmotest::keepClipRing();
     QZYNApplication *app = QZYNApplication::instance();
     for (unsigned i = 0; i < app->clipRing().size(); ++i)
         app->clipRing().at(i).empty();

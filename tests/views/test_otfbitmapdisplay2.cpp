@@ -196,7 +196,7 @@ protected:
         isolateSettings();
         viewsApp()->setFiles({});
         // The log reaches standard output, where the tests read it.
-        viewsApp()->openLog(stdout);
+        velmotest::logToStdout();
     }
     void TearDown() override
     {
@@ -330,6 +330,7 @@ TEST_F(OTFBitmapDisplay2Test, StepsByScrollBarAndGlyphIdInTheDirectionOfTravel)
 TEST_F(OTFBitmapDisplay2Test, ShowFlagsGridZoomFitAndSettings)
 {
     std::unique_ptr<QZYNffOTF> f = openFont(QString::fromStdString(fixture("both.ttf")));
+    QSize given;
     {
         OTFBitmapDisplay2 w;
         w.resize(700, 500);
@@ -371,7 +372,8 @@ TEST_F(OTFBitmapDisplay2Test, ShowFlagsGridZoomFitAndSettings)
         w.m_zoom_spinbox->setValue(35);
         clickCheckBox(w.m_outline_checkbox);
         w.function()->setAutofill(true);
-        w.resize(800, 470);
+        given = fittingSize(w, 800, 470);
+        w.resize(given);
         w.settingsIO(QZYNSettings::Write);
     }
     EXPECT_EQ(uSet.value("/display/bitmap/zoom").toInt(), 35);
@@ -383,7 +385,7 @@ TEST_F(OTFBitmapDisplay2Test, ShowFlagsGridZoomFitAndSettings)
         EXPECT_EQ(w.m_zoom_spinbox->value(), 35);
         EXPECT_TRUE(w.m_outline_checkbox->isChecked());
         EXPECT_TRUE(w.function()->autofill());
-        EXPECT_EQ(w.size(), QSize(800, 470));
+        EXPECT_EQ(w.size(), given);
     }
     uSet.setValue("/display/bitmap/zoom", "many");
     OTFBitmapDisplay2 w;
@@ -948,6 +950,7 @@ protected:
 
 TEST_F(BitmapDragOnScreen, DragSourceOfAnImageFile)
 {
+    isolateSettings();
     DragSource source;
     source.setWindowTitle("velmo drag source");
     source.setGeometry(20, 40, 160, 100);

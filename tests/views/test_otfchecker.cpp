@@ -480,6 +480,7 @@ TEST_F(CheckerTest, CheckDropApplyAndTwoWindowsOnOneFile)
 TEST_F(CheckerTest, TabIndexGeometryAndChoicesAreStored)
 {
     std::unique_ptr<QZYNffOTF> f = openInstalled("FreeSerifItalic.otf");
+    QSize given;
     {
         // No stored settings: the last page, the default choices.
         std::unique_ptr<OTFChecker> w = checkerOn(f.get());
@@ -492,7 +493,8 @@ TEST_F(CheckerTest, TabIndexGeometryAndChoicesAreStored)
         w->m_checkhead->setWsUse(2);
         w->m_checkhead->setFmUse(1);
         w->m_checkhead->setItUse(1);
-        w->resize(700, 600);
+        given = fittingSize(*w, 700, 600);
+        w->resize(given);
         w->settingsIO(QZYNSettings::Write);
     }
     EXPECT_EQ(uSet.value("/display/checker/tabindex").toInt(), 0);
@@ -505,7 +507,7 @@ TEST_F(CheckerTest, TabIndexGeometryAndChoicesAreStored)
         EXPECT_EQ(w->m_checkhead->wsUse(), 2);
         EXPECT_EQ(w->m_checkhead->fmUse(), 1);
         EXPECT_EQ(w->m_checkhead->itUse(), 1);
-        EXPECT_EQ(w->size(), QSize(700, 600));
+        EXPECT_EQ(w->size(), given);
     }
     // Stored values out of range: the last page, the default buttons; a
     // 'CFF ' choice falls back to 'post' for a font without a 'CFF ' angle.
@@ -1680,7 +1682,7 @@ TEST_F(CheckerTest, StatisticsWithoutTablesOrFont)
         EXPECT_EQ(page->entryEdit(i)->text(), "none") << i;
         EXPECT_FALSE(page->entryEdit(i)->isEnabled()) << i;
     }
-    QZYNApplication::instance()->openLog(stdout);
+    velmotest::logToStdout();
     const std::string log = captureOut([&] { QTest::mouseClick(page->m_check_button, Qt::LeftButton); });
     QZYNApplication::instance()->closeLog(stdout);
     EXPECT_NE(log.find("[ERROR] Calculation of font statistics failed."), std::string::npos) << log;

@@ -61,7 +61,7 @@ class CoverageTest : public ::testing::Test
 protected:
     // The application's log (messages such as the failed calculation) on
     // standard output, where the tests read it.
-    static void SetUpTestSuite() { QZYNApplication::instance()->openLog(stdout); }
+    static void SetUpTestSuite() { velmotest::logToStdout(); }
     void SetUp() override { isolateSettings(); }
     NodeDictionary dict;
 };

@@ -250,6 +250,7 @@ TEST_F(OTFColrDisplayTest, LayersAndColoursEqualFontTools)
 TEST_F(OTFColrDisplayTest, FitMarginSettingsAndDamagedTables)
 {
     std::unique_ptr<QZYNffOTF> f = openFont(fixture("single"), 1);
+    QSize given;
     {
         OTFColrDisplay w;
         w.show();
@@ -272,7 +273,8 @@ TEST_F(OTFColrDisplayTest, FitMarginSettingsAndDamagedTables)
                         || std::fabs(shown.height() - fit.height()) < 0.02 * fit.height())
                 << size.width();
         }
-        w.resize(500, 620);
+        given = fittingSize(w, 500, 620);
+        w.resize(given);
         w.m_splitter->setSizes({200, 380});
         QApplication::processEvents();
         w.settingsIO(QZYNSettings::Write);
@@ -280,7 +282,7 @@ TEST_F(OTFColrDisplayTest, FitMarginSettingsAndDamagedTables)
     OTFColrDisplay again;
     again.show();
     QApplication::processEvents();
-    EXPECT_EQ(again.size(), QSize(500, 620));
+    EXPECT_EQ(again.size(), given);
     EXPECT_EQ(uSet.value("/display/colr/splitter0", 0).toInt(), again.m_splitter->sizes().at(0));
     EXPECT_EQ(uSet.value("/display/colr/splitter1", 0).toInt(), again.m_splitter->sizes().at(1));
 

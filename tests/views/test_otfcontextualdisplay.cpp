@@ -55,7 +55,7 @@ protected:
     void SetUp() override
     {
         isolateSettings();
-        QZYNApplication::instance()->openLog(stdout);
+        velmotest::logToStdout();
         file = openCopy(fixture(), "context.ttf");
         ASSERT_TRUE(file);
         d.resize(700, 440);
@@ -67,6 +67,8 @@ protected:
         return captureOut([&] { d.setLookup(lookupList(f, table, lookup)); });
     }
     std::unique_ptr<QZYNffOTF> file;
+    // Fonts a test opens besides: they outlive the display, which goes first.
+    std::vector<std::unique_ptr<QZYNffOTF>> kept;
     OTFContextualDisplay d;
 };
 
@@ -178,7 +180,7 @@ TEST_F(ContextualDisplayTest, ContextsEqualFontToolsOnInstalledFonts)
     for (const Font &font : fonts) {
         SCOPED_TRACE(font.name);
         const std::string path = fontPath(font.name);
-        QZYNffOTF &f = *openCopy(path, font.name).release();
+        QZYNffOTF &f = *kept.emplace_back(openCopy(path, font.name));
         // Every contextual lookup: fontTools' count of rules of formats 2
         // and 3, and the glyphs of each position of the first context.
         const std::string script =
@@ -245,7 +247,7 @@ TEST_F(ContextualDisplayTest, ViewerFactory)
 
 TEST_F(ContextualDisplayTest, DamagedRules)
 {
-    QZYNffOTF &f = *openCopy(fixture("damaged"), "context-damaged.ttf").release();
+    QZYNffOTF &f = *kept.emplace_back(openCopy(fixture("damaged"), "context-damaged.ttf"));
     bind(f, "GSUB", 2);
     ASSERT_EQ(d.contexts().size(), 5u);
     for (int k = 0; k < 4; ++k) {

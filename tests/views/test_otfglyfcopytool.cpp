@@ -106,10 +106,11 @@ TEST_F(OTFGlyfCopyToolTest, NoFileOpen)
     EXPECT_EQ(w.m_copy_button->text(), "Supersede Target Glyph by Source Glyph");
     EXPECT_EQ(w.m_target_gid_label->text(), "Target Glyph Index (GID):");
     // The geometry is the window's one setting.
-    w.resize(460, 640);
+    const QSize given = fittingSize(w, 460, 640);
+    w.resize(given);
     w.settingsIO(QZYNSettings::Write);
     OTFGlyfCopyTool again;
-    EXPECT_EQ(again.size(), QSize(460, 640));
+    EXPECT_EQ(again.size(), given);
     EXPECT_FALSE(again.m_supersede_checkbox->isChecked());
 }
 

@@ -65,6 +65,8 @@ protected:
         log = captureOut([&] { d.setLookup(lookupList(*file, "GPOS", lookup)); });
     }
     std::unique_ptr<QZYNffOTF> file;
+    // Fonts a test opens besides: they outlive the display, which goes first.
+    std::vector<std::unique_ptr<QZYNffOTF>> kept;
     OTFGPOSDisplay3 d;
     std::string log;
 };
@@ -228,7 +230,7 @@ TEST_F(GPOSDisplay3Test, DejaVuClassPairs)
 {
     // Lookup 14 of DejaVu Sans is its class kerning: one entry per class
     // pair of fontTools' Class1Record x Class2Record.
-    QZYNffOTF &dv = *openCopy(fontPath("DejaVuSans.ttf"), "dv3.ttf").release();
+    QZYNffOTF &dv = *kept.emplace_back(openCopy(fontPath("DejaVuSans.ttf"), "dv3.ttf"));
     captureOut([&] { d.setLookup(lookupList(dv, "GPOS", 14)); });
     EXPECT_EQ(d.m_title_label->text(), "(14) Pair Adjustment");
     const int count = std::stoi(fontToolsEval(
@@ -282,7 +284,7 @@ TEST_F(GPOSDisplay3Test, DamagedClassPairs)
 {
     // Class 2 values up to the class count (one class more than the class
     // definition holds): such an entry has no second glyph, an empty combo.
-    QZYNffOTF &f = *openCopy(fixture("damaged"), "gpos3-damaged.ttf").release();
+    QZYNffOTF &f = *kept.emplace_back(openCopy(fixture("damaged"), "gpos3-damaged.ttf"));
     captureOut([&] { d.setLookup(lookupList(f, "GPOS", 3)); });
     int beyond = 0;
     for (int k = 0; k < int(d.adjustments().size()); ++k) {

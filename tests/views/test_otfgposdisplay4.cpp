@@ -89,6 +89,8 @@ protected:
         log = captureOut([&] { d.setLookup(lookupList(*file, "GPOS", lookup)); });
     }
     std::unique_ptr<QZYNffOTF> file;
+    // Fonts a test opens besides: they outlive the display, which goes first.
+    std::vector<std::unique_ptr<QZYNffOTF>> kept;
     OTFGPOSDisplay4 d;
     std::string log;
 };
@@ -361,7 +363,7 @@ TEST_F(GPOSDisplay4Test, DejaVuAgainstHarfBuzzAndFontTools)
 {
     // Lookup 10 of DejaVu Sans: Lao marks below on Lao letters.
     const std::string dv = fontPath("DejaVuSans.ttf");
-    QZYNffOTF &f = *openCopy(dv, "dv4.ttf").release();
+    QZYNffOTF &f = *kept.emplace_back(openCopy(dv, "dv4.ttf"));
     captureOut([&] { d.setLookup(lookupList(f, "GPOS", 10)); });
     d.m_all_all_radio->click();
     d.m_ppem_spin->setValue(100);
@@ -427,8 +429,8 @@ TEST_F(GPOSDisplay4Test, ViewerFactoryAndWarning)
     EXPECT_EQ(display->markList().size(), 2u);
     saveShot(w, "otfgposdisplay4-viewer");
     // DejaVu's lookup 13 has more than one subtable: one warning per binding.
-    QZYNffOTF &f = *openCopy(fontPath("DejaVuSans.ttf"), "dv4w.ttf").release();
-    QZYNApplication::instance()->openLog(stdout);
+    QZYNffOTF &f = *kept.emplace_back(openCopy(fontPath("DejaVuSans.ttf"), "dv4w.ttf"));
+    velmotest::logToStdout();
     const std::string out = captureOut([&] { d.setLookup(lookupList(f, "GPOS", 13)); });
     const std::string warning = "[WARNING] More than 1 subtables per attachment lookup not supported.\n";
     const size_t at = out.find(warning);
@@ -441,7 +443,7 @@ TEST_F(GPOSDisplay4Test, DamagedMarkArray)
     // The mark coverage one glyph longer than the mark array: the lookup
     // either shows the two records or the viewer says where the table's
     // reading stopped; nothing is drawn from beyond the array.
-    QZYNffOTF &f = *openCopy(fixture("damaged"), "gpos4-damaged.ttf").release();
+    QZYNffOTF &f = *kept.emplace_back(openCopy(fixture("damaged"), "gpos4-damaged.ttf"));
     captureOut([&] { d.setLookup(lookupList(f, "GPOS", 5)); });
     EXPECT_LE(d.markList().size(), 2u);
     for (QRadioButton *r : {d.m_all_one_radio, d.m_mark_all_radio, d.m_base_all_radio, d.m_all_all_radio}) {
@@ -471,7 +473,7 @@ TEST_F(GPOSDisplay4Test, DamagedShortAnchorList)
     // anchor list. Every mode and every mark and base choice keeps to what
     // was read; a base anchor shown is the record's (10, 1400) or none, and
     // the viewer notes where the table did not convert.
-    QZYNffOTF &f = *openCopy(fixture("damaged"), "gpos4-short-anchors.ttf").release();
+    QZYNffOTF &f = *kept.emplace_back(openCopy(fixture("damaged"), "gpos4-short-anchors.ttf"));
     captureOut([&] { d.setLookup(lookupList(f, "GPOS", 7)); });
     EXPECT_LE(d.markList().size(), 1u);
     for (QRadioButton *r : {d.m_all_one_radio, d.m_mark_all_radio, d.m_base_all_radio, d.m_all_all_radio}) {

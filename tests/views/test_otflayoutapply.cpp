@@ -155,7 +155,7 @@ protected:
         isolateSettings();
         // The messages go to the captured standard output.
         if (QZYNApplication::instance()->logStream() != stdout)
-            captureOut([] { QZYNApplication::instance()->openLog(stdout); });
+            captureOut([] { velmotest::logToStdout(); });
     }
     NodeDictionary dict;
 };

@@ -32,7 +32,7 @@ protected:
     static void SetUpTestSuite()
     {
         dict.reset(new NodeDictionary);
-        QZYNApplication::instance()->openLog(stdout);
+        velmotest::logToStdout();
     }
     static void TearDownTestSuite() { dict.reset(); }
     void SetUp() override { isolateSettings(); }

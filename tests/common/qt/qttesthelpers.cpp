@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "qzynsettings.h"
+#include "stateguard.h"
 
 namespace velmotest {
 
@@ -30,6 +31,13 @@ void isolateSettings()
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(dir));
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(dir));
     uSet.clear();
+    // Emptied again when the test ends.
+    atTestEnd([] { uSet.clear(); });
+}
+
+QSize fittingSize(const QWidget &w, int width, int height)
+{
+    return QSize(width, height).expandedTo(w.minimumSizeHint()).expandedTo(w.minimumSize());
 }
 
 StdCapture::StdCapture(FILE *stream) : m_stream(stream)

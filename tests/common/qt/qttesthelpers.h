@@ -18,11 +18,13 @@
 
 #include "qzynffnode.h"
 #include "qzynsettings.h"
+#include "stateguard.h"
 #include "testfonts.h"
 
 namespace velmotest {
 
-// Points the settings store at a new private folder and empties it.
+// Points the settings store at a new private folder and empties it; the
+// store is emptied again when the running test ends (stateguard.h).
 void isolateSettings();
 
 // Captures what is written to a stdio stream (by file descriptor) while alive.
@@ -39,6 +41,11 @@ private:
     std::string m_text;
     int m_saved = -1;
 };
+
+// A window size of width x height, grown to what the window's form needs at
+// least (its minimum size hint follows the application's font): a size to
+// give a window and expect back.
+QSize fittingSize(const QWidget &w, int width, int height);
 
 // Standard output written while f runs (std::cout flushed too).
 std::string captureOut(const std::function<void()> &f);
