@@ -514,6 +514,7 @@ TEST(CharComp, SceneRectangleShownWhiteOnLightBlue)
 // fonts side by side when the program runs this test alone).
 TEST(CharComp, FontLabelsDoNotOverlap)
 {
+    velmotest::isolateSettings();
     Viewer v;
     ASSERT_NE(v.tool, nullptr);
     v.typeCode("0x41");

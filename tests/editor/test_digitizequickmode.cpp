@@ -89,6 +89,7 @@ unsigned gidOf(const std::string &font, const char *glyph)
 // pointer, what each mouse button does (after the name and its key).
 TEST(DigitizeQuickMode, ButtonsTellTheMouseButtons)
 {
+    isolateSettings();
     ToolWindow w("DejaVuSans.ttf", 36);
     auto button = [&](const QString &name) -> QToolButton * {
         for (QToolButton *b : w.window->findChildren<QToolButton *>())

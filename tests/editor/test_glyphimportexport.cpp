@@ -607,6 +607,7 @@ TEST(GlyphImportExport, FailuresCarryTheirWordsIntoTheMessageWindowAndABox)
     QZYNApplication *app = QZYNApplication::instance();
     app->createLogWindow(nullptr);
     ASSERT_NE(app->logWindow(), nullptr);
+    velmotest::atTestEnd([app] { app->closeLog(app->logWindow()); });
     const QString dir = QString::fromStdString(tempDir()) + "/failures";
     QDir().mkpath(dir);
     writeText(dir + "/nothing.eps", "%!PS-Adobe-2.0 EPSF-3.0\n%%BoundingBox: 0 0 400 400\nnewpath 0 0 moveto\n");
