@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QStringList>
-#include <cstdlib>
 #include <cstring>
 #include <map>
 
@@ -413,8 +412,6 @@ TEST(GlyphNames, ImportListsOfRealFonts)
         const QString n2g = qs(tempDir() + "/" + c.file + ".n2g");
         ASSERT_TRUE(m->writeN2GFile(n2g));
         const std::string text = readFile(n2g.toStdString());
-        if (const char *dump = std::getenv("VELMO_N2G_DUMP"))
-            writeFile(std::string(dump) + "/" + c.file + ".n2g", text);
         const std::vector<std::string> g = lines(text);
         const std::string order = tempDir() + "/order.txt";
         ASSERT_EQ(runCommand(fontToolsPython() + " -c \"import sys; from fontTools.ttLib import TTFont; "
