@@ -4,12 +4,10 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPointer>
-#include <QProgressDialog>
 #include <QToolBar>
 #include <algorithm>
 #include <cmath>
@@ -21,6 +19,7 @@
 #include "epsmain.h"
 #include "qzyncharimportdialog.h"
 #include "qzynmodal.h"
+#include "qzynpollprogress.h"
 #include "qzynsettings.h"
 #include "qzynshortcuts.h"
 #include "rwbeps.h"
@@ -57,45 +56,21 @@ bool finiteOutline(const rwb_data *b)
 }
 
 // The progress of an EPS import, which runs on this thread: the interpreter
-// polls it as it spends its work; after half a second it shows a dialog
-// with Cancel and processes events (every 25 ms) so that it paints and a
-// click on Cancel reaches it.
+// polls it as it spends its work (QZYNPollProgress: a busy dialog with
+// Cancel after half a second).
 class ImportProgress
 {
 public:
-    explicit ImportProgress(const QString &FileName) : m_file(FileName) { m_clock.start(); }
-    static bool poll(void *Context) { return static_cast<ImportProgress *>(Context)->step(); }
+    explicit ImportProgress(const QString &FileName)
+        : m_progress(trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "Importing EPS file %1 ...")).arg(FileName),
+                     trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "Cancel")),
+                     trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "EPS Import")), QStringLiteral("EpsImportProgress"), 0)
+    {
+    }
+    static bool poll(void *Context) { return static_cast<ImportProgress *>(Context)->m_progress.step(); }
 
 private:
-    bool step()
-    {
-        const qint64 t = m_clock.elapsed();
-        if (t < 500)
-            return false;
-        if (!m_dialog) {
-            m_dialog.reset(new QProgressDialog(trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "Importing EPS file %1 ..."))
-                                                   .arg(m_file),
-                                               trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "Cancel")), 0, 0,
-                                               QApplication::activeWindow()));
-            m_dialog->setObjectName(QStringLiteral("EpsImportProgress"));
-            m_dialog->setWindowTitle(trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "EPS Import")));
-            m_dialog->setWindowModality(Qt::ApplicationModal);
-            m_dialog->setAutoClose(false);
-            m_dialog->setAutoReset(false);
-            m_dialog->setMinimumDuration(0);
-            m_dialog->show();
-        } else if (t - m_events < 25) {
-            return m_dialog->wasCanceled();
-        }
-        m_events = t;
-        QCoreApplication::processEvents();
-        return m_dialog->wasCanceled();
-    }
-
-    QString m_file;
-    QElapsedTimer m_clock;
-    qint64 m_events = 0;
-    std::unique_ptr<QProgressDialog> m_dialog;
+    QZYNPollProgress m_progress;
 };
 
 } // namespace

@@ -5,10 +5,8 @@
 #include <QDateTime>
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProgressDialog>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cerrno>
@@ -23,6 +21,7 @@
 #include "lib_save.h"
 #include "qzynapplication.h"
 #include "qzynclipboard.h"
+#include "qzynpollprogress.h"
 #include "qzynsavefile.h"
 #include "qzynffbasenode.h"
 #include "qzynffgdefnode.h"
@@ -1201,49 +1200,22 @@ QString ZEROzez::Export(QZYNffXNode &handle, unsigned font)
 namespace {
 
 // The progress of the built-in feature compiler, which runs on this
-// thread: the compiler polls it; after half a second it shows a dialog
-// with Cancel and processes events (every 25 ms) so that it paints and a
-// click on Cancel reaches it. One import at a time.
+// thread: the compiler polls it (QZYNPollProgress: a dialog with Cancel
+// after half a second). One import at a time.
 class FeatureProgress
 {
 public:
-    explicit FeatureProgress(const QString &file) : m_file(file)
+    explicit FeatureProgress(const QString &file)
+        : m_progress(ZEROzez::tr("Compiling feature file %1 ...").arg(file), ZEROzez::tr("Cancel"),
+                     ZEROzez::tr("Feature Import"), QStringLiteral("FeatureImportProgress"), 1000)
     {
-        m_clock.start();
         s_current = this;
     }
     ~FeatureProgress() { s_current = nullptr; }
-    static int poll(double done) { return s_current && s_current->step(done) ? 1 : 0; }
+    static int poll(double done) { return s_current && s_current->m_progress.step(done) ? 1 : 0; }
 
 private:
-    bool step(double done)
-    {
-        const qint64 t = m_clock.elapsed();
-        if (t < 500)
-            return false;
-        if (!m_dialog) {
-            m_dialog.reset(new QProgressDialog(ZEROzez::tr("Compiling feature file %1 ...").arg(m_file),
-                                               ZEROzez::tr("Cancel"), 0, 1000, QApplication::activeWindow()));
-            m_dialog->setObjectName(QStringLiteral("FeatureImportProgress"));
-            m_dialog->setWindowTitle(ZEROzez::tr("Feature Import"));
-            m_dialog->setWindowModality(Qt::ApplicationModal);
-            m_dialog->setAutoClose(false);
-            m_dialog->setAutoReset(false);
-            m_dialog->setMinimumDuration(0);
-            m_dialog->show();
-        } else if (t - m_events < 25) {
-            return m_dialog->wasCanceled();
-        }
-        m_events = t;
-        m_dialog->setValue(std::min(1000, std::max(0, (int)(done * 1000))));
-        QCoreApplication::processEvents();
-        return m_dialog->wasCanceled();
-    }
-
-    QString m_file;
-    QElapsedTimer m_clock;
-    qint64 m_events = 0;
-    std::unique_ptr<QProgressDialog> m_dialog;
+    QZYNPollProgress m_progress;
     static FeatureProgress *s_current;
 };
 FeatureProgress *FeatureProgress::s_current = nullptr;

@@ -247,7 +247,17 @@ const char *QZYNffOTFMainNode::fontGlyphName(unsigned glyph)
         if (cid == 0)
             return ".notdef";
         if (cid > 0) {
-            std::snprintf(m_generatedName, sizeof m_generatedName, "cid%05d", int(cid));
+            // "cid%05d", formatted by hand: the glyph-name list asks this
+            // for every glyph of a CID-keyed font.
+            char digits[12];
+            int n = 0;
+            for (uint32_t v = uint32_t(cid); v || n < 5; v /= 10)
+                digits[n++] = char('0' + v % 10);
+            char *out = m_generatedName;
+            *out++ = 'c', *out++ = 'i', *out++ = 'd';
+            while (n)
+                *out++ = digits[--n];
+            *out = '\0';
             return m_generatedName;
         }
         return own;
@@ -652,18 +662,54 @@ bool QZYNffOTFMainNode::writeCHAFile(const QString &path)
                            });
 }
 
+// Appends a glyph name as the list's text stream writes it: the name read
+// as Latin-1, written in the local encoding (plain ASCII as it is).
+static void appendListName(QByteArray &out, const char *name)
+{
+    if (!name)
+        return;
+    for (const char *p = name; *p; ++p)
+        if (static_cast<unsigned char>(*p) >= 0x80) {
+            out += QString::fromLatin1(name).toLocal8Bit();
+            return;
+        }
+    out += name;
+}
+
 bool QZYNffOTFMainNode::writeN2GFile(const QString &path)
 {
     const int n = std::max(0, findINumber("maxp/Struct/numGlyphs"));
     // The font's own name, then the one the program shows where it differs,
-    // so that a feature file may name a glyph either way.
-    return writeGlyphLines(path, "", n, "", [this](unsigned i, QString &text) {
-        const QString font = QString::fromLatin1(fontGlyphName(i));
-        const QString shown = QString::fromLatin1(gid2name(i));
-        text += QString::number(i) + "; " + font;
-        if (shown != font)
-            text += "; " + shown;
-    });
+    // so that a feature file may name a glyph either way. The lines are
+    // made as bytes (a CJK font's list is 65,535 lines): the font's name is
+    // copied first, as both names may come from one buffer.
+    QByteArray out, font;
+    out.reserve(n * 24);
+    for (int i = 0; i < n; ++i) {
+        const char *own = fontGlyphName(unsigned(i));
+        font = own ? own : "";
+        const char *shown = gid2name(unsigned(i));
+        out += QByteArray::number(i);
+        out += "; ";
+        appendListName(out, font.constData());
+        if (std::strcmp(shown ? shown : "", font.constData()) != 0) {
+            out += "; ";
+            appendListName(out, shown);
+        }
+        out += '\n';
+    }
+    QZYNSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        QZYNApplication::uWarning(QStringLiteral("[ERROR] %1.").arg(file.failure()), true);
+        return false;
+    }
+    if (file.write(out) != out.size())
+        file.cancelWriting();
+    if (!file.commit()) {
+        QZYNApplication::uWarning(QStringLiteral("[ERROR] %1.").arg(file.failure()), true);
+        return false;
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------- directory header

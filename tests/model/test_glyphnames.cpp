@@ -388,3 +388,45 @@ TEST(GlyphNames, SharedNameGivesTheLowerGlyph)
     EXPECT_EQ(f.gid2name(zynGidNumber(5), 0), "twin");
     EXPECT_EQ(f.gid2name(zynGidNumber(4), 0), "GID4");
 }
+
+// The glyph-name list the feature import reads, for a 'post' font, a CFF
+// font and a CID-keyed collection font: each line the glyph index, the
+// font's own name as fontTools gives it, then the shown name where it
+// differs (the CIDs' aliases).
+TEST(GlyphNames, ImportListsOfRealFonts)
+{
+    struct Case
+    {
+        const char *file;
+        unsigned font;
+        int aliases;
+    };
+    const Case cases[] = {{"DejaVuSans.ttf", 0, 3}, {"FreeSerif.otf", 0, 0}, {"NotoSansCJK-Regular.ttc", 0, 65535}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = fontPath(c.file);
+        QZYNffOTF f(qs(path), 0);
+        QZYNffOTFMainNode *m = nullptr;
+        captureOut([&] { m = f.mainNode(c.font); });
+        ASSERT_NE(m, nullptr);
+        const QString n2g = qs(tempDir() + "/" + c.file + ".n2g");
+        ASSERT_TRUE(m->writeN2GFile(n2g));
+        const std::string text = readFile(n2g.toStdString());
+        const std::vector<std::string> g = lines(text);
+        const std::string order = tempDir() + "/order.txt";
+        ASSERT_EQ(runCommand(fontToolsPython() + " -c \"import sys; from fontTools.ttLib import TTFont; "
+                                                 "print('\\n'.join(TTFont(sys.argv[1], fontNumber=int(sys.argv[2]))"
+                                                 ".getGlyphOrder()))\" '" +
+                             path + "' " + std::to_string(c.font) + " > '" + order + "'"),
+                  0);
+        const std::vector<std::string> font = lines(readFile(order));
+        ASSERT_EQ(g.size(), font.size());
+        int aliases = 0;
+        for (size_t i = 0; i < g.size(); ++i) {
+            const std::string shown = m->gid2name(unsigned(i));
+            aliases += shown != font[i];
+            ASSERT_EQ(g[i], std::to_string(i) + "; " + font[i] + (shown != font[i] ? "; " + shown : ""));
+        }
+        EXPECT_EQ(aliases, c.aliases);
+    }
+}

@@ -1,0 +1,39 @@
+#include "qzynpollprogress.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QProgressDialog>
+#include <algorithm>
+
+QZYNPollProgress::QZYNPollProgress(const QString &label, const QString &cancel, const QString &title,
+                                   const QString &objectName, int maximum)
+    : m_label(label), m_cancel(cancel), m_title(title), m_objectName(objectName), m_maximum(std::max(0, maximum))
+{
+    m_clock.start();
+}
+
+QZYNPollProgress::~QZYNPollProgress() = default;
+
+bool QZYNPollProgress::step(double done)
+{
+    const qint64 t = m_clock.elapsed();
+    if (t < 500)
+        return false;
+    if (!m_dialog) {
+        m_dialog.reset(new QProgressDialog(m_label, m_cancel, 0, m_maximum, QApplication::activeWindow()));
+        m_dialog->setObjectName(m_objectName);
+        m_dialog->setWindowTitle(m_title);
+        m_dialog->setWindowModality(Qt::ApplicationModal);
+        m_dialog->setAutoClose(false);
+        m_dialog->setAutoReset(false);
+        m_dialog->setMinimumDuration(0);
+        m_dialog->show();
+    } else if (t - m_events < 25) {
+        return m_dialog->wasCanceled();
+    }
+    m_events = t;
+    if (m_maximum > 0 && done >= 0)
+        m_dialog->setValue(std::min(m_maximum, std::max(0, int(done * m_maximum))));
+    QCoreApplication::processEvents();
+    return m_dialog->wasCanceled();
+}
