@@ -1,6 +1,6 @@
 // The kit's table writers: GSUB, GPOS, GDEF, BASE and name from the
-// compiled model (hotint.h), laid out as the OpenType specification gives
-// them. A subtable whose 16-bit offsets would overflow is split into
+// compiled model (hotint.h), in the OpenType layout table formats. A
+// subtable whose 16-bit offsets would overflow is split into
 // smaller ones; a lookup whose subtables lie beyond 16-bit reach of it
 // becomes an extension lookup.
 #include <algorithm>
