@@ -124,6 +124,20 @@ int runCommand(const std::string &command)
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : 128;
 }
 
+std::string commandOutput(const std::string &command)
+{
+    std::string out;
+    FILE *p = popen(command.c_str(), "r");
+    if (!p)
+        return out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+        out.append(buf, n);
+    pclose(p);
+    return out;
+}
+
 std::string fontToolsPython()
 {
     return access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";

@@ -45,6 +45,9 @@ bool writeFile(const std::string &path, const std::string &bytes);
 // Exit status of a shell command (used for independent checkers such as
 // ots-sanitize and the fontTools scripts); output goes to the test log.
 int runCommand(const std::string &command);
+// What a shell command writes on its standard output (empty if it cannot
+// start).
+std::string commandOutput(const std::string &command);
 
 // The Python interpreter that has fontTools (the system's).
 std::string fontToolsPython();

@@ -67,20 +67,6 @@ std::string tools(const std::string &script)
     return fontToolsPython() + " '" VELMO_TEST_TOOLS "/" + script + "'";
 }
 
-std::string commandOutput(const std::string &cmd)
-{
-    std::string out;
-    FILE *p = popen(cmd.c_str(), "r");
-    if (!p)
-        return out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-        out.append(buf, n);
-    pclose(p);
-    return out;
-}
-
 QString importInto(QZYNffOTF &f, unsigned font, const std::string &fea, int mask, std::string *log)
 {
     QZYNffXNode h(&f);
