@@ -1,10 +1,13 @@
 // Bounds-checked CFF (version 1) parser: header, INDEXes, Top, Font and
-// Private DICTs, charsets, encodings, FDSelect, and the glyph records.
+// Private DICTs, charsets, encodings, FDSelect, and the glyph records (made
+// on demand).
 #include "cffparse.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string_view>
 #include <unordered_map>
 
@@ -477,29 +480,63 @@ int32_t Font::glyphByName(const char *name) const
 {
     if (!name)
         return -1;
-    for (uint32_t i = 0; i < glyphs.size(); i++)
-        if (glyphs[i].gname.ptr && !strcmp(glyphs[i].gname.ptr, name))
+    if (cid)
+        return -1;
+    for (uint32_t i = 0; i < nGlyphs; i++)
+        if (!strcmp(sidText[charset[i]], name))
             return (int32_t)i;
     return -1;
 }
 
-static void addCode(Font *f, uint32_t gid, int32_t code)
+// A code of the glyph: its first in codeOf, the others chained after it.
+void Font::addCode(uint32_t gid, int32_t code)
 {
-    abfEncoding *e = &f->glyphs[gid].encoding;
-    if (e->code == ABF_GLYPH_UNENC) {
-        e->code = code;
-        f->codeOf[gid] = (int16_t)code;
+    if (codeOf[gid] == ABF_GLYPH_UNENC) {
+        codeOf[gid] = (int16_t)code;
         return;
     }
-    for (;;) {
-        if (e->code == code)
+    if (codeOf[gid] == code)
+        return;
+    abfEncoding **link = &moreCodes[gid];
+    for (; *link; link = &(*link)->next)
+        if ((*link)->code == code)
             return;
-        if (!e->next)
-            break;
-        e = e->next;
+    extraCodes.push_back({nullptr, code});
+    *link = &extraCodes.back();
+}
+
+abfGlyphInfo *Font::glyph(uint32_t gid)
+{
+    if (gid >= nGlyphs || gid / kGlyphPage >= glyphPages.size())
+        return nullptr;
+    std::unique_ptr<abfGlyphInfo[]> &page = glyphPages[gid / kGlyphPage];
+    if (!page) {
+        const uint32_t first = gid - gid % kGlyphPage, n = std::min(kGlyphPage, nGlyphs - first);
+        page.reset(new (std::nothrow) abfGlyphInfo[n]);
+        if (!page)
+            return nullptr;
+        for (uint32_t k = 0; k < n; k++) {
+            const uint32_t g = first + k;
+            abfGlyphInfo &gi = page[k];
+            abfInitGlyphInfo(&gi);
+            gi.tag = (uint16_t)g;
+            if (cid) {
+                gi.flags |= ABF_GLYPH_CID;
+                gi.cid = charset[g];
+                gi.iFD = fdselect[g];
+            } else {
+                gi.gname.ptr = const_cast<char *>(sidText[charset[g]]);
+                gi.gname.impl = charset[g];
+            }
+            gi.encoding.code = codeOf[g];
+            if (!moreCodes.empty()) {
+                auto it = moreCodes.find(g);
+                if (it != moreCodes.end())
+                    gi.encoding.next = it->second;
+            }
+        }
     }
-    f->extraCodes.push_back({nullptr, code});
-    e->next = &f->extraCodes.back();
+    return &page[gid % kGlyphPage];
 }
 
 void Font::parseEncoding()
@@ -518,18 +555,17 @@ void Font::parseEncoding()
         for (int c = 0; c < 256; c++)
             if (names[c])
                 firstOf.emplace(names[c], 0);
-        for (uint32_t g = 1; g < nGlyphs; g++)
-            if (const char *n = glyphs[g].gname.ptr) {
-                auto it = firstOf.find(std::string_view(n));
-                if (it != firstOf.end() && it->second == 0)
-                    it->second = g;
-            }
+        for (uint32_t g = 1; g < nGlyphs; g++) {
+            auto it = firstOf.find(std::string_view(sidText[charset[g]]));
+            if (it != firstOf.end() && it->second == 0)
+                it->second = g;
+        }
         for (int c = 0; c < 256; c++) {
             if (!names[c])
                 continue;
             auto it = firstOf.find(names[c]);
             if (it->second != 0)
-                addCode(this, it->second, c);
+                addCode(it->second, c);
         }
         return;
     }
@@ -545,7 +581,7 @@ void Font::parseEncoding()
         need(pos, n, ErrEncoding, "codes");
         for (uint32_t i = 0; i < n; i++)
             if (i + 1 < nGlyphs)
-                addCode(this, i + 1, data[pos + i]);
+                addCode(i + 1, data[pos + i]);
         pos += n;
     } else if ((fmt & 0x7f) == 1) {
         need(pos, n * 2, ErrEncoding, "ranges");
@@ -554,7 +590,7 @@ void Font::parseEncoding()
             uint32_t first = data[pos + 2 * i], nLeft = data[pos + 2 * i + 1];
             for (uint32_t k = 0; k <= nLeft; k++, gid++)
                 if (gid < nGlyphs && first + k < 256)
-                    addCode(this, gid, (int32_t)(first + k));
+                    addCode(gid, (int32_t)(first + k));
         }
         pos += n * 2;
     } else {
@@ -569,7 +605,7 @@ void Font::parseEncoding()
             uint32_t s = (uint32_t)(data[pos + 1] << 8 | data[pos + 2]);
             for (uint32_t g = 0; g < nGlyphs; g++)
                 if (charset[g] == s) {
-                    addCode(this, g, code);
+                    addCode(g, code);
                     break;
                 }
         }
@@ -622,6 +658,9 @@ void Font::parse(const uint8_t *bytes, uint32_t length)
     data = bytes;
     len = length;
     pool.clear();
+    glyphPages.clear();
+    extraCodes.clear();
+    moreCodes.clear();
     cid = false;
     offCharset = 0;
     offEncoding = 0;
@@ -721,24 +760,11 @@ void Font::parse(const uint8_t *bytes, uint32_t length)
     }
     parseCharset();
 
-    // Glyph records.
-    glyphs.assign(nGlyphs, abfGlyphInfo{});
-    for (uint32_t g = 0; g < nGlyphs; g++) {
-        abfGlyphInfo &gi = glyphs[g];
-        abfInitGlyphInfo(&gi);
-        gi.tag = (uint16_t)g;
-        if (cid) {
-            gi.flags |= ABF_GLYPH_CID;
-            gi.cid = charset[g];
-            gi.iFD = fdselect[g];
-        } else {
-            gi.gname.ptr = const_cast<char *>(sidText[charset[g]]);
-            gi.gname.impl = charset[g];
-            gi.cid = 0;
-            gi.iFD = 0;
-        }
-    }
+    // The glyph records come later, page by page (glyph()).
+    glyphPages.clear();
+    glyphPages.resize((nGlyphs + kGlyphPage - 1) / kGlyphPage);
     extraCodes.clear();
+    moreCodes.clear();
     parseEncoding();
 
     top.FDArray.cnt = (int32_t)fds.size();

@@ -4,7 +4,9 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "abf.h"
@@ -79,9 +81,7 @@ struct Font {
     std::vector<FDInfo> fdinfo;
     std::vector<uint16_t> charset; // SID or CID per glyph
     std::vector<uint8_t> fdselect; // FD per glyph (CID-keyed)
-    std::vector<abfGlyphInfo> glyphs;
-    std::deque<abfEncoding> extraCodes;
-    std::vector<int16_t> codeOf; // first code per glyph (older reader)
+    std::vector<int16_t> codeOf; // first code per glyph, -1 unencoded
     std::deque<std::string> pool; // texts the records point into
     std::vector<char> stringText; // the String INDEX's texts, each ended by a zero
     std::vector<const char *> sidText; // text of every SID (standard + font)
@@ -97,6 +97,12 @@ struct Font {
     const char *sid(uint32_t s) const;
     // Glyph whose name is the text, -1 when none.
     int32_t glyphByName(const char *name) const;
+    // The record of glyph gid (tag, name or CID and font dictionary, codes),
+    // made from the charset, FDSelect and encoding read by parse when a glyph
+    // of its page is first asked for, so that reading a font of 65,535 glyphs
+    // makes none. Valid until the next parse or the font's end; null for a
+    // gid past the glyphs or without memory for the page.
+    abfGlyphInfo *glyph(uint32_t gid);
 
   private:
     Index readIndex(uint32_t pos, const char *what);
@@ -109,6 +115,14 @@ struct Font {
     char *keep(const char *p, size_t n);
     abfString sidString(double v);
     void need(uint32_t pos, uint32_t n, int code, const char *what) const;
+    void addCode(uint32_t gid, int32_t code);
+
+    // Glyph records by pages of kGlyphPage glyphs, each made on demand.
+    static constexpr uint32_t kGlyphPage = 256;
+    std::vector<std::unique_ptr<abfGlyphInfo[]>> glyphPages;
+    // Codes of a glyph after its first (codeOf), chained; rare.
+    std::deque<abfEncoding> extraCodes;
+    std::unordered_map<uint32_t, abfEncoding *> moreCodes;
 
     // Raw top-dictionary offsets.
     int64_t offCharset = 0, offEncoding = 0, offCharStrings = -1, offFDArray = -1,

@@ -221,7 +221,9 @@ cffGlyphInfo *cffGetGlyphInfo(cffCtx h, uint16_t gid, cffPathCallbacks *pcb)
     a.mcb.direct_ctx = &a.met;
     abfGlyphCallbacks cb = {&a, nullptr, nullptr, nullptr, aWidth, aMove, aLine, aCurve,
                             aStem, aFlex, nullptr, nullptr, nullptr};
-    abfGlyphInfo *info = &h->font.glyphs[gid];
+    abfGlyphInfo *info = h->font.glyph(gid);
+    if (!info)
+        return nullptr;
     a.mcb.beg(&a.mcb, info);
     if (a.pcb->newpath)
         a.pcb->newpath(a.ctx);
@@ -257,9 +259,9 @@ void cffGetGlyphOrg(cffCtx h, uint16_t gid, uint16_t *id, int16_t *code, int16_t
     if (h && gid < h->font.nGlyphs) {
         i = h->font.charset[gid];
         c = h->font.codeOf[gid];
-        const abfEncoding *e = h->font.glyphs[gid].encoding.next;
-        for (; e; e = e->next)
-            n++;
+        if (const abfGlyphInfo *gi = h->font.glyph(gid))
+            for (const abfEncoding *e = gi->encoding.next; e; e = e->next)
+                n++;
     }
     if (id) *id = i;
     if (code) *code = c;

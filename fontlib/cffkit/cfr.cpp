@@ -248,7 +248,11 @@ int cfrEndFont(cfrCtx h)
 
 static int oneGlyph(cfrCtx h, uint32_t gid, abfGlyphCallbacks *cb)
 {
-    abfGlyphInfo *info = &h->font.glyphs[gid];
+    abfGlyphInfo *info = h->font.glyph(gid);
+    if (!info) {
+        h->lastErr = cfrErrStr(cfrErrNoMemory);
+        return cfrErrNoMemory;
+    }
     cb->info = info;
     int r = cb->beg ? cb->beg(cb, info) : ABF_CONT_RET;
     if (r == ABF_SKIP_RET)
@@ -296,9 +300,9 @@ int cfrGetGlyphByTag(cfrCtx h, uint16_t tag, abfGlyphCallbacks *glyph_cb)
 
 const abfGlyphInfo *cfrGlyphInfoByTag(cfrCtx h, uint16_t tag)
 {
-    if (!h || !h->begun || tag >= h->font.nGlyphs)
+    if (!h || !h->begun)
         return nullptr;
-    return &h->font.glyphs[tag];
+    return h->font.glyph(tag);
 }
 
 int32_t cfrEncodingId(cfrCtx h)

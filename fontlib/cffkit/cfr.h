@@ -63,8 +63,9 @@ int cfrIterateGlyphs(cfrCtx h, abfGlyphCallbacks *glyph_cb);
 int cfrGetGlyphByTag(cfrCtx h, uint16_t tag, abfGlyphCallbacks *glyph_cb);
 // The glyph information of one glyph as the font's charset and FDSelect give
 // it (name or CID, font dictionary), without running its charstring; null
-// without a begun font or for a tag beyond the glyph count. Valid until
-// cfrEndFont.
+// without a begun font, for a tag beyond the glyph count, or without memory
+// (the records are made a page of glyphs at a time, when first asked for).
+// Valid until cfrEndFont.
 const abfGlyphInfo *cfrGlyphInfoByTag(cfrCtx h, uint16_t tag);
 // Glyphs may be passed again (the reader keeps no per-glyph state; kept for
 // the clients' sequence).
