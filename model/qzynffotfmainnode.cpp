@@ -53,6 +53,14 @@ QZYNffOTFMainNode::QZYNffOTFMainNode(SfntData *data, QZYNffNode *parent, const c
 {
     m_uni2Index = int(QZYNff::NoIndex);
     m_uni4Index = int(QZYNff::NoIndex);
+    invalidateChildNodes();
+    m_modifiedMark = false;
+}
+
+bool QZYNffOTFMainNode::pointBuffers() const
+{
+    if (m_labels)
+        return true;
     m_labels = static_cast<int16_t *>(zynmalloc(PointBufferSize * sizeof(int16_t)));
     m_x = static_cast<float *>(zynmalloc(PointBufferSize * sizeof(float)));
     m_y = static_cast<float *>(zynmalloc(PointBufferSize * sizeof(float)));
@@ -61,9 +69,9 @@ QZYNffOTFMainNode::QZYNffOTFMainNode(SfntData *data, QZYNffNode *parent, const c
         fifa(&m_labels);
         fifa(&m_x);
         fifa(&m_y);
+        return false;
     }
-    invalidateChildNodes();
-    m_modifiedMark = false;
+    return true;
 }
 
 QZYNffOTFMainNode::~QZYNffOTFMainNode()
@@ -1177,7 +1185,7 @@ bool QZYNffOTFMainNode::ftXYK(unsigned glyph, int pixelWidth, int pixelHeight, d
 {
     m_pointCount = 0;
     FT_Face face = ftFace();
-    if (!face || !m_labels)
+    if (!face || !pointBuffers())
         return false;
     const FT_Int32 flags = hinted ? 0x8008 : 0x800A;
     if (pixelWidth == 0)
@@ -1300,7 +1308,7 @@ bool QZYNffOTFMainNode::uglOutline(unsigned glyph, int mode, int &count, const f
     labels = nullptr;
     autohinting = 0;
     QZYNffUGLNode *u = qobject_cast<QZYNffUGLNode *>(uglNode());
-    if (!u || !m_labels)
+    if (!u || !pointBuffers())
         return false;
     int16_t n = 0;
     if (!u->loadOutline(int32_t(glyph), mode, PointBufferSize, n, m_x, m_y, m_labels, autohinting)) {

@@ -112,13 +112,15 @@ public:
     bool glyphNamesBuilt() const { return m_namesBuilt; }
     bool unicodeBuilt() const { return m_unicodeBuilt; }
 
-    // Outline load buffers: every load overwrites them.
+    // Outline load buffers: every load overwrites them. They are made when
+    // first asked for (a collection's fonts whose outlines are never loaded
+    // make none); null without memory.
     static constexpr int PointBufferSize = 30000;
     int16_t pointCount() const { return m_pointCount; }
     void setPointCount(int16_t n) { m_pointCount = n; }
-    int16_t *pointLabels() const { return m_labels; }
-    float *pointX() const { return m_x; }
-    float *pointY() const { return m_y; }
+    int16_t *pointLabels() const { return pointBuffers() ? m_labels : nullptr; }
+    float *pointX() const { return pointBuffers() ? m_x : nullptr; }
+    float *pointY() const { return pointBuffers() ? m_y : nullptr; }
 
     // The FreeType face of the font as stored on disk, none until opened.
     FT_Face face() const { return m_face; }
@@ -273,10 +275,12 @@ private:
     // order, the first mapping of each code only.
     std::vector<std::pair<uint32_t, uint16_t>> m_uni2Lookup;
     std::vector<std::pair<uint32_t, uint16_t>> m_uni4Lookup;
+    // Makes the outline load buffers unless made; false without memory.
+    bool pointBuffers() const;
     int16_t m_pointCount = 0;
-    int16_t *m_labels = nullptr;
-    float *m_x = nullptr;
-    float *m_y = nullptr;
+    mutable int16_t *m_labels = nullptr;
+    mutable float *m_x = nullptr;
+    mutable float *m_y = nullptr;
     FT_Face m_face = nullptr;
     SfntData *m_data;
     bool m_modifiedMark = false;
