@@ -115,8 +115,16 @@ std::vector<std::string> sweep(const OracleFont &f, Road road, int *swept)
             unionOff = false;
             compare(r0, g.fill, &sd0, &ab);
         }
-        // a status keeps the input: allowed, but counted
-        const bool bad = st != 0 || sd > 0.005 * g.area + sd0 || (g.counters >= 0 && cn != g.counters);
+        // a status keeps the input: allowed, but counted.  A counter of the
+        // result that touches its outer contour at a point may stand for a
+        // notch of the fill whose neck is below a unit of the body of
+        // 15000 (NotoSansCJK Bold cid29248: 0.16 units there) or that the
+        // flattened curves of the fill leave open (Regular cid05760, whose
+        // curve crosses the corner by 0.002 units there).
+        const bool countsOff =
+            g.counters >= 0 && cn != g.counters &&
+            !(st == 0 && cn > g.counters && cn - pinched(r, 0.5 * f.upem / 15000.) <= g.counters);
+        const bool bad = st != 0 || sd > 0.005 * g.area + sd0 || countsOff;
         if (bad) {
             failed.push_back(g.name);
             std::printf("union %s %s: status %d, symmetric difference %.1f of %.1f (conversion %.1f), counters %d of %d\n",
@@ -138,11 +146,6 @@ struct SweepCase {
     int number;  // font of a collection
     Road road;
     int shard, shards, most;
-    // Glyphs that still fail there: an extra counter where a contour comes
-    // within a unit of the body of 15000 of itself without crossing, so
-    // that the union takes the notch it closes for a counter (CJK cid05760,
-    // cid29248).
-    std::vector<std::string> known;
 };
 
 void PrintTo(const SweepCase &c, std::ostream *os)
@@ -181,16 +184,14 @@ TEST_P(UnionSweep, EveryMultiContourAndCompositeGlyph)
     const std::vector<std::string> failed = sweep(f, c.road, &swept);
     std::printf("%s %s: %d glyphs swept, %d failures\n", c.label, roadName[c.road], swept, (int)failed.size());
     EXPECT_GT(swept, c.most > 0 ? c.most - 5 : 200);
-    for (const std::string &n : failed)
-        EXPECT_NE(std::find(c.known.begin(), c.known.end(), n), c.known.end()) << n;
+    for (const std::string &n : failed) ADD_FAILURE() << n;
 }
 
 // The cases of a face and a road: one per shard.
-std::vector<SweepCase> shardsOf(const char *label, const char *file, Road road, int shards,
-                                const std::vector<std::string> &known = {})
+std::vector<SweepCase> shardsOf(const char *label, const char *file, Road road, int shards)
 {
     std::vector<SweepCase> v;
-    for (int i = 0; i < shards; ++i) v.push_back({label, file, 0, road, i, shards, 0, known});
+    for (int i = 0; i < shards; ++i) v.push_back({label, file, 0, road, i, shards, 0});
     return v;
 }
 
@@ -220,9 +221,9 @@ std::vector<SweepCase> sweepCases()
           shardsOf("FreeMono", "FreeMono.otf", BE, 4), shardsOf("FreeMonoBold", "FreeMonoBold.otf", BE, 4),
           shardsOf("FreeMonoOblique", "FreeMonoOblique.otf", BE, 4),
           shardsOf("FreeMonoBoldOblique", "FreeMonoBoldOblique.otf", BE, 4),
-          std::vector<SweepCase>{{"NotoSansCJK", "NotoSansCJK-Regular.ttc", 0, BE, 0, 64, 0, {"cid05760"}},
-                                 {"NotoSansCJKBold", "NotoSansCJK-Bold.ttc", 0, BE, 0, 64, 0, {"cid29248"}},
-                                 {"NotoSansCJK", "NotoSansCJK-Regular.ttc", 0, BE, 0, 1, 100, {}}}})
+          std::vector<SweepCase>{{"NotoSansCJK", "NotoSansCJK-Regular.ttc", 0, BE, 0, 64, 0},
+                                 {"NotoSansCJKBold", "NotoSansCJK-Bold.ttc", 0, BE, 0, 64, 0},
+                                 {"NotoSansCJK", "NotoSansCJK-Regular.ttc", 0, BE, 0, 1, 100}}})
         all.insert(all.end(), v.begin(), v.end());
     return all;
 }
@@ -369,6 +370,20 @@ TEST(UnionFill, ContoursOfBothSensesOverlapping)
     });
 }
 
+// The glyph's outline united with itself on the Bezier road: the result
+// as rings, the symmetric difference of its fill from the nonzero fill of
+// the input in *sd and the input's area in *area.
+std::vector<Ring> uniteBe(const OracleGlyph &g, int upem, int32_t *st, int *nc, double *sd, double *area)
+{
+    const std::vector<Ring> in = flatten(g.be, true);
+    double self = 0, ra = 0;
+    compare(in, in, &self, area, true);
+    std::vector<Ring> r = unite(g, BE, upem, st, nc);
+    *sd = 0;
+    if (*st == 0) compare(r, in, sd, &ra, true);
+    return r;
+}
+
 // A counter of two curves between the same two points (the eye of
 // DejaVu's U+2695), in an outer contour that another part overlaps: the
 // pieces mapped back to Bezier curves take the counter's own curves, one
@@ -385,15 +400,11 @@ TEST(UnionFill, CounterOfTwoCurvesBetweenTheSamePoints)
     const float eye[][3] = {{12, 3000, 5000}, {14, 4000, 6500}, {14, 6000, 6500}, {13, 7000, 5000},
                             {14, 6000, 3500}, {14, 4000, 3500}, {13, 3000, 5000}};
     for (const auto &e : eye) g.be.add((int16_t)e[0], e[1], e[2]);
-    const std::vector<Ring> in = flatten(g.be, true);
-    double self = 0, area = 0;
-    compare(in, in, &self, &area, true);
     int32_t st = 0;
     int nc = 0;
-    std::vector<Ring> r = unite(g, BE, 10000, &st, &nc);
+    double sd = 0, area = 0;
+    std::vector<Ring> r = uniteBe(g, 10000, &st, &nc, &sd, &area);
     ASSERT_EQ(st, 0);
-    double sd = 0, ra = 0;
-    compare(r, in, &sd, &ra, true);
     EXPECT_LE(sd, 1e-4 * area);
     EXPECT_EQ(counters(r), 1);
 }
@@ -434,6 +445,37 @@ TEST(UnionFill, NoLoopLostWhereAContourCrossesItself)
         double sd = 0, ra = 0;
         compare(r, in, &sd, &ra, true);
         EXPECT_LE(sd, 5e-3 * area);
+    }
+}
+
+// A corner that comes within a unit of the body of 15000 of a curve of
+// its own contour without crossing it (the notch of NotoSansCJK Bold
+// cid29248, 0.011 units at 1000 units per em): the union's points are
+// whole units there, so the neck closes to a point, and the notch comes
+// back as a counter touching the contour or as a notch; the fill is the
+// input's, status 0. With the corner 0.3 units away the outline comes back
+// unchanged.
+TEST(UnionFill, CornerNearItsOwnCurve)
+{
+    for (float dx : {0.f, 0.3f}) {
+        const float pts[][3] = {{12, 670, 338}, {14, 774, 409}, {14, 792, 525}, {13, 796, 715},
+                                {13, 845, 715}, {14, 841, 526}, {14, 837, 460}, {13, 827, 443},
+                                {14, 820, 432}, {14, 813, 430}, {13, 803, 430}, {14, 791, 430},
+                                {14, 774, 430}, {13, 752 + dx, 433}, {14, 766, 407}, {14, 775, 368},
+                                {13, 776, 340}, {13, 670, 338}};
+        OracleGlyph g;
+        g.name = "corner near its own curve";
+        for (const auto &p : pts) g.be.add((int16_t)p[0], p[1], p[2]);
+        int32_t st = 0;
+        int nc = 0;
+        double sd = 0, area = 0;
+        std::vector<Ring> r = uniteBe(g, 1000, &st, &nc, &sd, &area);
+        ASSERT_EQ(st, 0) << dx;
+        EXPECT_LE(sd, dx > 0 ? 1e-6 * area : 5e-3 * area) << dx;
+        EXPECT_EQ(counters(r) - pinched(r, 0.5 * 1000 / 15000.), 0) << dx;
+        if (dx > 0) {
+            EXPECT_EQ(nc, 1);
+        }
     }
 }
 
