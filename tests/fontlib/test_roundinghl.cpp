@@ -114,9 +114,8 @@ TEST_P(RoundingThenHiddenLines, EveryGlyph)
     ASSERT_EQ(f.glyphs.size(), rounded.size());
     // Where the union still gives up: two telephone glyphs whose rounded
     // contours run along one tiny loop again and again and meet one another
-    // many deep at one place, and an ezh whose loops the combination cannot
-    // unite without losing one.
-    const std::vector<std::string> refused = {"uni260E", "uni260F", "uni1d23"};
+    // many deep at one place.
+    const std::vector<std::string> refused = {"uni260E", "uni260F"};
     // Where the union still lies off the nonzero fill: windings of two and
     // more of one sense where the other overlaps them (a mahjong tile,
     // Bengali conjuncts whose rounded contours wind up to 40 times),

@@ -411,8 +411,9 @@ TEST(UnionFill, CounterOfTwoCurvesBetweenTheSamePoints)
 
 // A contour crossing itself (FreeSerif's U+1D23 after Rounding) whose two
 // loops the combination united into the smaller one alone, 87 % of the
-// area lost, with status 0: a union that cannot hold both of its operands
-// is refused, never given.
+// area lost, with status 0, and later refused: a loop left between two
+// crossings of segments two apart is split off too, and the union is its
+// nonzero fill.
 TEST(UnionFill, NoLoopLostWhereAContourCrossesItself)
 {
     const float pts[][3] = {
@@ -441,11 +442,10 @@ TEST(UnionFill, NoLoopLostWhereAContourCrossesItself)
     int32_t st = 0;
     int nc = 0;
     std::vector<Ring> r = unite(g, BE, 1000, &st, &nc);
-    if (st == 0) {
-        double sd = 0, ra = 0;
-        compare(r, in, &sd, &ra, true);
-        EXPECT_LE(sd, 5e-3 * area);
-    }
+    ASSERT_EQ(st, 0);
+    double sd = 0, ra = 0;
+    compare(r, in, &sd, &ra, true);
+    EXPECT_LE(sd, 5e-3 * area);
 }
 
 // A corner that comes within a unit of the body of 15000 of a curve of
@@ -454,10 +454,12 @@ TEST(UnionFill, NoLoopLostWhereAContourCrossesItself)
 // whole units there, so the neck closes to a point, and the notch comes
 // back as a counter touching the contour or as a notch; the fill is the
 // input's, status 0. With the corner 0.3 units away the outline comes back
-// unchanged.
+// unchanged. Pushed 0.02 to 3 units across the curve, the corner leaves a
+// loop of the piece between its two crossings (refused, status 1, while
+// the two were not taken for a crossing).
 TEST(UnionFill, CornerNearItsOwnCurve)
 {
-    for (float dx : {0.f, 0.3f}) {
+    for (float dx : {0.f, 0.3f, -0.02f, -0.3f, -3.f}) {
         const float pts[][3] = {{12, 670, 338}, {14, 774, 409}, {14, 792, 525}, {13, 796, 715},
                                 {13, 845, 715}, {14, 841, 526}, {14, 837, 460}, {13, 827, 443},
                                 {14, 820, 432}, {14, 813, 430}, {13, 803, 430}, {14, 791, 430},
@@ -499,3 +501,4 @@ TEST(UnionFill, DejaVuSansMonoStar)
 
 } // namespace test_unionsweep
 } // namespace
+
