@@ -588,8 +588,9 @@ bool selfmeet(integer c, integer &fa, integer &fb)
     // pushed across a curve of its own contour leaves a loop of the piece
     // between after the first split).
     auto across = [&](integer a, integer b) {
+        // (a crossing inside both lies inside both boxes)
         const segboxrec &s = sbox(a), &t = sbox(b);
-        if (!boxmeet(s.xmn, s.xmx, t.xmn, t.xmx, s.ymn, s.ymx, t.ymn, t.ymx)) return false;
+        if (!(s.xmn < t.xmx && t.xmn < s.xmx && s.ymn < t.ymx && t.ymn < s.ymx)) return false;
         intersect(a, c, b, c, &np, xp, yp, db, kpk, kpu, kpi, &igr);
         for (integer k = 0; k < np; ++k)
             if ((kpk[k] == 1 || kpk[k] == 5) && kpu[k] == 0 && kpu[6 + k] == 0) {
