@@ -384,6 +384,22 @@ std::vector<Ring> uniteBe(const OracleGlyph &g, int upem, int32_t *st, int *nc, 
     return r;
 }
 
+// The glyph united with itself on the Bezier road: status 0, its fill
+// within tol of the input's area from the nonzero fill of the input, and
+// cn counters (-1: not checked).
+void expectUnion(const OracleGlyph &g, int upem, double tol, int cn)
+{
+    int32_t st = 0;
+    int nc = 0;
+    double sd = 0, area = 0;
+    std::vector<Ring> r = uniteBe(g, upem, &st, &nc, &sd, &area);
+    ASSERT_EQ(st, 0) << g.name;
+    EXPECT_LE(sd, tol * area) << g.name;
+    if (cn >= 0) {
+        EXPECT_EQ(counters(r), cn) << g.name;
+    }
+}
+
 // A counter of two curves between the same two points (the eye of
 // DejaVu's U+2695), in an outer contour that another part overlaps: the
 // pieces mapped back to Bezier curves take the counter's own curves, one
@@ -400,13 +416,7 @@ TEST(UnionFill, CounterOfTwoCurvesBetweenTheSamePoints)
     const float eye[][3] = {{12, 3000, 5000}, {14, 4000, 6500}, {14, 6000, 6500}, {13, 7000, 5000},
                             {14, 6000, 3500}, {14, 4000, 3500}, {13, 3000, 5000}};
     for (const auto &e : eye) g.be.add((int16_t)e[0], e[1], e[2]);
-    int32_t st = 0;
-    int nc = 0;
-    double sd = 0, area = 0;
-    std::vector<Ring> r = uniteBe(g, 10000, &st, &nc, &sd, &area);
-    ASSERT_EQ(st, 0);
-    EXPECT_LE(sd, 1e-4 * area);
-    EXPECT_EQ(counters(r), 1);
+    expectUnion(g, 10000, 1e-4, 1);
 }
 
 // A contour crossing itself (FreeSerif's U+1D23 after Rounding) whose two
@@ -436,16 +446,7 @@ TEST(UnionFill, NoLoopLostWhereAContourCrossesItself)
     OracleGlyph g;
     g.name = "uni1D23 rounded";
     for (const auto &p : pts) g.be.add((int16_t)p[0], p[1], p[2]);
-    const std::vector<Ring> in = flatten(g.be, true);
-    double self = 0, area = 0;
-    compare(in, in, &self, &area, true);
-    int32_t st = 0;
-    int nc = 0;
-    std::vector<Ring> r = unite(g, BE, 1000, &st, &nc);
-    ASSERT_EQ(st, 0);
-    double sd = 0, ra = 0;
-    compare(r, in, &sd, &ra, true);
-    EXPECT_LE(sd, 5e-3 * area);
+    expectUnion(g, 1000, 5e-3, -1);
 }
 
 // A corner that comes within a unit of the body of 15000 of a curve of
@@ -479,6 +480,43 @@ TEST(UnionFill, CornerNearItsOwnCurve)
             EXPECT_EQ(nc, 1);
         }
     }
+}
+
+// A counter held by its outer contour that Rounding grew across it (the
+// rounded FreeSerif Cyrillic Cherv_abkhazskij: a sliver of 566 units² of
+// the counter lies below the outer contour's bottom): the nonzero fill
+// keeps that sliver (0 - 1), which the outer contour less its counter lost
+// (0.55 % of the area), and the counter.
+TEST(UnionFill, CounterGrownAcrossTheContourHoldingIt)
+{
+    const float pts[][3] = {
+        {12, 700.46, 419.072}, {13, 295.442, 421.226}, {14, 287.672, 421.268}, {14, 297.102, 434.022},
+        {15, 298.102, 441.727}, {14, 298.992, 448.593}, {14, 298.074, 455.849}, {15, 300.761, 462.229},
+        {14, 317.575, 502.147}, {14, 317.197, 521.75}, {15, 344.163, 558.988}, {14, 362.305, 584.041},
+        {14, 385.548, 605.889}, {15, 413.252, 619.979}, {14, 440.002, 633.585}, {14, 470.078, 639.899},
+        {15, 500, 640}, {14, 575.712, 640.257}, {14, 632.817, 602.018}, {15, 669.007, 536.979},
+        {14, 685.631, 507.102}, {14, 696.583, 473.958}, {15, 703.132, 440.484}, {14, 703.769, 437.23},
+        {14, 707.844, 419.033}, {15, 700.46, 419.072}, {12, 174.955, 386.452}, {14, 175.089, 367.942},
+        {14, 172.988, 349.532}, {15, 173, 331}, {14, 173, 132}, {14, 304, -13}, {13, 500, -13},
+        {14, 581.973, -12.781}, {14, 668.324, 12.621}, {15, 731.78, 65.758}, {14, 740.681, 73.211},
+        {14, 789.045, 109.498}, {15, 769.431, 125.848}, {14, 754.503, 138.292}, {14, 733.494, 106.084},
+        {15, 722.953, 98.417}, {14, 667.609, 58.158}, {14, 603.327, 30.764}, {15, 534, 31}, {14, 435, 31},
+        {14, 287, 91}, {13, 287, 331}, {13, 294.193, 384.899}, {14, 466.618, 536.986},
+        {14, 658.341, 230.966}, {15, 821.042, 388.84}, {14, 829.847, 397.384}, {14, 800.261, 476.886},
+        {15, 796.16, 486.042}, {14, 740.383, 610.56}, {14, 637.999, 676.446}, {15, 500, 676},
+        {14, 397.475, 675.669}, {14, 310.034, 636.639}, {15, 245.166, 557.016}, {14, 224.98, 532.238},
+        {14, 204.975, 503.927}, {15, 197.566, 472.271}, {14, 194.891, 460.844}, {14, 188.178, 428.095},
+        {15, 176.97, 421.345}, {14, 166.989, 415.333}, {14, 104.361, 426.669}, {15, 91.508, 429.985},
+        {14, 71.835, 435.062}, {14, 52.663, 449.929}, {15, 54, 472}, {14, 54, 507}, {14, 114, 524},
+        {13, 114, 562}, {14, 114, 584}, {14, 101, 603}, {13, 76, 603}, {14, 39, 603}, {14, 20, 557},
+        {13, 20, 509}, {14, 19.622, 477.601}, {14, 25.151, 446.532}, {15, 52.093, 427.063},
+        {14, 65.117, 417.653}, {14, 78.689, 412.768}, {15, 94.161, 408.216}, {14, 120.879, 400.356},
+        {14, 148.104, 393.89}, {15, 174.955, 386.452}
+    };
+    OracleGlyph g;
+    g.name = "Cherv_abkhazskij rounded";
+    for (const auto &p : pts) g.be.add((int16_t)p[0], p[1], p[2]);
+    expectUnion(g, 1000, 2.5e-3, 1);
 }
 
 // DejaVuSansMono U+272C (a star with a counter in its counter) lost its
