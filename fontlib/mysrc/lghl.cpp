@@ -836,6 +836,11 @@ public:
             return true;
         }
         if (!combine(head, u, 1, out)) return false;
+        // A tree at an odd depth (a counter held by a contour of the other
+        // sense, with the islands it holds) stands for where its holder is
+        // empty: what its islands cover, twice or beyond it, winds once or
+        // more more than the holder and is filled, outside that part.
+        if (depth % 2 != 0) return true;
         // Where what it holds reaches out of h (a counter grown across its
         // outer contour), the outline winds the held contours' way there
         // (0 - 1): a part of their sense, into over when given (where it

@@ -345,7 +345,9 @@ TEST(UnionFill, CountersTouchingNestedAndOutOfOrder)
 // Contours of both senses that overlap, as Rounding leaves them: a counter
 // grown over its outer contour, two counters grown over each other, dots
 // grown over their tile and over each other, islands grown over each other
-// in a counter that another part crosses (a domino), a counter lying in
+// in a counter (where they overlap the winding is 2, filled, not a part of
+// the counter's hole) and in a counter that another part crosses (a
+// domino), a counter lying in
 // another counter over its island (a mahjong tile); and a counter
 // touching the contour that holds it at a point inside one of its pieces. On every road
 // the union is the nonzero fill of the input (within 0.01 %; the windings
@@ -365,6 +367,8 @@ TEST(UnionFill, ContoursOfBothSensesOverlapping)
          {sq(0, 0, 10000, false), sq(1000, 1000, 5000), sq(3000, 3000, 5000), sq(4000, 4000, 7000)}, 0, -1},
         {"a counter's island and a second counter inside the first, over the island",
          {sq(0, 0, 10000), sq(500, 500, 9000, false), sq(3000, 3000, 4000), sq(2000, 4000, 3000, false)}, 0, -1},
+        {"two islands overlapping each other in a counter",
+         {square, sq(1000, 1000, 8000, false), sq(2000, 2000, 4000), sq(4000, 4000, 4000)}, 0, 1},
         {"counter touching its outer contour inside a piece",
          {square, {{5000, 0}, {3000, 3000}, {7000, 3000}}, sq(9000, 9000, 2000)}, 100e6 - 6e6 + 3e6, 1},
     });
