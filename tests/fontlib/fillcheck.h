@@ -245,7 +245,8 @@ inline int winding(const std::vector<Ring> &rs, double px, double py)
 
 // Whether ring a of a clean outline is a counter, a hole of its nonzero
 // fill: its enclosed side is empty next to its longest piece while the
-// other side is filled.
+// other side is filled; a sliver of less than a hundredth of a square unit
+// is none (as the oracle counts).
 inline bool isCounter(const std::vector<Ring> &rs, size_t a)
 {
     const Ring &r = rs[a];
@@ -257,7 +258,7 @@ inline bool isCounter(const std::vector<Ring> &rs, size_t a)
         const double l = std::hypot(q.first - p.first, q.second - p.second);
         if (l > best) best = l, at = i;
     }
-    if (ar == 0 || best == 0) return false;
+    if (std::fabs(ar) < 0.02 || best == 0) return false;
     auto p = r[at], q = r[(at + 1) % r.size()];
     const double mx = (p.first + q.first) / 2, my = (p.second + q.second) / 2;
     // the left normal, towards the enclosed side of a counter-clockwise ring
