@@ -584,6 +584,27 @@ bool selfmeet(integer c, integer &fa, integer &fb)
     bool finite = true;
     for (integer j = f; j <= l && finite; ++j)
         finite = std::isfinite(sbox(j).xmn) && std::isfinite(sbox(j).xmx);
+    // Segments two apart meet only where they cross inside both (a corner
+    // pushed across a curve of its own contour leaves a loop of the piece
+    // between after the first split).
+    auto across = [&](integer a, integer b) {
+        // (a crossing inside both lies inside both boxes)
+        const segboxrec &s = sbox(a), &t = sbox(b);
+        if (!(s.xmn < t.xmx && t.xmn < s.xmx && s.ymn < t.ymx && t.ymn < s.ymx)) return false;
+        intersect(a, c, b, c, &np, xp, yp, db, kpk, kpu, kpi, &igr);
+        for (integer k = 0; k < np; ++k)
+            if ((kpk[k] == 1 || kpk[k] == 5) && kpu[k] == 0 && kpu[6 + k] == 0) {
+                fa = a;
+                fb = b;
+                return true;
+            }
+        return false;
+    };
+    if (finite)
+        for (integer a = f; a <= l; ++a) {
+            const integer b = a + 2 <= l ? a + 2 : a + 2 - (l - f + 1);
+            if (across(std::min(a, b), std::max(a, b))) return true;
+        }
     if (l - f < 40 || !finite) {
         for (integer a = f; a <= l; ++a)
             for (integer b = a + 3; b <= l && b - a <= span; ++b)

@@ -773,6 +773,7 @@ public:
             if (!placed) passes.push_back({i});
         }
         out = Part();
+        std::vector<integer> pending;
         for (size_t s = 0; s < passes.size(); ++s) {
             Part pass;
             pass.xn = pass.yn = 1e30f;
@@ -785,9 +786,20 @@ public:
                 pass.yx = std::max(pass.yx, parts[j].yx);
             }
             if (s == 0) out = pass;
-            else if (!combine(out, pass, 3, out)) return false;
+            else if (!combine(out, pass, 3, out)) pending.insert(pending.end(), passes[s].begin(), passes[s].end());
         }
-        return true;
+        // A pass that would not unite goes in part by part, a part that
+        // would not in a later round, once the others are in.
+        for (bool progress = true; !pending.empty() && progress;) {
+            progress = false;
+            std::vector<integer> left;
+            for (integer j : pending) {
+                if (combine(out, parts[j], 3, out)) progress = true;
+                else left.push_back(j);
+            }
+            pending.swap(left);
+        }
+        return pending.empty();
     }
 
     // The fill of the tree below h as a clean part.  Where contours that h
@@ -824,6 +836,25 @@ public:
             return true;
         }
         if (!combine(head, u, 1, out)) return false;
+        // A tree at an odd depth (a counter held by a contour of the other
+        // sense, with the islands it holds) stands for where its holder is
+        // empty: what its islands cover, twice or beyond it, winds once or
+        // more more than the holder and is filled, outside that part.
+        if (depth % 2 != 0) return true;
+        // Where what it holds reaches out of h (a counter grown across its
+        // outer contour), the outline winds the held contours' way there
+        // (0 - 1): a part of their sense, into over when given (where it
+        // overlaps a tree of h's sense the windings cancel), else into out.
+        Part beyond;
+        if (combine(u, head, 1, beyond) && !beyond.k.empty()) {
+            if (over) {
+                over->push_back(beyond);
+            } else {
+                std::vector<Part> two{out, beyond};
+                Part both;
+                if (unite(two, both)) out = both;
+            }
+        }
         // Where two contours it holds overlap, the windings do not cancel
         // (1 - 1 - 1): that stays filled (a counter grown into two halves;
         // where that cannot be built, it stays empty as before).
@@ -907,6 +938,9 @@ public:
                 apart.push_back(q2);
             }
         }
+        if (unite(apart, out)) return true;
+        // (the parts the other way round meet in other pairs)
+        std::reverse(apart.begin(), apart.end());
         return unite(apart, out) || unite(both, out) || unite(all, out);
     }
 

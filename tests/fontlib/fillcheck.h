@@ -243,28 +243,58 @@ inline int winding(const std::vector<Ring> &rs, double px, double py)
     return w;
 }
 
-// Counters of a clean outline, as the holes of its nonzero fill: contours
-// whose enclosed side is empty next to their longest piece while the other
-// side is filled.
+// Whether ring a of a clean outline is a counter, a hole of its nonzero
+// fill: its enclosed side is empty next to its longest piece while the
+// other side is filled; a sliver of less than a hundredth of a square unit
+// is none (as the oracle counts).
+inline bool isCounter(const std::vector<Ring> &rs, size_t a)
+{
+    const Ring &r = rs[a];
+    double ar = 0, best = 0;
+    size_t at = 0;
+    for (size_t i = 0; i < r.size(); ++i) {
+        auto p = r[i], q = r[(i + 1) % r.size()];
+        ar += p.first * q.second - q.first * p.second;
+        const double l = std::hypot(q.first - p.first, q.second - p.second);
+        if (l > best) best = l, at = i;
+    }
+    if (std::fabs(ar) < 0.02 || best == 0) return false;
+    auto p = r[at], q = r[(at + 1) % r.size()];
+    const double mx = (p.first + q.first) / 2, my = (p.second + q.second) / 2;
+    // the left normal, towards the enclosed side of a counter-clockwise ring
+    const double e = std::min(0.01, best / 8), nx = -(q.second - p.second) / best * e,
+                 ny = (q.first - p.first) / best * e, s = ar > 0 ? 1 : -1;
+    return winding(rs, mx + s * nx, my + s * ny) == 0 && winding(rs, mx - s * nx, my - s * ny) != 0;
+}
+
+// Counters of a clean outline, as the holes of its nonzero fill.
 inline int counters(const std::vector<Ring> &rs)
 {
     int n = 0;
-    for (auto &r : rs) {
-        double a = 0, best = 0;
-        size_t at = 0;
-        for (size_t i = 0; i < r.size(); ++i) {
-            auto p = r[i], q = r[(i + 1) % r.size()];
-            a += p.first * q.second - q.first * p.second;
-            const double l = std::hypot(q.first - p.first, q.second - p.second);
-            if (l > best) best = l, at = i;
-        }
-        if (a == 0 || best == 0) continue;
-        auto p = r[at], q = r[(at + 1) % r.size()];
-        const double mx = (p.first + q.first) / 2, my = (p.second + q.second) / 2;
-        // the left normal, towards the enclosed side of a counter-clockwise ring
-        const double e = std::min(0.01, best / 8), nx = -(q.second - p.second) / best * e,
-                     ny = (q.first - p.first) / best * e, s = a > 0 ? 1 : -1;
-        n += winding(rs, mx + s * nx, my + s * ny) == 0 && winding(rs, mx - s * nx, my - s * ny) != 0;
+    for (size_t a = 0; a < rs.size(); ++a) n += isCounter(rs, a);
+    return n;
+}
+
+// Counters of the rings that touch another ring at a point (within tol of
+// one of its points).  Where a notch of a fill narrows to a neck below the
+// resolution of the union (its points are whole units of the body of
+// 15000) or of the flattened curves of shapely's fill, the fill has there
+// a counter touching its outer contour or a notch, as the rounding falls:
+// the same fill, counted otherwise.
+inline int pinched(const std::vector<Ring> &rs, double tol)
+{
+    int n = 0;
+    for (size_t a = 0; a < rs.size(); ++a) {
+        if (!isCounter(rs, a)) continue;
+        bool touch = false;
+        for (size_t b = 0; b < rs.size() && !touch; ++b)
+            for (size_t i = 0; b != a && i < rs[a].size() && !touch; ++i)
+                for (const auto &q : rs[b])
+                    if (std::hypot(rs[a][i].first - q.first, rs[a][i].second - q.second) <= tol) {
+                        touch = true;
+                        break;
+                    }
+        n += touch;
     }
     return n;
 }

@@ -112,22 +112,17 @@ TEST_P(RoundingThenHiddenLines, EveryGlyph)
     if (velmotest::readFile(in) != lines) ASSERT_TRUE(velmotest::writeFile(in, lines));
     const OracleFont f = oracle(key, in, "--outlines");
     ASSERT_EQ(f.glyphs.size(), rounded.size());
-    // Where the union still gives up: two telephone glyphs whose rounded
+    // Where the union still gives up: a telephone glyph whose rounded
     // contours run along one tiny loop again and again and meet one another
-    // many deep at one place, and an ezh whose loops the combination cannot
-    // unite without losing one.
-    const std::vector<std::string> refused = {"uni260E", "uni260F", "uni1d23"};
+    // many deep at one place.
+    const std::vector<std::string> refused = {"uni260F"};
     // Where the union still lies off the nonzero fill: windings of two and
-    // more of one sense where the other overlaps them (a mahjong tile,
-    // Bengali conjuncts whose rounded contours wind up to 40 times),
-    // counters that come out otherwise where contours meet many deep, and
-    // glyphs whose symmetric difference of the two senses cannot be built
-    // (the union of all parts stands in for it).
-    const std::vector<std::string> offKnown = {
-        "Cherv_abkhazskij", "Cherv_abkhazskij_otcherknutyj", "blackmahjong", "bn_c_ca", "bn_sh_mlm_ca",
-        "sa_gur", "sha_gur", "slot.f8c8", "uni0362", "uni06e9", "uni2328", "uni239a", "uni2468", "uni261F",
-        "uni2752"
-    };
+    // more of one sense where the other overlaps them (Bengali conjuncts
+    // whose rounded contours wind up to 40 times), counters that come out
+    // otherwise where contours meet many deep, and glyphs whose symmetric
+    // difference of the two senses cannot be built (the union of all parts
+    // stands in for it).
+    const std::vector<std::string> offKnown = {"bn_c_ca", "slot.f8c8", "uni0362", "uni06e9", "uni261F", "uni2752"};
     int failed = 0, off = 0;
     std::string offNames;
     // one rounded glyph combined by op into *r: the status

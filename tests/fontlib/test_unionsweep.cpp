@@ -115,8 +115,16 @@ std::vector<std::string> sweep(const OracleFont &f, Road road, int *swept)
             unionOff = false;
             compare(r0, g.fill, &sd0, &ab);
         }
-        // a status keeps the input: allowed, but counted
-        const bool bad = st != 0 || sd > 0.005 * g.area + sd0 || (g.counters >= 0 && cn != g.counters);
+        // a status keeps the input: allowed, but counted.  A counter of the
+        // result that touches its outer contour at a point may stand for a
+        // notch of the fill whose neck is below a unit of the body of
+        // 15000 (NotoSansCJK Bold cid29248: 0.16 units there) or that the
+        // flattened curves of the fill leave open (Regular cid05760, whose
+        // curve crosses the corner by 0.002 units there).
+        const bool countsOff =
+            g.counters >= 0 && cn != g.counters &&
+            !(st == 0 && cn > g.counters && cn - pinched(r, 0.5 * f.upem / 15000.) <= g.counters);
+        const bool bad = st != 0 || sd > 0.005 * g.area + sd0 || countsOff;
         if (bad) {
             failed.push_back(g.name);
             std::printf("union %s %s: status %d, symmetric difference %.1f of %.1f (conversion %.1f), counters %d of %d\n",
@@ -138,11 +146,6 @@ struct SweepCase {
     int number;  // font of a collection
     Road road;
     int shard, shards, most;
-    // Glyphs that still fail there: an extra counter where a contour comes
-    // within a unit of the body of 15000 of itself without crossing, so
-    // that the union takes the notch it closes for a counter (CJK cid05760,
-    // cid29248).
-    std::vector<std::string> known;
 };
 
 void PrintTo(const SweepCase &c, std::ostream *os)
@@ -181,16 +184,14 @@ TEST_P(UnionSweep, EveryMultiContourAndCompositeGlyph)
     const std::vector<std::string> failed = sweep(f, c.road, &swept);
     std::printf("%s %s: %d glyphs swept, %d failures\n", c.label, roadName[c.road], swept, (int)failed.size());
     EXPECT_GT(swept, c.most > 0 ? c.most - 5 : 200);
-    for (const std::string &n : failed)
-        EXPECT_NE(std::find(c.known.begin(), c.known.end(), n), c.known.end()) << n;
+    for (const std::string &n : failed) ADD_FAILURE() << n;
 }
 
 // The cases of a face and a road: one per shard.
-std::vector<SweepCase> shardsOf(const char *label, const char *file, Road road, int shards,
-                                const std::vector<std::string> &known = {})
+std::vector<SweepCase> shardsOf(const char *label, const char *file, Road road, int shards)
 {
     std::vector<SweepCase> v;
-    for (int i = 0; i < shards; ++i) v.push_back({label, file, 0, road, i, shards, 0, known});
+    for (int i = 0; i < shards; ++i) v.push_back({label, file, 0, road, i, shards, 0});
     return v;
 }
 
@@ -220,9 +221,9 @@ std::vector<SweepCase> sweepCases()
           shardsOf("FreeMono", "FreeMono.otf", BE, 4), shardsOf("FreeMonoBold", "FreeMonoBold.otf", BE, 4),
           shardsOf("FreeMonoOblique", "FreeMonoOblique.otf", BE, 4),
           shardsOf("FreeMonoBoldOblique", "FreeMonoBoldOblique.otf", BE, 4),
-          std::vector<SweepCase>{{"NotoSansCJK", "NotoSansCJK-Regular.ttc", 0, BE, 0, 64, 0, {"cid05760"}},
-                                 {"NotoSansCJKBold", "NotoSansCJK-Bold.ttc", 0, BE, 0, 64, 0, {"cid29248"}},
-                                 {"NotoSansCJK", "NotoSansCJK-Regular.ttc", 0, BE, 0, 1, 100, {}}}})
+          std::vector<SweepCase>{{"NotoSansCJK", "NotoSansCJK-Regular.ttc", 0, BE, 0, 64, 0},
+                                 {"NotoSansCJKBold", "NotoSansCJK-Bold.ttc", 0, BE, 0, 64, 0},
+                                 {"NotoSansCJK", "NotoSansCJK-Regular.ttc", 0, BE, 0, 1, 100}}})
         all.insert(all.end(), v.begin(), v.end());
     return all;
 }
@@ -344,7 +345,9 @@ TEST(UnionFill, CountersTouchingNestedAndOutOfOrder)
 // Contours of both senses that overlap, as Rounding leaves them: a counter
 // grown over its outer contour, two counters grown over each other, dots
 // grown over their tile and over each other, islands grown over each other
-// in a counter that another part crosses (a domino), a counter lying in
+// in a counter (where they overlap the winding is 2, filled, not a part of
+// the counter's hole) and in a counter that another part crosses (a
+// domino), a counter lying in
 // another counter over its island (a mahjong tile); and a counter
 // touching the contour that holds it at a point inside one of its pieces. On every road
 // the union is the nonzero fill of the input (within 0.01 %; the windings
@@ -364,9 +367,41 @@ TEST(UnionFill, ContoursOfBothSensesOverlapping)
          {sq(0, 0, 10000, false), sq(1000, 1000, 5000), sq(3000, 3000, 5000), sq(4000, 4000, 7000)}, 0, -1},
         {"a counter's island and a second counter inside the first, over the island",
          {sq(0, 0, 10000), sq(500, 500, 9000, false), sq(3000, 3000, 4000), sq(2000, 4000, 3000, false)}, 0, -1},
+        {"two islands overlapping each other in a counter",
+         {square, sq(1000, 1000, 8000, false), sq(2000, 2000, 4000), sq(4000, 4000, 4000)}, 0, 1},
         {"counter touching its outer contour inside a piece",
          {square, {{5000, 0}, {3000, 3000}, {7000, 3000}}, sq(9000, 9000, 2000)}, 100e6 - 6e6 + 3e6, 1},
     });
+}
+
+// The glyph's outline united with itself on the Bezier road: the result
+// as rings, the symmetric difference of its fill from the nonzero fill of
+// the input in *sd and the input's area in *area.
+std::vector<Ring> uniteBe(const OracleGlyph &g, int upem, int32_t *st, int *nc, double *sd, double *area)
+{
+    const std::vector<Ring> in = flatten(g.be, true);
+    double self = 0, ra = 0;
+    compare(in, in, &self, area, true);
+    std::vector<Ring> r = unite(g, BE, upem, st, nc);
+    *sd = 0;
+    if (*st == 0) compare(r, in, sd, &ra, true);
+    return r;
+}
+
+// The glyph united with itself on the Bezier road: status 0, its fill
+// within tol of the input's area from the nonzero fill of the input, and
+// cn counters (-1: not checked).
+void expectUnion(const OracleGlyph &g, int upem, double tol, int cn)
+{
+    int32_t st = 0;
+    int nc = 0;
+    double sd = 0, area = 0;
+    std::vector<Ring> r = uniteBe(g, upem, &st, &nc, &sd, &area);
+    ASSERT_EQ(st, 0) << g.name;
+    EXPECT_LE(sd, tol * area) << g.name;
+    if (cn >= 0) {
+        EXPECT_EQ(counters(r), cn) << g.name;
+    }
 }
 
 // A counter of two curves between the same two points (the eye of
@@ -385,23 +420,14 @@ TEST(UnionFill, CounterOfTwoCurvesBetweenTheSamePoints)
     const float eye[][3] = {{12, 3000, 5000}, {14, 4000, 6500}, {14, 6000, 6500}, {13, 7000, 5000},
                             {14, 6000, 3500}, {14, 4000, 3500}, {13, 3000, 5000}};
     for (const auto &e : eye) g.be.add((int16_t)e[0], e[1], e[2]);
-    const std::vector<Ring> in = flatten(g.be, true);
-    double self = 0, area = 0;
-    compare(in, in, &self, &area, true);
-    int32_t st = 0;
-    int nc = 0;
-    std::vector<Ring> r = unite(g, BE, 10000, &st, &nc);
-    ASSERT_EQ(st, 0);
-    double sd = 0, ra = 0;
-    compare(r, in, &sd, &ra, true);
-    EXPECT_LE(sd, 1e-4 * area);
-    EXPECT_EQ(counters(r), 1);
+    expectUnion(g, 10000, 1e-4, 1);
 }
 
 // A contour crossing itself (FreeSerif's U+1D23 after Rounding) whose two
 // loops the combination united into the smaller one alone, 87 % of the
-// area lost, with status 0: a union that cannot hold both of its operands
-// is refused, never given.
+// area lost, with status 0, and later refused: a loop left between two
+// crossings of segments two apart is split off too, and the union is its
+// nonzero fill.
 TEST(UnionFill, NoLoopLostWhereAContourCrossesItself)
 {
     const float pts[][3] = {
@@ -424,17 +450,77 @@ TEST(UnionFill, NoLoopLostWhereAContourCrossesItself)
     OracleGlyph g;
     g.name = "uni1D23 rounded";
     for (const auto &p : pts) g.be.add((int16_t)p[0], p[1], p[2]);
-    const std::vector<Ring> in = flatten(g.be, true);
-    double self = 0, area = 0;
-    compare(in, in, &self, &area, true);
-    int32_t st = 0;
-    int nc = 0;
-    std::vector<Ring> r = unite(g, BE, 1000, &st, &nc);
-    if (st == 0) {
-        double sd = 0, ra = 0;
-        compare(r, in, &sd, &ra, true);
-        EXPECT_LE(sd, 5e-3 * area);
+    expectUnion(g, 1000, 5e-3, -1);
+}
+
+// A corner that comes within a unit of the body of 15000 of a curve of
+// its own contour without crossing it (the notch of NotoSansCJK Bold
+// cid29248, 0.011 units at 1000 units per em): the union's points are
+// whole units there, so the neck closes to a point, and the notch comes
+// back as a counter touching the contour or as a notch; the fill is the
+// input's, status 0. With the corner 0.3 units away the outline comes back
+// unchanged. Pushed 0.02 to 3 units across the curve, the corner leaves a
+// loop of the piece between its two crossings (refused, status 1, while
+// the two were not taken for a crossing).
+TEST(UnionFill, CornerNearItsOwnCurve)
+{
+    for (float dx : {0.f, 0.3f, -0.02f, -0.3f, -3.f}) {
+        const float pts[][3] = {{12, 670, 338}, {14, 774, 409}, {14, 792, 525}, {13, 796, 715},
+                                {13, 845, 715}, {14, 841, 526}, {14, 837, 460}, {13, 827, 443},
+                                {14, 820, 432}, {14, 813, 430}, {13, 803, 430}, {14, 791, 430},
+                                {14, 774, 430}, {13, 752 + dx, 433}, {14, 766, 407}, {14, 775, 368},
+                                {13, 776, 340}, {13, 670, 338}};
+        OracleGlyph g;
+        g.name = "corner near its own curve";
+        for (const auto &p : pts) g.be.add((int16_t)p[0], p[1], p[2]);
+        int32_t st = 0;
+        int nc = 0;
+        double sd = 0, area = 0;
+        std::vector<Ring> r = uniteBe(g, 1000, &st, &nc, &sd, &area);
+        ASSERT_EQ(st, 0) << dx;
+        EXPECT_LE(sd, dx > 0 ? 1e-6 * area : 5e-3 * area) << dx;
+        EXPECT_EQ(counters(r) - pinched(r, 0.5 * 1000 / 15000.), 0) << dx;
+        if (dx > 0) {
+            EXPECT_EQ(nc, 1);
+        }
     }
+}
+
+// A counter held by its outer contour that Rounding grew across it (the
+// rounded FreeSerif Cyrillic Cherv_abkhazskij: a sliver of 566 units² of
+// the counter lies below the outer contour's bottom): the nonzero fill
+// keeps that sliver (0 - 1), which the outer contour less its counter lost
+// (0.55 % of the area), and the counter.
+TEST(UnionFill, CounterGrownAcrossTheContourHoldingIt)
+{
+    const float pts[][3] = {
+        {12, 700.46, 419.072}, {13, 295.442, 421.226}, {14, 287.672, 421.268}, {14, 297.102, 434.022},
+        {15, 298.102, 441.727}, {14, 298.992, 448.593}, {14, 298.074, 455.849}, {15, 300.761, 462.229},
+        {14, 317.575, 502.147}, {14, 317.197, 521.75}, {15, 344.163, 558.988}, {14, 362.305, 584.041},
+        {14, 385.548, 605.889}, {15, 413.252, 619.979}, {14, 440.002, 633.585}, {14, 470.078, 639.899},
+        {15, 500, 640}, {14, 575.712, 640.257}, {14, 632.817, 602.018}, {15, 669.007, 536.979},
+        {14, 685.631, 507.102}, {14, 696.583, 473.958}, {15, 703.132, 440.484}, {14, 703.769, 437.23},
+        {14, 707.844, 419.033}, {15, 700.46, 419.072}, {12, 174.955, 386.452}, {14, 175.089, 367.942},
+        {14, 172.988, 349.532}, {15, 173, 331}, {14, 173, 132}, {14, 304, -13}, {13, 500, -13},
+        {14, 581.973, -12.781}, {14, 668.324, 12.621}, {15, 731.78, 65.758}, {14, 740.681, 73.211},
+        {14, 789.045, 109.498}, {15, 769.431, 125.848}, {14, 754.503, 138.292}, {14, 733.494, 106.084},
+        {15, 722.953, 98.417}, {14, 667.609, 58.158}, {14, 603.327, 30.764}, {15, 534, 31}, {14, 435, 31},
+        {14, 287, 91}, {13, 287, 331}, {13, 294.193, 384.899}, {14, 466.618, 536.986},
+        {14, 658.341, 230.966}, {15, 821.042, 388.84}, {14, 829.847, 397.384}, {14, 800.261, 476.886},
+        {15, 796.16, 486.042}, {14, 740.383, 610.56}, {14, 637.999, 676.446}, {15, 500, 676},
+        {14, 397.475, 675.669}, {14, 310.034, 636.639}, {15, 245.166, 557.016}, {14, 224.98, 532.238},
+        {14, 204.975, 503.927}, {15, 197.566, 472.271}, {14, 194.891, 460.844}, {14, 188.178, 428.095},
+        {15, 176.97, 421.345}, {14, 166.989, 415.333}, {14, 104.361, 426.669}, {15, 91.508, 429.985},
+        {14, 71.835, 435.062}, {14, 52.663, 449.929}, {15, 54, 472}, {14, 54, 507}, {14, 114, 524},
+        {13, 114, 562}, {14, 114, 584}, {14, 101, 603}, {13, 76, 603}, {14, 39, 603}, {14, 20, 557},
+        {13, 20, 509}, {14, 19.622, 477.601}, {14, 25.151, 446.532}, {15, 52.093, 427.063},
+        {14, 65.117, 417.653}, {14, 78.689, 412.768}, {15, 94.161, 408.216}, {14, 120.879, 400.356},
+        {14, 148.104, 393.89}, {15, 174.955, 386.452}
+    };
+    OracleGlyph g;
+    g.name = "Cherv_abkhazskij rounded";
+    for (const auto &p : pts) g.be.add((int16_t)p[0], p[1], p[2]);
+    expectUnion(g, 1000, 2.5e-3, 1);
 }
 
 // DejaVuSansMono U+272C (a star with a counter in its counter) lost its
@@ -457,3 +543,4 @@ TEST(UnionFill, DejaVuSansMonoStar)
 
 } // namespace test_unionsweep
 } // namespace
+

@@ -28,8 +28,9 @@ reader can tell that it read them all, and gives the font's units per em.  One g
   nrings (npts (x y) * npts) * nrings
                               the fill as rings (even-odd over all of them)
 
-area is the area of the fill, counters the number of its holes (-1 when
-parts of the fill touch each other, where the count is not fixed).
+area is the area of the fill, counters the number of its holes of a
+hundredth of a square unit or more (-1 when parts of the fill touch each
+other, where the count is not fixed).
 """
 import sys
 
@@ -203,7 +204,9 @@ def fill_line(name, composite, rings, bepts, qqpts):
     for p in polys:
         out_rings.append(list(p.exterior.coords)[:-1])
         out_rings += [list(i.coords)[:-1] for i in p.interiors]
-    counters = sum(len(p.interiors) for p in polys)
+    # (a sliver of a hole, below a hundredth of a square unit, where two
+    # flattened curves nearly run on each other, is none)
+    counters = sum(1 for p in polys for i in p.interiors if Polygon(i).area >= 0.01)
     # parts of the fill that touch at points (a checker board): a union
     # may as well give one contour around them with holes
     touch = any(polys[i].intersects(polys[j]) for i in range(len(polys))
