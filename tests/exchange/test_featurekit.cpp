@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -31,6 +33,7 @@
 #include "qzynffotf.h"
 #include "qzynffxnode.h"
 #include "qzynsettings.h"
+#include "featest.h"
 #include "testfonts.h"
 #include "zerozez.h"
 
@@ -76,16 +79,22 @@ int compileWith(const QString &program, const std::string &dir, const std::strin
     return r;
 }
 
+// The input's key in the test cache: the text without the export's time
+// line, and the list.
+std::string cacheKey(const std::string &text, const std::string &list)
+{
+    std::string t = text;
+    const size_t at = t.find("# Generated on: ");
+    if (at != std::string::npos)
+        t.erase(at, t.find('\n', at) - at);
+    return std::to_string(std::hash<std::string>()(t + "\n--\n" + list));
+}
+
 // makeotfexe's stub for a text and list, from the test cache when it has
 // compiled the same input before.
 std::string makeotfStub(const std::string &dir, const std::string &fea, const std::string &list)
 {
-    // The input without the export's time line.
-    std::string text = readFile(fea);
-    const size_t at = text.find("# Generated on: ");
-    if (at != std::string::npos)
-        text.erase(at, text.find('\n', at) - at);
-    const std::string key = std::to_string(std::hash<std::string>()(text + "\n--\n" + readFile(list)));
+    const std::string key = cacheKey(readFile(fea), readFile(list));
     const std::string cached = fontToolsCacheDir() + "/kit-makeotf-" + key + ".otf";
     if (QFileInfo::exists(QString::fromStdString(cached)))
         return cached;
@@ -95,43 +104,90 @@ std::string makeotfStub(const std::string &dir, const std::string &fea, const st
     return stub;
 }
 
-struct Oracle {
-    std::string makeotf;  // fea_oracle.py compare makeotfexe kit
-    std::string feaLib;   // the same against feaLib ("" when feaLib refuses the text)
-    std::string shaped;   // fea_shape.py compare of the kit's font against makeotfexe's
-};
-
-// The three compilations of fea for face 0 of font and their comparisons
-// (without all: makeotfexe's alone, no shaping).
-Oracle oracle(const std::string &font, const std::string &fea, const std::string &name, bool all)
+// The reduced text of fea with glyph names (what feaLib takes), in dir.
+std::string namedText(const std::string &dir, const std::string &fea, const std::string &list)
 {
-    Oracle o;
-    const std::string dir = tempDir();
-    const std::string list = dir + "/list.txt";
-    EXPECT_EQ(0, runCommand(kitTool("fea_oracle.py") + " list '" + font + "' 0 '" + list + "'"));
-    const std::string kit = dir + "/kit.otf";
-    EXPECT_EQ(0, compileWith(QString(), dir, fea, list, kit)) << name << kitLog;
-    const std::string mk = makeotfStub(dir, fea, list);
-    const std::string ext = font.substr(font.size() - 4) == ".ttf" ? ".ttf" : ".otf";
-    const std::string kf = dir + "/kit" + ext, mf = dir + "/makeotf" + ext, ff = dir + "/fealib" + ext;
-    EXPECT_EQ(0, runCommand(kitTool("fea_oracle.py") + " merge '" + font + "' 0 '" + kit + "' '" + kf + "'"));
-    EXPECT_EQ(0, runCommand(kitTool("fea_oracle.py") + " merge '" + font + "' 0 '" + mk + "' '" + mf + "'"));
-    o.makeotf = kitOutput(kitTool("fea_oracle.py") + " compare '" + mf + "' '" + kf + "'");
-    if (!all)
-        return o;
-    // feaLib on the reduced text, glyphs by name (one file: the tests'
-    // files include nothing).
     N2GList l;
     n2gListLoad(&l, list.c_str());
     FeaFilterOut reduced;
     EXPECT_EQ(0, feaFilterRun(fea.c_str(), nullptr, &l, &reduced)) << reduced.error;
-    if (!reduced.files.empty()) {
-        const std::string r = dir + "/reduced.fea", n = dir + "/named.fea";
-        writeFile(r, reduced.files[0].text);
-        runCommand(kitTool("fea_oracle.py") + " named '" + list + "' '" + r + "' '" + n + "'");
-        if (runCommand(kitTool("fea_oracle.py") + " fealib '" + font + "' '" + n + "' '" + ff + "' 2>/dev/null") == 0)
-            o.feaLib = kitOutput(kitTool("fea_oracle.py") + " compare '" + ff + "' '" + kf + "' GSUB,GPOS");
+    if (reduced.files.empty())
+        return std::string();
+    const std::string r = dir + "/reduced.fea", n = dir + "/named.fea";
+    writeFile(r, reduced.files[0].text);
+    runCommand(kitTool("fea_oracle.py") + " named '" + list + "' '" + r + "' '" + n + "'");
+    return n;
+}
+
+// feaLib's stub of the named text for face of font, from the test cache
+// when it has compiled the same input before; "" when feaLib refuses the
+// text (kept as a refusal too).
+std::string feaLibStub(const std::string &font, int face, const std::string &named)
+{
+    const std::string key =
+        cacheKey(readFile(named), font + " " + std::to_string(face) + "\n" + std::to_string(QFileInfo(QString::fromStdString(font)).size()));
+    const std::string cached = fontToolsCacheDir() + "/kit-fealib-" + key;
+    if (QFileInfo::exists(QString::fromStdString(cached + ".otf")))
+        return cached + ".otf";
+    if (QFileInfo::exists(QString::fromStdString(cached + ".refused")))
+        return std::string();
+    const std::string made = cached + "." + std::to_string(getpid());
+    if (runCommand(kitTool("fea_oracle.py") + " fealibstub '" + font + "' " + std::to_string(face) + " '" + named +
+                   "' '" + made + "' 2>/dev/null") != 0) {
+        writeFile(cached + ".refused", std::string());
+        QFile::remove(QString::fromStdString(made));
+        return std::string();
     }
+    QFile::rename(QString::fromStdString(made), QString::fromStdString(cached + ".otf"));
+    return cached + ".otf";
+}
+
+// The glyph-name list of face of font ("index; name" lines) in dir:
+// fontTools' glyph order, kept in the test cache.
+std::string listOf(const std::string &font, int face, const std::string &dir)
+{
+    std::string l;
+    const std::vector<std::string> names = fontToolsGlyphOrder(font, face);
+    for (size_t i = 0; i < names.size(); ++i)
+        l += std::to_string(i) + "; " + names[i] + "\n";
+    const std::string path = dir + "/list.txt";
+    writeFile(path, l);
+    return path;
+}
+
+struct Oracle {
+    std::string makeotf;  // fea_oracle.py compare makeotfexe kit
+    std::string feaLib;   // the same against feaLib ("" when feaLib refuses the text)
+    std::string shaped;   // fea_shape.py compare of the kit's font against makeotfexe's ("" unless shaped)
+};
+
+// The three compilations of fea for face of font and their comparisons
+// as compiled content, read from the stub files against the face's glyph
+// order; with shape, also the kit's and makeotfexe's tables merged into
+// copies of the face and shaped.
+Oracle oracle(const std::string &font, int face, const std::string &fea, const std::string &name, bool shape)
+{
+    Oracle o;
+    const std::string dir = tempDir();
+    const std::string list = listOf(font, face, dir);
+    const std::string kit = dir + "/kit.otf";
+    EXPECT_EQ(0, compileWith(QString(), dir, fea, list, kit)) << name << kitLog;
+    const std::string mk = makeotfStub(dir, fea, list);
+    const std::string stubs = kitTool("fea_oracle.py") + " stubs '" + font + "' " + std::to_string(face) + " ";
+    o.makeotf = kitOutput(stubs + "'" + mk + "' '" + kit + "'");
+    const std::string named = namedText(dir, fea, list);
+    if (!named.empty()) {
+        const std::string fl = feaLibStub(font, face, named);
+        if (!fl.empty())
+            o.feaLib = kitOutput(stubs + "'" + fl + "' '" + kit + "' GSUB,GPOS");
+    }
+    if (!shape)
+        return o;
+    const std::string ext = font.substr(font.size() - 4) == ".ttf" ? ".ttf" : ".otf";
+    const std::string kf = dir + "/kit" + ext, mf = dir + "/makeotf" + ext;
+    const std::string merge = kitTool("fea_oracle.py") + " merge '" + font + "' " + std::to_string(face) + " '";
+    EXPECT_EQ(0, runCommand(merge + kit + "' '" + kf + "'"));
+    EXPECT_EQ(0, runCommand(merge + mk + "' '" + mf + "'"));
     const std::string ref = dir + "/makeotf.ref";
     runCommand(kitTool("fea_shape.py") + " reference '" + mf + "' 0 600 > '" + ref + "'");
     o.shaped = kitOutput(kitTool("fea_shape.py") + " compare '" + ref + "' '" + kf + "' 0");
@@ -149,62 +205,167 @@ std::string exportOf(const std::string &font, int face, const std::string &dir)
     return fea;
 }
 
-bool isSame(const std::string &r) { return r.size() >= 4 && r.compare(r.size() - 4, 4, "same") == 0; }
+// The features of a comparison's difference lines (their tags).
+std::set<std::string> differingFeatures(const std::string &compared)
+{
+    std::istringstream lines(compared);
+    std::set<std::string> kinds;
+    for (std::string l; std::getline(lines, l);) {
+        if (l == "same" || l == "differ")
+            continue;
+        const size_t at = l.find("feature ");
+        const std::string f = at == std::string::npos ? l : l.substr(at + 8);
+        const size_t slash = f.rfind('/');
+        kinds.insert(slash == std::string::npos ? f : f.substr(slash + 1, 4));
+    }
+    return kinds;
+}
+
+// Hand-written files of every statement kind and of the reductions'
+// messages, each compiled for DejaVuSans.
+struct FileCase {
+    const char *name; // the file under tests/data/fea, without ".fea"
+    std::set<std::string> feaLibDiffers; // features feaLib compiles otherwise (and why)
+};
+void PrintTo(const FileCase &c, std::ostream *os) { *os << c.name; }
+
+const FileCase kFileCases[] = {
+    {"import_kinds", {}},
+    // feaLib's aalt gathers the lookups the named features reference
+    // too, makeotfexe's (and the kit's) only the rules written in them.
+    {"kit_kinds", {"aalt"}},
+    {"kit_nogdef", {}},
+    {"kit_missing", {}},
+};
+
+class FeatureKitFiles : public ::testing::TestWithParam<FileCase> {};
 
 } // namespace
 
-// The oracle table: each file compiled by the kit equals makeotfexe's
-// compilation as compiled content and in shaping, and feaLib's where it
-// takes the file, but for the differences listed with their reasons.
-TEST(FeatureKit, OracleTable)
+// The oracle table of the hand-written files: each file compiled by the
+// kit equals makeotfexe's compilation as compiled content and in shaping,
+// and feaLib's where it takes the file, but for the differences listed
+// with their reasons.
+TEST_P(FeatureKitFiles, CompilesAsTheOracles)
 {
     isolateSettings();
-    struct Case {
-        const char *name;
-        std::string font, fea;
-        std::set<std::string> feaLibDiffers; // features feaLib compiles otherwise (and why)
-        bool all = true; // also feaLib and shaping
-    };
-    const std::string dv = fontPath("DejaVuSans.ttf");
-    const std::string dir = tempDir();
-    std::vector<Case> cases = {
-        {"import_kinds", dv, dataPath("fea/import_kinds.fea"), {}},
-        // feaLib's aalt gathers the lookups the named features reference
-        // too, makeotfexe's (and the kit's) only the rules written in them.
-        {"kit_kinds", dv, dataPath("fea/kit_kinds.fea"), {"aalt"}},
-        {"kit_nogdef", dv, dataPath("fea/kit_nogdef.fea"), {}},
-        {"kit_missing", dv, dataPath("fea/kit_missing.fea"), {}},
-    };
-    for (const char *face :
-         {"DejaVuSans.ttf", "DejaVuSerif-Bold.ttf", "FreeSerif.otf", "FreeSans.otf", "NotoSansCJK-Regular.ttc"}) {
-        const std::string d = tempDir();
-        // The collection font against makeotfexe alone: its shaping is the
-        // sweep's (FeatureRoundTripSweep), feaLib takes half a minute.
-        const bool cjk = std::string(face).find("CJK") != std::string::npos;
-        cases.push_back(Case{face, fontPath(face), exportOf(fontPath(face), 0, d), {}, !cjk});
-    }
-    for (const Case &c : cases) {
-        const Oracle o = oracle(c.font, c.fea, c.name, c.all);
-        EXPECT_EQ("same", o.makeotf) << c.name;
-        if (!c.all)
-            continue;
-        EXPECT_EQ(o.shaped.compare(0, 5, "same "), 0) << c.name << ": " << o.shaped;
-        if (o.feaLib.empty())
-            continue;
-        std::istringstream lines(o.feaLib);
-        std::set<std::string> kinds;
-        for (std::string l; std::getline(lines, l);) {
-            if (l == "same" || l == "differ")
-                continue;
-            const size_t at = l.find("feature ");
-            const std::string f = at == std::string::npos ? l : l.substr(at + 8);
-            const size_t slash = f.rfind('/');
-            kinds.insert(slash == std::string::npos ? f : f.substr(slash + 1, 4));
-        }
-        EXPECT_EQ(c.feaLibDiffers, kinds) << c.name << "\n" << o.feaLib;
-    }
-    (void)dir;
+    const FileCase &c = GetParam();
+    const Oracle o = oracle(fontPath("DejaVuSans.ttf"), 0, dataPath(std::string("fea/") + c.name + ".fea"), c.name,
+                            true);
+    EXPECT_EQ("same", o.makeotf) << c.name;
+    EXPECT_EQ(o.shaped.compare(0, 5, "same "), 0) << c.name << ": " << o.shaped;
+    if (!o.feaLib.empty())
+        EXPECT_EQ(c.feaLibDiffers, differingFeatures(o.feaLib)) << c.name << "\n" << o.feaLib;
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, FeatureKitFiles, ::testing::ValuesIn(kFileCases),
+                         [](const ::testing::TestParamInfo<FileCase> &i) { return std::string(i.param.name); });
+
+namespace {
+
+// Faces whose export feaLib compiles otherwise than makeotfexe, by the
+// features that differ, with the reason.
+struct FaceFeaLib {
+    const char *file;
+    const char *features; // tags, blank-separated
+    const char *reason;
+};
+// (DejaVuMathTeXGyre's own 'aalt' has makeotfexe's order.)
+const char kAaltOrder[] = "feaLib orders a glyph's 'aalt' alternates by the features the block names, makeotfexe "
+                          "otherwise, and feaLib makes a glyph of one alternate a single substitution where "
+                          "makeotfexe keeps it an alternate; makeotfexe's 'aalt' is the one followed";
+const FaceFeaLib kFaceFeaLib[] = {
+    {"DejaVuMathTeXGyre.ttf", "aalt", kAaltOrder},    {"NotoSansCJK-Regular.ttc", "aalt", kAaltOrder},
+    {"NotoSansCJK-Bold.ttc", "aalt", kAaltOrder},     {"NotoSerifCJK-Regular.ttc", "aalt", kAaltOrder},
+    {"NotoSerifCJK-Bold.ttc", "aalt", kAaltOrder},
+};
+
+class FeatureKitFaces : public ::testing::TestWithParam<LayoutFace> {};
+
+} // namespace
+
+// The oracle table of the exports: every setup face with layout tables
+// exported and compiled by the kit equals makeotfexe's compilation of the
+// export as compiled content, and feaLib's where it takes the file (but for
+// the features listed with their reasons). Their shaping is the round-trip
+// sweep's (FeatureRoundTripSweep, through the kit).
+TEST_P(FeatureKitFaces, ExportCompilesAsTheOracles)
+{
+    isolateSettings();
+    const LayoutFace &face = GetParam();
+    const std::string font = fontPath(face.file);
+    const std::string name = layoutFaceName(face);
+    const Oracle o = oracle(font, face.number, exportOf(font, face.number, tempDir()), name, false);
+    EXPECT_EQ("same", o.makeotf) << name;
+    std::set<std::string> differs;
+    std::string reasons;
+    for (const FaceFeaLib &f : kFaceFeaLib)
+        if (face.file == std::string(f.file)) {
+            std::istringstream tags(f.features);
+            for (std::string t; tags >> t;)
+                differs.insert(t);
+            reasons += std::string(f.reason) + "\n";
+        }
+    if (!o.feaLib.empty())
+        EXPECT_EQ(differs, differingFeatures(o.feaLib)) << name << "\nlisted: " << reasons << o.feaLib;
+    else
+        std::cout << name << ": feaLib refuses the export\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, FeatureKitFaces, ::testing::ValuesIn(layoutFaces()),
+                         [](const ::testing::TestParamInfo<LayoutFace> &i) { return layoutFaceName(i.param); });
+
+namespace {
+
+// The small fonts of tests/tools/fea_cases.py (one per fault the export
+// once had), built once a process.
+std::string smallFont(const std::string &name)
+{
+    static const std::string dir = [] {
+        const std::string d = tempDir();
+        EXPECT_EQ(0, runCommand(kitTool("fea_cases.py") + " '" + d + "'"));
+        return d;
+    }();
+    return dir + "/fea-case-" + name + ".ttf";
+}
+
+struct SmallFont {
+    const char *name;
+    std::set<std::string> feaLibDiffers; // features feaLib compiles otherwise (and why)
+};
+void PrintTo(const SmallFont &c, std::ostream *os) { *os << c.name; }
+
+const SmallFont kSmallFonts[] = {
+    {"class0", {}}, {"order", {}}, {"classes10", {}}, {"twolookups", {}}, {"hyphen", {}}, {"extension", {}},
+    {"onecomp", {}}, {"marktwo", {}}, {"markshared", {}}, {"onecompclash", {}}, {"markattach", {}},
+    {"ssnames", {}}, {"postnames", {}}, {"contexts", {}}, {"devices", {}},
+    // feaLib is given the reduced text, which leaves "required" to the
+    // step after the compiler (the compilers take none): there the
+    // features are ordinary ones.
+    {"required", {"salt", "ss05"}},
+    {"size", {}}, {"zerorow", {}}};
+
+class FeatureKitSmallFonts : public ::testing::TestWithParam<SmallFont> {};
+
+} // namespace
+
+// The exports of the small fonts compiled by the kit equal makeotfexe's
+// compilations as compiled content and in shaping, and feaLib's.
+TEST_P(FeatureKitSmallFonts, ExportCompilesAsTheOracles)
+{
+    isolateSettings();
+    const SmallFont &c = GetParam();
+    const std::string font = smallFont(c.name);
+    const Oracle o = oracle(font, 0, exportOf(font, 0, tempDir()), c.name, true);
+    EXPECT_EQ("same", o.makeotf) << c.name;
+    EXPECT_EQ(o.shaped.compare(0, 5, "same "), 0) << c.name << ": " << o.shaped;
+    EXPECT_FALSE(o.feaLib.empty()) << c.name << ": feaLib refuses the export";
+    if (!o.feaLib.empty())
+        EXPECT_EQ(c.feaLibDiffers, differingFeatures(o.feaLib)) << c.name << "\n" << o.feaLib;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FeatureKitSmallFonts, ::testing::ValuesIn(kSmallFonts),
+                         [](const ::testing::TestParamInfo<SmallFont> &i) { return std::string(i.param.name); });
 
 // Only regular files are compiled: a FIFO or a folder as the feature file is
 // refused at once with the Part's message (a FIFO blocked the open before).
