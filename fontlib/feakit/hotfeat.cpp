@@ -581,6 +581,8 @@ struct Compiler {
         } else {
             while (!c.atEnd()) {
                 std::string w = c.next().s;
+                if (w != "RightToLeft")
+                    m.gdef.classDefWanted = true;
                 if (w == "RightToLeft")
                     f |= 1;
                 else if (w == "IgnoreBaseGlyphs")
@@ -1327,7 +1329,7 @@ struct Compiler {
     void gdefTableStatement(Cursor &c, size_t pos)
     {
         if (c.take("GlyphClassDef")) {
-            m.gdef.classesGiven = true;
+            m.gdef.classesGiven = m.gdef.classDefWanted = true;
             for (int k = 0; k < 4; ++k) {
                 if (glyphStart(c))
                     m.gdef.classes[k] = glyphClass(c);

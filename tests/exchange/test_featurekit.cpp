@@ -163,9 +163,10 @@ struct Oracle {
 
 // The three compilations of fea for face of font and their comparisons
 // as compiled content, read from the stub files against the face's glyph
-// order; with shape, also the kit's and makeotfexe's tables merged into
-// copies of the face and shaped.
-Oracle oracle(const std::string &font, int face, const std::string &fea, const std::string &name, bool shape)
+// order; with shape, also the kit's and makeotfexe's (or, with
+// shapeAsFeaLib, feaLib's) tables merged into copies of the face and shaped.
+Oracle oracle(const std::string &font, int face, const std::string &fea, const std::string &name, bool shape,
+              bool shapeAsFeaLib = false)
 {
     Oracle o;
     const std::string dir = tempDir();
@@ -176,8 +177,9 @@ Oracle oracle(const std::string &font, int face, const std::string &fea, const s
     const std::string stubs = kitTool("fea_oracle.py") + " stubs '" + font + "' " + std::to_string(face) + " ";
     o.makeotf = kitOutput(stubs + "'" + mk + "' '" + kit + "'");
     const std::string named = namedText(dir, fea, list);
+    std::string fl;
     if (!named.empty()) {
-        const std::string fl = feaLibStub(font, face, named);
+        fl = feaLibStub(font, face, named);
         if (!fl.empty())
             o.feaLib = kitOutput(stubs + "'" + fl + "' '" + kit + "' GSUB,GPOS");
     }
@@ -187,7 +189,7 @@ Oracle oracle(const std::string &font, int face, const std::string &fea, const s
     const std::string kf = dir + "/kit" + ext, mf = dir + "/makeotf" + ext;
     const std::string merge = kitTool("fea_oracle.py") + " merge '" + font + "' " + std::to_string(face) + " '";
     EXPECT_EQ(0, runCommand(merge + kit + "' '" + kf + "'"));
-    EXPECT_EQ(0, runCommand(merge + mk + "' '" + mf + "'"));
+    EXPECT_EQ(0, runCommand(merge + (shapeAsFeaLib ? fl : mk) + "' '" + mf + "'"));
     const std::string ref = dir + "/makeotf.ref";
     runCommand(kitTool("fea_shape.py") + " reference '" + mf + "' 0 600 > '" + ref + "'");
     o.shaped = kitOutput(kitTool("fea_shape.py") + " compare '" + ref + "' '" + kf + "' 0");
@@ -221,11 +223,32 @@ std::set<std::string> differingFeatures(const std::string &compared)
     return kinds;
 }
 
+// The lookups of a comparison's difference lines: "<tag> lookup <n>" for
+// a lookup of a feature, "<tag>" for a feature as a whole.
+std::set<std::string> differingLookups(const std::string &compared)
+{
+    std::istringstream lines(compared);
+    std::set<std::string> out;
+    for (std::string l; std::getline(lines, l);) {
+        if (l == "same" || l == "differ")
+            continue;
+        std::string tag = *differingFeatures(l).begin();
+        const size_t at = l.find(" lookup ", l.find("feature "));
+        if (at != std::string::npos)
+            tag += " lookup " + l.substr(at + 8, l.find(' ', at + 8) - at - 8);
+        out.insert(tag);
+    }
+    return out;
+}
+
 // Hand-written files of every statement kind and of the reductions'
 // messages, each compiled for DejaVuSans.
 struct FileCase {
     const char *name; // the file under tests/data/fea, without ".fea"
     std::set<std::string> feaLibDiffers; // features feaLib compiles otherwise (and why)
+    // Lookups makeotfexe compiles otherwise (differingLookups; and why):
+    // the file is then shaped against feaLib's compilation instead.
+    std::set<std::string> makeotfDiffers = {};
 };
 void PrintTo(const FileCase &c, std::ostream *os) { *os << c.name; }
 
@@ -236,6 +259,16 @@ const FileCase kFileCases[] = {
     {"kit_kinds", {"aalt"}},
     {"kit_nogdef", {}},
     {"kit_missing", {}},
+    // aalt as in kit_kinds; kern: after "lookup PAIRS;" makeotfexe's (and
+    // the kit's) lookup "inner" takes PAIRS's flag, feaLib's the
+    // feature's. makeotfexe writes a class pair of a plain number in a
+    // lookup whose value records are wider (<10 0 20 0> in PAIRS) with
+    // other rules' values in its other fields (kit_values).
+    {"rules", {"aalt", "kern"}, {"kern lookup 0"}},
+    // MIX1 to MIX3 are that fault of makeotfexe's (pos @UC @LC -20 becomes
+    // <-20 0 -40 0>, the next rule's value in the advance); RightToLeft
+    // (RTL1) changes nothing in either compiler.
+    {"kit_values", {}, {"kern lookup 0", "kern lookup 1", "kern lookup 2"}},
 };
 
 class FeatureKitFiles : public ::testing::TestWithParam<FileCase> {};
@@ -250,10 +283,15 @@ TEST_P(FeatureKitFiles, CompilesAsTheOracles)
 {
     isolateSettings();
     const FileCase &c = GetParam();
+    const bool faulty = !c.makeotfDiffers.empty();
     const Oracle o = oracle(fontPath("DejaVuSans.ttf"), 0, dataPath(std::string("fea/") + c.name + ".fea"), c.name,
-                            true);
-    EXPECT_EQ("same", o.makeotf) << c.name;
+                            true, faulty);
+    if (faulty)
+        EXPECT_EQ(c.makeotfDiffers, differingLookups(o.makeotf)) << c.name << "\n" << o.makeotf;
+    else
+        EXPECT_EQ("same", o.makeotf) << c.name;
     EXPECT_EQ(o.shaped.compare(0, 5, "same "), 0) << c.name << ": " << o.shaped;
+    EXPECT_FALSE(o.feaLib.empty()) << c.name << ": feaLib refuses the file";
     if (!o.feaLib.empty())
         EXPECT_EQ(c.feaLibDiffers, differingFeatures(o.feaLib)) << c.name << "\n" << o.feaLib;
 }

@@ -31,7 +31,8 @@ subtable wins), context rules as the set of their glyph set sequences with
 the content of the lookups they apply, reverse chaining per glyph, single
 and pair values as maps (class pairs by glyph, zero values left out), cursive
 and mark anchors per glyph. Subtable boundaries, formats and coverage order
-do not count. GDEF: glyph classes, attachment points, ligature carets.
+do not count. GDEF: glyph classes (an empty definition is not an absent one),
+attachment points, ligature carets.
 
 Output: one line per difference, then "same" or "differ"; exit 0 or 1.
 """
@@ -285,7 +286,8 @@ def gdef_data(font):
     if "GDEF" not in font:
         return {}
     t = font["GDEF"].table
-    d = {"classes": tuple(sorted((t.GlyphClassDef.classDefs if t.GlyphClassDef else {}).items()))}
+    # An empty glyph class definition is not an absent one.
+    d = {"classes": tuple(sorted(t.GlyphClassDef.classDefs.items())) if t.GlyphClassDef else None}
     if t.AttachList:
         d["attach"] = tuple(sorted((g, tuple(sorted(p.PointIndex))) for g, p in
                                    zip(cov(t.AttachList.Coverage), t.AttachList.AttachPoint)))
