@@ -1046,13 +1046,10 @@ struct Compiler {
                 }
                 return false;
             };
+            // (The subtable's classes are kept sorted and unique.)
             bool clash = false;
-            for (auto &cp : s->classPairs) {
-                GS ca = cp.c1, cb = cp.c2;
-                std::sort(ca.begin(), ca.end());
-                ca.erase(std::unique(ca.begin(), ca.end()), ca.end());
-                std::sort(cb.begin(), cb.end());
-                cb.erase(std::unique(cb.begin(), cb.end()), cb.end());
+            for (const ClassPair &cp : s->classPairs) {
+                const GS &ca = cp.c1, &cb = cp.c2;
                 if ((ca != a && overlaps(ca, a)) || (cb != b && overlaps(cb, b))) {
                     clash = true;
                     break;

@@ -45,7 +45,7 @@ struct RevRule {
 };
 
 struct ClassPair {
-    GS c1, c2;
+    GS c1, c2; // sorted, unique
     VR v1, v2;
 };
 
