@@ -119,21 +119,24 @@ std::string namedText(const std::string &dir, const std::string &fea, const std:
     return n;
 }
 
-// feaLib's stub of the named text for face of font, from the test cache
-// when it has compiled the same input before; "" when feaLib refuses the
-// text (kept as a refusal too).
-std::string feaLibStub(const std::string &font, int face, const std::string &named)
+// feaLib's stub for a text and list compiled for face of font: feaLib
+// compiles the reduced text with glyph names (namedText); from the test
+// cache when it has compiled the same input before (the cache keys
+// makeotfexe's stubs alike); "" when feaLib refuses the text (kept as a
+// refusal too).
+std::string feaLibStub(const std::string &dir, const std::string &font, int face, const std::string &fea,
+                       const std::string &list)
 {
-    const std::string key =
-        cacheKey(readFile(named), font + " " + std::to_string(face) + "\n" + std::to_string(QFileInfo(QString::fromStdString(font)).size()));
+    const std::string key = cacheKey(readFile(fea), readFile(list) + "\n" + font + " " + std::to_string(face));
     const std::string cached = fontToolsCacheDir() + "/kit-fealib-" + key;
     if (QFileInfo::exists(QString::fromStdString(cached + ".otf")))
         return cached + ".otf";
     if (QFileInfo::exists(QString::fromStdString(cached + ".refused")))
         return std::string();
+    const std::string named = namedText(dir, fea, list);
     const std::string made = cached + "." + std::to_string(getpid());
-    if (runCommand(kitTool("fea_oracle.py") + " fealibstub '" + font + "' " + std::to_string(face) + " '" + named +
-                   "' '" + made + "' 2>/dev/null") != 0) {
+    if (named.empty() || runCommand(kitTool("fea_oracle.py") + " fealibstub '" + font + "' " +
+                                    std::to_string(face) + " '" + named + "' '" + made + "' 2>/dev/null") != 0) {
         writeFile(cached + ".refused", std::string());
         QFile::remove(QString::fromStdString(made));
         return std::string();
@@ -176,13 +179,9 @@ Oracle oracle(const std::string &font, int face, const std::string &fea, const s
     const std::string mk = makeotfStub(dir, fea, list);
     const std::string stubs = kitTool("fea_oracle.py") + " stubs '" + font + "' " + std::to_string(face) + " ";
     o.makeotf = kitOutput(stubs + "'" + mk + "' '" + kit + "'");
-    const std::string named = namedText(dir, fea, list);
-    std::string fl;
-    if (!named.empty()) {
-        fl = feaLibStub(font, face, named);
-        if (!fl.empty())
-            o.feaLib = kitOutput(stubs + "'" + fl + "' '" + kit + "' GSUB,GPOS");
-    }
+    const std::string fl = feaLibStub(dir, font, face, fea, list);
+    if (!fl.empty())
+        o.feaLib = kitOutput(stubs + "'" + fl + "' '" + kit + "' GSUB,GPOS");
     if (!shape)
         return o;
     const std::string ext = font.substr(font.size() - 4) == ".ttf" ? ".ttf" : ".otf";
