@@ -164,12 +164,17 @@ struct Oracle {
     std::string shaped;   // fea_shape.py compare of the kit's font against makeotfexe's ("" unless shaped)
 };
 
-// The three compilations of fea for face of font and their comparisons
-// as compiled content, read from the stub files against the face's glyph
-// order; with shape, also the kit's and makeotfexe's (or, with
-// shapeAsFeaLib, feaLib's) tables merged into copies of the face and shaped.
-Oracle oracle(const std::string &font, int face, const std::string &fea, const std::string &name, bool shape,
-              bool shapeAsFeaLib = false)
+// What oracle() runs besides makeotfexe's compilation and its comparison.
+enum OracleRuns {
+    kFeaLib = 1,        // feaLib's compilation and its comparison
+    kShape = 2,         // the kit's and makeotfexe's tables merged into copies of the face and shaped
+    kShapeAsFeaLib = 4, // with kShape: feaLib's tables shaped instead of makeotfexe's
+};
+
+// The compilations of fea for face of font and their comparisons as
+// compiled content, read from the stub files against the face's glyph
+// order (runs: OracleRuns).
+Oracle oracle(const std::string &font, int face, const std::string &fea, const std::string &name, int runs)
 {
     Oracle o;
     const std::string dir = tempDir();
@@ -179,16 +184,16 @@ Oracle oracle(const std::string &font, int face, const std::string &fea, const s
     const std::string mk = makeotfStub(dir, fea, list);
     const std::string stubs = kitTool("fea_oracle.py") + " stubs '" + font + "' " + std::to_string(face) + " ";
     o.makeotf = kitOutput(stubs + "'" + mk + "' '" + kit + "'");
-    const std::string fl = feaLibStub(dir, font, face, fea, list);
+    const std::string fl = (runs & kFeaLib) ? feaLibStub(dir, font, face, fea, list) : std::string();
     if (!fl.empty())
         o.feaLib = kitOutput(stubs + "'" + fl + "' '" + kit + "' GSUB,GPOS");
-    if (!shape)
+    if (!(runs & kShape))
         return o;
     const std::string ext = font.substr(font.size() - 4) == ".ttf" ? ".ttf" : ".otf";
     const std::string kf = dir + "/kit" + ext, mf = dir + "/makeotf" + ext;
     const std::string merge = kitTool("fea_oracle.py") + " merge '" + font + "' " + std::to_string(face) + " '";
     EXPECT_EQ(0, runCommand(merge + kit + "' '" + kf + "'"));
-    EXPECT_EQ(0, runCommand(merge + (shapeAsFeaLib ? fl : mk) + "' '" + mf + "'"));
+    EXPECT_EQ(0, runCommand(merge + ((runs & kShapeAsFeaLib) ? fl : mk) + "' '" + mf + "'"));
     const std::string ref = dir + "/makeotf.ref";
     runCommand(kitTool("fea_shape.py") + " reference '" + mf + "' 0 600 > '" + ref + "'");
     o.shaped = kitOutput(kitTool("fea_shape.py") + " compare '" + ref + "' '" + kf + "' 0");
@@ -284,7 +289,7 @@ TEST_P(FeatureKitFiles, CompilesAsTheOracles)
     const FileCase &c = GetParam();
     const bool faulty = !c.makeotfDiffers.empty();
     const Oracle o = oracle(fontPath("DejaVuSans.ttf"), 0, dataPath(std::string("fea/") + c.name + ".fea"), c.name,
-                            true, faulty);
+                            kFeaLib | kShape | (faulty ? kShapeAsFeaLib : 0));
     if (faulty)
         EXPECT_EQ(c.makeotfDiffers, differingLookups(o.makeotf)) << c.name << "\n" << o.makeotf;
     else
@@ -319,20 +324,27 @@ const FaceFeaLib kFaceFeaLib[] = {
 
 class FeatureKitFaces : public ::testing::TestWithParam<LayoutFace> {};
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kOracleFaceRuns = 0;
+#else
+constexpr int kOracleFaceRuns = kFeaLib;
+#endif
+
 } // namespace
 
 // The oracle table of the exports: every setup face with layout tables
 // exported and compiled by the kit equals makeotfexe's compilation of the
 // export as compiled content, and feaLib's where it takes the file (but for
 // the features listed with their reasons). Their shaping is the round-trip
-// sweep's (FeatureRoundTripSweep, through the kit).
+// sweep's (FeatureRoundTripSweep, through the kit). Under the sanitizers a
+// sample of the faces against makeotfexe (oracleFaces).
 TEST_P(FeatureKitFaces, ExportCompilesAsTheOracles)
 {
     isolateSettings();
     const LayoutFace &face = GetParam();
     const std::string font = fontPath(face.file);
     const std::string name = layoutFaceName(face);
-    const Oracle o = oracle(font, face.number, exportOf(font, face.number, tempDir()), name, false);
+    const Oracle o = oracle(font, face.number, exportOf(font, face.number, tempDir()), name, kOracleFaceRuns);
     EXPECT_EQ("same", o.makeotf) << name;
     std::set<std::string> differs;
     std::string reasons;
@@ -345,11 +357,25 @@ TEST_P(FeatureKitFaces, ExportCompilesAsTheOracles)
         }
     if (!o.feaLib.empty())
         EXPECT_EQ(differs, differingFeatures(o.feaLib)) << name << "\nlisted: " << reasons << o.feaLib;
-    else
+    else if (kOracleFaceRuns & kFeaLib)
         std::cout << name << ": feaLib refuses the export\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Faces, FeatureKitFaces, ::testing::ValuesIn(layoutFaces()),
+namespace {
+// Every face in the plain build; under the sanitizers (whose lane runs the
+// round-trip sweep over every face through the kit) every sweepStep()-th,
+// against makeotfexe alone (feaLib's run, seconds for a CJK face, tests
+// no code of ours the kit's run does not).
+std::vector<LayoutFace> oracleFaces()
+{
+    std::vector<LayoutFace> all = layoutFaces(), v;
+    for (size_t k = 0; k < all.size(); k += sweepStep())
+        v.push_back(all[k]);
+    return v;
+}
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Faces, FeatureKitFaces, ::testing::ValuesIn(oracleFaces()),
                          [](const ::testing::TestParamInfo<LayoutFace> &i) { return layoutFaceName(i.param); });
 
 namespace {
@@ -393,7 +419,7 @@ TEST_P(FeatureKitSmallFonts, ExportCompilesAsTheOracles)
     isolateSettings();
     const SmallFont &c = GetParam();
     const std::string font = smallFont(c.name);
-    const Oracle o = oracle(font, 0, exportOf(font, 0, tempDir()), c.name, true);
+    const Oracle o = oracle(font, 0, exportOf(font, 0, tempDir()), c.name, kFeaLib | kShape);
     EXPECT_EQ("same", o.makeotf) << c.name;
     EXPECT_EQ(o.shaped.compare(0, 5, "same "), 0) << c.name << ": " << o.shaped;
     EXPECT_FALSE(o.feaLib.empty()) << c.name << ": feaLib refuses the export";
