@@ -313,9 +313,10 @@ struct FaceFeaLib {
     const char *reason;
 };
 // (DejaVuMathTeXGyre's own 'aalt' has makeotfexe's order.)
-const char kAaltOrder[] = "feaLib orders a glyph's 'aalt' alternates by the features the block names, makeotfexe "
-                          "otherwise, and feaLib makes a glyph of one alternate a single substitution where "
-                          "makeotfexe keeps it an alternate; makeotfexe's 'aalt' is the one followed";
+const char kAaltOrder[] = "feaLib puts a glyph's 'aalt' alternates in glyph id order, makeotfexe in the order "
+                          "the rules give them, and feaLib makes a glyph of one alternate a single substitution "
+                          "where makeotfexe keeps an alternate rule's glyph an alternate; makeotfexe's 'aalt' "
+                          "is the one followed";
 const FaceFeaLib kFaceFeaLib[] = {
     {"DejaVuMathTeXGyre.ttf", "aalt", kAaltOrder},    {"NotoSansCJK-Regular.ttc", "aalt", kAaltOrder},
     {"NotoSansCJK-Bold.ttc", "aalt", kAaltOrder},     {"NotoSerifCJK-Regular.ttc", "aalt", kAaltOrder},
