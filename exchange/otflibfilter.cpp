@@ -1381,7 +1381,8 @@ struct Filter {
                 if (s.value & 2)
                     requiredLanguage(i);
                 break;
-            case PED_STATEMENT:
+            case PED_STATEMENT:      // markClass inside a block
+            case PED_MARK_STATEMENT: // markClass at the top level
                 markClassStatement(i);
                 break;
             case PED_LOOKUPFLAG:

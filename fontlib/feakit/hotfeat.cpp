@@ -581,6 +581,8 @@ struct Compiler {
         } else {
             while (!c.atEnd()) {
                 std::string w = c.next().s;
+                if (w != "RightToLeft")
+                    m.gdef.classDefWanted = true;
                 if (w == "RightToLeft")
                     f |= 1;
                 else if (w == "IgnoreBaseGlyphs")
@@ -1044,13 +1046,10 @@ struct Compiler {
                 }
                 return false;
             };
+            // (The subtable's classes are kept sorted and unique.)
             bool clash = false;
-            for (auto &cp : s->classPairs) {
-                GS ca = cp.c1, cb = cp.c2;
-                std::sort(ca.begin(), ca.end());
-                ca.erase(std::unique(ca.begin(), ca.end()), ca.end());
-                std::sort(cb.begin(), cb.end());
-                cb.erase(std::unique(cb.begin(), cb.end()), cb.end());
+            for (const ClassPair &cp : s->classPairs) {
+                const GS &ca = cp.c1, &cb = cp.c2;
                 if ((ca != a && overlaps(ca, a)) || (cb != b && overlaps(cb, b))) {
                     clash = true;
                     break;
@@ -1327,7 +1326,7 @@ struct Compiler {
     void gdefTableStatement(Cursor &c, size_t pos)
     {
         if (c.take("GlyphClassDef")) {
-            m.gdef.classesGiven = true;
+            m.gdef.classesGiven = m.gdef.classDefWanted = true;
             for (int k = 0; k < 4; ++k) {
                 if (glyphStart(c))
                     m.gdef.classes[k] = glyphClass(c);

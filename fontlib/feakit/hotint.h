@@ -45,7 +45,7 @@ struct RevRule {
 };
 
 struct ClassPair {
-    GS c1, c2;
+    GS c1, c2; // sorted, unique
     VR v1, v2;
 };
 
@@ -119,6 +119,11 @@ struct BaseAxis {
 
 struct Gdef {
     bool classesGiven = false;
+    // A glyph class definition is written even without classes (empty):
+    // the file gives a GlyphClassDef or names a lookup flag that needs
+    // glyph classes (IgnoreBaseGlyphs, IgnoreLigatures, IgnoreMarks,
+    // MarkAttachmentType, UseMarkFilteringSet), as makeotfexe writes it.
+    bool classDefWanted = false;
     GS classes[4]; // base, ligature, mark, component
     std::map<uint16_t, std::vector<uint16_t>> attach;
     std::map<uint16_t, std::vector<int16_t>> caretPos;

@@ -932,7 +932,7 @@ std::string writeGdef(const Model &m)
     for (auto &c : g.classes)
         any |= !c.empty();
     any |= !g.attach.empty() || !g.caretPos.empty() || !g.caretIdx.empty() || !g.markAttach.empty() ||
-           !g.markSets.empty();
+           !g.markSets.empty() || g.classDefWanted;
     if (!any && !m.gdefTable)
         return std::string();
     Pack p;
@@ -942,7 +942,7 @@ std::string writeGdef(const Model &m)
         for (int c = 3; c >= 0; --c)
             for (uint16_t x : g.classes[c])
                 cd[x] = (uint16_t)(c + 1);
-        if (!cd.empty())
+        if (!cd.empty() || g.classDefWanted)
             classDefNode = classDef(p, cd);
     }
     if (!g.attach.empty()) {

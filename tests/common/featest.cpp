@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -211,6 +212,38 @@ size_t countOf(const std::string &text, const std::string &what)
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
         n++;
     return n;
+}
+
+void PrintTo(const LayoutFace &f, std::ostream *os) { *os << f.file << " " << f.number; }
+
+std::vector<LayoutFace> layoutFaces()
+{
+    std::vector<LayoutFace> v;
+    for (const char *f :
+         {"DejaVuMathTeXGyre.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-BoldOblique.ttf", "DejaVuSans-ExtraLight.ttf",
+          "DejaVuSans-Oblique.ttf", "DejaVuSans.ttf", "DejaVuSansCondensed-Bold.ttf",
+          "DejaVuSansCondensed-BoldOblique.ttf", "DejaVuSansCondensed-Oblique.ttf", "DejaVuSansCondensed.ttf",
+          "DejaVuSansMono-Bold.ttf", "DejaVuSansMono-BoldOblique.ttf", "DejaVuSansMono-Oblique.ttf",
+          "DejaVuSansMono.ttf", "DejaVuSerif-Bold.ttf", "DejaVuSerif-BoldItalic.ttf", "DejaVuSerif-Italic.ttf",
+          "DejaVuSerif.ttf", "DejaVuSerifCondensed-Bold.ttf", "DejaVuSerifCondensed-BoldItalic.ttf",
+          "DejaVuSerifCondensed-Italic.ttf", "DejaVuSerifCondensed.ttf", "FreeMono.otf", "FreeMonoBold.otf",
+          "FreeMonoBoldOblique.otf", "FreeMonoOblique.otf", "FreeSans.otf", "FreeSansBold.otf",
+          "FreeSansBoldOblique.otf", "FreeSansOblique.otf", "FreeSerif.otf", "FreeSerifBold.otf",
+          "FreeSerifBoldItalic.otf", "FreeSerifItalic.otf"})
+        v.push_back({f, 0});
+    for (const auto &c : {std::make_pair("NotoSansCJK-Regular.ttc", 10), std::make_pair("NotoSansCJK-Bold.ttc", 10),
+                          std::make_pair("NotoSerifCJK-Regular.ttc", 5), std::make_pair("NotoSerifCJK-Bold.ttc", 5)})
+        for (int k = 0; k < c.second; ++k)
+            v.push_back({c.first, k});
+    return v;
+}
+
+std::string layoutFaceName(const LayoutFace &f)
+{
+    std::string n = f.file;
+    n = n.substr(0, n.find('.'));
+    n.erase(std::remove(n.begin(), n.end(), '-'), n.end());
+    return n + "_" + std::to_string(f.number);
 }
 
 } // namespace velmotest

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,18 @@ template <typename F> std::string captured(F write)
     free(buf);
     return s;
 }
+
+// A face of the setup fonts with a GSUB or GPOS table: its file (under
+// fontPath) and number; every one of them in layoutFaces().
+struct LayoutFace {
+    const char *file;
+    int number;
+};
+void PrintTo(const LayoutFace &f, std::ostream *os);
+std::vector<LayoutFace> layoutFaces();
+// The face as a test name: the file name without its extension and
+// hyphens, "_" and the number ("DejaVuSansBold_0").
+std::string layoutFaceName(const LayoutFace &f);
 
 // How often what occurs in text (overlapping occurrences counted).
 size_t countOf(const std::string &text, const std::string &what);

@@ -20,6 +20,7 @@
 #include <set>
 #include <sstream>
 
+#include "featest.h"
 #include "otffeatimpdlg.h"
 #include "otflib.h"
 #include "qttesthelpers.h"
@@ -459,13 +460,7 @@ TEST(FeatureRoundTrip, FaultCases)
 // Every face of the setup fonts with GSUB or GPOS: export, import into a
 // copy without layout tables, shape the strings of the face's cmap and
 // lookups; equal, or the difference explained by the export's warnings.
-struct SweepFace {
-    const char *file;
-    int number;
-};
-void PrintTo(const SweepFace &f, std::ostream *os) { *os << f.file << " " << f.number; }
-
-class FeatureRoundTripSweep : public ::testing::TestWithParam<SweepFace> {};
+class FeatureRoundTripSweep : public ::testing::TestWithParam<LayoutFace> {};
 
 // The faces that shape otherwise after the round trip, each difference with
 // the warning that explains it (the export's, or the import's where the
@@ -528,35 +523,8 @@ TEST_P(FeatureRoundTripSweep, ShapesAsTheFace)
             << t.imported << "\nwarnings:\n" << t.warnings << t.importWarnings;
 }
 
-std::vector<SweepFace> sweepFaces()
-{
-    std::vector<SweepFace> v;
-    for (const char *f :
-         {"DejaVuMathTeXGyre.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-BoldOblique.ttf", "DejaVuSans-ExtraLight.ttf",
-          "DejaVuSans-Oblique.ttf", "DejaVuSans.ttf", "DejaVuSansCondensed-Bold.ttf",
-          "DejaVuSansCondensed-BoldOblique.ttf", "DejaVuSansCondensed-Oblique.ttf", "DejaVuSansCondensed.ttf",
-          "DejaVuSansMono-Bold.ttf", "DejaVuSansMono-BoldOblique.ttf", "DejaVuSansMono-Oblique.ttf",
-          "DejaVuSansMono.ttf", "DejaVuSerif-Bold.ttf", "DejaVuSerif-BoldItalic.ttf", "DejaVuSerif-Italic.ttf",
-          "DejaVuSerif.ttf", "DejaVuSerifCondensed-Bold.ttf", "DejaVuSerifCondensed-BoldItalic.ttf",
-          "DejaVuSerifCondensed-Italic.ttf", "DejaVuSerifCondensed.ttf", "FreeMono.otf", "FreeMonoBold.otf",
-          "FreeMonoBoldOblique.otf", "FreeMonoOblique.otf", "FreeSans.otf", "FreeSansBold.otf",
-          "FreeSansBoldOblique.otf", "FreeSansOblique.otf", "FreeSerif.otf", "FreeSerifBold.otf",
-          "FreeSerifBoldItalic.otf", "FreeSerifItalic.otf"})
-        v.push_back({f, 0});
-    for (const auto &c : {std::make_pair("NotoSansCJK-Regular.ttc", 10), std::make_pair("NotoSansCJK-Bold.ttc", 10),
-                          std::make_pair("NotoSerifCJK-Regular.ttc", 5), std::make_pair("NotoSerifCJK-Bold.ttc", 5)})
-        for (int k = 0; k < c.second; ++k)
-            v.push_back({c.first, k});
-    return v;
-}
-
-INSTANTIATE_TEST_SUITE_P(Faces, FeatureRoundTripSweep, ::testing::ValuesIn(sweepFaces()),
-                         [](const ::testing::TestParamInfo<SweepFace> &i) {
-                             std::string n = i.param.file;
-                             n = n.substr(0, n.find('.'));
-                             n.erase(std::remove(n.begin(), n.end(), '-'), n.end());
-                             return n + "_" + std::to_string(i.param.number);
-                         });
+INSTANTIATE_TEST_SUITE_P(Faces, FeatureRoundTripSweep, ::testing::ValuesIn(layoutFaces()),
+                         [](const ::testing::TestParamInfo<LayoutFace> &i) { return layoutFaceName(i.param); });
 
 // The feature file syntax beyond the base grammar, through the whole road:
 // the import compiles (the statements the compiler does not take left out

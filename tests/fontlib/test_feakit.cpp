@@ -2,7 +2,8 @@
 // (lookups beyond reach become extension lookups, class pair subtables over
 // 64 KB are split, a rule too large alone is an error), read back by
 // fontTools from a DejaVuSans copy with the compiled tables; the kit's
-// errors at the user's position; the table directory's search fields.
+// errors at the user's position; the GDEF glyph class definition that
+// lookup flags ask for; the table directory's search fields.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -143,6 +144,46 @@ TEST(FeatureKitTables, ErrorsAtTheirPosition)
     EXPECT_EQ(1, c.result);
     EXPECT_NE(c.messages.back().find("does not fit in 64 KB"), std::string::npos) << c.messages.back();
     EXPECT_TRUE(c.tables.GSUB.empty());
+}
+
+// The GDEF glyph class definition as makeotfexe writes it: present (empty
+// when no glyph has a class) where the file gives GlyphClassDef or names a
+// lookup flag that needs glyph classes; a numeric flag or RightToLeft alone
+// makes no GDEF, an attachment list alone none.
+TEST(FeatureKitTables, GlyphClassDefinitionWhereFlagsNeedIt)
+{
+    struct Case {
+        const char *text;
+        int classDef; // -1 no GDEF, 0 GDEF without class definition, 1 an empty one
+    } cases[] = {
+        {"lookup L { lookupflag 8; pos \\1 10; } L;\nfeature kern { lookup L; } kern;\n", -1},
+        {"lookup L { lookupflag RightToLeft; pos \\1 10; } L;\nfeature kern { lookup L; } kern;\n", -1},
+        {"lookup L { lookupflag IgnoreMarks; pos \\1 10; } L;\nfeature kern { lookup L; } kern;\n", 1},
+        {"lookup L { lookupflag IgnoreLigatures; pos \\1 10; } L;\nfeature kern { lookup L; } kern;\n", 1},
+        {"lookup L { lookupflag MarkAttachmentType [\\5]; pos \\1 10; } L;\nfeature kern { lookup L; } kern;\n", 1},
+        {"table GDEF { GlyphClassDef , , , ; } GDEF;\nfeature kern { pos \\1 10; } kern;\n", 1},
+        {"table GDEF { Attach \\1 5; } GDEF;\nfeature kern { pos \\1 10; } kern;\n", 0},
+    };
+    for (const Case &k : cases) {
+        Compiled c = compile(std::string("languagesystem DFLT dflt;\n") + k.text);
+        ASSERT_EQ(0, c.result) << k.text;
+        const std::string &g = c.tables.GDEF;
+        if (k.classDef < 0) {
+            EXPECT_TRUE(g.empty()) << k.text;
+            continue;
+        }
+        ASSERT_GE(g.size(), 12u) << k.text;
+        auto u16 = [&g](size_t at) { return (unsigned)(uint8_t)g[at] << 8 | (uint8_t)g[at + 1]; };
+        const unsigned off = u16(4);
+        if (k.classDef == 0) {
+            EXPECT_EQ(0u, off) << k.text;
+            continue;
+        }
+        ASSERT_NE(0u, off) << k.text;
+        ASSERT_GE(g.size(), off + 4u) << k.text;
+        // Format 2 with no ranges, or format 1 with no classes.
+        EXPECT_EQ(0u, u16(off + (u16(off) == 1 ? 4 : 2))) << k.text;
+    }
 }
 
 TEST(FeatureKitTables, SearchParameters)

@@ -213,6 +213,12 @@ TEST(FeatureReductions, PartCases)
          ";\n\n\n\n",
          "Glyph \"acute\" not in font [t.fea 2]\nGlyph \"grave\" not in font [t.fea 2]\n"
          "Skipping useless mark to base attachment [t.fea 3]\nFeature block 'mark' was rendered empty [t.fea 4]\n"},
+        {"top-level mark classes losing marks", "grave",
+         "markClass grave <anchor 1 2> @TOP;\nmarkClass acute <anchor 3 4> @TOP;\nmarkClass [grave] <anchor 5 6> @LOW;\n"
+         "feature mark {\npos base a <anchor 300 400> mark @TOP;\npos base e <anchor 7 8> mark @LOW;\n} mark;\n",
+         ";\nmarkClass \\9 <anchor 3 4> @TOP;\n;\nfeature mark {\npos base \\1 <anchor 300 400> mark @TOP;\n;\n} mark;\n",
+         "Glyph \"grave\" not in font [t.fea 1]\nGlyph \"grave\" not in font [t.fea 3]\n"
+         "Skipping useless mark to base attachment [t.fea 6]\n"},
         {"emptied named lookup", "f_f_i",
          "lookup L1 {\n sub f f i by f_f_i;\n} L1;\nfeature liga {\n lookup L1;\n sub a' lookup L1 f;\n sub a by d;\n} liga;\n",
          ";\n\n\nfeature liga {\n ;\n ;\n sub \\1 by \\2;\n} liga;\n",

@@ -15,6 +15,13 @@ usage: fea_oracle.py compare FONT_A FONT_B [TABLES]
        fea_oracle.py merge FONT NUMBER STUB OUT
          writes face NUMBER of FONT with its BASE, GDEF, GPOS and GSUB
          replaced by those of the compiler's stub file STUB (none: removed)
+       fea_oracle.py stubs FONT NUMBER STUB_A STUB_B [TABLES]
+         compare on the layout tables of two compilers' stub files, read
+         against the glyph order of face NUMBER of FONT (no font written)
+       fea_oracle.py fealibstub FONT NUMBER FEA OUT
+         compiles FEA with feaLib for face NUMBER of FONT (its layout tables
+         left out) and writes a stub file of the compiled BASE, GDEF, GPOS
+         and GSUB only
 
 Compared: per table, per (script, language, feature) the lookups in their
 order, each as its type, its flag (the low flags, the glyphs of its mark
@@ -24,7 +31,8 @@ subtable wins), context rules as the set of their glyph set sequences with
 the content of the lookups they apply, reverse chaining per glyph, single
 and pair values as maps (class pairs by glyph, zero values left out), cursive
 and mark anchors per glyph. Subtable boundaries, formats and coverage order
-do not count. GDEF: glyph classes, attachment points, ligature carets.
+do not count. GDEF: glyph classes (an empty definition is not an absent one),
+attachment points, ligature carets.
 
 Output: one line per difference, then "same" or "differ"; exit 0 or 1.
 """
@@ -278,7 +286,8 @@ def gdef_data(font):
     if "GDEF" not in font:
         return {}
     t = font["GDEF"].table
-    d = {"classes": tuple(sorted((t.GlyphClassDef.classDefs if t.GlyphClassDef else {}).items()))}
+    # An empty glyph class definition is not an absent one.
+    d = {"classes": tuple(sorted(t.GlyphClassDef.classDefs.items())) if t.GlyphClassDef else None}
     if t.AttachList:
         d["attach"] = tuple(sorted((g, tuple(sorted(p.PointIndex))) for g, p in
                                    zip(cov(t.AttachList.Coverage), t.AttachList.AttachPoint)))
@@ -289,19 +298,49 @@ def gdef_data(font):
     return d
 
 
+class StubTables:
+    """The layout tables of a stub file, read against a face's glyph order,
+    in the shape the comparison reads a font in."""
+
+    def __init__(self, font, path):
+        from fontTools.ttLib import newTable
+        self.font = font
+        self.tables = {}
+        stub = TTFont(path, lazy=True)
+        for t in ("GSUB", "GPOS", "GDEF"):
+            if t in stub.reader.tables:
+                x = newTable(t)
+                x.decompile(stub.reader[t], font)
+                self.tables[t] = x
+
+    def __contains__(self, tag):
+        return tag in self.tables
+
+    def __getitem__(self, tag):
+        return self.tables[tag]
+
+    def getGlyphOrder(self):
+        return self.font.getGlyphOrder()
+
+
+def compare_fonts(a, b, tables):
+    out = []
+    for tag in ("GSUB", "GPOS"):
+        if tag in tables:
+            compare_layout(a, b, tag, out)
+    if "GDEF" in tables:
+        ga, gb = gdef_data(a), gdef_data(b)
+        for k in sorted(set(ga) | set(gb)):
+            if ga.get(k) != gb.get(k):
+                out.append("GDEF %s: %s | %s" % (k, short(ga.get(k)), short(gb.get(k))))
+    return out
+
+
 def main():
     if len(sys.argv) >= 4 and sys.argv[1] == "compare":
         a, b = TTFont(sys.argv[2], lazy=True), TTFont(sys.argv[3], lazy=True)
         tables = (sys.argv[4] if len(sys.argv) > 4 else "GSUB,GPOS,GDEF").split(",")
-        out = []
-        for tag in ("GSUB", "GPOS"):
-            if tag in tables:
-                compare_layout(a, b, tag, out)
-        if "GDEF" in tables:
-            ga, gb = gdef_data(a), gdef_data(b)
-            for k in sorted(set(ga) | set(gb)):
-                if ga.get(k) != gb.get(k):
-                    out.append("GDEF %s: %s | %s" % (k, short(ga.get(k)), short(gb.get(k))))
+        out = compare_fonts(a, b, tables)
         for line in out:
             print(line)
         print("same" if not out else "differ")
@@ -315,6 +354,30 @@ def main():
         text = open(sys.argv[3], encoding="utf-8").read()
         text = re.sub(r"\\(\d+)", lambda mo: names.get(int(mo.group(1)), mo.group(0)), text)
         open(sys.argv[4], "w", encoding="utf-8").write(text)
+        return 0
+    if len(sys.argv) >= 6 and sys.argv[1] == "stubs":
+        f = TTFont(sys.argv[2], fontNumber=int(sys.argv[3]), lazy=True)
+        tables = (sys.argv[6] if len(sys.argv) > 6 else "GSUB,GPOS,GDEF").split(",")
+        out = compare_fonts(StubTables(f, sys.argv[4]), StubTables(f, sys.argv[5]), tables)
+        for line in out:
+            print(line)
+        print("same" if not out else "differ")
+        return 0 if not out else 1
+    if len(sys.argv) == 6 and sys.argv[1] == "fealibstub":
+        from fontTools.feaLib.builder import addOpenTypeFeatures
+        from fontTools.ttLib.sfnt import SFNTWriter
+        f = TTFont(sys.argv[2], fontNumber=int(sys.argv[3]), lazy=True)
+        layout = ("BASE", "GDEF", "GPOS", "GSUB")
+        for t in layout:
+            if t in f:
+                del f[t]
+        addOpenTypeFeatures(f, sys.argv[4], tables=["GSUB", "GPOS", "GDEF", "BASE"])
+        data = {t: f[t].compile(f) for t in layout if t in f}
+        with open(sys.argv[5], "wb") as out:
+            w = SFNTWriter(out, len(data), sfntVersion="OTTO")
+            for t in sorted(data):
+                w[t] = data[t]
+            w.close()
         return 0
     if len(sys.argv) == 5 and sys.argv[1] == "fealib":
         from fontTools.feaLib.builder import addOpenTypeFeatures
