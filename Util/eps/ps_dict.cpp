@@ -397,6 +397,17 @@ PS_Item *PS_Lookup(PS_Environment *Environment, PS_Item *Key, PS_Item *&Key_Valu
     return nullptr;
 }
 
+PS_Item *PS_Lookup_Name_Record(PS_Environment *Environment, const PS_Name *Name)
+{
+    if (!Name)
+        return nullptr;
+    KeyText k;
+    k.Text = Name->Body.Body();
+    k.Length = static_cast<int32_t>(Name->Body.Length());
+    k.Name = Name;
+    return stackLookup(Environment, k);
+}
+
 PS_Item *PS_Lookup_Item(PS_Environment *Environment, PS_Item *Dict, PS_Item *Key, PS_Item *&P_Value)
 {
     P_Value = nullptr;

@@ -90,6 +90,31 @@ PS_Item *executeFileName(PS_Environment *Environment, PS_Item *Name)
     return err;
 }
 
+// An executable name the quick scan read from a file, at the top level:
+// through its interned record straight to the operator it names, counted
+// as executeFileName counts it; otherwise, and for a text no name item has
+// (only a string key could then define it), as a name item.
+PS_Item *executeQuickName(PS_Environment *Environment, const PS_Quick_Token &Token)
+{
+    PS_Stack *exec = PS_Stack_Of(Environment->PS_Exec_Stack);
+    if (Environment->PS_Array_Level <= 0 && !Environment->Interrupt_Procedure && exec &&
+        exec->Length < exec->Max_Length && stepsFree(Environment, 2)) {
+        PS_Item *value =
+            PS_Lookup_Name_Record(Environment, PS_Find_Name(Environment, Token.Text, Token.Length));
+        if (value && value->Item_Type == PS_TYPE_OpCode && value->UU.U9.OpCode_Val != PS_Op_braceright) {
+            Environment->Budget.Operations += 2; // the name's step, the operator's step
+            PS_Access_Item(value);
+            PS_Item *err = PS_Exec_OpCode(Environment, value);
+            PS_Deaccess_Item(Environment, value);
+            return err;
+        }
+    }
+    PS_Item *name = PS_Create_Name_Item(Environment, Token.Text, Token.Length, PS_Attr_Executable);
+    if (!name)
+        return PS_VM_Error(Environment);
+    return executeFileName(Environment, name);
+}
+
 } // namespace
 
 void PS_Stop_Run(PS_Environment *Environment, const char *Error_Name, const Varying &Command)
@@ -341,6 +366,25 @@ PS_Item *Execute_File(PS_Environment *Environment)
         if (ch == PS_End_Of_Input) {
             popAndRelease(Environment, PS_Pop_Exec);
             return nullptr;
+        }
+        // The commonest tokens (integers, executable names) read in place:
+        // nothing else can run meanwhile.
+        PS_Input_Stream *in = rec && !rec->File_Data_Encrypted && rec->IStream && !rec->IStream->Failed &&
+                                      !Environment->PS_Test_Mode_Toggle
+                                  ? rec->IStream
+                                  : nullptr;
+        PS_Quick_Token quick;
+        if (in && PS_Scan_Quick(in, ch, quick)) {
+            in->Position = quick.End;
+            contexts[slot].Index = quick.Next;
+            if (quick.Is_Name)
+                return executeQuickName(Environment, quick);
+            PS_Item *err = PS_Push_Oper_Checked(Environment, PS_Create_Integer_Item(Environment, quick.Integer));
+            if (err || PS_Stack_Length(Environment->PS_Exec_Stack) != slot + 1 || PS_Get_Exec(Environment, 1) != f ||
+                Environment->Interrupt_Procedure || !stepsFree(Environment, 1))
+                return err;
+            Environment->Budget.Operations += 1; // the next token's step
+            continue;
         }
         PS_Item *token = nullptr;
         // The file is held while its token is scanned: a comment may run other

@@ -657,6 +657,18 @@ PS_Item *newNameItem(PS_Environment *Environment, const Varying &Text, PS_Attrib
 }
 } // namespace
 
+const PS_Name *PS_Find_Name(PS_Environment *Environment, const char *Text, int32_t Length)
+{
+    PS_Name_Table *t = Environment ? Environment->Name_Table : nullptr;
+    if (!t || t->Buckets.empty() || Length < 0)
+        return nullptr;
+    const uint32_t hash = PS_Text_Hash(Text, Length);
+    for (PS_Name *n = t->Buckets[hash & (t->Buckets.size() - 1)]; n; n = n->Next_In_Table)
+        if (sameName(n, hash, Text, Length))
+            return n;
+    return nullptr;
+}
+
 PS_Item *PS_Create_Name_Item(PS_Environment *Environment, const char *Text, int32_t Length, PS_Attribute Attribute)
 {
     return newNameItem(Environment, Text, Length, Attribute);

@@ -332,6 +332,9 @@ PS_Item *PS_Create_Name_Item(PS_Environment *Environment, const Varying &Text);
 PS_Item *PS_Create_Ident_Item(PS_Environment *Environment, const Varying &Text);
 // The same from Length characters of Text (executable or literal).
 PS_Item *PS_Create_Name_Item(PS_Environment *Environment, const char *Text, int32_t Length, PS_Attribute Attribute);
+// The environment's interned record of a text, or null when no name item
+// of that text is alive; no reference taken.
+const PS_Name *PS_Find_Name(PS_Environment *Environment, const char *Text, int32_t Length);
 // The hash of a text that the dictionaries' index keys by (FNV-1a with a
 // final mix, so that its low bits depend on every character).
 uint32_t PS_Text_Hash(const char *Text, int32_t Length);

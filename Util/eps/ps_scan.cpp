@@ -563,3 +563,57 @@ PS_Item *PS_Scan_File_Token(PS_Environment *Environment, int &Ch, PS_Item *&Post
 }
 
 bool PS_Is_Delimiter(int Ch) { return delimiter(Ch); }
+
+bool PS_Scan_Quick(const PS_Input_Stream *Stream, int Ch, PS_Quick_Token &Token)
+{
+    const unsigned char *data = Stream->Data;
+    const int32_t size = Stream->Size;
+    int32_t p = Stream->Position;
+    // At most 63 characters read: p stays below limit.
+    const int32_t limit = size - p > 63 ? p + 63 : size;
+    int c = Ch;
+    while (white(c)) {
+        if (p >= limit)
+            return false;
+        c = plainChars.Of[data[p++]];
+    }
+    // Where c stands in the image. A pending character that came from
+    // elsewhere (an operator moved the stream since) is no part of it.
+    const int32_t start = p - 1;
+    if (start < 0 || data[start] != c)
+        return false;
+    if (isDigit(c) || c == '-' || c == '+') {
+        // A sign and digits, then a delimiter that is no part of a number.
+        const bool sign = !isDigit(c);
+        do {
+            if (p >= limit)
+                return false;
+            c = plainChars.Of[data[p++]];
+        } while (isDigit(c));
+        const int32_t end = p - 1;
+        if ((sign && end - start < 2) || !delimiter(c))
+            return false;
+        Token.Is_Name = false;
+        Token.Integer = decimalValue(reinterpret_cast<const char *>(data + start), static_cast<size_t>(end - start));
+        Token.Text = nullptr;
+        Token.Length = 0;
+        Token.End = p;
+        Token.Next = c;
+        return true;
+    }
+    if (delimiter(c) || c == '.')
+        return false;
+    // A regular character is its own byte (PS_Plain_Char keeps 33 to 126).
+    do {
+        if (p >= limit)
+            return false;
+        c = plainChars.Of[data[p++]];
+    } while (!delimiter(c));
+    Token.Is_Name = true;
+    Token.Integer = 0;
+    Token.Text = reinterpret_cast<const char *>(data + start);
+    Token.Length = p - 1 - start;
+    Token.End = p;
+    Token.Next = c;
+    return true;
+}

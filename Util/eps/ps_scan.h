@@ -5,6 +5,8 @@
 
 #include "ps_item.h"
 
+struct PS_Input_Stream;
+
 typedef int (*PS_Char_Source)(PS_Environment *);
 
 // Scans one token into Postscript_Items (null at the end of the text or
@@ -23,3 +25,22 @@ int32_t PS_Radix_Integer_Convert(const Varying &Radix, PS_Item_Type &PS_Type);
 // Delimiters: every byte whose signed value is 32 or less (white space,
 // control characters, 128 to 255) and ( ) < > { } [ ] / %.
 bool PS_Is_Delimiter(int Ch);
+
+// The commonest tokens of a file image, read where they stand: a decimal
+// integer or an executable name (regular characters only), after white
+// space, ended by a delimiter inside the image. Ch is the pending character
+// (the one after the last token). Gives false, with the stream untouched,
+// for anything else and wherever the general scanner might read otherwise:
+// the image ending first, comments, other tokens, a reading of 64
+// characters or more (the general scanner charges those as work). On true
+// nothing is read yet either: the caller moves the stream to End and takes
+// Next as the pending character, as the general scanner leaves them.
+struct PS_Quick_Token {
+    bool Is_Name;     // else an integer
+    int32_t Integer;  // the integer's value, as the general scanner reads it
+    const char *Text; // a name's characters, in the image
+    int32_t Length;
+    int32_t End;      // the stream position after the token's delimiter
+    int Next;         // that delimiter, the next pending character
+};
+bool PS_Scan_Quick(const PS_Input_Stream *Stream, int Ch, PS_Quick_Token &Token);
