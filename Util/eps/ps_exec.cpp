@@ -1,6 +1,7 @@
 // The executor.
 #include "ps_exec.h"
 
+#include <cstring>
 #include <string>
 
 #include "ps_control.h"
@@ -90,6 +91,55 @@ PS_Item *executeFileName(PS_Environment *Environment, PS_Item *Name)
     return err;
 }
 
+// Whether the name cache may be used now: the dictionary stack is shallow
+// enough; entries of another stack or of changed dictionaries are dropped
+// (the epoch moves on).
+bool nameCacheUsable(PS_Environment *Environment)
+{
+    PS_Stack *ds = PS_Stack_Of(Environment->PS_Dict_Stack);
+    if (!ds || ds->Length > PS_Name_Cache_Depth || !ds->Stack_Value)
+        return false;
+    bool same = ds->Length == Environment->Lookup_Depth;
+    for (int32_t i = 0; i < ds->Length; i++) {
+        const PS_Item *d = ds->Stack_Value[i];
+        const uint64_t stamp = d && d->Item_Type == PS_TYPE_DICT && d->UU.Dict_Val ? d->UU.Dict_Val->Stamp : 0;
+        if (stamp != Environment->Lookup_Stamps[i]) {
+            Environment->Lookup_Stamps[i] = stamp;
+            same = false;
+        }
+    }
+    if (!same) {
+        Environment->Lookup_Depth = ds->Length;
+        Environment->Name_Cache_Epoch += 1;
+    }
+    return true;
+}
+
+// The value of a name text through the dictionary stack, as
+// PS_Lookup_Name_Record gives it (no reference), through the name cache.
+PS_Item *quickLookup(PS_Environment *Environment, const char *Text, int32_t Length)
+{
+    const bool cached = Length > 0 && Length <= static_cast<int32_t>(sizeof(PS_Name_Cache_Entry::Text)) &&
+                        nameCacheUsable(Environment);
+    if (!cached)
+        return PS_Lookup_Name_Record(Environment, PS_Find_Name(Environment, Text, Length));
+    uint32_t h = static_cast<uint32_t>(Length);
+    for (int32_t i = 0; i < Length; i++)
+        h = h * 31 + static_cast<unsigned char>(Text[i]);
+    PS_Name_Cache_Entry &e = Environment->Name_Cache[(h ^ (h >> 7)) & (PS_Name_Cache_Size - 1)];
+    if (e.Epoch == Environment->Name_Cache_Epoch && e.Length == Length &&
+        std::memcmp(e.Text, Text, static_cast<size_t>(Length)) == 0)
+        return e.Value;
+    PS_Item *value = PS_Lookup_Name_Record(Environment, PS_Find_Name(Environment, Text, Length));
+    if (value) {
+        std::memcpy(e.Text, Text, static_cast<size_t>(Length));
+        e.Length = Length;
+        e.Epoch = Environment->Name_Cache_Epoch;
+        e.Value = value;
+    }
+    return value;
+}
+
 // An executable name the quick scan read from a file, at the top level:
 // through its interned record straight to the operator it names, counted
 // as executeFileName counts it; otherwise, and for a text no name item has
@@ -99,8 +149,7 @@ PS_Item *executeQuickName(PS_Environment *Environment, const PS_Quick_Token &Tok
     PS_Stack *exec = PS_Stack_Of(Environment->PS_Exec_Stack);
     if (Environment->PS_Array_Level <= 0 && !Environment->Interrupt_Procedure && exec &&
         exec->Length < exec->Max_Length && stepsFree(Environment, 2)) {
-        PS_Item *value =
-            PS_Lookup_Name_Record(Environment, PS_Find_Name(Environment, Token.Text, Token.Length));
+        PS_Item *value = quickLookup(Environment, Token.Text, Token.Length);
         if (value && value->Item_Type == PS_TYPE_OpCode && value->UU.U9.OpCode_Val != PS_Op_braceright) {
             Environment->Budget.Operations += 2; // the name's step, the operator's step
             PS_Access_Item(value);

@@ -332,6 +332,13 @@ int32_t PS_Dict_Capacity(int32_t Count)
     return c;
 }
 
+void PS_Dict_Changed(PS_Dict *Dict)
+{
+    static uint64_t last = 0; // no threads
+    if (Dict)
+        Dict->Stamp = ++last;
+}
+
 PS_Dict *PS_Create_PS_Dict(PS_Environment *Environment, int32_t Count)
 {
     int32_t cap = PS_Dict_Capacity(Count);
@@ -361,6 +368,7 @@ PS_Dict *PS_Create_PS_Dict(PS_Environment *Environment, int32_t Count)
         return nullptr;
     }
     dict->Index_Size = size;
+    PS_Dict_Changed(dict);
     dict->Ref_Count = 1;
     dict->Max_Length = cap;
     return dict;

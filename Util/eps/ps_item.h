@@ -112,7 +112,14 @@ struct PS_Dict {
     PS_Dict_Index_Entry *Index;
     int32_t Index_Size;
     Boolean Index_Stale;
+    // A stamp no other dictionary or state of this one has had: new at the
+    // creation and at every change of the entries (PS_Dict_Changed), so
+    // that a look-up remembered with the stamps of the dictionaries it went
+    // through holds while they are the same.
+    uint64_t Stamp;
 };
+// Gives the dictionary a new stamp; every writer of the slots calls it.
+void PS_Dict_Changed(PS_Dict *Dict);
 
 struct PS_Exec_Context {
     int32_t Index; // the executor's cursor for the item in the same slot
@@ -225,6 +232,20 @@ constexpr int32_t PS_Max_Free_Blocks = 4096;
 typedef void (*PS_Message_Procedure)(int Percent, const Varying &File_Name);
 typedef void (*PS_Interrupt_Procedure)();
 
+// The values of operator names that the quick scan of a file looked up
+// last (ps_exec.cpp), by a hash of the text; an entry holds while its
+// Epoch is the environment's Name_Cache_Epoch, which moves on whenever the
+// dictionary stack's dictionaries or their stamps differ from
+// Lookup_Stamps. No reference: the dictionaries hold the values.
+struct PS_Name_Cache_Entry {
+    char Text[24];
+    int32_t Length;
+    uint64_t Epoch;
+    PS_Item *Value;
+};
+constexpr int32_t PS_Name_Cache_Size = 64;  // a power of two
+constexpr int32_t PS_Name_Cache_Depth = 8;  // deeper dictionary stacks are not cached
+
 struct PS_Environment {
     PS_Item *PS_Error_Dict;
     PS_Item *PS_System_Dict;
@@ -288,6 +309,10 @@ struct PS_Environment {
     PS_Name_Table *Name_Table; // the name records by text; made with the first name
     PS_Item *PS_Scan_File;     // the file Execute_File scans a token of now (File_GetCh reads it)
     PS_Frame_Kind Next_Frame_Kind; // what the next PS_Execute runs (then plain again)
+    PS_Name_Cache_Entry Name_Cache[PS_Name_Cache_Size];
+    uint64_t Name_Cache_Epoch;
+    uint64_t Lookup_Stamps[PS_Name_Cache_Depth];
+    int32_t Lookup_Depth;
 };
 
 // Constructs the texts of a zero-filled environment record, and frees them.

@@ -442,14 +442,22 @@ struct OracleFiles {
     std::string Tokens = velmotest::psOracleFile(
         "tokens.ps", "1 -2 +3 2147483647 -2147483648 007 -0 5 6 add\t3 dup mul\r9\f10 (s)11 [12]13{14}pop\n"
                      "15 exch pop currentfile 3 string readstring 16 17\n/x 4 def x x add /-x1 .5 2.5e1 8#17 -.5");
+    // Operator names redefined, shadowed and uncovered between their uses.
+    std::string Redefine = velmotest::psOracleFile(
+        "redefine.ps", "2 3 add /add /mul load def 4 5 add 5 dict begin /add /sub load def 9 1 add end 2 3 add\n"
+                       "/d 3 dict def d /add /div load put 8 2 add d begin 8 2 add end systemdict begin 2 3 add end");
     std::string Missing = Plain.substr(0, Plain.rfind('/') + 1) + "missing.txt";
-    std::vector<std::string> all() const { return {Data, Plain, Hex, Hex2, Empty, Prog, Dotted, Tokens, Missing}; }
+    std::vector<std::string> all() const
+    {
+        return {Data, Plain, Hex, Hex2, Empty, Prog, Dotted, Tokens, Redefine, Missing};
+    }
     // The program with @data@, @plain@ ... replaced by the full names.
     std::string operator()(std::string P) const
     {
         const std::pair<const char *, const std::string *> names[] = {
             {"@data@", &Data}, {"@plain@", &Plain}, {"@hex@", &Hex},         {"@hex2@", &Hex2}, {"@empty@", &Empty},
-            {"@prog@", &Prog}, {"@missing@", &Missing}, {"@dotted@", &Dotted}, {"@tokens@", &Tokens}};
+            {"@prog@", &Prog}, {"@missing@", &Missing}, {"@dotted@", &Dotted}, {"@tokens@", &Tokens},
+            {"@redefine@", &Redefine}};
         for (const auto &n : names)
             for (size_t at; (at = P.find(n.first)) != std::string::npos;)
                 P.replace(at, strlen(n.first), "(" + *n.second + ")");
@@ -488,6 +496,7 @@ TEST(PSOpsOracle, FilesAgreeWithGhostscript)
              "@prog@ run",
              "@prog@ (r) file cvx exec",
              "@tokens@ run",
+             "@redefine@ run",
              "5 closefile",
              "closefile",
              "(a) read",
