@@ -10,6 +10,7 @@
 #include "ps_dump.h"
 #include "ps_error.h"
 #include "ps_file.h"
+#include "ps_pathop.h"
 #include "ps_scan.h"
 #include "ps_stack.h"
 #include "util_out.h"
@@ -140,17 +141,68 @@ PS_Item *quickLookup(PS_Environment *Environment, const char *Text, int32_t Leng
     return value;
 }
 
+// Integers the quick scan read and the executor has not put on the operand
+// stack yet: while only such tokens come, they wait here, so that a path
+// operator after them takes them by value. Nothing but the scan runs while
+// they wait, and they go to the stack (pending) before anything else runs:
+// before every other token, every operator but those, every return.
+struct PendingIntegers {
+    int32_t Count = 0;
+    int32_t Value[6];
+};
+
+// The first N waiting integers onto the operand stack (the rest move up).
+PS_Item *pushPending(PS_Environment *Environment, PendingIntegers &P, int32_t N)
+{
+    PS_Item *err = nullptr;
+    for (int32_t i = 0; i < N && !err; i++)
+        err = PS_Push_Oper_Checked(Environment, PS_Create_Integer_Item(Environment, P.Value[i]));
+    for (int32_t i = N; i < P.Count; i++)
+        P.Value[i - N] = P.Value[i];
+    P.Count = err ? 0 : P.Count - N;
+    return err;
+}
+
 // An executable name the quick scan read from a file, at the top level:
 // through its interned record straight to the operator it names, counted
-// as executeFileName counts it; otherwise, and for a text no name item has
-// (only a string key could then define it), as a name item.
-PS_Item *executeQuickName(PS_Environment *Environment, const PS_Quick_Token &Token)
+// as executeFileName counts it; a path operator takes the waiting integers
+// it needs by value. Otherwise, and for a text no name item has (only a
+// string key could then define it), the waiting integers go to the stack
+// and the name goes its way as a name item.
+PS_Item *executeQuickName(PS_Environment *Environment, const PS_Quick_Token &Token, PendingIntegers &Pending)
 {
     PS_Stack *exec = PS_Stack_Of(Environment->PS_Exec_Stack);
     if (Environment->PS_Array_Level <= 0 && !Environment->Interrupt_Procedure && exec &&
         exec->Length < exec->Max_Length && stepsFree(Environment, 2)) {
         PS_Item *value = quickLookup(Environment, Token.Text, Token.Length);
         if (value && value->Item_Type == PS_TYPE_OpCode && value->UU.U9.OpCode_Val != PS_Op_braceright) {
+            const int32_t n = PS_Path_Value_Count(value);
+            if (n > 0 && Pending.Count >= n) {
+                if (PS_Item *err = pushPending(Environment, Pending, Pending.Count - n))
+                    return err;
+                float v[6];
+                for (int32_t i = 0; i < n; i++)
+                    v[i] = static_cast<float>(Pending.Value[i]);
+                PS_Item *err = nullptr;
+                Environment->Budget.Operations += 2; // the name's step, the operator's step
+                if (!PS_Path_Values(Environment, value, v, err)) {
+                    Environment->Budget.Operations -= 2; // not taken: counted below
+                } else {
+                    if (!err) {
+                        Pending.Count = 0;
+                        return nullptr;
+                    }
+                    // The operands back on the stack, as the operator leaves them.
+                    PS_Access_Item(value);
+                    PS_Item *pushed = pushPending(Environment, Pending, n);
+                    PS_Deaccess_Item(Environment, pushed);
+                    err = PS_OpCode_Error(Environment, value, err);
+                    PS_Deaccess_Item(Environment, value);
+                    return err;
+                }
+            }
+            if (PS_Item *err = pushPending(Environment, Pending, Pending.Count))
+                return err;
             Environment->Budget.Operations += 2; // the name's step, the operator's step
             PS_Access_Item(value);
             PS_Item *err = PS_Exec_OpCode(Environment, value);
@@ -158,6 +210,8 @@ PS_Item *executeQuickName(PS_Environment *Environment, const PS_Quick_Token &Tok
             return err;
         }
     }
+    if (PS_Item *err = pushPending(Environment, Pending, Pending.Count))
+        return err;
     PS_Item *name = PS_Create_Name_Item(Environment, Token.Text, Token.Length, PS_Attr_Executable);
     if (!name)
         return PS_VM_Error(Environment);
@@ -401,6 +455,7 @@ PS_Item *Execute_File(PS_Environment *Environment)
     // next step is this file's next token again: taken here, counted as the
     // executor counts it, while nothing the executor checks between steps
     // is due.
+    PendingIntegers pending;
     for (;;) {
         PS_Item *f = PS_Get_Exec(Environment, 1);
         PS_File *rec = f->UU.PS_File_Val;
@@ -413,8 +468,9 @@ PS_Item *Execute_File(PS_Environment *Environment)
         int c = contexts[slot].Index;
         int ch = c >= 0 ? c : (c == PS_End_Of_Input ? PS_End_Of_Input : ' ');
         if (ch == PS_End_Of_Input) {
+            PS_Item *err = pushPending(Environment, pending, pending.Count);
             popAndRelease(Environment, PS_Pop_Exec);
-            return nullptr;
+            return err;
         }
         // The commonest tokens (integers, executable names) read in place:
         // nothing else can run meanwhile.
@@ -427,14 +483,25 @@ PS_Item *Execute_File(PS_Environment *Environment)
             in->Position = quick.End;
             contexts[slot].Index = quick.Next;
             if (quick.Is_Name)
-                return executeQuickName(Environment, quick);
-            PS_Item *err = PS_Push_Oper_Checked(Environment, PS_Create_Integer_Item(Environment, quick.Integer));
-            if (err || PS_Stack_Length(Environment->PS_Exec_Stack) != slot + 1 || PS_Get_Exec(Environment, 1) != f ||
-                Environment->Interrupt_Procedure || !stepsFree(Environment, 1))
+                return executeQuickName(Environment, quick, pending);
+            // The integer waits while the operand stack has room for all
+            // that wait (a full stack fails at the same token as before).
+            PS_Stack *oper = PS_Stack_Of(Environment->PS_Oper_Stack);
+            PS_Item *err = nullptr;
+            if (pending.Count < 6 && oper && oper->Stack_Value && oper->Max_Length - oper->Length > pending.Count)
+                pending.Value[pending.Count++] = quick.Integer;
+            else if (!(err = pushPending(Environment, pending, pending.Count)))
+                err = PS_Push_Oper_Checked(Environment, PS_Create_Integer_Item(Environment, quick.Integer));
+            if (err || Environment->Interrupt_Procedure || !stepsFree(Environment, 1)) {
+                if (!err)
+                    err = pushPending(Environment, pending, pending.Count);
                 return err;
+            }
             Environment->Budget.Operations += 1; // the next token's step
             continue;
         }
+        if (PS_Item *err = pushPending(Environment, pending, pending.Count))
+            return err;
         PS_Item *token = nullptr;
         // The file is held while its token is scanned: a comment may run other
         // files (procedure sets) or the run may be stopped meanwhile.

@@ -429,6 +429,55 @@ TEST(PSExec, HostileProgramsEndWithTheirErrors)
     PS_Clear_Oper(e);
 }
 
+// A file's integers and operator names take a shorter way than a string's
+// tokens (read in place, integers handed to path operators by value): the
+// same programs give the same stacks and errors both ways.
+TEST(PSExec, FileTokensGiveWhatStringTokensGive)
+{
+    Interp in;
+    std::string many;
+    for (int i = 0; i < 2005; i++)
+        many += std::to_string(i % 7) + (i % 10 == 9 ? "\n" : " ");
+    for (const std::string &p : {
+             std::string("newpath 3 4 lineto 5"),
+             std::string("0 0 moveto 1 2 3 4 5 6 7 8 9 10 lineto currentpoint"),
+             std::string("0 0 moveto 1 2 rlineto 1 2 3 4 5 6 rcurveto 4 5 rmoveto 7 8 9 10 11 12 curveto currentpoint"),
+             std::string("0 0 moveto 2 3 4 5 6 7 8 curveto currentpoint pathbbox"),
+             std::string("0 0 moveto 1 lineto"),
+             std::string("1 2 moveto 3 4 (x) lineto"),
+             std::string("/lineto {add} def 0 0 moveto 1 2 lineto /moveto /pop load def 5 6 moveto"),
+             std::string("1 2 add 3 -4 mul 2147483647 1 add -0 +7 007 99999999999"),
+             std::string("1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 count"),
+             many + "count",
+             std::string("0 0 moveto 1 2 lineto 3 4 lineto closepath 5 6 moveto {1 2 lineto} exec 7 8 lineto"),
+         }) {
+        Interp viaString;
+        const std::string fromString = viaString.fresh(p);
+        PS_Clear_Oper(viaString);
+        Interp viaFile;
+        EXPECT_EQ(viaFile.runFile(p), fromString) << p.substr(0, 200);
+        PS_Clear_Oper(viaFile);
+    }
+    // A record the budget refuses: the path operator's operands go back on
+    // the stack and the run stops, as without the shorter way.
+    PS_Environment *e = in;
+    std::string lines = "0 0 moveto";
+    for (int i = 0; i < 400; i++)
+        lines += " " + std::to_string(i) + " 1 lineto";
+    PS_Reset(in.E);
+    e->PS_Abort_Error = "";
+    e->Budget.VM_Limit = e->Budget.VM_Used + static_cast<int64_t>(lines.size()) + 6000;
+    const std::string r = in.runFile(lines);
+    EXPECT_EQ(text(e->PS_Abort_Error), "VMerror");
+    // The refused lineto's two numbers, then its name (the stop names it).
+    ASSERT_GT(r.size(), 9u);
+    EXPECT_EQ(r.substr(r.size() - 9), " 1 lineto") << r;
+    EXPECT_EQ(r.find(' '), r.size() - 9) << r;
+    e->Budget.VM_Limit = PS_Default_VM_Limit;
+    PS_Reset(in.E);
+    PS_Clear_Oper(e);
+}
+
 namespace {
 std::string writeTemp(const std::string &Name, const std::string &Bytes)
 {
