@@ -141,35 +141,52 @@ PS_Item *quickLookup(PS_Environment *Environment, const char *Text, int32_t Leng
     return value;
 }
 
-// Integers the quick scan read and the executor has not put on the operand
+// Numbers the quick scan read and the executor has not put on the operand
 // stack yet: while only such tokens come, they wait here, so that a path
 // operator after them takes them by value. Nothing but the scan runs while
-// they wait, and they go to the stack (pending) before anything else runs:
-// before every other token, every operator but those, every return.
-struct PendingIntegers {
+// they wait, and they go to the stack (pushPending) before anything else
+// runs: before every other token, every operator but those, every return.
+struct PendingNumbers {
     int32_t Count = 0;
-    int32_t Value[6];
+    bool Real[6];
+    int32_t Integer[6];
+    float Value[6]; // as the operators read them (PS_Get_Number)
+    void add(const PS_Quick_Token &T)
+    {
+        Real[Count] = T.Is_Real;
+        Integer[Count] = T.Integer;
+        Value[Count] = T.Is_Real ? T.Real : static_cast<float>(T.Integer);
+        Count += 1;
+    }
 };
 
-// The first N waiting integers onto the operand stack (the rest move up).
-PS_Item *pushPending(PS_Environment *Environment, PendingIntegers &P, int32_t N)
+PS_Item *numberItem(PS_Environment *Environment, bool Real, int32_t Integer, float Value)
+{
+    return Real ? PS_Create_Real_Item(Environment, Value) : PS_Create_Integer_Item(Environment, Integer);
+}
+
+// The first N waiting numbers onto the operand stack (the rest move up).
+PS_Item *pushPending(PS_Environment *Environment, PendingNumbers &P, int32_t N)
 {
     PS_Item *err = nullptr;
     for (int32_t i = 0; i < N && !err; i++)
-        err = PS_Push_Oper_Checked(Environment, PS_Create_Integer_Item(Environment, P.Value[i]));
-    for (int32_t i = N; i < P.Count; i++)
+        err = PS_Push_Oper_Checked(Environment, numberItem(Environment, P.Real[i], P.Integer[i], P.Value[i]));
+    for (int32_t i = N; i < P.Count; i++) {
+        P.Real[i - N] = P.Real[i];
+        P.Integer[i - N] = P.Integer[i];
         P.Value[i - N] = P.Value[i];
+    }
     P.Count = err ? 0 : P.Count - N;
     return err;
 }
 
 // An executable name the quick scan read from a file, at the top level:
 // through its interned record straight to the operator it names, counted
-// as executeFileName counts it; a path operator takes the waiting integers
+// as executeFileName counts it; a path operator takes the waiting numbers
 // it needs by value. Otherwise, and for a text no name item has (only a
-// string key could then define it), the waiting integers go to the stack
+// string key could then define it), the waiting numbers go to the stack
 // and the name goes its way as a name item.
-PS_Item *executeQuickName(PS_Environment *Environment, const PS_Quick_Token &Token, PendingIntegers &Pending)
+PS_Item *executeQuickName(PS_Environment *Environment, const PS_Quick_Token &Token, PendingNumbers &Pending)
 {
     PS_Stack *exec = PS_Stack_Of(Environment->PS_Exec_Stack);
     if (Environment->PS_Array_Level <= 0 && !Environment->Interrupt_Procedure && exec &&
@@ -182,7 +199,7 @@ PS_Item *executeQuickName(PS_Environment *Environment, const PS_Quick_Token &Tok
                     return err;
                 float v[6];
                 for (int32_t i = 0; i < n; i++)
-                    v[i] = static_cast<float>(Pending.Value[i]);
+                    v[i] = Pending.Value[i];
                 PS_Item *err = nullptr;
                 Environment->Budget.Operations += 2; // the name's step, the operator's step
                 if (!PS_Path_Values(Environment, value, v, err)) {
@@ -455,7 +472,7 @@ PS_Item *Execute_File(PS_Environment *Environment)
     // next step is this file's next token again: taken here, counted as the
     // executor counts it, while nothing the executor checks between steps
     // is due.
-    PendingIntegers pending;
+    PendingNumbers pending;
     for (;;) {
         PS_Item *f = PS_Get_Exec(Environment, 1);
         PS_File *rec = f->UU.PS_File_Val;
@@ -472,7 +489,7 @@ PS_Item *Execute_File(PS_Environment *Environment)
             popAndRelease(Environment, PS_Pop_Exec);
             return err;
         }
-        // The commonest tokens (integers, executable names) read in place:
+        // The commonest tokens (numbers, executable names) read in place:
         // nothing else can run meanwhile.
         PS_Input_Stream *in = rec && !rec->File_Data_Encrypted && rec->IStream && !rec->IStream->Failed &&
                                       !Environment->PS_Test_Mode_Toggle
@@ -484,14 +501,15 @@ PS_Item *Execute_File(PS_Environment *Environment)
             contexts[slot].Index = quick.Next;
             if (quick.Is_Name)
                 return executeQuickName(Environment, quick, pending);
-            // The integer waits while the operand stack has room for all
+            // The number waits while the operand stack has room for all
             // that wait (a full stack fails at the same token as before).
             PS_Stack *oper = PS_Stack_Of(Environment->PS_Oper_Stack);
             PS_Item *err = nullptr;
             if (pending.Count < 6 && oper && oper->Stack_Value && oper->Max_Length - oper->Length > pending.Count)
-                pending.Value[pending.Count++] = quick.Integer;
+                pending.add(quick);
             else if (!(err = pushPending(Environment, pending, pending.Count)))
-                err = PS_Push_Oper_Checked(Environment, PS_Create_Integer_Item(Environment, quick.Integer));
+                err = PS_Push_Oper_Checked(Environment,
+                                           numberItem(Environment, quick.Is_Real, quick.Integer, quick.Real));
             if (err || Environment->Interrupt_Procedure || !stepsFree(Environment, 1)) {
                 if (!err)
                     err = pushPending(Environment, pending, pending.Count);

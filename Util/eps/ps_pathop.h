@@ -22,7 +22,7 @@ bool PS_Path_Curve_To(PS_Environment *Environment, float X1, float Y1, float X2,
 bool PS_Path_Have_Record(PS_Environment *Environment);
 
 // moveto, rmoveto, lineto, rlineto, curveto and rcurveto with their
-// numbers given by value (the executor's integers not yet on the operand
+// numbers given by value (the executor's numbers not yet on the operand
 // stack): the count of numbers the operator takes (0 for any other
 // operator item, or one run by a native procedure), and the operator's work
 // on them. PS_Path_Values does nothing and gives false where the operator

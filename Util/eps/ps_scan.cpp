@@ -582,19 +582,63 @@ bool PS_Scan_Quick(const PS_Input_Stream *Stream, int Ch, PS_Quick_Token &Token)
     const int32_t start = p - 1;
     if (start < 0 || data[start] != c)
         return false;
-    if (isDigit(c) || c == '-' || c == '+') {
-        // A sign and digits, then a delimiter that is no part of a number.
-        const bool sign = !isDigit(c);
-        do {
+    if (isDigit(c) || c == '-' || c == '+' || c == '.') {
+        // A sign, digits and at most one point (at least one digit), then
+        // a delimiter that is no part of a number. The integer's value as
+        // decimalValue reads it; a real's exactly as strtod rounds it when
+        // the digits and the power of ten are exact doubles (at most 15
+        // significant digits), else the general scanner's way.
+        const bool negative = c == '-';
+        bool point = c == '.';
+        int32_t digits = 0, significant = 0, fraction = 0;
+        int64_t whole = 0;
+        uint64_t mantissa = 0;
+        if (isDigit(c)) {
+            digits = 1;
+            whole = c - '0';
+            mantissa = static_cast<uint64_t>(whole);
+            significant = whole != 0;
+        }
+        for (;;) {
             if (p >= limit)
                 return false;
             c = plainChars.Of[data[p++]];
-        } while (isDigit(c));
-        const int32_t end = p - 1;
-        if ((sign && end - start < 2) || !delimiter(c))
+            if (isDigit(c)) {
+                const int d = c - '0';
+                digits += 1;
+                if (point)
+                    fraction += 1;
+                else if ((whole = whole * 10 + d) > 2147483648LL)
+                    whole = 2147483648LL;
+                if (significant || d != 0) {
+                    significant += 1;
+                    mantissa = mantissa * 10 + static_cast<uint64_t>(d);
+                }
+                if (significant > 15)
+                    return false;
+            } else if (c == '.' && !point) {
+                point = true;
+            } else {
+                break;
+            }
+        }
+        if (digits == 0 || !delimiter(c) || c == '.')
             return false;
         Token.Is_Name = false;
-        Token.Integer = decimalValue(reinterpret_cast<const char *>(data + start), static_cast<size_t>(end - start));
+        Token.Is_Real = point;
+        if (point) {
+            static const double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+            if (fraction > 22)
+                return false;
+            const double v = static_cast<double>(mantissa) / powers[fraction];
+            Token.Real = static_cast<float>(negative ? -v : v);
+            Token.Integer = 0;
+        } else {
+            const int64_t v = negative ? -whole : whole;
+            Token.Integer = static_cast<int32_t>(v > INT32_MAX ? INT32_MAX : v);
+            Token.Real = 0;
+        }
         Token.Text = nullptr;
         Token.Length = 0;
         Token.End = p;
@@ -610,7 +654,9 @@ bool PS_Scan_Quick(const PS_Input_Stream *Stream, int Ch, PS_Quick_Token &Token)
         c = plainChars.Of[data[p++]];
     } while (!delimiter(c));
     Token.Is_Name = true;
+    Token.Is_Real = false;
     Token.Integer = 0;
+    Token.Real = 0;
     Token.Text = reinterpret_cast<const char *>(data + start);
     Token.Length = p - 1 - start;
     Token.End = p;

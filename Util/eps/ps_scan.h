@@ -27,8 +27,9 @@ int32_t PS_Radix_Integer_Convert(const Varying &Radix, PS_Item_Type &PS_Type);
 bool PS_Is_Delimiter(int Ch);
 
 // The commonest tokens of a file image, read where they stand: a decimal
-// integer or an executable name (regular characters only), after white
-// space, ended by a delimiter inside the image. Ch is the pending character
+// integer, a decimal real without exponent, or an executable name (regular
+// characters only), after white space, ended by a delimiter inside the
+// image. Ch is the pending character
 // (the one after the last token). Gives false, with the stream untouched,
 // for anything else and wherever the general scanner might read otherwise:
 // the image ending first, comments, other tokens, a reading of 64
@@ -36,8 +37,10 @@ bool PS_Is_Delimiter(int Ch);
 // nothing is read yet either: the caller moves the stream to End and takes
 // Next as the pending character, as the general scanner leaves them.
 struct PS_Quick_Token {
-    bool Is_Name;     // else an integer
+    bool Is_Name;     // else a number
+    bool Is_Real;     // else an integer
     int32_t Integer;  // the integer's value, as the general scanner reads it
+    float Real;       // the real's value, as the general scanner reads it
     const char *Text; // a name's characters, in the image
     int32_t Length;
     int32_t End;      // the stream position after the token's delimiter

@@ -448,6 +448,9 @@ TEST(PSExec, FileTokensGiveWhatStringTokensGive)
              std::string("/lineto {add} def 0 0 moveto 1 2 lineto /moveto /pop load def 5 6 moveto"),
              std::string("1 2 add 3 -4 mul 2147483647 1 add -0 +7 007 99999999999"),
              std::string("1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 count"),
+             std::string("0.5 -.25 +1.5 5. 00.5 -0.0 1.2.3 1e5 .5e1 3.14159265358979 0.1234567890123456 . - + -."),
+             std::string("0.1 0.2 add 1.7 10 mul 123456789012345678 0.00000000000000000000001 2147483648 -2147483649"),
+             std::string("0.5 0.5 moveto 1.5 2 lineto 0.25 0.75 rlineto currentpoint 2.5 3 4 5.5 6 7 curveto currentpoint"),
              many + "count",
              std::string("0 0 moveto 1 2 lineto 3 4 lineto closepath 5 6 moveto {1 2 lineto} exec 7 8 lineto"),
          }) {
@@ -456,6 +459,19 @@ TEST(PSExec, FileTokensGiveWhatStringTokensGive)
         PS_Clear_Oper(viaString);
         Interp viaFile;
         EXPECT_EQ(viaFile.runFile(p), fromString) << p.substr(0, 200);
+        PS_Clear_Oper(viaFile);
+    }
+    // Reals read in place equal those the general scanner reads (cvr),
+    // to the bit.
+    std::string reals, trues;
+    for (const char *r : {"0.1", "0.2", "0.3", "-0.7", "3.14159265358979", "123456.789", "0.000001", "1.5",
+                          "99999.99999", "0.02", "-.125", "16777217.0", "7.", "0.000000000000000000001"}) {
+        reals += std::string("(") + r + ") cvr " + r + " eq ";
+        trues += trues.empty() ? "true" : " true";
+    }
+    {
+        Interp viaFile;
+        EXPECT_EQ(viaFile.runFile(reals), trues);
         PS_Clear_Oper(viaFile);
     }
     // A record the budget refuses: the path operator's operands go back on
