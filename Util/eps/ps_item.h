@@ -228,6 +228,12 @@ constexpr int32_t PS_Max_Free_Items = 4096;
 constexpr int32_t PS_Block_Grain = 16;
 constexpr int32_t PS_Block_Classes = 16; // blocks up to 256 bytes
 constexpr int32_t PS_Max_Free_Blocks = 4096;
+// With an environment those blocks are carved from chunks of this size
+// that the environment owns and frees with itself (PS_Arena), so that the
+// thousands of records of a start-up or a path cost a few heap calls; a
+// freed one always goes to its list then (it cannot go back to the heap).
+constexpr int32_t PS_Arena_Chunk = 64 * 1024;
+struct PS_Arena;
 
 typedef void (*PS_Message_Procedure)(int Percent, const Varying &File_Name);
 typedef void (*PS_Interrupt_Procedure)();
@@ -305,6 +311,7 @@ struct PS_Environment {
     PS_Item *Free_Items;
     int32_t Free_Item_Count;
     void *Free_Blocks[PS_Block_Classes]; // freed small blocks by size class, linked through their first word
+    PS_Arena *Arena;                     // the chunks small blocks are carved from; made with the first
     int32_t Free_Block_Count[PS_Block_Classes];
     PS_Name_Table *Name_Table; // the name records by text; made with the first name
     PS_Item *PS_Scan_File;     // the file Execute_File scans a token of now (File_GetCh reads it)
