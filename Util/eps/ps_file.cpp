@@ -4,8 +4,11 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "ps_error.h"
 #include "util_par.h"
@@ -223,21 +226,50 @@ PS_Input_Stream *LoadInputStream(PS_Environment *Environment, const Varying &Fil
     std::FILE *fp = std::fopen(Filename.Body(), "rb");
     if (!fp)
         return nullptr;
-    std::vector<unsigned char> bytes;
-    unsigned char chunk[65536];
-    size_t n;
-    bool tooBig = false;
-    while ((n = std::fread(chunk, 1, sizeof chunk, fp)) > 0) {
-        if (bytes.size() + n > static_cast<size_t>(INT32_MAX)) {
-            tooBig = true;
-            break;
+    // A small file in one read; a larger one straight into one block of
+    // the file's size (one more byte to see the end), grown only when the
+    // file grew meanwhile.
+    unsigned char first[65536];
+    size_t size = std::fread(first, 1, sizeof first, fp);
+    std::unique_ptr<unsigned char[]> bytes;
+    bool failed = false;
+    if (size == sizeof first) {
+        struct stat st;
+        size_t capacity = 2 * sizeof first;
+        if (fstat(fileno(fp), &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0 && st.st_size < INT32_MAX &&
+            static_cast<size_t>(st.st_size) >= capacity)
+            capacity = static_cast<size_t>(st.st_size) + 1;
+        bytes.reset(new (std::nothrow) unsigned char[capacity]);
+        failed = !bytes;
+        if (bytes)
+            std::memcpy(bytes.get(), first, size);
+        while (!failed) {
+            if (size == capacity) {
+                if (capacity > static_cast<size_t>(INT32_MAX)) {
+                    failed = true; // too big
+                    break;
+                }
+                const size_t bigger = 2 * capacity;
+                std::unique_ptr<unsigned char[]> more(new (std::nothrow) unsigned char[bigger]);
+                if (!more) {
+                    failed = true;
+                    break;
+                }
+                std::memcpy(more.get(), bytes.get(), size);
+                bytes.swap(more);
+                capacity = bigger;
+            }
+            const size_t n = std::fread(bytes.get() + size, 1, capacity - size, fp);
+            if (n == 0)
+                break;
+            size += n;
         }
-        bytes.insert(bytes.end(), chunk, chunk + n);
     }
     std::fclose(fp);
-    if (tooBig)
+    if (failed || size > static_cast<size_t>(INT32_MAX))
         return nullptr;
-    PS_Input_Stream *s = PS_Image_From_Bytes(Environment, bytes.data(), static_cast<int64_t>(bytes.size()));
+    PS_Input_Stream *s =
+        PS_Image_From_Bytes(Environment, bytes ? bytes.get() : first, static_cast<int64_t>(size));
     if (s && f)
         f->File_Size = s->Size;
     return s;

@@ -543,6 +543,17 @@ TEST(PSFiles, ContainersAndImportMode)
     // Plain text: tab as space, line feed as carriage return, 128 too.
     EXPECT_EQ(image("a\tb\nc\x80" "d\xe9"), "a b\rc\rd\xe9");
     EXPECT_EQ(image("ab"), "ab"); // shorter than the probe
+    // Files of one read's size and beyond come whole.
+    for (size_t n : {size_t(65535), size_t(65536), size_t(65537), size_t(300001)}) {
+        std::string big(n, 'x');
+        big[0] = 'a';
+        big[n - 1] = 'z';
+        EXPECT_EQ(image(big), big) << n;
+    }
+    // A binary EPS larger than one read: its PostScript section.
+    std::string bigEps = std::string("\xc5\xd0\xd3\xc6", 4) + le(30) + le(100000) + std::string(18, 'P') +
+                         std::string(100000, 'q') + "TIFF";
+    EXPECT_EQ(image(bigEps), std::string(100000, 'q'));
     // Binary EPS: only the PostScript section.
     std::string eps = std::string("\xc5\xd0\xd3\xc6", 4) + le(30) + le(5) + std::string(18, 'P') + "HELLO" + "TIFF";
     EXPECT_EQ(image(eps), "HELLO");
