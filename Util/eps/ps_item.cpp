@@ -138,7 +138,7 @@ void *carve(PS_Environment *Environment, int32_t Size)
 
 } // namespace
 
-void PS_Get_VM(PS_Environment *Environment, int32_t Byte_Count, void *&Pointer)
+void PS_Get_VM_Block(PS_Environment *Environment, int32_t Byte_Count, void *&Pointer)
 {
     Pointer = nullptr;
     if (Byte_Count <= 0)

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "boolean.h"
 #include "mth_mat.h"
@@ -332,7 +333,26 @@ void PS_Init_Budget(PS_Budget &Budget);
 
 // Allocation through the environment's zone, zero-filled, charged to the
 // budget. A refused block leaves Pointer null and sets VM_Refused.
-void PS_Get_VM(PS_Environment *Environment, int32_t Byte_Count, void *&Pointer);
+void PS_Get_VM_Block(PS_Environment *Environment, int32_t Byte_Count, void *&Pointer);
+// Inline: the common case of a record the budget allows, a freed block of
+// its size at hand (what PS_Get_VM_Block does then, in a few steps).
+inline void PS_Get_VM(PS_Environment *Environment, int32_t Byte_Count, void *&Pointer)
+{
+    if (Environment && Byte_Count > 0 && Byte_Count < 256) {
+        const int32_t c = (Byte_Count - 1) / PS_Block_Grain;
+        void *block = Environment->Free_Blocks[c];
+        PS_Budget &b = Environment->Budget;
+        if (block && (b.VM_Exempt > 0 || b.VM_Limit <= 0 || b.VM_Used + Byte_Count <= b.VM_Limit)) {
+            b.VM_Used += Byte_Count;
+            std::memcpy(&Environment->Free_Blocks[c], block, sizeof(void *));
+            Environment->Free_Block_Count[c] -= 1;
+            std::memset(block, 0, static_cast<size_t>(Byte_Count));
+            Pointer = block;
+            return;
+        }
+    }
+    PS_Get_VM_Block(Environment, Byte_Count, Pointer);
+}
 void PS_Free_VM(PS_Environment *Environment, int32_t Byte_Count, void *&Pointer);
 template <typename T> inline void PS_Get_VM(PS_Environment *Environment, int32_t Byte_Count, T *&Pointer)
 {
