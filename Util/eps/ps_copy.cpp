@@ -257,6 +257,7 @@ struct DeepCopy {
         if (!s || !d)
             return;
         d->Index_Stale = true; // the slots are written here
+        PS_Dict_Changed(d);
         for (int32_t i = 0; i < s->Max_Length && i < d->Max_Length && !Failed; i++) {
             if (!s->Dict_Name[i])
                 continue;
@@ -306,6 +307,7 @@ struct DeepCopy {
                 take(dict->Dict_Value, dict->Max_Length);
                 dict->Length = 0;
                 dict->Index_Stale = true;
+                PS_Dict_Changed(dict);
             }
         }
         for (PS_Item *&h : held)
@@ -355,6 +357,7 @@ PS_Item *PS_Copy_Font(PS_Environment *Environment, PS_Item *Item)
             if (r && s) {
                 PS_Dict *d = r->UU.Dict_Val;
                 d->Index_Stale = true; // the slots are written here
+                PS_Dict_Changed(d);
                 for (int32_t i = 0; i < s->Max_Length && i < d->Max_Length; i++) {
                     if (!s->Dict_Name[i])
                         continue;

@@ -397,6 +397,17 @@ PS_Item *PS_Lookup(PS_Environment *Environment, PS_Item *Key, PS_Item *&Key_Valu
     return nullptr;
 }
 
+PS_Item *PS_Lookup_Name_Record(PS_Environment *Environment, const PS_Name *Name)
+{
+    if (!Name)
+        return nullptr;
+    KeyText k;
+    k.Text = Name->Body.Body();
+    k.Length = static_cast<int32_t>(Name->Body.Length());
+    k.Name = Name;
+    return stackLookup(Environment, k);
+}
+
 PS_Item *PS_Lookup_Item(PS_Environment *Environment, PS_Item *Dict, PS_Item *Key, PS_Item *&P_Value)
 {
     P_Value = nullptr;
@@ -432,6 +443,7 @@ PS_Item *PS_Define_Item(PS_Environment *Environment, PS_Item *Dict, PS_Item *Key
         PS_Access_Item(P_Value); // before the old value goes: it may be the same item
         PS_Item *old = d->Dict_Value[i];
         d->Dict_Value[i] = P_Value;
+        PS_Dict_Changed(d);
         PS_Deaccess_Item(Environment, old);
         return nullptr;
     }
@@ -447,6 +459,7 @@ PS_Item *PS_Define_Item(PS_Environment *Environment, PS_Item *Dict, PS_Item *Key
     d->Length += 1;
     d->Dict_Name[i] = Key;
     d->Dict_Value[i] = P_Value;
+    PS_Dict_Changed(d);
     if (indexed(d))
         indexInsert(d, hashOf(k), i);
     PS_Access_Item(Key);
@@ -526,6 +539,7 @@ PS_Item *PS_Undefine_Item(PS_Environment *Environment, PS_Item *Dict, PS_Item *K
     }
     PS_Item *value = d->Dict_Value[hole];
     PS_Item *key = d->Dict_Name[hole];
+    PS_Dict_Changed(d);
     d->Dict_Name[hole] = nullptr;
     d->Dict_Value[hole] = nullptr;
     d->Length -= 1;
@@ -564,8 +578,10 @@ PS_Item *PS_Undefine_Item(PS_Environment *Environment, PS_Item *Dict, PS_Item *K
 
 void PS_Dict_Slots_Changed(PS_Item *Dict)
 {
-    if (Dict && Dict->Item_Type == PS_TYPE_DICT && Dict->UU.Dict_Val)
+    if (Dict && Dict->Item_Type == PS_TYPE_DICT && Dict->UU.Dict_Val) {
         Dict->UU.Dict_Val->Index_Stale = true;
+        PS_Dict_Changed(Dict->UU.Dict_Val);
+    }
 }
 
 int32_t PS_Locate_Key(PS_Item *Dict, PS_Item *Key)

@@ -29,6 +29,9 @@ PS_Item *PS_Lookup_Dict_by_Name(PS_Item *Dict, const Varying &Key_Name);
 PS_Item *PS_Lookup_By_Name(PS_Environment *Environment, const Varying &Key, PS_Item *&Key_Value);
 PS_Item *PS_Lookup(PS_Environment *Environment, PS_Item *Key, PS_Item *&Key_Value);
 PS_Item *PS_Lookup_Item(PS_Environment *Environment, PS_Item *Dict, PS_Item *Key, PS_Item *&P_Value);
+// The value of a name (its interned record) through the dictionary stack,
+// as PS_Lookup finds it, but without a reference; null when undefined.
+PS_Item *PS_Lookup_Name_Record(PS_Environment *Environment, const PS_Name *Name);
 
 // Definitions take a reference to the key (a new entry) and to the value.
 PS_Item *PS_Define_Item(PS_Environment *Environment, PS_Item *Dict, PS_Item *Key, PS_Item *P_Value);

@@ -249,6 +249,29 @@ void PS_Define_OpCodes(PS_Environment *Environment, PS_Item *Dict)
     }
 }
 
+PS_Item *PS_OpCode_Error(PS_Environment *Environment, PS_Item *OpCode_Item, PS_Item *Error)
+{
+    if (!Error || !OpCode_Item || OpCode_Item->Item_Type != PS_TYPE_OpCode)
+        return Error;
+    if (OpCode_Item->UU.U9.Proc_Entry) {
+        pushName(Environment, "user defined");
+        return Error;
+    }
+    const int32_t op = OpCode_Item->UU.U9.OpCode_Val;
+    if (op < 0 || op >= PS_OpCode_Count)
+        return Error;
+    switch (kindOf(op)) {
+    case NotExamined:
+        PS_Deaccess_Item(Environment, Error);
+        return nullptr;
+    case Standard:
+        pushName(Environment, PS_OpCode_Error_Names[op]);
+        return Error;
+    default:
+        return Error;
+    }
+}
+
 PS_Item *PS_Exec_OpCode(PS_Environment *Environment, PS_Item *OpCode_Item)
 {
     if (!OpCode_Item || OpCode_Item->Item_Type != PS_TYPE_OpCode)

@@ -23,6 +23,9 @@ const char *PS_OpCode_Error_Name(int32_t OpCode);
 // Opcode fatal error !!" and registration goes on.
 void PS_Define_OpCodes(PS_Environment *Environment, PS_Item *Dict);
 PS_Item *PS_Exec_OpCode(PS_Environment *Environment, PS_Item *OpCode_Item);
+// What PS_Exec_OpCode gives when the operator's own procedure returned
+// Error (the operator's name pushed where its errors name it).
+PS_Item *PS_OpCode_Error(PS_Environment *Environment, PS_Item *OpCode_Item, PS_Item *Error);
 // The procedure of an opcode (null: none yet); the later operator families
 // set theirs.
 PS_Function PS_OpCode_Procedure(int32_t OpCode);

@@ -1,6 +1,7 @@
 // The executor.
 #include "ps_exec.h"
 
+#include <cstring>
 #include <string>
 
 #include "ps_control.h"
@@ -9,6 +10,7 @@
 #include "ps_dump.h"
 #include "ps_error.h"
 #include "ps_file.h"
+#include "ps_pathop.h"
 #include "ps_scan.h"
 #include "ps_stack.h"
 #include "util_out.h"
@@ -88,6 +90,149 @@ PS_Item *executeFileName(PS_Environment *Environment, PS_Item *Name)
     err = PS_Exec_OpCode(Environment, value);
     PS_Deaccess_Item(Environment, value);
     return err;
+}
+
+// Whether the name cache may be used now: the dictionary stack is shallow
+// enough; entries of another stack or of changed dictionaries are dropped
+// (the epoch moves on).
+bool nameCacheUsable(PS_Environment *Environment)
+{
+    PS_Stack *ds = PS_Stack_Of(Environment->PS_Dict_Stack);
+    if (!ds || ds->Length > PS_Name_Cache_Depth || !ds->Stack_Value)
+        return false;
+    bool same = ds->Length == Environment->Lookup_Depth;
+    for (int32_t i = 0; i < ds->Length; i++) {
+        const PS_Item *d = ds->Stack_Value[i];
+        const uint64_t stamp = d && d->Item_Type == PS_TYPE_DICT && d->UU.Dict_Val ? d->UU.Dict_Val->Stamp : 0;
+        if (stamp != Environment->Lookup_Stamps[i]) {
+            Environment->Lookup_Stamps[i] = stamp;
+            same = false;
+        }
+    }
+    if (!same) {
+        Environment->Lookup_Depth = ds->Length;
+        Environment->Name_Cache_Epoch += 1;
+    }
+    return true;
+}
+
+// The value of a name text through the dictionary stack, as
+// PS_Lookup_Name_Record gives it (no reference), through the name cache.
+PS_Item *quickLookup(PS_Environment *Environment, const char *Text, int32_t Length)
+{
+    const bool cached = Length > 0 && Length <= static_cast<int32_t>(sizeof(PS_Name_Cache_Entry::Text)) &&
+                        nameCacheUsable(Environment);
+    if (!cached)
+        return PS_Lookup_Name_Record(Environment, PS_Find_Name(Environment, Text, Length));
+    uint32_t h = static_cast<uint32_t>(Length);
+    for (int32_t i = 0; i < Length; i++)
+        h = h * 31 + static_cast<unsigned char>(Text[i]);
+    PS_Name_Cache_Entry &e = Environment->Name_Cache[(h ^ (h >> 7)) & (PS_Name_Cache_Size - 1)];
+    if (e.Epoch == Environment->Name_Cache_Epoch && e.Length == Length &&
+        std::memcmp(e.Text, Text, static_cast<size_t>(Length)) == 0)
+        return e.Value;
+    PS_Item *value = PS_Lookup_Name_Record(Environment, PS_Find_Name(Environment, Text, Length));
+    if (value) {
+        std::memcpy(e.Text, Text, static_cast<size_t>(Length));
+        e.Length = Length;
+        e.Epoch = Environment->Name_Cache_Epoch;
+        e.Value = value;
+    }
+    return value;
+}
+
+// Numbers the quick scan read and the executor has not put on the operand
+// stack yet: while only such tokens come, they wait here, so that a path
+// operator after them takes them by value. Nothing but the scan runs while
+// they wait, and they go to the stack (pushPending) before anything else
+// runs: before every other token, every operator but those, every return.
+struct PendingNumbers {
+    int32_t Count = 0;
+    bool Real[6];
+    int32_t Integer[6];
+    float Value[6]; // as the operators read them (PS_Get_Number)
+    void add(const PS_Quick_Token &T)
+    {
+        Real[Count] = T.Is_Real;
+        Integer[Count] = T.Integer;
+        Value[Count] = T.Is_Real ? T.Real : static_cast<float>(T.Integer);
+        Count += 1;
+    }
+};
+
+PS_Item *numberItem(PS_Environment *Environment, bool Real, int32_t Integer, float Value)
+{
+    return Real ? PS_Create_Real_Item(Environment, Value) : PS_Create_Integer_Item(Environment, Integer);
+}
+
+// The first N waiting numbers onto the operand stack (the rest move up).
+PS_Item *pushPending(PS_Environment *Environment, PendingNumbers &P, int32_t N)
+{
+    PS_Item *err = nullptr;
+    for (int32_t i = 0; i < N && !err; i++)
+        err = PS_Push_Oper_Checked(Environment, numberItem(Environment, P.Real[i], P.Integer[i], P.Value[i]));
+    for (int32_t i = N; i < P.Count; i++) {
+        P.Real[i - N] = P.Real[i];
+        P.Integer[i - N] = P.Integer[i];
+        P.Value[i - N] = P.Value[i];
+    }
+    P.Count = err ? 0 : P.Count - N;
+    return err;
+}
+
+// An executable name the quick scan read from a file, at the top level:
+// through its interned record straight to the operator it names, counted
+// as executeFileName counts it; a path operator takes the waiting numbers
+// it needs by value. Otherwise, and for a text no name item has (only a
+// string key could then define it), the waiting numbers go to the stack
+// and the name goes its way as a name item.
+PS_Item *executeQuickName(PS_Environment *Environment, const PS_Quick_Token &Token, PendingNumbers &Pending)
+{
+    PS_Stack *exec = PS_Stack_Of(Environment->PS_Exec_Stack);
+    if (Environment->PS_Array_Level <= 0 && !Environment->Interrupt_Procedure && exec &&
+        exec->Length < exec->Max_Length && stepsFree(Environment, 2)) {
+        PS_Item *value = quickLookup(Environment, Token.Text, Token.Length);
+        if (value && value->Item_Type == PS_TYPE_OpCode && value->UU.U9.OpCode_Val != PS_Op_braceright) {
+            const int32_t n = PS_Path_Value_Count(value);
+            if (n > 0 && Pending.Count >= n) {
+                if (PS_Item *err = pushPending(Environment, Pending, Pending.Count - n))
+                    return err;
+                float v[6];
+                for (int32_t i = 0; i < n; i++)
+                    v[i] = Pending.Value[i];
+                PS_Item *err = nullptr;
+                Environment->Budget.Operations += 2; // the name's step, the operator's step
+                if (!PS_Path_Values(Environment, value, v, err)) {
+                    Environment->Budget.Operations -= 2; // not taken: counted below
+                } else {
+                    if (!err) {
+                        Pending.Count = 0;
+                        return nullptr;
+                    }
+                    // The operands back on the stack, as the operator leaves them.
+                    PS_Access_Item(value);
+                    PS_Item *pushed = pushPending(Environment, Pending, n);
+                    PS_Deaccess_Item(Environment, pushed);
+                    err = PS_OpCode_Error(Environment, value, err);
+                    PS_Deaccess_Item(Environment, value);
+                    return err;
+                }
+            }
+            if (PS_Item *err = pushPending(Environment, Pending, Pending.Count))
+                return err;
+            Environment->Budget.Operations += 2; // the name's step, the operator's step
+            PS_Access_Item(value);
+            PS_Item *err = PS_Exec_OpCode(Environment, value);
+            PS_Deaccess_Item(Environment, value);
+            return err;
+        }
+    }
+    if (PS_Item *err = pushPending(Environment, Pending, Pending.Count))
+        return err;
+    PS_Item *name = PS_Create_Name_Item(Environment, Token.Text, Token.Length, PS_Attr_Executable);
+    if (!name)
+        return PS_VM_Error(Environment);
+    return executeFileName(Environment, name);
 }
 
 } // namespace
@@ -327,6 +472,7 @@ PS_Item *Execute_File(PS_Environment *Environment)
     // next step is this file's next token again: taken here, counted as the
     // executor counts it, while nothing the executor checks between steps
     // is due.
+    PendingNumbers pending;
     for (;;) {
         PS_Item *f = PS_Get_Exec(Environment, 1);
         PS_File *rec = f->UU.PS_File_Val;
@@ -339,9 +485,41 @@ PS_Item *Execute_File(PS_Environment *Environment)
         int c = contexts[slot].Index;
         int ch = c >= 0 ? c : (c == PS_End_Of_Input ? PS_End_Of_Input : ' ');
         if (ch == PS_End_Of_Input) {
+            PS_Item *err = pushPending(Environment, pending, pending.Count);
             popAndRelease(Environment, PS_Pop_Exec);
-            return nullptr;
+            return err;
         }
+        // The commonest tokens (numbers, executable names) read in place:
+        // nothing else can run meanwhile.
+        PS_Input_Stream *in = rec && !rec->File_Data_Encrypted && rec->IStream && !rec->IStream->Failed &&
+                                      !Environment->PS_Test_Mode_Toggle
+                                  ? rec->IStream
+                                  : nullptr;
+        PS_Quick_Token quick;
+        if (in && PS_Scan_Quick(in, ch, quick)) {
+            in->Position = quick.End;
+            contexts[slot].Index = quick.Next;
+            if (quick.Is_Name)
+                return executeQuickName(Environment, quick, pending);
+            // The number waits while the operand stack has room for all
+            // that wait (a full stack fails at the same token as before).
+            PS_Stack *oper = PS_Stack_Of(Environment->PS_Oper_Stack);
+            PS_Item *err = nullptr;
+            if (pending.Count < 6 && oper && oper->Stack_Value && oper->Max_Length - oper->Length > pending.Count)
+                pending.add(quick);
+            else if (!(err = pushPending(Environment, pending, pending.Count)))
+                err = PS_Push_Oper_Checked(Environment,
+                                           numberItem(Environment, quick.Is_Real, quick.Integer, quick.Real));
+            if (err || Environment->Interrupt_Procedure || !stepsFree(Environment, 1)) {
+                if (!err)
+                    err = pushPending(Environment, pending, pending.Count);
+                return err;
+            }
+            Environment->Budget.Operations += 1; // the next token's step
+            continue;
+        }
+        if (PS_Item *err = pushPending(Environment, pending, pending.Count))
+            return err;
         PS_Item *token = nullptr;
         // The file is held while its token is scanned: a comment may run other
         // files (procedure sets) or the run may be stopped meanwhile.

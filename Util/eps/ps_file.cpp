@@ -4,8 +4,11 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "ps_error.h"
 #include "util_par.h"
@@ -213,6 +216,42 @@ PS_Input_Stream *PS_Image_From_Bytes(PS_Environment *Environment, const unsigned
     return s;
 }
 
+namespace {
+
+// Whether a file beginning with these bytes is its own image (no binary
+// EPS, segments or records: the last case of imagePieces).
+bool plainImage(const unsigned char *B, int64_t Size)
+{
+    if (Size < 6)
+        return true;
+    if ((B[0] == 0xC5 && B[1] == 0xD0) || B[0] == 0x80)
+        return false;
+    const uint32_t kind = static_cast<uint32_t>(B[4]) | static_cast<uint32_t>(B[5]) << 8;
+    return !(kind == 0 || kind == 1 || kind == 2 || kind == 5 || kind == 256);
+}
+
+// The image of a plain file of Size bytes whose first bytes (a full First
+// buffer) were read: the rest read straight into the stream's block. Null
+// when the file has not exactly Size bytes any more (the stream is given
+// back), or when the budget refused the block (Refused).
+PS_Input_Stream *readWhole(PS_Environment *Environment, std::FILE *Fp, const unsigned char (&First)[65536], size_t Size,
+                           bool &Refused)
+{
+    PS_Input_Stream *s = newStream(Environment, static_cast<int64_t>(Size));
+    Refused = !s;
+    if (!s)
+        return nullptr;
+    std::memcpy(s->Data, First, sizeof First);
+    const size_t rest = Size - sizeof First;
+    if (std::fread(s->Data + sizeof First, 1, rest, Fp) == rest && std::fgetc(Fp) == EOF)
+        return s;
+    PS_Free_VM(Environment, s->Size, s->Data);
+    PS_Free_VM(Environment, sizeof(PS_Input_Stream), s);
+    return nullptr;
+}
+
+} // namespace
+
 PS_Input_Stream *LoadInputStream(PS_Environment *Environment, const Varying &Filename, PS_Item *File_Item)
 {
     PS_File *f = fileOf(File_Item);
@@ -223,21 +262,69 @@ PS_Input_Stream *LoadInputStream(PS_Environment *Environment, const Varying &Fil
     std::FILE *fp = std::fopen(Filename.Body(), "rb");
     if (!fp)
         return nullptr;
-    std::vector<unsigned char> bytes;
-    unsigned char chunk[65536];
-    size_t n;
-    bool tooBig = false;
-    while ((n = std::fread(chunk, 1, sizeof chunk, fp)) > 0) {
-        if (bytes.size() + n > static_cast<size_t>(INT32_MAX)) {
-            tooBig = true;
-            break;
+    // A small file in one read; a larger plain one straight into its
+    // image's block; any other larger one into one block of the file's
+    // size (one more byte to see the end), grown only when the file grew
+    // meanwhile, its image taken from there.
+    unsigned char first[65536];
+    size_t size = std::fread(first, 1, sizeof first, fp);
+    std::unique_ptr<unsigned char[]> bytes;
+    bool failed = false;
+    if (size == sizeof first) {
+        struct stat st;
+        size_t capacity = 2 * sizeof first;
+        const bool known = fstat(fileno(fp), &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0 &&
+                           st.st_size < INT32_MAX && static_cast<size_t>(st.st_size) >= sizeof first;
+        if (known && plainImage(first, static_cast<int64_t>(size))) {
+            // A plain file is its own image: read straight into it.
+            bool refused = false;
+            if (PS_Input_Stream *s = readWhole(Environment, fp, first, static_cast<size_t>(st.st_size), refused)) {
+                std::fclose(fp);
+                if (f)
+                    f->File_Size = s->Size;
+                return s;
+            }
+            if (refused) {
+                std::fclose(fp);
+                return nullptr;
+            }
+            // It changed meanwhile: read it again as any other file.
+            std::rewind(fp);
+            size = std::fread(first, 1, sizeof first, fp);
         }
-        bytes.insert(bytes.end(), chunk, chunk + n);
+        if (known && static_cast<size_t>(st.st_size) >= capacity)
+            capacity = static_cast<size_t>(st.st_size) + 1;
+        bytes.reset(new (std::nothrow) unsigned char[capacity]);
+        failed = !bytes;
+        if (bytes)
+            std::memcpy(bytes.get(), first, size);
+        while (!failed) {
+            if (size == capacity) {
+                if (capacity > static_cast<size_t>(INT32_MAX)) {
+                    failed = true; // too big
+                    break;
+                }
+                const size_t bigger = 2 * capacity;
+                std::unique_ptr<unsigned char[]> more(new (std::nothrow) unsigned char[bigger]);
+                if (!more) {
+                    failed = true;
+                    break;
+                }
+                std::memcpy(more.get(), bytes.get(), size);
+                bytes.swap(more);
+                capacity = bigger;
+            }
+            const size_t n = std::fread(bytes.get() + size, 1, capacity - size, fp);
+            if (n == 0)
+                break;
+            size += n;
+        }
     }
     std::fclose(fp);
-    if (tooBig)
+    if (failed || size > static_cast<size_t>(INT32_MAX))
         return nullptr;
-    PS_Input_Stream *s = PS_Image_From_Bytes(Environment, bytes.data(), static_cast<int64_t>(bytes.size()));
+    PS_Input_Stream *s =
+        PS_Image_From_Bytes(Environment, bytes ? bytes.get() : first, static_cast<int64_t>(size));
     if (s && f)
         f->File_Size = s->Size;
     return s;

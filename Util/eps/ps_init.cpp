@@ -66,6 +66,7 @@ void cutSelfReferences(PS_Environment *E)
         if (dict && dict->UU.Dict_Val) {
             PS_Dict *d = dict->UU.Dict_Val;
             d->Index_Stale = true;
+            PS_Dict_Changed(d);
             for (int32_t i = 0; i < d->Max_Length; i++) {
                 PS_Item *v = d->Dict_Value[i];
                 if (v && v->Item_Type == PS_TYPE_DICT) {

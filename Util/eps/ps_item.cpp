@@ -2,6 +2,7 @@
 // counting and deletion.
 #include "ps_item.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <unordered_set>
@@ -99,7 +100,45 @@ inline int32_t heapSize(int32_t Byte_Count)
 
 } // namespace
 
-void PS_Get_VM(PS_Environment *Environment, int32_t Byte_Count, void *&Pointer)
+struct PS_Arena {
+    std::vector<char *> Chunks; // PS_Arena_Chunk bytes each, from the heap, zero-filled
+    char *Next = nullptr;       // the unused rest of the last chunk
+    char *End = nullptr;
+};
+
+namespace {
+
+// A zero-filled block of Size bytes (a class's full size) from the
+// environment's chunks; null when no chunk can be had.
+void *carve(PS_Environment *Environment, int32_t Size)
+{
+    PS_Arena *a = Environment->Arena;
+    if (!a) {
+        a = Environment->Arena = new (std::nothrow) PS_Arena();
+        if (!a)
+            return nullptr;
+    }
+    if (a->End - a->Next < Size) {
+        char *chunk = static_cast<char *>(VM_Get_VM(PS_Arena_Chunk, Environment->PS_VM_Zone_ID));
+        if (!chunk)
+            return nullptr;
+        try {
+            a->Chunks.push_back(chunk);
+        } catch (const std::bad_alloc &) {
+            VM_Free_VM(PS_Arena_Chunk, chunk, Environment->PS_VM_Zone_ID);
+            return nullptr;
+        }
+        a->Next = chunk;
+        a->End = chunk + PS_Arena_Chunk;
+    }
+    void *block = a->Next;
+    a->Next += Size;
+    return block;
+}
+
+} // namespace
+
+void PS_Get_VM_Block(PS_Environment *Environment, int32_t Byte_Count, void *&Pointer)
 {
     Pointer = nullptr;
     if (Byte_Count <= 0)
@@ -115,7 +154,11 @@ void PS_Get_VM(PS_Environment *Environment, int32_t Byte_Count, void *&Pointer)
         Pointer = block;
         return;
     }
-    Pointer = VM_Get_VM(heapSize(Byte_Count), Environment ? Environment->PS_VM_Zone_ID : 0);
+    // Fresh chunk memory is zero; carved blocks come back through the lists.
+    if (Environment && c >= 0)
+        Pointer = carve(Environment, heapSize(Byte_Count));
+    if (!Pointer)
+        Pointer = VM_Get_VM(heapSize(Byte_Count), Environment ? Environment->PS_VM_Zone_ID : 0);
     if (!Pointer) {
         PS_Refund_VM(Environment, Byte_Count);
         if (Environment)
@@ -127,7 +170,7 @@ void PS_Free_VM(PS_Environment *Environment, int32_t Byte_Count, void *&Pointer)
 {
     if (Pointer && Byte_Count > 0) {
         const int32_t c = blockClass(Byte_Count);
-        if (Environment && c >= 0 && Environment->Free_Block_Count[c] < PS_Max_Free_Blocks) {
+        if (Environment && c >= 0 && (Environment->Arena || Environment->Free_Block_Count[c] < PS_Max_Free_Blocks)) {
             // Cleared to the next request's size when it is handed out.
             std::memcpy(Pointer, &Environment->Free_Blocks[c], sizeof(void *));
             Environment->Free_Blocks[c] = Pointer;
@@ -332,6 +375,13 @@ int32_t PS_Dict_Capacity(int32_t Count)
     return c;
 }
 
+void PS_Dict_Changed(PS_Dict *Dict)
+{
+    static uint64_t last = 0; // no threads
+    if (Dict)
+        Dict->Stamp = ++last;
+}
+
 PS_Dict *PS_Create_PS_Dict(PS_Environment *Environment, int32_t Count)
 {
     int32_t cap = PS_Dict_Capacity(Count);
@@ -361,6 +411,7 @@ PS_Dict *PS_Create_PS_Dict(PS_Environment *Environment, int32_t Count)
         return nullptr;
     }
     dict->Index_Size = size;
+    PS_Dict_Changed(dict);
     dict->Ref_Count = 1;
     dict->Max_Length = cap;
     return dict;
@@ -656,6 +707,18 @@ PS_Item *newNameItem(PS_Environment *Environment, const Varying &Text, PS_Attrib
     return newNameItem(Environment, Text.Body(), static_cast<int32_t>(Text.Length()), Attribute);
 }
 } // namespace
+
+const PS_Name *PS_Find_Name(PS_Environment *Environment, const char *Text, int32_t Length)
+{
+    PS_Name_Table *t = Environment ? Environment->Name_Table : nullptr;
+    if (!t || t->Buckets.empty() || Length < 0)
+        return nullptr;
+    const uint32_t hash = PS_Text_Hash(Text, Length);
+    for (PS_Name *n = t->Buckets[hash & (t->Buckets.size() - 1)]; n; n = n->Next_In_Table)
+        if (sameName(n, hash, Text, Length))
+            return n;
+    return nullptr;
+}
 
 PS_Item *PS_Create_Name_Item(PS_Environment *Environment, const char *Text, int32_t Length, PS_Attribute Attribute)
 {
@@ -1014,18 +1077,35 @@ void PS_Free_Item_Records(PS_Environment *Environment)
 {
     if (!Environment)
         return;
+    // Blocks of the chunks go with them; the others (made before the
+    // first chunk, or when none could be had) one by one.
+    std::vector<char *> chunks;
+    if (Environment->Arena)
+        chunks.swap(Environment->Arena->Chunks);
+    std::sort(chunks.begin(), chunks.end());
+    auto inChunk = [&chunks](void *Block) {
+        char *b = static_cast<char *>(Block);
+        auto at = std::upper_bound(chunks.begin(), chunks.end(), b);
+        return at != chunks.begin() && b < *(at - 1) + PS_Arena_Chunk;
+    };
     while (PS_Item *it = Environment->Free_Items) {
         Environment->Free_Items = it->Alive_Next;
-        VM_Free_VM(heapSize(sizeof(PS_Item)), it, Environment->PS_VM_Zone_ID); // refunded when it was kept
+        if (!inChunk(it))
+            VM_Free_VM(heapSize(sizeof(PS_Item)), it, Environment->PS_VM_Zone_ID); // refunded when it was kept
     }
     Environment->Free_Item_Count = 0;
     for (int32_t c = 0; c < PS_Block_Classes; c++) {
         while (void *block = Environment->Free_Blocks[c]) {
             std::memcpy(&Environment->Free_Blocks[c], block, sizeof(void *));
-            VM_Free_VM((c + 1) * PS_Block_Grain, block, Environment->PS_VM_Zone_ID);
+            if (!inChunk(block))
+                VM_Free_VM((c + 1) * PS_Block_Grain, block, Environment->PS_VM_Zone_ID);
         }
         Environment->Free_Block_Count[c] = 0;
     }
+    for (char *chunk : chunks)
+        VM_Free_VM(PS_Arena_Chunk, chunk, Environment->PS_VM_Zone_ID);
+    delete Environment->Arena;
+    Environment->Arena = nullptr;
     delete Environment->Name_Table; // empty by now: every name item is gone
     Environment->Name_Table = nullptr;
 }

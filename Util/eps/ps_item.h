@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "boolean.h"
 #include "mth_mat.h"
@@ -112,7 +113,14 @@ struct PS_Dict {
     PS_Dict_Index_Entry *Index;
     int32_t Index_Size;
     Boolean Index_Stale;
+    // A stamp no other dictionary or state of this one has had: new at the
+    // creation and at every change of the entries (PS_Dict_Changed), so
+    // that a look-up remembered with the stamps of the dictionaries it went
+    // through holds while they are the same.
+    uint64_t Stamp;
 };
+// Gives the dictionary a new stamp; every writer of the slots calls it.
+void PS_Dict_Changed(PS_Dict *Dict);
 
 struct PS_Exec_Context {
     int32_t Index; // the executor's cursor for the item in the same slot
@@ -221,9 +229,29 @@ constexpr int32_t PS_Max_Free_Items = 4096;
 constexpr int32_t PS_Block_Grain = 16;
 constexpr int32_t PS_Block_Classes = 16; // blocks up to 256 bytes
 constexpr int32_t PS_Max_Free_Blocks = 4096;
+// With an environment those blocks are carved from chunks of this size
+// that the environment owns and frees with itself (PS_Arena), so that the
+// thousands of records of a start-up or a path cost a few heap calls; a
+// freed one always goes to its list then (it cannot go back to the heap).
+constexpr int32_t PS_Arena_Chunk = 64 * 1024;
+struct PS_Arena;
 
 typedef void (*PS_Message_Procedure)(int Percent, const Varying &File_Name);
 typedef void (*PS_Interrupt_Procedure)();
+
+// The values of operator names that the quick scan of a file looked up
+// last (ps_exec.cpp), by a hash of the text; an entry holds while its
+// Epoch is the environment's Name_Cache_Epoch, which moves on whenever the
+// dictionary stack's dictionaries or their stamps differ from
+// Lookup_Stamps. No reference: the dictionaries hold the values.
+struct PS_Name_Cache_Entry {
+    char Text[24];
+    int32_t Length;
+    uint64_t Epoch;
+    PS_Item *Value;
+};
+constexpr int32_t PS_Name_Cache_Size = 64;  // a power of two
+constexpr int32_t PS_Name_Cache_Depth = 8;  // deeper dictionary stacks are not cached
 
 struct PS_Environment {
     PS_Item *PS_Error_Dict;
@@ -284,10 +312,15 @@ struct PS_Environment {
     PS_Item *Free_Items;
     int32_t Free_Item_Count;
     void *Free_Blocks[PS_Block_Classes]; // freed small blocks by size class, linked through their first word
+    PS_Arena *Arena;                     // the chunks small blocks are carved from; made with the first
     int32_t Free_Block_Count[PS_Block_Classes];
     PS_Name_Table *Name_Table; // the name records by text; made with the first name
     PS_Item *PS_Scan_File;     // the file Execute_File scans a token of now (File_GetCh reads it)
     PS_Frame_Kind Next_Frame_Kind; // what the next PS_Execute runs (then plain again)
+    PS_Name_Cache_Entry Name_Cache[PS_Name_Cache_Size];
+    uint64_t Name_Cache_Epoch;
+    uint64_t Lookup_Stamps[PS_Name_Cache_Depth];
+    int32_t Lookup_Depth;
 };
 
 // Constructs the texts of a zero-filled environment record, and frees them.
@@ -300,7 +333,26 @@ void PS_Init_Budget(PS_Budget &Budget);
 
 // Allocation through the environment's zone, zero-filled, charged to the
 // budget. A refused block leaves Pointer null and sets VM_Refused.
-void PS_Get_VM(PS_Environment *Environment, int32_t Byte_Count, void *&Pointer);
+void PS_Get_VM_Block(PS_Environment *Environment, int32_t Byte_Count, void *&Pointer);
+// Inline: the common case of a record the budget allows, a freed block of
+// its size at hand (what PS_Get_VM_Block does then, in a few steps).
+inline void PS_Get_VM(PS_Environment *Environment, int32_t Byte_Count, void *&Pointer)
+{
+    if (Environment && Byte_Count > 0 && Byte_Count < 256) {
+        const int32_t c = (Byte_Count - 1) / PS_Block_Grain;
+        void *block = Environment->Free_Blocks[c];
+        PS_Budget &b = Environment->Budget;
+        if (block && (b.VM_Exempt > 0 || b.VM_Limit <= 0 || b.VM_Used + Byte_Count <= b.VM_Limit)) {
+            b.VM_Used += Byte_Count;
+            std::memcpy(&Environment->Free_Blocks[c], block, sizeof(void *));
+            Environment->Free_Block_Count[c] -= 1;
+            std::memset(block, 0, static_cast<size_t>(Byte_Count));
+            Pointer = block;
+            return;
+        }
+    }
+    PS_Get_VM_Block(Environment, Byte_Count, Pointer);
+}
 void PS_Free_VM(PS_Environment *Environment, int32_t Byte_Count, void *&Pointer);
 template <typename T> inline void PS_Get_VM(PS_Environment *Environment, int32_t Byte_Count, T *&Pointer)
 {
@@ -332,6 +384,9 @@ PS_Item *PS_Create_Name_Item(PS_Environment *Environment, const Varying &Text);
 PS_Item *PS_Create_Ident_Item(PS_Environment *Environment, const Varying &Text);
 // The same from Length characters of Text (executable or literal).
 PS_Item *PS_Create_Name_Item(PS_Environment *Environment, const char *Text, int32_t Length, PS_Attribute Attribute);
+// The environment's interned record of a text, or null when no name item
+// of that text is alive; no reference taken.
+const PS_Name *PS_Find_Name(PS_Environment *Environment, const char *Text, int32_t Length);
 // The hash of a text that the dictionaries' index keys by (FNV-1a with a
 // final mix, so that its low bits depend on every character).
 uint32_t PS_Text_Hash(const char *Text, int32_t Length);

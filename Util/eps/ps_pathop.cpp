@@ -329,6 +329,52 @@ template <int N, typename Work> PS_Item *numbersOp(PS_Environment *Environment, 
 } // namespace
 
 
+int32_t PS_Path_Value_Count(const PS_Item *OpCode_Item)
+{
+    if (!OpCode_Item || OpCode_Item->Item_Type != PS_TYPE_OpCode || OpCode_Item->UU.U9.Proc_Entry)
+        return 0;
+    switch (OpCode_Item->UU.U9.OpCode_Val) {
+    case PS_Op_moveto:
+    case PS_Op_rmoveto:
+    case PS_Op_lineto:
+    case PS_Op_rlineto:
+        return 2;
+    case PS_Op_curveto:
+    case PS_Op_rcurveto:
+        return 6;
+    default:
+        return 0;
+    }
+}
+
+bool PS_Path_Values(PS_Environment *Environment, const PS_Item *OpCode_Item, float *V, PS_Item *&Error)
+{
+    Error = nullptr;
+    PS_Graphic_State *g = PS_Get_Current_GState(Environment);
+    const int32_t n = PS_Path_Value_Count(OpCode_Item);
+    if (!g || n == 0)
+        return false;
+    const PS_OpCode op = OpCode_Item->UU.U9.OpCode_Val;
+    if (op != PS_Op_moveto && !g->GState_Position_Set)
+        return false;
+    // The relative operators: each offset from the same current point.
+    if (op == PS_Op_rmoveto || op == PS_Op_rlineto || op == PS_Op_rcurveto)
+        for (int32_t i = 0; i < n; i += 2) {
+            V[i] += g->GState_User_Curr_X;
+            V[i + 1] += g->GState_User_Curr_Y;
+        }
+    bool done;
+    if (op == PS_Op_moveto || op == PS_Op_rmoveto)
+        done = moveTo(Environment, g, V[0], V[1]);
+    else if (n == 2)
+        done = lineTo(Environment, g, V[0], V[1]);
+    else
+        done = curveTo(Environment, g, V);
+    if (!done)
+        Error = PS_VM_Error(Environment);
+    return true;
+}
+
 PS_Item *PS_Function_newpath(PS_Environment *Environment)
 {
     PS_Kill_Path(Environment);

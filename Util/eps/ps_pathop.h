@@ -21,6 +21,18 @@ bool PS_Path_Line_To(PS_Environment *Environment, float X, float Y);
 bool PS_Path_Curve_To(PS_Environment *Environment, float X1, float Y1, float X2, float Y2, float X3, float Y3);
 bool PS_Path_Have_Record(PS_Environment *Environment);
 
+// moveto, rmoveto, lineto, rlineto, curveto and rcurveto with their
+// numbers given by value (the executor's numbers not yet on the operand
+// stack): the count of numbers the operator takes (0 for any other
+// operator item, or one run by a native procedure), and the operator's work
+// on them. PS_Path_Values does nothing and gives false where the operator
+// would do anything but take the numbers and build the path (no graphics
+// state, no current point); true when done, Error then null or the
+// "VMerror" of a refused record (the operator would have put its operands
+// back).
+int32_t PS_Path_Value_Count(const PS_Item *OpCode_Item);
+bool PS_Path_Values(PS_Environment *Environment, const PS_Item *OpCode_Item, float *Values, PS_Item *&Error);
+
 PS_Item *PS_Function_newpath(PS_Environment *Environment);
 PS_Item *PS_Function_currentpoint(PS_Environment *Environment);
 PS_Item *PS_Function_moveto(PS_Environment *Environment);

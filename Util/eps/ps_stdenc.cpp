@@ -3,6 +3,8 @@
 // letters at 55 of its unused codes).
 #include "ps_stdenc.h"
 
+#include <cstring>
+
 #include "ps_error.h"
 #include "ps_stack.h"
 
@@ -52,7 +54,7 @@ PS_Item *PS_Function_standardencoding(PS_Environment *Environment)
         if (text[0] == '.' && text[1] == 'n')
             name = notdef;
         else
-            name = PS_Create_Ident_Item(Environment, Varying(text));
+            name = PS_Create_Name_Item(Environment, text, static_cast<int32_t>(std::strlen(text)), PS_Attr_Literal);
         if (!name) {
             PS_Deaccess_Item(Environment, notdef);
             PS_Discard_Item(Environment, array);

@@ -88,11 +88,11 @@ int32_t AddZQPoint(Work &W, TGF_Contour *Contour, bool Reverse = false)
             l = label(Start_Point);
         else if (Reverse && i == n - 1)
             l = closed ? label(d[n - 1].K) : label(Corner_Point);
-        if (l) {
-            W.K[at + i] = l;
-            W.X[at + i] = p.X;
-            W.Y[at + i] = p.Y;
-        }
+        // A point of no kind is left out as a zero entry (the work arrays
+        // are not cleared beforehand).
+        W.K[at + i] = l;
+        W.X[at + i] = l ? p.X : 0.0f;
+        W.Y[at + i] = l ? p.Y : 0.0f;
     }
     W.Header[7] = static_cast<float>(at + n);
     W.Header[1] += static_cast<float>(2 * n + 6);
@@ -235,9 +235,11 @@ int32_t eps2be_test(const char *pFileName, float *pHeader, int16_t *k, float *x,
     Error_Name.clear();
     Missing_Fonts.clear();
     Operations_Spent = 0;
-    int16_t *wk = new (std::nothrow) int16_t[Work_Points]();
-    float *wx = new (std::nothrow) float[Work_Points]();
-    float *wy = new (std::nothrow) float[Work_Points]();
+    // Not cleared: every entry up to the point count is written, and
+    // clearing the 300 KB cost a small file's import an eighth of its time.
+    int16_t *wk = new (std::nothrow) int16_t[Work_Points];
+    float *wx = new (std::nothrow) float[Work_Points];
+    float *wy = new (std::nothrow) float[Work_Points];
     if (!wk || !wx || !wy || !pHeader) {
         delete[] wk;
         delete[] wx;

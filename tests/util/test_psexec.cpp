@@ -429,6 +429,71 @@ TEST(PSExec, HostileProgramsEndWithTheirErrors)
     PS_Clear_Oper(e);
 }
 
+// A file's integers and operator names take a shorter way than a string's
+// tokens (read in place, integers handed to path operators by value): the
+// same programs give the same stacks and errors both ways.
+TEST(PSExec, FileTokensGiveWhatStringTokensGive)
+{
+    Interp in;
+    std::string many;
+    for (int i = 0; i < 2005; i++)
+        many += std::to_string(i % 7) + (i % 10 == 9 ? "\n" : " ");
+    for (const std::string &p : {
+             std::string("newpath 3 4 lineto 5"),
+             std::string("0 0 moveto 1 2 3 4 5 6 7 8 9 10 lineto currentpoint"),
+             std::string("0 0 moveto 1 2 rlineto 1 2 3 4 5 6 rcurveto 4 5 rmoveto 7 8 9 10 11 12 curveto currentpoint"),
+             std::string("0 0 moveto 2 3 4 5 6 7 8 curveto currentpoint pathbbox"),
+             std::string("0 0 moveto 1 lineto"),
+             std::string("1 2 moveto 3 4 (x) lineto"),
+             std::string("/lineto {add} def 0 0 moveto 1 2 lineto /moveto /pop load def 5 6 moveto"),
+             std::string("1 2 add 3 -4 mul 2147483647 1 add -0 +7 007 99999999999"),
+             std::string("1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 count"),
+             std::string("0.5 -.25 +1.5 5. 00.5 -0.0 1.2.3 1e5 .5e1 3.14159265358979 0.1234567890123456 . - + -."),
+             std::string("0.1 0.2 add 1.7 10 mul 123456789012345678 0.00000000000000000000001 2147483648 -2147483649"),
+             std::string("0.5 0.5 moveto 1.5 2 lineto 0.25 0.75 rlineto currentpoint 2.5 3 4 5.5 6 7 curveto currentpoint"),
+             many + "count",
+             std::string("0 0 moveto 1 2 lineto 3 4 lineto closepath 5 6 moveto {1 2 lineto} exec 7 8 lineto"),
+         }) {
+        Interp viaString;
+        const std::string fromString = viaString.fresh(p);
+        PS_Clear_Oper(viaString);
+        Interp viaFile;
+        EXPECT_EQ(viaFile.runFile(p), fromString) << p.substr(0, 200);
+        PS_Clear_Oper(viaFile);
+    }
+    // Reals read in place equal those the general scanner reads (cvr),
+    // to the bit.
+    std::string reals, trues;
+    for (const char *r : {"0.1", "0.2", "0.3", "-0.7", "3.14159265358979", "123456.789", "0.000001", "1.5",
+                          "99999.99999", "0.02", "-.125", "16777217.0", "7.", "0.000000000000000000001"}) {
+        reals += std::string("(") + r + ") cvr " + r + " eq ";
+        trues += trues.empty() ? "true" : " true";
+    }
+    {
+        Interp viaFile;
+        EXPECT_EQ(viaFile.runFile(reals), trues);
+        PS_Clear_Oper(viaFile);
+    }
+    // A record the budget refuses: the path operator's operands go back on
+    // the stack and the run stops, as without the shorter way.
+    PS_Environment *e = in;
+    std::string lines = "0 0 moveto";
+    for (int i = 0; i < 400; i++)
+        lines += " " + std::to_string(i) + " 1 lineto";
+    PS_Reset(in.E);
+    e->PS_Abort_Error = "";
+    e->Budget.VM_Limit = e->Budget.VM_Used + static_cast<int64_t>(lines.size()) + 6000;
+    const std::string r = in.runFile(lines);
+    EXPECT_EQ(text(e->PS_Abort_Error), "VMerror");
+    // The refused lineto's two numbers, then its name (the stop names it).
+    ASSERT_GT(r.size(), 9u);
+    EXPECT_EQ(r.substr(r.size() - 9), " 1 lineto") << r;
+    EXPECT_EQ(r.find(' '), r.size() - 9) << r;
+    e->Budget.VM_Limit = PS_Default_VM_Limit;
+    PS_Reset(in.E);
+    PS_Clear_Oper(e);
+}
+
 namespace {
 std::string writeTemp(const std::string &Name, const std::string &Bytes)
 {
@@ -478,6 +543,17 @@ TEST(PSFiles, ContainersAndImportMode)
     // Plain text: tab as space, line feed as carriage return, 128 too.
     EXPECT_EQ(image("a\tb\nc\x80" "d\xe9"), "a b\rc\rd\xe9");
     EXPECT_EQ(image("ab"), "ab"); // shorter than the probe
+    // Files of one read's size and beyond come whole.
+    for (size_t n : {size_t(65535), size_t(65536), size_t(65537), size_t(300001)}) {
+        std::string big(n, 'x');
+        big[0] = 'a';
+        big[n - 1] = 'z';
+        EXPECT_EQ(image(big), big) << n;
+    }
+    // A binary EPS larger than one read: its PostScript section.
+    std::string bigEps = std::string("\xc5\xd0\xd3\xc6", 4) + le(30) + le(100000) + std::string(18, 'P') +
+                         std::string(100000, 'q') + "TIFF";
+    EXPECT_EQ(image(bigEps), std::string(100000, 'q'));
     // Binary EPS: only the PostScript section.
     std::string eps = std::string("\xc5\xd0\xd3\xc6", 4) + le(30) + le(5) + std::string(18, 'P') + "HELLO" + "TIFF";
     EXPECT_EQ(image(eps), "HELLO");

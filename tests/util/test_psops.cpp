@@ -437,14 +437,32 @@ struct OracleFiles {
     std::string Empty = velmotest::psOracleFile("empty.txt", "");
     std::string Prog = velmotest::psOracleFile("prog.ps", "1 2 add (in prog) /p 5 def p");
     std::string Dotted = velmotest::psOracleFile("dotted.PS", "(dotted)");
+    // The tokens a file's scan reads in place (integers, names) beside the
+    // others, and a read of the file between two of them.
+    std::string Tokens = velmotest::psOracleFile(
+        "tokens.ps", "1 -2 +3 2147483647 -2147483648 007 -0 5 6 add\t3 dup mul\r9\f10 (s)11 [12]13{14}pop\n"
+                     "15 exch pop currentfile 3 string readstring 16 17\n/x 4 def x x add /-x1 .5 2.5e1 8#17 -.5");
+    // Operator names redefined, shadowed and uncovered between their uses.
+    std::string Redefine = velmotest::psOracleFile(
+        "redefine.ps", "2 3 add /add /mul load def 4 5 add 5 dict begin /add /sub load def 9 1 add end 2 3 add\n"
+                       "/d 3 dict def d /add /div load put 8 2 add d begin 8 2 add end systemdict begin 2 3 add end");
+    // Path operators after integers (more of them than they take, too) and
+    // after reals.
+    std::string Paths = velmotest::psOracleFile(
+        "paths.ps", "newpath 1 2 3 moveto 4 5 rlineto 1 2 3 4 5 6 rcurveto 7 8 lineto 9 1 2 3 4 5 6 curveto\n"
+                    "currentpoint 10 20 rmoveto 0.5 1 lineto currentpoint pathbbox 2 -3 rlineto currentpoint");
     std::string Missing = Plain.substr(0, Plain.rfind('/') + 1) + "missing.txt";
-    std::vector<std::string> all() const { return {Data, Plain, Hex, Hex2, Empty, Prog, Dotted, Missing}; }
+    std::vector<std::string> all() const
+    {
+        return {Data, Plain, Hex, Hex2, Empty, Prog, Dotted, Tokens, Redefine, Paths, Missing};
+    }
     // The program with @data@, @plain@ ... replaced by the full names.
     std::string operator()(std::string P) const
     {
         const std::pair<const char *, const std::string *> names[] = {
             {"@data@", &Data}, {"@plain@", &Plain}, {"@hex@", &Hex},         {"@hex2@", &Hex2}, {"@empty@", &Empty},
-            {"@prog@", &Prog}, {"@missing@", &Missing}, {"@dotted@", &Dotted}};
+            {"@prog@", &Prog}, {"@missing@", &Missing}, {"@dotted@", &Dotted}, {"@tokens@", &Tokens},
+            {"@redefine@", &Redefine}, {"@paths@", &Paths}};
         for (const auto &n : names)
             for (size_t at; (at = P.find(n.first)) != std::string::npos;)
                 P.replace(at, strlen(n.first), "(" + *n.second + ")");
@@ -482,6 +500,9 @@ TEST(PSOpsOracle, FilesAgreeWithGhostscript)
              "@missing@ status",
              "@prog@ run",
              "@prog@ (r) file cvx exec",
+             "@tokens@ run",
+             "@redefine@ run",
+             "@paths@ run",
              "5 closefile",
              "closefile",
              "(a) read",
