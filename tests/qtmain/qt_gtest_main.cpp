@@ -16,6 +16,7 @@
 // state changed fails (stateguard.h).
 #include <QApplication>
 #include <QFont>
+#include <QScreen>
 #include <QStyleFactory>
 #include <gtest/gtest.h>
 #include <cstring>
@@ -24,25 +25,18 @@
 #include "stateguard.h"
 
 #if defined(__SANITIZE_ADDRESS__)
-// Under the leak checker: what the offscreen platform allocates for its one
+// Under the leak checker: what the offscreen platform makes for its one
 // screen outlives the application, since Qt never frees it (five blocks,
-// 264 bytes, at the end of every Qt test program; found by running them all
-// under LSan). Each line names the platform's own allocation, never one of
-// the program's, so that a leaked object or shared pointer of Velmo is
-// reported wherever it was made:
-// - libqoffscreen.so: the plugin's screen and integration objects, made
-//   when the platform plugin loads;
-// - QScreen::QScreen: the QScreen that Qt makes for that screen;
-// - QPlatformScreen::QPlatformScreen: the platform screen's private part;
-// - QWindowSystemInterface::handleScreenAdded: the screen's registration
-//   with the window system interface.
-extern "C" const char *__lsan_default_suppressions()
-{
-    return "leak:libqoffscreen.so\n"
-           "leak:QScreen::QScreen\n"
-           "leak:QPlatformScreen::QPlatformScreen\n"
-           "leak:QWindowSystemInterface::handleScreenAdded\n";
-}
+// 264 bytes at the end of every Qt test program, found by running them all
+// under LSan: the plugin's screen and cursor, the QScreen with its private
+// part, the platform screen's private part). The program keeps pointers to
+// the screens in a global, so that these blocks stay reachable and are no
+// leaks; nothing of the program is hidden, and there is no suppression to
+// match. (Matching a suppression by function symbolizes the leaks' stacks:
+// about 0.19 s at the end of every test process, a fifth of the Qt tests'
+// time under the sanitizers.)
+#define VELMO_KEEP_SCREENS 1
+void *volatile velmoKeptScreens[16];
 #endif
 
 __attribute__((weak)) QApplication *velmoCreateTestApplication(int &argc, char **argv)
@@ -86,5 +80,14 @@ int main(int argc, char **argv)
     font.setPointSize(9);
     QApplication::setFont(font);
     velmotest::installStateGuard();
+#ifdef VELMO_KEEP_SCREENS
+    int kept = 0;
+    for (QScreen *screen : QGuiApplication::screens()) {
+        if (kept + 2 > int(sizeof velmoKeptScreens / sizeof velmoKeptScreens[0]))
+            break;
+        velmoKeptScreens[kept++] = screen;
+        velmoKeptScreens[kept++] = screen->handle();
+    }
+#endif
     return RUN_ALL_TESTS();
 }

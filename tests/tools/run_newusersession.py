@@ -274,7 +274,10 @@ def inner(velmo, font, outdir):
             if attempt == 2:
                 raise
             subprocess.run(["xdotool", "key", "Escape"], check=False)
-    title = window_name(editor)
+    # The window is mapped before its title names the glyph: the title is
+    # read once it does (" - <glyph> - <name>" after the font's name).
+    title = wait_for(lambda: (lambda t: t if t.count(" - ") >= 3 else None)(window_name(editor) or ""),
+                     "the glyph editor's title with its glyph", 10)
     step(" ".join(str(a) for a in ("glyph editor:", title,)))
     if not title.endswith(" - 36 - A"):
         raise SystemExit("Tools, Glyph Editor opened %r, not glyph 36 'A'" % title)
