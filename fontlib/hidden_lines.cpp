@@ -171,9 +171,10 @@ int32_t hidden_lines(rwb_data *prwb, int32_t ifhl)
     auto combineBe = [&](Pts &be, std::vector<int16_t> &kh) {
         Pts &zq = w.zq.room(cap);
         integer npu = be.n, nko = 0, lkxy = (integer)cap, lkz = (integer)nkhz, op = ifhl;
-        // the new pieces fitted back within 4 units of the body of 15000: 10
-        // let the union of a glyph with thin details (DejaVuSans' snowman)
-        // differ from its fill by more than half a percent of its area
+        // the new pieces fitted back within 4 units of the body of 15000 (10
+        // let the union of a glyph with thin details, DejaVuSans' snowman,
+        // differ from its fill by more than half a percent of its area), and
+        // closer where the fill is thin (hlbeziersub_)
         real eps = 4.f;
         hlbeziersub_(kh.data(), be.k.data(), be.x.data(), be.y.data(), &npu, &nko, r.k.data(),
                      r.x.data(), r.y.data(), &lkxy, khz.data(), &lkz, zq.k.data(), zq.x.data(),

@@ -122,6 +122,29 @@ bool unitecontours(std::vector<shortint> &k, std::vector<real> &x, std::vector<r
     return changed;
 }
 
+// The tolerance of the refit of the combined ZQ outline: eps, but where
+// the fill is thin (its area over the contours' length, about half the
+// mean stroke width, below 125 times eps: frames and hairlines, where a
+// stray of eps along every new piece is a large part of the fill) that
+// 125th part of it, down to a quarter of eps.
+real fittolerance(const shortint *k, const real *x, const real *y, integer n, real eps)
+{
+    double area = 0., len = 0.;
+    for (integer i = 0; i < n;) {
+        integer e = i + 1;
+        while (e < n && k[e] != 12) ++e;
+        for (integer j = i; j < e; ++j) {
+            const integer q = j + 1 < e ? j + 1 : i;
+            area += (double)x[j] * y[q] - (double)x[q] * y[j];
+            len += std::hypot((double)x[q] - x[j], (double)y[q] - y[j]);
+        }
+        i = e;
+    }
+    area = std::fabs(area) / 2.;
+    if (len <= 0.) return eps;
+    return (real)std::min((double)eps, std::max(0.25 * eps, area / len / 125.));
+}
+
 }  // namespace
 
 extern "C" {
@@ -222,8 +245,9 @@ int hlbeziersub_(shortint *kheadoldbe, shortint *koldbe, real *xoldbe, real *yol
     fkhzq_(kzq, xzq, yzq, &zqtot, kheadzq, lkheadzq, ista);
     if (*ista != 0) return 0;
     integer nnew = 0;
+    real tol = fittolerance(kzq, xzq, yzq, zqtot, *eps);
     backtobe_(&zqtot, kheadzq, kzq, xzq, yzq, kheadoldbe, koldbe, xoldbe, yoldbe, npu, kk, xx,
-              yy, lkxybe, &nnew, c__, s, g, c0, s0, ds, eps, ista);
+              yy, lkxybe, &nnew, c__, s, g, c0, s0, ds, &tol, ista);
     if (*ista != 0) return 0;
     *npu = nnew;
     return 0;

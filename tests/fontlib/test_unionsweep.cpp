@@ -523,6 +523,33 @@ TEST(UnionFill, CounterGrownAcrossTheContourHoldingIt)
     expectUnion(g, 1000, 2.5e-3, 1);
 }
 
+// A thin fill whose new pieces the refit to Bezier curves may move by its
+// whole tolerance: a rounded square crossed by a contour of the other
+// sense, whose nonzero fill is slivers (FreeSerif's U+2752 after Rounding:
+// 0.55 % of the area off the fill at a tolerance of 4 units of the body of
+// 15000). The refit's tolerance follows the fill's width there.
+TEST(UnionFill, ThinFillRefitClosely)
+{
+    const float frame[][3] = {
+        {12, 725, 257.72}, {14, 749.261, 373.021}, {14, 760.794, 491.008}, {15, 759.32, 608.825},
+        {14, 758.764, 653.321}, {14, 725.868, 704.451}, {15, 677.599, 704.577}, {14, 544.683, 704.922},
+        {14, 412.047, 690.655}, {15, 279.132, 691}, {14, 244.933, 691.089}, {14, 196.094, 691.808},
+        {15, 162.46, 677.876}, {14, 120.397, 660.453}, {14, 84.662, 630.658}, {15, 61.761, 591.129},
+        {14, 31.117, 538.235}, {14, 39.261, 507.028}, {15, 35, 446.87}, {14, 25.428, 311.736},
+        {14, 21.456, 176.204}, {15, 23.099, 40.742}, {14, 23.451, 11.697}, {14, 47.192, -13.221},
+        {15, 76.484, -13.299}, {14, 206.84, -13.648}, {14, 336.922, 0.349}, {15, 467.278, 0},
+        {14, 503.384, -0.097}, {14, 554.935, -0.854}, {15, 590.447, 13.856}, {14, 634.85, 32.248},
+        {14, 672.575, 63.702}, {15, 696.749, 105.431}, {14, 724.527, 153.379}, {14, 725.685, 202.931},
+        {15, 725, 257.72}, {12, 592.594, 34.143}, {14, 523.471, -33.546}, {14, 426.746, -72.56},
+        {15, 330.003, -71.772}, {14, 0.368, -69.088}, {14, -161.84, 336.492}, {15, 73.406, 566.857},
+        {14, 142.529, 634.546}, {14, 239.254, 673.56}, {15, 335.997, 672.772}, {14, 665.632, 670.088},
+        {14, 827.84, 264.508}, {15, 592.594, 34.143}};
+    OracleGlyph g;
+    g.name = "uni2752 rounded";
+    for (const auto &p : frame) g.be.add((int16_t)p[0], p[1], p[2]);
+    expectUnion(g, 1000, 5e-3, -1);
+}
+
 // DejaVuSansMono U+272C (a star with a counter in its counter) lost its
 // inner counters; on every road its union is its nonzero fill.
 TEST(UnionFill, DejaVuSansMonoStar)
