@@ -168,6 +168,8 @@ PS_Item *numberItem(PS_Environment *Environment, bool Real, int32_t Integer, flo
 // The first N waiting numbers onto the operand stack (the rest move up).
 PS_Item *pushPending(PS_Environment *Environment, PendingNumbers &P, int32_t N)
 {
+    if (N <= 0) // nothing to push, nothing moves (the commonest case)
+        return nullptr;
     PS_Item *err = nullptr;
     for (int32_t i = 0; i < N && !err; i++)
         err = PS_Push_Oper_Checked(Environment, numberItem(Environment, P.Real[i], P.Integer[i], P.Value[i]));

@@ -645,26 +645,28 @@ PS_Name *internName(PS_Environment *Environment, const char *Text, int32_t Lengt
                     return n;
                 }
     }
+    // The record and its text in one block: the text's character block
+    // (its length, the characters, a zero) right behind the record.
+    if (Length > Varying::Limit) {
+        if (Environment)
+            Environment->Budget.VM_Refused = true;
+        return nullptr;
+    }
+    const int32_t text = Length > 0 ? Length + 3 : 0;
     PS_Name *name;
-    PS_Get_VM(Environment, sizeof(PS_Name), name);
+    PS_Get_VM(Environment, static_cast<int32_t>(sizeof(PS_Name)) + text, name);
     if (!name)
         return nullptr;
     ::new (static_cast<void *>(&name->Body)) Varying();
+    name->Block_Size = static_cast<int32_t>(sizeof(PS_Name)) + text;
     if (Length > 0) {
-        if (!PS_Charge_VM(Environment, Length + 3)) {
-            PS_Free_VM(Environment, sizeof(PS_Name), name);
-            return nullptr;
-        }
-        name->VM_Charge = Length + 3;
-        name->Body.Append(Text, Length);
-        if (static_cast<int32_t>(name->Body.Length()) != Length) {
-            name->Body.Free_Value();
-            PS_Refund_VM(Environment, Length + 3);
-            PS_Free_VM(Environment, sizeof(PS_Name), name);
-            if (Environment)
-                Environment->Budget.VM_Refused = true;
-            return nullptr;
-        }
+        Varying_Value *v = reinterpret_cast<Varying_Value *>(reinterpret_cast<char *>(name) + sizeof(PS_Name));
+        v->Length = static_cast<uint16_t>(Length);
+        char *body = reinterpret_cast<char *>(v) + sizeof(uint16_t);
+        std::memcpy(body, Text, static_cast<size_t>(Length));
+        body[Length] = 0;
+        name->Body.Value = v;
+        name->Body.Max_Length = static_cast<uint16_t>(Length);
     }
     name->Ref_Count = 1;
     name->Hash = hash;
@@ -683,9 +685,10 @@ void releaseName(PS_Environment *Environment, PS_Name *&Name)
     }
     if (Environment && Environment->Name_Table)
         tableRemove(*Environment->Name_Table, Name);
-    Name->Body.Free_Value();
-    PS_Refund_VM(Environment, Name->VM_Charge);
-    PS_Free_VM(Environment, sizeof(PS_Name), Name);
+    // The text lives in the record's block: nothing of its own to free.
+    Name->Body.Value = nullptr;
+    Name->Body.Max_Length = 0;
+    PS_Free_VM(Environment, Name->Block_Size, Name);
 }
 
 PS_Item *newNameItem(PS_Environment *Environment, const char *Text, int32_t Length, PS_Attribute Attribute)

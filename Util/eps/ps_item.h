@@ -135,8 +135,10 @@ struct PS_Stack {
 // One record a text in an environment (names are interned): the name
 // items of that text share it.
 struct PS_Name {
-    Varying Body; // the text, without the "/" of a literal name
-    int32_t VM_Charge;
+    // The text, without the "/" of a literal name; its character block lies
+    // in the record's own block, right behind the record (never changed).
+    Varying Body;
+    int32_t Block_Size; // the bytes of the record and its text
     int32_t Ref_Count; // name items sharing it
     uint32_t Hash;     // PS_Text_Hash of the text, for the dictionaries' index
     PS_Name *Next_In_Table; // the next record of its bucket in the name table

@@ -404,13 +404,16 @@ void PS_Converter_Contour(PS_Environment *Environment, PS_Converter &C, PS_Segme
     Postscript_Contour = nullptr;
     if (!PS_Contour)
         return;
-    TGF_Signet *temporary = nullptr, *sign = Postscript_Sign;
-    if (!sign) {
-        TGF_Create_Signet(temporary, Varying(C.Name));
-        sign = temporary;
-        if (!sign)
-            return;
-    }
+    // Without a signet the contour is built against one of our own on the
+    // stack: the conversion reads only its zone (0), and the contour leaves
+    // it before it goes (a signet from the heap for every painted subpath
+    // cost a few heap calls each).
+    TGF_Signet local{};
+    local.VM_Zone = 0;
+    local.Contours = nullptr;
+    local.Ref_Count = 1;
+    local.Sign_Color_Index = -1;
+    TGF_Signet *sign = Postscript_Sign ? Postscript_Sign : &local;
     // Clean-up: lines and curves that end where the segment before ended go.
     PS_Graphic_State *g = PS_Get_Current_GState(Environment);
     const double mx = PS_Contour->Xm, my = PS_Contour->Ym;
@@ -440,10 +443,8 @@ void PS_Converter_Contour(PS_Environment *Environment, PS_Converter &C, PS_Segme
     double xt = 0, yt = 0;
     TGF_Contour *contour = nullptr;
     TGF_Create_Contour(contour, ZQ_Format, sign->VM_Zone);
-    if (!contour) {
-        TGF_Dispose_Sign(temporary);
+    if (!contour)
         return;
-    }
     contour->User_Info = Environment ? Environment->Contour_Count : 0;
     Building = contour;
     Capacity = 0;
@@ -487,7 +488,6 @@ void PS_Converter_Contour(PS_Environment *Environment, PS_Converter &C, PS_Segme
     } else {
         TGF_Dispose_Contour(contour, sign->VM_Zone);
     }
-    TGF_Dispose_Sign(temporary);
 }
 
 void PS_Contour_To_BE_Contour(PS_Environment *Environment, PS_Segment *PS_Contour, TGF_Signet *Postscript_Sign,
