@@ -158,11 +158,19 @@ Oracle oracle(const std::string &font, int face, const std::string &fea, const s
     const std::string kit = dir + "/kit.otf";
     EXPECT_EQ(0, compileWith(QString(), dir, fea, list, kit)) << name << kitLog;
     const std::string mk = makeotfStub(dir, fea, list);
-    const std::string stubs = kitTool("fea_oracle.py") + " stubs '" + font + "' " + std::to_string(face) + " ";
-    o.makeotf = kitOutput(stubs + "'" + mk + "' '" + kit + "'");
     const std::string fl = (runs & kFeaLib) ? feaLibStub(dir, font, face, fea, list) : std::string();
-    if (!fl.empty())
-        o.feaLib = kitOutput(stubs + "'" + fl + "' '" + kit + "' GSUB,GPOS");
+    const std::string at = " '" + font + "' " + std::to_string(face) + " ";
+    if (fl.empty()) {
+        o.makeotf = kitOutput(kitTool("fea_oracle.py") + " stubs" + at + "'" + mk + "' '" + kit + "'");
+    } else {
+        // Both comparisons in one run: the face and the kit's stub read once.
+        const std::string both = kitOutput(kitTool("fea_oracle.py") + " stubs2" + at + "'" + kit + "' '" + mk +
+                                           "' GSUB,GPOS,GDEF '" + fl + "' GSUB,GPOS");
+        const size_t cut = both.find("\n--\n");
+        EXPECT_NE(cut, std::string::npos) << both;
+        o.makeotf = both.substr(0, cut);
+        o.feaLib = cut == std::string::npos ? both : both.substr(cut + 4);
+    }
     if (!(runs & kShape))
         return o;
     const std::string ext = font.substr(font.size() - 4) == ".ttf" ? ".ttf" : ".otf";
