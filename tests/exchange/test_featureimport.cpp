@@ -17,9 +17,11 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <iostream>
 #include <set>
 #include <sstream>
 
+#include "feakitoracle.h"
 #include "featest.h"
 #include "otffeatimpdlg.h"
 #include "otflib.h"
@@ -460,6 +462,9 @@ TEST(FeatureRoundTrip, FaultCases)
 // Every face of the setup fonts with GSUB or GPOS: export, import into a
 // copy without layout tables, shape the strings of the face's cmap and
 // lookups; equal, or the difference explained by the export's warnings.
+// The same export is the face's row of the oracle table: compiled by the
+// kit, it equals makeotfexe's compilation as compiled content, and feaLib's
+// where it takes the file (but for the features listed with their reasons).
 class FeatureRoundTripSweep : public ::testing::TestWithParam<LayoutFace> {};
 
 // The faces that shape otherwise after the round trip, each difference with
@@ -498,12 +503,58 @@ const Explained kExplained[] = {
     {"FreeSerifBold.otf", "GPOS script gur2 registers no feature", "as FreeSerif"},
 };
 
+namespace {
+
+// Faces whose export feaLib compiles otherwise than makeotfexe, by the
+// features that differ, with the reason.
+struct FaceFeaLib {
+    const char *file;
+    const char *features; // tags, blank-separated
+    const char *reason;
+};
+// (DejaVuMathTeXGyre's own 'aalt' has makeotfexe's order.)
+const char kAaltOrder[] = "feaLib puts a glyph's 'aalt' alternates in glyph id order, makeotfexe in the order "
+                          "the rules give them, and feaLib makes a glyph of one alternate a single substitution "
+                          "where makeotfexe keeps an alternate rule's glyph an alternate; makeotfexe's 'aalt' "
+                          "is the one followed";
+const FaceFeaLib kFaceFeaLib[] = {
+    {"DejaVuMathTeXGyre.ttf", "aalt", kAaltOrder},    {"NotoSansCJK-Regular.ttc", "aalt", kAaltOrder},
+    {"NotoSansCJK-Bold.ttc", "aalt", kAaltOrder},     {"NotoSerifCJK-Regular.ttc", "aalt", kAaltOrder},
+    {"NotoSerifCJK-Bold.ttc", "aalt", kAaltOrder},
+};
+
+// The oracle row of a face's export fea: the kit's compilation equals
+// makeotfexe's, and feaLib's but for the listed features.
+void expectOracleRow(const LayoutFace &face, const std::string &fea)
+{
+    const std::string font = fontPath(face.file);
+    const std::string name = layoutFaceName(face);
+    const Oracle o = oracle(font, face.number, fea, name, kFeaLib);
+    EXPECT_EQ("same", o.makeotf) << name;
+    std::set<std::string> differs;
+    std::string reasons;
+    for (const FaceFeaLib &f : kFaceFeaLib)
+        if (face.file == std::string(f.file)) {
+            std::istringstream tags(f.features);
+            for (std::string t; tags >> t;)
+                differs.insert(t);
+            reasons += std::string(f.reason) + "\n";
+        }
+    if (!o.feaLib.empty())
+        EXPECT_EQ(differs, differingFeatures(o.feaLib)) << name << "\nlisted: " << reasons << o.feaLib;
+    else
+        std::cout << name << ": feaLib refuses the export\n";
+}
+
+} // namespace
+
 TEST_P(FeatureRoundTripSweep, ShapesAsTheFace)
 {
     isolateSettings();
     PrivateTemp tmp;
     const std::string font = fontPath(GetParam().file);
     const ShapeTrip t = shapeTrip(font, GetParam().number, shapeReference(font, GetParam().number), false);
+    expectOracleRow(GetParam(), t.fea);
     ASSERT_EQ(t.imported.find("import failed"), std::string::npos) << t.imported;
     std::vector<const Explained *> mine;
     for (const Explained &e : kExplained)

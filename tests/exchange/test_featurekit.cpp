@@ -1,14 +1,12 @@
-// The built-in feature compiler against its oracles: the same feature files
-// compiled by the kit and by makeotfexe (and fontTools feaLib, on the reduced
-// text with glyph names), the tables merged into copies of the font and
-// compared as compiled content (tests/tools/fea_oracle.py: per feature,
-// script and language the same lookups with the same flags, per lookup the
-// same mapping) and shaped by HarfBuzz (tests/tools/fea_shape.py). The test
-// set: hand-written files of every statement kind, the exports of setup
-// faces. makeotfexe's stub files are kept in the test cache under a hash of
-// their input. Also: the regular-file rule (a FIFO or folder as the feature
-// file), the include of a featureNames block, and the cancel of a
-// compilation through the progress callback.
+// The built-in feature compiler against its oracles (feakitoracle.h): the
+// same feature files compiled by the kit and by makeotfexe (and fontTools
+// feaLib), compared as compiled content and shaped. The test set here:
+// hand-written files of every statement kind and the exports of the small
+// fonts; the exports of the setup faces are compared in the round-trip
+// sweep (FeatureRoundTripSweep), which exports them anyway. Also: the
+// regular-file rule (a FIFO or folder as the feature file), the include of a
+// featureNames block, and the cancel of a compilation through the progress
+// callback.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -33,6 +31,7 @@
 #include "qzynffotf.h"
 #include "qzynffxnode.h"
 #include "qzynsettings.h"
+#include "feakitoracle.h"
 #include "featest.h"
 #include "testfonts.h"
 #include "zerozez.h"
@@ -40,210 +39,6 @@
 using namespace velmotest;
 
 namespace {
-
-std::string kitTool(const std::string &script)
-{
-    return fontToolsPython() + " '" VELMO_TEST_TOOLS "/" + script + "'";
-}
-
-std::string kitOutput(const std::string &cmd)
-{
-    std::string out = commandOutput(cmd);
-    while (!out.empty() && (out.back() == '\n' || out.back() == ' '))
-        out.pop_back();
-    return out;
-}
-
-std::string kitLog;
-int kitMessages(int flag, char *text)
-{
-    kitLog += text;
-    if (flag == 0)
-        kitLog += "\n";
-    return 0;
-}
-
-// Compiles fea against list into stub with the built-in compiler (program
-// empty) or the named one; the result of hatchFeatures.
-int compileWith(const QString &program, const std::string &dir, const std::string &fea, const std::string &list,
-                const std::string &stub, HotProgressProc progress = nullptr)
-{
-    uSet.setValue(kFeatureCompilerKey, program);
-    kitLog.clear();
-    const std::string folder = dir + "/";
-    QFile::remove(QString::fromStdString(folder + "features.otf"));
-    const int r = hatchFeatures(nullptr, folder.c_str(), fea.c_str(), nullptr, list.c_str(), kitMessages, progress);
-    uSet.setValue(kFeatureCompilerKey, QString());
-    if (r == 0 && !stub.empty())
-        QFile::rename(QString::fromStdString(folder + "features.otf"), QString::fromStdString(stub));
-    return r;
-}
-
-// The input's key in the test cache: the text without the export's time
-// line, and the list.
-std::string cacheKey(const std::string &text, const std::string &list)
-{
-    std::string t = text;
-    const size_t at = t.find("# Generated on: ");
-    if (at != std::string::npos)
-        t.erase(at, t.find('\n', at) - at);
-    return std::to_string(std::hash<std::string>()(t + "\n--\n" + list));
-}
-
-// makeotfexe's stub for a text and list, from the test cache when it has
-// compiled the same input before.
-std::string makeotfStub(const std::string &dir, const std::string &fea, const std::string &list)
-{
-    const std::string key = cacheKey(readFile(fea), readFile(list));
-    const std::string cached = fontToolsCacheDir() + "/kit-makeotf-" + key + ".otf";
-    if (QFileInfo::exists(QString::fromStdString(cached)))
-        return cached;
-    const std::string stub = dir + "/makeotf.otf";
-    EXPECT_EQ(0, compileWith(QString::fromLatin1(kFeatureCompilerDefault), dir, fea, list, stub)) << kitLog;
-    QFile::copy(QString::fromStdString(stub), QString::fromStdString(cached));
-    return stub;
-}
-
-// The reduced text of fea with glyph names (what feaLib takes), in dir.
-std::string namedText(const std::string &dir, const std::string &fea, const std::string &list)
-{
-    N2GList l;
-    n2gListLoad(&l, list.c_str());
-    FeaFilterOut reduced;
-    EXPECT_EQ(0, feaFilterRun(fea.c_str(), nullptr, &l, &reduced)) << reduced.error;
-    if (reduced.files.empty())
-        return std::string();
-    const std::string r = dir + "/reduced.fea", n = dir + "/named.fea";
-    writeFile(r, reduced.files[0].text);
-    runCommand(kitTool("fea_oracle.py") + " named '" + list + "' '" + r + "' '" + n + "'");
-    return n;
-}
-
-// feaLib's stub for a text and list compiled for face of font: feaLib
-// compiles the reduced text with glyph names (namedText); from the test
-// cache when it has compiled the same input before (the cache keys
-// makeotfexe's stubs alike); "" when feaLib refuses the text (kept as a
-// refusal too).
-std::string feaLibStub(const std::string &dir, const std::string &font, int face, const std::string &fea,
-                       const std::string &list)
-{
-    const std::string key = cacheKey(readFile(fea), readFile(list) + "\n" + font + " " + std::to_string(face));
-    const std::string cached = fontToolsCacheDir() + "/kit-fealib-" + key;
-    if (QFileInfo::exists(QString::fromStdString(cached + ".otf")))
-        return cached + ".otf";
-    if (QFileInfo::exists(QString::fromStdString(cached + ".refused")))
-        return std::string();
-    const std::string named = namedText(dir, fea, list);
-    const std::string made = cached + "." + std::to_string(getpid());
-    if (named.empty() || runCommand(kitTool("fea_oracle.py") + " fealibstub '" + font + "' " +
-                                    std::to_string(face) + " '" + named + "' '" + made + "' 2>/dev/null") != 0) {
-        writeFile(cached + ".refused", std::string());
-        QFile::remove(QString::fromStdString(made));
-        return std::string();
-    }
-    QFile::rename(QString::fromStdString(made), QString::fromStdString(cached + ".otf"));
-    return cached + ".otf";
-}
-
-// The glyph-name list of face of font ("index; name" lines) in dir:
-// fontTools' glyph order, kept in the test cache.
-std::string listOf(const std::string &font, int face, const std::string &dir)
-{
-    std::string l;
-    const std::vector<std::string> names = fontToolsGlyphOrder(font, face);
-    for (size_t i = 0; i < names.size(); ++i)
-        l += std::to_string(i) + "; " + names[i] + "\n";
-    const std::string path = dir + "/list.txt";
-    writeFile(path, l);
-    return path;
-}
-
-struct Oracle {
-    std::string makeotf;  // fea_oracle.py compare makeotfexe kit
-    std::string feaLib;   // the same against feaLib ("" when feaLib refuses the text)
-    std::string shaped;   // fea_shape.py compare of the kit's font against makeotfexe's ("" unless shaped)
-};
-
-// What oracle() runs besides makeotfexe's compilation and its comparison.
-enum OracleRuns {
-    kFeaLib = 1,        // feaLib's compilation and its comparison
-    kShape = 2,         // the kit's and makeotfexe's tables merged into copies of the face and shaped
-    kShapeAsFeaLib = 4, // with kShape: feaLib's tables shaped instead of makeotfexe's
-};
-
-// The compilations of fea for face of font and their comparisons as
-// compiled content, read from the stub files against the face's glyph
-// order (runs: OracleRuns).
-Oracle oracle(const std::string &font, int face, const std::string &fea, const std::string &name, int runs)
-{
-    Oracle o;
-    const std::string dir = tempDir();
-    const std::string list = listOf(font, face, dir);
-    const std::string kit = dir + "/kit.otf";
-    EXPECT_EQ(0, compileWith(QString(), dir, fea, list, kit)) << name << kitLog;
-    const std::string mk = makeotfStub(dir, fea, list);
-    const std::string stubs = kitTool("fea_oracle.py") + " stubs '" + font + "' " + std::to_string(face) + " ";
-    o.makeotf = kitOutput(stubs + "'" + mk + "' '" + kit + "'");
-    const std::string fl = (runs & kFeaLib) ? feaLibStub(dir, font, face, fea, list) : std::string();
-    if (!fl.empty())
-        o.feaLib = kitOutput(stubs + "'" + fl + "' '" + kit + "' GSUB,GPOS");
-    if (!(runs & kShape))
-        return o;
-    const std::string ext = font.substr(font.size() - 4) == ".ttf" ? ".ttf" : ".otf";
-    const std::string kf = dir + "/kit" + ext, mf = dir + "/makeotf" + ext;
-    const std::string merge = kitTool("fea_oracle.py") + " merge '" + font + "' " + std::to_string(face) + " '";
-    EXPECT_EQ(0, runCommand(merge + kit + "' '" + kf + "'"));
-    EXPECT_EQ(0, runCommand(merge + ((runs & kShapeAsFeaLib) ? fl : mk) + "' '" + mf + "'"));
-    const std::string ref = dir + "/makeotf.ref";
-    runCommand(kitTool("fea_shape.py") + " reference '" + mf + "' 0 600 > '" + ref + "'");
-    o.shaped = kitOutput(kitTool("fea_shape.py") + " compare '" + ref + "' '" + kf + "' 0");
-    return o;
-}
-
-std::string exportOf(const std::string &font, int face, const std::string &dir)
-{
-    const std::string fea = dir + "/exported.fea";
-    QZYNffOTF f(QString::fromStdString(font), 0);
-    QZYNffXNode h(&f);
-    QString e;
-    captureOut([&] { e = ZEROzez::ExportFeatures(h, unsigned(face), QString::fromStdString(fea), 31); });
-    EXPECT_TRUE(e.isEmpty()) << font << ": " << e.toStdString();
-    return fea;
-}
-
-// The features of a comparison's difference lines (their tags).
-std::set<std::string> differingFeatures(const std::string &compared)
-{
-    std::istringstream lines(compared);
-    std::set<std::string> kinds;
-    for (std::string l; std::getline(lines, l);) {
-        if (l == "same" || l == "differ")
-            continue;
-        const size_t at = l.find("feature ");
-        const std::string f = at == std::string::npos ? l : l.substr(at + 8);
-        const size_t slash = f.rfind('/');
-        kinds.insert(slash == std::string::npos ? f : f.substr(slash + 1, 4));
-    }
-    return kinds;
-}
-
-// The lookups of a comparison's difference lines: "<tag> lookup <n>" for
-// a lookup of a feature, "<tag>" for a feature as a whole.
-std::set<std::string> differingLookups(const std::string &compared)
-{
-    std::istringstream lines(compared);
-    std::set<std::string> out;
-    for (std::string l; std::getline(lines, l);) {
-        if (l == "same" || l == "differ")
-            continue;
-        std::string tag = *differingFeatures(l).begin();
-        const size_t at = l.find(" lookup ", l.find("feature "));
-        if (at != std::string::npos)
-            tag += " lookup " + l.substr(at + 8, l.find(' ', at + 8) - at - 8);
-        out.insert(tag);
-    }
-    return out;
-}
 
 // Hand-written files of every statement kind and of the reductions'
 // messages, each compiled for DejaVuSans.
@@ -302,82 +97,6 @@ TEST_P(FeatureKitFiles, CompilesAsTheOracles)
 
 INSTANTIATE_TEST_SUITE_P(Files, FeatureKitFiles, ::testing::ValuesIn(kFileCases),
                          [](const ::testing::TestParamInfo<FileCase> &i) { return std::string(i.param.name); });
-
-namespace {
-
-// Faces whose export feaLib compiles otherwise than makeotfexe, by the
-// features that differ, with the reason.
-struct FaceFeaLib {
-    const char *file;
-    const char *features; // tags, blank-separated
-    const char *reason;
-};
-// (DejaVuMathTeXGyre's own 'aalt' has makeotfexe's order.)
-const char kAaltOrder[] = "feaLib puts a glyph's 'aalt' alternates in glyph id order, makeotfexe in the order "
-                          "the rules give them, and feaLib makes a glyph of one alternate a single substitution "
-                          "where makeotfexe keeps an alternate rule's glyph an alternate; makeotfexe's 'aalt' "
-                          "is the one followed";
-const FaceFeaLib kFaceFeaLib[] = {
-    {"DejaVuMathTeXGyre.ttf", "aalt", kAaltOrder},    {"NotoSansCJK-Regular.ttc", "aalt", kAaltOrder},
-    {"NotoSansCJK-Bold.ttc", "aalt", kAaltOrder},     {"NotoSerifCJK-Regular.ttc", "aalt", kAaltOrder},
-    {"NotoSerifCJK-Bold.ttc", "aalt", kAaltOrder},
-};
-
-class FeatureKitFaces : public ::testing::TestWithParam<LayoutFace> {};
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kOracleFaceRuns = 0;
-#else
-constexpr int kOracleFaceRuns = kFeaLib;
-#endif
-
-} // namespace
-
-// The oracle table of the exports: every setup face with layout tables
-// exported and compiled by the kit equals makeotfexe's compilation of the
-// export as compiled content, and feaLib's where it takes the file (but for
-// the features listed with their reasons). Their shaping is the round-trip
-// sweep's (FeatureRoundTripSweep, through the kit). Under the sanitizers a
-// sample of the faces against makeotfexe (oracleFaces).
-TEST_P(FeatureKitFaces, ExportCompilesAsTheOracles)
-{
-    isolateSettings();
-    const LayoutFace &face = GetParam();
-    const std::string font = fontPath(face.file);
-    const std::string name = layoutFaceName(face);
-    const Oracle o = oracle(font, face.number, exportOf(font, face.number, tempDir()), name, kOracleFaceRuns);
-    EXPECT_EQ("same", o.makeotf) << name;
-    std::set<std::string> differs;
-    std::string reasons;
-    for (const FaceFeaLib &f : kFaceFeaLib)
-        if (face.file == std::string(f.file)) {
-            std::istringstream tags(f.features);
-            for (std::string t; tags >> t;)
-                differs.insert(t);
-            reasons += std::string(f.reason) + "\n";
-        }
-    if (!o.feaLib.empty())
-        EXPECT_EQ(differs, differingFeatures(o.feaLib)) << name << "\nlisted: " << reasons << o.feaLib;
-    else if (kOracleFaceRuns & kFeaLib)
-        std::cout << name << ": feaLib refuses the export\n";
-}
-
-namespace {
-// Every face in the plain build; under the sanitizers (whose lane runs the
-// round-trip sweep over every face through the kit) every sweepStep()-th,
-// against makeotfexe alone (feaLib's run, seconds for a CJK face, tests
-// no code of ours the kit's run does not).
-std::vector<LayoutFace> oracleFaces()
-{
-    std::vector<LayoutFace> all = layoutFaces(), v;
-    for (size_t k = 0; k < all.size(); k += sweepStep())
-        v.push_back(all[k]);
-    return v;
-}
-} // namespace
-
-INSTANTIATE_TEST_SUITE_P(Faces, FeatureKitFaces, ::testing::ValuesIn(oracleFaces()),
-                         [](const ::testing::TestParamInfo<LayoutFace> &i) { return layoutFaceName(i.param); });
 
 namespace {
 

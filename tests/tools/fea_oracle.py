@@ -18,6 +18,9 @@ usage: fea_oracle.py compare FONT_A FONT_B [TABLES]
        fea_oracle.py stubs FONT NUMBER STUB_A STUB_B [TABLES]
          compare on the layout tables of two compilers' stub files, read
          against the glyph order of face NUMBER of FONT (no font written)
+       fea_oracle.py stubs2 FONT NUMBER STUB STUB_A TABLES_A STUB_B TABLES_B
+         stubs STUB_A STUB TABLES_A, a line "--", stubs STUB_B STUB TABLES_B,
+         with FONT and STUB read once; exit 0 when both are the same
        fea_oracle.py fealibstub FONT NUMBER FEA OUT
          compiles FEA with feaLib for face NUMBER of FONT (its layout tables
          left out) and writes a stub file of the compiled BASE, GDEF, GPOS
@@ -262,8 +265,16 @@ def short(x, n=300):
     return s if len(s) <= n else s[:n] + "..."
 
 
+def layout_features(font, tag):
+    """Layout(font, tag).features(), kept on the font for a second comparison."""
+    kept = font.__dict__.setdefault("_oracle_features", {})
+    if tag not in kept:
+        kept[tag] = Layout(font, tag).features()
+    return kept[tag]
+
+
 def compare_layout(a, b, tag, out):
-    fa, fb = Layout(a, tag).features(), Layout(b, tag).features()
+    fa, fb = layout_features(a, tag), layout_features(b, tag)
     for k in sorted(set(fa) | set(fb)):
         la, lb = fa.get(k), fb.get(k)
         if la == lb:
@@ -363,6 +374,19 @@ def main():
             print(line)
         print("same" if not out else "differ")
         return 0 if not out else 1
+    if len(sys.argv) == 9 and sys.argv[1] == "stubs2":
+        f = TTFont(sys.argv[2], fontNumber=int(sys.argv[3]), lazy=True)
+        stub = StubTables(f, sys.argv[4])
+        status = 0
+        for at in (5, 7):
+            out = compare_fonts(StubTables(f, sys.argv[at]), stub, sys.argv[at + 1].split(","))
+            for line in out:
+                print(line)
+            print("same" if not out else "differ")
+            if at == 5:
+                print("--")
+            status |= 1 if out else 0
+        return status
     if len(sys.argv) == 6 and sys.argv[1] == "fealibstub":
         from fontTools.feaLib.builder import addOpenTypeFeatures
         from fontTools.ttLib.sfnt import SFNTWriter

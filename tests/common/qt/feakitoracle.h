@@ -1,0 +1,57 @@
+// The built-in feature compiler against its oracles: a feature file compiled
+// by the kit and by makeotfexe (and fontTools feaLib, on the reduced text
+// with glyph names) for a face, the stub files compared as compiled content
+// (tests/tools/fea_oracle.py: per feature, script and language the same
+// lookups with the same flags, per lookup the same mapping) and, on request,
+// merged into copies of the face and shaped by HarfBuzz
+// (tests/tools/fea_shape.py). makeotfexe's and feaLib's stub files are kept
+// in the test cache under a hash of their input.
+#pragma once
+#include <QString>
+#include <set>
+#include <string>
+
+#include "otflib.h"
+
+namespace velmotest {
+
+// A tool of tests/tools run by fontTools' Python, as a command's start.
+std::string kitTool(const std::string &script);
+// The output of a command without its trailing blanks and newlines.
+std::string kitOutput(const std::string &cmd);
+
+// The messages of the last compileWith.
+extern std::string kitLog;
+// Compiles fea against list into stub with the built-in compiler (program
+// empty) or the named one; the result of hatchFeatures.
+int compileWith(const QString &program, const std::string &dir, const std::string &fea, const std::string &list,
+                const std::string &stub, HotProgressProc progress = nullptr);
+
+struct Oracle {
+    std::string makeotf;  // fea_oracle.py compare makeotfexe kit
+    std::string feaLib;   // the same against feaLib ("" when feaLib refuses the text)
+    std::string shaped;   // fea_shape.py compare of the kit's font against makeotfexe's ("" unless shaped)
+};
+
+// What oracle() runs besides makeotfexe's compilation and its comparison.
+enum OracleRuns {
+    kFeaLib = 1,        // feaLib's compilation and its comparison
+    kShape = 2,         // the kit's and makeotfexe's tables merged into copies of the face and shaped
+    kShapeAsFeaLib = 4, // with kShape: feaLib's tables shaped instead of makeotfexe's
+};
+
+// The compilations of fea for face of font and their comparisons as
+// compiled content, read from the stub files against the face's glyph
+// order (runs: OracleRuns).
+Oracle oracle(const std::string &font, int face, const std::string &fea, const std::string &name, int runs);
+
+// The export of face of font as a feature file in dir (its path).
+std::string exportOf(const std::string &font, int face, const std::string &dir);
+
+// The features of a comparison's difference lines (their tags).
+std::set<std::string> differingFeatures(const std::string &compared);
+// The lookups of a comparison's difference lines: "<tag> lookup <n>" for
+// a lookup of a feature, "<tag>" for a feature as a whole.
+std::set<std::string> differingLookups(const std::string &compared);
+
+} // namespace velmotest
