@@ -248,23 +248,6 @@ PS_Item *stackLookup(PS_Environment *Environment, const KeyText &K)
         if (!isDict(dict))
             continue;
         PS_Dict *D = dict->UU.Dict_Val;
-        if (K.Name && D->Index && !D->Index_Stale && D->Index_Size >= 2 * D->Max_Length) {
-            // A name through a fresh index, here: the same record is the
-            // same key; another key of the same hash is compared as findSlot
-            // compares it.
-            const uint32_t mask = static_cast<uint32_t>(D->Index_Size) - 1;
-            for (uint32_t i = hash & mask; D->Index[i].Slot; i = (i + 1) & mask) {
-                if (D->Index[i].Hash != hash)
-                    continue;
-                const int32_t slot = D->Index[i].Slot - 1;
-                const PS_Item *key = slot < D->Max_Length ? D->Dict_Name[slot] : nullptr;
-                KeyText kt;
-                if (key && ((key->Item_Type == PS_TYPE_NAME && key->UU.Name_Val == K.Name) ||
-                            (keyText(key, kt) && sameText(kt, K.Text, K.Length))))
-                    return D->Dict_Value[slot];
-            }
-            continue;
-        }
         int32_t i = findSlot(D, K.Text, K.Length, hash);
         if (i >= 0)
             return D->Dict_Value[i];
