@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ps_dump.h"
+#include "testfonts.h"
 #include "ps_interp.h"
 
 // This file's tests and helpers in a namespace of their own: the files of a
@@ -750,19 +751,6 @@ TEST(PSDsc, BoundingBoxAndProcsets)
 
 namespace {
 bool run(const std::string &Command) { return std::system(Command.c_str()) == 0; }
-std::string slurp(const std::string &Path)
-{
-    std::string s;
-    FILE *fp = fopen(Path.c_str(), "rb");
-    if (!fp)
-        return s;
-    char b[65536];
-    size_t n;
-    while ((n = fread(b, 1, sizeof b, fp)) > 0)
-        s.append(b, n);
-    fclose(fp);
-    return s;
-}
 } // namespace
 
 TEST(PSFiles, NimbusSansDecryptsAsFontToolsDoes)
@@ -782,7 +770,7 @@ TEST(PSFiles, NimbusSansDecryptsAsFontToolsDoes)
                     "chunk = [c for e, c in findEncryptedChunks(data) if e][0]; "
                     "open(sys.argv[2], 'wb').write(eexec.decrypt(chunk, 55665)[0][4:])\" " +
                     t1 + " " + ref));
-    std::string expected = slurp(ref);
+    std::string expected = velmotest::readFile(ref);
     ASSERT_GT(expected.size(), 10000u);
     Interp in;
     for (const std::string &path : {t1, pfb, pfa}) {
