@@ -122,7 +122,7 @@ TEST_P(RoundingThenHiddenLines, EveryGlyph)
     // otherwise where contours meet many deep, and glyphs whose symmetric
     // difference of the two senses cannot be built (the union of all parts
     // stands in for it).
-    const std::vector<std::string> offKnown = {"bn_c_ca", "uni0362", "uni06e9"};
+    const std::vector<std::string> offKnown = {"bn_c_ca", "uni06e9"};
     int failed = 0, off = 0;
     std::string offNames;
     // one rounded glyph combined by op into *r: the status
