@@ -609,6 +609,70 @@ void turnlike(Part &p, double want)
     }
 }
 
+// The area where the nonzero fills of two outlines differ (their contours
+// as the polygons of their points, closing copies included), over rows
+// through the first outline's box, and the first outline's fill area: a
+// check of a union against the outline it was made of.
+void fillgap(const std::vector<shortint> &ka, const std::vector<real> &xa, const std::vector<real> &ya,
+             const std::vector<shortint> &kb, const std::vector<real> &xb, const std::vector<real> &yb,
+             double &gap, double &area)
+{
+    gap = area = 0.;
+    double yn = 1e300, yx = -1e300;
+    for (real v : ya) {
+        yn = std::min(yn, (double)v);
+        yx = std::max(yx, (double)v);
+    }
+    if (!(yx > yn)) return;
+    const int rows = 512;
+    const double h = (yx - yn) / rows;
+    struct Cr {
+        double x;
+        int dir, which;
+    };
+    std::vector<std::vector<Cr>> row(rows);
+    auto edges = [&](const std::vector<shortint> &k, const std::vector<real> &x, const std::vector<real> &y,
+                     int which) {
+        const size_t m = k.size();
+        for (size_t i = 0; i < m; ++i) {
+            if (k[i] != 12) continue;
+            size_t e = i + 1;
+            while (e < m && k[e] != 12) ++e;
+            for (size_t j = i; j < e; ++j) {
+                const size_t q = j + 1 < e ? j + 1 : i;
+                double px = x[j], py = y[j], qx = x[q], qy = y[q];
+                if (py == qy) continue;
+                const int dir = qy > py ? 1 : -1;
+                if (dir < 0) {
+                    std::swap(px, qx);
+                    std::swap(py, qy);
+                }
+                int r0 = (int)std::ceil((py - yn) / h - 0.5), r1 = (int)std::ceil((qy - yn) / h - 0.5);
+                r0 = std::max(r0, 0);
+                r1 = std::min(r1, rows);
+                for (int r = r0; r < r1; ++r) {
+                    const double yr = yn + (r + 0.5) * h;
+                    if (yr < py || yr >= qy) continue;
+                    row[(size_t)r].push_back({px + (qx - px) * (yr - py) / (qy - py), dir, which});
+                }
+            }
+            i = e - 1;
+        }
+    };
+    edges(ka, xa, ya, 0);
+    edges(kb, xb, yb, 1);
+    for (auto &c : row) {
+        std::sort(c.begin(), c.end(), [](const Cr &l, const Cr &r) { return l.x < r.x; });
+        int wa = 0, wb = 0;
+        for (size_t i = 0; i + 1 < c.size(); ++i) {
+            (c[i].which == 0 ? wa : wb) += c[i].dir;
+            const double w = (c[i + 1].x - c[i].x) * h;
+            if ((wa != 0) != (wb != 0)) gap += w;
+            if (wa != 0) area += w;
+        }
+    }
+}
+
 class Union {
 public:
     integer n = 0;
@@ -618,6 +682,7 @@ public:
     std::vector<integer> pa, pe;
     std::vector<double> area;  // twice the signed area of each contour
     std::vector<std::pair<integer, integer>> sibmeet;  // contours of one holder that overlap
+    std::vector<Part> cparts;  // each contour as a part
     bool combined = false;
 
     bool plan()
@@ -641,6 +706,10 @@ public:
                 a += (double)kont_.xxb[i - 1] * kont_.yyb[i] - (double)kont_.xxb[i] * kont_.yyb[i - 1];
             area.push_back(a);
         }
+        // the contours as parts, for the fill by levels once the work
+        // area holds other things
+        cparts.resize((size_t)n);
+        for (integer c = 1; c <= n; ++c) contour(cparts[(size_t)c - 1], c);
         // (one inside the other overlaps it too: a probe point of the one,
         // the start of its last segment, inside the other)
         auto inside = [](integer c, integer d) {
@@ -944,6 +1013,67 @@ public:
         return unite(apart, out) || unite(both, out) || unite(all, out);
     }
 
+    // The nonzero fill by levels: for each sense of rotation the places
+    // that k or more of its contours (each a simple loop) cover, L(k),
+    // made contour by contour (a contour R adds L(k) and R to L(k + 1),
+    // from the top level down, and itself to L(1)); a place winds other
+    // than 0 where, for some k, one sense covers it k times or more and
+    // the other not, so the fill is the union over k of the symmetric
+    // differences of the two senses' L(k).  It takes no nesting plan:
+    // for contours of both senses that overlap many deep, where the
+    // trees' fill is not the nonzero fill.
+    bool levels(Part &out)
+    {
+        auto meets = [](const Part &p, const Part &q) {
+            return !p.k.empty() && !q.k.empty() &&
+                   boxmeet(p.xn, p.xx, q.xn - 1.f, q.xx + 1.f, p.yn, p.yx, q.yn - 1.f, q.yx + 1.f);
+        };
+        std::vector<Part> lv[2];
+        for (integer c = 1; c <= n; ++c) {
+            if (area[(size_t)c - 1] == 0.) continue;
+            std::vector<Part> &l = lv[area[(size_t)c - 1] > 0. ? 0 : 1];
+            const Part &r = cparts[(size_t)c - 1];
+            for (size_t k = l.size(); k-- > 0;) {
+                if (!meets(l[k], r)) continue;
+                Part both;
+                if (!combine(l[k], r, 0, both)) return false;
+                if (both.k.empty()) continue;
+                if (k + 1 == l.size()) {
+                    l.push_back(both);
+                    continue;
+                }
+                Part u;
+                std::vector<Part> two{l[k + 1], both};
+                if (!unite(two, u)) return false;
+                l[k + 1] = u;
+            }
+            if (l.empty()) {
+                l.push_back(r);
+                continue;
+            }
+            Part u;
+            std::vector<Part> two{l[0], r};
+            if (!unite(two, u)) return false;
+            l[0] = u;
+        }
+        std::vector<Part> apart;
+        for (size_t k = 0; k < std::max(lv[0].size(), lv[1].size()); ++k) {
+            const Part *p = k < lv[0].size() ? &lv[0][k] : nullptr, *q = k < lv[1].size() ? &lv[1][k] : nullptr;
+            if (p && p->k.empty()) p = nullptr;
+            if (q && q->k.empty()) q = nullptr;
+            if (!p || !q || !meets(*p, *q)) {
+                if (p) apart.push_back(*p);
+                if (q) apart.push_back(*q);
+                continue;
+            }
+            apart.emplace_back();
+            if (!combine(*p, *q, 1, apart.back())) return false;
+            apart.emplace_back();
+            if (!combine(*q, *p, 1, apart.back())) return false;
+        }
+        return unite(apart, out);
+    }
+
     // Where two of the parts overlap within the box of w: the union of
     // their pairwise intersections.
     bool twice(const std::vector<Part> &parts, const Part &w, Part &out)
@@ -1063,6 +1193,13 @@ int lghl_(integer *imode, integer *ifun, integer *ifhl, shortint *k, real *x, re
         *ista = 1;
         return 0;
     }
+    // the outline as it came, which the union's fill is checked against
+    Part in;
+    if (*ifhl == 3) {
+        in.k.assign(kont_.kekea, kont_.kekea + kont_.zqtota);
+        in.x.assign(kont_.xxa, kont_.xxa + kont_.zqtota);
+        in.y.assign(kont_.yya, kont_.yya + kont_.zqtota);
+    }
     if (*ifhl == 3 && !splitselfcrossings()) {
         *ista = 1;
         return 0;
@@ -1095,47 +1232,62 @@ int lghl_(integer *imode, integer *ifun, integer *ifhl, shortint *k, real *x, re
             copyout(k, x, y, head);
             return 0;
         }
-        Part r, kept;
-        if (!u.run(r, kept) || r.k.empty() || (integer)(r.k.size() + kept.k.size()) > KONT_MAXPT) {
-            *ista = 1;
-            return 0;
-        }
-        std::copy(r.k.begin(), r.k.end(), kont_.kekea);
-        std::copy(r.x.begin(), r.x.end(), kont_.xxa);
-        std::copy(r.y.begin(), r.y.end(), kont_.yya);
-        kont_.zqtota = (integer)r.k.size();
-        std::memcpy(kont_.hha, kont_.hhb, sizeof kont_.hha);
-        if (u.combined) {
-            // outermost contours and holes turned by their nesting, the
-            // result's box in the header
-            integer bad = loada(1);
-            const integer keep = kont_.zqtota;
-            kont_.zqtota = 0;
-            if (bad == 0) bad = loada(2);
-            kont_.zqtota = keep;
-            kont_.ifunct = 1;
-            if (bad == 0) bad = combinea(2);
-            kont_.ifunct = *ifhl;
-            // result contours that touch themselves (a counter that touches
-            // its outer contour, two parts that touch) split into loops
-            if (bad != 0 || kont_.zqtota < 1 || !selfsplit()) {
-                *ista = 1;
-                return 0;
+        // The union's outline put through the last pass into f: outermost
+        // contours and holes turned by their nesting, the result's box in
+        // the header, contours that touch themselves split into loops.
+        auto finish = [&](Part r, const Part &kept, Part &f) {
+            if (r.k.empty() || (integer)(r.k.size() + kept.k.size()) > KONT_MAXPT) return false;
+            std::copy(r.k.begin(), r.k.end(), kont_.kekea);
+            std::copy(r.x.begin(), r.x.end(), kont_.xxa);
+            std::copy(r.y.begin(), r.y.end(), kont_.yya);
+            kont_.zqtota = (integer)r.k.size();
+            std::memcpy(kont_.hha, kont_.hhb, sizeof kont_.hha);
+            if (u.combined) {
+                integer bad = loada(1);
+                const integer keep = kont_.zqtota;
+                kont_.zqtota = 0;
+                if (bad == 0) bad = loada(2);
+                kont_.zqtota = keep;
+                kont_.ifunct = 1;
+                if (bad == 0) bad = combinea(2);
+                kont_.ifunct = *ifhl;
+                // (a counter that touches its outer contour, two parts that touch)
+                if (bad != 0 || kont_.zqtota < 1 || !selfsplit()) return false;
+            }
+            f.k.assign(kont_.kekea, kont_.kekea + kont_.zqtota);
+            f.x.assign(kont_.xxa, kont_.xxa + kont_.zqtota);
+            f.y.assign(kont_.yya, kont_.yya + kont_.zqtota);
+            turnlike(f, want);
+            f.add(kept);
+            return (integer)f.k.size() <= KONT_MAXPT;
+        };
+        // The union by the trees, checked against the outline's nonzero
+        // fill; where it differs by more than the points' rounding and
+        // the arcs' chords can (or the trees cannot be united), the fill
+        // by levels, when it comes closer.
+        Part r, kept, f;
+        bool ok = u.run(r, kept) && finish(r, kept, f);
+        double gap = 0., area = 0.;
+        if (ok) fillgap(in.k, in.x, in.y, f.k, f.x, f.y, gap, area);
+        if (!ok || gap > 2e-3 * area) {
+            Part l, none, g;
+            if (u.levels(l) && finish(l, none, g)) {
+                double gap2 = 0., area2 = 0.;
+                fillgap(in.k, in.x, in.y, g.k, g.x, g.y, gap2, area2);
+                if (!ok || gap2 < gap) {
+                    f = std::move(g);
+                    ok = true;
+                }
             }
         }
-        r.k.assign(kont_.kekea, kont_.kekea + kont_.zqtota);
-        r.x.assign(kont_.xxa, kont_.xxa + kont_.zqtota);
-        r.y.assign(kont_.yya, kont_.yya + kont_.zqtota);
-        turnlike(r, want);
-        r.add(kept);
-        if ((integer)r.k.size() > KONT_MAXPT) {
+        if (!ok) {
             *ista = 1;
             return 0;
         }
-        std::copy(r.k.begin(), r.k.end(), kont_.kekea);
-        std::copy(r.x.begin(), r.x.end(), kont_.xxa);
-        std::copy(r.y.begin(), r.y.end(), kont_.yya);
-        kont_.zqtota = (integer)r.k.size();
+        std::copy(f.k.begin(), f.k.end(), kont_.kekea);
+        std::copy(f.x.begin(), f.x.end(), kont_.xxa);
+        std::copy(f.y.begin(), f.y.end(), kont_.yya);
+        kont_.zqtota = (integer)f.k.size();
         copyout(k, x, y, head);
         return 0;
     }

@@ -122,7 +122,7 @@ TEST_P(RoundingThenHiddenLines, EveryGlyph)
     // otherwise where contours meet many deep, and glyphs whose symmetric
     // difference of the two senses cannot be built (the union of all parts
     // stands in for it).
-    const std::vector<std::string> offKnown = {"bn_c_ca", "uni06e9"};
+    const std::vector<std::string> offKnown = {};
     int failed = 0, off = 0;
     std::string offNames;
     // one rounded glyph combined by op into *r: the status
@@ -160,7 +160,12 @@ TEST_P(RoundingThenHiddenLines, EveryGlyph)
         double sd = 0, ab = 0;
         compare(rings, o.fill, &sd, &ab);
         const int cn = counters(rings);
-        if (sd > 0.005 * o.area || (o.counters >= 0 && cn != o.counters)) {
+        // (a counter touching another contour at a point may stand for a
+        // notch of the fill whose neck is below a unit of the body of
+        // 15000, as in the union sweep)
+        const bool countsOff = o.counters >= 0 && cn != o.counters &&
+                               !(cn > o.counters && cn - pinched(rings, 0.5 * kh / 15000.) <= o.counters);
+        if (sd > 0.005 * o.area || countsOff) {
             ++off;
             offNames += " " + o.name;
             EXPECT_NE(std::find(offKnown.begin(), offKnown.end(), o.name), offKnown.end())

@@ -348,8 +348,12 @@ TEST(UnionFill, CountersTouchingNestedAndOutOfOrder)
 // in a counter (where they overlap the winding is 2, filled, not a part of
 // the counter's hole) and in a counter that another part crosses (a
 // domino), a counter lying in
-// another counter over its island (a mahjong tile); and a counter
-// touching the contour that holds it at a point inside one of its pieces. On every road
+// another counter over its island (a mahjong tile); a counter
+// touching the contour that holds it at a point inside one of its pieces;
+// and an island that crosses the counter around it, crossed by two more
+// counters that overlap each other (FreeSerif's U+06E9 after Rounding:
+// where all of them overlap it winds -1, filled, which the trees of the
+// nesting plan left empty, 14 % of the area off here, 17 % there). On every road
 // the union is the nonzero fill of the input (within 0.01 %; the windings
 // of the two senses cancel where they overlap once, not where two of one
 // sense overlap one of the other), with status 0.
@@ -371,6 +375,10 @@ TEST(UnionFill, ContoursOfBothSensesOverlapping)
          {square, sq(1000, 1000, 8000, false), sq(2000, 2000, 4000), sq(4000, 4000, 4000)}, 0, 1},
         {"counter touching its outer contour inside a piece",
          {square, {{5000, 0}, {3000, 3000}, {7000, 3000}}, sq(9000, 9000, 2000)}, 100e6 - 6e6 + 3e6, 1},
+        {"two counters crossing an island that crosses their counter",
+         {square, sq(1000, 1000, 8000, false), {{2000, 2000}, {9500, 2000}, {9500, 8000}, {2000, 8000}},
+          {{500, 3000}, {500, 9500}, {7000, 9500}, {7000, 3000}}, {{3000, 1500}, {3000, 6000}, {6000, 6000}, {6000, 1500}}},
+         0, -1},
     });
 }
 
