@@ -613,60 +613,75 @@ void turnlike(Part &p, double want)
 // as the polygons of their points, closing copies included), over rows
 // through the first outline's box, and the first outline's fill area: a
 // check of a union against the outline it was made of.
-void fillgap(const std::vector<shortint> &ka, const std::vector<real> &xa, const std::vector<real> &ya,
-             const std::vector<shortint> &kb, const std::vector<real> &xb, const std::vector<real> &yb,
-             double &gap, double &area)
+void fillgap(const shortint *ka, const real *xa, const real *ya, integer na, const shortint *kb, const real *xb,
+             const real *yb, integer nb, double &gap, double &area)
 {
     gap = area = 0.;
     double yn = 1e300, yx = -1e300;
-    for (real v : ya) {
-        yn = std::min(yn, (double)v);
-        yx = std::max(yx, (double)v);
+    for (integer i = 0; i < na; ++i) {
+        yn = std::min(yn, (double)ya[i]);
+        yx = std::max(yx, (double)ya[i]);
     }
     if (!(yx > yn)) return;
-    const int rows = 512;
+    const int rows = 128;
     const double h = (yx - yn) / rows;
+    // the crossings of the rows, bucketed by row (counted, then placed),
+    // in work arrays kept from call to call
     struct Cr {
         double x;
         int dir, which;
     };
-    std::vector<std::vector<Cr>> row(rows);
-    auto edges = [&](const std::vector<shortint> &k, const std::vector<real> &x, const std::vector<real> &y,
-                     int which) {
-        const size_t m = k.size();
-        for (size_t i = 0; i < m; ++i) {
-            if (k[i] != 12) continue;
-            size_t e = i + 1;
-            while (e < m && k[e] != 12) ++e;
-            for (size_t j = i; j < e; ++j) {
-                const size_t q = j + 1 < e ? j + 1 : i;
-                double px = x[j], py = y[j], qx = x[q], qy = y[q];
-                if (py == qy) continue;
-                const int dir = qy > py ? 1 : -1;
-                if (dir < 0) {
-                    std::swap(px, qx);
-                    std::swap(py, qy);
+    static std::vector<Cr> cr;
+    static std::vector<integer> start;
+    start.assign((size_t)rows + 1, 0);
+    // each edge's rows: pass 0 counts them, pass 1 places the crossings
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int which = 0; which < 2; ++which) {
+            const shortint *k = which ? kb : ka;
+            const real *x = which ? xb : xa, *y = which ? yb : ya;
+            const integer m = which ? nb : na;
+            for (integer i = 0; i < m; ++i) {
+                if (k[i] != 12) continue;
+                integer e = i + 1;
+                while (e < m && k[e] != 12) ++e;
+                for (integer j = i; j < e; ++j) {
+                    const integer q = j + 1 < e ? j + 1 : i;
+                    double px = x[j], py = y[j], qx = x[q], qy = y[q];
+                    if (py == qy) continue;
+                    const int dir = qy > py ? 1 : -1;
+                    if (dir < 0) {
+                        std::swap(px, qx);
+                        std::swap(py, qy);
+                    }
+                    int r0 = (int)std::ceil((py - yn) / h - 0.5), r1 = (int)std::ceil((qy - yn) / h - 0.5);
+                    r0 = std::max(r0, 0);
+                    r1 = std::min(r1, rows);
+                    for (int r = r0; r < r1; ++r) {
+                        const double yr = yn + (r + 0.5) * h;
+                        if (yr < py || yr >= qy) continue;
+                        if (pass == 0) ++start[(size_t)r + 1];
+                        else cr[(size_t)start[(size_t)r]++] = {px + (qx - px) * (yr - py) / (qy - py), dir, which};
+                    }
                 }
-                int r0 = (int)std::ceil((py - yn) / h - 0.5), r1 = (int)std::ceil((qy - yn) / h - 0.5);
-                r0 = std::max(r0, 0);
-                r1 = std::min(r1, rows);
-                for (int r = r0; r < r1; ++r) {
-                    const double yr = yn + (r + 0.5) * h;
-                    if (yr < py || yr >= qy) continue;
-                    row[(size_t)r].push_back({px + (qx - px) * (yr - py) / (qy - py), dir, which});
-                }
+                i = e - 1;
             }
-            i = e - 1;
         }
-    };
-    edges(ka, xa, ya, 0);
-    edges(kb, xb, yb, 1);
-    for (auto &c : row) {
-        std::sort(c.begin(), c.end(), [](const Cr &l, const Cr &r) { return l.x < r.x; });
+        if (pass == 0) {
+            for (int r = 0; r < rows; ++r) start[(size_t)r + 1] += start[(size_t)r];
+            if (cr.size() < (size_t)start[(size_t)rows]) cr.resize((size_t)start[(size_t)rows]);
+        } else {
+            // (placing moved each row's start to the next row's)
+            for (int r = rows; r > 0; --r) start[(size_t)r] = start[(size_t)r - 1];
+            start[0] = 0;
+        }
+    }
+    for (int r = 0; r < rows; ++r) {
+        Cr *c = cr.data() + start[(size_t)r], *ce = cr.data() + start[(size_t)r + 1];
+        std::sort(c, ce, [](const Cr &l, const Cr &q) { return l.x < q.x; });
         int wa = 0, wb = 0;
-        for (size_t i = 0; i + 1 < c.size(); ++i) {
-            (c[i].which == 0 ? wa : wb) += c[i].dir;
-            const double w = (c[i + 1].x - c[i].x) * h;
+        for (Cr *i = c; i + 1 < ce; ++i) {
+            (i->which == 0 ? wa : wb) += i->dir;
+            const double w = (i[1].x - i->x) * h;
             if ((wa != 0) != (wb != 0)) gap += w;
             if (wa != 0) area += w;
         }
@@ -682,7 +697,8 @@ public:
     std::vector<integer> pa, pe;
     std::vector<double> area;  // twice the signed area of each contour
     std::vector<std::pair<integer, integer>> sibmeet;  // contours of one holder that overlap
-    std::vector<Part> cparts;  // each contour as a part
+    std::vector<shortint> bk;  // the points of the contours (buffer B)
+    std::vector<real> bx, by;
     bool combined = false;
 
     bool plan()
@@ -706,10 +722,12 @@ public:
                 a += (double)kont_.xxb[i - 1] * kont_.yyb[i] - (double)kont_.xxb[i] * kont_.yyb[i - 1];
             area.push_back(a);
         }
-        // the contours as parts, for the fill by levels once the work
-        // area holds other things
-        cparts.resize((size_t)n);
-        for (integer c = 1; c <= n; ++c) contour(cparts[(size_t)c - 1], c);
+        // the contours' points, for the fill by levels once the work area
+        // holds other things
+        const integer m = pe.empty() ? 0 : *std::max_element(pe.begin(), pe.end());
+        bk.assign(kont_.kekeb, kont_.kekeb + m);
+        bx.assign(kont_.xxb, kont_.xxb + m);
+        by.assign(kont_.yyb, kont_.yyb + m);
         // (one inside the other overlaps it too: a probe point of the one,
         // the start of its last segment, inside the other)
         auto inside = [](integer c, integer d) {
@@ -1032,7 +1050,16 @@ public:
         for (integer c = 1; c <= n; ++c) {
             if (area[(size_t)c - 1] == 0.) continue;
             std::vector<Part> &l = lv[area[(size_t)c - 1] > 0. ? 0 : 1];
-            const Part &r = cparts[(size_t)c - 1];
+            Part r;
+            for (integer i = pa[(size_t)c - 1]; i <= pe[(size_t)c - 1]; ++i) {
+                r.k.push_back(bk[(size_t)i - 1]);
+                r.x.push_back(bx[(size_t)i - 1]);
+                r.y.push_back(by[(size_t)i - 1]);
+            }
+            r.xn = bxn[(size_t)c - 1];
+            r.xx = bxx[(size_t)c - 1];
+            r.yn = byn[(size_t)c - 1];
+            r.yx = byx[(size_t)c - 1];
             for (size_t k = l.size(); k-- > 0;) {
                 if (!meets(l[k], r)) continue;
                 Part both;
@@ -1193,13 +1220,7 @@ int lghl_(integer *imode, integer *ifun, integer *ifhl, shortint *k, real *x, re
         *ista = 1;
         return 0;
     }
-    // the outline as it came, which the union's fill is checked against
-    Part in;
-    if (*ifhl == 3) {
-        in.k.assign(kont_.kekea, kont_.kekea + kont_.zqtota);
-        in.x.assign(kont_.xxa, kont_.xxa + kont_.zqtota);
-        in.y.assign(kont_.yya, kont_.yya + kont_.zqtota);
-    }
+    const integer nin = kont_.zqtota;
     if (*ifhl == 3 && !splitselfcrossings()) {
         *ista = 1;
         return 0;
@@ -1262,18 +1283,20 @@ int lghl_(integer *imode, integer *ifun, integer *ifhl, shortint *k, real *x, re
             return (integer)f.k.size() <= KONT_MAXPT;
         };
         // The union by the trees, checked against the outline's nonzero
-        // fill; where it differs by more than the points' rounding and
+        // fill (the caller's points, which hold the outline as it came
+        // until the result is written over them); where it differs by more than the points' rounding and
         // the arcs' chords can (or the trees cannot be united), the fill
         // by levels, when it comes closer.
         Part r, kept, f;
         bool ok = u.run(r, kept) && finish(r, kept, f);
         double gap = 0., area = 0.;
-        if (ok) fillgap(in.k, in.x, in.y, f.k, f.x, f.y, gap, area);
+        // (an outline of whole trees, none combined, is its own fill)
+        if (ok && u.combined) fillgap(k, x, y, nin, f.k.data(), f.x.data(), f.y.data(), (integer)f.k.size(), gap, area);
         if (!ok || gap > 2e-3 * area) {
             Part l, none, g;
             if (u.levels(l) && finish(l, none, g)) {
                 double gap2 = 0., area2 = 0.;
-                fillgap(in.k, in.x, in.y, g.k, g.x, g.y, gap2, area2);
+                fillgap(k, x, y, nin, g.k.data(), g.x.data(), g.y.data(), (integer)g.k.size(), gap2, area2);
                 if (!ok || gap2 < gap) {
                     f = std::move(g);
                     ok = true;
