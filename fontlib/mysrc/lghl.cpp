@@ -1042,6 +1042,10 @@ public:
     // trees' fill is not the nonzero fill.
     bool levels(Part &out)
     {
+        // (at most this many combinations: many contours overlapping many
+        // deep would take a combination for each contour and level)
+        integer budget = 1000;
+        auto spend = [&]() { return --budget >= 0; };
         auto meets = [](const Part &p, const Part &q) {
             return !p.k.empty() && !q.k.empty() &&
                    boxmeet(p.xn, p.xx, q.xn - 1.f, q.xx + 1.f, p.yn, p.yx, q.yn - 1.f, q.yx + 1.f);
@@ -1063,7 +1067,7 @@ public:
             for (size_t k = l.size(); k-- > 0;) {
                 if (!meets(l[k], r)) continue;
                 Part both;
-                if (!combine(l[k], r, 0, both)) return false;
+                if (!spend() || !combine(l[k], r, 0, both)) return false;
                 if (both.k.empty()) continue;
                 if (k + 1 == l.size()) {
                     l.push_back(both);
@@ -1071,7 +1075,7 @@ public:
                 }
                 Part u;
                 std::vector<Part> two{l[k + 1], both};
-                if (!unite(two, u)) return false;
+                if (!spend() || !unite(two, u)) return false;
                 l[k + 1] = u;
             }
             if (l.empty()) {
@@ -1080,7 +1084,7 @@ public:
             }
             Part u;
             std::vector<Part> two{l[0], r};
-            if (!unite(two, u)) return false;
+            if (!spend() || !unite(two, u)) return false;
             l[0] = u;
         }
         std::vector<Part> apart;
@@ -1297,7 +1301,10 @@ int lghl_(integer *imode, integer *ifun, integer *ifhl, shortint *k, real *x, re
             if (u.levels(l) && finish(l, none, g)) {
                 double gap2 = 0., area2 = 0.;
                 fillgap(k, x, y, nin, g.k.data(), g.x.data(), g.y.data(), (integer)g.k.size(), gap2, area2);
-                if (!ok || gap2 < gap) {
+                // (where the trees could not be united, only a fill by
+                // levels within what the chords of the arcs can account
+                // for: else the outline is kept)
+                if (ok ? gap2 < gap : gap2 <= 2e-2 * area2) {
                     f = std::move(g);
                     ok = true;
                 }
