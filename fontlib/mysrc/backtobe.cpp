@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 extern "C" {
@@ -401,6 +402,62 @@ int tryit_(shortint *kheadoldbe, integer *ibetotold, shortint *koldbe, real *xol
             }
             return 0;
         }
+    }
+    // both ends inside one old cubic (a piece between two new points that
+    // a cubic runs through, such as a loop's crossings): the part of the
+    // cubic between them, its controls moved with its ends onto the new
+    // points
+    for (integer icon = 1;; ++icon) {
+        integer idr, il, a, e, st;
+        zq4poi_(kheadoldbe, &icon, &idr, &il, &a, &e, &st);
+        if (st) break;
+        if (e > *ibetotold) e = *ibetotold;
+        // the first cubic of the contour that both ends lie on (a crossing
+        // lies on two)
+        integer s = 0;
+        real t1 = 0.f, t2 = 0.f;
+        for (integer i = a; i + 3 <= e && s == 0; ++i) {
+            if (!onc(i) || !cubicAt(i, e)) continue;
+            // (a cubic lies within the box of its points)
+            auto outside = [&](real px, real py) {
+                real xn = X(i), xx = X(i), yn = Y(i), yx = Y(i);
+                for (integer q = 1; q <= 3; ++q) {
+                    xn = std::fmin(xn, X(i + q));
+                    xx = std::fmax(xx, X(i + q));
+                    yn = std::fmin(yn, Y(i + q));
+                    yx = std::fmax(yx, Y(i + q));
+                }
+                return px < xn - 5.f || px > xx + 5.f || py < yn - 5.f || py > yx + 5.f;
+            };
+            if (outside(*x1, *y1) || outside(*x2, *y2)) continue;
+            real dr1, dt1, dr2, dt2;
+            distpointbezier(x1, y1, &X(i), &Y(i), &X(i + 1), &Y(i + 1), &X(i + 2), &Y(i + 2), &X(i + 3), &Y(i + 3),
+                            &t1, &dr1, &dt1);
+            if (!(std::fabs(dr1) < 5.f && std::fabs(dt1) < 0.01f)) continue;
+            distpointbezier(x2, y2, &X(i), &Y(i), &X(i + 1), &Y(i + 1), &X(i + 2), &Y(i + 2), &X(i + 3), &Y(i + 3),
+                            &t2, &dr2, &dt2);
+            if (std::fabs(dr2) < 5.f && std::fabs(dt2) < 0.01f) s = i;
+        }
+        if (s == 0) continue;
+        const bool back = t1 > t2;
+        const real lo = back ? t2 : t1, hi = back ? t1 : t2;
+        if (!(hi - lo > 1e-4f)) continue;
+        // [0, hi], then its part from lo / hi on
+        real nx[5], ny[5], mx[5], my[5];
+        split(s, hi, nx, ny);
+        const real lx[4] = {X(s), nx[0], nx[1], nx[2]}, ly[4] = {Y(s), ny[0], ny[1], ny[2]};
+        real tl = lo / hi;
+        bhcastelnew_(const_cast<real *>(lx), const_cast<real *>(ly), &tl, mx, my);
+        // the part: mx[2], mx[3], mx[4], lx[3]
+        real px[4] = {mx[2], mx[3], mx[4], lx[3]}, py[4] = {my[2], my[3], my[4], ly[3]};
+        if (back) {
+            std::swap(px[0], px[3]);
+            std::swap(px[1], px[2]);
+            std::swap(py[0], py[3]);
+            std::swap(py[1], py[2]);
+        }
+        put(px[1] + (*x1 - px[0]), py[1] + (*y1 - py[0]), px[2] + (*x2 - px[3]), py[2] + (*y2 - py[3]), *x2, *y2);
+        return 0;
     }
     return 0;
 }

@@ -12,7 +12,10 @@
 // contour taken once, contours that cross or touch themselves split into loops, each contour
 // held by the smallest contour of the other sense around it (`csunvk_`), a tree's fill its head
 // less what it holds, trees united in passes, untouched trees kept as they are, result contours
-// that touch themselves split into loops; the input kept with status 1 when it cannot be built).
+// that touch themselves split into loops; the result checked against the outline's nonzero fill,
+// and where it differs or cannot be built, the fill built by levels, the union over k of the
+// places one sense covers k times or more and the other not; the input kept with status 1 when
+// neither can be built).
 #pragma once
 
 #include "zqkern.h"

@@ -609,6 +609,85 @@ void turnlike(Part &p, double want)
     }
 }
 
+// The area where the nonzero fills of two outlines differ (their contours
+// as the polygons of their points, closing copies included), over rows
+// through the first outline's box, and the first outline's fill area: a
+// check of a union against the outline it was made of.
+void fillgap(const shortint *ka, const real *xa, const real *ya, integer na, const shortint *kb, const real *xb,
+             const real *yb, integer nb, double &gap, double &area)
+{
+    gap = area = 0.;
+    double yn = 1e300, yx = -1e300;
+    for (integer i = 0; i < na; ++i) {
+        yn = std::min(yn, (double)ya[i]);
+        yx = std::max(yx, (double)ya[i]);
+    }
+    if (!(yx > yn)) return;
+    const int rows = 128;
+    const double h = (yx - yn) / rows;
+    // the crossings of the rows, bucketed by row (counted, then placed),
+    // in work arrays kept from call to call
+    struct Cr {
+        double x;
+        int dir, which;
+    };
+    static std::vector<Cr> cr;
+    static std::vector<integer> start;
+    start.assign((size_t)rows + 1, 0);
+    // each edge's rows: pass 0 counts them, pass 1 places the crossings
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int which = 0; which < 2; ++which) {
+            const shortint *k = which ? kb : ka;
+            const real *x = which ? xb : xa, *y = which ? yb : ya;
+            const integer m = which ? nb : na;
+            for (integer i = 0; i < m; ++i) {
+                if (k[i] != 12) continue;
+                integer e = i + 1;
+                while (e < m && k[e] != 12) ++e;
+                for (integer j = i; j < e; ++j) {
+                    const integer q = j + 1 < e ? j + 1 : i;
+                    double px = x[j], py = y[j], qx = x[q], qy = y[q];
+                    if (py == qy) continue;
+                    const int dir = qy > py ? 1 : -1;
+                    if (dir < 0) {
+                        std::swap(px, qx);
+                        std::swap(py, qy);
+                    }
+                    int r0 = (int)std::ceil((py - yn) / h - 0.5), r1 = (int)std::ceil((qy - yn) / h - 0.5);
+                    r0 = std::max(r0, 0);
+                    r1 = std::min(r1, rows);
+                    for (int r = r0; r < r1; ++r) {
+                        const double yr = yn + (r + 0.5) * h;
+                        if (yr < py || yr >= qy) continue;
+                        if (pass == 0) ++start[(size_t)r + 1];
+                        else cr[(size_t)start[(size_t)r]++] = {px + (qx - px) * (yr - py) / (qy - py), dir, which};
+                    }
+                }
+                i = e - 1;
+            }
+        }
+        if (pass == 0) {
+            for (int r = 0; r < rows; ++r) start[(size_t)r + 1] += start[(size_t)r];
+            if (cr.size() < (size_t)start[(size_t)rows]) cr.resize((size_t)start[(size_t)rows]);
+        } else {
+            // (placing moved each row's start to the next row's)
+            for (int r = rows; r > 0; --r) start[(size_t)r] = start[(size_t)r - 1];
+            start[0] = 0;
+        }
+    }
+    for (int r = 0; r < rows; ++r) {
+        Cr *c = cr.data() + start[(size_t)r], *ce = cr.data() + start[(size_t)r + 1];
+        std::sort(c, ce, [](const Cr &l, const Cr &q) { return l.x < q.x; });
+        int wa = 0, wb = 0;
+        for (Cr *i = c; i + 1 < ce; ++i) {
+            (i->which == 0 ? wa : wb) += i->dir;
+            const double w = (i[1].x - i->x) * h;
+            if ((wa != 0) != (wb != 0)) gap += w;
+            if (wa != 0) area += w;
+        }
+    }
+}
+
 class Union {
 public:
     integer n = 0;
@@ -618,6 +697,8 @@ public:
     std::vector<integer> pa, pe;
     std::vector<double> area;  // twice the signed area of each contour
     std::vector<std::pair<integer, integer>> sibmeet;  // contours of one holder that overlap
+    std::vector<shortint> bk;  // the points of the contours (buffer B)
+    std::vector<real> bx, by;
     bool combined = false;
 
     bool plan()
@@ -641,6 +722,12 @@ public:
                 a += (double)kont_.xxb[i - 1] * kont_.yyb[i] - (double)kont_.xxb[i] * kont_.yyb[i - 1];
             area.push_back(a);
         }
+        // the contours' points, for the fill by levels once the work area
+        // holds other things
+        const integer m = pe.empty() ? 0 : *std::max_element(pe.begin(), pe.end());
+        bk.assign(kont_.kekeb, kont_.kekeb + m);
+        bx.assign(kont_.xxb, kont_.xxb + m);
+        by.assign(kont_.yyb, kont_.yyb + m);
         // (one inside the other overlaps it too: a probe point of the one,
         // the start of its last segment, inside the other)
         auto inside = [](integer c, integer d) {
@@ -944,6 +1031,80 @@ public:
         return unite(apart, out) || unite(both, out) || unite(all, out);
     }
 
+    // The nonzero fill by levels: for each sense of rotation the places
+    // that k or more of its contours (each a simple loop) cover, L(k),
+    // made contour by contour (a contour R adds L(k) and R to L(k + 1),
+    // from the top level down, and itself to L(1)); a place winds other
+    // than 0 where, for some k, one sense covers it k times or more and
+    // the other not, so the fill is the union over k of the symmetric
+    // differences of the two senses' L(k).  It takes no nesting plan:
+    // for contours of both senses that overlap many deep, where the
+    // trees' fill is not the nonzero fill.
+    bool levels(Part &out)
+    {
+        // (at most this many combinations: many contours overlapping many
+        // deep would take a combination for each contour and level)
+        integer budget = 1000;
+        auto spend = [&]() { return --budget >= 0; };
+        auto meets = [](const Part &p, const Part &q) {
+            return !p.k.empty() && !q.k.empty() &&
+                   boxmeet(p.xn, p.xx, q.xn - 1.f, q.xx + 1.f, p.yn, p.yx, q.yn - 1.f, q.yx + 1.f);
+        };
+        std::vector<Part> lv[2];
+        for (integer c = 1; c <= n; ++c) {
+            if (area[(size_t)c - 1] == 0.) continue;
+            std::vector<Part> &l = lv[area[(size_t)c - 1] > 0. ? 0 : 1];
+            Part r;
+            for (integer i = pa[(size_t)c - 1]; i <= pe[(size_t)c - 1]; ++i) {
+                r.k.push_back(bk[(size_t)i - 1]);
+                r.x.push_back(bx[(size_t)i - 1]);
+                r.y.push_back(by[(size_t)i - 1]);
+            }
+            r.xn = bxn[(size_t)c - 1];
+            r.xx = bxx[(size_t)c - 1];
+            r.yn = byn[(size_t)c - 1];
+            r.yx = byx[(size_t)c - 1];
+            for (size_t k = l.size(); k-- > 0;) {
+                if (!meets(l[k], r)) continue;
+                Part both;
+                if (!spend() || !combine(l[k], r, 0, both)) return false;
+                if (both.k.empty()) continue;
+                if (k + 1 == l.size()) {
+                    l.push_back(both);
+                    continue;
+                }
+                Part u;
+                std::vector<Part> two{l[k + 1], both};
+                if (!spend() || !unite(two, u)) return false;
+                l[k + 1] = u;
+            }
+            if (l.empty()) {
+                l.push_back(r);
+                continue;
+            }
+            Part u;
+            std::vector<Part> two{l[0], r};
+            if (!spend() || !unite(two, u)) return false;
+            l[0] = u;
+        }
+        std::vector<Part> apart;
+        for (size_t k = 0; k < std::max(lv[0].size(), lv[1].size()); ++k) {
+            const Part *p = k < lv[0].size() ? &lv[0][k] : nullptr, *q = k < lv[1].size() ? &lv[1][k] : nullptr;
+            if (p && p->k.empty()) p = nullptr;
+            if (q && q->k.empty()) q = nullptr;
+            if (!p || !q || !meets(*p, *q)) {
+                if (p) apart.push_back(*p);
+                if (q) apart.push_back(*q);
+                continue;
+            }
+            apart.emplace_back();
+            if (!combine(*p, *q, 1, apart.back())) return false;
+            apart.emplace_back();
+            if (!combine(*q, *p, 1, apart.back())) return false;
+        }
+        return unite(apart, out);
+    }
+
     // Where two of the parts overlap within the box of w: the union of
     // their pairwise intersections.
     bool twice(const std::vector<Part> &parts, const Part &w, Part &out)
@@ -1063,6 +1224,7 @@ int lghl_(integer *imode, integer *ifun, integer *ifhl, shortint *k, real *x, re
         *ista = 1;
         return 0;
     }
+    const integer nin = kont_.zqtota;
     if (*ifhl == 3 && !splitselfcrossings()) {
         *ista = 1;
         return 0;
@@ -1095,47 +1257,67 @@ int lghl_(integer *imode, integer *ifun, integer *ifhl, shortint *k, real *x, re
             copyout(k, x, y, head);
             return 0;
         }
-        Part r, kept;
-        if (!u.run(r, kept) || r.k.empty() || (integer)(r.k.size() + kept.k.size()) > KONT_MAXPT) {
-            *ista = 1;
-            return 0;
-        }
-        std::copy(r.k.begin(), r.k.end(), kont_.kekea);
-        std::copy(r.x.begin(), r.x.end(), kont_.xxa);
-        std::copy(r.y.begin(), r.y.end(), kont_.yya);
-        kont_.zqtota = (integer)r.k.size();
-        std::memcpy(kont_.hha, kont_.hhb, sizeof kont_.hha);
-        if (u.combined) {
-            // outermost contours and holes turned by their nesting, the
-            // result's box in the header
-            integer bad = loada(1);
-            const integer keep = kont_.zqtota;
-            kont_.zqtota = 0;
-            if (bad == 0) bad = loada(2);
-            kont_.zqtota = keep;
-            kont_.ifunct = 1;
-            if (bad == 0) bad = combinea(2);
-            kont_.ifunct = *ifhl;
-            // result contours that touch themselves (a counter that touches
-            // its outer contour, two parts that touch) split into loops
-            if (bad != 0 || kont_.zqtota < 1 || !selfsplit()) {
-                *ista = 1;
-                return 0;
+        // The union's outline put through the last pass into f: outermost
+        // contours and holes turned by their nesting, the result's box in
+        // the header, contours that touch themselves split into loops.
+        auto finish = [&](Part r, const Part &kept, Part &f) {
+            if (r.k.empty() || (integer)(r.k.size() + kept.k.size()) > KONT_MAXPT) return false;
+            std::copy(r.k.begin(), r.k.end(), kont_.kekea);
+            std::copy(r.x.begin(), r.x.end(), kont_.xxa);
+            std::copy(r.y.begin(), r.y.end(), kont_.yya);
+            kont_.zqtota = (integer)r.k.size();
+            std::memcpy(kont_.hha, kont_.hhb, sizeof kont_.hha);
+            if (u.combined) {
+                integer bad = loada(1);
+                const integer keep = kont_.zqtota;
+                kont_.zqtota = 0;
+                if (bad == 0) bad = loada(2);
+                kont_.zqtota = keep;
+                kont_.ifunct = 1;
+                if (bad == 0) bad = combinea(2);
+                kont_.ifunct = *ifhl;
+                // (a counter that touches its outer contour, two parts that touch)
+                if (bad != 0 || kont_.zqtota < 1 || !selfsplit()) return false;
+            }
+            f.k.assign(kont_.kekea, kont_.kekea + kont_.zqtota);
+            f.x.assign(kont_.xxa, kont_.xxa + kont_.zqtota);
+            f.y.assign(kont_.yya, kont_.yya + kont_.zqtota);
+            turnlike(f, want);
+            f.add(kept);
+            return (integer)f.k.size() <= KONT_MAXPT;
+        };
+        // The union by the trees, checked against the outline's nonzero
+        // fill (the caller's points, which hold the outline as it came
+        // until the result is written over them); where it differs by more than the points' rounding and
+        // the arcs' chords can (or the trees cannot be united), the fill
+        // by levels, when it comes closer.
+        Part r, kept, f;
+        bool ok = u.run(r, kept) && finish(r, kept, f);
+        double gap = 0., area = 0.;
+        // (an outline of whole trees, none combined, is its own fill)
+        if (ok && u.combined) fillgap(k, x, y, nin, f.k.data(), f.x.data(), f.y.data(), (integer)f.k.size(), gap, area);
+        if (!ok || gap > 2e-3 * area) {
+            Part l, none, g;
+            if (u.levels(l) && finish(l, none, g)) {
+                double gap2 = 0., area2 = 0.;
+                fillgap(k, x, y, nin, g.k.data(), g.x.data(), g.y.data(), (integer)g.k.size(), gap2, area2);
+                // (where the trees could not be united, only a fill by
+                // levels within what the chords of the arcs can account
+                // for: else the outline is kept)
+                if (ok ? gap2 < gap : gap2 <= 2e-2 * area2) {
+                    f = std::move(g);
+                    ok = true;
+                }
             }
         }
-        r.k.assign(kont_.kekea, kont_.kekea + kont_.zqtota);
-        r.x.assign(kont_.xxa, kont_.xxa + kont_.zqtota);
-        r.y.assign(kont_.yya, kont_.yya + kont_.zqtota);
-        turnlike(r, want);
-        r.add(kept);
-        if ((integer)r.k.size() > KONT_MAXPT) {
+        if (!ok) {
             *ista = 1;
             return 0;
         }
-        std::copy(r.k.begin(), r.k.end(), kont_.kekea);
-        std::copy(r.x.begin(), r.x.end(), kont_.xxa);
-        std::copy(r.y.begin(), r.y.end(), kont_.yya);
-        kont_.zqtota = (integer)r.k.size();
+        std::copy(f.k.begin(), f.k.end(), kont_.kekea);
+        std::copy(f.x.begin(), f.x.end(), kont_.xxa);
+        std::copy(f.y.begin(), f.y.end(), kont_.yya);
+        kont_.zqtota = (integer)f.k.size();
         copyout(k, x, y, head);
         return 0;
     }

@@ -114,15 +114,10 @@ TEST_P(RoundingThenHiddenLines, EveryGlyph)
     ASSERT_EQ(f.glyphs.size(), rounded.size());
     // Where the union still gives up: a telephone glyph whose rounded
     // contours run along one tiny loop again and again and meet one another
-    // many deep at one place.
+    // many deep at one place, where the combinations of its parts, made of
+    // whole-unit points, run along each other in steps of a unit and the
+    // engine cannot tell their crossings apart.
     const std::vector<std::string> refused = {"uni260F"};
-    // Where the union still lies off the nonzero fill: windings of two and
-    // more of one sense where the other overlaps them (Bengali conjuncts
-    // whose rounded contours wind up to 40 times), counters that come out
-    // otherwise where contours meet many deep, and glyphs whose symmetric
-    // difference of the two senses cannot be built (the union of all parts
-    // stands in for it).
-    const std::vector<std::string> offKnown = {"bn_c_ca", "uni0362", "uni06e9"};
     int failed = 0, off = 0;
     std::string offNames;
     // one rounded glyph combined by op into *r: the status
@@ -160,12 +155,16 @@ TEST_P(RoundingThenHiddenLines, EveryGlyph)
         double sd = 0, ab = 0;
         compare(rings, o.fill, &sd, &ab);
         const int cn = counters(rings);
-        if (sd > 0.005 * o.area || (o.counters >= 0 && cn != o.counters)) {
+        // (a counter touching another contour at a point may stand for a
+        // notch of the fill whose neck is below a unit of the body of
+        // 15000, as in the union sweep)
+        const bool countsOff = o.counters >= 0 && cn != o.counters &&
+                               !(cn > o.counters && cn - pinched(rings, 0.5 * kh / 15000.) <= o.counters);
+        if (sd > 0.005 * o.area || countsOff) {
             ++off;
             offNames += " " + o.name;
-            EXPECT_NE(std::find(offKnown.begin(), offKnown.end(), o.name), offKnown.end())
-                << o.name << ": symmetric difference " << sd << " of " << o.area << ", counters " << cn << " of "
-                << o.counters;
+            ADD_FAILURE() << o.name << ": symmetric difference " << sd << " of " << o.area << ", counters " << cn
+                          << " of " << o.counters;
         }
     }
     std::printf("%s %d of %d: %zu glyphs rounded and united, %d refused, %d off the nonzero fill:%s\n", c.font,

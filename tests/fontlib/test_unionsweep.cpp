@@ -348,8 +348,12 @@ TEST(UnionFill, CountersTouchingNestedAndOutOfOrder)
 // in a counter (where they overlap the winding is 2, filled, not a part of
 // the counter's hole) and in a counter that another part crosses (a
 // domino), a counter lying in
-// another counter over its island (a mahjong tile); and a counter
-// touching the contour that holds it at a point inside one of its pieces. On every road
+// another counter over its island (a mahjong tile); a counter
+// touching the contour that holds it at a point inside one of its pieces;
+// and an island that crosses the counter around it, crossed by two more
+// counters that overlap each other (FreeSerif's U+06E9 after Rounding:
+// where all of them overlap it winds -1, filled, which the trees of the
+// nesting plan left empty, 14 % of the area off here, 17 % there). On every road
 // the union is the nonzero fill of the input (within 0.01 %; the windings
 // of the two senses cancel where they overlap once, not where two of one
 // sense overlap one of the other), with status 0.
@@ -371,6 +375,10 @@ TEST(UnionFill, ContoursOfBothSensesOverlapping)
          {square, sq(1000, 1000, 8000, false), sq(2000, 2000, 4000), sq(4000, 4000, 4000)}, 0, 1},
         {"counter touching its outer contour inside a piece",
          {square, {{5000, 0}, {3000, 3000}, {7000, 3000}}, sq(9000, 9000, 2000)}, 100e6 - 6e6 + 3e6, 1},
+        {"two counters crossing an island that crosses their counter",
+         {square, sq(1000, 1000, 8000, false), {{2000, 2000}, {9500, 2000}, {9500, 8000}, {2000, 8000}},
+          {{500, 3000}, {500, 9500}, {7000, 9500}, {7000, 3000}}, {{3000, 1500}, {3000, 6000}, {6000, 6000}, {6000, 1500}}},
+         0, -1},
     });
 }
 
@@ -548,6 +556,32 @@ TEST(UnionFill, ThinFillRefitClosely)
     g.name = "uni2752 rounded";
     for (const auto &p : frame) g.be.add((int16_t)p[0], p[1], p[2]);
     expectUnion(g, 1000, 5e-3, -1);
+}
+
+// A contour whose one cubic runs through both crossings of a loop with
+// the rest of the contour (FreeSerif's U+0362 after Rounding): the piece
+// between the two new points is the part of the old cubic between them,
+// not a cubic fitted to the few points of the combination there, which
+// strayed from the old one by a unit in the middle of the long flat piece
+// (0.55 % of the area off the fill).
+TEST(UnionFill, PieceBetweenTwoCrossingsOfOneCubic)
+{
+    const float pts[][3] = {
+        {12, -280.594, -154.857}, {14, -198.869, -134.569}, {14, -113.316, -158.065}, {15, -29.125, -159.680},
+        {14, 68.829, -161.559}, {14, 291.211, -94.820}, {15, 222.344, -164.504}, {14, 213.292, -173.663},
+        {14, 208.774, -186.251}, {15, 201.957, -197.176}, {14, 194.794, -208.657}, {14, 176.101, -217.472},
+        {15, 181.571, -229.849}, {14, 185.190, -238.037}, {14, 207.182, -228.886}, {15, 209.296, -226.887},
+        {14, 224.285, -212.716}, {14, 242.098, -188.401}, {15, 253.166, -168.707}, {14, 257.630, -160.764},
+        {14, 258.343, -150.907}, {15, 258.340, -142}, {14, 258.333, -119.743}, {14, 253.618, -115.895},
+        {15, 240.275, -98.142}, {14, 235.977, -92.424}, {14, 231.676, -86.710}, {15, 227.383, -80.990},
+        {14, 221.778, -73.523}, {14, 213.262, -68.903}, {15, 206.169, -62.831}, {14, 198.179, -55.992},
+        {14, 190.529, -35.753}, {15, 184.956, -44.673}, {13, 175.808, -59.313}, {14, 157.529, -88.568},
+        {14, 231.855, -92.795}, {15, 219.285, -126.026}, {14, 187.277, -210.649}, {14, 57.679, -128.391},
+        {15, -32.786, -129.716}, {14, -247.296, -132.856}, {14, -306.041, -51.907}, {15, -280.594, -154.857}};
+    OracleGlyph g;
+    g.name = "uni0362 rounded";
+    for (const auto &p : pts) g.be.add((int16_t)p[0], p[1], p[2]);
+    expectUnion(g, 1000, 2.5e-3, -1);
 }
 
 // DejaVuSansMono U+272C (a star with a counter in its counter) lost its
