@@ -57,6 +57,10 @@ int QZYNEditorFunction::editorId() const
     return m_editor ? m_editor->editorId() : 0;
 }
 
+void QZYNEditorFunction::init()
+{
+}
+
 void QZYNEditorFunction::updateShortcuts()
 {
 }

@@ -64,6 +64,12 @@ public:
     // addRef) hold the action; 0 for an action the function does not count.
     int actionRefs(QAction *action) const { return m_actionRefs.value(action, 0); }
 
+    // Builds the function's actions and its starting state. Called once by
+    // whoever makes the function, after construction and before it is
+    // registered. The base builds nothing; an override below a class with
+    // an init of its own runs that one first.
+    virtual void init();
+
     virtual void updateShortcuts();
     virtual void updateEditor(bool bclean);
     virtual void updateMainWindow(QMainWindow *window, bool bclean);
