@@ -1,9 +1,11 @@
 #include "velmocharactermainwindow.h"
 
 #include <QCoreApplication>
+#include <type_traits>
 
 #include "gridfunction.h"
 #include "otffontdisplay.h"
+#include "qzynffcharacterfunction.h"
 #include "qzynffcharacteritem.h"
 #include "qzynffcharacterscene.h"
 #include "qzynffcharset.h"
@@ -51,276 +53,29 @@
 #include "qzynfffuncprint.h"
 #include "qzynfffuncsmf.h"
 #include "qzynfunccrosshairs.h"
+#include "qzyngraphicseditorfunction.h"
 #include "qzynfuncmenusetup.h"
 #include "qzynfuncview.h"
 #include "qzynscenerectdisplay.h"
 
 namespace {
 
-QZYNEditorFunction *makeMenuSetup(QZYNffCharacterItem *)
+// Every function of the glyph editor is made the same way: built for the
+// scene's glyph item (a character function) or on its own, with no scene
+// and no parent, its init() run once, then handed to the scene, which
+// registers it.
+template <class F> QZYNEditorFunction *makeFunction(QZYNffCharacterItem *item)
 {
-    return new QZYNFuncMenuSetup(nullptr);
-}
-
-QZYNEditorFunction *makeCharDup(QZYNffCharacterItem *item)
-{
-    return new QZYNffFuncCharDup(item, nullptr, nullptr);
-}
-
-QZYNEditorFunction *makeSmf(QZYNffCharacterItem *item)
-{
-    return new QZYNffFuncSmf(item, nullptr, nullptr);
-}
-
-QZYNEditorFunction *makeCoordinates(QZYNffCharacterItem *item)
-{
-    return new QZYNffFuncCoordinates(item, nullptr, nullptr);
-}
-
-QZYNEditorFunction *makeCrossHairs(QZYNffCharacterItem *)
-{
-    return new QZYNFuncCrossHairs(nullptr, nullptr);
-}
-
-QZYNEditorFunction *makeDockView(QZYNffCharacterItem *)
-{
-    return new QZYNffFuncDockView(nullptr, nullptr);
-}
-
-QZYNEditorFunction *makePointList(QZYNffCharacterItem *)
-{
-    return new QZYNffFuncPointList(nullptr, nullptr);
-}
-
-QZYNEditorFunction *makeCharsetUpdate(QZYNffCharacterItem *item)
-{
-    return new QZYNffFuncCharsetUpdate(item, nullptr, nullptr);
-}
-
-QZYNEditorFunction *makeImport(QZYNffCharacterItem *item)
-{
-    auto *f = new QZYNffFuncImport(item, nullptr, nullptr);
-    f->init();
-    return f;
-}
-
-QZYNEditorFunction *makeExport(QZYNffCharacterItem *item)
-{
-    auto *f = new QZYNffFuncExport(item, nullptr, nullptr);
-    f->init();
-    return f;
-}
-
-QZYNEditorFunction *makePrint(QZYNffCharacterItem *item)
-{
-    auto *f = new QZYNffFuncPrint(item, nullptr, nullptr);
-    f->init();
-    return f;
-}
-
-QZYNEditorFunction *makeTitleSetup(QZYNffCharacterItem *item)
-{
-    return new QZYNffFuncMainWindowTitleSetup(item, nullptr, nullptr);
-}
-
-QZYNEditorFunction *makeCharSetup(QZYNffCharacterItem *item)
-{
-    auto *f = new QZYNffFuncCharSetup(item, nullptr, nullptr);
-    f->init();
-    return f;
-}
-
-QZYNEditorFunction *makeCharMetrics(QZYNffCharacterItem *item)
-{
-    return new QZYNffFuncCharMetrics(item, nullptr, nullptr);
-}
-
-QZYNEditorFunction *makeView(QZYNffCharacterItem *)
-{
-    auto *f = new QZYNFuncView(nullptr, nullptr);
-    f->init();
-    return f;
-}
-
-QZYNEditorFunction *makeCharEdit(QZYNffCharacterItem *item)
-{
-    auto *f = new QZYNffFuncCharEdit(item, nullptr, nullptr);
-    f->init();
-    return f;
-}
-
-QZYNEditorFunction *makeCharNew(QZYNffCharacterItem *item)
-{
-    return new QZYNffFuncCharNew(item, nullptr, nullptr);
-}
-
-QZYNEditorFunction *makeCharEncoding(QZYNffCharacterItem *item)
-{
-    return new QZYNffFuncCharEncoding(item, nullptr, nullptr);
-}
-
-QZYNEditorFunction *makeCharFitInView(QZYNffCharacterItem *item)
-{
-    auto *f = new QZYNffFuncCharFitInView(item, nullptr, nullptr);
-    f->init();
-    return f;
-}
-
-QZYNEditorFunction *makeCharHinting(QZYNffCharacterItem *item)
-{
-    return new QZYNffFuncCharHinting(item, nullptr, nullptr);
-}
-
-QZYNEditorFunction *makeCharReview(QZYNffCharacterItem *item)
-{
-    return new QZYNffFuncCharReview(item, nullptr, nullptr);
-}
-
-QZYNEditorFunction *makeCharSelect(QZYNffCharacterItem *item)
-{
-    auto *f = new QZYNffFuncCharSelect(item, nullptr, nullptr);
-    f->init();
-    return f;
-}
-
-QZYNEditorFunction *makeCharShift(QZYNffCharacterItem *item)
-{
-    auto *f = new QZYNffFuncCharShift(item, nullptr, nullptr);
-    f->QZYNffFuncCharTransform::init();
-    f->init();
-    return f;
-}
-
-QZYNEditorFunction *makeMeasure(QZYNffCharacterItem *item)
-{
-    return new QZYNffFuncCharMeasure(item, nullptr, nullptr);
-}
-
-QZYNEditorFunction *makeGrid(QZYNffCharacterItem *item)
-{
-    return new GridFunction(item, nullptr, nullptr);
-}
-
-QZYNEditorFunction *makeCharAffineTransform(QZYNffCharacterItem *item)
-{
-    auto *f = new QZYNffFuncCharAffineTransform(item, nullptr, nullptr);
-    f->QZYNffFuncCharTransform::init();
-    f->init();
-    return f;
-}
-
-QZYNEditorFunction *makeCharQuickMode(QZYNffCharacterItem *item)
-{
-    auto *f = new QZYNffFuncCharQuickMode(item, nullptr, nullptr);
-    f->init();
-    return f;
-}
-
-QZYNEditorFunction *makeCharDigitize(QZYNffCharacterItem *item)
-{
-    auto *f = new QZYNffFuncCharDigitize(item, nullptr, nullptr);
-    f->init();
-    return f;
-}
-
-QZYNEditorFunction *makeGuidelines(QZYNffCharacterItem *item)
-{
-    return new QZYNffFuncGuidelines(item, nullptr, nullptr);
-}
-
-QZYNEditorFunction *makeBkg(QZYNffCharacterItem *item)
-{
-    return new QZYNffFuncCharBkg(item, nullptr, nullptr);
-}
-
-QZYNEditorFunction *makeCharItalic(QZYNffCharacterItem *item)
-{
-    return new QZYNffFuncCharItalic(item, nullptr, nullptr);
-}
-
-QZYNEditorFunction *makeCharFold(QZYNffCharacterItem *item)
-{
-    return new QZYNffFuncCharFold(item, nullptr, nullptr);
-}
-
-QZYNEditorFunction *makeCharHl(QZYNffCharacterItem *item)
-{
-    return new QZYNffFuncCharHl(item, nullptr, nullptr);
-}
-
-QZYNEditorFunction *makeCharTDiscon(QZYNffCharacterItem *item)
-{
-    return new QZYNffFuncCharTDiscon(item, nullptr, nullptr);
-}
-
-QZYNEditorFunction *makeCharXDiscon(QZYNffCharacterItem *item)
-{
-    return new QZYNffFuncCharXDiscon(item, nullptr, nullptr);
-}
-
-QZYNEditorFunction *makeCharIDiscon(QZYNffCharacterItem *item)
-{
-    return new QZYNffFuncCharIDiscon(item, nullptr, nullptr);
-}
-
-QZYNEditorFunction *makeCharMerge(QZYNffCharacterItem *item)
-{
-    return new QZYNffFuncCharMerge(item, nullptr, nullptr);
-}
-
-QZYNEditorFunction *makeCharCn(QZYNffCharacterItem *item)
-{
-    return new QZYNffFuncCharCn(item, nullptr, nullptr);
-}
-
-QZYNEditorFunction *makeCharImprove(QZYNffCharacterItem *item)
-{
-    return new QZYNffFuncCharImprove(item, nullptr, nullptr);
-}
-
-QZYNEditorFunction *makeCharSenseOfRotation(QZYNffCharacterItem *item)
-{
-    return new QZYNffFuncCharSenseOfRotation(item, nullptr, nullptr);
-}
-
-QZYNEditorFunction *makeCharContourSequence(QZYNffCharacterItem *item)
-{
-    return new QZYNffFuncCharContourSequence(item, nullptr, nullptr);
-}
-
-QZYNEditorFunction *makeCharRounding(QZYNffCharacterItem *item)
-{
-    return new QZYNffFuncCharRounding(item, nullptr, nullptr);
-}
-
-QZYNEditorFunction *makeChannelize(QZYNffCharacterItem *item)
-{
-    return new QZYNffFuncChannelize(item, nullptr, nullptr);
-}
-
-QZYNEditorFunction *makeGlAdjust(QZYNffCharacterItem *item)
-{
-    return new QZYNffFuncGlAdjust(item, nullptr, nullptr);
-}
-
-QZYNEditorFunction *makeCharStemAdjust(QZYNffCharacterItem *item)
-{
-    return new QZYNffFuncCharStemAdjust(item, nullptr, nullptr);
-}
-
-QZYNEditorFunction *makeCharCrop(QZYNffCharacterItem *item)
-{
-    return new QZYNffFuncCharCrop(item, nullptr, nullptr);
-}
-
-QZYNEditorFunction *makeCharConstruct(QZYNffCharacterItem *item)
-{
-    return new QZYNffFuncCharConstruct(item, nullptr, nullptr);
-}
-
-QZYNEditorFunction *makeCharInterpol(QZYNffCharacterItem *item)
-{
-    return new QZYNffFuncCharInterpol(item, nullptr, nullptr);
+    F *f = nullptr;
+    if constexpr (std::is_base_of<QZYNffCharacterFunction, F>::value)
+        f = new F(item, nullptr, nullptr);
+    else if constexpr (std::is_base_of<QZYNGraphicsEditorFunction, F>::value)
+        f = new F(nullptr, nullptr);
+    else
+        f = new F(nullptr);
+    QZYNEditorFunction *function = f;
+    function->init();
+    return function;
 }
 
 QString trFN(const char *text)
@@ -330,59 +85,64 @@ QString trFN(const char *text)
 
 } // namespace
 
+// One row: the class's name, spelled from the class itself, and its factory.
+#define FUNCTION_ROW(F) {#F, &makeFunction<F>}
+
 // The glyph editor's functions in registration order; a class not built yet
 // has no factory and is skipped. The observers that leave every mouse event
 // to the functions after them come right after the menu setup.
 const VelmoCharacterMainWindow::FunctionRow VelmoCharacterMainWindow::functionTable[FunctionCount] = {
-    {"QZYNFuncMenuSetup", makeMenuSetup},
-    {"QZYNffFuncCoordinates", makeCoordinates},
-    {"QZYNFuncCrossHairs", makeCrossHairs},
-    {"QZYNffFuncDockView", makeDockView},
-    {"QZYNffFuncPointList", makePointList},
-    {"QZYNffFuncCharsetUpdate", makeCharsetUpdate},
-    {"QZYNffFuncImport", makeImport},
-    {"QZYNffFuncExport", makeExport},
-    {"QZYNffFuncPrint", makePrint},
-    {"QZYNffFuncMainWindowTitleSetup", makeTitleSetup},
-    {"QZYNffFuncCharEdit", makeCharEdit},
-    {"QZYNffFuncCharNew", makeCharNew},
-    {"QZYNffFuncCharSetup", makeCharSetup},
-    {"QZYNFuncView", makeView},
-    {"QZYNffFuncCharEncoding", makeCharEncoding},
-    {"QZYNffFuncCharFitInView", makeCharFitInView},
-    {"QZYNffFuncCharMeasure", makeMeasure},
-    {"GridFunction", makeGrid},
-    {"QZYNffFuncGuidelines", makeGuidelines},
-    {"QZYNffFuncCharAffineTransform", makeCharAffineTransform},
-    {"QZYNffFuncCharItalic", makeCharItalic},
-    {"QZYNffFuncCharFold", makeCharFold},
-    {"QZYNffFuncCharHl", makeCharHl},
-    {"QZYNffFuncCharCn", makeCharCn},
-    {"QZYNffFuncCharTDiscon", makeCharTDiscon},
-    {"QZYNffFuncCharXDiscon", makeCharXDiscon},
-    {"QZYNffFuncCharIDiscon", makeCharIDiscon},
-    {"QZYNffFuncCharImprove", makeCharImprove},
-    {"QZYNffFuncCharSenseOfRotation", makeCharSenseOfRotation},
-    {"QZYNffFuncCharContourSequence", makeCharContourSequence},
-    {"QZYNffFuncCharMerge", makeCharMerge},
-    {"QZYNffFuncCharHinting", makeCharHinting},
-    {"QZYNffFuncCharReview", makeCharReview},
-    {"QZYNffFuncCharQuickMode", makeCharQuickMode},
-    {"QZYNffFuncCharDigitize", makeCharDigitize},
-    {"QZYNffFuncSmf", makeSmf},
-    {"QZYNffFuncCharDup", makeCharDup},
-    {"QZYNffFuncCharRounding", makeCharRounding},
-    {"QZYNffFuncCharStemAdjust", makeCharStemAdjust},
-    {"QZYNffFuncCharCrop", makeCharCrop},
-    {"QZYNffFuncCharConstruct", makeCharConstruct},
-    {"QZYNffFuncChannelize", makeChannelize},
-    {"QZYNffFuncGlAdjust", makeGlAdjust},
-    {"QZYNffFuncCharInterpol", makeCharInterpol},
-    {"QZYNffFuncCharSelect", makeCharSelect},
-    {"QZYNffFuncCharShift", makeCharShift},
-    {"QZYNffFuncCharMetrics", makeCharMetrics},
-    {"QZYNffFuncCharBkg", makeBkg},
+    FUNCTION_ROW(QZYNFuncMenuSetup),
+    FUNCTION_ROW(QZYNffFuncCoordinates),
+    FUNCTION_ROW(QZYNFuncCrossHairs),
+    FUNCTION_ROW(QZYNffFuncDockView),
+    FUNCTION_ROW(QZYNffFuncPointList),
+    FUNCTION_ROW(QZYNffFuncCharsetUpdate),
+    FUNCTION_ROW(QZYNffFuncImport),
+    FUNCTION_ROW(QZYNffFuncExport),
+    FUNCTION_ROW(QZYNffFuncPrint),
+    FUNCTION_ROW(QZYNffFuncMainWindowTitleSetup),
+    FUNCTION_ROW(QZYNffFuncCharEdit),
+    FUNCTION_ROW(QZYNffFuncCharNew),
+    FUNCTION_ROW(QZYNffFuncCharSetup),
+    FUNCTION_ROW(QZYNFuncView),
+    FUNCTION_ROW(QZYNffFuncCharEncoding),
+    FUNCTION_ROW(QZYNffFuncCharFitInView),
+    FUNCTION_ROW(QZYNffFuncCharMeasure),
+    FUNCTION_ROW(GridFunction),
+    FUNCTION_ROW(QZYNffFuncGuidelines),
+    FUNCTION_ROW(QZYNffFuncCharAffineTransform),
+    FUNCTION_ROW(QZYNffFuncCharItalic),
+    FUNCTION_ROW(QZYNffFuncCharFold),
+    FUNCTION_ROW(QZYNffFuncCharHl),
+    FUNCTION_ROW(QZYNffFuncCharCn),
+    FUNCTION_ROW(QZYNffFuncCharTDiscon),
+    FUNCTION_ROW(QZYNffFuncCharXDiscon),
+    FUNCTION_ROW(QZYNffFuncCharIDiscon),
+    FUNCTION_ROW(QZYNffFuncCharImprove),
+    FUNCTION_ROW(QZYNffFuncCharSenseOfRotation),
+    FUNCTION_ROW(QZYNffFuncCharContourSequence),
+    FUNCTION_ROW(QZYNffFuncCharMerge),
+    FUNCTION_ROW(QZYNffFuncCharHinting),
+    FUNCTION_ROW(QZYNffFuncCharReview),
+    FUNCTION_ROW(QZYNffFuncCharQuickMode),
+    FUNCTION_ROW(QZYNffFuncCharDigitize),
+    FUNCTION_ROW(QZYNffFuncSmf),
+    FUNCTION_ROW(QZYNffFuncCharDup),
+    FUNCTION_ROW(QZYNffFuncCharRounding),
+    FUNCTION_ROW(QZYNffFuncCharStemAdjust),
+    FUNCTION_ROW(QZYNffFuncCharCrop),
+    FUNCTION_ROW(QZYNffFuncCharConstruct),
+    FUNCTION_ROW(QZYNffFuncChannelize),
+    FUNCTION_ROW(QZYNffFuncGlAdjust),
+    FUNCTION_ROW(QZYNffFuncCharInterpol),
+    FUNCTION_ROW(QZYNffFuncCharSelect),
+    FUNCTION_ROW(QZYNffFuncCharShift),
+    FUNCTION_ROW(QZYNffFuncCharMetrics),
+    FUNCTION_ROW(QZYNffFuncCharBkg),
 };
+
+#undef FUNCTION_ROW
 
 VelmoCharacterMainWindow::VelmoCharacterMainWindow(QWidget *parent, Qt::WindowFlags flags)
     : QZYNffCharacterMainWindow(parent, flags)

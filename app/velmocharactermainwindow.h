@@ -17,7 +17,8 @@ public:
     ~VelmoCharacterMainWindow() override;
 
     // One row of the registration table: the class name and a factory that
-    // builds the function (null while the class is not built yet).
+    // builds the function and runs its init() (null while the class is not
+    // built yet).
     struct FunctionRow
     {
         const char *className;

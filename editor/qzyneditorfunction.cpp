@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QToolBar>
 #include <QToolButton>
@@ -55,6 +56,10 @@ QZYNEditorFunction::~QZYNEditorFunction() = default;
 int QZYNEditorFunction::editorId() const
 {
     return m_editor ? m_editor->editorId() : 0;
+}
+
+void QZYNEditorFunction::init()
+{
 }
 
 void QZYNEditorFunction::updateShortcuts()
@@ -441,6 +446,30 @@ QMenu *QZYNEditorFunction::updateMainWindowMenu(QMainWindow *window, const QStri
     if (!menu && !remove)
         menu = makeMainWindowMenu(window, path, false);
     return menu;
+}
+
+QToolBar *QZYNEditorFunction::updateMainWindowEntries(QMainWindow *window, const QStringList &menuPath,
+                                                      const QList<QAction *> &menuActions,
+                                                      const QString &toolBarTitle,
+                                                      const QList<QAction *> &toolBarActions, bool remove)
+{
+    if (!window)
+        return nullptr;
+    // Guarded: taking out the last action deletes the menu or the tool bar.
+    QPointer<QMenu> menu = updateMainWindowMenu(window, menuPath, remove);
+    for (QAction *a : menuActions)
+        makeMenuFunctionAction(menu, a, remove);
+    QPointer<QToolBar> bar = updateMainWindowToolBar(window, toolBarTitle, remove);
+    for (QAction *a : toolBarActions)
+        makeToolBarFunctionAction(bar, a, remove);
+    return bar;
+}
+
+QToolBar *QZYNEditorFunction::updateMainWindowEntries(QMainWindow *window, const QStringList &menuPath,
+                                                      const QString &toolBarTitle, const QList<QAction *> &actions,
+                                                      bool remove)
+{
+    return updateMainWindowEntries(window, menuPath, actions, toolBarTitle, actions, remove);
 }
 
 QToolBar *QZYNEditorFunction::findMainWindowToolBar(QMainWindow *window, const QString &title) const

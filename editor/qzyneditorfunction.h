@@ -64,6 +64,12 @@ public:
     // addRef) hold the action; 0 for an action the function does not count.
     int actionRefs(QAction *action) const { return m_actionRefs.value(action, 0); }
 
+    // Builds the function's actions and its starting state. Called once by
+    // whoever makes the function, after construction and before it is
+    // registered. The base builds nothing; an override below a class with
+    // an init of its own runs that one first.
+    virtual void init();
+
     virtual void updateShortcuts();
     virtual void updateEditor(bool bclean);
     virtual void updateMainWindow(QMainWindow *window, bool bclean);
@@ -131,6 +137,18 @@ public:
     QDockWidget *makeMainWindowSharedDock(QMainWindow *window, const QString &title, bool remove);
     QDockWidget *updateMainWindowSharedDock(QMainWindow *window, const QString &title, bool remove);
     void makeMainWindowToggleViewAction(QMainWindow *window, const QStringList &path, QAction *action, bool remove);
+    // A function's entries in a window: the menu actions, in order, into
+    // the menu found or made by the path of titles, then the tool bar
+    // actions into the tool bar of the title; with remove both are taken
+    // out again (a menu or tool bar left empty goes). Null actions are
+    // passed over. Returns the tool bar, null once it is gone, for entries
+    // the caller adds after these.
+    QToolBar *updateMainWindowEntries(QMainWindow *window, const QStringList &menuPath,
+                                      const QList<QAction *> &menuActions, const QString &toolBarTitle,
+                                      const QList<QAction *> &toolBarActions, bool remove);
+    // The same actions in the menu and in the tool bar.
+    QToolBar *updateMainWindowEntries(QMainWindow *window, const QStringList &menuPath, const QString &toolBarTitle,
+                                      const QList<QAction *> &actions, bool remove);
 
     // The function's own dock of class T (as a rule QZYNDockWidget<W>) named
     // after the title: found, or made in the right dock area (tabified with

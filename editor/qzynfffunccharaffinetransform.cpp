@@ -48,6 +48,7 @@ QZYNffFuncCharAffineTransform::~QZYNffFuncCharAffineTransform()
 
 void QZYNffFuncCharAffineTransform::init()
 {
+    QZYNffFuncCharTransform::init();
     m_scale = updateFunctionAction(this, fn(QT_TRANSLATE_NOOP("FN", "&Scale")), SLOT(activateScaleMode(bool)),
                                    Checkable, false, true);
     m_rotate = updateFunctionAction(this, fn(QT_TRANSLATE_NOOP("FN", "&Rotate")), SLOT(activateRotateMode(bool)),

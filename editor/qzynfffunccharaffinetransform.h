@@ -20,7 +20,7 @@ public:
                                   QObject *parent = nullptr);
     ~QZYNffFuncCharAffineTransform() override;
 
-    void init();
+    void init() override;
 
     QZYNAffineTemplate *frame() const { return m_frame; }
     QAction *scaleAction() const { return m_scale; }

@@ -179,10 +179,8 @@ void QZYNffFuncCharBkg::updateMainWindow(QMainWindow *window, bool remove)
     QZYNffFuncCharSimpleTool::updateMainWindow(window, remove);
     if (!window || !m_swap)
         return;
-    if (QMenu *menu = updateMainWindowMenu(window, QStringList(fn(QT_TRANSLATE_NOOP("FN", "&Edit"))), remove))
-        makeMenuFunctionAction(menu, m_swap, remove);
-    if (QToolBar *bar = updateMainWindowToolBar(window, fn(QT_TRANSLATE_NOOP("FN", "Edit")), remove))
-        makeToolBarFunctionAction(bar, m_swap, remove);
+    updateMainWindowEntries(window, QStringList(fn(QT_TRANSLATE_NOOP("FN", "&Edit"))),
+                            fn(QT_TRANSLATE_NOOP("FN", "Edit")), {m_swap}, remove);
     if (remove)
         return;
     if (m_viewRequest == 1) {

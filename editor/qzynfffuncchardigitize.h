@@ -15,7 +15,7 @@ public:
                                     QObject *parent = nullptr);
     ~QZYNffFuncCharDigitize() override;
 
-    void init();
+    void init() override;
 
     // The keys in the action's tool tip, then what each mouse button enters.
     void updateShortcuts() override;

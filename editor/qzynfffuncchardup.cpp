@@ -45,10 +45,8 @@ void QZYNffFuncCharDup::updateMainWindow(QMainWindow *window, bool remove)
 {
     if (!window)
         return;
-    QPointer<QMenu> menu = updateMainWindowMenu(window, QStringList(fn(QT_TRANSLATE_NOOP("FN", "&Edit"))), remove);
-    makeMenuFunctionAction(menu, m_action, remove);
-    QPointer<QToolBar> bar = updateMainWindowToolBar(window, fn(QT_TRANSLATE_NOOP("FN", "Edit")), remove);
-    makeToolBarFunctionAction(bar, m_action, remove);
+    updateMainWindowEntries(window, QStringList(fn(QT_TRANSLATE_NOOP("FN", "&Edit"))),
+                            fn(QT_TRANSLATE_NOOP("FN", "Edit")), {m_action}, remove);
 }
 
 ZYNGid QZYNffFuncCharDup::duplicateCharacterDialog(const ZYNGid &gid) const

@@ -136,15 +136,13 @@ void QZYNffFuncCharEdit::updateMainWindow(QMainWindow *window, bool remove)
 {
     if (!window || !m_next)
         return;
-    QAction *const menuOrder[] = {m_revert, m_undo,  m_redo,       m_delete,   m_cut,
-                                  m_copy,   m_paste, m_pasteShift, m_previous, m_next};
-    // Guarded: taking out the last action deletes the menu or the tool bar.
-    QPointer<QMenu> menu = updateMainWindowMenu(window, QStringList(fn(QT_TRANSLATE_NOOP("FN", "&Edit"))), remove);
-    for (QAction *a : menuOrder)
-        makeMenuFunctionAction(menu, a, remove);
-    QPointer<QToolBar> bar = updateMainWindowToolBar(window, fn(QT_TRANSLATE_NOOP("FN", "Edit")), remove);
-    for (QAction *a : {m_revert, m_undo, m_redo, m_cut, m_copy, m_paste, m_pasteShift, m_previous})
-        makeToolBarFunctionAction(bar, a, remove);
+    // The code edit and the next action follow the other entries of the
+    // tool bar; guarded, as the bar goes with its last entry.
+    QPointer<QToolBar> bar = updateMainWindowEntries(
+        window, QStringList(fn(QT_TRANSLATE_NOOP("FN", "&Edit"))),
+        {m_revert, m_undo, m_redo, m_delete, m_cut, m_copy, m_paste, m_pasteShift, m_previous, m_next},
+        fn(QT_TRANSLATE_NOOP("FN", "Edit")),
+        {m_revert, m_undo, m_redo, m_cut, m_copy, m_paste, m_pasteShift, m_previous}, remove);
     QLineEdit *edit = makeToolBarFunctionEdit(bar, QStringLiteral("codeEdit"), remove);
     makeToolBarFunctionAction(bar, m_next, remove);
     if (remove) {

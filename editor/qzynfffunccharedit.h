@@ -33,7 +33,7 @@ public:
                        QObject *parent = nullptr);
     ~QZYNffFuncCharEdit() override;
 
-    void init();
+    void init() override;
 
     QAction *revertAction() const { return m_revert; }
     QAction *undoAction() const { return m_undo; }

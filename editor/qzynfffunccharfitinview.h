@@ -12,7 +12,7 @@ public:
                             QObject *parent = nullptr);
     ~QZYNffFuncCharFitInView() override;
 
-    void init();
+    void init() override;
     QAction *resetAction() const { return m_reset; }
 
     void updateShortcuts() override;

@@ -36,10 +36,8 @@ void QZYNffFuncCharNew::updateMainWindow(QMainWindow *window, bool remove)
 {
     if (!window)
         return;
-    QPointer<QMenu> menu = updateMainWindowMenu(window, QStringList(fn(QT_TRANSLATE_NOOP("FN", "&Edit"))), remove);
-    makeMenuFunctionAction(menu, m_new, remove);
-    QPointer<QToolBar> bar = updateMainWindowToolBar(window, fn(QT_TRANSLATE_NOOP("FN", "Edit")), remove);
-    makeToolBarFunctionAction(bar, m_new, remove);
+    updateMainWindowEntries(window, QStringList(fn(QT_TRANSLATE_NOOP("FN", "&Edit"))),
+                            fn(QT_TRANSLATE_NOOP("FN", "Edit")), {m_new}, remove);
     if (!remove && m_resetView)
         resetGraphicsView(window);
 }

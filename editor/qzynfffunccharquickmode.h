@@ -20,7 +20,7 @@ public:
                             QObject *parent = nullptr);
     ~QZYNffFuncCharQuickMode() override;
 
-    void init();
+    void init() override;
 
     QAction *quickAction() const { return m_action; }
     bool isDragging() const { return m_drag.outline != nullptr; }

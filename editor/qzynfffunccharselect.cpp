@@ -93,15 +93,10 @@ void QZYNffFuncCharSelect::updateMainWindow(QMainWindow *window, bool remove)
 {
     if (!window || !m_selectAll)
         return;
-    QAction *const modes[] = {m_points, m_contours, m_groups, m_character};
-    // Guarded: taking out the last action deletes the tool bar or the menu.
-    QPointer<QToolBar> bar = updateMainWindowToolBar(window, fn(QT_TRANSLATE_NOOP("FN", "Selection")), remove);
-    for (QAction *a : modes)
-        makeToolBarFunctionAction(bar, a, remove);
-    QPointer<QMenu> menu = updateMainWindowMenu(window, QStringList(fn(QT_TRANSLATE_NOOP("FN", "&Edit"))), remove);
-    makeMenuFunctionAction(menu, m_selectAll, remove);
-    for (QAction *a : modes)
-        makeMenuFunctionAction(menu, a, remove);
+    const QList<QAction *> modes{m_points, m_contours, m_groups, m_character};
+    updateMainWindowEntries(window, QStringList(fn(QT_TRANSLATE_NOOP("FN", "&Edit"))),
+                            QList<QAction *>{m_selectAll} + modes, fn(QT_TRANSLATE_NOOP("FN", "Selection")), modes,
+                            remove);
 }
 
 void QZYNffFuncCharSelect::updateGraphicsView(QGraphicsView *view, bool remove)

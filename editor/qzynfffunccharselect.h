@@ -23,7 +23,7 @@ public:
                          QObject *parent = nullptr);
     ~QZYNffFuncCharSelect() override;
 
-    void init();
+    void init() override;
 
     int state() const { return m_state; }
     QAction *modeAction(int mode) const;

@@ -112,15 +112,9 @@ void QZYNffFuncCharSetup::updateMainWindow(QMainWindow *window, bool remove)
     // Before init() there is nothing to place, and no empty menu is made.
     if (!window || !m_save || m_display.size() != DisplayActionCount)
         return;
-    QAction *const fileActions[] = {m_save, m_preferences, m_messages, m_clipboard};
-    // Guarded: removing the last action deletes the menu or the tool bar.
-    QPointer<QMenu> fileMenu =
-        updateMainWindowMenu(window, QStringList(fn(QT_TRANSLATE_NOOP("FN", "&File"))), remove);
-    QPointer<QToolBar> fileBar = updateMainWindowToolBar(window, fn(QT_TRANSLATE_NOOP("FN", "File")), remove);
-    for (QAction *a : fileActions) {
-        makeMenuFunctionAction(fileMenu, a, remove);
-        makeToolBarFunctionAction(fileBar, a, remove);
-    }
+    updateMainWindowEntries(window, QStringList(fn(QT_TRANSLATE_NOOP("FN", "&File"))),
+                            fn(QT_TRANSLATE_NOOP("FN", "File")), {m_save, m_preferences, m_messages, m_clipboard},
+                            remove);
 
     QDockWidget *dock = updateMainWindowSharedDock(window, fn(QT_TRANSLATE_NOOP("FN", "Properties")), remove);
     auto *panel = makeSharedDockWidget<QZYNffFrgCharSetupWidget>(

@@ -30,7 +30,7 @@ public:
     ~QZYNffFuncCharSetup() override;
 
     // Makes the actions (named with the number the function has then).
-    void init();
+    void init() override;
 
     QAction *displayAction(int index) const { return m_display.value(index); }
     const QList<QAction *> &displayActions() const { return m_display; }

@@ -55,6 +55,7 @@ QZYNffFuncCharShift::~QZYNffFuncCharShift()
 
 void QZYNffFuncCharShift::init()
 {
+    QZYNffFuncCharTransform::init();
     m_resetAfterExecute = false;
     m_shift = updateFunctionAction(this, fn(QT_TRANSLATE_NOOP("FN", "Shift")), SLOT(updateActivity()),
                                    Checkable | Checked, false, true);

@@ -23,7 +23,7 @@ public:
                         QObject *parent = nullptr);
     ~QZYNffFuncCharShift() override;
 
-    void init();
+    void init() override;
 
     QAction *shiftAction() const { return m_shift; }
     QAction *smoothAction() const { return m_smooth; }

@@ -25,7 +25,7 @@ public:
                             QObject *parent = nullptr);
     ~QZYNffFuncCharTransform() override;
 
-    void init();
+    void init() override;
 
     const QTransform &matrix() const { return m_matrix; }
     Mode mode() const { return m_mode; }

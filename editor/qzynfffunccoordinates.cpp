@@ -116,14 +116,8 @@ void QZYNffFuncCoordinates::updateMainWindow(QMainWindow *window, bool remove)
         m_meterAction->setChecked(m_meterState == 3);
         m_gridAction->setChecked(m_gridState == 3);
     }
-    QPointer<QMenu> menu = updateMainWindowMenu(
-        window, QStringList{fn(QT_TRANSLATE_NOOP("FN", "&View")), fn(QT_TRANSLATE_NOOP("FN", "C&oordinates"))},
-        remove);
-    makeMenuFunctionAction(menu, m_meterAction, remove);
-    makeMenuFunctionAction(menu, m_gridAction, remove);
-    QPointer<QToolBar> bar = updateMainWindowToolBar(window, fn(QT_TRANSLATE_NOOP("FN", "View")), remove);
-    makeToolBarFunctionAction(bar, m_meterAction, remove);
-    makeToolBarFunctionAction(bar, m_gridAction, remove);
+    const QStringList path{fn(QT_TRANSLATE_NOOP("FN", "&View")), fn(QT_TRANSLATE_NOOP("FN", "C&oordinates"))};
+    updateMainWindowEntries(window, path, fn(QT_TRANSLATE_NOOP("FN", "View")), {m_meterAction, m_gridAction}, remove);
     makeMainWindowStatusLabel(window, QStringLiteral("mousePositionLabel"),
                               SIGNAL(mousePositionChanged(const QString &)), m_meterState == 3, remove);
 }

@@ -63,11 +63,8 @@ void QZYNffFuncExport::updateMainWindow(QMainWindow *window, bool remove)
 {
     if (!window || !m_export)
         return;
-    // Guarded: removing the last action deletes the menu or the tool bar.
-    QPointer<QMenu> menu = updateMainWindowMenu(window, QStringList(fn(QT_TRANSLATE_NOOP("FN", "&File"))), remove);
-    makeMenuFunctionAction(menu, m_export, remove);
-    QPointer<QToolBar> bar = updateMainWindowToolBar(window, fn(QT_TRANSLATE_NOOP("FN", "File")), remove);
-    makeToolBarFunctionAction(bar, m_export, remove);
+    updateMainWindowEntries(window, QStringList(fn(QT_TRANSLATE_NOOP("FN", "&File"))),
+                            fn(QT_TRANSLATE_NOOP("FN", "File")), {m_export}, remove);
 }
 
 // ---------------------------------------------------------------- filters

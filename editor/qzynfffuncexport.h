@@ -28,7 +28,7 @@ public:
     ~QZYNffFuncExport() override;
 
     // Makes the action.
-    void init();
+    void init() override;
     QAction *exportAction() const { return m_export; }
 
     void updateShortcuts() override;

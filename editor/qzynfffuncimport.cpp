@@ -99,11 +99,8 @@ void QZYNffFuncImport::updateMainWindow(QMainWindow *window, bool remove)
 {
     if (!window || !m_import)
         return;
-    // Guarded: removing the last action deletes the menu or the tool bar.
-    QPointer<QMenu> menu = updateMainWindowMenu(window, QStringList(fn(QT_TRANSLATE_NOOP("FN", "&File"))), remove);
-    makeMenuFunctionAction(menu, m_import, remove);
-    QPointer<QToolBar> bar = updateMainWindowToolBar(window, fn(QT_TRANSLATE_NOOP("FN", "File")), remove);
-    makeToolBarFunctionAction(bar, m_import, remove);
+    updateMainWindowEntries(window, QStringList(fn(QT_TRANSLATE_NOOP("FN", "&File"))),
+                            fn(QT_TRANSLATE_NOOP("FN", "File")), {m_import}, remove);
 }
 
 // ---------------------------------------------------------------- filters

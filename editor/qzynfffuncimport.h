@@ -26,7 +26,7 @@ public:
     ~QZYNffFuncImport() override;
 
     // Makes the action.
-    void init();
+    void init() override;
     QAction *importAction() const { return m_import; }
 
     void updateShortcuts() override;

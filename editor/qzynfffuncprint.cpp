@@ -42,9 +42,6 @@ void QZYNffFuncPrint::updateMainWindow(QMainWindow *window, bool remove)
 {
     if (!window || !m_print)
         return;
-    // Guarded: removing the last action deletes the menu or the tool bar.
-    QPointer<QMenu> menu = updateMainWindowMenu(window, QStringList(fn(QT_TRANSLATE_NOOP("FN", "&File"))), remove);
-    makeMenuFunctionAction(menu, m_print, remove);
-    QPointer<QToolBar> bar = updateMainWindowToolBar(window, fn(QT_TRANSLATE_NOOP("FN", "File")), remove);
-    makeToolBarFunctionAction(bar, m_print, remove);
+    updateMainWindowEntries(window, QStringList(fn(QT_TRANSLATE_NOOP("FN", "&File"))),
+                            fn(QT_TRANSLATE_NOOP("FN", "File")), {m_print}, remove);
 }

@@ -15,7 +15,7 @@ public:
     ~QZYNffFuncPrint() override;
 
     // Makes the action (named with the number the function has then).
-    void init();
+    void init() override;
     QAction *printAction() const { return m_print; }
 
     void updateShortcuts() override;

@@ -87,12 +87,8 @@ void QZYNFuncCrossHairs::updateMainWindow(QMainWindow *window, bool remove)
         return;
     if (!remove)
         m_action->setChecked(m_state == 3);
-    QPointer<QMenu> menu = updateMainWindowMenu(
-        window, QStringList{fn(QT_TRANSLATE_NOOP("FN", "&View")), fn(QT_TRANSLATE_NOOP("FN", "C&oordinates"))},
-        remove);
-    makeMenuFunctionAction(menu, m_action, remove);
-    QPointer<QToolBar> bar = updateMainWindowToolBar(window, fn(QT_TRANSLATE_NOOP("FN", "View")), remove);
-    makeToolBarFunctionAction(bar, m_action, remove);
+    const QStringList path{fn(QT_TRANSLATE_NOOP("FN", "&View")), fn(QT_TRANSLATE_NOOP("FN", "C&oordinates"))};
+    updateMainWindowEntries(window, path, fn(QT_TRANSLATE_NOOP("FN", "View")), {m_action}, remove);
 }
 
 void QZYNFuncCrossHairs::updateScene(bool remove)

@@ -29,7 +29,7 @@ public:
     ~QZYNFuncView() override;
 
     // Makes the four actions (named with the number the function has then).
-    void init();
+    void init() override;
     int modeBits() const { return m_mode; }
     QRectF zoomRect() const { return m_zoomRect; }
     QAction *zoomAction() const { return m_zoom; }

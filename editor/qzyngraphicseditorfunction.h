@@ -26,6 +26,8 @@ public:
     explicit QZYNGraphicsEditorFunction(QZYNGraphicsEditorScene *scene = nullptr, QObject *parent = nullptr);
     ~QZYNGraphicsEditorFunction() override;
 
+    // The function's own init() beside the registration below.
+    using QZYNEditorFunction::init;
     // Registers with the scene when one is given.
     void init(QZYNGraphicsEditorScene *scene);
     // Points the function at a scene and its editor without registering it.

@@ -42,7 +42,7 @@ public:
 
     // Clears the widgets and the autofill flag, follows the glyph item's
     // file and subscribes to mouse presses, drag enters and drops.
-    void init();
+    void init() override;
     void mediate(QGroupBox *groupBox, QComboBox *fontCombo, QComboBox *tableCombo, QComboBox *sizeCombo,
                  QScrollBar *strikeScroll, QSpinBox *gidSpin, QSpinBox *zoomSpin, QCheckBox *outlineCheck,
                  QLineEdit *width, QLineEdit *height, QLineEdit *horiBearingX, QLineEdit *horiBearingY,

@@ -4,7 +4,8 @@
 // display mode, the view reset on a glyph's em box, repainting blocked and
 // released, the node table dock, closing every glyph editor window of a
 // file before its own question, and the program's glyph editor window with
-// its registration table and the options copied from a font display.
+// its registration table, its menus, tool bars and tool boxes with a font
+// open, and the options copied from a font display.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,6 +13,8 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolBar>
+#include <QWidgetAction>
 #include <iterator>
 #include <memory>
 
@@ -31,6 +34,7 @@
 #include "qzynffotf.h"
 #include "qzynffwidget.h"
 #include "qzynfuncview.h"
+#include "qzyntoolbox.h"
 #include "velmocharactermainwindow.h"
 #include "viewsapp.h"
 
@@ -476,6 +480,284 @@ TEST(VelmoCharacterMainWindow, RegistersTheFilledRowsInOrder)
     for (QAction *a : w.menuBar()->actions())
         menus << a->text();
     EXPECT_TRUE(menus.contains("&File") && menus.contains("&Edit") && menus.contains("&View")) << menus.join(",").toStdString();
+}
+
+namespace {
+
+// One line an entry: its text, shortcut, state and, indented below it, a
+// submenu's entries; a widget in a tool bar by its class.
+QString entryLine(QAction *a, const QString &indent)
+{
+    if (a->isSeparator())
+        return indent + "----";
+    QString s = indent;
+    if (auto *wa = qobject_cast<QWidgetAction *>(a); wa && wa->defaultWidget())
+        s += QString("<%1>").arg(wa->defaultWidget()->metaObject()->className());
+    else
+        s += a->text();
+    if (!a->shortcut().isEmpty())
+        s += " [" + a->shortcut().toString(QKeySequence::PortableText) + "]";
+    if (!a->isEnabled())
+        s += " disabled";
+    if (a->isCheckable())
+        s += a->isChecked() ? " on" : " off";
+    if (!a->isVisible())
+        s += " hidden";
+    return s;
+}
+
+void listEntries(QStringList &out, const QList<QAction *> &actions, const QString &indent)
+{
+    for (QAction *a : actions) {
+        out << entryLine(a, indent);
+        if (a->menu())
+            listEntries(out, a->menu()->actions(), indent + "  ");
+    }
+}
+
+// The menu bar, every tool bar and every tool box of the window, in order.
+QString windowEntries(QMainWindow &w)
+{
+    QStringList out;
+    out << "menu bar";
+    listEntries(out, w.menuBar()->actions(), "  ");
+    for (QToolBar *bar : w.findChildren<QToolBar *>(QString(), Qt::FindDirectChildrenOnly)) {
+        out << "tool bar " + bar->windowTitle();
+        listEntries(out, bar->actions(), "  ");
+    }
+    for (QZYNToolBox *box : w.findChildren<QZYNToolBox *>()) {
+        out << "tool box " + box->parentWidget()->windowTitle();
+        listEntries(out, box->actions(), "  ");
+    }
+    return out.join('\n');
+}
+
+// The glyph editor's entries with a font open: every menu, tool bar and
+// tool box with its texts, order, shortcuts and states; the glyph set
+// menu's entries are the font's (the test program has no node dictionary
+// to name its encodings).
+const char *const editorEntries = R"(menu bar
+  &File
+    &Import ... [Ctrl+Alt+Shift+O]
+    E&xport ... [Ctrl+Alt+Shift+S]
+    &Print ... [Ctrl+P]
+    &Save [Ctrl+S]
+    Pre&ferences ... [Ctrl+,]
+    &Messages ... [Ctrl+L]
+    Clipboar&d ... [Ctrl+Alt+V]
+  &Edit
+    Revert to Saved [Ctrl+Alt+Z] disabled
+    Undo [Ctrl+Z] disabled
+    Redo [Ctrl+Y] disabled
+    &Delete [Backspace] disabled
+    Cu&t [Ctrl+X] disabled
+    &Copy [Ctrl+C] disabled
+    P&aste [Ctrl+V] disabled
+    Paste && Shift [Ctrl+Shift+V] disabled
+    &Previous [Ctrl+Left]
+    &Next [Ctrl+Right]
+    N&ew [Ctrl+N]
+    Duplicate [Ctrl+Shift+C]
+    Select All [Ctrl+A]
+    Select Points [1] on
+    Select Contours [2] off
+    Select Contour Groups [3] off
+    Select Character [4] off
+    Swap Background [/] disabled
+  &View
+    C&oordinates
+      &Mouse Meter off
+      &Grid off
+      Cross Hairs off
+    Tool Bars
+      View on
+      File on
+      Edit on
+      Selection on
+    Dock Widgets
+      Magnifying View on
+      Point List on
+      Properties on
+      Tools on
+    Display Options
+      Image [,, I] on
+      Outline [,, O] on
+      Points [,, P] on
+      Point Indices [,, N] off
+      Contour Indices [,, M] off
+      Baseline [,, 0] on
+      hhea asc/dsc [,, 1] on
+      typo asc/dsc [,, 2] off
+      win asc/dsc [,, 3] off
+      Hints [,, E] off
+      Winding Fill [,, F] off
+      Inflections [,, S] off
+      Flat Curves [,, L] off
+      V-Stems [,, V] off
+      H-Stems [,, H] off
+      D-Stems [,, D] off
+      C-Stems [,, C] off
+      V-Guidelines [,, Y] off
+      H-Guidelines [,, X] off
+      Grid [,, G] off
+      G-Guidelines [,, Z] off
+      Background [,, B] off
+      2nd Options [+] off
+    Glyph Set
+@glyph set@
+    Character Number disabled hidden
+      &Decimal [0, D] on
+      &Hexadecimal [0, X] off
+      &Composite [0, C] off
+    &Reset [F5]
+  &Tools
+    &Zoom [Ctrl+U] off
+    &Scroll by Hand [Ctrl+Space] off
+    Measure [=] off
+    Grid [#] off
+    Guidelines [|] off
+    &Scale [S] off
+    &Rotate [R] off
+    &Affine Transformation [A] off
+    Italization [Ctrl+I] off
+    Mirror and Fold [F] off
+    Hidden Lines [H, L] off
+    Contouring [C, N] off
+    T-Disconnector [T] off
+    X-Disconnector [X] off
+    I-Disconnector [I] off
+    Improve ... [$] off
+    Sense of &Rotation [.] off
+    Sequence of Points / Contours [:] off
+    Merge [M] off
+    Character Hinting [!] off
+    Review Changes [?] off
+    Quick Mode [Q] off
+    Digitize [^] off
+    Rounding [O] off
+    Stem Adjustment [Ctrl+B] off
+    Crop [C, R] off
+    Construction [K] off
+    Channelize [C, H] off
+    Adjust to Guidelines [G] off
+    Interpolation [%] off
+    Shift [<] on
+    Shift Smooth [>] off
+    Background Glyph [B] off
+tool bar View
+  &Mouse Meter off
+  &Grid off
+  Cross Hairs off
+tool bar File
+  &Import ... [Ctrl+Alt+Shift+O]
+  E&xport ... [Ctrl+Alt+Shift+S]
+  &Print ... [Ctrl+P]
+  &Save [Ctrl+S]
+  Pre&ferences ... [Ctrl+,]
+  &Messages ... [Ctrl+L]
+  Clipboar&d ... [Ctrl+Alt+V]
+tool bar Edit
+  Revert to Saved [Ctrl+Alt+Z] disabled
+  Undo [Ctrl+Z] disabled
+  Redo [Ctrl+Y] disabled
+  Cu&t [Ctrl+X] disabled
+  &Copy [Ctrl+C] disabled
+  P&aste [Ctrl+V] disabled
+  Paste && Shift [Ctrl+Shift+V] disabled
+  &Previous [Ctrl+Left]
+  <QLineEdit>
+  &Next [Ctrl+Right]
+  N&ew [Ctrl+N]
+  Duplicate [Ctrl+Shift+C]
+  Swap Background [/] disabled
+tool bar Selection
+  Select Points [1] on
+  Select Contours [2] off
+  Select Contour Groups [3] off
+  Select Character [4] off
+tool box Tools
+  &Zoom [Ctrl+U] off
+  &Scroll by Hand [Ctrl+Space] off
+  Measure [=] off
+  Grid [#] off
+  Guidelines [|] off
+  &Scale [S] off
+  &Rotate [R] off
+  &Affine Transformation [A] off
+  Italization [Ctrl+I] off
+  Mirror and Fold [F] off
+  Hidden Lines [H, L] off
+  Contouring [C, N] off
+  T-Disconnector [T] off
+  X-Disconnector [X] off
+  I-Disconnector [I] off
+  Improve ... [$] off
+  Sense of &Rotation [.] off
+  Sequence of Points / Contours [:] off
+  Merge [M] off
+  Character Hinting [!] off
+  Review Changes [?] off
+  Quick Mode [Q] off
+  Digitize [^] off
+  Rounding [O] off
+  Stem Adjustment [Ctrl+B] off
+  Crop [C, R] off
+  Construction [K] off
+  Channelize [C, H] off
+  Adjust to Guidelines [G] off
+  Interpolation [%] off
+  Shift [<] on
+  Shift Smooth [>] off
+  Background Glyph [B] off)";
+
+// What a window keeps once every function has taken its entries out: the
+// tool bars, emptied, and their toggles.
+const char *const editorEntriesTakenOut = R"(menu bar
+  &View
+    Tool Bars
+      View on
+      File on
+      Edit on
+      Selection on
+tool bar View
+tool bar File
+tool bar Edit
+tool bar Selection)";
+
+} // namespace
+
+TEST(VelmoCharacterMainWindow, MenusToolBarsAndToolBoxesWithAFontOpen)
+{
+    const QString unnamed = "      node dictionary is empty off";
+    struct Case
+    {
+        const char *font;
+        QStringList glyphSet;
+    };
+    const Case cases[] = {
+        {"DejaVuSans.ttf", QStringList{"      Glyph Index (GID) on"} + QVector<QString>(5, unnamed).toList()},
+        {"FreeSerif.otf", QStringList{"      Glyph Index (GID) on"} + QVector<QString>(5, unnamed).toList()},
+        {"NotoSansCJK-Regular.ttc",
+         QStringList{"      Glyph Index (GID) on", "      Character Identifier (CID) off"} +
+             QVector<QString>(6, unnamed).toList()},
+    };
+    for (const Case &c : cases) {
+        isolateSettings();
+        std::unique_ptr<QZYNffOTF> font;
+        captureOut([&] { font.reset(new QZYNffOTF(QString::fromStdString(fontPath(c.font)), 1)); });
+        VelmoCharacterMainWindow w;
+        captureOut([&] {
+            w.setFontInfo(font.get(), 0);
+            w.setCharInfo(36);
+        });
+        w.show();
+        QApplication::processEvents();
+        const QString expected = QString(editorEntries).replace("@glyph set@", c.glyphSet.join('\n'));
+        EXPECT_EQ(windowEntries(w).toStdString(), expected.toStdString()) << c.font;
+        w.editor()->updateMainWindow(&w, true);
+        QApplication::processEvents();
+        EXPECT_EQ(windowEntries(w).toStdString(), editorEntriesTakenOut) << c.font;
+    }
 }
 
 TEST(VelmoCharacterMainWindow, CopyOptionsOfAFontDisplay)

@@ -2,7 +2,8 @@
 // numbers and the order of every walk, the window parts a function builds
 // and removes (menus by title path, tool box, docks, tool bars, line edits,
 // shared docks, toggle-view actions), action reference counts, exclusive
-// groups, close answers and the window's settings, the listing.
+// groups, close answers and the window's settings, the listing, and a
+// function's menu and tool bar entries placed in one call.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -610,6 +611,41 @@ TEST_F(EditorTest, ToolBarsLineEditsAndTheirToggleActions)
     EXPECT_EQ(window.findChild<QToolBar *>(), nullptr);
     EXPECT_EQ(window.findChild<QMenu *>(), nullptr);
     EXPECT_EQ(f->makeToolBarFunctionEdit(nullptr, "size", false), nullptr);
+}
+
+TEST_F(EditorTest, MenuAndToolBarEntriesInOneCall)
+{
+    QZYNEditor editor;
+    QZYNEditorMainWindow window(&editor);
+    PlacingFunction *f = placing("A");
+    f->withDock = f->withToolBox = f->withLabel = f->withMenu = false;
+    editor.addFunction(f);
+    QAction *a = f->action();
+    QAction *b = f->updateFunctionAction(f, "Other", nullptr, 0, false, true);
+    EXPECT_EQ(f->updateMainWindowEntries(nullptr, {"&Edit"}, "Edit", {a}, false), nullptr);
+    // Menu and tool bar lists of their own, in their order; null passed over.
+    for (int twice = 0; twice < 2; ++twice) {
+        QToolBar *bar = f->updateMainWindowEntries(&window, {"&Edit"}, {b, nullptr, a}, "Edit", {a}, false);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar, f->findMainWindowToolBar(&window, "Edit"));
+        EXPECT_EQ(bar->actions(), QList<QAction *>{a});
+        QMenu *menu = f->findMainWindowMenu(&window, {"&Edit"});
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->actions(), (QList<QAction *>{b, a})) << "no entry twice";
+    }
+    EXPECT_EQ(f->actionRefs(a), 3);
+    // Taken out: the emptied menu and tool bar go, the actions stay the function's.
+    EXPECT_EQ(f->updateMainWindowEntries(&window, {"&Edit"}, {b, a}, "Edit", {a}, true), nullptr);
+    EXPECT_EQ(window.findChild<QToolBar *>(), nullptr);
+    EXPECT_EQ(f->findMainWindowMenu(&window, {"&Edit"}), nullptr);
+    EXPECT_EQ(f->actionRefs(a), 1);
+    // One list for both; a bar that keeps another entry is returned on removal.
+    QToolBar *bar = f->updateMainWindowEntries(&window, {"&View", "Sub"}, "View", {a, b}, false);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->actions(), (QList<QAction *>{a, b}));
+    EXPECT_EQ(f->findMainWindowMenu(&window, {"&View", "Sub"})->actions(), (QList<QAction *>{a, b}));
+    EXPECT_EQ(f->updateMainWindowEntries(&window, {"&View", "Sub"}, "View", {a}, true), bar);
+    EXPECT_EQ(bar->actions(), QList<QAction *>{b});
 }
 
 namespace {
