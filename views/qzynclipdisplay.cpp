@@ -20,7 +20,7 @@
 namespace {
 
 // The entry of the shortcut table that holds the Paste keys.
-const int PasteEntry = 7;
+const int PasteEntry = QZYNShortcut::Paste;
 
 QZYNClipRing *ring()
 {

@@ -2000,7 +2000,10 @@ void QZYNffWidget::updateShortcuts()
     {
         QAction *action;
         int entry;
-    } entries[] = {{cutAction, 5}, {copyAction, 6}, {pasteAction, 7}, {growAction, 9}};
+    } entries[] = {{cutAction, QZYNShortcut::Cut},
+                   {copyAction, QZYNShortcut::Copy},
+                   {pasteAction, QZYNShortcut::Paste},
+                   {growAction, QZYNShortcut::Grow}};
     for (const auto &e : entries)
         if (e.action)
             uShortcuts.updateAST(e.action, e.entry);
