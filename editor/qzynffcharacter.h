@@ -78,6 +78,11 @@ public:
         ShowLargeSideBearings = 0x10000000,
         ShowContourNumbers = 0x20000000
     };
+    // The show flags of the glyphs of the layout displays (kern pairs,
+    // positioning and substitution lookups): image, advance box, info line,
+    // anti-aliased gray image and the message figure of a missing glyph.
+    static constexpr int LayoutShowFlags =
+        ShowImage | ShowAdvanceBox | ShowInfo | ShowAntialiased | ShowGray | ShowMessageFigure;
     // The guide-flag word of the settings.
     enum GuideFlag {
         GuideLineShowHori = 0x1,
@@ -126,6 +131,19 @@ public:
         RoleAnchorClass,
         RoleTarget,
         RoleMessage
+    };
+
+    // What is shown in place of the glyph (messageState): nothing but the
+    // glyph itself, or the placeholder figure with messages[state - 1].
+    enum MessageState {
+        MessageNone = 0,
+        MessageNoFont = 1,
+        MessageNoGlyph = 2,
+        // The glyph id (%1 of its message) is not in the font.
+        MessageNotInFont = 3,
+        // Its metrics or outline do not load (%1 is the glyph id).
+        MessageLoadFailed = 4,
+        MessageCount = 4
     };
 
     struct AnchorPoint
@@ -288,11 +306,11 @@ public:
     SupData *supData = nullptr;
     std::vector<AnchorPoint> anchors;
     double xPlacement = 0, yPlacement = 0, xAdvance = 0, yAdvance = 0;
-    int messageState = 1;
-    QString messages[4];
+    int messageState = MessageNoFont;
+    QString messages[MessageCount];
     QZYNffFont *fontInterface = nullptr;
     // Load the outline as saved in the font, without its edits (the font's
-    // loadOutline gets flag 8).
+    // loadOutline gets QZYNffFont::LoadSaved).
     bool loadSavedOutline = false;
 
 protected:

@@ -69,7 +69,7 @@ void QZYNffFuncCharMetrics::getCharMetrics(QZYNffCharacter *character, P &p)
                      p))
         return;
     character->loadOutline();
-    if (character->messageState == 0)
+    if (character->messageState == QZYNffCharacter::MessageNone)
         countsOf(character->glyphOutline, p);
 }
 

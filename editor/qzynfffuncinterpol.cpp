@@ -50,7 +50,7 @@ QZYNOutline *loadedOutline(QZYNffCharacter *c)
     if (!c)
         return nullptr;
     c->loadOutline();
-    return c->messageState == 0 ? c->glyphOutline : nullptr;
+    return c->messageState == QZYNffCharacter::MessageNone ? c->glyphOutline : nullptr;
 }
 
 bool sameRanges(const zynselection<uint32_t> &a, const zynselection<uint32_t> &b)

@@ -41,8 +41,8 @@ QZYNClipDisplay::QZYNClipDisplay(QWidget *parent, Qt::WindowFlags flags)
     for (int i = 2; i <= 6; ++i)
         preview.setColor(i, QColor(Qt::gray));
     m_charwidget->changeSettings(preview);
-    m_charwidget->messages[0] = tr("outline contents not available");
-    for (int i = 1; i < 4; ++i)
+    m_charwidget->messages[QZYNffCharacter::MessageNoFont - 1] = tr("outline contents not available");
+    for (int i = QZYNffCharacter::MessageNoGlyph - 1; i < QZYNffCharacter::MessageCount; ++i)
         m_charwidget->messages[i].clear();
     m_charwidget->setAutozoomEnabled(true);
     pasteButton()->setText(tr("Paste"));
