@@ -183,7 +183,7 @@ public:
 
     // ---- virtual operations, in slot order
     virtual void setFontInfo(QZYNffFile *file, unsigned fontIndex);
-    virtual void setCharInfo(unsigned gid);
+    virtual void setCharInfo(ZYNGlyphNumber gid);
     virtual void setImage(QZYNImage *image);
     virtual void setOutline(QZYNOutline *outline);
     virtual void saveImage();
@@ -298,7 +298,8 @@ public:
     double unitsPerEm = 1000, ascender = 500, descender = -200, typoAscender = 500, typoDescender = -200,
            winAscent = 500, winDescent = 200, fontXMin = 0, fontYMin = -250, fontXMax = 1000, fontYMax = 750;
     int fontFlags = 0;
-    unsigned gid = NoIndex;
+    // The shown glyph by its id (NoIndex: none); glyphIndex() is its index.
+    ZYNGlyphNumber gid = NoIndex;
     double lsb = 0, rsb = 0, tsb = 0, bsb = 0, xMin = 0, yMin = 0, xMax = 0, yMax = 0;
     QZYNOutline *glyphOutline = nullptr;
     QZYNImage *glyphImage = nullptr;
@@ -317,7 +318,7 @@ protected:
     // The font interface while the bound file lives.
     QZYNffFont *font() const;
     // The glyph index of the shown glyph (NoIndex without font or glyph).
-    unsigned glyphIndex() const;
+    ZYNGlyphIndex glyphIndex() const;
     // The pixel size of one axis for loading; the fallback to the units per
     // em only for outlines.
     int loadPixelSize(int given, double viewSize, double logPerPixel, bool fallback) const;
