@@ -3,7 +3,7 @@
 // files written back. Sections, in order, with the calls that start them:
 //   outline kind and size              uglConvertOutline, uglDeleteQQAnchors
 //   creation and release               uglNew, uglAppendFont, uglResizeGlyphList, uglRangeRemove
-//   component ids                      uglRangeDetach, uglRangeAttach, uglVisitComponents, uglFree
+//   component ids; freeing the store   uglRangeDetach, uglRangeAttach, uglVisitComponents, uglFree
 //   accessors                          uglTargetFid, uglIndexGid, uglIndexRwbData, uglGid2Cid
 //   body sizes                         uglFidBodysize, uglTargetBodysize, uglSourceToTargetFact
 //   character numbers                  uglGlyphEntryZynNumber, uglSort, uglGid2Index, uglGidNew, uglIndexIsTarget

@@ -19,9 +19,6 @@
 
 namespace {
 
-// The entry of the shortcut table that holds the Paste keys.
-const int PasteEntry = QZYNShortcut::Paste;
-
 QZYNClipRing *ring()
 {
     QZYNApplication *app = QZYNApplication::instance();
@@ -253,7 +250,7 @@ void QZYNClipDisplay::updatePasteAction()
     if (!bar)
         return;
     const QString edit = QCoreApplication::translate("FN", "&Edit");
-    const QList<QKeySequence> keys = uShortcuts.settings().entry(PasteEntry);
+    const QList<QKeySequence> keys = uShortcuts.settings().entry(QZYNShortcut::Paste);
     // Without Paste keys no action is taken for Paste: every action without
     // shortcuts would match.
     if (keys.isEmpty())
@@ -283,6 +280,6 @@ void QZYNClipDisplay::paste()
 
 void QZYNClipDisplay::updateShortcuts()
 {
-    const QList<QKeySequence> keys = uShortcuts.settings().entry(PasteEntry);
+    const QList<QKeySequence> keys = uShortcuts.settings().entry(QZYNShortcut::Paste);
     pasteButton()->setShortcut(keys.isEmpty() ? QKeySequence() : keys.first());
 }
