@@ -1,24 +1,20 @@
 // The glyph store: its entries over the source fonts and the target, the
 // glyphs drawn from them, and the 'glyf'/'loca', 'CFF ' and outline font
 // files written back. Sections, in order, with the calls that start them:
-//   outline kind and size              uglConvertOutline, uglDeleteQQAnchors
-//   creation and release               uglNew, uglAppendFont, uglResizeGlyphList, uglRangeRemove
+//   outline kind and size; creation    uglConvertOutline, uglNew, uglAppendFont, uglRangeRemove
 //   component ids; freeing the store   uglRangeDetach, uglRangeAttach, uglVisitComponents, uglFree
-//   accessors                          uglTargetFid, uglIndexGid, uglIndexRwbData, uglGid2Cid
-//   body sizes                         uglFidBodysize, uglTargetBodysize, uglSourceToTargetFact
+//   accessors; body sizes              uglTargetFid, uglIndexGid, uglIndexRwbData, uglTargetBodysize
 //   character numbers                  uglGlyphEntryZynNumber, uglSort, uglGid2Index, uglGidNew, uglIndexIsTarget
 //   building and inserting             uglExtIntCff, uglExtIntGlyfData, uglInsertCff, uglInsertGlyfData
-//   metrics                            uglReadLongHorMetrics, uglWriteLongHorMetrics, uglLoadExtHVmtx
-//   glyph bytes of 'glyf' data         uglGlyfFontSlice
-//   glyphs made once per 'glyf' write  the keep of the sizing pass, autohinting messages
-//   what a write refuses               uglOutlineUnfit, uglWriteFault, uglIndexGlyfData
+//   metrics; glyph bytes of 'glyf'     uglReadLongHorMetrics, uglWriteLongHorMetrics, uglGlyfFontSlice
+//   a 'glyf' write's kept glyphs and what a write refuses
+//                                      uglOutlineUnfit, uglWriteFault, uglIndexGlyfData
 //   glyph outlines                     uglIndexRwbDrawGlyph, uglIndexSetRwb, uglIndexRevertGlyph
 //   glyph information                  uglGlyphName, uglLoadGlyphInfo, uglCffEncodingCompliance
 //   hinting decision                   uglIndexIsHinted, uglIndexAutohint
 //   'glyf' and 'loca' writing          uglWriteGlyfData, uglIntExtGlyfData
 //   'CFF ' writing                     uglGetRwbGlyph, uglWriteCffGlyph, uglWriteCff, uglIntExtCff
-//   statistics                         uglStatistics, uglHasGlyfComponent
-//   AFM                                uglAfmSave
+//   statistics; AFM                    uglStatistics, uglHasGlyfComponent, uglAfmSave
 //   outline font files                 uglRwsFontOpen, uglRwsFontWrite, uglRwsFontSave
 
 #include "ugl.h"
