@@ -470,11 +470,16 @@ void QZYNffBrowserMainWindow::updateShortcuts()
     {
         QAction *a;
         int slot;
-    } table[] = {{m_new, 25},       {m_open, 26},     {m_close, 27},  {m_closeAll, 28},    {m_save, 29},
-                 {m_saveAs, 30},    {m_saveAll, 31},  {m_import, 18}, {m_export, 19},      {m_print, 20},
-                 {m_preferences, 21}, {m_messages, 22}, {m_clipboard, 23}, {m_quit, 24},   {m_cut, 5},
-                 {m_copy, 6},       {m_paste, 7},     {m_grow, 9},    {m_dump, 36},        {m_hex, 33},
-                 {m_dec, 32},       {m_best, 35},     {m_above, 12},  {m_below, 13}};
+    } table[] = {
+        {m_new, QZYNShortcut::FileNew}, {m_open, QZYNShortcut::FileOpen}, {m_close, QZYNShortcut::FileClose},
+        {m_closeAll, QZYNShortcut::FileCloseAll}, {m_save, QZYNShortcut::FileSave},
+        {m_saveAs, QZYNShortcut::FileSaveAs}, {m_saveAll, QZYNShortcut::FileSaveAll},
+        {m_import, QZYNShortcut::Import}, {m_export, QZYNShortcut::Export}, {m_print, QZYNShortcut::Print},
+        {m_preferences, QZYNShortcut::AppPrefs}, {m_messages, QZYNShortcut::AppLog},
+        {m_clipboard, QZYNShortcut::AppClip}, {m_quit, QZYNShortcut::AppQuit}, {m_cut, QZYNShortcut::Cut},
+        {m_copy, QZYNShortcut::Copy}, {m_paste, QZYNShortcut::Paste}, {m_grow, QZYNShortcut::Grow},
+        {m_dump, QZYNShortcut::BrowserViewDump}, {m_hex, QZYNShortcut::NumberHex}, {m_dec, QZYNShortcut::NumberDec},
+        {m_best, QZYNShortcut::NumberFit}, {m_above, QZYNShortcut::Above}, {m_below, QZYNShortcut::Below}};
     for (const auto &t : table)
         uShortcuts.updateAS(t.a, t.slot);
 }

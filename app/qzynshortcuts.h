@@ -11,10 +11,31 @@
 
 class QAction;
 
+// The entries of the shortcut table by name, in table order: the number
+// of an entry is what actions, tool records and the table's own rows use.
+// Entry 0 holds no keys; the Tool entries are the glyph editor's tools, the
+// Opt entries its display options.
+namespace QZYNShortcut {
+enum Entry : int {
+    NoEntry = 0, Revert, Undo, Redo, Delete, Cut, Copy, Paste, ShiftPaste, Grow, Previous, Next, Above, Below,
+    SelectAll, ZoomIn, ZoomOut, ResetDisplay, Import, Export, Print, AppPrefs, AppLog, AppClip, AppQuit, FileNew,
+    FileOpen, FileClose, FileCloseAll, FileSave, FileSaveAs, FileSaveAll, NumberDec, NumberHex, NumberCmp, NumberFit,
+    BrowserViewDump, CharSelectPoint, CharSelectContour, CharSelectGroup, CharSelectCharacter, CharNew, CharDup,
+    CharBkgSwap, ToolZoom, ToolScroll, ToolMeasure, ToolScale, ToolScaleI, ToolRotate, ToolAffine, ToolItalic,
+    ToolFold, ToolHl, ToolCn, ToolTDiscon, ToolXDiscon, ToolIDiscon, ToolImprove, ToolRound, ToolStemAdjust,
+    ToolSenseOfRotation, ToolSequenceOfPoints, ToolMerge, ToolInterpolate, ToolHinting, ToolReview, ToolConstruct,
+    ToolQuickMode, ToolDigitize, ToolShift, ToolShiftSmooth, ToolGrid, ToolGuidelines, ToolGlAdjust, ToolBackground,
+    ToolChannelize, ToolCrop, OptImage, OptOutline, OptPoints, OptIndices, OptIndiCnt, OptBaseline, OptHheaAscDsc,
+    OptTypoAscDsc, OptWinAscDsc, OptInflections, OptFlatCurves, OptStemsH, OptStemsV, OptStemsD, OptStemsC, OptHints,
+    OptGuidelinesH, OptGuidelinesV, OptGrid, OptGuidelinesC, OptTargetImage, OptTargetOutline, OptBackground,
+    OptWindingFill, Secondary, OsxWindowClose, EntryCount
+};
+}
+
 class QZYNShortcutSettings
 {
 public:
-    enum { NumEntries = 104 };
+    enum { NumEntries = QZYNShortcut::EntryCount };
     // How the shortcuts page labels an entry: as it is, "Tool %1" or
     // "Display Option %1".
     enum LabelKind { Plain, Tool, Option };

@@ -38,7 +38,7 @@ template <> void PNUpdate<grid_data>(grid_data &reference, const grid_data &curr
 GridFunction::GridFunction(QZYNffCharacterItem *item, QZYNGraphicsEditorScene *scene, QObject *parent)
     : QZYNffFuncCharParDockTool(item, scene, parent)
 {
-    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "Grid")), QZYNIcon("gridlines"), 72,
+    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "Grid")), QZYNIcon("gridlines"), QZYNShortcut::ToolGrid,
                           QStringList(fn(QT_TRANSLATE_NOOP("FN", "&Tools"))), fn(QT_TRANSLATE_NOOP("FN", "Tools")),
                           QStringLiteral("Transformation Actions"), QZYNOutlineSelection::SelNone,
                           QZYNOutlineSelection::SelChar);

@@ -42,7 +42,7 @@ QZYNAffineTemplate::QZYNAffineTemplate(QZYNffCharacterItem *item, int mode, QGra
 {
     if (item) {
         item->loadOutline();
-        if (item->messageState == 0 && item->glyphOutline) {
+        if (item->messageState == QZYNffCharacter::MessageNone && item->glyphOutline) {
             m_rect = item->SelectionBox();
             if (hasExtent()) {
                 m_trans = item->trans;

@@ -55,7 +55,8 @@ int truncated(double v)
 
 bool isSorvenFileFormat(int format)
 {
-    return format == 5 || format == 6 || format == 7 || format == 9 || format == 10;
+    return format == QZYNff::BeFile || format == QZYNff::ZqFile || format == QZYNff::QqFile ||
+           format == QZYNff::ZbFile || format == QZYNff::ZzFile;
 }
 
 // The placeholder figure: a face in a 15000-unit design space inside 0 to
@@ -208,10 +209,10 @@ QZYNffCharacter::QZYNffCharacter() : settings(0)
 {
     trans.updateCoordinateDirections();
     trans.updateLogSizes();
-    messages[0] = trChar("no font selected");
-    messages[1] = trChar("no glyph selected");
-    messages[2] = trChar("glyph %1 not in font");
-    messages[3] = trChar("failed to load glyph %1");
+    messages[MessageNoFont - 1] = trChar("no font selected");
+    messages[MessageNoGlyph - 1] = trChar("no glyph selected");
+    messages[MessageNotInFont - 1] = trChar("glyph %1 not in font");
+    messages[MessageLoadFailed - 1] = trChar("failed to load glyph %1");
     QZYNffCharacter::setFontInfo(nullptr, 0);
 }
 
@@ -276,20 +277,20 @@ void QZYNffCharacter::setCharInfo(unsigned g)
     lsb = rsb = tsb = bsb = xMin = yMin = xMax = yMax = 0;
     QZYNffFont *f = font();
     if (!f) {
-        messageState = 1;
+        messageState = MessageNoFont;
     } else if (gid == NoIndex) {
-        messageState = 2;
+        messageState = MessageNoGlyph;
     } else {
         const unsigned index = f->gid2index(zynGidNumber(gid), fontIndex);
         if (index == NoIndex) {
-            messageState = 3;
+            messageState = MessageNotInFont;
         } else {
-            messageState = 0;
+            messageState = MessageNone;
             if (!f->loadMetrics(fontIndex, index, &lsb, &rsb, &tsb, &bsb, &xMin, &yMin, &xMax, &yMax))
-                messageState = 4;
+                messageState = MessageLoadFailed;
         }
     }
-    if (messageState != 0)
+    if (messageState != MessageNone)
         loadBezierSmiley();
     changeGlyphName(QString());
     stateFlags |= OutlineStale | ImageStale | PathStale;
@@ -298,7 +299,7 @@ void QZYNffCharacter::setCharInfo(unsigned g)
 QZYNOutline *QZYNffCharacter::outline()
 {
     loadOutline();
-    return messageState ? nullptr : glyphOutline;
+    return messageState != MessageNone ? nullptr : glyphOutline;
 }
 
 QZYNImage *QZYNffCharacter::getImage()
@@ -326,15 +327,15 @@ void QZYNffCharacter::loadOutline()
 {
     if (!(stateFlags & OutlineStale))
         return;
-    if (messageState >= 1 && messageState <= 4) {
+    if (messageState >= MessageNoFont && messageState <= MessageLoadFailed) {
         loadBezierSmiley();
         return;
     }
     clearOutline();
     const int show = settings.showflags();
-    int flags = (show & ShowGridFit ? 2 : 0) | (show & ShowGray ? 4 : 0);
+    int flags = (show & ShowGridFit ? QZYNffFont::LoadGridFit : 0) | (show & ShowGray ? QZYNffFont::LoadGray : 0);
     if (loadSavedOutline)
-        flags |= 8;
+        flags |= QZYNffFont::LoadSaved;
     const int px = loadPixelSize(pixelSizeX, trans.viewSizeX, trans.logPerPixelX, true);
     const int py = loadPixelSize(pixelSizeY, trans.viewSizeY, trans.logPerPixelY, true);
     double sx = 0, sy = 0;
@@ -344,19 +345,19 @@ void QZYNffCharacter::loadOutline()
     }
     QZYNffFont *f = font();
     if (!f || !(f->fontFlags(fontIndex) & 0x0F)) {
-        messageState = 0;
+        messageState = MessageNone;
         stateFlags &= ~OutlineStale;
         return;
     }
     if (sx > 0 && sy > 0) {
         glyphOutline = f->loadOutline(fontIndex, glyphIndex(), px, py, sx, sy, flags);
-        messageState = glyphOutline ? 0 : 4;
+        messageState = glyphOutline ? MessageNone : MessageLoadFailed;
     } else {
-        messageState = 4;
+        messageState = MessageLoadFailed;
     }
     if (glyphOutline)
         stateFlags = (stateFlags & ~OutlineStale) | PathStale;
-    if ((stateFlags & OutlineStale) && messageState != 0)
+    if ((stateFlags & OutlineStale) && messageState != MessageNone)
         loadBezierSmiley();
 }
 
@@ -382,19 +383,19 @@ void QZYNffCharacter::loadBezierSmiley()
 
 void QZYNffCharacter::loadImage()
 {
-    if (!(stateFlags & ImageStale) || messageState != 0)
+    if (!(stateFlags & ImageStale) || messageState != MessageNone)
         return;
     clearImage();
     const int show = settings.showflags();
     int flags = 0;
     if (show & ShowGray)
-        flags |= 4;
+        flags |= QZYNffFont::LoadGray;
     if (show & ShowGridFit)
-        flags |= 2;
+        flags |= QZYNffFont::LoadGridFit;
     if (show & ShowEmbeddedBitmap)
-        flags |= 0x10000;
+        flags |= QZYNffFont::LoadEmbeddedBitmap;
     if (show & ShowBlocBitmap)
-        flags |= 0x20000;
+        flags |= QZYNffFont::LoadBlocBitmap;
     const int px = loadPixelSize(pixelSizeX, trans.viewSizeX, trans.logPerPixelX, false);
     const int py = loadPixelSize(pixelSizeY, trans.viewSizeY, trans.logPerPixelY, false);
     if (QZYNffFont *f = font())
@@ -467,14 +468,14 @@ void QZYNffCharacter::saveOutline()
 {
     QZYNffFont *f = font();
     // The placeholder of a message state is no glyph of the font.
-    if (!f || !glyphOutline || messageState != 0)
+    if (!f || !glyphOutline || messageState != MessageNone)
         return;
     const int format = fileNode.owner()->format();
     int mode = -1;
     if (isSorvenFileFormat(format))
-        mode = 0;
-    else if (format >= 11 && format <= 15)
-        mode = (f->fontFlags(fontIndex) & 0x01) ? 2 : 1;
+        mode = RWB_FIXUP_OWN;
+    else if (isSfntFormat(format))
+        mode = (f->fontFlags(fontIndex) & 0x01) ? RWB_FIXUP_GLYF : RWB_FIXUP_CFF;
     if (mode >= 0) {
         glyphOutline->fixupExtern(mode);
         setOutline(glyphOutline);
@@ -497,7 +498,7 @@ void QZYNffCharacter::saveOutline()
 void QZYNffCharacter::saveImage()
 {
     QZYNffFont *f = font();
-    if (f && glyphImage && messageState == 0)
+    if (f && glyphImage && messageState == MessageNone)
         f->setImage(fontIndex, glyphIndex(), *glyphImage);
 }
 
@@ -518,7 +519,7 @@ int QZYNffCharacter::revertOutline()
 bool QZYNffCharacter::saveForUndo(QZYNUndoStack<unsigned int> &stack, const QString &caption)
 {
     loadOutline();
-    if (messageState || !glyphOutline)
+    if (messageState != MessageNone || !glyphOutline)
         return false;
     unsigned size = 0;
     glyphOutline->deflate(nullptr, size);
@@ -550,7 +551,7 @@ bool QZYNffCharacter::saveForUndo(QZYNUndoStack<unsigned int> &stack, const QStr
 bool QZYNffCharacter::restoreForUndo(QZYNUndoStack<unsigned int> &stack)
 {
     loadOutline();
-    if (messageState || !glyphOutline)
+    if (messageState != MessageNone || !glyphOutline)
         return false;
     QZYNClipboard &entry = stack.top(gid);
     if (entry.count() == 0)
@@ -580,7 +581,7 @@ bool QZYNffCharacter::restoreForUndo(QZYNUndoStack<unsigned int> &stack)
         kept.anchor = QZYNOutlineSelection::NoAnchor;
         revertOutline();
         loadOutline();
-        if (glyphOutline && messageState == 0)
+        if (glyphOutline && messageState == MessageNone)
             glyphOutline->setSelection(kept);
     } else {
         setOutline(glyphOutline);

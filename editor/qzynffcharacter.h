@@ -78,6 +78,11 @@ public:
         ShowLargeSideBearings = 0x10000000,
         ShowContourNumbers = 0x20000000
     };
+    // The show flags of the glyphs of the layout displays (kern pairs,
+    // positioning and substitution lookups): image, advance box, info line,
+    // anti-aliased gray image and the message figure of a missing glyph.
+    static constexpr int LayoutShowFlags =
+        ShowImage | ShowAdvanceBox | ShowInfo | ShowAntialiased | ShowGray | ShowMessageFigure;
     // The guide-flag word of the settings.
     enum GuideFlag {
         GuideLineShowHori = 0x1,
@@ -128,6 +133,19 @@ public:
         RoleMessage
     };
 
+    // What is shown in place of the glyph (messageState): nothing but the
+    // glyph itself, or the placeholder figure with messages[state - 1].
+    enum MessageState {
+        MessageNone = 0,
+        MessageNoFont = 1,
+        MessageNoGlyph = 2,
+        // The glyph id (%1 of its message) is not in the font.
+        MessageNotInFont = 3,
+        // Its metrics or outline do not load (%1 is the glyph id).
+        MessageLoadFailed = 4,
+        MessageCount = 4
+    };
+
     struct AnchorPoint
     {
         int x = 0, y = 0;
@@ -165,7 +183,7 @@ public:
 
     // ---- virtual operations, in slot order
     virtual void setFontInfo(QZYNffFile *file, unsigned fontIndex);
-    virtual void setCharInfo(unsigned gid);
+    virtual void setCharInfo(ZYNGlyphNumber gid);
     virtual void setImage(QZYNImage *image);
     virtual void setOutline(QZYNOutline *outline);
     virtual void saveImage();
@@ -280,7 +298,8 @@ public:
     double unitsPerEm = 1000, ascender = 500, descender = -200, typoAscender = 500, typoDescender = -200,
            winAscent = 500, winDescent = 200, fontXMin = 0, fontYMin = -250, fontXMax = 1000, fontYMax = 750;
     int fontFlags = 0;
-    unsigned gid = NoIndex;
+    // The shown glyph by its id (NoIndex: none); glyphIndex() is its index.
+    ZYNGlyphNumber gid = NoIndex;
     double lsb = 0, rsb = 0, tsb = 0, bsb = 0, xMin = 0, yMin = 0, xMax = 0, yMax = 0;
     QZYNOutline *glyphOutline = nullptr;
     QZYNImage *glyphImage = nullptr;
@@ -288,18 +307,18 @@ public:
     SupData *supData = nullptr;
     std::vector<AnchorPoint> anchors;
     double xPlacement = 0, yPlacement = 0, xAdvance = 0, yAdvance = 0;
-    int messageState = 1;
-    QString messages[4];
+    int messageState = MessageNoFont;
+    QString messages[MessageCount];
     QZYNffFont *fontInterface = nullptr;
     // Load the outline as saved in the font, without its edits (the font's
-    // loadOutline gets flag 8).
+    // loadOutline gets QZYNffFont::LoadSaved).
     bool loadSavedOutline = false;
 
 protected:
     // The font interface while the bound file lives.
     QZYNffFont *font() const;
     // The glyph index of the shown glyph (NoIndex without font or glyph).
-    unsigned glyphIndex() const;
+    ZYNGlyphIndex glyphIndex() const;
     // The pixel size of one axis for loading; the fallback to the units per
     // em only for outlines.
     int loadPixelSize(int given, double viewSize, double logPerPixel, bool fallback) const;

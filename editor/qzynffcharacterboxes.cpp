@@ -168,7 +168,7 @@ QRectF QZYNffCharacter::AnchorRect() const
 QRectF QZYNffCharacter::SelectionBox()
 {
     loadOutline();
-    if (messageState != 0 || !glyphOutline)
+    if (messageState != MessageNone || !glyphOutline)
         return QRectF();
     QZYNOutlineSelection &sel = glyphOutline->selection;
     if (sel.isEmpty() && sel.mode <= QZYNOutlineSelection::SelGroup)

@@ -85,7 +85,7 @@ QZYNOutline *QZYNffCharacterFunction::itemOutline() const
     if (!item)
         return nullptr;
     item->loadOutline();
-    return item->messageState == 0 ? item->glyphOutline : nullptr;
+    return item->messageState == QZYNffCharacter::MessageNone ? item->glyphOutline : nullptr;
 }
 
 bool QZYNffCharacterFunction::getGlyphInfo(QZYNffFont **font, unsigned *fontIndex, unsigned *gid,
@@ -411,7 +411,7 @@ bool QZYNffCharacterFunction::beginEditImage(QZYNImage **image, const QString &)
         return false;
     if (image) {
         item->loadImage();
-        *image = item->messageState == 0 ? item->glyphImage : nullptr;
+        *image = item->messageState == QZYNffCharacter::MessageNone ? item->glyphImage : nullptr;
     }
     return true;
 }
@@ -423,7 +423,7 @@ QZYNImage *QZYNffCharacterFunction::continueEditImage(QZYNImage *image)
     item->setImage(image);
     item->continueEdit();
     item->loadImage();
-    return item->messageState == 0 ? item->glyphImage : nullptr;
+    return item->messageState == QZYNffCharacter::MessageNone ? item->glyphImage : nullptr;
 }
 
 void QZYNffCharacterFunction::endEditImage(QZYNImage *image)

@@ -70,7 +70,7 @@ const QPen &QZYNffCharacter::getPen(DrawRole role)
         r = RoleDefault;
     int index = RoleColors[r];
     if (r == RoleMessage)
-        index = messageState == 4 ? QZYNCharSettings::ColErrorText : QZYNCharSettings::ColWarnText;
+        index = messageState == MessageLoadFailed ? QZYNCharSettings::ColErrorText : QZYNCharSettings::ColWarnText;
     QColor color = settings.color(index);
     if (settings.showflags() & ShowBlack)
         color = Qt::black;
@@ -86,10 +86,10 @@ const QBrush &QZYNffCharacter::getBrush(DrawRole role)
         if (stateFlags & Selected) {
             const QPalette p;
             drawBrush = p.brush(p.currentColorGroup(), QPalette::HighlightedText);
-        } else if (messageState == 0) {
+        } else if (messageState == MessageNone) {
             drawBrush = QBrush(settings.color(QZYNCharSettings::ColImage));
         } else {
-            QColor c = settings.color(messageState <= 3 ? QZYNCharSettings::ColWarnText
+            QColor c = settings.color(messageState <= MessageNotInFont ? QZYNCharSettings::ColWarnText
                                                         : QZYNCharSettings::ColErrorText);
             if (settings.showflags() & ShowBlack)
                 c = Qt::black;
@@ -150,11 +150,11 @@ void QZYNffCharacter::DrawChar(QPainter *painter, const QPalette &pal, const QPi
     const int show = settings.showflags();
     bool a = (show & ShowAntialiased) && !FastDisplayMode;
     // 5.
-    if (messageState == 1 || messageState == 2) {
+    if (messageState == MessageNoFont || messageState == MessageNoGlyph) {
         DrawMessage(painter, messages[messageState - 1]);
-    } else if (messageState == 3 || messageState == 4) {
+    } else if (messageState == MessageNotInFont || messageState == MessageLoadFailed) {
         DrawMessage(painter, messages[messageState - 1].arg(gid));
-    } else if (messageState == 0) {
+    } else if (messageState == MessageNone) {
         // 6. The glyph.
         if (glyphOutline && (show & ShowFilled)) {
             setAntialiasing(painter, a);
@@ -267,7 +267,7 @@ void QZYNffCharacter::DrawCharPath(QPainter *painter)
     const int show = settings.showflags();
     QPen pen(Qt::NoPen);
     QBrush brush(Qt::NoBrush);
-    if (messageState == 0) {
+    if (messageState == MessageNone) {
         if (show & ShowOutline)
             pen = getPen(RoleOutline);
         if (show & ShowImage)

@@ -50,7 +50,7 @@ QZYNffFuncChannelize::QZYNffFuncChannelize(QZYNffCharacterItem *item, QZYNGraphi
 {
     current = defaults();
     m_reference = defaults();
-    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "Channelize")), QZYNIcon("kanal"), 76,
+    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "Channelize")), QZYNIcon("kanal"), QZYNShortcut::ToolChannelize,
                           QStringList(fn(QT_TRANSLATE_NOOP("FN", "&Tools"))), fn(QT_TRANSLATE_NOOP("FN", "Tools")),
                           QStringLiteral("Transformation Actions"), QZYNOutlineSelection::SelNone,
                           QZYNOutlineSelection::SelChar);

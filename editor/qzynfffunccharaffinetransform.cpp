@@ -72,10 +72,10 @@ QZYNOutlineSelection::SelMode QZYNffFuncCharAffineTransform::minimumSelMode(int 
 void QZYNffFuncCharAffineTransform::updateShortcuts()
 {
     // Entry 48 (Scale Intelligent) goes to the empty slot: no action takes it.
-    uShortcuts.updateAST(m_scale, 47);
-    uShortcuts.updateAST(m_scaleIntelligent, 48);
-    uShortcuts.updateAST(m_rotate, 49);
-    uShortcuts.updateAST(m_affine, 50);
+    uShortcuts.updateAST(m_scale, QZYNShortcut::ToolScale);
+    uShortcuts.updateAST(m_scaleIntelligent, QZYNShortcut::ToolScaleI);
+    uShortcuts.updateAST(m_rotate, QZYNShortcut::ToolRotate);
+    uShortcuts.updateAST(m_affine, QZYNShortcut::ToolAffine);
 }
 
 void QZYNffFuncCharAffineTransform::updateEditor(bool remove)

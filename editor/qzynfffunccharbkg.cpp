@@ -114,10 +114,10 @@ QZYNffFuncCharBkg::QZYNffFuncCharBkg(QZYNffCharacterItem *item, QZYNGraphicsEdit
 {
     uclInit(&m_frgList);
     uclInit(&m_bkgList);
-    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "Background Glyph")), QZYNIcon("background"), 75,
-                          QStringList(fn(QT_TRANSLATE_NOOP("FN", "&Tools"))), fn(QT_TRANSLATE_NOOP("FN", "Tools")),
-                          QStringLiteral("Transformation Actions"), QZYNOutlineSelection::SelNone,
-                          QZYNOutlineSelection::SelChar);
+    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "Background Glyph")), QZYNIcon("background"),
+                          QZYNShortcut::ToolBackground, QStringList(fn(QT_TRANSLATE_NOOP("FN", "&Tools"))),
+                          fn(QT_TRANSLATE_NOOP("FN", "Tools")), QStringLiteral("Transformation Actions"),
+                          QZYNOutlineSelection::SelNone, QZYNOutlineSelection::SelChar);
     init_bkg_parameter(current);
     m_swap = updateFunctionAction(this, fn(QT_TRANSLATE_NOOP("FN", "Swap Background")), SLOT(swap()), Disabled,
                                   false, true);
@@ -166,7 +166,7 @@ void QZYNffFuncCharBkg::updateShortcuts()
 {
     QZYNffFuncCharSimpleTool::updateShortcuts();
     if (m_swap)
-        uShortcuts.updateAST(m_swap, 43);
+        uShortcuts.updateAST(m_swap, QZYNShortcut::CharBkgSwap);
 }
 
 void QZYNffFuncCharBkg::updateActivities()

@@ -58,7 +58,7 @@ QZYNffFuncCharCn::QZYNffFuncCharCn(QZYNffCharacterItem *item, QZYNGraphicsEditor
 {
     current = defaults();
     m_reference = defaults();
-    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "Contouring")), QZYNIcon("cn"), 54,
+    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "Contouring")), QZYNIcon("cn"), QZYNShortcut::ToolCn,
                           QStringList(fn(QT_TRANSLATE_NOOP("FN", "&Tools"))), fn(QT_TRANSLATE_NOOP("FN", "Tools")),
                           QStringLiteral("Transformation Actions"), QZYNOutlineSelection::SelContour,
                           QZYNOutlineSelection::SelChar);

@@ -36,10 +36,10 @@ QZYNffFuncCharConstruct::QZYNffFuncCharConstruct(QZYNffCharacterItem *item, QZYN
                                                  QObject *parent)
     : QZYNffFuncCharParDockTool(item, scene, parent)
 {
-    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "Construction")), QZYNIcon("construction"), 67,
-                          QStringList(fn(QT_TRANSLATE_NOOP("FN", "&Tools"))), fn(QT_TRANSLATE_NOOP("FN", "Tools")),
-                          QStringLiteral("Transformation Actions"), QZYNOutlineSelection::SelNone,
-                          QZYNOutlineSelection::SelChar);
+    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "Construction")), QZYNIcon("construction"),
+                          QZYNShortcut::ToolConstruct, QStringList(fn(QT_TRANSLATE_NOOP("FN", "&Tools"))),
+                          fn(QT_TRANSLATE_NOOP("FN", "Tools")), QStringLiteral("Transformation Actions"),
+                          QZYNOutlineSelection::SelNone, QZYNOutlineSelection::SelChar);
     ConstructParamInit(&current);
     current.x_equal_y = 0;
 }

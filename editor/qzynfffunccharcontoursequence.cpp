@@ -37,10 +37,10 @@ QZYNffFuncCharContourSequence::QZYNffFuncCharContourSequence(QZYNffCharacterItem
                                                              QZYNGraphicsEditorScene *scene, QObject *parent)
     : QZYNffFuncCharParDockTool(item, scene, parent)
 {
-    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "Sequence of Points / Contours")), QZYNIcon("resequence"), 62,
-                          QStringList(fn(QT_TRANSLATE_NOOP("FN", "&Tools"))), fn(QT_TRANSLATE_NOOP("FN", "Tools")),
-                          QStringLiteral("Transformation Actions"), QZYNOutlineSelection::SelNone,
-                          QZYNOutlineSelection::SelChar);
+    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "Sequence of Points / Contours")), QZYNIcon("resequence"),
+                          QZYNShortcut::ToolSequenceOfPoints, QStringList(fn(QT_TRANSLATE_NOOP("FN", "&Tools"))),
+                          fn(QT_TRANSLATE_NOOP("FN", "Tools")), QStringLiteral("Transformation Actions"),
+                          QZYNOutlineSelection::SelNone, QZYNOutlineSelection::SelChar);
     current = MoveToEnd | ByClick;
     // The click subscription follows the selection mode too.
     connect(this, SIGNAL(executableChanged(int)), this, SLOT(updateActivities()));

@@ -23,7 +23,7 @@ QString fn(const char *text)
 QZYNffFuncCharCrop::QZYNffFuncCharCrop(QZYNffCharacterItem *item, QZYNGraphicsEditorScene *scene, QObject *parent)
     : QZYNffFuncCharParDockTool(item, scene, parent)
 {
-    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "Crop")), QZYNIcon("crop"), 77,
+    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "Crop")), QZYNIcon("crop"), QZYNShortcut::ToolCrop,
                           QStringList(fn(QT_TRANSLATE_NOOP("FN", "&Tools"))), fn(QT_TRANSLATE_NOOP("FN", "Tools")),
                           QStringLiteral("Transformation Actions"), QZYNOutlineSelection::SelNone,
                           QZYNOutlineSelection::SelGroup);

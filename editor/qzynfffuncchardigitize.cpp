@@ -32,7 +32,7 @@ QZYNffFuncCharDigitize::~QZYNffFuncCharDigitize() = default;
 
 void QZYNffFuncCharDigitize::init()
 {
-    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "Digitize")), QZYNIcon("digitize"), 69,
+    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "Digitize")), QZYNIcon("digitize"), QZYNShortcut::ToolDigitize,
                           QStringList(fn(QT_TRANSLATE_NOOP("FN", "&Tools"))), fn(QT_TRANSLATE_NOOP("FN", "Tools")),
                           "Transformation Actions", QZYNOutlineSelection::SelNone, QZYNOutlineSelection::SelChar);
 }

@@ -128,7 +128,7 @@ QZYNffFuncCharTDiscon::QZYNffFuncCharTDiscon(QZYNffCharacterItem *item, QZYNGrap
                                              QObject *parent)
     : QZYNffFuncCharScaledParTool(item, scene, parent)
 {
-    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "T-Disconnector")), QZYNIcon("tdiscon"), 55,
+    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "T-Disconnector")), QZYNIcon("tdiscon"), QZYNShortcut::ToolTDiscon,
                           QStringList(fn(QT_TRANSLATE_NOOP("FN", "&Tools"))), fn(QT_TRANSLATE_NOOP("FN", "Tools")),
                           QStringLiteral("Transformation Actions"), QZYNOutlineSelection::SelNone,
                           QZYNOutlineSelection::SelPoint);
@@ -213,7 +213,7 @@ QZYNffFuncCharXDiscon::QZYNffFuncCharXDiscon(QZYNffCharacterItem *item, QZYNGrap
                                              QObject *parent)
     : QZYNffFuncCharParDockTool(item, scene, parent)
 {
-    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "X-Disconnector")), QZYNIcon("xdiscon"), 56,
+    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "X-Disconnector")), QZYNIcon("xdiscon"), QZYNShortcut::ToolXDiscon,
                           QStringList(fn(QT_TRANSLATE_NOOP("FN", "&Tools"))), fn(QT_TRANSLATE_NOOP("FN", "Tools")),
                           QStringLiteral("Transformation Actions"), QZYNOutlineSelection::SelNone,
                           QZYNOutlineSelection::SelPoint);
@@ -284,7 +284,7 @@ QZYNffFuncCharIDiscon::QZYNffFuncCharIDiscon(QZYNffCharacterItem *item, QZYNGrap
                                              QObject *parent)
     : QZYNffFuncCharScaledParTool(item, scene, parent)
 {
-    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "I-Disconnector")), QZYNIcon("idiscon"), 57,
+    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "I-Disconnector")), QZYNIcon("idiscon"), QZYNShortcut::ToolIDiscon,
                           QStringList(fn(QT_TRANSLATE_NOOP("FN", "&Tools"))), fn(QT_TRANSLATE_NOOP("FN", "Tools")),
                           QStringLiteral("Transformation Actions"), QZYNOutlineSelection::SelNone,
                           QZYNOutlineSelection::SelPoint);

@@ -38,7 +38,7 @@ QZYNffFuncCharDup::~QZYNffFuncCharDup() = default;
 
 void QZYNffFuncCharDup::updateShortcuts()
 {
-    uShortcuts.updateAST(m_action, 42);
+    uShortcuts.updateAST(m_action, QZYNShortcut::CharDup);
 }
 
 void QZYNffFuncCharDup::updateMainWindow(QMainWindow *window, bool remove)

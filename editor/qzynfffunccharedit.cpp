@@ -120,16 +120,16 @@ void QZYNffFuncCharEdit::updateShortcuts()
 {
     if (!m_next)
         return;
-    uShortcuts.updateAST(m_revert, 1);
-    uShortcuts.updateAST(m_undo, 2);
-    uShortcuts.updateAST(m_redo, 3);
-    uShortcuts.updateAST(m_delete, 4);
-    uShortcuts.updateAST(m_cut, 5);
-    uShortcuts.updateAST(m_copy, 6);
-    uShortcuts.updateAST(m_paste, 7);
-    uShortcuts.updateAST(m_pasteShift, 8);
-    uShortcuts.updateAST(m_previous, 10);
-    uShortcuts.updateAST(m_next, 11);
+    uShortcuts.updateAST(m_revert, QZYNShortcut::Revert);
+    uShortcuts.updateAST(m_undo, QZYNShortcut::Undo);
+    uShortcuts.updateAST(m_redo, QZYNShortcut::Redo);
+    uShortcuts.updateAST(m_delete, QZYNShortcut::Delete);
+    uShortcuts.updateAST(m_cut, QZYNShortcut::Cut);
+    uShortcuts.updateAST(m_copy, QZYNShortcut::Copy);
+    uShortcuts.updateAST(m_paste, QZYNShortcut::Paste);
+    uShortcuts.updateAST(m_pasteShift, QZYNShortcut::ShiftPaste);
+    uShortcuts.updateAST(m_previous, QZYNShortcut::Previous);
+    uShortcuts.updateAST(m_next, QZYNShortcut::Next);
 }
 
 void QZYNffFuncCharEdit::updateMainWindow(QMainWindow *window, bool remove)

@@ -50,9 +50,9 @@ QZYNffFuncCharEncoding::~QZYNffFuncCharEncoding() = default;
 
 void QZYNffFuncCharEncoding::updateShortcuts()
 {
-    uShortcuts.updateAS(m_decimal, 32);
-    uShortcuts.updateAS(m_hexadecimal, 33);
-    uShortcuts.updateAS(m_composite, 34);
+    uShortcuts.updateAS(m_decimal, QZYNShortcut::NumberDec);
+    uShortcuts.updateAS(m_hexadecimal, QZYNShortcut::NumberHex);
+    uShortcuts.updateAS(m_composite, QZYNShortcut::NumberCmp);
 }
 
 void QZYNffFuncCharEncoding::updateMainWindow(QMainWindow *window, bool remove)

@@ -35,7 +35,7 @@ void QZYNffFuncCharFitInView::init()
 void QZYNffFuncCharFitInView::updateShortcuts()
 {
     if (m_reset)
-        uShortcuts.updateAST(m_reset, 17);
+        uShortcuts.updateAST(m_reset, QZYNShortcut::ResetDisplay);
 }
 
 void QZYNffFuncCharFitInView::updateMainWindow(QMainWindow *window, bool remove)

@@ -35,7 +35,7 @@ const char *const modeCaptions[] = {
 QZYNffFuncCharFold::QZYNffFuncCharFold(QZYNffCharacterItem *item, QZYNGraphicsEditorScene *scene, QObject *parent)
     : QZYNffFuncCharParDockTool(item, scene, parent)
 {
-    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "Mirror and Fold")), QZYNIcon("mirror"), 52,
+    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "Mirror and Fold")), QZYNIcon("mirror"), QZYNShortcut::ToolFold,
                           QStringList(fn(QT_TRANSLATE_NOOP("FN", "&Tools"))), fn(QT_TRANSLATE_NOOP("FN", "Tools")),
                           QStringLiteral("Transformation Actions"), QZYNOutlineSelection::SelContour,
                           QZYNOutlineSelection::SelChar);

@@ -27,10 +27,10 @@ QZYNffFuncCharHinting::QZYNffFuncCharHinting(QZYNffCharacterItem *item, QZYNGrap
                                              QObject *parent)
     : QZYNffFuncCharDockTool<QZYNffHintingWidget>(item, scene, parent)
 {
-    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "Character Hinting")), QZYNIcon("hinting"), 65,
-                          QStringList(fn(QT_TRANSLATE_NOOP("FN", "&Tools"))), fn(QT_TRANSLATE_NOOP("FN", "Tools")),
-                          QStringLiteral("Transformation Actions"), QZYNOutlineSelection::SelNone,
-                          QZYNOutlineSelection::SelChar);
+    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "Character Hinting")), QZYNIcon("hinting"),
+                          QZYNShortcut::ToolHinting, QStringList(fn(QT_TRANSLATE_NOOP("FN", "&Tools"))),
+                          fn(QT_TRANSLATE_NOOP("FN", "Tools")), QStringLiteral("Transformation Actions"),
+                          QZYNOutlineSelection::SelNone, QZYNOutlineSelection::SelChar);
 }
 
 QZYNffFuncCharHinting::~QZYNffFuncCharHinting() = default;

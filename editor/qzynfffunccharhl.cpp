@@ -22,7 +22,7 @@ QString fn(const char *text)
 QZYNffFuncCharHl::QZYNffFuncCharHl(QZYNffCharacterItem *item, QZYNGraphicsEditorScene *scene, QObject *parent)
     : QZYNffFuncCharParDockTool(item, scene, parent)
 {
-    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "Hidden Lines")), QZYNIcon("hl"), 53,
+    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "Hidden Lines")), QZYNIcon("hl"), QZYNShortcut::ToolHl,
                           QStringList(fn(QT_TRANSLATE_NOOP("FN", "&Tools"))), fn(QT_TRANSLATE_NOOP("FN", "Tools")),
                           QStringLiteral("Transformation Actions"), QZYNOutlineSelection::SelContour,
                           QZYNOutlineSelection::SelChar);

@@ -72,7 +72,7 @@ QZYNffFuncCharImprove::QZYNffFuncCharImprove(QZYNffCharacterItem *item, QZYNGrap
 {
     ImproveParamInit(&current);
     ImproveParamInit(&m_reference);
-    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "Improve ...")), QZYNIcon("improve"), 58,
+    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "Improve ...")), QZYNIcon("improve"), QZYNShortcut::ToolImprove,
                           QStringList(fn(QT_TRANSLATE_NOOP("FN", "&Tools"))), fn(QT_TRANSLATE_NOOP("FN", "Tools")),
                           QStringLiteral("Transformation Actions"), QZYNOutlineSelection::SelNone,
                           QZYNOutlineSelection::SelChar);

@@ -24,7 +24,7 @@ QZYNffFuncCharItalic::QZYNffFuncCharItalic(QZYNffCharacterItem *item, QZYNGraphi
                                            QObject *parent)
     : QZYNffFuncCharParDockTool(item, scene, parent)
 {
-    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "Italization")), QZYNIcon("italic"), 51,
+    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "Italization")), QZYNIcon("italic"), QZYNShortcut::ToolItalic,
                           QStringList(fn(QT_TRANSLATE_NOOP("FN", "&Tools"))), fn(QT_TRANSLATE_NOOP("FN", "Tools")),
                           QStringLiteral("Transformation Actions"), QZYNOutlineSelection::SelContour,
                           QZYNOutlineSelection::SelChar);

@@ -39,7 +39,7 @@ QZYNffFuncCharMeasure::QZYNffFuncCharMeasure(QZYNffCharacterItem *item, QZYNGrap
                                              QObject *parent)
     : QZYNffFuncCharParDockTool(item, scene, parent)
 {
-    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "Measure")), QZYNIcon("ruler"), 46,
+    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "Measure")), QZYNIcon("ruler"), QZYNShortcut::ToolMeasure,
                           QStringList(fn(QT_TRANSLATE_NOOP("FN", "&Tools"))), fn(QT_TRANSLATE_NOOP("FN", "Tools")),
                           QStringLiteral("Transformation Actions"), QZYNOutlineSelection::SelNone,
                           QZYNOutlineSelection::SelChar);

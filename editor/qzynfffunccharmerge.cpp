@@ -88,7 +88,7 @@ void QZYNffFuncCharMerge::initParameter(QZYNffFuncCharMergeParameter &p)
 QZYNffFuncCharMerge::QZYNffFuncCharMerge(QZYNffCharacterItem *item, QZYNGraphicsEditorScene *scene, QObject *parent)
     : QZYNffFuncCharScaledParTool(item, scene, parent)
 {
-    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "Merge")), QZYNIcon("merge"), 63,
+    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "Merge")), QZYNIcon("merge"), QZYNShortcut::ToolMerge,
                           QStringList(fn(QT_TRANSLATE_NOOP("FN", "&Tools"))), fn(QT_TRANSLATE_NOOP("FN", "Tools")),
                           QStringLiteral("Transformation Actions"), QZYNOutlineSelection::SelNone,
                           QZYNOutlineSelection::SelChar);

@@ -45,8 +45,9 @@ QZYNffFuncCharMetrics::QZYNffFuncCharMetrics(QZYNffCharacterItem *item, QZYNGrap
                                              QObject *parent)
     : QZYNffFuncCharParDockTool(item, scene, parent)
 {
-    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "Character Metrics")), QIcon(), 0, QStringList(), QString(),
-                          QString(), QZYNOutlineSelection::SelNone, QZYNOutlineSelection::SelChar);
+    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "Character Metrics")), QIcon(), QZYNShortcut::NoEntry,
+                          QStringList(), QString(), QString(), QZYNOutlineSelection::SelNone,
+                          QZYNOutlineSelection::SelChar);
     // Always on: the panel is shown for every glyph, the action is never placed.
     if (action) {
         const QSignalBlocker block(action);
@@ -68,7 +69,7 @@ void QZYNffFuncCharMetrics::getCharMetrics(QZYNffCharacter *character, P &p)
                      p))
         return;
     character->loadOutline();
-    if (character->messageState == 0)
+    if (character->messageState == QZYNffCharacter::MessageNone)
         countsOf(character->glyphOutline, p);
 }
 

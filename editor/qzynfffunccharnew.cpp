@@ -29,7 +29,7 @@ QZYNffFuncCharNew::~QZYNffFuncCharNew() = default;
 
 void QZYNffFuncCharNew::updateShortcuts()
 {
-    uShortcuts.updateAST(m_new, 41);
+    uShortcuts.updateAST(m_new, QZYNShortcut::CharNew);
 }
 
 void QZYNffFuncCharNew::updateMainWindow(QMainWindow *window, bool remove)

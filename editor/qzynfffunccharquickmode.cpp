@@ -61,7 +61,7 @@ void QZYNffFuncCharQuickMode::init()
 
 void QZYNffFuncCharQuickMode::updateShortcuts()
 {
-    uShortcuts.updateAST(m_action, 68);
+    uShortcuts.updateAST(m_action, QZYNShortcut::ToolQuickMode);
     if (!m_action)
         return;
     // The mode has no page: its button says what the mouse buttons do.

@@ -27,7 +27,7 @@ QZYNffFuncCharReview::QZYNffFuncCharReview(QZYNffCharacterItem *item, QZYNGraphi
                                            QObject *parent)
     : QZYNffFuncCharDockTool<QZYNffReviewWidget>(item, scene, parent)
 {
-    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "Review Changes")), QZYNIcon("review"), 66,
+    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "Review Changes")), QZYNIcon("review"), QZYNShortcut::ToolReview,
                           QStringList(fn(QT_TRANSLATE_NOOP("FN", "&Tools"))), fn(QT_TRANSLATE_NOOP("FN", "Tools")),
                           QStringLiteral("Transformation Actions"), QZYNOutlineSelection::SelNone,
                           QZYNOutlineSelection::SelChar);

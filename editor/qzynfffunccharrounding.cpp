@@ -46,7 +46,7 @@ QZYNffFuncCharRounding::QZYNffFuncCharRounding(QZYNffCharacterItem *item, QZYNGr
 {
     RoundingParamInit(&current);
     RoundingParamInit(&m_reference);
-    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "Rounding")), QZYNIcon("rounding"), 59,
+    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "Rounding")), QZYNIcon("rounding"), QZYNShortcut::ToolRound,
                           QStringList(fn(QT_TRANSLATE_NOOP("FN", "&Tools"))), fn(QT_TRANSLATE_NOOP("FN", "Tools")),
                           QStringLiteral("Transformation Actions"), QZYNOutlineSelection::SelNone,
                           QZYNOutlineSelection::SelChar);

@@ -82,11 +82,11 @@ void QZYNffFuncCharSelect::updateShortcuts()
 {
     if (!m_selectAll)
         return;
-    uShortcuts.updateAST(m_points, 37);
-    uShortcuts.updateAST(m_contours, 38);
-    uShortcuts.updateAST(m_groups, 39);
-    uShortcuts.updateAST(m_character, 40);
-    uShortcuts.updateAST(m_selectAll, 14);
+    uShortcuts.updateAST(m_points, QZYNShortcut::CharSelectPoint);
+    uShortcuts.updateAST(m_contours, QZYNShortcut::CharSelectContour);
+    uShortcuts.updateAST(m_groups, QZYNShortcut::CharSelectGroup);
+    uShortcuts.updateAST(m_character, QZYNShortcut::CharSelectCharacter);
+    uShortcuts.updateAST(m_selectAll, QZYNShortcut::SelectAll);
 }
 
 void QZYNffFuncCharSelect::updateMainWindow(QMainWindow *window, bool remove)

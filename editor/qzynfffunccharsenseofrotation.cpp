@@ -22,10 +22,10 @@ QZYNffFuncCharSenseOfRotation::QZYNffFuncCharSenseOfRotation(QZYNffCharacterItem
     : QZYNffFuncCharParDockTool(item, scene, parent)
 {
     current = 0;
-    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "Sense of &Rotation")), QZYNIcon("senserotation"), 61,
-                          QStringList(fn(QT_TRANSLATE_NOOP("FN", "&Tools"))), fn(QT_TRANSLATE_NOOP("FN", "Tools")),
-                          QStringLiteral("Transformation Actions"), QZYNOutlineSelection::SelContour,
-                          QZYNOutlineSelection::SelChar);
+    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "Sense of &Rotation")), QZYNIcon("senserotation"),
+                          QZYNShortcut::ToolSenseOfRotation, QStringList(fn(QT_TRANSLATE_NOOP("FN", "&Tools"))),
+                          fn(QT_TRANSLATE_NOOP("FN", "Tools")), QStringLiteral("Transformation Actions"),
+                          QZYNOutlineSelection::SelContour, QZYNOutlineSelection::SelChar);
 }
 
 QZYNffFuncCharSenseOfRotation::~QZYNffFuncCharSenseOfRotation() = default;

@@ -31,29 +31,29 @@ struct DisplayRow
 };
 
 const DisplayRow displayRows[QZYNffFuncCharSetup::DisplayActionCount] = {
-    {QT_TRANSLATE_NOOP("FN", "Image"), 2, 78},
-    {QT_TRANSLATE_NOOP("FN", "Outline"), 3, 79},
-    {QT_TRANSLATE_NOOP("FN", "Points"), 4, 80},
-    {QT_TRANSLATE_NOOP("FN", "Point Indices"), 5, 81},
-    {QT_TRANSLATE_NOOP("FN", "Contour Indices"), 6, 82},
-    {QT_TRANSLATE_NOOP("FN", "Baseline"), 9, 83},
-    {QT_TRANSLATE_NOOP("FN", "hhea asc/dsc"), 10, 84},
-    {QT_TRANSLATE_NOOP("FN", "typo asc/dsc"), 11, 85},
-    {QT_TRANSLATE_NOOP("FN", "win asc/dsc"), 12, 86},
-    {QT_TRANSLATE_NOOP("FN", "Hints"), 23, 93},
-    {QT_TRANSLATE_NOOP("FN", "Winding Fill"), 21, 101},
-    {QT_TRANSLATE_NOOP("FN", "Inflections"), 13, 87},
-    {QT_TRANSLATE_NOOP("FN", "Flat Curves"), 14, 88},
-    {QT_TRANSLATE_NOOP("FN", "V-Stems"), 16, 90},
-    {QT_TRANSLATE_NOOP("FN", "H-Stems"), 15, 89},
-    {QT_TRANSLATE_NOOP("FN", "D-Stems"), 17, 91},
-    {QT_TRANSLATE_NOOP("FN", "C-Stems"), 18, 92},
-    {QT_TRANSLATE_NOOP("FN", "V-Guidelines"), 25, 95},
-    {QT_TRANSLATE_NOOP("FN", "H-Guidelines"), 24, 94},
-    {QT_TRANSLATE_NOOP("FN", "Grid"), 26, 96},
-    {QT_TRANSLATE_NOOP("FN", "G-Guidelines"), 27, 97},
-    {QT_TRANSLATE_NOOP("FN", "Background"), 30, 100},
-    {QT_TRANSLATE_NOOP("FN", "2nd Options"), QZYNCharSettingsMediator::SecondaryProperty, 102},
+    {QT_TRANSLATE_NOOP("FN", "Image"), 2, QZYNShortcut::OptImage},
+    {QT_TRANSLATE_NOOP("FN", "Outline"), 3, QZYNShortcut::OptOutline},
+    {QT_TRANSLATE_NOOP("FN", "Points"), 4, QZYNShortcut::OptPoints},
+    {QT_TRANSLATE_NOOP("FN", "Point Indices"), 5, QZYNShortcut::OptIndices},
+    {QT_TRANSLATE_NOOP("FN", "Contour Indices"), 6, QZYNShortcut::OptIndiCnt},
+    {QT_TRANSLATE_NOOP("FN", "Baseline"), 9, QZYNShortcut::OptBaseline},
+    {QT_TRANSLATE_NOOP("FN", "hhea asc/dsc"), 10, QZYNShortcut::OptHheaAscDsc},
+    {QT_TRANSLATE_NOOP("FN", "typo asc/dsc"), 11, QZYNShortcut::OptTypoAscDsc},
+    {QT_TRANSLATE_NOOP("FN", "win asc/dsc"), 12, QZYNShortcut::OptWinAscDsc},
+    {QT_TRANSLATE_NOOP("FN", "Hints"), 23, QZYNShortcut::OptHints},
+    {QT_TRANSLATE_NOOP("FN", "Winding Fill"), 21, QZYNShortcut::OptWindingFill},
+    {QT_TRANSLATE_NOOP("FN", "Inflections"), 13, QZYNShortcut::OptInflections},
+    {QT_TRANSLATE_NOOP("FN", "Flat Curves"), 14, QZYNShortcut::OptFlatCurves},
+    {QT_TRANSLATE_NOOP("FN", "V-Stems"), 16, QZYNShortcut::OptStemsV},
+    {QT_TRANSLATE_NOOP("FN", "H-Stems"), 15, QZYNShortcut::OptStemsH},
+    {QT_TRANSLATE_NOOP("FN", "D-Stems"), 17, QZYNShortcut::OptStemsD},
+    {QT_TRANSLATE_NOOP("FN", "C-Stems"), 18, QZYNShortcut::OptStemsC},
+    {QT_TRANSLATE_NOOP("FN", "V-Guidelines"), 25, QZYNShortcut::OptGuidelinesV},
+    {QT_TRANSLATE_NOOP("FN", "H-Guidelines"), 24, QZYNShortcut::OptGuidelinesH},
+    {QT_TRANSLATE_NOOP("FN", "Grid"), 26, QZYNShortcut::OptGrid},
+    {QT_TRANSLATE_NOOP("FN", "G-Guidelines"), 27, QZYNShortcut::OptGuidelinesC},
+    {QT_TRANSLATE_NOOP("FN", "Background"), 30, QZYNShortcut::OptBackground},
+    {QT_TRANSLATE_NOOP("FN", "2nd Options"), QZYNCharSettingsMediator::SecondaryProperty, QZYNShortcut::Secondary},
 };
 
 const char *const ProfilesKey = "/tool/gedt/frg";
@@ -101,10 +101,10 @@ void QZYNffFuncCharSetup::updateShortcuts()
 {
     for (int i = 0; i < m_display.size(); ++i)
         uShortcuts.updateAS(m_display.at(i), displayRows[i].shortcut);
-    uShortcuts.updateAST(m_save, 29);
-    uShortcuts.updateAST(m_preferences, 21);
-    uShortcuts.updateAST(m_messages, 22);
-    uShortcuts.updateAST(m_clipboard, 23);
+    uShortcuts.updateAST(m_save, QZYNShortcut::FileSave);
+    uShortcuts.updateAST(m_preferences, QZYNShortcut::AppPrefs);
+    uShortcuts.updateAST(m_messages, QZYNShortcut::AppLog);
+    uShortcuts.updateAST(m_clipboard, QZYNShortcut::AppClip);
 }
 
 void QZYNffFuncCharSetup::updateMainWindow(QMainWindow *window, bool remove)

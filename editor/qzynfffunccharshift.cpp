@@ -70,8 +70,8 @@ void QZYNffFuncCharShift::updateShortcuts()
 {
     if (!m_shift)
         return;
-    uShortcuts.updateAST(m_shift, 70);
-    uShortcuts.updateAST(m_smooth, 71);
+    uShortcuts.updateAST(m_shift, QZYNShortcut::ToolShift);
+    uShortcuts.updateAST(m_smooth, QZYNShortcut::ToolShiftSmooth);
 }
 
 void QZYNffFuncCharShift::updateEditor(bool remove)

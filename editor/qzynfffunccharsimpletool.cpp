@@ -47,7 +47,7 @@ void QZYNffFuncCharSimpleTool::setFunctionAttributes(const QString &text, const 
 
 void QZYNffFuncCharSimpleTool::updateShortcuts()
 {
-    if (shortcut > 0 && action)
+    if (shortcut > QZYNShortcut::NoEntry && action)
         uShortcuts.updateAST(action, shortcut);
 }
 

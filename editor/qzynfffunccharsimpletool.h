@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "qzynffcharacterfunction.h"
+#include "qzynshortcuts.h"
 
 class QAction;
 class QDockWidget;
@@ -23,6 +24,8 @@ public:
                              QObject *parent = nullptr);
     ~QZYNffFuncCharSimpleTool() override;
 
+    // shortcut: the tool's entry of the shortcut table (QZYNShortcut::Entry),
+    // NoEntry for a tool without keys.
     void setFunctionAttributes(const QString &text, const QIcon &icon, int shortcut, const QStringList &menuPath,
                                const QString &toolBox, const QString &group, SelMode selMin, SelMode selMax);
 

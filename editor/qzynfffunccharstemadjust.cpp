@@ -52,10 +52,10 @@ QZYNffFuncCharStemAdjust::QZYNffFuncCharStemAdjust(QZYNffCharacterItem *item, QZ
                                                    QObject *parent)
     : QZYNffFuncCharScaledParTool(item, scene, parent)
 {
-    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "Stem Adjustment")), QZYNIcon("modify_stems"), 60,
-                          QStringList(fn(QT_TRANSLATE_NOOP("FN", "&Tools"))), fn(QT_TRANSLATE_NOOP("FN", "Tools")),
-                          QStringLiteral("Transformation Actions"), QZYNOutlineSelection::SelNone,
-                          QZYNOutlineSelection::SelChar);
+    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "Stem Adjustment")), QZYNIcon("modify_stems"),
+                          QZYNShortcut::ToolStemAdjust, QStringList(fn(QT_TRANSLATE_NOOP("FN", "&Tools"))),
+                          fn(QT_TRANSLATE_NOOP("FN", "Tools")), QStringLiteral("Transformation Actions"),
+                          QZYNOutlineSelection::SelNone, QZYNOutlineSelection::SelChar);
     init_stem_adjust_parameter(&current);
     init_stem_adjust_parameter(&m_reference);
 }

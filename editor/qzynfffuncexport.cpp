@@ -56,7 +56,7 @@ void QZYNffFuncExport::init()
 
 void QZYNffFuncExport::updateShortcuts()
 {
-    uShortcuts.updateAST(m_export, 19);
+    uShortcuts.updateAST(m_export, QZYNShortcut::Export);
 }
 
 void QZYNffFuncExport::updateMainWindow(QMainWindow *window, bool remove)

@@ -22,10 +22,10 @@ QString fn(const char *text)
 QZYNffFuncGlAdjust::QZYNffFuncGlAdjust(QZYNffCharacterItem *item, QZYNGraphicsEditorScene *scene, QObject *parent)
     : QZYNffFuncCharParDockTool(item, scene, parent)
 {
-    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "Adjust to Guidelines")), QZYNIcon("adjusttoguideline"), 74,
-                          QStringList(fn(QT_TRANSLATE_NOOP("FN", "&Tools"))), fn(QT_TRANSLATE_NOOP("FN", "Tools")),
-                          QStringLiteral("Transformation Actions"), QZYNOutlineSelection::SelPoint,
-                          QZYNOutlineSelection::SelChar);
+    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "Adjust to Guidelines")), QZYNIcon("adjusttoguideline"),
+                          QZYNShortcut::ToolGlAdjust, QStringList(fn(QT_TRANSLATE_NOOP("FN", "&Tools"))),
+                          fn(QT_TRANSLATE_NOOP("FN", "Tools")), QStringLiteral("Transformation Actions"),
+                          QZYNOutlineSelection::SelPoint, QZYNOutlineSelection::SelChar);
     zyngladjustparam_init(&current);
 }
 

@@ -87,7 +87,7 @@ QZYNffFuncGuidelines::QZYNffFuncGuidelines(QZYNffCharacterItem *item, QZYNGraphi
     : QZYNffFuncCharParDockTool(item, scene, parent)
 {
     PClear(m_reference);
-    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "Guidelines")), QZYNIcon("horlines"), 73,
+    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "Guidelines")), QZYNIcon("horlines"), QZYNShortcut::ToolGuidelines,
                           QStringList(fn(QT_TRANSLATE_NOOP("FN", "&Tools"))), fn(QT_TRANSLATE_NOOP("FN", "Tools")),
                           QStringLiteral("Transformation Actions"), QZYNOutlineSelection::SelNone,
                           QZYNOutlineSelection::SelChar);

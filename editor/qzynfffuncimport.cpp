@@ -92,7 +92,7 @@ void QZYNffFuncImport::init()
 
 void QZYNffFuncImport::updateShortcuts()
 {
-    uShortcuts.updateAST(m_import, 18);
+    uShortcuts.updateAST(m_import, QZYNShortcut::Import);
 }
 
 void QZYNffFuncImport::updateMainWindow(QMainWindow *window, bool remove)

@@ -50,7 +50,7 @@ QZYNOutline *loadedOutline(QZYNffCharacter *c)
     if (!c)
         return nullptr;
     c->loadOutline();
-    return c->messageState == 0 ? c->glyphOutline : nullptr;
+    return c->messageState == QZYNffCharacter::MessageNone ? c->glyphOutline : nullptr;
 }
 
 bool sameRanges(const zynselection<uint32_t> &a, const zynselection<uint32_t> &b)
@@ -94,9 +94,9 @@ QZYNffFuncCharInterpol::QZYNffFuncCharInterpol(QZYNffCharacterItem *item, QZYNGr
     : QZYNffFuncCharParDockTool(item, scene, parent)
 {
     setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "Interpolation")), QIcon(QStringLiteral(":/interpolation.png")),
-                          64, QStringList(fn(QT_TRANSLATE_NOOP("FN", "&Tools"))), fn(QT_TRANSLATE_NOOP("FN", "Tools")),
-                          QStringLiteral("Transformation Actions"), QZYNOutlineSelection::SelNone,
-                          QZYNOutlineSelection::SelChar);
+                          QZYNShortcut::ToolInterpolate, QStringList(fn(QT_TRANSLATE_NOOP("FN", "&Tools"))),
+                          fn(QT_TRANSLATE_NOOP("FN", "Tools")), QStringLiteral("Transformation Actions"),
+                          QZYNOutlineSelection::SelNone, QZYNOutlineSelection::SelChar);
     initParameter(current);
     for (int i = 0; i < 2; ++i)
         connect(&sourceWatch[i], SIGNAL(droppedOwner()), this, SLOT(forgetClosedSources()));

@@ -35,7 +35,7 @@ void QZYNffFuncPrint::init()
 
 void QZYNffFuncPrint::updateShortcuts()
 {
-    uShortcuts.updateAST(m_print, 20);
+    uShortcuts.updateAST(m_print, QZYNShortcut::Print);
 }
 
 void QZYNffFuncPrint::updateMainWindow(QMainWindow *window, bool remove)

@@ -11,8 +11,8 @@
 QZYNffFuncSmf::QZYNffFuncSmf(QZYNffCharacterItem *item, QZYNGraphicsEditorScene *scene, QObject *parent)
     : QZYNffFuncCharParDockTool(item, scene, parent)
 {
-    setFunctionAttributes(QCoreApplication::translate("FN", "SMF"), QIcon(), 0, QStringList(), QString(), QString(),
-                          QZYNOutlineSelection::SelNone, QZYNOutlineSelection::SelChar);
+    setFunctionAttributes(QCoreApplication::translate("FN", "SMF"), QIcon(), QZYNShortcut::NoEntry, QStringList(),
+                          QString(), QString(), QZYNOutlineSelection::SelNone, QZYNOutlineSelection::SelChar);
     PClear(current);
     connect(&uSmf, SIGNAL(prefsChanged()), this, SLOT(readSettings()));
 }

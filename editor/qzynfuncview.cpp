@@ -50,10 +50,10 @@ void QZYNFuncView::init()
 
 void QZYNFuncView::updateShortcuts()
 {
-    uShortcuts.updateAST(m_scroll, 45);
-    uShortcuts.updateAST(m_zoom, 44);
-    uShortcuts.updateAST(m_zoomIn, 15);
-    uShortcuts.updateAST(m_zoomOut, 16);
+    uShortcuts.updateAST(m_scroll, QZYNShortcut::ToolScroll);
+    uShortcuts.updateAST(m_zoom, QZYNShortcut::ToolZoom);
+    uShortcuts.updateAST(m_zoomIn, QZYNShortcut::ZoomIn);
+    uShortcuts.updateAST(m_zoomOut, QZYNShortcut::ZoomOut);
 }
 
 void QZYNFuncView::updateEditor(bool bclean)

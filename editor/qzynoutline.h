@@ -148,7 +148,8 @@ public:
     // Closes an open bracket after a failed edit: buffer and selection go
     // back to what they were at its opening.
     void cancelEditXYKSel();
-    // Fix-up for a target format (0 own files, 1 'CFF ', 2 'glyf').
+    // Fix-up for a target format (RWB_FIXUP_OWN own files, RWB_FIXUP_CFF
+    // 'CFF ', RWB_FIXUP_GLYF 'glyf').
     bool fixupExtern(int target);
     // Whether a contour does not end on its start point (one being
     // digitized); closeOpenContours ends each such contour with a copy of

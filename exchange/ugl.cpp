@@ -1,3 +1,22 @@
+// The glyph store: its entries over the source fonts and the target, the
+// glyphs drawn from them, and the 'glyf'/'loca', 'CFF ' and outline font
+// files written back. Sections, in order, with the calls that start them:
+//   outline kind and size; creation    uglConvertOutline, uglNew, uglAppendFont, uglRangeRemove
+//   component ids; freeing the store   uglRangeDetach, uglRangeAttach, uglVisitComponents, uglFree
+//   accessors; body sizes              uglTargetFid, uglIndexGid, uglIndexRwbData, uglTargetBodysize
+//   character numbers                  uglGlyphEntryZynNumber, uglSort, uglGid2Index, uglGidNew, uglIndexIsTarget
+//   building and inserting             uglExtIntCff, uglExtIntGlyfData, uglInsertCff, uglInsertGlyfData
+//   metrics; glyph bytes of 'glyf'     uglReadLongHorMetrics, uglWriteLongHorMetrics, uglGlyfFontSlice
+//   a 'glyf' write's kept glyphs and what a write refuses
+//                                      uglOutlineUnfit, uglWriteFault, uglIndexGlyfData
+//   glyph outlines                     uglIndexRwbDrawGlyph, uglIndexSetRwb, uglIndexRevertGlyph
+//   glyph information                  uglGlyphName, uglLoadGlyphInfo, uglCffEncodingCompliance
+//   hinting decision                   uglIndexIsHinted, uglIndexAutohint
+//   'glyf' and 'loca' writing          uglWriteGlyfData, uglIntExtGlyfData
+//   'CFF ' writing                     uglGetRwbGlyph, uglWriteCffGlyph, uglWriteCff, uglIntExtCff
+//   statistics; AFM                    uglStatistics, uglHasGlyfComponent, uglAfmSave
+//   outline font files                 uglRwsFontOpen, uglRwsFontWrite, uglRwsFontSave
+
 #include "ugl.h"
 
 #include <algorithm>
@@ -1797,8 +1816,9 @@ int32_t uglIndexGlyfData(UGL *pugl, int32_t index, int writing, const uint8_t **
         pugl->keep->made = true;
     if (editedUnfit(pugl, index, e))
         return UGL_GLYPH_UNFIT;
-    rwb_data *o = autoh ? autohintOutline(pugl, index, 3)
-                        : e->prwb ? rwb_dup(e->prwb) : uglIndexRwbDataAlloc(pugl, index, 3);
+    const int drawn = UGL_DRAW_ANCHORS | UGL_DRAW_SOURCE;
+    rwb_data *o = autoh ? autohintOutline(pugl, index, drawn)
+                        : e->prwb ? rwb_dup(e->prwb) : uglIndexRwbDataAlloc(pugl, index, drawn);
     if (!o)
         return 2;
     int32_t st = 0;
@@ -2029,7 +2049,7 @@ static void drawEntryInto(UGL *pugl, int32_t index, int flags, UGLGlyphEntry *e,
     // from the points' box in 'glyf' fonts and composites).
     if (!st && e->fid && e->fid->type >= UGL_FONT_GLYF && e->fid->type <= UGL_FONT_CFFCID)
         st = rwb_copy_header_hv(o, rwb_zynnum(o), e->aw, rwb_zqtot(o) > 0 ? rwb_xmin(o) : e->lsb, e->ah, e->tsb);
-    if (!st && (flags & 1))
+    if (!st && (flags & UGL_DRAW_ANCHORS))
         st = uglReinsertAnchors(o);
     if (st)
         prepareEmpty(pugl, index, o);
@@ -2038,7 +2058,7 @@ static void drawEntryInto(UGL *pugl, int32_t index, int flags, UGLGlyphEntry *e,
 rwb_data *uglIndexRwbDataAlloc(UGL *pugl, int32_t index, int flags)
 {
     UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
-    if (e && e->prwb && !(flags & 2))
+    if (e && e->prwb && !(flags & UGL_DRAW_SOURCE))
         return e->prwb;
     rwb_data *o = rwb_alloc();
     if (o)
@@ -2983,7 +3003,7 @@ static int32_t uglWriteCffGlyph(UGL *pugl, int32_t index, cffrwMemoryContext *tc
         o = e->prwb;
     bool own = o && o != e->prwb;
     if (!o && (!sctx || uglIndexFontBodysize(pugl, index) != uglTargetBodysize(pugl))) {
-        o = uglIndexRwbDataAlloc(pugl, index, 1);
+        o = uglIndexRwbDataAlloc(pugl, index, UGL_DRAW_ANCHORS);
         own = o != nullptr;
     }
     pugl->windex = index;
@@ -3449,7 +3469,7 @@ int32_t uglIndexRwbDataT1HintsAlloc(UGL *pugl, int32_t index, rwb_data **ppo, Au
     rwb_data *o = nullptr;
     if (!ah)
         st = 1;
-    if (!st && (!(o = autohintOutline(pugl, index, 1)) || dropLoneStartPoints(o) != 0))
+    if (!st && (!(o = autohintOutline(pugl, index, UGL_DRAW_ANCHORS)) || dropLoneStartPoints(o) != 0))
         st = 2;
     const int32_t kh = o ? rwb_kh(o, uglTargetBodysize(pugl)) : 0;
     // The outline as it is written: the hints are found on a copy at body

@@ -314,6 +314,13 @@ int32_t uglCffCharsetCompliance(UGL *pugl);
 
 // ---- outlines and change tracking -------------------------------------------------
 
+// Flags of uglIndexRwbDataAlloc. Without UGL_DRAW_SOURCE an entry's edited
+// outline is handed out as it is (uglIndexRwbDataCheckFree leaves it to the
+// entry); else, and for an unedited entry, the source glyph is drawn into a
+// new buffer in the target's kind and body size. UGL_DRAW_ANCHORS then
+// makes the implied on-curve points of quadratic outlines explicit and
+// marks the smooth points of cubic ones, as the editor wants them.
+enum { UGL_DRAW_ANCHORS = 0x1, UGL_DRAW_SOURCE = 0x2 };
 rwb_data *uglIndexRwbDataAlloc(UGL *pugl, int32_t index, int flags);
 void uglIndexRwbDataCheckFree(const UGL *pugl, int32_t index, rwb_data **pprwb);
 int32_t uglIndexRwbDrawGlyph(UGL *pugl, int32_t index, rwb_data *prwb);

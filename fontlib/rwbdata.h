@@ -390,7 +390,10 @@ rwb_data *rwb_dup(const rwb_data *prwb);
 enum { RWB_COMPARE_ZYNNUM = 0x1, RWB_COMPARE_NO_INSTR = 0x2 };
 int rwb_compare(const rwb_data *prwb1, const rwb_data *prwb2, int imode);
 
-// iformat 0 own font files, 1 'CFF ', 2 'glyf'.
+// The target formats of rwb_fixup_extern: own font files, 'CFF ', 'glyf'.
+enum { RWB_FIXUP_OWN = 0, RWB_FIXUP_CFF = 1, RWB_FIXUP_GLYF = 2 };
+// iformat: one of the RWB_FIXUP_ targets; any other value fixes the
+// header only.
 int32_t rwb_fixup_extern(rwb_data *prwb, int iformat);
 int32_t rwb_fixup_zyn_format(rwb_data *prwb);
 int32_t rwb_fixup_glyf_format(rwb_data *prwb);

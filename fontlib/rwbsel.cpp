@@ -282,9 +282,9 @@ int32_t rwb_fixup_extern(rwb_data *prwb, int iformat)
     int32_t st = rwb_update_charheader(prwb, 0, 0);
     if (st) return st;
     switch (iformat) {
-    case 0: st = rwb_fixup_zyn_format(prwb); break;
-    case 1: st = rwb_fixup_cff_format(prwb); break;
-    case 2: st = rwb_fixup_glyf_format(prwb); break;
+    case RWB_FIXUP_OWN: st = rwb_fixup_zyn_format(prwb); break;
+    case RWB_FIXUP_CFF: st = rwb_fixup_cff_format(prwb); break;
+    case RWB_FIXUP_GLYF: st = rwb_fixup_glyf_format(prwb); break;
     default: break;
     }
     prwb->ista = st;

@@ -1,3 +1,20 @@
+// Text dumps of the font tables, one ttdump<table> function a table, each
+// writing its banner and lines through the shared frame at the top. The
+// AAT/GX tables and the 'glyf' listing have files of their own
+// (ttdumpgx.cpp, ttdumpglyf.cpp). Sections, in order:
+//   dump file, line writer, banners, file header, table directory, fpgm/prep
+//       ttdumpOpen, ttdumpLine, ttdumpBanner, dumpfileheader, ttdumpdir, ttdumpfpgm
+//   shared pieces (notes, table lookup, fixed, tag and date texts)  ttdumpNote, ttdumpFind
+//   head, hhea, hmtx, maxp, loca, vhea, vmtx     ttdumphead ... ttdumpvmtx
+//   name; OS/2, post; hdmx, LTSH, VDMX, gasp, cvt  ttdumpname, ttdumpos2, ttdumppost, ttdumphdmx ...
+//   cmap (formats 0, 2, 4, 6, 12, 14); kern       ttdumpcmap, ttdumpkern
+//   layout common listings (scripts, features, coverage, classes)  dumpScriptListTable
+//   GSUB subtables (single to chained contextual), lookups  dumpSubTableSingle, ttdumpGSUB
+//   GPOS: value records, anchors, devices; single, pair, extension, lookups; attachment;
+//       contextual subtables; drivers and VORG    DumpValueRecord, ttdumpGPOS, ttdumpVORG
+//   whole-font drivers; short 'glyf' listing      ttdumprequired, ttdumpoptional, ttdumpshort
+//   GDEF; BASE; embedded bitmaps (EBLC/EBDT)      ttdumpGDEF, ttdumpBASE, ttdumpEBLC, ttdumpEBDT
+
 #include "ttdump.h"
 
 #include <cstdarg>

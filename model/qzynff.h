@@ -38,6 +38,9 @@ public:
         NoFileName = 0, FileNotExists = 1, NotRegularFile = 2, Unsupported = 3, FeaFile = 4, BeFile = 5,
         ZqFile = 6, QqFile = 7, ScFile = 8, ZbFile = 9, ZzFile = 10, OTFFile = 11, TTCFile = 15
     };
+    // The codes of the sfnt files, OTFFile to TTCFile: both hold 'CFF ' or
+    // 'glyf' outlines.
+    static bool isSfntFormat(int format) { return format >= OTFFile && format <= TTCFile; }
     static bool isAccess(const QString &path, int flags);
     static Format format(const QString &path);
     static bool isFormat(const QString &path, Format format);

@@ -20,7 +20,34 @@ class QZYNOutline;
 class QZYNImage;
 struct abfStem;
 
+// Glyph numbers as the interfaces use them. On its way from a font grid to
+// the saved font one glyph changes form four times, each a plain unsigned
+// (or a ZYNGid) in the signatures:
+// 1. glyph id (gid): the glyph's number in its font, as the user sees and
+//    types it. Font grids and glyph cells (QZYNffCharacter::gid), selectors,
+//    glyph URLs and the layout and kern viewers hold ids. A ZYNGid is the
+//    typed form: a number (UCLNumType), a glyph name (UCLNamType) or none
+//    (UCLNoType); ZYNGlyphNumber is the number of a UCLNumType id.
+// 2. glyph path: the node path of the glyph's record in the file's tree
+//    ("/OTF/glyf/List#12", "/TTC/OTF2/CFF /GlyphInfo#12"), what a grid
+//    hands the main window (takeNode) and a node selection holds;
+//    index2path and path2index convert from and to (font, glyph index).
+// 3. glyph index (ZYNGlyphIndex): the glyph's place in the font's glyph
+//    list and in the glyph store behind it. Every per-glyph call of this
+//    interface (loadMetrics, loadOutline, loadImage, setOutline, setImage,
+//    revertGlyph, glyphChanged ...) takes an index; gid2index and
+//    index2zyngid (index2gid for the plain number) convert, NoIndex is
+//    none.
+// 4. glyph id again: saving writes each store entry under the id it
+//    carries (uglIndexGid) into the target 'glyf' or 'CFF ' table.
+// In an OpenType font as read, id and index are one number below
+// numGlyphs, so a call given one for the other goes unnoticed there: keep
+// the forms apart by these names. A code is something else: a character
+// code of an encoding (a cmap subtable, a CHA column, a variation sequence:
+// UCLCode, CodeGID::code), which the encodings map to glyph ids.
 typedef UCLGid ZYNGid;
+typedef unsigned ZYNGlyphNumber;
+typedef unsigned ZYNGlyphIndex;
 // The code/glyph-id list as the application holds it: a UCL with typed
 // access to its entries.
 struct ZYNCodeGidList : UCL {
@@ -50,6 +77,23 @@ public:
     enum FontNameId { PostScriptName = 0, FullName, FamilyName, WeightName, VersionName, NoticeName, EncodingName,
                       CopyrightName };
 
+    // Flags of loadOutline and loadImage, as the glyph view model passes
+    // them from its show flags.
+    enum LoadFlag {
+        // loadImage: a rendered image where the asked-for embedded bitmap is missing.
+        LoadRenderFallback = 0x1,
+        // Grid-fitted (hinted) rendering.
+        LoadGridFit = 0x2,
+        // A gray (anti-aliased) rendered image, not a black-and-white one.
+        LoadGray = 0x4,
+        // loadOutline: the outline as saved in the font, without its edits.
+        LoadSaved = 0x8,
+        // loadImage: the embedded bitmap of the 'EBLC'/'EBDT' strikes, or
+        // of the 'bloc'/'bdat' ones.
+        LoadEmbeddedBitmap = 0x10000,
+        LoadBlocBitmap = 0x20000
+    };
+
     // The font interface of a file node of a font format (5 to 13 and 15),
     // else null (also for null).
     static QZYNffFont *fontInterface(QZYNffFile *file);
@@ -78,30 +122,32 @@ public:
     virtual bool chaOpen(const QString &path);
     virtual void chaClose();
     virtual ZYNGidFindResult gidFind(const ZYNGid &id, unsigned font);
-    virtual unsigned gid2index(ZYNGid id, unsigned font);
-    virtual ZYNGid index2zyngid(unsigned glyph, unsigned font);
+    virtual ZYNGlyphIndex gid2index(ZYNGid id, unsigned font);
+    virtual ZYNGid index2zyngid(ZYNGlyphIndex glyph, unsigned font);
     virtual QString gid2name(ZYNGid id, unsigned font);
     virtual ZYNGid name2gid(const QString &name, unsigned font);
-    virtual std::string index2path(unsigned font, unsigned glyph);
-    virtual void path2index(const char *path, unsigned &font, unsigned &glyph);
-    virtual bool loadMetrics(unsigned font, unsigned glyph, double *lsb, double *rsb, double *tsb, double *bsb,
-                             double *xMin, double *yMin, double *xMax, double *yMax);
-    virtual QZYNOutline *loadOutline(unsigned font, unsigned glyph, int pixelWidth, int pixelHeight, double xScale,
-                                     double yScale, int loadFlags);
-    virtual QZYNImage *loadImage(unsigned font, unsigned glyph, int pixelWidth, int pixelHeight, int flags);
-    virtual abfStem *loadStemInfo(unsigned font, unsigned glyph);
-    virtual QZYNffNode *pointList(unsigned font, unsigned glyph);
-    virtual int glyphVersionOriginal(unsigned font, unsigned glyph);
-    virtual int glyphVersionCurrent(unsigned font, unsigned glyph);
-    virtual int glyphChanged(unsigned font, unsigned glyph, int direction);
-    virtual int glyphFlags(unsigned font, unsigned glyph);
-    virtual bool setOutline(unsigned font, unsigned glyph, const QZYNOutline &outline);
-    virtual bool setImage(unsigned font, unsigned glyph, const QZYNImage &image);
-    virtual bool setHorizontalMetrics(unsigned font, unsigned glyph, double lsb, double adw);
-    virtual bool setVerticalMetrics(unsigned font, unsigned glyph, double tsb, double adh);
-    virtual bool setGid(unsigned font, unsigned glyph, const ZYNGid &id);
-    virtual bool revertGlyph(unsigned font, unsigned glyph);
-    virtual bool saveGlyph(unsigned font, unsigned glyph);
+    virtual std::string index2path(unsigned font, ZYNGlyphIndex glyph);
+    virtual void path2index(const char *path, unsigned &font, ZYNGlyphIndex &glyph);
+    virtual bool loadMetrics(unsigned font, ZYNGlyphIndex glyph, double *lsb, double *rsb, double *tsb,
+                             double *bsb, double *xMin, double *yMin, double *xMax, double *yMax);
+    // loadFlags: LoadFlag bits.
+    virtual QZYNOutline *loadOutline(unsigned font, ZYNGlyphIndex glyph, int pixelWidth, int pixelHeight,
+                                     double xScale, double yScale, int loadFlags);
+    // flags: LoadFlag bits.
+    virtual QZYNImage *loadImage(unsigned font, ZYNGlyphIndex glyph, int pixelWidth, int pixelHeight, int flags);
+    virtual abfStem *loadStemInfo(unsigned font, ZYNGlyphIndex glyph);
+    virtual QZYNffNode *pointList(unsigned font, ZYNGlyphIndex glyph);
+    virtual int glyphVersionOriginal(unsigned font, ZYNGlyphIndex glyph);
+    virtual int glyphVersionCurrent(unsigned font, ZYNGlyphIndex glyph);
+    virtual int glyphChanged(unsigned font, ZYNGlyphIndex glyph, int direction);
+    virtual int glyphFlags(unsigned font, ZYNGlyphIndex glyph);
+    virtual bool setOutline(unsigned font, ZYNGlyphIndex glyph, const QZYNOutline &outline);
+    virtual bool setImage(unsigned font, ZYNGlyphIndex glyph, const QZYNImage &image);
+    virtual bool setHorizontalMetrics(unsigned font, ZYNGlyphIndex glyph, double lsb, double adw);
+    virtual bool setVerticalMetrics(unsigned font, ZYNGlyphIndex glyph, double tsb, double adh);
+    virtual bool setGid(unsigned font, ZYNGlyphIndex glyph, const ZYNGid &id);
+    virtual bool revertGlyph(unsigned font, ZYNGlyphIndex glyph);
+    virtual bool saveGlyph(unsigned font, ZYNGlyphIndex glyph);
     virtual int numCodeGIDLists(unsigned font);
     virtual int unicodeCodeGIDListIndex(unsigned font);
     virtual QString codeGIDListName(unsigned font, unsigned list);
@@ -114,9 +160,9 @@ public:
     virtual QString encodingName(unsigned font, unsigned encoding);
     virtual bool loadEncoding(unsigned font, unsigned encoding, ZYNCodeGidList &list);
 
-    unsigned index2gid(unsigned glyph, unsigned font);
+    ZYNGlyphNumber index2gid(ZYNGlyphIndex glyph, unsigned font);
     // The name of the glyph with a glyph number (gid2name of its id).
-    QString gid2name(unsigned glyphNumber, unsigned font) { return gid2name(zynGidNumber(glyphNumber), font); }
+    QString gid2name(ZYNGlyphNumber glyphNumber, unsigned font) { return gid2name(zynGidNumber(glyphNumber), font); }
     int gidDisplayMode(unsigned font);
     bool fillGidIdentEncoding(unsigned font, ZYNCodeGidList &list);
     void reduceEncoding(unsigned font, ZYNCodeGidList &list);

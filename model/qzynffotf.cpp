@@ -494,12 +494,12 @@ QZYNImage *QZYNffOTF::loadImage(unsigned font, unsigned glyph, int pixelWidth, i
     QZYNffOTFMainNode *m = mainNode(font);
     if (!m)
         return nullptr;
-    if (flags & 0x30000) {
+    if (flags & (LoadEmbeddedBitmap | LoadBlocBitmap)) {
         const ZYNGid id = index2zyngid(glyph, font);
         const unsigned g = uclGidType(&id) == UCLNumType ? unsigned(uclGidNumber(&id)) : QZYNff::NoIndex;
-        if (QZYNImage *image = m->loadEBImage(g, pixelWidth, pixelHeight, (flags & 0x20000) ? 5 : 1))
+        if (QZYNImage *image = m->loadEBImage(g, pixelWidth, pixelHeight, (flags & LoadBlocBitmap) ? 5 : 1))
             return image;
-        if (!(flags & 1))
+        if (!(flags & LoadRenderFallback))
             return nullptr;
     }
     // An edited glyph has no rendering: the stored file knows only the old one.
@@ -507,7 +507,7 @@ QZYNImage *QZYNffOTF::loadImage(unsigned font, unsigned glyph, int pixelWidth, i
     if (!store || glyph > 0x7FFFFFFFu || !uglIndexIsTarget(store, int32_t(glyph)))
         return nullptr;
     QZYNImage *image = m->loadFTImage(unsigned(uglIndexGid(store, int32_t(glyph))), pixelWidth, pixelHeight,
-                                      flags & 4, flags & 2);
+                                      flags & LoadGray, flags & LoadGridFit);
     // The image stays where FreeType draws it, the outline's frame: the
     // box's left edge at the 'hmtx' side bearing from the origin (moving it
     // back into 'glyf' coordinates put it beside the outline whenever the

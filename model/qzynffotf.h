@@ -107,10 +107,10 @@ public:
     // Side bearing floored, advance rounded half up; false beyond the list.
     bool setHorizontalMetrics(unsigned font, unsigned glyph, double lsb, double adw) override;
     bool setVerticalMetrics(unsigned font, unsigned glyph, double tsb, double adh) override;
-    // Images: the embedded bitmap of kind 1 (flag 0x10000) or 5 (0x20000),
-    // else, or with flag 1 when it is missing, FreeType's rendering of an
-    // unchanged glyph (flags 2 hinted, 4 gray) placed in the glyph's own
-    // coordinates.
+    // Images: the embedded bitmap of kind 1 (LoadEmbeddedBitmap) or 5
+    // (LoadBlocBitmap), else, or with LoadRenderFallback when it is missing,
+    // FreeType's rendering of an unchanged glyph (LoadGridFit hinted,
+    // LoadGray gray) placed in the glyph's own coordinates.
     QZYNImage *loadImage(unsigned font, unsigned glyph, int pixelWidth, int pixelHeight, int flags) override;
     // Stores the image in the strike of its ppem, in the tables that the
     // preference string names ("EBEbdt", "EBBdat", else as "EBAny"); glyph

@@ -1333,11 +1333,12 @@ bool QZYNffOTFMainNode::loadOutline(unsigned glyph, int pixelWidth, int pixelHei
     if (!store)
         return false;
     const int32_t g = int32_t(glyph);
-    const bool source = loadFlags & 8;
+    const bool source = loadFlags & QZYNffFont::LoadSaved;
     if (source ? uglIndexNewIsTarget(store, g) : uglIndexIsTarget(store, g))
-        return ftOutline(unsigned(uglIndexGid(store, g)), pixelWidth, pixelHeight, xScale, yScale, loadFlags & 2,
-                         count, x, y, labels);
-    return uglOutline(glyph, source ? 3 : 1, count, x, y, labels, autohinting);
+        return ftOutline(unsigned(uglIndexGid(store, g)), pixelWidth, pixelHeight, xScale, yScale,
+                         loadFlags & QZYNffFont::LoadGridFit, count, x, y, labels);
+    return uglOutline(glyph, source ? UGL_DRAW_ANCHORS | UGL_DRAW_SOURCE : UGL_DRAW_ANCHORS, count, x, y, labels,
+                      autohinting);
 }
 
 bool QZYNffOTFMainNode::hasComponent(unsigned a, unsigned b)

@@ -148,7 +148,8 @@ public:
     // or marks the tangent points of CFF ones; uglOutline copies the glyph
     // store's outline (mode 1 the edit or the source, 3 the source);
     // loadOutline chooses between FreeType (unchanged glyphs of the font
-    // itself) and the store (load flag 8: the source outline, 2: hinted).
+    // itself) and the store (QZYNffFont::LoadSaved: the source outline,
+    // LoadGridFit: hinted); uglOutline's mode is UGL_DRAW_ flags.
     bool ftXYK(unsigned glyph, int pixelWidth, int pixelHeight, double xScale, double yScale, bool hinted);
     bool ftOutline(unsigned glyph, int pixelWidth, int pixelHeight, double xScale, double yScale, bool hinted,
                    int &count, const float *&x, const float *&y, const short *&labels);

@@ -917,8 +917,9 @@ QString OTFBitmapFunction::importFreeTypeBitmaps(QZYNffFont *font, unsigned font
         const ZYNGid g = gids[k];
         QZYNImage *image = nullptr;
         unsigned glyphIndex = NoIndex;
-        if (uclGidType(&g) != 3 && (glyphIndex = font->gid2index(g, fontIndex)) != NoIndex)
-            image = font->loadImage(fontIndex, glyphIndex, ppemX, ppemY, 3);
+        if (uclGidType(&g) != UCLNoType && (glyphIndex = font->gid2index(g, fontIndex)) != NoIndex)
+            image = font->loadImage(fontIndex, glyphIndex, ppemX, ppemY,
+                                    QZYNffFont::LoadRenderFallback | QZYNffFont::LoadGridFit);
         if (!image) {
             error = tr("unable to render bitmap for glyph %1").arg(numberOf(g));
             break;

@@ -28,7 +28,7 @@ OTFContextualDisplay::OTFContextualDisplay(QWidget *parent, Qt::WindowFlags flag
 {
     setupUi(this);
     settingsIO(QZYNSettings::Read);
-    m_showflags = 0xA400A1;
+    m_showflags = QZYNffCharacter::LayoutShowFlags;
     m_input_color = QColor(255, 0, 0, 192);
     m_applied_color = QColor(0, 128, 32, 192);
     m_failed_color = QColor(255, 0, 0, 192);
@@ -223,7 +223,10 @@ void OTFContextualDisplay::updateGlyphComboBoxes()
 
 int OTFContextualDisplay::glyphFlags()
 {
-    return (m_showflags & ~0x60) | (direction() == QZYN::TopToBottom ? 0x40 : 0x20);
+    // One advance box: the vertical one for vertical text, else the horizontal one.
+    const int boxes = QZYNffCharacter::ShowAdvanceBox | QZYNffCharacter::ShowVerticalBox;
+    return (m_showflags & ~boxes) |
+           (direction() == QZYN::TopToBottom ? QZYNffCharacter::ShowVerticalBox : QZYNffCharacter::ShowAdvanceBox);
 }
 
 void OTFContextualDisplay::updateContextString(int line, int pos, const QColor &color, unsigned gid,

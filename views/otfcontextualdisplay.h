@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "otflookupdisplay.h"
+#include "qzynffcharacter.h"
 #include "ui_otfcontextualdisplay.h"
 
 struct OTFApplySequence;
@@ -84,7 +85,7 @@ private:
     GIDListSequence m_lookahead;
     OTFApplySequence *m_output = nullptr;
     bool m_applied = true;
-    int m_showflags = 0xA400A1;
+    int m_showflags = QZYNffCharacter::LayoutShowFlags;
     QColor m_input_color;
     QColor m_applied_color;
     QColor m_failed_color;

@@ -30,7 +30,7 @@ OTFGPOSDisplay3::OTFGPOSDisplay3(QWidget *parent, Qt::WindowFlags flags) : OTFLo
     settingsIO(QZYNSettings::Read);
     m_hor_radio->hide();
     m_ver_radio->hide();
-    m_showflags = 0xA400A1;
+    m_showflags = QZYNffCharacter::LayoutShowFlags;
     m_unadjusted_color = QColor(255, 0, 0, 192);
     m_adjusted_color = QColor(0, 128, 32, 192);
     connect(m_scrollBar, SIGNAL(valueChanged(int)), this, SLOT(setAdjustment(int)));
@@ -395,7 +395,9 @@ void OTFGPOSDisplay3::drawLines(int glyphs)
     if (!text->beginEditText())
         return;
     const bool vertical = direction() == QZYN::TopToBottom;
-    const int flags = (m_showflags & ~0x60) | (vertical ? 0x40 : 0x20);
+    const int boxes = QZYNffCharacter::ShowAdvanceBox | QZYNffCharacter::ShowVerticalBox;
+    const int flags =
+        (m_showflags & ~boxes) | (vertical ? QZYNffCharacter::ShowVerticalBox : QZYNffCharacter::ShowAdvanceBox);
     const double size = m_ppem_spinbox->value();
     QZYNffFile *file = m_xnode.owner();
     const unsigned fontIndex = QZYNffOTF::fontindex(m_xnode.validate());

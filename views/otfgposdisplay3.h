@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "otflookupdisplay.h"
+#include "qzynffcharacter.h"
 #include "ui_otfgposdisplay3.h"
 
 class OTFGPOSDisplay3 : public OTFLookupDisplay, public Ui::OTFGPOSDisplay3
@@ -81,7 +82,7 @@ private:
     QZYNffXNode m_coverage_xnode;
     QZYNffXNode m_classdef1_xnode;
     QZYNffXNode m_classdef2_xnode;
-    int m_showflags = 0xA400A1;
+    int m_showflags = QZYNffCharacter::LayoutShowFlags;
     QColor m_unadjusted_color;
     QColor m_adjusted_color;
 };

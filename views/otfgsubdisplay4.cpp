@@ -1,5 +1,6 @@
 #include "otfgsubdisplay4.h"
 
+#include "qzynffcharacter.h"
 #include "qzynffitemtext.h"
 #include "qzynffnode.h"
 #include "qzynffotf.h"
@@ -12,7 +13,7 @@ OTFGSUBDisplay4::OTFGSUBDisplay4(QWidget *parent, Qt::WindowFlags flags) : OTFLo
 {
     setupUi(this);
     settingsIO(QZYNSettings::Read);
-    m_showFlags = 0xA400A1;
+    m_showFlags = QZYNffCharacter::LayoutShowFlags;
     m_inputColor = QColor(255, 0, 0, 192);
     m_outputColor = QColor(0, 128, 32, 192);
     m_currentSubstitution = -1;

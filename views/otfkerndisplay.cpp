@@ -14,7 +14,7 @@ OTFKernDisplay::OTFKernDisplay(QWidget *parent, Qt::WindowFlags flags)
 {
     setupUi(this);
     settingsIO(QZYNSettings::Read);
-    m_showFlags = 0xA400A1;
+    m_showFlags = QZYNffCharacter::LayoutShowFlags;
     setOTF(nullptr, 0);
     connect(m_ttc_combo, SIGNAL(activated(int)), this, SLOT(setFontIndex(int)));
     connect(m_subtable_combo, SIGNAL(activated(int)), this, SLOT(setSubtableIndex(int)));
@@ -141,7 +141,8 @@ void OTFKernDisplay::updateTextView()
         const QZYNffItemText::Index index(it.line, it.glyph, -1);
         if (!text->beginEditGlyph(index))
             continue;
-        const int flags = it.box ? (m_showFlags | 0xA0) : (m_showFlags & ~0xA0);
+        const int boxInfo = QZYNffCharacter::ShowAdvanceBox | QZYNffCharacter::ShowInfo;
+        const int flags = it.box ? (m_showFlags | boxInfo) : (m_showFlags & ~boxInfo);
         text->editGlyph(index, file, font, it.gid, size, size, 0, 0, it.advance, 0, flags, it.colour, it.z);
         text->endEditGlyph(index);
     }

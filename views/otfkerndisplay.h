@@ -5,6 +5,7 @@
 // two right-hand glyphs.
 #pragma once
 #include "otfdisplay.h"
+#include "qzynffcharacter.h"
 #include "qzynffxnode.h"
 #include "ui_otfkerndisplay.h"
 
@@ -37,5 +38,5 @@ private:
 
     QZYNffXNode m_subtables;
     QZYNffXNode m_pairs;
-    int m_showFlags = 0xA400A1;
+    int m_showFlags = QZYNffCharacter::LayoutShowFlags;
 };

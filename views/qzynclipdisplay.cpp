@@ -19,9 +19,6 @@
 
 namespace {
 
-// The entry of the shortcut table that holds the Paste keys.
-const int PasteEntry = 7;
-
 QZYNClipRing *ring()
 {
     QZYNApplication *app = QZYNApplication::instance();
@@ -41,8 +38,8 @@ QZYNClipDisplay::QZYNClipDisplay(QWidget *parent, Qt::WindowFlags flags)
     for (int i = 2; i <= 6; ++i)
         preview.setColor(i, QColor(Qt::gray));
     m_charwidget->changeSettings(preview);
-    m_charwidget->messages[0] = tr("outline contents not available");
-    for (int i = 1; i < 4; ++i)
+    m_charwidget->messages[QZYNffCharacter::MessageNoFont - 1] = tr("outline contents not available");
+    for (int i = QZYNffCharacter::MessageNoGlyph - 1; i < QZYNffCharacter::MessageCount; ++i)
         m_charwidget->messages[i].clear();
     m_charwidget->setAutozoomEnabled(true);
     pasteButton()->setText(tr("Paste"));
@@ -253,7 +250,7 @@ void QZYNClipDisplay::updatePasteAction()
     if (!bar)
         return;
     const QString edit = QCoreApplication::translate("FN", "&Edit");
-    const QList<QKeySequence> keys = uShortcuts.settings().entry(PasteEntry);
+    const QList<QKeySequence> keys = uShortcuts.settings().entry(QZYNShortcut::Paste);
     // Without Paste keys no action is taken for Paste: every action without
     // shortcuts would match.
     if (keys.isEmpty())
@@ -283,6 +280,6 @@ void QZYNClipDisplay::paste()
 
 void QZYNClipDisplay::updateShortcuts()
 {
-    const QList<QKeySequence> keys = uShortcuts.settings().entry(PasteEntry);
+    const QList<QKeySequence> keys = uShortcuts.settings().entry(QZYNShortcut::Paste);
     pasteButton()->setShortcut(keys.isEmpty() ? QKeySequence() : keys.first());
 }

@@ -133,7 +133,7 @@ const QZYNOutlineSelection *QZYNffCharSelector::getContours() const
     if (!m_charWidget)
         return nullptr;
     m_charWidget->loadOutline();
-    if (m_charWidget->messageState != 0 || !m_charWidget->glyphOutline)
+    if (m_charWidget->messageState != QZYNffCharacter::MessageNone || !m_charWidget->glyphOutline)
         return nullptr;
     return &m_charWidget->glyphOutline->selection;
 }

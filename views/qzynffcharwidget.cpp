@@ -138,13 +138,13 @@ void QZYNffCharWidget::setOutline(QZYNOutline *o)
     QZYNffCharacter::setOutline(o);
     if (Font()) {
         if (o)
-            messageState = 0;
+            messageState = MessageNone;
         else if (gid == NoIndex)
-            messageState = 2;
+            messageState = MessageNoGlyph;
         else if (glyphIndex() == NoIndex)
-            messageState = 3;
+            messageState = MessageNotInFont;
         else
-            messageState = 0;
+            messageState = MessageNone;
         transformFB1ToWidget();
         transformFB1ToCharacter();
         update();
@@ -153,9 +153,9 @@ void QZYNffCharWidget::setOutline(QZYNOutline *o)
     double u = 0;
     if (o) {
         u = o->buffer() ? rwb_kh(o->buffer(), 15000) : 15000;
-        messageState = 0;
+        messageState = MessageNone;
     } else {
-        messageState = 1;
+        messageState = MessageNoFont;
     }
     if (u == 0)
         u = 1000;
@@ -388,7 +388,7 @@ void QZYNffCharWidget::selectContours(QZYNOutlineSelection contours)
     if (!m_contoursEnabled)
         return;
     loadOutline();
-    if (messageState != 0 || !glyphOutline)
+    if (messageState != MessageNone || !glyphOutline)
         return;
     QZYNOutlineSelection &sel = glyphOutline->selection;
     QZYNOutlineSelection old(sel, sel.mode, sel.anchor);
@@ -416,7 +416,7 @@ void QZYNffCharWidget::mousePressEvent(QMouseEvent *event)
         QZYNOutlineSelection s;
         int flags = QZYNOutline::PdPick | QZYNOutline::PdToggle | QZYNOutline::PdLevelContour;
         bool picked = false;
-        if (messageState == 0 && glyphOutline) {
+        if (messageState == MessageNone && glyphOutline) {
             if (glyphOutline->pointingDeviceSelection(s, flags, glyphOutline->selection, event->localPos(),
                                                       QPointF(0, 0), 20.0, trans)) {
                 selectContours(s);

@@ -1,3 +1,18 @@
+// The node table widget with its labels and line edits. Sections, in order:
+//   value widths and samples, label style    typeWidth, typeSample, InitLabelStyle, showNumberMode
+//   geometry (hit tests, cell rectangles)     xItemHit, yItemHit, HeaderRect ... SqueezeInRect
+//   cell attributes (colours, fonts, texts)   HeaderAttributes ... StructHeaderItemText
+//   painting                                  drawStructWidget, drawListWidget
+//   construction                              QZYNffWidget, topSelection
+//   layout (column widths, rows of the visible part, scrolling)
+//                                             resetXYLayout, initXInfo, updateYInfo, setX0, relayout
+//   binding to a node, squeezed-in levels     setXNode, watchFormat, squeezeIn
+//   child widgets, reused by key              prepareUpdate, updateChildWidgets, finishUpdate
+//   selection, keys and focus                 setSelection, keySelection, keyPressEvent, ensureVisible
+//   actions (edit, view, context menu)        setActions, updateShortcuts, editCopy, viewDump
+//   labels                                    QZYNffLabel
+//   line edits                                QZYNffLineEdit
+
 #include "qzynffwidget.h"
 
 #include <QAction>
@@ -2000,7 +2015,10 @@ void QZYNffWidget::updateShortcuts()
     {
         QAction *action;
         int entry;
-    } entries[] = {{cutAction, 5}, {copyAction, 6}, {pasteAction, 7}, {growAction, 9}};
+    } entries[] = {{cutAction, QZYNShortcut::Cut},
+                   {copyAction, QZYNShortcut::Copy},
+                   {pasteAction, QZYNShortcut::Paste},
+                   {growAction, QZYNShortcut::Grow}};
     for (const auto &e : entries)
         if (e.action)
             uShortcuts.updateAST(e.action, e.entry);
