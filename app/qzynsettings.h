@@ -3,14 +3,23 @@
 // switches, lengths of tool parameters), window geometry, main-window state,
 // splitter sizes, small records and check boxes. Key prefixes:
 // qzynsettingskeys.h.
+//
+// The settings file can be edited by hand: a number read back is taken only
+// when it is a finite number of the field's kind that its type holds, and,
+// where a field names its page's validator type (QZYNValueType), only
+// within what that validator accepts. Anything else leaves the field
+// as it was (its default).
 #pragma once
 #include <QColor>
 #include <QString>
 #include <QVariant>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <type_traits>
 
 class QSettings;
+struct QZYNValueType;
 class QWidget;
 class QMainWindow;
 class QSplitter;
@@ -98,15 +107,53 @@ public:
     template <class T> void settingsIO(const QString &key, T &record, IOMode mode);
 
     // Two-way field helpers. Read replaces value by the stored one (a missing
-    // key keeps the value), Write stores it as a value of its own type.
+    // key, or a stored number its type cannot take, keeps the value), Write
+    // stores it as a value of its own type.
     template <class T> void io(const QString &key, T &value, IOMode mode) { ioAs<T>(key, value, mode); }
     // The same with the value stored as type S (the type the key has always had).
     template <class S, class T> void ioAs(const QString &key, T &value, IOMode mode)
     {
-        if (mode != Read)
+        if (mode != Read) {
             setValue(key, QVariant::fromValue<S>(S(value)));
-        else
+        } else if constexpr (isNumber<S>()) {
+            S s;
+            if (storedAs(this->value(key), s))
+                value = T(s);
+        } else {
             value = T(fromStored<S>(this->value(key, QVariant::fromValue<S>(S(value)))));
+        }
+    }
+    // A number field shown through a validator of type `field`: a stored
+    // value outside what that validator accepts is left unread too.
+    template <class T> void io(const QString &key, T &value, IOMode mode, const QZYNValueType &field)
+    {
+        static_assert(isNumber<T>(), "a validator checks numbers");
+        if (mode != Read) {
+            io(key, value, mode);
+            return;
+        }
+        T s;
+        if (storedAs(this->value(key), s) && accepts(field, double(s)))
+            value = s;
+    }
+    // A length stored for a body of 15000 units and shown for one of `body`
+    // units (0 counts as 15000) through a validator of type `field`: a
+    // stored length whose shown value that validator refuses is left
+    // unread, so a length typed for a small body stays readable while it
+    // is shown for one.
+    template <class T>
+    void storedLengthIO(const QString &key, T &stored, IOMode mode, const QZYNValueType &field, double body)
+    {
+        static_assert(isNumber<T>(), "a validator checks numbers");
+        if (mode != Read) {
+            io(key, stored, mode);
+            return;
+        }
+        T s;
+        // The shown value as a double: no overflow of T on the way.
+        if (storedAs(this->value(key), s)
+            && accepts(field, QZYNLength::scaled(double(s), QZYNLength::StoredBody, body, std::is_integral_v<T> ? 0 : 6)))
+            stored = s;
     }
     // Switches packed into one int key, switch i in bit i (set when the
     // switch is not 0). Reading takes the word built from the switches as
@@ -136,8 +183,50 @@ public:
         if (mode == Read)
             shown = QZYNLength::scaled(stored, QZYNLength::StoredBody, body, decimals);
     }
+    // The same for a length shown through a validator of type `field`: a
+    // stored length outside what it accepts is left unread.
+    template <class T>
+    void lengthIO(const QString &key, T &stored, T &shown, double body, IOMode mode, const QZYNValueType &field,
+                  int decimals = QZYNLength::ByType)
+    {
+        stored = QZYNLength::updated(stored, shown, body, decimals);
+        io(key, stored, mode, field);
+        if (mode == Read)
+            shown = QZYNLength::scaled(stored, QZYNLength::StoredBody, body, decimals);
+    }
     // A stored value as type T.
     template <class T> static T fromStored(const QVariant &v) { return v.value<T>(); }
+    // Arithmetic types other than bool: read back as checked numbers.
+    template <class T> static constexpr bool isNumber()
+    {
+        return std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
+    }
+    // The stored value as a finite number: a number, or a text that is one
+    // as a whole; false for any other value, NaN and the infinities.
+    static bool storedNumber(const QVariant &v, double &x);
+    // Whether a validator of type `field` accepts x (a whole number for an
+    // integer type).
+    static bool accepts(const QZYNValueType &field, double x);
+    // The stored value as type T: false when it is no finite number, not a
+    // whole one for an integer type, or beyond what T holds.
+    template <class T> static bool storedAs(const QVariant &v, T &out)
+    {
+        double x = 0;
+        if (!storedNumber(v, x))
+            return false;
+        if constexpr (std::is_integral_v<T>) {
+            // Whole numbers that a double holds exactly, within T.
+            constexpr double exact = 9007199254740992.0;
+            const double lo = std::max(double(std::numeric_limits<T>::min()), -exact);
+            const double hi = std::min(double(std::numeric_limits<T>::max()), exact);
+            if (x != std::floor(x) || x < lo || x > hi)
+                return false;
+        } else if (std::fabs(x) > double(std::numeric_limits<T>::max())) {
+            return false;
+        }
+        out = T(x);
+        return true;
+    }
 
     template <class W> void widgetChecked(const QString &key, W &widget, IOMode mode)
     {

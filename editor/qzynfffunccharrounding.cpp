@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "qzynsettings.h"
+#include "qzynsettingskeys.h"
 #include "rwbdata.h"
 
 namespace {
@@ -119,7 +120,8 @@ void QZYNffFuncCharRounding::settingsIO(QZYNSettings::IOMode mode)
                           &r.rad_inn_con_out_cor, &r.rad_inn_con_inn_cor, &r.rad_inn_min_angle, &r.rad_inn_max_angle,
                           &r.dbl_cor_min_dist,    &r.dbl_cor_max_dist,    &r.dbl_cor_overhang,  &r.dbl_cor_factor};
     for (int i = 0; i < 12; ++i)
-        uSet.io(QStringLiteral("/function/rounding/") + QLatin1String(keys[i]), *f[i], mode);
+        uSet.io(QZYNSettingsKeys::functionKey("rounding/") + QLatin1String(keys[i]), *f[i], mode,
+                QZYNffRoundingParamWidget::ValueField);
     if (mode == QZYNSettings::Read)
         applyReference(bodySize);
 }
