@@ -4,11 +4,12 @@
 // splitter sizes, small records and check boxes. Key prefixes:
 // qzynsettingskeys.h.
 //
-// The settings file can be edited by hand: a number read back is taken only
-// when it is a finite number of the field's kind that its type holds, and,
-// where a field names its page's validator type (QZYNValueType), only
-// within what that validator accepts. Anything else leaves the field
-// as it was (its default).
+// The settings file can be edited by hand. The checked helpers of the tool
+// records (numberIO, flagsIO, io with a validator type, storedLengthIO)
+// take a number read back only when it is a finite number that the field's
+// type holds, and, where a field names its page's validator type
+// (QZYNValueType), only within what that validator accepts; anything else
+// leaves the field as it was (its default).
 #pragma once
 #include <QColor>
 #include <QString>
@@ -107,33 +108,37 @@ public:
     template <class T> void settingsIO(const QString &key, T &record, IOMode mode);
 
     // Two-way field helpers. Read replaces value by the stored one (a missing
-    // key, or a stored number its type cannot take, keeps the value), Write
-    // stores it as a value of its own type.
+    // key keeps the value), Write stores it as a value of its own type.
     template <class T> void io(const QString &key, T &value, IOMode mode) { ioAs<T>(key, value, mode); }
     // The same with the value stored as type S (the type the key has always had).
     template <class S, class T> void ioAs(const QString &key, T &value, IOMode mode)
     {
-        if (mode != Read) {
+        if (mode != Read)
             setValue(key, QVariant::fromValue<S>(S(value)));
-        } else if constexpr (isNumber<S>()) {
-            S s;
-            if (storedAs(this->value(key), s))
-                value = T(s);
-        } else {
+        else
             value = T(fromStored<S>(this->value(key, QVariant::fromValue<S>(S(value)))));
-        }
+    }
+    // The checked helpers of the tool records, written as io writes. A
+    // number field: a stored value that is no finite number that T holds (a
+    // whole one for an integer T) is left unread, the field keeps its value.
+    template <class T> void numberIO(const QString &key, T &value, IOMode mode)
+    {
+        static_assert(isNumber<T>(), "numbers only");
+        T s;
+        if (mode != Read)
+            io(key, value, mode);
+        else if (storedAs(this->value(key), s))
+            value = s;
     }
     // A number field shown through a validator of type `field`: a stored
     // value outside what that validator accepts is left unread too.
     template <class T> void io(const QString &key, T &value, IOMode mode, const QZYNValueType &field)
     {
         static_assert(isNumber<T>(), "a validator checks numbers");
-        if (mode != Read) {
-            io(key, value, mode);
-            return;
-        }
         T s;
-        if (storedAs(this->value(key), s) && accepts(field, double(s)))
+        if (mode != Read)
+            io(key, value, mode);
+        else if (storedAs(this->value(key), s) && accepts(field, double(s)))
             value = s;
     }
     // A length stored for a body of 15000 units and shown for one of `body`
@@ -145,26 +150,25 @@ public:
     void storedLengthIO(const QString &key, T &stored, IOMode mode, const QZYNValueType &field, double body)
     {
         static_assert(isNumber<T>(), "a validator checks numbers");
-        if (mode != Read) {
-            io(key, stored, mode);
-            return;
-        }
         T s;
         // The shown value as a double: no overflow of T on the way.
-        if (storedAs(this->value(key), s)
-            && accepts(field, QZYNLength::scaled(double(s), QZYNLength::StoredBody, body, std::is_integral_v<T> ? 0 : 6)))
+        if (mode != Read)
+            io(key, stored, mode);
+        else if (storedAs(this->value(key), s)
+                 && accepts(field, QZYNLength::scaled(double(s), QZYNLength::StoredBody, body,
+                                                      std::is_integral_v<T> ? 0 : 6)))
             stored = s;
     }
     // Switches packed into one int key, switch i in bit i (set when the
     // switch is not 0). Reading takes the word built from the switches as
     // its default and sets each switch to 1 or 0 from its bit; higher bits
-    // are ignored.
+    // are ignored, and a stored word that is no int keeps every switch.
     template <class... S> void flagsIO(const QString &key, IOMode mode, S &...switches)
     {
         static_assert(sizeof...(S) <= 31, "one int holds at most 31 switches");
         int word = 0, bit = 0;
         ((word |= (switches != 0 ? 1 : 0) << bit++), ...);
-        io(key, word, mode);
+        numberIO(key, word, mode);
         if (mode != Read)
             return;
         bit = 0;
@@ -180,17 +184,6 @@ public:
     {
         stored = QZYNLength::updated(stored, shown, body, decimals);
         io(key, stored, mode);
-        if (mode == Read)
-            shown = QZYNLength::scaled(stored, QZYNLength::StoredBody, body, decimals);
-    }
-    // The same for a length shown through a validator of type `field`: a
-    // stored length outside what it accepts is left unread.
-    template <class T>
-    void lengthIO(const QString &key, T &stored, T &shown, double body, IOMode mode, const QZYNValueType &field,
-                  int decimals = QZYNLength::ByType)
-    {
-        stored = QZYNLength::updated(stored, shown, body, decimals);
-        io(key, stored, mode, field);
         if (mode == Read)
             shown = QZYNLength::scaled(stored, QZYNLength::StoredBody, body, decimals);
     }

@@ -85,7 +85,7 @@ void GridFunction::settingsIO(QZYNSettings::IOMode mode)
     using QZYNSettingsKeys::functionKey;
     constexpr QZYNValueType number = GridParamWidget::NumberField;
     int flags = gridFlags(m_reference);
-    uSet.ioAs<int>(functionKey("grid/flags"), flags, mode);
+    uSet.numberIO(functionKey("grid/flags"), flags, mode);
     uSet.storedLengthIO(functionKey("grid/xdist"), m_reference.x_dist, mode, number, bodySize);
     uSet.storedLengthIO(functionKey("grid/ydist"), m_reference.y_dist, mode, number, bodySize);
     uSet.io(functionKey("grid/xnum"), m_reference.x_num, mode, number);

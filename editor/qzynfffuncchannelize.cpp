@@ -133,8 +133,8 @@ void QZYNffFuncChannelize::settingsIO(QZYNSettings::IOMode mode)
 {
     PNUpdate(m_reference, current, bodySize);
     using QZYNSettingsKeys::functionKey;
-    uSet.io(functionKey("channelize/tolerance"), m_reference.tolerance, mode,
-            QZYNffChannelizeParamWidget::ToleranceField);
+    uSet.storedLengthIO(functionKey("channelize/tolerance"), m_reference.tolerance, mode,
+                        QZYNffChannelizeParamWidget::ToleranceField, bodySize);
     uSet.io(functionKey("channelize/angle"), m_reference.italic_angle, mode, QZYNffChannelizeParamWidget::AngleField);
     if (mode == QZYNSettings::Read)
         applyReference(bodySize);

@@ -264,7 +264,7 @@ void QZYNffFuncCharBkg::settingsIO(QZYNSettings::IOMode mode)
         uSet.io(functionKey(QStringLiteral("bkg/xoff%1").arg(i)), c.xoff[i], mode, offset);
         uSet.io(functionKey(QStringLiteral("bkg/yoff%1").arg(i)), c.yoff[i], mode, offset);
     }
-    uSet.io(functionKey("bkg/flags"), flags, mode);
+    uSet.numberIO(functionKey("bkg/flags"), flags, mode);
     if (mode != QZYNSettings::Read)
         return;
     // An alignment of 5 to 7 would index past the five offsets.

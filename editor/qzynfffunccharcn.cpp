@@ -131,7 +131,7 @@ void QZYNffFuncCharCn::settingsIO(QZYNSettings::IOMode mode)
                          std::make_pair("cn/contour3x", &r.contour3x), std::make_pair("cn/contour3y", &r.contour3y),
                          std::make_pair("cn/factor_x", &r.factor_x),   std::make_pair("cn/factor_y", &r.factor_y)};
     for (const auto &f : floats)
-        uSet.io(functionKey(QLatin1String(f.first)), *f.second, mode);
+        uSet.numberIO(functionKey(QLatin1String(f.first)), *f.second, mode);
     uSet.flagsIO(functionKey("cn/flags"), mode, r.keep_original, r.cut_corners, r.round_corners, r.remove_overlaps,
                  r.keep_baseline);
     if (mode == QZYNSettings::Read)

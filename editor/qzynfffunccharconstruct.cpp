@@ -236,7 +236,7 @@ void QZYNffFuncCharConstruct::settingsIO(QZYNSettings::IOMode mode)
     ConstructParam p = current;
     int shape = int(p.shape);
     using QZYNSettingsKeys::functionKey;
-    uSet.io(functionKey("construct/shape"), shape, mode);
+    uSet.numberIO(functionKey("construct/shape"), shape, mode);
     uSet.io(functionKey("construct/poly"), p.npoly, mode, QZYNffConstructParamWidget::CountField);
     uSet.io(functionKey("construct/star"), p.nstar, mode, QZYNffConstructParamWidget::CountField);
     if (mode != QZYNSettings::Read)

@@ -104,7 +104,7 @@ void QZYNffFuncCharContourSequence::setParameter(const int &mode)
 void QZYNffFuncCharContourSequence::settingsIO(QZYNSettings::IOMode mode)
 {
     int m = current;
-    uSet.io(QZYNSettingsKeys::functionKey("csq/mode"), m, mode);
+    uSet.numberIO(QZYNSettingsKeys::functionKey("csq/mode"), m, mode);
     if (mode == QZYNSettings::Read)
         setParameterValue(m);
 }

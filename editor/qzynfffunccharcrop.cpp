@@ -159,7 +159,7 @@ QString QZYNffFuncCharCrop::cropGlyph(QZYNffFile *file, unsigned fontIndex, unsi
 void QZYNffFuncCharCrop::settingsIO(QZYNSettings::IOMode mode)
 {
     CropParam p = current;
-    uSet.io(QZYNSettingsKeys::functionKey("crop/mode"), p.mode, mode);
+    uSet.numberIO(QZYNSettingsKeys::functionKey("crop/mode"), p.mode, mode);
     if (mode == QZYNSettings::Read)
         setParameterValue(p);
 }

@@ -398,8 +398,10 @@ void QZYNffFuncCharEdit::shiftPasteFromClipboard()
 {
     // The shift tool's stored offsets (its page's offset fields), else the defaults.
     double x = m_shiftPaste.x, y = m_shiftPaste.y;
-    uSet.io(QZYNSettingsKeys::functionKey("edit/shiftpastex"), x, QZYNSettings::Read, QZYNffShiftWidget::OffsetField);
-    uSet.io(QZYNSettingsKeys::functionKey("edit/shiftpastey"), y, QZYNSettings::Read, QZYNffShiftWidget::OffsetField);
+    uSet.storedLengthIO(QZYNSettingsKeys::functionKey("edit/shiftpastex"), x, QZYNSettings::Read,
+                        QZYNffShiftWidget::OffsetField, bodySize);
+    uSet.storedLengthIO(QZYNSettingsKeys::functionKey("edit/shiftpastey"), y, QZYNSettings::Read,
+                        QZYNffShiftWidget::OffsetField, bodySize);
     x = QZYNLength::scaled(x, QZYNLength::StoredBody, bodySize);
     y = QZYNLength::scaled(y, QZYNLength::StoredBody, bodySize);
     QZYNApplication *app = QZYNApplication::instance();

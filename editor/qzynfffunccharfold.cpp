@@ -83,7 +83,7 @@ void QZYNffFuncCharFold::setParameter(const int &mode)
 void QZYNffFuncCharFold::settingsIO(QZYNSettings::IOMode mode)
 {
     int m = current;
-    uSet.io(QZYNSettingsKeys::functionKey("fold/mode"), m, mode);
+    uSet.numberIO(QZYNSettingsKeys::functionKey("fold/mode"), m, mode);
     if (mode == QZYNSettings::Read)
         setParameterValue(m);
 }

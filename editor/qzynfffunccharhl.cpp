@@ -58,7 +58,7 @@ void QZYNffFuncCharHl::setParameter(const int32_t &code)
 void QZYNffFuncCharHl::settingsIO(QZYNSettings::IOMode mode)
 {
     int c = current;
-    uSet.io(QZYNSettingsKeys::functionKey("hl/mode"), c, mode);
+    uSet.numberIO(QZYNSettingsKeys::functionKey("hl/mode"), c, mode);
     if (mode == QZYNSettings::Read)
         setParameterValue(int32_t(c));
 }

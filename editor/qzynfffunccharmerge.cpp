@@ -338,7 +338,7 @@ void QZYNffFuncCharMerge::settingsIO(QZYNSettings::IOMode mode)
     int flags = (r.adjustment & 0xF) | (r.keepWidth ? 0x10 : 0);
     using QZYNSettingsKeys::functionKey;
     constexpr QZYNValueType number = QZYNffMergeParamWidget::NumberField;
-    uSet.io(functionKey("merge/flags"), flags, mode);
+    uSet.numberIO(functionKey("merge/flags"), flags, mode);
     uSet.storedLengthIO(functionKey("merge/yoff"), r.yOffset, mode, number, bodySize);
     uSet.storedLengthIO(functionKey("merge/xpos"), r.xNumeric, mode, number, bodySize);
     uSet.storedLengthIO(functionKey("merge/ypos"), r.yNumeric, mode, number, bodySize);

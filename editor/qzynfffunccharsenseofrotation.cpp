@@ -55,7 +55,7 @@ void QZYNffFuncCharSenseOfRotation::setParameter(const int &mode)
 void QZYNffFuncCharSenseOfRotation::settingsIO(QZYNSettings::IOMode mode)
 {
     int m = current;
-    uSet.io(QZYNSettingsKeys::functionKey("sor/mode"), m, mode);
+    uSet.numberIO(QZYNSettingsKeys::functionKey("sor/mode"), m, mode);
     if (mode == QZYNSettings::Read)
         setParameterValue(m);
 }

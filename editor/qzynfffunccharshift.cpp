@@ -116,9 +116,11 @@ void QZYNffFuncCharShift::settingsIO(QZYNSettings::IOMode mode)
     // The base stays a byte (100 times a large base would overflow), the
     // locks two bits, the offsets finite numbers.
     uSet.io(functionKey("shift/arrowbase"), m_arrowBase, mode, QZYNffShiftWidget::ArrowBaseField);
-    uSet.io(functionKey("shift/flags"), m_axisLocks, mode);
-    uSet.io(functionKey("edit/shiftpastex"), m_otherReference.x, mode, QZYNffShiftWidget::OffsetField);
-    uSet.io(functionKey("edit/shiftpastey"), m_otherReference.y, mode, QZYNffShiftWidget::OffsetField);
+    uSet.numberIO(functionKey("shift/flags"), m_axisLocks, mode);
+    uSet.storedLengthIO(functionKey("edit/shiftpastex"), m_otherReference.x, mode, QZYNffShiftWidget::OffsetField,
+                        bodySize);
+    uSet.storedLengthIO(functionKey("edit/shiftpastey"), m_otherReference.y, mode, QZYNffShiftWidget::OffsetField,
+                        bodySize);
     if (mode != QZYNSettings::Read)
         return;
     m_axisLocks &= 0x3;

@@ -133,7 +133,7 @@ void QZYNffFuncCharStemAdjust::settingsIO(QZYNSettings::IOMode mode)
     PNUpdate(m_reference, current, bodySize);
     StemAdjustParam &r = m_reference;
     using QZYNSettingsKeys::functionKey;
-    uSet.io(functionKey("stemadjust/type"), r.type, mode);
+    uSet.numberIO(functionKey("stemadjust/type"), r.type, mode);
     static const char *const suffixes[5] = {"/hstraight", "/vstraight", "/hcurve", "/vcurve", "/dstraight"};
     struct Block
     {

@@ -512,8 +512,8 @@ void QZYNffFuncCharInterpol::settingsIO(QZYNSettings::IOMode mode)
     uSet.io(functionKey("interpol/fy"), r.fy, mode, value);
     uSet.io(functionKey("interpol/dx"), r.dx, mode, value);
     uSet.io(functionKey("interpol/dy"), r.dy, mode, value);
-    uSet.io(functionKey("interpol/bodysize"), r.bodysize, mode);
-    uSet.io(functionKey("interpol/flags"), r.flags, mode);
+    uSet.numberIO(functionKey("interpol/bodysize"), r.bodysize, mode);
+    uSet.numberIO(functionKey("interpol/flags"), r.flags, mode);
     if (mode != QZYNSettings::Read)
         return;
     // Stored values are outside input: a body size beyond the sliders'

@@ -363,6 +363,17 @@ TEST_F(SettingsIOTest, ColourStoredAsTextReadsAsTheColourItNames)
     }
 }
 
+TEST_F(SettingsIOTest, TextThatIsNoNumberReadsAsZero)
+{
+    uSet.setValue("/t/n", "not a number");
+    int i = 5;
+    double d = 5;
+    uSet.io("/t/n", i, QZYNSettings::Read);
+    uSet.io("/t/n", d, QZYNSettings::Read);
+    EXPECT_EQ(i, 0);
+    EXPECT_EQ(d, 0);
+}
+
 TEST_F(SettingsIOTest, StoredValuesThatAreNoNumbersOfTheFieldAreLeftUnread)
 {
     // Each stored value, and whether an int, a float and a double field take it.
@@ -396,9 +407,9 @@ TEST_F(SettingsIOTest, StoredValuesThatAreNoNumbersOfTheFieldAreLeftUnread)
         int i = 5;
         float f = 5;
         double d = 5;
-        uSet.io("/t/n", i, QZYNSettings::Read);
-        uSet.io("/t/n", f, QZYNSettings::Read);
-        uSet.io("/t/n", d, QZYNSettings::Read);
+        uSet.numberIO("/t/n", i, QZYNSettings::Read);
+        uSet.numberIO("/t/n", f, QZYNSettings::Read);
+        uSet.numberIO("/t/n", d, QZYNSettings::Read);
         EXPECT_EQ(i != 5, c.asInt);
         EXPECT_EQ(f != 5, c.asFloat);
         EXPECT_EQ(d != 5, c.asDouble);
