@@ -238,11 +238,20 @@ TEST(ToolSettings, GarbageInEveryToolKeyLeavesTheDefaults)
             }
         }
         EXPECT_EQ(differences(openAndShow(), defaults), "");
-        // Closing the window wrote the tools' records back: numbers all.
+        // Closing the window wrote the tools' records back under the keys
+        // they have always had: numbers all.
+        QStringList written;
         for (const auto &[key, value] : storedToolRecords()) {
+            written << key;
             double x = 0;
             EXPECT_TRUE(QZYNSettings::storedNumber(value, x)) << key.toStdString();
         }
+        QStringList all;
+        for (const Key &k : keys)
+            all << k.path;
+        written.sort();
+        all.sort();
+        EXPECT_EQ(written.join(' ').toStdString(), all.join(' ').toStdString());
     }
 }
 
