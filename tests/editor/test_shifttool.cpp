@@ -486,6 +486,8 @@ TEST(ShiftTool, PasteOffsetsInFontUnitsStoredFor15000)
 
 TEST(ShiftTool, StoredBaseAndLocksAreChecked)
 {
+    // A base outside the page's byte field is left unread (the default 1
+    // stays); the locks keep their two bits.
     struct Case
     {
         QVariant base, flags;
