@@ -5,6 +5,7 @@
 #include <QSplitter>
 #include <QWidget>
 
+#include "qzynvalidator.h"
 #include "velmotools.h"
 
 QZYNSettings uSet;
@@ -92,6 +93,51 @@ void QZYNSettings::splitterSizes(const QString &key, QSplitter &splitter, IOMode
     }
     if (stored.size() == splitter.count() && stored.size() == sizes.size())
         splitter.setSizes(stored);
+}
+
+bool QZYNSettings::storedNumber(const QVariant &v, double &x)
+{
+    bool ok = false;
+    switch (v.userType()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Float:
+    case QMetaType::Double:
+        x = v.toDouble(&ok);
+        break;
+    case QMetaType::QString:
+    case QMetaType::QByteArray: {
+        // Text files keep every number as text; a whole number first, so
+        // that large integers are not read through a double's rounding.
+        const QString t = v.toString().trimmed();
+        const qlonglong n = t.toLongLong(&ok);
+        if (ok)
+            x = double(n);
+        else
+            x = t.toDouble(&ok);
+        break;
+    }
+    default:
+        return false;
+    }
+    return ok && std::isfinite(x);
+}
+
+bool QZYNSettings::accepts(const QZYNValueType &field, double x)
+{
+    const QZYNValidator v(nullptr, field);
+    if (v.isFNumber())
+        return v.isInRange(x);
+    return x == std::floor(x) && std::fabs(x) < 4e18 && v.isInRange64(qint64(x));
 }
 
 template <> QColor QZYNSettings::fromStored<QColor>(const QVariant &v)

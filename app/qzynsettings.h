@@ -3,14 +3,24 @@
 // switches, lengths of tool parameters), window geometry, main-window state,
 // splitter sizes, small records and check boxes. Key prefixes:
 // qzynsettingskeys.h.
+//
+// The settings file can be edited by hand. The checked helpers of the tool
+// records (numberIO, flagsIO, io with a validator type, storedLengthIO)
+// take a number read back only when it is a finite number that the field's
+// type holds, and, where a field names its page's validator type
+// (QZYNValueType), only within what that validator accepts; anything else
+// leaves the field as it was (its default).
 #pragma once
 #include <QColor>
 #include <QString>
 #include <QVariant>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <type_traits>
 
 class QSettings;
+struct QZYNValueType;
 class QWidget;
 class QMainWindow;
 class QSplitter;
@@ -108,16 +118,57 @@ public:
         else
             value = T(fromStored<S>(this->value(key, QVariant::fromValue<S>(S(value)))));
     }
+    // The checked helpers of the tool records, written as io writes. A
+    // number field: a stored value that is no finite number that T holds (a
+    // whole one for an integer T) is left unread, the field keeps its value.
+    template <class T> void numberIO(const QString &key, T &value, IOMode mode)
+    {
+        static_assert(isNumber<T>(), "numbers only");
+        T s;
+        if (mode != Read)
+            io(key, value, mode);
+        else if (storedAs(this->value(key), s))
+            value = s;
+    }
+    // A number field shown through a validator of type `field`: a stored
+    // value outside what that validator accepts is left unread too.
+    template <class T> void io(const QString &key, T &value, IOMode mode, const QZYNValueType &field)
+    {
+        static_assert(isNumber<T>(), "a validator checks numbers");
+        T s;
+        if (mode != Read)
+            io(key, value, mode);
+        else if (storedAs(this->value(key), s) && accepts(field, double(s)))
+            value = s;
+    }
+    // A length stored for a body of 15000 units and shown for one of `body`
+    // units (0 counts as 15000) through a validator of type `field`: a
+    // stored length whose shown value that validator refuses is left
+    // unread, so a length typed for a small body stays readable while it
+    // is shown for one.
+    template <class T>
+    void storedLengthIO(const QString &key, T &stored, IOMode mode, const QZYNValueType &field, double body)
+    {
+        static_assert(isNumber<T>(), "a validator checks numbers");
+        T s;
+        // The shown value as a double: no overflow of T on the way.
+        if (mode != Read)
+            io(key, stored, mode);
+        else if (storedAs(this->value(key), s)
+                 && accepts(field, QZYNLength::scaled(double(s), QZYNLength::StoredBody, body,
+                                                      std::is_integral_v<T> ? 0 : 6)))
+            stored = s;
+    }
     // Switches packed into one int key, switch i in bit i (set when the
     // switch is not 0). Reading takes the word built from the switches as
     // its default and sets each switch to 1 or 0 from its bit; higher bits
-    // are ignored.
+    // are ignored, and a stored word that is no int keeps every switch.
     template <class... S> void flagsIO(const QString &key, IOMode mode, S &...switches)
     {
         static_assert(sizeof...(S) <= 31, "one int holds at most 31 switches");
         int word = 0, bit = 0;
         ((word |= (switches != 0 ? 1 : 0) << bit++), ...);
-        io(key, word, mode);
+        numberIO(key, word, mode);
         if (mode != Read)
             return;
         bit = 0;
@@ -138,6 +189,37 @@ public:
     }
     // A stored value as type T.
     template <class T> static T fromStored(const QVariant &v) { return v.value<T>(); }
+    // Arithmetic types other than bool: read back as checked numbers.
+    template <class T> static constexpr bool isNumber()
+    {
+        return std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
+    }
+    // The stored value as a finite number: a number, or a text that is one
+    // as a whole; false for any other value, NaN and the infinities.
+    static bool storedNumber(const QVariant &v, double &x);
+    // Whether a validator of type `field` accepts x (a whole number for an
+    // integer type).
+    static bool accepts(const QZYNValueType &field, double x);
+    // The stored value as type T: false when it is no finite number, not a
+    // whole one for an integer type, or beyond what T holds.
+    template <class T> static bool storedAs(const QVariant &v, T &out)
+    {
+        double x = 0;
+        if (!storedNumber(v, x))
+            return false;
+        if constexpr (std::is_integral_v<T>) {
+            // Whole numbers that a double holds exactly, within T.
+            constexpr double exact = 9007199254740992.0;
+            const double lo = std::max(double(std::numeric_limits<T>::min()), -exact);
+            const double hi = std::min(double(std::numeric_limits<T>::max()), exact);
+            if (x != std::floor(x) || x < lo || x > hi)
+                return false;
+        } else if (std::fabs(x) > double(std::numeric_limits<T>::max())) {
+            return false;
+        }
+        out = T(x);
+        return true;
+    }
 
     template <class W> void widgetChecked(const QString &key, W &widget, IOMode mode)
     {

@@ -5,6 +5,7 @@
 #include "qzynffcharacteritem.h"
 #include "qzynguidelines.h"
 #include "qzynsettings.h"
+#include "qzynsettingskeys.h"
 
 namespace {
 
@@ -81,20 +82,16 @@ void GridFunction::setParameter(const grid_data &p)
 void GridFunction::settingsIO(QZYNSettings::IOMode mode)
 {
     PNUpdate(m_reference, current, bodySize);
+    using QZYNSettingsKeys::functionKey;
+    constexpr QZYNValueType number = GridParamWidget::NumberField;
     int flags = gridFlags(m_reference);
-    if (mode != QZYNSettings::Read) {
-        uSet.setValue("/function/grid/flags", flags);
-        uSet.setValue("/function/grid/xdist", m_reference.x_dist);
-        uSet.setValue("/function/grid/ydist", m_reference.y_dist);
-        uSet.setValue("/function/grid/xnum", m_reference.x_num);
-        uSet.setValue("/function/grid/ynum", m_reference.y_num);
+    uSet.numberIO(functionKey("grid/flags"), flags, mode);
+    uSet.storedLengthIO(functionKey("grid/xdist"), m_reference.x_dist, mode, number, bodySize);
+    uSet.storedLengthIO(functionKey("grid/ydist"), m_reference.y_dist, mode, number, bodySize);
+    uSet.io(functionKey("grid/xnum"), m_reference.x_num, mode, number);
+    uSet.io(functionKey("grid/ynum"), m_reference.y_num, mode, number);
+    if (mode != QZYNSettings::Read)
         return;
-    }
-    flags = uSet.value("/function/grid/flags", flags).toInt();
-    m_reference.x_dist = uSet.value("/function/grid/xdist", m_reference.x_dist).toInt();
-    m_reference.y_dist = uSet.value("/function/grid/ydist", m_reference.y_dist).toInt();
-    m_reference.x_num = uSet.value("/function/grid/xnum", m_reference.x_num).toInt();
-    m_reference.y_num = uSet.value("/function/grid/ynum", m_reference.y_num).toInt();
     m_reference.grid_method = (flags & 1) ? 2 : 1;
     m_reference.origin_x = (flags & 2) ? 2 : 1;
     m_reference.inside_em_only = (flags & 4) ? 1 : 0;

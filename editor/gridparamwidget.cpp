@@ -9,7 +9,7 @@
 
 GridParamWidget::GridParamWidget(QWidget *parent, Qt::WindowFlags flags) : QZYNParameterWidget(parent, flags)
 {
-    m_validator = new QZYNValidator(this, 10, 1, 0);
+    m_validator = new QZYNValidator(this, NumberField);
     for (QLineEdit *e : {ui.m_xdist_edit, ui.m_ydist_edit, ui.m_xnum_edit, ui.m_ynum_edit}) {
         e->setValidator(m_validator);
         connect(e, SIGNAL(editingFinished()), this, SLOT(executeParameter()));

@@ -3,6 +3,7 @@
 // point or xMin) and the em-square limit. Every finished edit and every
 // click applies the grid at once; "OK" applies it too, "Cancel" cancels.
 #pragma once
+#include "qzynvalidator.h"
 #include "qzynparameterwidget.h"
 #include "ui_griddisplay.h"
 #include "zynguidelines.h"
@@ -13,6 +14,8 @@ class GridParamWidget : public QZYNParameterWidget<Ui::GridDisplay, grid_data>
 {
     Q_OBJECT
 public:
+    // The type of the distance and count fields; the settings read them against it too.
+    static constexpr QZYNValueType NumberField{10, 1, 0};
     explicit GridParamWidget(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~GridParamWidget() override;
 

@@ -11,8 +11,8 @@ QZYNffChannelizeParamWidget::QZYNffChannelizeParamWidget(QWidget *parent, Qt::Wi
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("QZYNffChannelizeSetup"));
-    m_toleranceValidator = new QZYNValidator(this, 18, 1, 0);
-    m_angleValidator = new QZYNValidator(this, 18, 1, 0);
+    m_toleranceValidator = new QZYNValidator(this, ToleranceField);
+    m_angleValidator = new QZYNValidator(this, AngleField);
     ui.m_tolerance_edit->setValidator(m_toleranceValidator);
     ui.m_italic_angle_edit->setValidator(m_angleValidator);
     connect(ui.m_tolerance_edit, SIGNAL(editingFinished()), this, SLOT(tellParameter()));

@@ -3,6 +3,7 @@
 // finished, and the button that runs the tool.
 #pragma once
 #include "qzynff.h"
+#include "qzynvalidator.h"
 #include "qzynparameterwidget.h"
 #include "ui_qzynffchannelizesetup.h"
 
@@ -21,6 +22,9 @@ class QZYNffChannelizeParamWidget : public QZYNParameterWidget<Ui::QZYNffChannel
 {
     Q_OBJECT
 public:
+    // The types of the tolerance and angle fields; the settings read them against them too.
+    static constexpr QZYNValueType ToleranceField{18, 1, 0};
+    static constexpr QZYNValueType AngleField{18, 1, 0};
     explicit QZYNffChannelizeParamWidget(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~QZYNffChannelizeParamWidget() override;
 

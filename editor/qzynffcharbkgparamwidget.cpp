@@ -13,7 +13,7 @@
 QZYNffCharBkgParamWidget::QZYNffCharBkgParamWidget(QWidget *parent, Qt::WindowFlags flags)
     : QZYNParameterWidget(parent, flags)
 {
-    m_validator = new QZYNValidator(this, 13, 1, 0);
+    m_validator = new QZYNValidator(this, OffsetField);
     ui.m_xoff_edit->setValidator(m_validator);
     ui.m_yoff_edit->setValidator(m_validator);
     m_selector = new QZYNffCharSelector(this, ui.m_font_combo, ui.m_fontindex_combo, ui.m_font_button,

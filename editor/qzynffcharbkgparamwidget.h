@@ -5,6 +5,7 @@
 #pragma once
 #include "qzynff.h"
 #include "qzynfffunccharbkgparam.h"
+#include "qzynvalidator.h"
 #include "qzynparameterwidget.h"
 #include "ui_qzynffcharbkgsetup.h"
 
@@ -18,6 +19,8 @@ class QZYNffCharBkgParamWidget : public QZYNParameterWidget<Ui::QZYNffCharBkgSet
 {
     Q_OBJECT
 public:
+    // The type of the offset fields; the settings read them against it too.
+    static constexpr QZYNValueType OffsetField{13, 1, 0};
     using P = QZYNffFuncCharBkgParam;
 
     explicit QZYNffCharBkgParamWidget(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());

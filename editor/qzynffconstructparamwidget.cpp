@@ -15,7 +15,7 @@ QZYNffConstructParamWidget::QZYNffConstructParamWidget(QWidget *parent, Qt::Wind
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("QZYNffConstructSetup"));
     PClear(m_kept);
-    m_validator = new QZYNValidator(this, 5, 1, 0);
+    m_validator = new QZYNValidator(this, CountField);
     ui.m_polygon_edit->setValidator(m_validator);
     ui.m_star_edit->setValidator(m_validator);
     m_group = new QButtonGroup(this);

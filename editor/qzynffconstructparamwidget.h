@@ -6,6 +6,7 @@
 #pragma once
 #include "foldparaminit.h"
 #include "qzynff.h"
+#include "qzynvalidator.h"
 #include "qzynparameterwidget.h"
 #include "ui_qzynffconstructsetup.h"
 
@@ -16,6 +17,8 @@ class QZYNffConstructParamWidget : public QZYNParameterWidget<Ui::QZYNffConstruc
 {
     Q_OBJECT
 public:
+    // The type of the corner and star point counts; the settings read them against it too.
+    static constexpr QZYNValueType CountField{5, 1, 0};
     explicit QZYNffConstructParamWidget(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~QZYNffConstructParamWidget() override;
 

@@ -12,7 +12,7 @@ namespace {
 // The overlap edit's validator and connection.
 QZYNValidator *setupOverlap(QWidget *page, QLineEdit *edit)
 {
-    auto *v = new QZYNValidator(page, 18, 1, 0);
+    auto *v = new QZYNValidator(page, QZYNDiscon::OverlapField);
     edit->setValidator(v);
     QObject::connect(edit, SIGNAL(editingFinished()), page, SLOT(tellParameter()));
     return v;

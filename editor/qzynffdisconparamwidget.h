@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "qzynff.h"
+#include "qzynvalidator.h"
 #include "qzynparameterwidget.h"
 #include "ui_qzynffidisconsetup.h"
 #include "ui_qzynfftdisconsetup.h"
@@ -43,6 +44,8 @@ struct idisconnector_parameter
 };
 
 namespace QZYNDiscon {
+// The type of the pages' overlap fields; the settings read them against it too.
+inline constexpr QZYNValueType OverlapField{18, 1, 0};
 // An overlap fit for the cut: finite and within +-32767.
 bool validOverlap(double overlap);
 // The overlap the cut workers get: truncated toward zero (0 for one unfit).

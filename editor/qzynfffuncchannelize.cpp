@@ -9,6 +9,7 @@
 
 #include "qzynapplication.h"
 #include "qzynsettings.h"
+#include "qzynsettingskeys.h"
 #include "rwbdata.h"
 #include "velmotools.h"
 
@@ -131,8 +132,10 @@ QZYNOutline *QZYNffFuncChannelize::editOutline(QZYNOutline *outline)
 void QZYNffFuncChannelize::settingsIO(QZYNSettings::IOMode mode)
 {
     PNUpdate(m_reference, current, bodySize);
-    uSet.io("/function/channelize/tolerance", m_reference.tolerance, mode);
-    uSet.io("/function/channelize/angle", m_reference.italic_angle, mode);
+    using QZYNSettingsKeys::functionKey;
+    uSet.storedLengthIO(functionKey("channelize/tolerance"), m_reference.tolerance, mode,
+                        QZYNffChannelizeParamWidget::ToleranceField, bodySize);
+    uSet.io(functionKey("channelize/angle"), m_reference.italic_angle, mode, QZYNffChannelizeParamWidget::AngleField);
     if (mode == QZYNSettings::Read)
         applyReference(bodySize);
 }

@@ -21,10 +21,9 @@
 #include "qzynfffile.h"
 #include "qzynfffontinfo.h"
 #include "qzynsettings.h"
+#include "qzynsettingskeys.h"
 #include "qzynshortcuts.h"
 #include "ucl.h"
-
-const char *const BkgSettingsPrefix = "/tool/gedt/bkg";
 
 namespace {
 
@@ -52,7 +51,7 @@ QZYNCharSettings bkgSettings()
 {
     QZYNCharSettings s;
     s.setDefaults(2);
-    s.settingsIO(BkgSettingsPrefix, QZYNSettings::Read);
+    s.settingsIO(QZYNSettingsKeys::glyphEditorBackground(), QZYNSettings::Read);
     return s;
 }
 
@@ -257,19 +256,15 @@ void QZYNffFuncCharBkg::settingsIO(QZYNSettings::IOMode mode)
     P c = current;
     scale_parameter(c, c.unitsPerEm, QZYNLength::StoredBody);
     int flags = (bkgAlignment(c.posId) & 7) | (c.matchForeground ? 8 : 0) | (c.showBackground ? 16 : 0);
-    if (mode != QZYNSettings::Read) {
-        for (int i = 0; i < P::Alignments; ++i) {
-            uSet.setValue(QStringLiteral("/function/bkg/xoff%1").arg(i), int(c.xoff[i]));
-            uSet.setValue(QStringLiteral("/function/bkg/yoff%1").arg(i), int(c.yoff[i]));
-        }
-        uSet.setValue("/function/bkg/flags", flags);
-        return;
-    }
-    flags = uSet.value("/function/bkg/flags", flags).toInt();
+    using QZYNSettingsKeys::functionKey;
+    constexpr QZYNValueType offset = QZYNffCharBkgParamWidget::OffsetField;
     for (int i = 0; i < P::Alignments; ++i) {
-        c.xoff[i] = uSet.value(QStringLiteral("/function/bkg/xoff%1").arg(i), int(c.xoff[i])).toInt();
-        c.yoff[i] = uSet.value(QStringLiteral("/function/bkg/yoff%1").arg(i), int(c.yoff[i])).toInt();
+        uSet.io(functionKey(QStringLiteral("bkg/xoff%1").arg(i)), c.xoff[i], mode, offset);
+        uSet.io(functionKey(QStringLiteral("bkg/yoff%1").arg(i)), c.yoff[i], mode, offset);
     }
+    uSet.numberIO(functionKey("bkg/flags"), flags, mode);
+    if (mode != QZYNSettings::Read)
+        return;
     // An alignment of 5 to 7 would index past the five offsets.
     c.posId = bkgAlignment(flags & 7);
     c.matchForeground = (flags >> 3) & 1;
@@ -556,7 +551,7 @@ void QZYNffFuncCharBkg::updateShowflags()
 {
     const QZYNCharSettings s = bkgSettings();
     if (m_bkg)
-        m_bkg->settingsIO(BkgSettingsPrefix, QZYNSettings::Read, &s);
+        m_bkg->settingsIO(QZYNSettingsKeys::glyphEditorBackground(), QZYNSettings::Read, &s);
     P p = current;
     p.showflags = s.showflags();
     setParameterValue(p);

@@ -7,6 +7,7 @@
 #include "qzyn.h"
 #include "qzynapplication.h"
 #include "qzynsettings.h"
+#include "qzynsettingskeys.h"
 #include "rwbdata.h"
 
 namespace {
@@ -123,24 +124,16 @@ void QZYNffFuncCharCn::settingsIO(QZYNSettings::IOMode mode)
 {
     PNUpdate(m_reference, current, bodySize);
     CN_PARAM &r = m_reference;
-    const auto floats = {std::make_pair("/function/cn/contour1x", &r.contour1x),
-                         std::make_pair("/function/cn/contour1y", &r.contour1y),
-                         std::make_pair("/function/cn/contour2x", &r.contour2x),
-                         std::make_pair("/function/cn/contour2y", &r.contour2y),
-                         std::make_pair("/function/cn/contour3x", &r.contour3x),
-                         std::make_pair("/function/cn/contour3y", &r.contour3y),
-                         std::make_pair("/function/cn/factor_x", &r.factor_x),
-                         std::make_pair("/function/cn/factor_y", &r.factor_y)};
-    if (mode != QZYNSettings::Read) {
-        for (const auto &f : floats)
-            uSet.io(QString::fromLatin1(f.first), *f.second, mode);
-        uSet.flagsIO("/function/cn/flags", mode, r.keep_original, r.cut_corners, r.round_corners, r.remove_overlaps,
-                     r.keep_baseline);
-        return;
-    }
-    uSet.flagsIO("/function/cn/flags", mode, r.keep_original, r.cut_corners, r.round_corners, r.remove_overlaps,
-                 r.keep_baseline);
+    using QZYNSettingsKeys::functionKey;
+    // The page's fields take any float: a stored value is read when it is one.
+    const auto floats = {std::make_pair("cn/contour1x", &r.contour1x), std::make_pair("cn/contour1y", &r.contour1y),
+                         std::make_pair("cn/contour2x", &r.contour2x), std::make_pair("cn/contour2y", &r.contour2y),
+                         std::make_pair("cn/contour3x", &r.contour3x), std::make_pair("cn/contour3y", &r.contour3y),
+                         std::make_pair("cn/factor_x", &r.factor_x),   std::make_pair("cn/factor_y", &r.factor_y)};
     for (const auto &f : floats)
-        uSet.io(QString::fromLatin1(f.first), *f.second, mode);
-    applyReference(bodySize);
+        uSet.numberIO(functionKey(QLatin1String(f.first)), *f.second, mode);
+    uSet.flagsIO(functionKey("cn/flags"), mode, r.keep_original, r.cut_corners, r.round_corners, r.remove_overlaps,
+                 r.keep_baseline);
+    if (mode == QZYNSettings::Read)
+        applyReference(bodySize);
 }

@@ -8,6 +8,7 @@
 
 #include "qzynffcharacteritem.h"
 #include "qzynsettings.h"
+#include "qzynsettingskeys.h"
 #include "rwbdata.h"
 
 namespace {
@@ -234,14 +235,12 @@ void QZYNffFuncCharConstruct::settingsIO(QZYNSettings::IOMode mode)
 {
     ConstructParam p = current;
     int shape = int(p.shape);
-    uSet.io("/function/construct/shape", shape, mode);
-    uSet.io("/function/construct/poly", p.npoly, mode);
-    uSet.io("/function/construct/star", p.nstar, mode);
+    using QZYNSettingsKeys::functionKey;
+    uSet.numberIO(functionKey("construct/shape"), shape, mode);
+    uSet.io(functionKey("construct/poly"), p.npoly, mode, QZYNffConstructParamWidget::CountField);
+    uSet.io(functionKey("construct/star"), p.nstar, mode, QZYNffConstructParamWidget::CountField);
     if (mode != QZYNSettings::Read)
         return;
-    // Stored counts are outside input: within what the page allows.
     p.shape = ConstructShape(shape);
-    p.npoly = std::clamp<int32_t>(p.npoly, 0, 255);
-    p.nstar = std::clamp<int32_t>(p.nstar, 0, 255);
     setParameterValue(p);
 }

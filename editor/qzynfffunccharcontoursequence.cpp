@@ -11,6 +11,7 @@
 #include "qzyn.h"
 #include "qzynapplication.h"
 #include "qzynsettings.h"
+#include "qzynsettingskeys.h"
 #include "rwbdata.h"
 
 namespace {
@@ -103,7 +104,7 @@ void QZYNffFuncCharContourSequence::setParameter(const int &mode)
 void QZYNffFuncCharContourSequence::settingsIO(QZYNSettings::IOMode mode)
 {
     int m = current;
-    uSet.io("/function/csq/mode", m, mode);
+    uSet.numberIO(QZYNSettingsKeys::functionKey("csq/mode"), m, mode);
     if (mode == QZYNSettings::Read)
         setParameterValue(m);
 }

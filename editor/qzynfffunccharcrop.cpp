@@ -10,6 +10,7 @@
 #include "qzynffcharacteritem.h"
 #include "qzyngraphicseditorview.h"
 #include "qzynsettings.h"
+#include "qzynsettingskeys.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ QString QZYNffFuncCharCrop::cropGlyph(QZYNffFile *file, unsigned fontIndex, unsi
 void QZYNffFuncCharCrop::settingsIO(QZYNSettings::IOMode mode)
 {
     CropParam p = current;
-    uSet.io("/function/crop/mode", p.mode, mode);
+    uSet.numberIO(QZYNSettingsKeys::functionKey("crop/mode"), p.mode, mode);
     if (mode == QZYNSettings::Read)
         setParameterValue(p);
 }

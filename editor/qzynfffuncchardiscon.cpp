@@ -12,6 +12,7 @@
 #include "qzyngraphicseditorview.h"
 #include "qzynguidelines.h"
 #include "qzynsettings.h"
+#include "qzynsettingskeys.h"
 #include "rwbdata.h"
 #include "zynguidelines.h"
 
@@ -81,7 +82,7 @@ template <class Work> QZYNOutline *runCut(QZYNOutline *outline, Work work, int32
 void overlapIO(const char *key, float &reference, QZYNSettings::IOMode mode)
 {
     float v = reference;
-    uSet.io(key, v, mode);
+    uSet.io(QZYNSettingsKeys::functionKey(QLatin1String(key)), v, mode, QZYNDiscon::OverlapField);
     if (mode == QZYNSettings::Read && QZYNDiscon::validOverlap(v))
         reference = v;
 }
@@ -202,7 +203,7 @@ QZYNOutline *QZYNffFuncCharTDiscon::editOutline(QZYNOutline *outline)
 void QZYNffFuncCharTDiscon::settingsIO(QZYNSettings::IOMode mode)
 {
     PNUpdate(m_reference, current, bodySize);
-    overlapIO("/function/tdiscon/overlap", m_reference.overlap, mode);
+    overlapIO("tdiscon/overlap", m_reference.overlap, mode);
     if (mode == QZYNSettings::Read)
         applyReference(bodySize);
 }
@@ -399,7 +400,7 @@ QZYNOutline *QZYNffFuncCharIDiscon::editOutline(QZYNOutline *outline)
 void QZYNffFuncCharIDiscon::settingsIO(QZYNSettings::IOMode mode)
 {
     PNUpdate(m_reference, current, bodySize);
-    overlapIO("/function/idiscon/overlap", m_reference.overlap, mode);
+    overlapIO("idiscon/overlap", m_reference.overlap, mode);
     if (mode == QZYNSettings::Read)
         applyReference(bodySize);
 }

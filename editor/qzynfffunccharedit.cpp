@@ -14,7 +14,9 @@
 #include "qzynffcharacteritem.h"
 #include "qzynfffontinfo.h"
 #include "qzynmodal.h"
+#include "qzynffshiftwidget.h"
 #include "qzynsettings.h"
+#include "qzynsettingskeys.h"
 #include "qzynshortcuts.h"
 #include "qzynvalidator.h"
 #include "ucl.h"
@@ -50,12 +52,6 @@ ZYNCode cellCode(const QZYNffCharset &set, uint32_t cell)
 bool isNoCode(const ZYNCode &c)
 {
     return c.type == UCLNoType;
-}
-
-// Settings are outside input: an offset that is no finite number keeps the default.
-double finiteOr(double v, double fallback)
-{
-    return std::isfinite(v) ? v : fallback;
 }
 
 } // namespace
@@ -398,10 +394,12 @@ ZYNCode QZYNffFuncCharEdit::chooseAltCode(const ZYNCode &code)
 
 void QZYNffFuncCharEdit::shiftPasteFromClipboard()
 {
-    double x = finiteOr(uSet.value(QStringLiteral("/function/edit/shiftpastex"), m_shiftPaste.x).toDouble(),
-                        DefaultShiftPasteX);
-    double y = finiteOr(uSet.value(QStringLiteral("/function/edit/shiftpastey"), m_shiftPaste.y).toDouble(),
-                        DefaultShiftPasteY);
+    // The shift tool's stored offsets (its page's offset fields), else the defaults.
+    double x = m_shiftPaste.x, y = m_shiftPaste.y;
+    uSet.storedLengthIO(QZYNSettingsKeys::functionKey("edit/shiftpastex"), x, QZYNSettings::Read,
+                        QZYNffShiftWidget::OffsetField, bodySize);
+    uSet.storedLengthIO(QZYNSettingsKeys::functionKey("edit/shiftpastey"), y, QZYNSettings::Read,
+                        QZYNffShiftWidget::OffsetField, bodySize);
     x = QZYNLength::scaled(x, QZYNLength::StoredBody, bodySize);
     y = QZYNLength::scaled(y, QZYNLength::StoredBody, bodySize);
     QZYNApplication *app = QZYNApplication::instance();

@@ -6,6 +6,7 @@
 #include "qzyn.h"
 #include "qzynapplication.h"
 #include "qzynsettings.h"
+#include "qzynsettingskeys.h"
 #include "rwbdata.h"
 #include "rwbops.h"
 
@@ -82,7 +83,7 @@ void QZYNffFuncCharFold::setParameter(const int &mode)
 void QZYNffFuncCharFold::settingsIO(QZYNSettings::IOMode mode)
 {
     int m = current;
-    uSet.io("/function/fold/mode", m, mode);
+    uSet.numberIO(QZYNSettingsKeys::functionKey("fold/mode"), m, mode);
     if (mode == QZYNSettings::Read)
         setParameterValue(m);
 }

@@ -7,6 +7,7 @@
 #include "qzyn.h"
 #include "qzynapplication.h"
 #include "qzynsettings.h"
+#include "qzynsettingskeys.h"
 #include "rwbdata.h"
 #include "velmotools.h"
 
@@ -57,7 +58,7 @@ void QZYNffFuncCharHl::setParameter(const int32_t &code)
 void QZYNffFuncCharHl::settingsIO(QZYNSettings::IOMode mode)
 {
     int c = current;
-    uSet.io("/function/hl/mode", c, mode);
+    uSet.numberIO(QZYNSettingsKeys::functionKey("hl/mode"), c, mode);
     if (mode == QZYNSettings::Read)
         setParameterValue(int32_t(c));
 }

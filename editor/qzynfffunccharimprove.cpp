@@ -9,6 +9,7 @@
 #include "qzyneditor.h"
 #include "qzynffcharacteritem.h"
 #include "qzynsettings.h"
+#include "qzynsettingskeys.h"
 #include "rwbdata.h"
 #include "zqkern.h"
 
@@ -186,7 +187,7 @@ void QZYNffFuncCharImprove::settingsIO(QZYNSettings::IOMode mode)
     PNUpdate(m_reference, current, bodySize);
     ImproveParam &r = m_reference;
     auto flags = [&r, mode] {
-        uSet.flagsIO("/function/improve/flags", mode, r.extrem_pnt_corr, r.tiny_contours, r.aligned_lines,
+        uSet.flagsIO(QZYNSettingsKeys::functionKey("improve/flags"), mode, r.extrem_pnt_corr, r.tiny_contours, r.aligned_lines,
                      r.double_points, r.double_contours, r.channelize, r.inflections, r.fit_conic,
                      r.sequence_of_contours, r.overlaps, r.open_contours, r.strt_pnt_corr, r.single_tangent_pnt,
                      r.tangent_continuity);
@@ -196,7 +197,8 @@ void QZYNffFuncCharImprove::settingsIO(QZYNSettings::IOMode mode)
     const std::array<float *, 8> t = tolerances(r);
     auto floats = [&t, mode] {
         for (size_t i = 0; i < t.size(); ++i)
-            uSet.io(QStringLiteral("/function/improve/") + QLatin1String(keys[i]), *t[i], mode);
+            uSet.io(QZYNSettingsKeys::functionKey("improve/") + QLatin1String(keys[i]), *t[i], mode,
+                    QZYNffImproveParamWidget::ToleranceField);
     };
     if (mode != QZYNSettings::Read) {
         floats();

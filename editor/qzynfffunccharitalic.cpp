@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "qzynsettings.h"
+#include "qzynsettingskeys.h"
 #include "rwbdata.h"
 #include "velmotools.h"
 
@@ -61,7 +62,7 @@ void QZYNffFuncCharItalic::setParameter(const double &angle)
 void QZYNffFuncCharItalic::settingsIO(QZYNSettings::IOMode mode)
 {
     double a = current;
-    uSet.io("/function/italic/angle", a, mode);
+    uSet.io(QZYNSettingsKeys::functionKey("italic/angle"), a, mode, QZYNffItalicParamWidget::AngleField);
     if (mode == QZYNSettings::Read)
         setParameterValue(a);
 }

@@ -10,6 +10,7 @@
 #include "qzynffcharacteritem.h"
 #include "qzynmeasuretemplate.h"
 #include "qzynsettings.h"
+#include "qzynsettingskeys.h"
 #include "rwbdata.h"
 
 namespace {
@@ -106,22 +107,18 @@ void QZYNffFuncCharMeasure::settingsIO(QZYNSettings::IOMode mode)
     const bool scaled = bodySize != 0 && bodySize != QZYNLength::StoredBody;
     const double toStored = scaled ? QZYNLength::StoredBody / bodySize : 1.0;
     float *const v[] = {&current.x1, &current.y1, &current.x2, &current.y2};
-    const char *const keys[] = {"/function/measure/x1", "/function/measure/y1", "/function/measure/x2",
-                                "/function/measure/y2"};
-    if (mode != QZYNSettings::Read) {
-        for (int i = 0; i < 4; ++i)
-            uSet.setValue(keys[i], float(*v[i] * toStored));
-        return;
-    }
+    const char *const keys[] = {"measure/x1", "measure/y1", "measure/x2", "measure/y2"};
     QZYNMeasureParameter p = current;
     float *const r[] = {&p.x1, &p.y1, &p.x2, &p.y2};
     for (int i = 0; i < 4; ++i) {
-        const float stored = uSet.value(keys[i], float(*v[i] * toStored)).toFloat();
-        // Settings are outside input: a value that is no finite number is left out.
-        if (std::isfinite(stored))
+        float stored = float(*v[i] * toStored);
+        uSet.io(QZYNSettingsKeys::functionKey(QLatin1String(keys[i])), stored, mode,
+                QZYNMeasureParamWidget::LengthField);
+        if (mode == QZYNSettings::Read)
             *r[i] = scaled ? float(stored * bodySize / QZYNLength::StoredBody) : stored;
     }
-    setParameterValue(p);
+    if (mode == QZYNSettings::Read)
+        setParameterValue(p);
 }
 
 float QZYNffFuncCharMeasure::originOffset(const QZYNOutline *o)

@@ -19,6 +19,7 @@
 #include "qzynfffontinfo.h"
 #include "qzynmodal.h"
 #include "qzynsettings.h"
+#include "qzynsettingskeys.h"
 #include "rwbdata.h"
 #include "velmotools.h"
 
@@ -335,17 +336,14 @@ void QZYNffFuncCharMerge::settingsIO(QZYNSettings::IOMode mode)
     PNUpdate(m_reference, current, bodySize);
     QZYNffFuncCharMergeParameter &r = m_reference;
     int flags = (r.adjustment & 0xF) | (r.keepWidth ? 0x10 : 0);
-    if (mode != QZYNSettings::Read) {
-        uSet.io("/function/merge/yoff", r.yOffset, mode);
-        uSet.io("/function/merge/xpos", r.xNumeric, mode);
-        uSet.io("/function/merge/ypos", r.yNumeric, mode);
-        uSet.io("/function/merge/flags", flags, mode);
+    using QZYNSettingsKeys::functionKey;
+    constexpr QZYNValueType number = QZYNffMergeParamWidget::NumberField;
+    uSet.numberIO(functionKey("merge/flags"), flags, mode);
+    uSet.storedLengthIO(functionKey("merge/yoff"), r.yOffset, mode, number, bodySize);
+    uSet.storedLengthIO(functionKey("merge/xpos"), r.xNumeric, mode, number, bodySize);
+    uSet.storedLengthIO(functionKey("merge/ypos"), r.yNumeric, mode, number, bodySize);
+    if (mode != QZYNSettings::Read)
         return;
-    }
-    uSet.io("/function/merge/flags", flags, mode);
-    uSet.io("/function/merge/yoff", r.yOffset, mode);
-    uSet.io("/function/merge/xpos", r.xNumeric, mode);
-    uSet.io("/function/merge/ypos", r.yNumeric, mode);
     r.adjustment = flags & 0xF;
     r.keepWidth = (flags & 0x10) ? 1 : 0;
     applyReference(bodySize);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "qzynsettings.h"
+#include "qzynsettingskeys.h"
 #include "rwbdata.h"
 
 namespace {
@@ -118,8 +119,16 @@ void QZYNffFuncCharRounding::settingsIO(QZYNSettings::IOMode mode)
     float *const f[12] = {&r.rad_out_con_out_cor, &r.rad_out_con_inn_cor, &r.rad_out_min_angle, &r.rad_out_max_angle,
                           &r.rad_inn_con_out_cor, &r.rad_inn_con_inn_cor, &r.rad_inn_min_angle, &r.rad_inn_max_angle,
                           &r.dbl_cor_min_dist,    &r.dbl_cor_max_dist,    &r.dbl_cor_overhang,  &r.dbl_cor_factor};
-    for (int i = 0; i < 12; ++i)
-        uSet.io(QStringLiteral("/function/rounding/") + QLatin1String(keys[i]), *f[i], mode);
+    // Radii and distances are lengths, judged as shown for the font; angles
+    // and the factor are not.
+    const std::array<float *, 7> len = lengths(r);
+    for (int i = 0; i < 12; ++i) {
+        const QString key = QZYNSettingsKeys::functionKey("rounding/") + QLatin1String(keys[i]);
+        if (std::find(len.begin(), len.end(), f[i]) != len.end())
+            uSet.storedLengthIO(key, *f[i], mode, QZYNffRoundingParamWidget::ValueField, bodySize);
+        else
+            uSet.io(key, *f[i], mode, QZYNffRoundingParamWidget::ValueField);
+    }
     if (mode == QZYNSettings::Read)
         applyReference(bodySize);
 }

@@ -6,6 +6,7 @@
 #include "qzyn.h"
 #include "qzynapplication.h"
 #include "qzynsettings.h"
+#include "qzynsettingskeys.h"
 #include "rwbdata.h"
 
 namespace {
@@ -54,7 +55,7 @@ void QZYNffFuncCharSenseOfRotation::setParameter(const int &mode)
 void QZYNffFuncCharSenseOfRotation::settingsIO(QZYNSettings::IOMode mode)
 {
     int m = current;
-    uSet.io("/function/sor/mode", m, mode);
+    uSet.numberIO(QZYNSettingsKeys::functionKey("sor/mode"), m, mode);
     if (mode == QZYNSettings::Read)
         setParameterValue(m);
 }

@@ -12,6 +12,7 @@
 #include "qzynffdisplay.h"
 #include "qzynfffile.h"
 #include "qzynfffrgcharsetupwidget.h"
+#include "qzynsettingskeys.h"
 #include "qzynshortcuts.h"
 
 namespace {
@@ -55,8 +56,6 @@ const DisplayRow displayRows[QZYNffFuncCharSetup::DisplayActionCount] = {
     {QT_TRANSLATE_NOOP("FN", "Background"), 30, QZYNShortcut::OptBackground},
     {QT_TRANSLATE_NOOP("FN", "2nd Options"), QZYNCharSettingsMediator::SecondaryProperty, QZYNShortcut::Secondary},
 };
-
-const char *const ProfilesKey = "/tool/gedt/frg";
 
 } // namespace
 
@@ -156,7 +155,7 @@ void QZYNffFuncCharSetup::settingsIO(QZYNSettings::IOMode mode)
     if (mode != QZYNSettings::Read)
         return;
     QZYNCharProfiles read(QZYNCharSettings::Foreground);
-    read.settingsIO(ProfilesKey, QZYNSettings::Read);
+    read.settingsIO(QZYNSettingsKeys::glyphEditorForeground(), QZYNSettings::Read);
     // Stems, guidelines, grid and background are the window's own: they keep
     // their state when the preferences change.
     QZYNCharProfiles result = read;

@@ -14,6 +14,7 @@
 #include "qzynffcharacteritem.h"
 #include "qzynfffuncchardocktool.h"
 #include "qzynffshiftwidget.h"
+#include "qzynsettingskeys.h"
 #include "qzynshortcuts.h"
 #include "qzyntoolbox.h"
 #include "rwbdata.h"
@@ -112,23 +113,18 @@ void QZYNffFuncCharShift::updateMainWindow(QMainWindow *window, bool remove)
 void QZYNffFuncCharShift::settingsIO(QZYNSettings::IOMode mode)
 {
     PNUpdate(m_otherReference, m_other, bodySize);
-    if (mode != QZYNSettings::Read) {
-        uSet.setValue("/function/shift/arrowbase", m_arrowBase);
-        uSet.setValue("/function/shift/flags", m_axisLocks);
-        uSet.setValue("/function/edit/shiftpastex", m_otherReference.x);
-        uSet.setValue("/function/edit/shiftpastey", m_otherReference.y);
+    using QZYNSettingsKeys::functionKey;
+    // The base stays a byte (100 times a large base would overflow), the
+    // locks two bits, the offsets finite numbers.
+    uSet.io(functionKey("shift/arrowbase"), m_arrowBase, mode, QZYNffShiftWidget::ArrowBaseField);
+    uSet.numberIO(functionKey("shift/flags"), m_axisLocks, mode);
+    uSet.storedLengthIO(functionKey("edit/shiftpastex"), m_otherReference.x, mode, QZYNffShiftWidget::OffsetField,
+                        bodySize);
+    uSet.storedLengthIO(functionKey("edit/shiftpastey"), m_otherReference.y, mode, QZYNffShiftWidget::OffsetField,
+                        bodySize);
+    if (mode != QZYNSettings::Read)
         return;
-    }
-    // Settings are outside input: the base stays a byte (100 times a large
-    // base would overflow), the locks two bits, the offsets finite numbers.
-    m_arrowBase = qBound(0, uSet.value("/function/shift/arrowbase", m_arrowBase).toInt(), 255);
-    m_axisLocks = uSet.value("/function/shift/flags", m_axisLocks).toInt() & 0x3;
-    const double x = uSet.value("/function/edit/shiftpastex", m_otherReference.x).toDouble();
-    const double y = uSet.value("/function/edit/shiftpastey", m_otherReference.y).toDouble();
-    if (std::isfinite(x))
-        m_otherReference.x = x;
-    if (std::isfinite(y))
-        m_otherReference.y = y;
+    m_axisLocks &= 0x3;
     ShiftPasteParameter p = m_otherReference;
     PScale(p, QZYNLength::StoredBody, bodySize);
     setOther(m_arrowBase, m_axisLocks, p);

@@ -8,6 +8,7 @@
 #include "qzyn.h"
 #include "qzynapplication.h"
 #include "qzynsettings.h"
+#include "qzynsettingskeys.h"
 #include "rwbdata.h"
 
 namespace {
@@ -131,24 +132,27 @@ void QZYNffFuncCharStemAdjust::settingsIO(QZYNSettings::IOMode mode)
 {
     PNUpdate(m_reference, current, bodySize);
     StemAdjustParam &r = m_reference;
-    uSet.io("/function/stemadjust/type", r.type, mode);
+    using QZYNSettingsKeys::functionKey;
+    uSet.numberIO(functionKey("stemadjust/type"), r.type, mode);
     static const char *const suffixes[5] = {"/hstraight", "/vstraight", "/hcurve", "/vcurve", "/dstraight"};
     struct Block
     {
         const char *key;
         StemAdjustValues *v;
+        QZYNValueType field;
         bool units;
-    } const blocks[3] = {{"/function/stemadjust/rel", &r.relative, false},
-                         {"/function/stemadjust/abs", &r.absolute, true},
-                         {"/function/stemadjust/fix", &r.fixed, true}};
+    } const blocks[3] = {{"stemadjust/rel", &r.relative, QZYNStemAdjustParamWidget::PercentField, false},
+                         {"stemadjust/abs", &r.absolute, QZYNStemAdjustParamWidget::UnitField, true},
+                         {"stemadjust/fix", &r.fixed, QZYNStemAdjustParamWidget::UnitField, true}};
     for (const Block &bl : blocks) {
         const std::array<int32_t *, 5> v = values(*bl.v);
         for (int i = 0; i < 5; ++i) {
-            uSet.io(QLatin1String(bl.key) + QLatin1String(suffixes[i]), *v[size_t(i)], mode);
-            // Stored values are outside input: units within what the page's
-            // 16-bit fields allow.
-            if (mode == QZYNSettings::Read && bl.units)
-                *v[size_t(i)] = std::clamp<int32_t>(*v[size_t(i)], -32767, 32767);
+            const QString key = functionKey(QLatin1String(bl.key) + QLatin1String(suffixes[i]));
+            // Percentages are no lengths; units are shown for the font.
+            if (bl.units)
+                uSet.storedLengthIO(key, *v[size_t(i)], mode, bl.field, bodySize);
+            else
+                uSet.io(key, *v[size_t(i)], mode, bl.field);
         }
     }
     if (mode == QZYNSettings::Read)

@@ -8,6 +8,7 @@
 #include "qzyneditor.h"
 #include "qzynguidelines.h"
 #include "qzynsettings.h"
+#include "qzynsettingskeys.h"
 #include "rwbops.h"
 
 namespace {
@@ -93,7 +94,7 @@ QZYNOutline *QZYNffFuncGlAdjust::editOutline(QZYNOutline *outline)
 void QZYNffFuncGlAdjust::settingsIO(QZYNSettings::IOMode mode)
 {
     int packed = (current.flags & 0xF) | (current.include_hor_font_guidelines != 0 ? 16 : 0);
-    uSet.io("/function/gladjust/flags", packed, mode);
+    uSet.numberIO(QZYNSettingsKeys::functionKey("gladjust/flags"), packed, mode);
     if (mode != QZYNSettings::Read)
         return;
     ZynGlAdjustParam p = current;

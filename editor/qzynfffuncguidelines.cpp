@@ -10,6 +10,7 @@
 #include "qzynffcharacteritem.h"
 #include "qzynguidelines.h"
 #include "qzynsettings.h"
+#include "qzynsettingskeys.h"
 #include "rwbdata.h"
 #include "zqdisplay.h"
 
@@ -251,21 +252,20 @@ void QZYNffFuncGuidelines::settingsIO(QZYNSettings::IOMode mode)
 {
     PNUpdate(m_reference, current, bodySize);
     VertLines &v = m_reference.vlines;
-    uSet.flagsIO("/function/gl/flags", mode, v.DispLsb, v.DispRsb, v.DispXmin, v.DispXmax, v.DispCenter,
+    using QZYNSettingsKeys::functionKey;
+    constexpr QZYNValueType whole = QZYNGuidelinesParamWidget::IntField;
+    uSet.flagsIO(functionKey("gl/flags"), mode, v.DispLsb, v.DispRsb, v.DispXmin, v.DispXmax, v.DispCenter,
                  v.DispCenterWidth, v.DispEmsquare, v.DispFrame);
     for (int i = 0; i < 8; ++i)
-        uSet.io(QStringLiteral("/function/gl/hline%1").arg(i), m_reference.hlines.horlines[i], mode);
+        uSet.io(functionKey(QStringLiteral("gl/hline%1").arg(i)), m_reference.hlines.horlines[i], mode, whole);
     for (int i = 0; i < 8; ++i)
-        uSet.io(QStringLiteral("/function/gl/vline%1").arg(i), v.lines[i], mode);
-    uSet.io("/function/gl/emsize", v.EmsquareSize, mode);
-    uSet.io("/function/gl/emoffs", v.EmsquareOffsetY, mode);
-    uSet.io("/function/gl/frame", v.FrameSize, mode);
-    uSet.io("/function/gl/angle", v.ItalicAngle, mode);
+        uSet.io(functionKey(QStringLiteral("gl/vline%1").arg(i)), v.lines[i], mode, whole);
+    uSet.io(functionKey("gl/emsize"), v.EmsquareSize, mode, whole);
+    uSet.io(functionKey("gl/emoffs"), v.EmsquareOffsetY, mode, whole);
+    uSet.io(functionKey("gl/frame"), v.FrameSize, mode, whole);
+    uSet.io(functionKey("gl/angle"), v.ItalicAngle, mode, QZYNGuidelinesParamWidget::FloatField);
     if (mode != QZYNSettings::Read)
         return;
-    // Settings are outside input: an angle that is no finite number reads as 0.
-    if (!std::isfinite(v.ItalicAngle))
-        v.ItalicAngle = 0;
     ZynGuidelines c;
     PClear(c);
     PAssign(c, m_reference);

@@ -17,6 +17,7 @@
 #include "qzyngraphicseditorscene.h"
 #include "qzyngraphicseditorview.h"
 #include "qzynsettings.h"
+#include "qzynsettingskeys.h"
 #include "rwbdata.h"
 #include "rwbops.h"
 
@@ -505,12 +506,14 @@ void QZYNffFuncCharInterpol::updateCharacterFunction()
 void QZYNffFuncCharInterpol::settingsIO(QZYNSettings::IOMode mode)
 {
     QZYNffInterpolParameter r = current;
-    uSet.io("/function/interpol/fx", r.fx, mode);
-    uSet.io("/function/interpol/fy", r.fy, mode);
-    uSet.io("/function/interpol/dx", r.dx, mode);
-    uSet.io("/function/interpol/dy", r.dy, mode);
-    uSet.io("/function/interpol/bodysize", r.bodysize, mode);
-    uSet.io("/function/interpol/flags", r.flags, mode);
+    using QZYNSettingsKeys::functionKey;
+    constexpr QZYNValueType value = QZYNffInterpolControl::ValueField;
+    uSet.io(functionKey("interpol/fx"), r.fx, mode, value);
+    uSet.io(functionKey("interpol/fy"), r.fy, mode, value);
+    uSet.io(functionKey("interpol/dx"), r.dx, mode, value);
+    uSet.io(functionKey("interpol/dy"), r.dy, mode, value);
+    uSet.numberIO(functionKey("interpol/bodysize"), r.bodysize, mode);
+    uSet.numberIO(functionKey("interpol/flags"), r.flags, mode);
     if (mode != QZYNSettings::Read)
         return;
     // Stored values are outside input: a body size beyond the sliders'

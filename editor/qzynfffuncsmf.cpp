@@ -6,6 +6,7 @@
 
 #include "qzynffcharacteritem.h"
 #include "qzynffgraphics.h"
+#include "qzynsettingskeys.h"
 #include "qzynsmf.h"
 
 QZYNffFuncSmf::QZYNffFuncSmf(QZYNffCharacterItem *item, QZYNGraphicsEditorScene *scene, QObject *parent)
@@ -91,7 +92,7 @@ void QZYNffFuncSmf::settingsIO(QZYNSettings::IOMode mode)
     if (mode != QZYNSettings::Read)
         return;
     QZYNSmfSettings s;
-    s.settingsIO(QStringLiteral("/tool/gedt/func"), QZYNSettings::Read);
+    s.settingsIO(QZYNSettingsKeys::glyphEditorFunctions(), QZYNSettings::Read);
     if (action)
         action->setChecked((s.flags() & QZYNSmfSettings::Active) != 0);
     if (action && !action->isChecked())

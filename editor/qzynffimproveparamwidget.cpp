@@ -50,7 +50,7 @@ QZYNffImproveParamWidget::QZYNffImproveParamWidget(QWidget *parent, Qt::WindowFl
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("QZYNffImproveSetup"));
-    m_validator = new QZYNValidator(this, 18, 1, 0);
+    m_validator = new QZYNValidator(this, ToleranceField);
     ImproveParam scratch;
     PClear(scratch);
     for (const auto &s : switches(ui, scratch))

@@ -7,6 +7,7 @@
 #pragma once
 #include "improver.h"
 #include "qzynff.h"
+#include "qzynvalidator.h"
 #include "qzynparameterwidget.h"
 #include "ui_qzynffimprovesetup.h"
 
@@ -16,6 +17,8 @@ class QZYNffImproveParamWidget : public QZYNParameterWidget<Ui::QZYNffImproveSet
 {
     Q_OBJECT
 public:
+    // The type of the tolerance fields; the settings read them against it too.
+    static constexpr QZYNValueType ToleranceField{18, 1, 0};
     explicit QZYNffImproveParamWidget(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~QZYNffImproveParamWidget() override;
 

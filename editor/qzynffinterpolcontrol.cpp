@@ -20,7 +20,7 @@ QZYNffInterpolControl::QZYNffInterpolControl(QWidget *parent, Qt::WindowFlags fl
         setObjectName(QStringLiteral("QZYNInterpolControl"));
     QZYNffFuncCharInterpol::initParameter(storedParameter);
     // Floats in decimal.
-    validator = new QZYNValidator(this, 18, 1, 0);
+    validator = new QZYNValidator(this, ValueField);
     for (QLineEdit *e : {ui.m_fx_edit, ui.m_fy_edit, ui.m_dx_edit, ui.m_dy_edit})
         e->setValidator(validator);
     connect(ui.m_fx_slider, SIGNAL(valueChanged(int)), this, SLOT(onFxSliderMoved()));

@@ -6,6 +6,7 @@
 #pragma once
 #include "qzynff.h"
 #include "qzynffinterpolparameter.h"
+#include "qzynvalidator.h"
 #include "qzynparameterwidget.h"
 #include "ui_qzyninterpolcontrol.h"
 
@@ -16,6 +17,8 @@ class QZYNffInterpolControl : public QZYNParameterWidget<Ui::QZYNInterpolControl
 {
     Q_OBJECT
 public:
+    // The type of the factor and shift fields; the settings read them against it too.
+    static constexpr QZYNValueType ValueField{18, 1, 0};
     explicit QZYNffInterpolControl(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~QZYNffInterpolControl() override;
 

@@ -10,7 +10,7 @@ QZYNffItalicParamWidget::QZYNffItalicParamWidget(QWidget *parent, Qt::WindowFlag
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("QZYNffItalicSetup"));
-    m_validator = new QZYNValidator(this, 18, 1, 0);
+    m_validator = new QZYNValidator(this, AngleField);
     ui.m_angle_edit->setValidator(m_validator);
     connect(ui.m_angle_edit, SIGNAL(editingFinished()), this, SLOT(tellParameter()));
     connect(ui.m_exec_button, SIGNAL(clicked()), this, SIGNAL(executeFunction()));

@@ -2,6 +2,7 @@
 // when its edit is finished; "Execute Italization" runs the tool.
 #pragma once
 #include "qzynff.h"
+#include "qzynvalidator.h"
 #include "qzynparameterwidget.h"
 #include "ui_qzynffitalicsetup.h"
 
@@ -11,6 +12,8 @@ class QZYNffItalicParamWidget : public QZYNParameterWidget<Ui::QZYNffItalicSetup
 {
     Q_OBJECT
 public:
+    // The type of the angle field; the settings read it against it too.
+    static constexpr QZYNValueType AngleField{18, 1, 0};
     explicit QZYNffItalicParamWidget(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~QZYNffItalicParamWidget() override;
 

@@ -35,7 +35,7 @@ QZYNffMergeParamWidget::QZYNffMergeParamWidget(QWidget *parent, Qt::WindowFlags 
     for (int i = 0; i < 7; ++i)
         m_group->addButton(buttons[i], i);
     // Signed 16-bit integers in decimal.
-    m_validator = new QZYNValidator(this, 6, 1, 0);
+    m_validator = new QZYNValidator(this, NumberField);
     for (QLineEdit *e : {ui.m_x_edit, ui.m_y_edit, ui.m_yoffset_edit}) {
         e->setValidator(m_validator);
         connect(e, SIGNAL(editingFinished()), this, SLOT(tellParameter()));

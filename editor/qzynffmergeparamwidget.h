@@ -7,6 +7,7 @@
 
 #include "qzynff.h"
 #include "qzynfffunccharmergeparameter.h"
+#include "qzynvalidator.h"
 #include "qzynparameterwidget.h"
 #include "ui_qzynffmergesetup.h"
 
@@ -18,6 +19,8 @@ class QZYNffMergeParamWidget : public QZYNParameterWidget<Ui::QZYNffMergeSetup, 
 {
     Q_OBJECT
 public:
+    // The type of the offset and position fields; the settings read them against it too.
+    static constexpr QZYNValueType NumberField{6, 1, 0};
     explicit QZYNffMergeParamWidget(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~QZYNffMergeParamWidget() override;
 

@@ -23,7 +23,7 @@ QZYNffRoundingParamWidget::QZYNffRoundingParamWidget(QWidget *parent, Qt::Window
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("QZYNffRoundingSetup"));
-    m_validator = new QZYNValidator(this, 18, 1, 0);
+    m_validator = new QZYNValidator(this, ValueField);
     for (QLineEdit *e : edits()) {
         e->setValidator(m_validator);
         connect(e, SIGNAL(editingFinished()), this, SLOT(tellParameter()));

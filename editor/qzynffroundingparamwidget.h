@@ -5,6 +5,7 @@
 #include <array>
 
 #include "qzynff.h"
+#include "qzynvalidator.h"
 #include "qzynparameterwidget.h"
 #include "ui_qzynffroundingsetup.h"
 #include "velmotools.h"
@@ -16,6 +17,8 @@ class QZYNffRoundingParamWidget : public QZYNParameterWidget<Ui::QZYNffRoundingS
 {
     Q_OBJECT
 public:
+    // The type of every number field; the settings read them against it too.
+    static constexpr QZYNValueType ValueField{18, 1, 0};
     explicit QZYNffRoundingParamWidget(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~QZYNffRoundingParamWidget() override;
 

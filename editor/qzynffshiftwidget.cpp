@@ -9,8 +9,8 @@ QZYNffShiftWidget::QZYNffShiftWidget(QWidget *parent, Qt::WindowFlags flags) : Q
 {
     ui.setupUi(this);
     setFormulaFont(ui.m_formula_label);
-    m_arrowBaseValidator = new QZYNValidator(this, 5, 1, 0);
-    m_offsetValidator = new QZYNValidator(this, 19, 1, 0);
+    m_arrowBaseValidator = new QZYNValidator(this, ArrowBaseField);
+    m_offsetValidator = new QZYNValidator(this, OffsetField);
     ui.m_dx_edit->setValidator(m_shiftValidator);
     ui.m_dy_edit->setValidator(m_shiftValidator);
     ui.m_arrowbase_edit->setValidator(m_arrowBaseValidator);

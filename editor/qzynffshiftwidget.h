@@ -2,6 +2,7 @@
 // locked by unchecking its box), the arrow-key step base and the offsets of
 // "Paste && Shift", with Reset and Execute Shift.
 #pragma once
+#include "qzynvalidator.h"
 #include "qzynfffunccharedit.h"
 #include "qzynfftransformwidget.h"
 #include "ui_qzynffshiftsetup.h"
@@ -10,6 +11,10 @@ class QZYNffShiftWidget : public QZYNffTransformWidget
 {
     Q_OBJECT
 public:
+    // The types of the arrow base and shift-paste offset fields; the settings
+    // read them against them too.
+    static constexpr QZYNValueType ArrowBaseField{5, 1, 0};
+    static constexpr QZYNValueType OffsetField{19, 1, 0};
     using ShiftPasteParameter = QZYNffFuncCharEdit::ShiftPasteParameter;
 
     explicit QZYNffShiftWidget(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());

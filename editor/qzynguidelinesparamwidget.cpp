@@ -73,8 +73,8 @@ QZYNGuidelinesParamWidget::QZYNGuidelinesParamWidget(QWidget *parent, Qt::Window
     : QZYNParameterWidget(parent, flags)
 {
     PClear(m_shown);
-    m_ints = new QZYNValidator(this, 13, 32, 0);
-    m_floats = new QZYNValidator(this, 18, 1, 0);
+    m_ints = new QZYNValidator(this, IntField);
+    m_floats = new QZYNValidator(this, FloatField);
     QLineEdit *const ver[8] = {ui.m_ver1_edit, ui.m_ver2_edit, ui.m_ver3_edit, ui.m_ver4_edit,
                                ui.m_ver5_edit, ui.m_ver6_edit, ui.m_ver7_edit, ui.m_ver8_edit};
     QLineEdit *const hor[8] = {ui.m_hor1_edit, ui.m_hor2_edit, ui.m_hor3_edit, ui.m_hor4_edit,

@@ -5,6 +5,7 @@
 // finished edit and click applies the set; "Clear Glyph Guidelines" drops
 // the glyph guidelines, "Default" takes the font's values.
 #pragma once
+#include "qzynvalidator.h"
 #include "qzynparameterwidget.h"
 #include "ui_qzynguidelinessetup.h"
 #include "zynguidelines.h"
@@ -24,6 +25,9 @@ class QZYNGuidelinesParamWidget : public QZYNParameterWidget<Ui::QZYNGuidelinesS
 {
     Q_OBJECT
 public:
+    // The types of the whole-number and angle fields; the settings read them against them too.
+    static constexpr QZYNValueType IntField{13, 32, 0};
+    static constexpr QZYNValueType FloatField{18, 1, 0};
     explicit QZYNGuidelinesParamWidget(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~QZYNGuidelinesParamWidget() override;
 

@@ -11,8 +11,8 @@ QZYNMeasureParamWidget::QZYNMeasureParamWidget(QWidget *parent, Qt::WindowFlags 
     : QZYNParameterWidget(parent, flags)
 {
     halfPi = float(M_PI / 2);
-    m_lengths = new QZYNValidator(this, 18, 1, 999);
-    m_angles = new QZYNValidator(this, 18, 1, 2);
+    m_lengths = new QZYNValidator(this, LengthField);
+    m_angles = new QZYNValidator(this, AngleField);
     for (QLineEdit *e : {ui.m_x1_edit, ui.m_y1_edit, ui.m_x2_edit, ui.m_y2_edit})
         connect(e, SIGNAL(editingFinished()), this, SLOT(onXYEditFinished()));
     for (QLineEdit *e : {ui.m_dx_edit, ui.m_dy_edit})

@@ -5,6 +5,7 @@
 // number is replaced by the value again.
 #pragma once
 #include "qzynmeasureparameter.h"
+#include "qzynvalidator.h"
 #include "qzynparameterwidget.h"
 #include "ui_qzynmeasuresetup.h"
 
@@ -14,6 +15,9 @@ class QZYNMeasureParamWidget : public QZYNParameterWidget<Ui::QZYNMeasureSetup, 
 {
     Q_OBJECT
 public:
+    // The types of the length and angle fields; the settings read the points against LengthField too.
+    static constexpr QZYNValueType LengthField{18, 1, 999};
+    static constexpr QZYNValueType AngleField{18, 1, 2};
     explicit QZYNMeasureParamWidget(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~QZYNMeasureParamWidget() override;
 

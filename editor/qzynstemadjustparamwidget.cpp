@@ -37,7 +37,7 @@ QZYNStemAdjustParamWidget::QZYNStemAdjustParamWidget(QWidget *parent, Qt::Window
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("QZYNStemAdjustSetup"));
-    m_validator = new QZYNValidator(nullptr, 18, 1, 0);
+    m_validator = new QZYNValidator(nullptr, PercentField);
     m_validator->setParent(this);
     for (QRadioButton *b : {ui.m_relative_radio, ui.m_absolute_radio, ui.m_fixed_radio})
         connect(b, SIGNAL(clicked(bool)), this, SLOT(onTypeChanged()));
@@ -70,7 +70,7 @@ void QZYNStemAdjustParamWidget::setUiType(int type)
             ui.m_fixed_radio->setChecked(true);
     }
     // Percentages with decimals, units as 16-bit integers.
-    const int vtype = type == STEM_ADJUST_RELATIVE ? 18 : 6;
+    const int vtype = type == STEM_ADJUST_RELATIVE ? PercentField.type : UnitField.type;
     if (m_validator->type() != vtype) {
         m_validator->setType(vtype);
         m_validator->setChanged(true);

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "qzynff.h"
+#include "qzynvalidator.h"
 #include "qzynparameterwidget.h"
 #include "rwbops.h"
 #include "ui_qzynstemadjustsetup.h"
@@ -17,6 +18,10 @@ class QZYNStemAdjustParamWidget : public QZYNParameterWidget<Ui::QZYNStemAdjustS
 {
     Q_OBJECT
 public:
+    // The types of the value fields: percentages with decimals for relative
+    // adjustment, 16-bit units otherwise; the settings read them against them too.
+    static constexpr QZYNValueType PercentField{18, 1, 0};
+    static constexpr QZYNValueType UnitField{6, 1, 0};
     explicit QZYNStemAdjustParamWidget(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~QZYNStemAdjustParamWidget() override;
 

@@ -7,11 +7,23 @@
 #include <QString>
 #include <QValidator>
 
+// A validator's type record alone: value type code, display mode and length.
+// A page names one constant per kind of field and makes its validator from
+// it; the settings store checks what it reads for the field against the same
+// constant, so both accept the same range.
+struct QZYNValueType
+{
+    int type = 1;
+    int mode = 1;
+    unsigned length = 0;
+};
+
 class QZYNValidator : public QValidator
 {
     Q_OBJECT
 public:
     QZYNValidator(QObject *parent = nullptr, int type = 1, int mode = 1, unsigned len = 0);
+    QZYNValidator(QObject *parent, const QZYNValueType &t) : QZYNValidator(parent, t.type, t.mode, t.length) {}
     QZYNValidator(const QZYNValidator &o);
     QZYNValidator &operator=(const QZYNValidator &o);
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <cmath>
 #include <QSettings>
 #include <QStringList>
 #include <functional>
@@ -22,6 +23,7 @@
 #include "qzynsmf.h"
 #include "qzyntargetsettings.h"
 #include "qzynunihan.h"
+#include "qzynvalidator.h"
 
 namespace {
 
@@ -370,6 +372,92 @@ TEST_F(SettingsIOTest, TextThatIsNoNumberReadsAsZero)
     uSet.io("/t/n", d, QZYNSettings::Read);
     EXPECT_EQ(i, 0);
     EXPECT_EQ(d, 0);
+}
+
+TEST_F(SettingsIOTest, StoredValuesThatAreNoNumbersOfTheFieldAreLeftUnread)
+{
+    // Each stored value, and whether an int, a float and a double field take it.
+    struct Case
+    {
+        QVariant stored;
+        bool asInt, asFloat, asDouble;
+    } const cases[] = {
+        {"not a number", false, false, false},
+        {"12abc", false, false, false},
+        {"", false, false, false},
+        {"nan", false, false, false},
+        {"inf", false, false, false},
+        {std::nan(""), false, false, false},
+        {-HUGE_VAL, false, false, false},
+        {QStringList{"1", "2"}, false, false, false},
+        {true, false, false, false},
+        {"1.5", false, true, true},
+        {"2147483648", false, true, true},
+        {"-2147483648", true, true, true},
+        {"1e39", false, false, true},
+        {1e300, false, false, true},
+        {" 42 ", true, true, true},
+        {42, true, true, true},
+        {2.0f, true, true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.stored.toString().toStdString());
+        uSet.setValue("/t/n", c.stored);
+        uSet.flushSettings();  // through the file
+        int i = 5;
+        float f = 5;
+        double d = 5;
+        uSet.numberIO("/t/n", i, QZYNSettings::Read);
+        uSet.numberIO("/t/n", f, QZYNSettings::Read);
+        uSet.numberIO("/t/n", d, QZYNSettings::Read);
+        EXPECT_EQ(i != 5, c.asInt);
+        EXPECT_EQ(f != 5, c.asFloat);
+        EXPECT_EQ(d != 5, c.asDouble);
+    }
+}
+
+TEST_F(SettingsIOTest, ValidatorTypesBoundWhatIsRead)
+{
+    // A stored number, the field's validator type, whether it is read.
+    struct Case
+    {
+        QVariant stored;
+        QZYNValueType field;
+        bool read;
+    } const cases[] = {
+        {65535, {10, 1, 0}, true},     {65536, {10, 1, 0}, false},  {-1, {10, 1, 0}, false},
+        {255, {5, 1, 0}, true},        {256, {5, 1, 0}, false},     {-32768, {6, 1, 0}, true},
+        {-32769, {6, 1, 0}, false},    {-7, {13, 1, 0}, true},      {3.4e38, {18, 1, 0}, true},
+        {3.5e38, {18, 1, 0}, false},   {1e300, {19, 1, 0}, true},   {"1e999", {19, 1, 0}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.stored.toString().toStdString() + " type " + std::to_string(c.field.type));
+        uSet.setValue("/t/n", c.stored);
+        uSet.flushSettings();
+        double d = 5;
+        uSet.io("/t/n", d, QZYNSettings::Read, c.field);
+        EXPECT_EQ(d != 5, c.read);
+        if (c.stored.toDouble() == std::floor(c.stored.toDouble()) && std::fabs(c.stored.toDouble()) < 1e9) {
+            int i = 5;
+            uSet.io("/t/n", i, QZYNSettings::Read, c.field);
+            EXPECT_EQ(i != 5, c.read);
+        }
+    }
+    // A length is judged as shown: 4000 units stored for 15000 show as 4369
+    // for a body of 16384 (an unsigned 16-bit field takes it, a byte field
+    // does not) and as 546 for 2048 (too many for a byte); 1500 show as 205.
+    uSet.setValue("/t/len", 4000);
+    int len = 5;
+    uSet.storedLengthIO("/t/len", len, QZYNSettings::Read, {10, 1, 0}, 16384);
+    EXPECT_EQ(len, 4000);
+    len = 5;
+    uSet.storedLengthIO("/t/len", len, QZYNSettings::Read, {5, 1, 0}, 16384);
+    EXPECT_EQ(len, 5);
+    uSet.storedLengthIO("/t/len", len, QZYNSettings::Read, {5, 1, 0}, 2048);
+    EXPECT_EQ(len, 5);
+    uSet.setValue("/t/len", 1500);
+    uSet.storedLengthIO("/t/len", len, QZYNSettings::Read, {5, 1, 0}, 2048);
+    EXPECT_EQ(len, 1500);
 }
 
 // ---------------------------------------------------------------- flagsIO

@@ -472,13 +472,14 @@ TEST(StemAdjustTool, RescalingPageAndStoredValues)
             ASSERT_NE(w.stemPage(), nullptr);
             EXPECT_EQ(w.stemPage()->ui.m_verstraight_edit->text(), "614");
         }
-        // Out-of-range stored units are clamped.
+        // Stored units beyond the page's 16-bit fields are left unread.
         uSet.setValue("/function/stemadjust/abs/hcurve", 100000);
         uSet.setValue("/function/stemadjust/fix/dstraight", -99999);
         QZYNffFuncCharStemAdjust u;
+        const StemAdjustParam defaults = u.reference();
         u.settingsIO(QZYNSettings::Read);
-        EXPECT_EQ(u.reference().absolute.horizontal_curve, 32767);
-        EXPECT_EQ(u.reference().fixed.diagonal_straight, -32767);
+        EXPECT_EQ(u.reference().absolute.horizontal_curve, defaults.absolute.horizontal_curve);
+        EXPECT_EQ(u.reference().fixed.diagonal_straight, defaults.fixed.diagonal_straight);
         EXPECT_EQ(u.reference().fixed.vertical_straight, 4500);
     }
     QZYNStemAdjustParamWidget page;
@@ -811,12 +812,13 @@ TEST(ConstructTool, ShiftPressReleaseShapesAndLostDrag)
         EXPECT_EQ(t.shapeCaption(), c.caption);
         EXPECT_EQ(t.maxShapePoints(), c.points) << c.shape;
     }
-    // Stored counts beyond the page's range are clamped.
+    // Stored counts beyond the page's range are left unread.
+    const ConstructParam before = w.construct->parameter();
     uSet.setValue("/function/construct/poly", 100000);
     uSet.setValue("/function/construct/star", -5);
     w.construct->settingsIO(QZYNSettings::Read);
-    EXPECT_EQ(w.construct->parameter().npoly, 255);
-    EXPECT_EQ(w.construct->parameter().nstar, 0);
+    EXPECT_EQ(w.construct->parameter().npoly, before.npoly);
+    EXPECT_EQ(w.construct->parameter().nstar, before.nstar);
 }
 
 TEST(ConstructTool, CircleOnZQAndBezierOnly)

@@ -484,14 +484,16 @@ TEST(ShiftTool, PasteOffsetsInFontUnitsStoredFor15000)
     EXPECT_EQ(uSet.value("/function/edit/shiftpastey").toDouble(), 1500);
 }
 
-TEST(ShiftTool, StoredBaseAndLocksAreClamped)
+TEST(ShiftTool, StoredBaseAndLocksAreChecked)
 {
+    // A base outside the page's byte field is left unread (the default 1
+    // stays); the locks keep their two bits.
     struct Case
     {
         QVariant base, flags;
         int wantBase, wantLocks;
     } const cases[] = {
-        {100000, 7, 255, 3}, {-5, -1, 0, 3}, {12, 2, 12, 2}, {QVariant(), QVariant(), 1, 0},
+        {100000, 7, 1, 3}, {-5, -1, 1, 3}, {12, 2, 12, 2}, {QVariant(), QVariant(), 1, 0},
     };
     for (const Case &c : cases) {
         isolateSettings();
