@@ -1013,6 +1013,29 @@ TEST_F(ZqBoolOps, StaircasesAlongEachOther)
     }
 }
 
+// Still failing: a sliver whose tip lies on a corner of the other contour
+// while its other edge passes a fifth of a unit beside that corner (the two
+// contours only touch there). The contact run at the tip and the crossings
+// of that edge with both edges at the corner overlap along the other
+// contour without nesting (in, in, out, in, out, out), which its event list
+// cannot hold: the union fails in either order. The one glyph still refused
+// after Rounding (the rounded telephone) is made of such places.
+TEST_F(ZqBoolOps, DISABLED_SliverTipOnACornerPassedBeside)
+{
+    Outline a, b;
+    for (auto [x, y] : {std::pair<int, int>{7052, 2553}, {7236, 2571}, {7050, 2553}, {7052, 2553}})
+        a.add(a.n() == 0 ? 12 : 13, (real)x, (real)y);
+    for (auto [x, y] : {std::pair<int, int>{6307, 3573}, {7052, 2553}, {7441, 3659}, {6307, 3573}})
+        b.add(b.n() == 0 ? 12 : 13, (real)x, (real)y);
+    const double both = std::fabs(polyarea(a)) + std::fabs(polyarea(b));
+    for (bool swap : {false, true}) {
+        kont_reset();
+        Res r = swap ? combine(b, a, 3) : combine(a, b, 3);
+        ASSERT_EQ(r.ista, 0) << swap;
+        EXPECT_NEAR(std::fabs(polyarea(r.o)), both, 1.0) << swap;
+    }
+}
+
 TEST_F(ZqBoolOps, OperationCodesBeyondTheRange)
 {
     Outline a, b;
