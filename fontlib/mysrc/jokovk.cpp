@@ -218,8 +218,13 @@ int jokovk_(integer *i1, integer *i2, integer *ista)
         for (integer k = 1; k <= miv; ++k) {
             if (PCDIV(k, i)) continue;
             integer t = IVKET(k);
-            if (INDCC(t) <= 1 || JIVC(t, i) >= 1) continue;
-            if (i == 1 && t != k) continue;
+            if (INDCC(t) <= 1) continue;
+            // A member of a chain whose end is counted already (on operand
+            // 1 the chain's head counts) is not an end itself; but where it
+            // lies inside the run of an earlier member (the runs of a unit's
+            // steps along each other), its entry is no entry of the chain
+            // either and is taken out below, else the chain enters twice.
+            const bool counted = JIVC(t, i) >= 1 || (i == 1 && t != k);
             integer p0 = pa_[k - 1][i - 1];
             integer n0 = ptat(p0, i);
             integer u = KPCA(n0, i);
@@ -269,6 +274,7 @@ int jokovk_(integer *i1, integer *i2, integer *ista)
                 PCDIV(k, i) = 1;
                 continue;
             }
+            if (counted) continue;
             ++JIVC(t, i);
             integer best = 0, bpos = 0;
             bool bafter = false;

@@ -15,7 +15,8 @@
 // that touch themselves split into loops; the result checked against the outline's nonzero fill,
 // and where it differs or cannot be built, the fill built by levels, the union over k of the
 // places one sense covers k times or more and the other not; the input kept with status 1 when
-// neither can be built).
+// neither can be built or comes within 2 % of the fill's area; a combination that fails is
+// made once more with the spikes of its operands taken out).
 #pragma once
 
 #include "zqkern.h"

@@ -560,6 +560,79 @@ bool selfsplit()
     return ist == 0;
 }
 
+// Spikes of a part's contours taken out: a corner whose two neighbours are
+// corners at one place, where the contour runs straight out and back along
+// one piece, with the neighbour after it (the repeated place).  The pair of
+// pieces on each other holds no area, so the fill stays as it was; but where
+// the other operand runs along the same steps of a unit, its crossings with
+// the two pieces on each other and with its own steps lie at the same places
+// and the entries into the other operand come three deep before an exit.
+// A contour of spikes alone goes.  False when the part has no spike.
+bool dropspikes(Part &p)
+{
+    bool any = false;
+    Part out;
+    const size_t m = p.k.size();
+    for (size_t i = 0; i < m;) {
+        size_t e = i + 1;
+        while (e < m && p.k[e] != 12) ++e;
+        // the contour's places without the closing copy, point 0 labelled by that copy
+        std::vector<LP> c;
+        const bool closed = p.k[i] == 12 && e - i >= 4 && p.x[e - 1] == p.x[i] && p.y[e - 1] == p.y[i];
+        if (closed) {
+            for (size_t j = i; j + 1 < e; ++j) c.push_back({j == i ? p.k[e - 1] : p.k[j], p.x[j], p.y[j]});
+            bool cut = true;
+            bool dropped = false;
+            while (cut && c.size() >= 4) {
+                cut = false;
+                const size_t n = c.size();
+                for (size_t j = 0; j < n; ++j) {
+                    const LP &a = c[(j + n - 1) % n], &t = c[j], &b = c[(j + 1) % n];
+                    if (!iscorner(a.k) || !iscorner(t.k) || !iscorner(b.k) || a.x != b.x || a.y != b.y ||
+                        (t.x == a.x && t.y == a.y))
+                        continue;
+                    const size_t q = (j + 1) % n;
+                    c.erase(c.begin() + (long)std::max(j, q));
+                    c.erase(c.begin() + (long)std::min(j, q));
+                    cut = dropped = true;
+                    break;
+                }
+            }
+            if (dropped && c.size() < 3) {
+                // (nothing but spikes: no area)
+                any = true;
+                i = e;
+                continue;
+            }
+            if (dropped) {
+                any = true;
+                out.k.push_back(12);
+                out.x.push_back(c[0].x);
+                out.y.push_back(c[0].y);
+                for (size_t j = 1; j < c.size(); ++j) {
+                    out.k.push_back(c[j].k);
+                    out.x.push_back(c[j].x);
+                    out.y.push_back(c[j].y);
+                }
+                out.k.push_back(c[0].k);
+                out.x.push_back(c[0].x);
+                out.y.push_back(c[0].y);
+                i = e;
+                continue;
+            }
+        }
+        out.k.insert(out.k.end(), p.k.begin() + (long)i, p.k.begin() + (long)e);
+        out.x.insert(out.x.end(), p.x.begin() + (long)i, p.x.begin() + (long)e);
+        out.y.insert(out.y.end(), p.y.begin() + (long)i, p.y.begin() + (long)e);
+        i = e;
+    }
+    if (!any) return false;
+    p.k.swap(out.k);
+    p.x.swap(out.x);
+    p.y.swap(out.y);
+    return true;
+}
+
 // Twice the signed area of the largest contour of the points (their
 // closing copies included), 0 without contours.
 double largest(const shortint *k, const real *x, const real *y, integer m)
@@ -808,7 +881,17 @@ public:
         return true;
     }
 
+    // a op b as the engine makes it; where it fails, once more with the
+    // spikes of both taken out (dropspikes), when either has one.
     bool combineonce(const Part &a, const Part &b, integer op, Part &out)
+    {
+        if (engine(a, b, op, out)) return true;
+        Part a2 = a, b2 = b;
+        const bool da = dropspikes(a2), db = dropspikes(b2);
+        return (da || db) && engine(a2, b2, op, out);
+    }
+
+    bool engine(const Part &a, const Part &b, integer op, Part &out)
     {
         for (const Part *p : {&a, &b}) {
             const integer m = (integer)p->k.size();
@@ -1307,9 +1390,15 @@ int lghl_(integer *imode, integer *ifun, integer *ifhl, shortint *k, real *x, re
                 if (ok ? gap2 < gap : gap2 <= 2e-2 * area2) {
                     f = std::move(g);
                     ok = true;
+                    gap = 0.;
                 }
             }
         }
+        // The trees' union further from the fill than the chords of the
+        // arcs can account for, with no fill by levels closer: a piece of
+        // the trees was lost or doubled (a combination that failed left a
+        // part out), and the outline is kept rather than a wrong result.
+        if (ok && gap > 2e-2 * area) ok = false;
         if (!ok) {
             *ista = 1;
             return 0;

@@ -115,8 +115,10 @@ TEST_P(RoundingThenHiddenLines, EveryGlyph)
     // Where the union still gives up: a telephone glyph whose rounded
     // contours run along one tiny loop again and again and meet one another
     // many deep at one place, where the combinations of its parts, made of
-    // whole-unit points, run along each other in steps of a unit and the
-    // engine cannot tell their crossings apart.
+    // whole-unit points, run along each other in steps of a unit; some of
+    // them the engine cannot tell apart (a sliver's tip on a corner of the
+    // other part, the other part's edge passing a tenth of a unit beside
+    // that corner: a contact and two crossings that overlap along both).
     const std::vector<std::string> refused = {"uni260F"};
     int failed = 0, off = 0;
     std::string offNames;

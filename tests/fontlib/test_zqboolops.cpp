@@ -971,6 +971,71 @@ TEST_F(ZqBoolOps, TwoOutlinesInOneArray)
     }
 }
 
+// Two pieces of a rounded outline, whole units of the body of 15000, that
+// run along each other in steps of a unit (their ends at one place, one
+// edge shared): the contact runs there follow and overlap each other along
+// both, and a run that begins inside an earlier one of its chain is no
+// entry of the chain (it entered the other contour a second time, and the
+// entries came three deep before an exit: the operation failed). Areas of
+// shapely's operations on the same polygons.
+TEST_F(ZqBoolOps, StaircasesAlongEachOther)
+{
+    const std::vector<std::pair<int, int>> pa = {
+        {11495, 3957}, {11497, 3957}, {11515, 3961}, {11515, 3962}, {11516, 3962}, {11519, 3963}, {11522, 3963},
+        {11525, 3964}, {11526, 3964}, {11527, 3965}, {11529, 3966}, {11531, 3966}, {11541, 3969}, {11542, 3970},
+        {11543, 3970}, {11236, 3999}, {11242, 3996}, {11254, 3990}, {11272, 3982}, {11309, 3968}, {11339, 3960},
+        {11385, 3952}, {11390, 3952}, {11390, 3951}, {11414, 3950}, {11435, 3950}, {11447, 3951}, {11453, 3951}};
+    const std::vector<std::pair<int, int>> pb = {
+        {11539, 3968}, {11541, 3969}, {11542, 3970}, {11543, 3970}, {11537, 3971}, {11309, 4037}, {11236, 3999},
+        {11241, 3996}, {11242, 3996}, {11254, 3990}, {11256, 3989}, {11272, 3982}, {11309, 3968}, {11339, 3960},
+        {11362, 3956}, {11361, 3956}, {11390, 3951}, {11402, 3951}, {11414, 3950}, {11435, 3950}, {11447, 3951},
+        {11453, 3951}, {11474, 3953}, {11481, 3954}, {11483, 3954}, {11486, 3955}, {11489, 3955}, {11490, 3956},
+        {11492, 3956}, {11497, 3957}, {11504, 3959}, {11513, 3961}, {11520, 3963}, {11522, 3963}, {11524, 3964},
+        {11525, 3964}, {11526, 3965}, {11528, 3965}};
+    auto outline = [](const std::vector<std::pair<int, int>> &p) {
+        Outline o;
+        for (size_t i = 0; i <= p.size(); ++i)
+            o.add(i == 0 ? 12 : 13, (real)p[i % p.size()].first, (real)p[i % p.size()].second);
+        return o;
+    };
+    const Outline a = outline(pa), b = outline(pb);
+    struct {
+        integer op;
+        bool swap;
+        double area, tol;
+    } cases[] = {{3, false, 13560, 68}, {3, true, 13560, 68}, {0, false, 6694, 34}, {2, false, 6851, 35},
+                 {1, false, 14, 10}};
+    for (auto &c : cases) {
+        kont_reset();
+        Res r = c.swap ? combine(b, a, c.op) : combine(a, b, c.op);
+        ASSERT_EQ(r.ista, 0) << c.op << " " << c.swap;
+        EXPECT_NEAR(std::fabs(polyarea(r.o)), c.area, c.tol) << c.op << " " << c.swap;
+    }
+}
+
+// Still failing: a sliver whose tip lies on a corner of the other contour
+// while its other edge passes a fifth of a unit beside that corner (the two
+// contours only touch there). The contact run at the tip and the crossings
+// of that edge with both edges at the corner overlap along the other
+// contour without nesting (in, in, out, in, out, out), which its event list
+// cannot hold: the union fails in either order. The one glyph still refused
+// after Rounding (the rounded telephone) is made of such places.
+TEST_F(ZqBoolOps, DISABLED_SliverTipOnACornerPassedBeside)
+{
+    Outline a, b;
+    for (auto [x, y] : {std::pair<int, int>{7052, 2553}, {7236, 2571}, {7050, 2553}, {7052, 2553}})
+        a.add(a.n() == 0 ? 12 : 13, (real)x, (real)y);
+    for (auto [x, y] : {std::pair<int, int>{6307, 3573}, {7052, 2553}, {7441, 3659}, {6307, 3573}})
+        b.add(b.n() == 0 ? 12 : 13, (real)x, (real)y);
+    const double both = std::fabs(polyarea(a)) + std::fabs(polyarea(b));
+    for (bool swap : {false, true}) {
+        kont_reset();
+        Res r = swap ? combine(b, a, 3) : combine(a, b, 3);
+        ASSERT_EQ(r.ista, 0) << swap;
+        EXPECT_NEAR(std::fabs(polyarea(r.o)), both, 1.0) << swap;
+    }
+}
+
 TEST_F(ZqBoolOps, OperationCodesBeyondTheRange)
 {
     Outline a, b;
