@@ -32,33 +32,12 @@ set(VELMO_LAYER_DIRS_app)
 # uses them; the application proper of app/ (main, Velmo* classes, QZYNff*
 # browser, editors and windows, the autohinting page) goes to the top.
 set(VELMO_LAYER_RULES
-  # The glyph store and its CFF glue, the glyph-name list and the reductions
-  # and stub of the feature compilation are library code
-  # (fontlib/CMakeLists.txt builds them): they belong to no Qt layer.
-  "^exchange/(ugl[^/]*|cffrw[^/]*|rwbsintercff[^/]*|name2gid|otflibfilter)$" lib
-  # The font-file application interface (the list of open files) is read by
-  # the display windows of the views.
-  "^app/qzynffapplication$" model
-  "^app/(main|velmo[^/]*|qzynff[^/]*|qzynautohinting[^/]*)$" app
-  # The application's clipboard ring holds clipboards.
-  "^model/(qzynclipboard|zynselection)$" core
-  # The settings pages show and parse their numbers with the value validator.
-  "^model/qzynvalidator$" core
-  # The SMF character of app/ draws a Bezier outline through the glyph transform.
-  "^editor/(qzyn(|bezier|qspline|sorven)outline[^/]*|qzynchartrans[^/]*)$" core
-  # The font interface of the model hands out glyph images.
-  "^editor/qzynimage[^/]*$" model
-  # The glyph editor's classes named after the character (the character
-  # function base, the glyph item, scene, view and main window) are tools, as
-  # the folder is; named here because the next rule's prefix matches them too.
-  "^editor/qzynffcharacter(function|item|scene|view|mainwindow)$" tools
-  # The glyph view model under every glyph display: the character (its
-  # painting and boxes too), its guide lines and the per-glyph undo stack it
-  # fills.
-  "^editor/(qzynffcharacter[^/]*|qzynguidelines|qzynundostack)$" views
-  # The table viewers, lookup displays and consistency checker (OTF*), the
-  # checker's language model and the viewers' id combo box.
-  "^views/(otf[^/]*|qzynunicodelanguagemodel|qzynidcombobox)$" tools
+  "^[^/]+/lib/" lib
+  "^[^/]+/core/" core
+  "^[^/]+/model/" model
+  "^[^/]+/views/" views
+  "^[^/]+/tools/" tools
+  "^app/" app
 )
 
 set(VELMO_QT_DIRS app model views editor exchange)
@@ -69,6 +48,11 @@ endforeach()
 foreach(l ${VELMO_LAYERS})
   foreach(d ${VELMO_LAYER_DIRS_${l}})
     list(APPEND VELMO_UI_DIRS ${CMAKE_SOURCE_DIR}/${d})
+    foreach(sub lib ${VELMO_LAYERS})
+      if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/${d}/${sub})
+        list(APPEND VELMO_UI_DIRS ${CMAKE_SOURCE_DIR}/${d}/${sub})
+      endif()
+    endforeach()
     file(GLOB_RECURSE files CONFIGURE_DEPENDS
       ${CMAKE_SOURCE_DIR}/${d}/*.cpp ${CMAKE_SOURCE_DIR}/${d}/*.h ${CMAKE_SOURCE_DIR}/${d}/*.ui)
     foreach(f ${files})
