@@ -1,5 +1,5 @@
 # The Qt side: five static libraries stacked in layers, each linking only the
-# layers below it, and the executable on top (see README.md, Layout):
+# layers below it, and the executable on top (see README.md, Layers):
 #   velmocore   application object, log, settings, utilities, display, modal
 #   velmomodel  node tree, file and table nodes, node dictionary
 #   velmoviews  node views, display widgets (font grid, glyph cells, text),
@@ -8,11 +8,11 @@
 #               lookup displays, checker, exchange dialogs
 #   velmoapp    the application proper (browser, main windows, preferences)
 #   velmo       app/main.cpp
-# A file belongs to the layer of its folder unless a rule of
-# VELMO_LAYER_RULES names it; new files need no entry here. A layer that
-# calls upward fails its link check (velmo_layercheck_<layer>); a layer that
-# includes upward fails the include check (tests/tools/layer_includes.py,
-# CTest velmo_layer_includes), which also sees templates and inline code.
+# A file's folder gives its layer (below); new files need no entry here. A
+# layer that calls upward fails its link check (velmo_layercheck_<layer>); a
+# layer that includes upward fails the include check
+# (tests/tools/layer_includes.py, CTest velmo_layer_includes), which also
+# sees templates and inline code.
 find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets PrintSupport Xml Svg Test)
 find_package(Freetype REQUIRED)
 # moc, uic and rcc run only for the Qt targets (see velmo_qt_target).
@@ -21,70 +21,40 @@ macro(velmo_qt_target target)
 endmacro()
 
 set(VELMO_LAYERS core model views tools app)
-set(VELMO_LAYER_DIRS_core app)
-set(VELMO_LAYER_DIRS_model model)
-set(VELMO_LAYER_DIRS_views views)
-set(VELMO_LAYER_DIRS_tools editor exchange)
-set(VELMO_LAYER_DIRS_app)
-# Files placed below or above their folder's layer: a regular expression on
-# the path without extension (relative to the source folder), then the layer;
-# the first rule that matches wins. Value classes go to the lowest layer that
-# uses them; the application proper of app/ (main, Velmo* classes, QZYNff*
-# browser, editors and windows, the autohinting page) goes to the top.
-set(VELMO_LAYER_RULES
-  # The glyph store and its CFF glue, the glyph-name list and the reductions
-  # and stub of the feature compilation are library code
-  # (fontlib/CMakeLists.txt builds them): they belong to no Qt layer.
-  "^exchange/(ugl[^/]*|cffrw[^/]*|rwbsintercff[^/]*|name2gid|otflibfilter)$" lib
-  # The font-file application interface (the list of open files) is read by
-  # the display windows of the views.
-  "^app/qzynffapplication$" model
-  "^app/(main|velmo[^/]*|qzynff[^/]*|qzynautohinting[^/]*)$" app
-  # The application's clipboard ring holds clipboards.
-  "^model/(qzynclipboard|zynselection)$" core
-  # The settings pages show and parse their numbers with the value validator.
-  "^model/qzynvalidator$" core
-  # The SMF character of app/ draws a Bezier outline through the glyph transform.
-  "^editor/(qzyn(|bezier|qspline|sorven)outline[^/]*|qzynchartrans[^/]*)$" core
-  # The font interface of the model hands out glyph images.
-  "^editor/qzynimage[^/]*$" model
-  # The glyph editor's classes named after the character (the character
-  # function base, the glyph item, scene, view and main window) are tools, as
-  # the folder is; named here because the next rule's prefix matches them too.
-  "^editor/qzynffcharacter(function|item|scene|view|mainwindow)$" tools
-  # The glyph view model under every glyph display: the character (its
-  # painting and boxes too), its guide lines and the per-glyph undo stack it
-  # fills.
-  "^editor/(qzynffcharacter[^/]*|qzynguidelines|qzynundostack)$" views
-  # The table viewers, lookup displays and consistency checker (OTF*), the
-  # checker's language model and the viewers' id combo box.
-  "^views/(otf[^/]*|qzynunicodelanguagemodel|qzynidcombobox)$" tools
-)
-
-set(VELMO_QT_DIRS app model views editor exchange)
+set(VELMO_LAYER_NAMES lib ${VELMO_LAYERS})
+# A file's folder gives its layer: a top folder's files belong to the layer
+# VELMO_QT_FOLDERS gives it (CMakeLists.txt), those of a subfolder named after
+# a layer (app/core/, views/tools/, exchange/lib/ ...) to that layer; lib/
+# subfolders hold library code, which fontlib/CMakeLists.txt builds. Value
+# classes sit in the folder of the lowest layer that uses them. The layer's
+# folders (VELMO_LAYER_DIRS_<layer>, relative to the source folder) are its
+# include folders, handed on to the layers above.
 set(VELMO_UI_DIRS)
-foreach(l ${VELMO_LAYERS})
+foreach(l lib ${VELMO_LAYERS})
+  set(VELMO_LAYER_DIRS_${l})
   set(VELMO_LAYER_SOURCES_${l})
 endforeach()
-foreach(l ${VELMO_LAYERS})
+foreach(pair ${VELMO_QT_FOLDERS})
+  string(REPLACE ":" ";" pair ${pair})
+  list(GET pair 0 d)
+  list(GET pair 1 home)
+  list(APPEND VELMO_LAYER_DIRS_${home} ${d})
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS
+    ${CMAKE_SOURCE_DIR}/${d}/*.cpp ${CMAKE_SOURCE_DIR}/${d}/*.h ${CMAKE_SOURCE_DIR}/${d}/*.ui)
+  foreach(f ${files})
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/${d} ${f})
+    set(layer ${home})
+    if(rel MATCHES "^([^/]+)/" AND CMAKE_MATCH_1 IN_LIST VELMO_LAYER_NAMES)
+      set(layer ${CMAKE_MATCH_1})
+      list(APPEND VELMO_LAYER_DIRS_${layer} ${d}/${layer})
+    endif()
+    list(APPEND VELMO_LAYER_SOURCES_${layer} ${f})
+  endforeach()
+endforeach()
+foreach(l lib ${VELMO_LAYERS})
+  list(REMOVE_DUPLICATES VELMO_LAYER_DIRS_${l})
   foreach(d ${VELMO_LAYER_DIRS_${l}})
     list(APPEND VELMO_UI_DIRS ${CMAKE_SOURCE_DIR}/${d})
-    file(GLOB_RECURSE files CONFIGURE_DEPENDS
-      ${CMAKE_SOURCE_DIR}/${d}/*.cpp ${CMAKE_SOURCE_DIR}/${d}/*.h ${CMAKE_SOURCE_DIR}/${d}/*.ui)
-    foreach(f ${files})
-      file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${f})
-      string(REGEX REPLACE "\\.[^./]*$" "" stem ${rel})
-      set(layer ${l})
-      set(rules ${VELMO_LAYER_RULES})
-      while(rules)
-        list(POP_FRONT rules re to)
-        if(stem MATCHES "${re}")
-          set(layer ${to})
-          break()
-        endif()
-      endwhile()
-      list(APPEND VELMO_LAYER_SOURCES_${layer} ${f})
-    endforeach()
   endforeach()
 endforeach()
 list(FILTER VELMO_LAYER_SOURCES_app EXCLUDE REGEX "/app/main\\.cpp$")
@@ -122,8 +92,10 @@ set(VELMO_QT_PCH <QApplication> <QByteArray> <QCoreApplication> <QDir> <QFile> <
   <cstring> <memory> <string> <vector>)
 set(VELMO_QT_PCH_TARGET)
 
-# The layers. Every layer sees every Qt folder's headers and the generated
-# form headers (ui_*.h) of all layers; what it may call is what it links.
+# The layers. A layer's include folders are its own folders and its
+# generated headers (moc, ui_*.h), handed on to the layers above with the
+# link: a layer sees the headers of its own and the lower layers, and what it
+# may call is what it links. uic finds a form in any Qt folder.
 set(VELMO_LAYER_BELOW)
 set(VELMO_LAYER_TARGETS)
 foreach(l ${VELMO_LAYERS})
@@ -138,7 +110,11 @@ foreach(l ${VELMO_LAYERS})
       set(VELMO_QT_PCH_TARGET ${t})
     endif()
     set_target_properties(${t} PROPERTIES AUTOUIC_SEARCH_PATHS "${VELMO_UI_DIRS}")
-    target_include_directories(${t} PUBLIC ${VELMO_UI_DIRS} ${CMAKE_CURRENT_BINARY_DIR}/${t}_autogen/include)
+    set(dirs)
+    foreach(d ${VELMO_LAYER_DIRS_${l}})
+      list(APPEND dirs ${CMAKE_SOURCE_DIR}/${d})
+    endforeach()
+    target_include_directories(${t} PUBLIC ${dirs} ${CMAKE_CURRENT_BINARY_DIR}/${t}_autogen/include)
     set(scope PUBLIC)
   else()
     # No files yet: the layer only passes on the layers below.
@@ -168,11 +144,13 @@ foreach(l ${VELMO_LAYERS})
 endforeach()
 
 # The layer table of the include check (tests/tools/layer_includes.py): the
-# layers from the bottom with their targets and folders, the rules and every
-# target's include folders as the compiler gets them, so that the check
-# resolves and judges includes with exactly what the build uses. The
-# PostScript/geometry library (Util/) and the font library (fontlib/, with the
-# rule's library files of exchange/) lie below the Qt layers.
+# layers from the bottom with their targets and folders (a file belongs to the
+# layer of the deepest folder that holds it) and every target's include
+# folders as the compiler gets them, so that the check resolves and judges
+# includes with exactly what the build uses. The PostScript/geometry library
+# (Util/) and the font library (fontlib/, with the lib/ subfolders of the Qt
+# folders) lie below the Qt layers. README.md's layer table is compared with
+# it (tests/tools/readme_layers.py, CTest velmo_readme_layers).
 set(VELMO_LAYER_TABLE ${CMAKE_BINARY_DIR}/layercheck/layers.txt)
 set(table "source\t${CMAKE_SOURCE_DIR}\n")
 set(targets)
@@ -182,7 +160,8 @@ if(TARGET psgeo)
 else()
   string(APPEND table "layer\tpsgeo\t-\tUtil\n")
 endif()
-string(APPEND table "layer\tlib\tfontlib\tfontlib\n")
+string(REPLACE ";" "\t" dirs "fontlib;${VELMO_LAYER_DIRS_lib}")
+string(APPEND table "layer\tlib\tfontlib\t${dirs}\n")
 list(APPEND targets fontlib)
 foreach(l ${VELMO_LAYERS})
   string(REPLACE ";" "\t" dirs "${VELMO_LAYER_DIRS_${l}}")
@@ -191,11 +170,6 @@ foreach(l ${VELMO_LAYERS})
     list(APPEND targets velmo${l})
   endif()
 endforeach()
-set(rules ${VELMO_LAYER_RULES})
-while(rules)
-  list(POP_FRONT rules re to)
-  string(APPEND table "rule\t${re}\t${to}\n")
-endwhile()
 foreach(t ${targets})
   string(APPEND table "include\t${t}\t$<JOIN:$<TARGET_PROPERTY:${t},INCLUDE_DIRECTORIES>,\t>\n")
 endforeach()

@@ -2,8 +2,9 @@
 """Include check of the layers.
 
 Reads the layer table the build writes (cmake/VelmoQt.cmake: layers from the
-bottom with their targets and folders, the file rules, every target's include
-folders), gives every source file of the layered folders its layer, resolves
+bottom with their targets and folders, every target's include folders), gives
+every source file of the layered folders the layer of the deepest folder that
+holds it (app/core/ inside app/, exchange/lib/ inside exchange/), resolves
 each #include as the compiler does (a quoted name in the including file's
 folder first, then the include folders of the file's target; a name that only
 a higher target's folders resolve counts too, since a header is compiled in
@@ -30,7 +31,6 @@ QT_LIBRARY_RE = re.compile(r'^(Qt[A-Za-z]*/|Q[A-Z][A-Za-z]*(\.h)?$)')
 def read_table(path):
     source = None
     layers = []  # (name, target, [folders]) from the bottom
-    rules = []   # (compiled regex, layer)
     includes = {}  # target -> [folders]
     with open(path, encoding='utf-8') as f:
         for line in f:
@@ -39,40 +39,39 @@ def read_table(path):
                 source = fields[1]
             elif fields[0] == 'layer':
                 layers.append((fields[1], fields[2], [d for d in fields[3:] if d]))
-            elif fields[0] == 'rule':
-                rules.append((re.compile(fields[1]), fields[2]))
             elif fields[0] == 'include':
                 includes[fields[1]] = [d for d in fields[2:] if d]
             elif fields[0]:
                 raise ValueError('unknown line: ' + line.strip())
     if not source or not layers:
         raise ValueError('no source folder or no layers')
-    return source, layers, rules, includes
+    return source, layers, includes
 
 
-def assign(source, layers, rules):
-    """Every source file below a layer's folders, with its layer (rules first)."""
-    names = [l[0] for l in layers]
-    files = {}
+def assign(source, layers):
+    """Every source file below a layer's folders, with the layer of the
+    deepest folder that holds it."""
+    owner = {}  # folder -> layer
     for name, _target, folders in layers:
         for folder in folders:
-            top = os.path.join(source, folder)
-            for root, dirs, fnames in os.walk(top):
-                dirs.sort()
-                for fn in sorted(fnames):
-                    if not fn.endswith(SOURCE_SUFFIXES) and not fn.endswith('.ui'):
-                        continue
-                    full = os.path.join(root, fn)
-                    rel = os.path.relpath(full, source)
-                    stem = os.path.splitext(rel)[0]
-                    layer = name
-                    for regex, to in rules:
-                        if regex.search(stem):
-                            layer = to
-                            break
-                    if layer not in names:
-                        raise ValueError('%s: rule gives unknown layer %s' % (rel, layer))
-                    files[os.path.realpath(full)] = (rel, layer)
+            folder = os.path.normpath(folder)
+            if folder in owner:
+                raise ValueError('folder %s in layers %s and %s' % (folder, owner[folder], name))
+            owner[folder] = name
+    files = {}
+    for folder in owner:
+        top = os.path.join(source, folder)
+        for root, dirs, fnames in os.walk(top):
+            dirs.sort()
+            for fn in sorted(fnames):
+                if not fn.endswith(SOURCE_SUFFIXES) and not fn.endswith('.ui'):
+                    continue
+                full = os.path.join(root, fn)
+                rel = os.path.relpath(full, source)
+                here = os.path.dirname(rel)
+                while here not in owner:
+                    here = os.path.dirname(here)
+                files[os.path.realpath(full)] = (rel, owner[here])
     return files
 
 
@@ -81,9 +80,9 @@ def main(argv):
         sys.stderr.write('usage: layer_includes.py LAYER_TABLE\n')
         return 2
     try:
-        source, layers, rules, includes = read_table(argv[1])
-        files = assign(source, layers, rules)
-    except (OSError, ValueError, re.error) as e:
+        source, layers, includes = read_table(argv[1])
+        files = assign(source, layers)
+    except (OSError, ValueError) as e:
         sys.stderr.write('layer table %s: %s\n' % (argv[1], e))
         return 2
     rank = {l[0]: i for i, l in enumerate(layers)}
