@@ -15,21 +15,36 @@ const size_t kPoolStep = 128;
 const size_t kListStep = 16;
 const size_t kMaxUnsorted = 256;
 
-// Grows the pool in 128-byte steps until it holds `need` bytes.
+// The size of a block that must hold need, grown from cap: by half again
+// as much (at least need).
+size_t grownCapacity(size_t cap, size_t need)
+{
+    const size_t more = cap / 2;
+    return need > cap + more ? need : cap + more;
+}
+
+// Grows the pool in 128-byte steps until it holds `need` bytes. The block
+// moves only when the steps pass its room.
 int growPool(SITable *ptab, size_t need)
 {
     if (need <= ptab->lstrings)
         return 0;
     size_t steps = (need - ptab->lstrings + kPoolStep - 1) / kPoolStep;
     size_t newl = ptab->lstrings + steps * kPoolStep;
-    uintptr_t old = (uintptr_t)ptab->pstrings;
-    char *p = static_cast<char *>(realloc(ptab->pstrings, newl));
-    if (!p)
-        return 1;
-    memset(p + ptab->lstrings, 0, newl - ptab->lstrings);
-    ptab->pstrings = p;
+    if (newl > ptab->capstrings || !ptab->pstrings) {
+        const size_t cap = grownCapacity(ptab->capstrings, newl);
+        uintptr_t old = (uintptr_t)ptab->pstrings;
+        char *p = static_cast<char *>(realloc(ptab->pstrings, cap));
+        if (!p)
+            return 1;
+        memset(p + ptab->lstrings, 0, cap - ptab->lstrings);
+        ptab->pstrings = p;
+        ptab->capstrings = cap;
+        ptab->lstrings = newl;
+        update_SIList(ptab, old);
+        return 0;
+    }
     ptab->lstrings = newl;
-    update_SIList(ptab, old);
     return 0;
 }
 
@@ -85,11 +100,15 @@ int increase_SIList(SITable *ptab)
     if (!ptab)
         return 2;
     size_t n = ptab->linfos + kListStep;
-    SIInfo *p = static_cast<SIInfo *>(realloc(ptab->pSIList, n * sizeof(SIInfo)));
-    if (!p)
-        return 1;
-    memset(p + ptab->linfos, 0, kListStep * sizeof(SIInfo));
-    ptab->pSIList = p;
+    if (n > ptab->capinfos || !ptab->pSIList) {
+        const size_t cap = grownCapacity(ptab->capinfos, n);
+        SIInfo *p = static_cast<SIInfo *>(realloc(ptab->pSIList, cap * sizeof(SIInfo)));
+        if (!p)
+            return 1;
+        memset(p + ptab->linfos, 0, (cap - ptab->linfos) * sizeof(SIInfo));
+        ptab->pSIList = p;
+        ptab->capinfos = cap;
+    }
     ptab->linfos = n;
     return 0;
 }

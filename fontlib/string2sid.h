@@ -22,6 +22,13 @@ struct SITable {
     size_t ninfos;    // used entries (number of strings)
     size_t nsorted;   // leading entries of pSIList that are sorted
     SISid sidnext;    // sid of the next new string
+    // The room behind the pool and the list: lstrings and linfos grow in
+    // their fixed steps, the blocks below them by half again as much as
+    // they hold, so that adding n strings moves the pool about log n times
+    // instead of once every 128 bytes (65,535 glyph names moved it 5,000
+    // times, each a copy of the whole pool and a walk over every entry).
+    size_t capstrings; // allocated bytes of the pool's block (>= lstrings)
+    size_t capinfos;   // allocated entries of pSIList's block (>= linfos)
 };
 
 // Returned for sids the table does not know.

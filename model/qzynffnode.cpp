@@ -139,7 +139,9 @@ QList<QZYNffNode *> QZYNffNode::childNodes(int flags)
     if (!m_entry)
         return out;
     if ((flags & 4) || ((flags & 2) && m_built)) {
-        for (Entry *r : m_entry->listing())
+        const std::vector<Entry *> listed = m_entry->listing();
+        out.reserve(int(listed.size()));
+        for (Entry *r : listed)
             if (r->value)
                 out.append(r->value);
     }
@@ -347,8 +349,12 @@ const QZYNffPath &QZYNffNode::listpath()
 void QZYNffNode::invalidateNodePath()
 {
     m_pathValid = false;
-    for (QZYNffNode *c : childNodes(2))
-        c->invalidateNodePath();
+    // The children as childNodes(2) gives them, without its copy into a
+    // list: a list element's load invalidates every field below it.
+    if (m_entry && m_built)
+        for (Entry *r : m_entry->listing())
+            if (r->value)
+                r->value->invalidateNodePath();
     emit nodePathChanged();
 }
 

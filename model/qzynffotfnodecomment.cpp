@@ -5,6 +5,7 @@
 #include "qzynffotfnodedict.h"
 
 #include <QRegularExpression>
+#include <cstring>
 
 #include "generated/ttpostlists.h"
 #include "qzynffgposnodes.h"
@@ -23,13 +24,65 @@ namespace {
 
 typedef QZYNffOTFNodeDict Dict;
 
-// A pattern found anywhere in a text; patterns are built once.
+// The longest run of plain characters outside groups and classes that
+// every match of pattern holds ("" when it has none, or alternatives at its
+// top level). A character before a quantifier may be absent: it ends the run.
+QString literalPart(const char *pattern)
+{
+    QString best, run;
+    int depth = 0;
+    bool inClass = false;
+    auto end = [&] {
+        if (run.size() > best.size())
+            best = run;
+        run.clear();
+    };
+    for (const char *c = pattern; *c; ++c) {
+        if (inClass) {
+            if (*c == '\\' && c[1])
+                ++c;
+            else if (*c == ']')
+                inClass = false;
+            continue;
+        }
+        if (depth == 0 && *c == '|')
+            return QString();
+        if (depth == 0 && !std::strchr("\\^$.|?*+()[]{}", *c)) {
+            run += QLatin1Char(*c);
+            continue;
+        }
+        if (depth == 0 && std::strchr("?*+{", *c) && !run.isEmpty())
+            run.chop(1);
+        end();
+        if (*c == '\\' && c[1])
+            ++c;
+        else if (*c == '[')
+            inClass = true;
+        else if (*c == '(')
+            ++depth;
+        else if (*c == ')' && depth > 0)
+            --depth;
+    }
+    end();
+    return best;
+}
+
+// A pattern found anywhere in a text; patterns are built once. A text
+// without the pattern's plain part is passed over without running the
+// pattern: a comment tries dozens of rules on every node of a walk, and each
+// run allocated a match record.
 struct Rule
 {
     QRegularExpression re;
-    explicit Rule(const char *pattern) : re(QString::fromLatin1(pattern)) {}
-    bool in(const QString &text) const { return re.match(text).hasMatch(); }
-    QRegularExpressionMatch match(const QString &text) const { return re.match(text); }
+    QString literal;
+    explicit Rule(const char *pattern) : re(QString::fromLatin1(pattern)), literal(literalPart(pattern)) {}
+    bool in(const QString &text) const { return match(text).hasMatch(); }
+    QRegularExpressionMatch match(const QString &text) const
+    {
+        if (!literal.isEmpty() && !text.contains(literal))
+            return QRegularExpressionMatch();
+        return re.match(text);
+    }
 };
 
 QZYNffList *asList(QZYNffNode *node) { return qobject_cast<QZYNffList *>(node); }

@@ -244,13 +244,53 @@ void QZYNffOTFNodeDict::printUsWeightClassDescription(QString &out, int w)
 
 // ---------------------------------------------------------------- reading
 
+// The key of a node path: without the font's prefix ("OTF/", "TTC/OTFn/"
+// after any slashes) and the list indices ("#n"); a collection font's own
+// path "/TTC/OTFn" becomes "/TTC/OTF". Every label, comment and description
+// asks for it, so it is one scan over the path, not pattern replaces (those
+// allocated a match record at each call: a third of a tree walk's time).
 QString QZYNffOTFNodeDict::normalisedPath(const QString &path)
 {
-    static const QRegularExpression prefix("^/*OTF/|^/*TTC/OTF[0-9]+/|#[0-9]+");
-    static const QRegularExpression font("^/TTC/OTF([0-9]+)");
-    QString p = path;
-    p.remove(prefix);
-    p.replace(font, QStringLiteral("/TTC/OTF"));
+    const QChar *s = path.constData();
+    const int n = path.size();
+    auto digit = [&](int i) { return i < n && s[i] >= QLatin1Char('0') && s[i] <= QLatin1Char('9'); };
+    auto has = [&](int i, const char *text) {
+        for (; *text; ++i, ++text)
+            if (i >= n || s[i] != QLatin1Char(*text))
+                return false;
+        return true;
+    };
+    int start = 0;
+    int i = 0;
+    while (i < n && s[i] == QLatin1Char('/'))
+        ++i;
+    if (has(i, "OTF/")) {
+        start = i + 4;
+    } else if (has(i, "TTC/OTF") && digit(i + 7)) {
+        int j = i + 7;
+        while (digit(j))
+            ++j;
+        if (j < n && s[j] == QLatin1Char('/'))
+            start = j + 1;
+    }
+    QString p;
+    p.reserve(n - start);
+    for (int k = start; k < n; ++k) {
+        if (s[k] == QLatin1Char('#') && digit(k + 1)) {
+            while (digit(k + 1))
+                ++k;
+            continue;
+        }
+        p += s[k];
+    }
+    const QLatin1String font("/TTC/OTF");
+    if (p.startsWith(font) && p.size() > font.size() && p[font.size()] >= QLatin1Char('0') &&
+        p[font.size()] <= QLatin1Char('9')) {
+        int j = font.size();
+        while (j < p.size() && p[j] >= QLatin1Char('0') && p[j] <= QLatin1Char('9'))
+            ++j;
+        p.remove(font.size(), j - font.size());
+    }
     return p;
 }
 
@@ -306,19 +346,24 @@ QString QZYNffOTFNodeDict::description(QZYNffNode *node)
         out = tr("%1 pt, lower value for multiple optical styles (1 twip = 0.05 pt).").arg(intOf(node) / 20.0, 0, 'g');
     } else if (path.contains("OS2/Struct/usUpperPointSize")) {
         out = tr("%1 pt, upper value for multiple optical styles (1 twip = 0.05 pt).").arg(intOf(node) / 20.0, 0, 'g');
-    } else if (positions.match(path).hasMatch()) {
+    } else if ((path.contains(QLatin1String("Backtrack")) || path.contains(QLatin1String("Input")) ||
+                path.contains(QLatin1String("Lookahead"))) &&
+               positions.match(path).hasMatch()) {
         const QZYNffList *l = qobject_cast<QZYNffList *>(node);
         const unsigned n = l ? l->count() : 0;
         out = QZYNffNodeDictionary::description(node);
         out += n == 0 ? tr(" (empty)") : n == 1 ? tr(" (a single position)") : tr(" (%1 positions)").arg(n);
     }
-    if (gposCoverage.match(path).hasMatch()) {
+    // (The patterns run only on paths that can match: a run allocates a
+    // match record, and the tree views ask for every node's description.)
+    const bool coverage = path.contains(QLatin1String("/Coverage"));
+    if (coverage && gposCoverage.match(path).hasMatch()) {
         const int t = coverageLookupType(node);
         if (t == 2)
             out = tr("Indices of first glyphs that may appear in each glyph pair.");
         else if (t == 7 || t == 8)
             out = tr("Indices of first glyphs in any input sequence.");
-    } else if (gsubCoverage.match(path).hasMatch()) {
+    } else if (coverage && gsubCoverage.match(path).hasMatch()) {
         const int t = coverageLookupType(node);
         if (t == 5 || t == 6)
             out = tr("Indices of first glyphs in any input sequence.");
@@ -388,7 +433,7 @@ QString QZYNffOTFNodeDict::label(QZYNffNode *node)
         out = tr("Components");
     } else if (name == "TTC") {
         out = tr("TrueType Collection Format");
-    } else if (collectionFont.match(QString::fromLatin1(name)).hasMatch()) {
+    } else if (name.startsWith("OTF") && collectionFont.match(QString::fromLatin1(name)).hasMatch()) {
         out = tr("TTFont %1").arg(QZYNffOTF::fontindex(node) + 1);
     } else if (name == "TTCHeader") {
         out = tr("TTC Header");

@@ -124,6 +124,7 @@ public:
     std::vector<zynnode *> listing() const
     {
         std::vector<zynnode *> out;
+        out.reserve(unames.empty() ? children.size() : unames.size());
         if (!unames.empty()) {
             for (const K &k : unames) {
                 auto it = children.find(k);

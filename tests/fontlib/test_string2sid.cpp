@@ -110,6 +110,39 @@ TEST(SITable, PoolGrowsIn128ByteSteps)
     siExit(&t);
 }
 
+// The steps stay as they are while the blocks below them grow by half:
+// 65,535 glyph names move the pool a few dozen times, not once every
+// 128 bytes, and every string stays found after each move.
+TEST(SITable, ManyStringsMoveThePoolRarely)
+{
+    SITable t;
+    siInit(&t);
+    char name[16];
+    int moves = 0;
+    const char *pool = nullptr;
+    for (int i = 0; i < 65535; ++i) {
+        snprintf(name, sizeof name, "cid%05d", i);
+        ASSERT_EQ(siAssignSid(&t, name), SISid(i + 1));
+        if (t.pstrings != pool) {
+            ++moves;
+            pool = t.pstrings;
+        }
+        ASSERT_EQ(t.lstrings % 128, 0u);
+        ASSERT_TRUE(t.lstrings >= t.nstrings && t.lstrings < t.nstrings + 128) << i;
+        ASSERT_EQ(t.linfos % 16, 0u);
+        ASSERT_TRUE(t.linfos >= t.ninfos && t.linfos < t.ninfos + 16) << i;
+        ASSERT_GE(t.capstrings, t.lstrings);
+        ASSERT_GE(t.capinfos, t.linfos);
+    }
+    EXPECT_LT(moves, 40);
+    for (int i = 0; i < 65535; i += 97) {
+        snprintf(name, sizeof name, "cid%05d", i);
+        EXPECT_EQ(siSid(&t, name), SISid(i + 1));
+        EXPECT_STREQ(siString(&t, SISid(i + 1)), name);
+    }
+    siExit(&t);
+}
+
 namespace {
 struct Rec {
     SISid sid;

@@ -63,7 +63,13 @@ TEST(NodeLabels, PathKeys)
                  {"/OTF", "/OTF"},
                  {"/TTC", "/TTC"},
                  {"/TTC/TTCHeader", "/TTC/TTCHeader"},
-                 {"/", "/"}};
+                 {"/", "/"},
+                 // A "#" without digits stays; indices go wherever they are.
+                 {"/OTF/GSUB/LookupList#12/Sub#x", "GSUB/LookupList/Sub#x"},
+                 {"///TTC/OTF3/cmap/List#1#2x", "cmap/Listx"},
+                 {"/TTC/OTF12x/head", "/TTC/OTFx/head"},
+                 {"OTF/name#", "name#"},
+                 {"/TTC/OTF/head", "/TTC/OTF/head"}};
     for (const auto &c : cases)
         EXPECT_EQ(QZYNffOTFNodeDict::normalisedPath(c.path), c.key) << c.path;
 }

@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <memory>
 
 #include <QFile>
 #include <QFileInfo>
@@ -106,30 +111,86 @@ std::string namedText(const std::string &dir, const std::string &fea, const std:
     return n;
 }
 
+// A command run by the shell in the background, while the test goes on;
+// wait() gives its exit status (128 when it did not end normally, -1 when
+// it did not start).
+class Background
+{
+public:
+    explicit Background(const std::string &command)
+    {
+        const char *argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
+        if (posix_spawn(&m_pid, "/bin/sh", nullptr, nullptr, const_cast<char **>(argv), environ) != 0)
+            m_pid = -1;
+    }
+    Background(const Background &) = delete;
+    Background &operator=(const Background &) = delete;
+    ~Background() { wait(); }
+    int wait()
+    {
+        if (m_pid < 0)
+            return m_status;
+        int st = 0;
+        while (waitpid(m_pid, &st, 0) < 0 && errno == EINTR) {
+        }
+        m_pid = -1;
+        m_status = WIFEXITED(st) ? WEXITSTATUS(st) : 128;
+        return m_status;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_status = -1;
+};
+
 // feaLib's stub for a text and list compiled for face of font: feaLib
 // compiles the reduced text with glyph names (namedText); from the test
 // cache when it has compiled the same input before (the cache keys
 // makeotfexe's stubs alike); "" when feaLib refuses the text (kept as a
-// refusal too).
-std::string feaLibStub(const std::string &dir, const std::string &font, int face, const std::string &fea,
-                       const std::string &list)
+// refusal too). Started by startFeaLibStub, feaLib runs in the background
+// (the kit and makeotfexe compile meanwhile: on a CJK face each takes
+// seconds); finishFeaLibStub waits for it and gives the stub.
+struct FeaLibStub {
+    std::string stub;   // the answer once known
+    std::string cached; // the cache's name for it, without the extension
+    std::string made;   // the file feaLib writes
+    std::unique_ptr<Background> run;
+};
+
+void startFeaLibStub(FeaLibStub *r, const std::string &dir, const std::string &font, int face, const std::string &fea,
+                     const std::string &list)
 {
     const std::string key = cacheKey(readFile(fea), readFile(list) + "\n" + font + " " + std::to_string(face));
-    const std::string cached = fontToolsCacheDir() + "/kit-fealib-" + key;
-    if (QFileInfo::exists(QString::fromStdString(cached + ".otf")))
-        return cached + ".otf";
-    if (QFileInfo::exists(QString::fromStdString(cached + ".refused")))
-        return std::string();
-    const std::string named = namedText(dir, fea, list);
-    const std::string made = cached + "." + std::to_string(getpid());
-    if (named.empty() || runCommand(kitTool("fea_oracle.py") + " fealibstub '" + font + "' " +
-                                    std::to_string(face) + " '" + named + "' '" + made + "' 2>/dev/null") != 0) {
-        writeFile(cached + ".refused", std::string());
-        QFile::remove(QString::fromStdString(made));
-        return std::string();
+    r->cached = fontToolsCacheDir() + "/kit-fealib-" + key;
+    if (QFileInfo::exists(QString::fromStdString(r->cached + ".otf"))) {
+        r->stub = r->cached + ".otf";
+        return;
     }
-    QFile::rename(QString::fromStdString(made), QString::fromStdString(cached + ".otf"));
-    return cached + ".otf";
+    if (QFileInfo::exists(QString::fromStdString(r->cached + ".refused")))
+        return;
+    const std::string named = namedText(dir, fea, list);
+    if (named.empty()) {
+        writeFile(r->cached + ".refused", std::string());
+        return;
+    }
+    r->made = r->cached + "." + std::to_string(getpid());
+    r->run.reset(new Background(kitTool("fea_oracle.py") + " fealibstub '" + font + "' " + std::to_string(face) + " '" +
+                                named + "' '" + r->made + "' 2>/dev/null"));
+}
+
+std::string finishFeaLibStub(FeaLibStub *r)
+{
+    if (!r->run)
+        return r->stub;
+    const int rc = r->run->wait();
+    r->run.reset();
+    if (rc != 0) {
+        writeFile(r->cached + ".refused", std::string());
+        QFile::remove(QString::fromStdString(r->made));
+        return r->stub = std::string();
+    }
+    QFile::rename(QString::fromStdString(r->made), QString::fromStdString(r->cached + ".otf"));
+    return r->stub = r->cached + ".otf";
 }
 
 // The glyph-name list of face of font ("index; name" lines) in dir:
@@ -156,9 +217,12 @@ Oracle oracle(const std::string &font, int face, const std::string &fea, const s
     const std::string dir = tempDir();
     const std::string list = listOf(font, face, dir);
     const std::string kit = dir + "/kit.otf";
+    FeaLibStub feaLib;
+    if (runs & kFeaLib)
+        startFeaLibStub(&feaLib, dir, font, face, fea, list);
     EXPECT_EQ(0, compileWith(QString(), dir, fea, list, kit)) << name << kitLog;
     const std::string mk = makeotfStub(dir, fea, list);
-    const std::string fl = (runs & kFeaLib) ? feaLibStub(dir, font, face, fea, list) : std::string();
+    const std::string fl = finishFeaLibStub(&feaLib);
     const std::string at = " '" + font + "' " + std::to_string(face) + " ";
     if (fl.empty()) {
         o.makeotf = kitOutput(kitTool("fea_oracle.py") + " stubs" + at + "'" + mk + "' '" + kit + "'");
