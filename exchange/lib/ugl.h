@@ -8,15 +8,15 @@
 // Every function accepts a null store and a bad index and then answers with
 // its value for none (0, -1 or null). No Qt; diagnostics are library messages (ttmessage.h).
 //
-// Files: the glyph store (`exchange/ugl`, `exchange/cffrw`, `exchange/rwbsintercff`; library code
-// kept beside the font exchange): `UGL` holds the glyph entries of one 'CFF ' or 'glyf' table or
+// Files: the glyph store (`exchange/lib/ugl`, `exchange/lib/cffrw`, `exchange/lib/rwbsintercff`; library
+// code kept beside the font exchange): `UGL` holds the glyph entries of one 'CFF ' or 'glyf' table or
 // outline font file with their source fonts, metrics, names and edited outlines; `cffrw` is its CFF
 // memory context (the kit's reader and writer over memory streams, the reader holding the one copy
 // of the table bytes, the top dictionary copy, one loaded glyph's information, the stem passes);
 // `rwbsintercff` draws CFF glyphs into the outline buffer. A store over an outline font file saves
 // it through a copy beside the file, renamed over it once saved, whenever the file's handle would
 // change it in place or the save goes to another file. Internals shared by its files are in
-// `exchange/uglint.h`. In a 'glyf' target the components of composite glyphs name glyphs of the
+// `exchange/lib/uglint.h`. In a 'glyf' target the components of composite glyphs name glyphs of the
 // store by index: taking glyphs out (`uglRangeDetach`, held to be put back with `uglRangeAttach`)
 // and inserting renumber them in the source fonts' bytes; a stand-alone copy keeps a composite only
 // together with its components (their places in the copy), else writes it as an outline, unless
