@@ -27,6 +27,11 @@
 #include "ttmessage.h"
 #include "util_out.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_application {
+
 namespace {
 class TestApplication : public QZYNApplication
 {
@@ -66,7 +71,7 @@ int countOf(const std::string &s, const std::string &what)
 }
 } // namespace
 
-QApplication *velmoCreateTestApplication(int &argc, char **argv)
+QApplication *createTestApplication(int &argc, char **argv)
 {
     return new TestApplication(argc, argv);
 }
@@ -647,4 +652,13 @@ TEST_F(ApplicationTest, UserActionsShowTheirFailuresInOneBox)
     QZYNApplication::uWarning("[ERROR] Alone.", true);
     QZYNModal::setHandler(old);
     EXPECT_TRUE(asked.empty());
+}
+
+} // namespace test_application
+} // namespace
+
+// The program's application object (see tests/qtmain).
+QApplication *velmoCreateTestApplication(int &argc, char **argv)
+{
+    return test_application::createTestApplication(argc, argv);
 }

@@ -6,6 +6,11 @@
 #include "qzynautohintsettings.h"
 #include "qzynffotf.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_autohint {
+
 TEST(AutohintSettings, DefaultsForABodySize)
 {
     QZYNAutohintSettings s;
@@ -80,3 +85,6 @@ TEST(AutohintSettings, PreferenceTokens)
     f.updatePrefs();
     EXPECT_EQ(f.prefs(), "cff_subrize,uglautohint");
 }
+
+} // namespace test_autohint
+} // namespace

@@ -7,6 +7,11 @@
 #include "qttesthelpers.h"
 #include "qzyncharsettings.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_charsettings {
+
 class CharSettingsTest : public ::testing::Test
 {
 protected:
@@ -209,3 +214,6 @@ TEST_F(CharSettingsTest, StoredIndexBeyondTheProfilesGivesZero)
     p.settingsIO("/tool/gedt/frg", QZYNSettings::Read);
     EXPECT_EQ(p.current(), 0);
 }
+
+} // namespace test_charsettings
+} // namespace

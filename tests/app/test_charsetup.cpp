@@ -13,6 +13,11 @@
 #include "qzyncharsettingssetup.h"
 #include "qzynmodal.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_charsetup {
+
 namespace {
 
 // Answers colour dialogs with a given colour (invalid = Cancel) and counts them.
@@ -237,3 +242,6 @@ TEST_F(CharSetupTest, BackgroundConfiguration)
     page.configure(0);
     EXPECT_FALSE(page.m_secondary_checkbox->isHidden());
 }
+
+} // namespace test_charsetup
+} // namespace

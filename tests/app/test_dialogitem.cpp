@@ -19,10 +19,16 @@
 #include "qzynmodal.h"
 #include "qzynpathselector.h"
 
+// GoogleTest finds the printer of a QString in its namespace, the global one.
 void PrintTo(const QString &s, std::ostream *os)
 {
     *os << '"' << s.toStdString() << '"';
 }
+
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_dialogitem {
 
 namespace {
 
@@ -746,3 +752,6 @@ TEST_F(DialogItemTest, QueriesAreTranslated)
     EXPECT_EQ(d.seen[1].text, "Die Datei \"p\" existiert nicht.");
     EXPECT_EQ(f.names().at(1), "Unbekannt");
 }
+
+} // namespace test_dialogitem
+} // namespace

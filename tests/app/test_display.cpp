@@ -13,6 +13,11 @@
 #include "qttesthelpers.h"
 #include "qzyndisplay.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_display {
+
 namespace {
 class CountingDisplay : public QZYNDisplay
 {
@@ -160,3 +165,6 @@ TEST(Display, FrontIndexDockAndTitles)
     EXPECT_FALSE(w.windowState() & Qt::WindowMinimized);
     QZYNDisplay::activateDialogParent(nullptr);
 }
+
+} // namespace test_display
+} // namespace

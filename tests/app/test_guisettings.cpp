@@ -11,6 +11,11 @@
 #include "qzynguisettings.h"
 #include "qzyntargetsettings.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_guisettings {
+
 class GuiSettingsTest : public ::testing::Test
 {
 protected:
@@ -160,3 +165,6 @@ TEST_F(GuiSettingsTest, UserInterfacePageInGerman)
     EXPECT_EQ(page.m_pd_group->title(), "Mausoptionen");
     EXPECT_EQ(page.m_zoomrate_label->text(), "Zoomstufe vergrößern/verkleinern [%]:");
 }
+
+} // namespace test_guisettings
+} // namespace

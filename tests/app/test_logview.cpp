@@ -15,6 +15,11 @@
 #include "qzynmessenger.h"
 #include "qzynmodal.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_logview {
+
 namespace {
 struct Gui
 {
@@ -244,3 +249,6 @@ TEST(Messenger, FormAndSlots)
     m.settingsIO(QZYNSettings::Write);
     EXPECT_TRUE(uSet.contains("/display/messenger"));
 }
+
+} // namespace test_logview
+} // namespace

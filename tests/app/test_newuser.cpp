@@ -52,6 +52,11 @@
 #include "velmocharactermainwindow.h"
 #include "velmomainwindow.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_newuser {
+
 using namespace velmotest;
 
 namespace {
@@ -191,7 +196,7 @@ void wheel(QWidget *w, int delta, Qt::KeyboardModifiers m = Qt::NoModifier)
 
 } // namespace
 
-QApplication *velmoCreateTestApplication(int &argc, char **argv)
+QApplication *createTestApplication(int &argc, char **argv)
 {
     isolateSettings();
     fontCopy() = copyToTemp(fontPath("DejaVuSans.ttf"), "DejaVuSans.ttf");
@@ -597,4 +602,13 @@ TEST(NewUser, ClosingTheGlyphEditorLeavesTheViewsOnTheGlyphTheFontHolds)
     EXPECT_EQ(contourSizes(saved.get()), shown) << "the saved glyph";
     // Back to the start copy for the tests after this one.
     captureOut([&] { EXPECT_EQ(f->saveAs(QString::fromStdString(fontCopy())), 1); });
+}
+
+} // namespace test_newuser
+} // namespace
+
+// The program's application object (see tests/qtmain).
+QApplication *velmoCreateTestApplication(int &argc, char **argv)
+{
+    return test_newuser::createTestApplication(argc, argv);
 }

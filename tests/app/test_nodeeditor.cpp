@@ -26,6 +26,11 @@
 #include "qzynffotf.h"
 #include "qzynffwidget.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_nodeeditor {
+
 using namespace velmotest;
 
 namespace {
@@ -122,7 +127,7 @@ void showWindow(QWidget &w)
 
 } // namespace
 
-QApplication *velmoCreateTestApplication(int &argc, char **argv)
+QApplication *createTestApplication(int &argc, char **argv)
 {
     return new BrowserTestApplication(argc, argv);
 }
@@ -561,4 +566,13 @@ TEST_F(NodeEditorTest, PastedTableGetsItsItemInNodeOrder)
     EXPECT_TRUE(tree->twiByNodePath("/OTF/head")->isExpanded());
     EXPECT_EQ(QString::fromLatin1(tree->pathSelected()), "/OTF/hhea/Struct");
     EXPECT_TRUE(selected.isEmpty());
+}
+
+} // namespace test_nodeeditor
+} // namespace
+
+// The program's application object (see tests/qtmain).
+QApplication *velmoCreateTestApplication(int &argc, char **argv)
+{
+    return test_nodeeditor::createTestApplication(argc, argv);
 }

@@ -7,6 +7,11 @@
 #include "qttesthelpers.h"
 #include "qzynapplication.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_nullapp {
+
 TEST(LoggingWithoutApplication, GoesToStandardOutput)
 {
     ASSERT_EQ(QZYNApplication::instance(), nullptr);
@@ -19,3 +24,6 @@ TEST(LoggingWithoutApplication, GoesToStandardOutput)
     std::cout.flush();
     EXPECT_EQ(c.stop(), "x\nyz\n");
 }
+
+} // namespace test_nullapp
+} // namespace

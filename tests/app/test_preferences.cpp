@@ -28,6 +28,11 @@
 #include "qzynsmf.h"
 #include "velmopreferencesdialog.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_preferences {
+
 namespace {
 
 class TestApplication : public QZYNApplication
@@ -62,7 +67,7 @@ QString stored(const QString &key)
 
 } // namespace
 
-QApplication *velmoCreateTestApplication(int &argc, char **argv)
+QApplication *createTestApplication(int &argc, char **argv)
 {
     return new TestApplication(argc, argv);
 }
@@ -363,4 +368,13 @@ TEST_F(PreferencesTest, CharacterPagesAndShortcutsReachTheStore)
     EXPECT_NE(bkgShow & 0x800000, 0);
     EXPECT_NE(bkgShow & 0x400000, 0);
     EXPECT_EQ(raw.value("tool/gedt/bkg/char/guideflags").toInt(), 0);
+}
+
+} // namespace test_preferences
+} // namespace
+
+// The program's application object (see tests/qtmain).
+QApplication *velmoCreateTestApplication(int &argc, char **argv)
+{
+    return test_preferences::createTestApplication(argc, argv);
 }

@@ -15,6 +15,11 @@
 
 #include "modelcheck.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_qtchecks {
+
 namespace {
 
 // The failures that f reports, instead of failing this test.
@@ -114,3 +119,6 @@ TEST(QtChecks, OtherWarningsFailNothing)
                     qWarning("FAIL! outside the model tester's category");
                 }).empty());
 }
+
+} // namespace test_qtchecks
+} // namespace

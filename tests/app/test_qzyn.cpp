@@ -8,6 +8,11 @@
 
 #include "qzyn.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_qzyn {
+
 using namespace QZYN;
 
 TEST(Qzyn, TypeWidths)
@@ -279,5 +284,8 @@ TEST(Qzyn, ButtonCodes)
         EXPECT_EQ(qzynMouseButton(i), back[i]) << i;
     EXPECT_EQ(qzynMouseButton(-1), Qt::NoButton);
 }
+
+} // namespace test_qzyn
+} // namespace
 
 #include "test_qzyn.moc"

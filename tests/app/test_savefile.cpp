@@ -14,6 +14,11 @@
 #include "qzynsavefile.h"
 #include "testfonts.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_savefile {
+
 namespace {
 
 QStringList entries(const std::string &dir)
@@ -84,4 +89,7 @@ TEST(SaveFile, CancelledFailedAndRefusedWritesLeaveTheTarget)
     EXPECT_EQ(entries(dir), QStringList{"a.afm"});
 }
 
+} // namespace
+
+} // namespace test_savefile
 } // namespace

@@ -10,6 +10,11 @@
 #include "qttesthelpers.h"
 #include "qzynsettings.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_settings {
+
 class SettingsTest : public ::testing::Test
 {
 protected:
@@ -145,3 +150,6 @@ TEST_F(SettingsTest, CheckBoxState)
     uSet.widgetChecked("/dialog/test/check", box, QZYNSettings::Write);
     EXPECT_TRUE(uSet.value("/dialog/test/check").toBool());
 }
+
+} // namespace test_settings
+} // namespace

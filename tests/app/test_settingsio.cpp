@@ -25,6 +25,11 @@
 #include "qzynunihan.h"
 #include "qzynvalidator.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_settingsio {
+
 namespace {
 
 class SettingsIOTest : public ::testing::Test
@@ -607,3 +612,6 @@ TEST_F(SettingsIOTest, KeyPrefixes)
 }
 
 }  // namespace
+
+} // namespace test_settingsio
+} // namespace

@@ -9,6 +9,11 @@
 #include "qttesthelpers.h"
 #include "qzynshortcuts.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_shortcuts {
+
 namespace {
 
 QKeySequence platformBinding(QKeySequence::StandardKey k)
@@ -185,3 +190,6 @@ TEST_F(ShortcutsTest, StoredTextsWithGapsOrNothing)
     EXPECT_TRUE(uShortcuts.updateSettings());
     EXPECT_TRUE(uShortcuts.settings().entry(9).isEmpty());
 }
+
+} // namespace test_shortcuts
+} // namespace

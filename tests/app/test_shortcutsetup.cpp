@@ -13,6 +13,11 @@
 #include "qttesthelpers.h"
 #include "qzynshortcutsetup.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_shortcutsetup {
+
 TEST(ShortcutModel, RowsColumnsAndHeaders)
 {
     QZYNShortcutModel m;
@@ -136,3 +141,6 @@ TEST(ShortcutModel, LabelsInGerman)
     EXPECT_EQ(option, "Anzeigeoption 2. Optionen");
     EXPECT_EQ(header, "Aktion");
 }
+
+} // namespace test_shortcutsetup
+} // namespace

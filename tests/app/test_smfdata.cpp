@@ -18,6 +18,11 @@
 #include "smf.h"
 #include "smffixture.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_smfdata {
+
 namespace {
 
 std::string folder()
@@ -359,3 +364,6 @@ TEST_F(SmfTest, DamagedFilesGiveNoCharacter)
         EXPECT_TRUE(ch.boundingRect().isNull());
     }
 }
+
+} // namespace test_smfdata
+} // namespace

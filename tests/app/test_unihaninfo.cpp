@@ -18,6 +18,11 @@
 #include "qzynunihan.h"
 #include "unihan.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_unihaninfo {
+
 namespace {
 
 typedef std::vector<std::pair<std::string, std::string>> Fields;
@@ -207,3 +212,6 @@ TEST_F(UnihanTest, ShippedDatabaseMatchesTheTextFiles)
     EXPECT_NE(std::find(one.begin(), one.end(), std::make_pair(std::string("kTotalStrokes"), std::string("1"))),
               one.end());
 }
+
+} // namespace test_unihaninfo
+} // namespace

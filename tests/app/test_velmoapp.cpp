@@ -66,6 +66,11 @@
 #include "qzyneditor.h"
 #include "velmopreferencesdialog.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_velmoapp {
+
 using namespace velmotest;
 
 namespace {
@@ -247,7 +252,7 @@ std::vector<std::string> folderEntries(const std::string &folder)
 } // namespace
 
 // The application starts with three damaged fonts and then a good one.
-QApplication *velmoCreateTestApplication(int &argc, char **argv)
+QApplication *createTestApplication(int &argc, char **argv)
 {
     isolateSettings();
     StartFiles &s = startFiles();
@@ -2429,4 +2434,13 @@ TEST(VelmoApplication, TheBrowsersFontDisplayShowsPrintsAndSelectsTheFont)
     closeFile(fc);
     closeFile(fs);
     flushDeletes();
+}
+
+} // namespace test_velmoapp
+} // namespace
+
+// The program's application object (see tests/qtmain).
+QApplication *velmoCreateTestApplication(int &argc, char **argv)
+{
+    return test_velmoapp::createTestApplication(argc, argv);
 }

@@ -12,9 +12,13 @@
 #include "qzynfffile.h"
 #include "qzynfffont.h"
 #include "qzynffcharacter.h"
+#include "qzynffcharacteritem.h"
 #include "qzynimage.h"
 #include "qzynoutline.h"
 #include "rwbdata.h"
+
+// Signals of the glyph scene carry its items (QSignalSpy, queued connections).
+Q_DECLARE_METATYPE(QZYNffCharacterItem *)
 
 namespace charactertest {
 

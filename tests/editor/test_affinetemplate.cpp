@@ -16,6 +16,11 @@
 #include "qttesthelpers.h"
 #include "qzynaffinetemplate.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_affinetemplate {
+
 using A = QZYNAffineTemplate;
 
 namespace {
@@ -311,3 +316,6 @@ TEST(AffineTemplate, CentreMarkBelowAndAbove32Pixels)
     EXPECT_EQ(plain.pixel(70 + 10, 50) & 0xFFFFFF, 0xFFFFFFu);
     EXPECT_EQ(plain.pixel(20, 50) & 0xFFFFFF, frame & 0xFFFFFF);
 }
+
+} // namespace test_affinetemplate
+} // namespace

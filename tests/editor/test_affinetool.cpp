@@ -31,6 +31,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_affinetool {
+
 using namespace velmotest;
 using glyphwindow::Window;
 using A = QZYNAffineTemplate;
@@ -555,3 +560,6 @@ TEST(AffineTool, FormsAndCaptionsInGermanAndJapanese)
         QCoreApplication::removeTranslator(&t);
     }
 }
+
+} // namespace test_affinetool
+} // namespace

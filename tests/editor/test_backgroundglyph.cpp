@@ -30,6 +30,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_backgroundglyph {
+
 using namespace velmotest;
 using glyphwindow::Window;
 using P = QZYNffFuncCharBkgParam;
@@ -397,3 +402,6 @@ TEST(BackgroundGlyph, DisplayAidsInGermanAndJapanese)
         QCoreApplication::removeTranslator(&tr);
     }
 }
+
+} // namespace test_backgroundglyph
+} // namespace

@@ -18,6 +18,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_character {
+
 using namespace velmotest;
 using namespace charactertest;
 using C = QZYNffCharacter;
@@ -620,3 +625,6 @@ TEST(Character, SupplementaryData)
     EXPECT_EQ(C::SupDataDefaultObject.marks.maxMarks, 1000);
     EXPECT_EQ(C::SupDataDefaultObject.marks.px, C::SupDataDefaultObject.markX);
 }
+
+} // namespace test_character
+} // namespace

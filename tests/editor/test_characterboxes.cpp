@@ -13,6 +13,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_characterboxes {
+
 using namespace velmotest;
 using namespace charactertest;
 using C = QZYNffCharacter;
@@ -279,3 +284,6 @@ TEST(CharacterBoxes, SelectionBoxWidensADegenerateSelection)
     c.setCharInfo(C::NoIndex);
     EXPECT_TRUE(c.SelectionBox().isNull());
 }
+
+} // namespace test_characterboxes
+} // namespace

@@ -40,7 +40,10 @@
 
 VELMO_VIEWS_APPLICATION
 
-Q_DECLARE_METATYPE(QZYNffCharacterItem *)
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_charactereditor {
 
 using namespace velmotest;
 using namespace charactertest;
@@ -786,5 +789,8 @@ TEST(VelmoCharacterMainWindow, CopyOptionsOfAFontDisplay)
     EXPECT_EQ(w.characterItem()->settings.showflags(), 0x3);
     EXPECT_EQ(update->itemCharset().encodingIndex(), QZYNff::NoIndex);
 }
+
+} // namespace test_charactereditor
+} // namespace
 
 #include "test_charactereditor.moc"

@@ -23,6 +23,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_characterfonts {
+
 using namespace velmotest;
 using namespace charactertest;
 using C = QZYNffCharacter;
@@ -311,3 +316,6 @@ TEST(CharacterFonts, DamagedCopiesGiveMessageStates)
         }
     }
 }
+
+} // namespace test_characterfonts
+} // namespace

@@ -26,7 +26,10 @@
 
 VELMO_VIEWS_APPLICATION
 
-Q_DECLARE_METATYPE(QZYNffCharacterItem *)
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_characterfunction {
 
 using namespace velmotest;
 using namespace charactertest;
@@ -884,5 +887,8 @@ TEST(CharacterFunctionOutline, WithoutItemEverythingIsEmpty)
     EXPECT_EQ(none.beginEditOutline("x"), nullptr);
     EXPECT_EQ(none.undoTitle("Undo %1"), "Undo");
 }
+
+} // namespace test_characterfunction
+} // namespace
 
 #include "test_characterfunction.moc"

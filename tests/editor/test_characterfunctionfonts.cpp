@@ -24,6 +24,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_characterfunctionfonts {
+
 using namespace velmotest;
 using namespace charactertest;
 using S = QZYNOutlineSelection;
@@ -229,3 +234,6 @@ TEST(CharacterFunctionFonts, NotoSansCJKGlyphThroughTheOperationsAndBack)
     EXPECT_TRUE(pointsOf(e.outline()) == start);
     expectPoints(toolGlyph(path, g), start, "NotoSansCJK");
 }
+
+} // namespace test_characterfunctionfonts
+} // namespace

@@ -18,6 +18,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_characterpaint {
+
 using namespace velmotest;
 using namespace charactertest;
 using Item = velmotest::Recording::Item;
@@ -578,3 +583,6 @@ TEST(CharacterPaint, TheImageInPlaceOfTheFillAndTheStemOverlay)
     c.settings.setGuideflags(C::GuideLineShowInflections | C::GuideLineShowFlatCurves);
     EXPECT_EQ(stemItems(record(c)), 0);
 }
+
+} // namespace test_characterpaint
+} // namespace

@@ -20,6 +20,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_characterrender {
+
 using namespace velmotest;
 using namespace charactertest;
 using C = QZYNffCharacter;
@@ -330,3 +335,6 @@ TEST(CharacterRender, TheImageAndTheOverlaysByTheirFlags)
     EXPECT_GT(inside, 100);
     EXPECT_EQ(filled, 0);
 }
+
+} // namespace test_characterrender
+} // namespace

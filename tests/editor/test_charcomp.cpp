@@ -36,6 +36,11 @@
 #include "velmoapplication.h"
 #include "velmomainwindow.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_charcomp {
+
 using namespace velmotest;
 using Index = QZYNffItemText::Index;
 
@@ -258,7 +263,7 @@ void closeFile(QZYNffFile *f)
 
 } // namespace
 
-QApplication *velmoCreateTestApplication(int &argc, char **argv)
+QApplication *createTestApplication(int &argc, char **argv)
 {
     isolateSettings();
     StartFiles &s = startFiles();
@@ -590,4 +595,13 @@ TEST(CharComp, CodeCountsHoldTheFullRange)
     EXPECT_DOUBLE_EQ(QZYNffCharCompFunction::spacingFactor(2), 1.8);
     EXPECT_DOUBLE_EQ(QZYNffCharCompFunction::spacingFactor(3), 1.2);
     EXPECT_DOUBLE_EQ(QZYNffCharCompFunction::spacingFactor(12), 1.2);
+}
+
+} // namespace test_charcomp
+} // namespace
+
+// The program's application object (see tests/qtmain).
+QApplication *velmoCreateTestApplication(int &argc, char **argv)
+{
+    return test_charcomp::createTestApplication(argc, argv);
 }

@@ -22,6 +22,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_charcompfunction {
+
 using namespace velmotest;
 using namespace charactertest;
 using Index = QZYNffItemText::Index;
@@ -172,3 +177,6 @@ TEST(CharCompFunction, TranslatedFormAndTitleButEnglishCodeSets)
     }
     QCoreApplication::removeTranslator(&de);
 }
+
+} // namespace test_charcompfunction
+} // namespace

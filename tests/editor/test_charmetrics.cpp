@@ -33,6 +33,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_charmetrics {
+
 using namespace velmotest;
 using namespace charactertest;
 using P = QZYNffFuncCharMetricsParameter;
@@ -455,5 +460,8 @@ TEST(CharMetrics, LsbTypedAndSavedReadByFontTools)
         EXPECT_EQ(glyphDiff(original, {p}), std::vector<std::vector<std::string>>{{"B"}}) << file;
     }
 }
+
+} // namespace test_charmetrics
+} // namespace
 
 #include "test_charmetrics.moc"

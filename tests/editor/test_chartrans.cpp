@@ -10,6 +10,11 @@
 
 #include "qzynchartrans.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_chartrans {
+
 namespace {
 
 QZYNCharTrans makeTrans(double vx, double vy, double gx, double gy, double ox, double oy, double offx, double offy)
@@ -263,3 +268,6 @@ TEST(CharTransText, KeepsItsDeviceSizeUnderZoomAndRotation)
     none.drawTextUnscaled(QPointF(1, 1), text);
     none.drawTextUnscaled(QRectF(0, 0, 10, 10), 0, text);
 }
+
+} // namespace test_chartrans
+} // namespace

@@ -33,6 +33,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_coordinates {
+
 using namespace velmotest;
 using glyphwindow::Window;
 
@@ -340,3 +345,6 @@ TEST(Coordinates, GermanAndJapanese)
         QCoreApplication::removeTranslator(&tr);
     }
 }
+
+} // namespace test_coordinates
+} // namespace

@@ -25,6 +25,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_digitizequickmode {
+
 using namespace velmotest;
 using glyphwindow::Window;
 
@@ -473,3 +478,6 @@ TEST(DigitizeQuickMode, DigitizedContourAndDraggedPointSavedAndReadBack)
         EXPECT_EQ(diff[0], std::vector<std::string>{"A"});
     }
 }
+
+} // namespace test_digitizequickmode
+} // namespace

@@ -26,6 +26,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_disconnectors {
+
 using namespace velmotest;
 using namespace workertools;
 using S = QZYNOutlineSelection;
@@ -503,3 +508,6 @@ TEST(Disconnectors, PagesInGermanAndJapanese)
         EXPECT_FALSE(saveShot(*p, page.second).isEmpty()) << page.second;
     }
 }
+
+} // namespace test_disconnectors
+} // namespace

@@ -45,6 +45,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_displaysetup {
+
 using namespace velmotest;
 using namespace charactertest;
 using F = QZYNffFuncCharSetup;
@@ -524,3 +529,5 @@ TEST(CharSetup, GermanAndJapanese)
     }
 }
 
+} // namespace test_displaysetup
+} // namespace

@@ -19,6 +19,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_duplicate {
+
 using namespace velmotest;
 using glyphwindow::Window;
 
@@ -104,3 +109,6 @@ TEST(Duplicate, RefusedIdGivesTheMessageAndFreesTheSignals)
     EXPECT_EQ(w.item()->gid, 36u);
     EXPECT_FALSE(w.file->signalsBlocked());
 }
+
+} // namespace test_duplicate
+} // namespace

@@ -31,6 +31,11 @@
 #include "qzynshortcuts.h"
 #include "qzyntoolbox.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_editor {
+
 using velmotest::PlacingFunction;
 
 namespace {
@@ -926,3 +931,6 @@ TEST_F(EditorTest, TheEditorHoldsTwoEmptyUndoStacks)
     EXPECT_EQ(editor.undoStack().count(7), 1);
     EXPECT_EQ(editor.redoStack().count(7), 0);
 }
+
+} // namespace test_editor
+} // namespace

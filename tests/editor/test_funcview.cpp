@@ -26,6 +26,11 @@
 #include "qzynrubberband.h"
 #include "qzyntoolbox.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_funcview {
+
 using velmotest::PlacingFunction;
 using velmotest::RecordingFunction;
 
@@ -385,3 +390,6 @@ TEST(FuncView, WithoutItsActionsOrAnEditorViewItDoesWhatItCan)
     EXPECT_NE(plain.viewport()->cursor().shape(), Qt::BitmapCursor);
     fv->updateGraphicsView(nullptr, false);
 }
+
+} // namespace test_funcview
+} // namespace

@@ -30,6 +30,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_glypheditcommands {
+
 using namespace velmotest;
 using glyphwindow::Window;
 using S = QZYNOutlineSelection;
@@ -554,5 +559,8 @@ TEST(GlyphEditCommands, TheFirstEditOfASharedTableSaysItAppliesToEveryFont)
     EXPECT_EQ(later.find("is shared by"), std::string::npos) << later;
     QZYNApplication::instance()->closeLog(stdout);
 }
+
+} // namespace test_glypheditcommands
+} // namespace
 
 #include "test_glypheditcommands.moc"

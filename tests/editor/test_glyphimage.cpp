@@ -19,6 +19,11 @@
 #include "rwbdata.h"
 #include "tteblc.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_glyphimage {
+
 namespace {
 
 // The rows of a gray image as text: "*" for 255, "." for 0, else the value.
@@ -448,3 +453,6 @@ TEST(GlyphImage, DrawnInAColourOverWholePixelsMirroredAsTheView)
     i->draw(nullptr, nullptr, t, Qt::red);
     EXPECT_EQ(i->painterImage(), nullptr);
 }
+
+} // namespace test_glyphimage
+} // namespace

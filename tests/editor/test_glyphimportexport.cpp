@@ -50,6 +50,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_glyphimportexport {
+
 using namespace velmotest;
 using glyphwindow::Window;
 
@@ -1198,3 +1203,6 @@ TEST(GlyphEps, GermanAndJapanese)
         QCoreApplication::removeTranslator(&tr);
     }
 }
+
+} // namespace test_glyphimportexport
+} // namespace

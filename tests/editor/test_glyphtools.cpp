@@ -29,16 +29,29 @@
 
 VELMO_VIEWS_APPLICATION
 
-using namespace velmotest;
-using namespace charactertest;
-using S = QZYNOutlineSelection;
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_glyphtools {
 
 struct MoveP
 {
     int32_t dx;
     int32_t dy;
 };
-Q_DECLARE_METATYPE(MoveP)
+
+} // namespace test_glyphtools
+} // namespace
+
+// The meta type is declared at global scope, where Qt's templates are.
+Q_DECLARE_METATYPE(test_glyphtools::MoveP)
+
+namespace {
+namespace test_glyphtools {
+
+using namespace velmotest;
+using namespace charactertest;
+using S = QZYNOutlineSelection;
 
 namespace {
 
@@ -407,5 +420,8 @@ TEST(GlyphTools, RecordsCompareAndCopyByteForByte)
     EXPECT_TRUE(PEqual(a, b));
     PRelease(a);
 }
+
+} // namespace test_glyphtools
+} // namespace
 
 #include "test_glyphtools.moc"

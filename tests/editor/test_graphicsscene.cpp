@@ -31,6 +31,11 @@
 #include "qzyngraphicseditorview.h"
 #include "qzynguisettings.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_graphicsscene {
+
 using velmotest::PlacingFunction;
 using velmotest::RecordingFunction;
 using velmotest::RecordingItem;
@@ -580,3 +585,6 @@ TEST(GraphicsScene, HelpersOfTheGraphicsFunction)
     EXPECT_EQ(g->number(), 1);
     EXPECT_EQ(f.makeMainWindowStatusLabel(nullptr, "x", nullptr, true, false), nullptr);
 }
+
+} // namespace test_graphicsscene
+} // namespace

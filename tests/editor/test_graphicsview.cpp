@@ -28,6 +28,11 @@
 #include "qzynrubberband.h"
 #include "qzynunscaledtextitem.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_graphicsview {
+
 using velmotest::PlacingFunction;
 
 namespace {
@@ -562,3 +567,6 @@ TEST(UnscaledTextItem, TheTextKeepsItsSizeWhateverTheZoom)
     EXPECT_GT(heights[0], 4);
     EXPECT_NEAR(heights[1], heights[0], 2);
 }
+
+} // namespace test_graphicsview
+} // namespace

@@ -23,6 +23,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_gridtool {
+
 using namespace velmotest;
 using glyphwindow::Window;
 
@@ -226,3 +231,6 @@ TEST(GridTool, RenderOfA10By10Grid)
         EXPECT_FALSE(gridAt(ox + 1.5 * unit, -(j - 0.5) * unit)) << "between horizontal lines " << -j;
     }
 }
+
+} // namespace test_gridtool
+} // namespace

@@ -26,6 +26,11 @@
 #include "qzynoutlinepath.h"
 #include "recordingdevice.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_guidelines {
+
 namespace {
 
 // Glyph metrics of a 1000-unit font: the box with margin 0.5 runs from
@@ -816,3 +821,6 @@ TEST(GuideLines, PictureOfEveryKindWithGridAndItalicFrame)
             green += img.pixel(x, y) == qRgb(0, 160, 0);
     EXPECT_GT(green, 1000);
 }
+
+} // namespace test_guidelines
+} // namespace

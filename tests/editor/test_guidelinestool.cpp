@@ -22,6 +22,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_guidelinestool {
+
 using namespace velmotest;
 using glyphwindow::Window;
 
@@ -357,3 +362,6 @@ TEST(GuidelinesTool, SetsAreCopiedDeepAndComparedByContent)
     EXPECT_NE(page->shown().clines.entries, w.set().entries);
     EXPECT_NE(w.drawn().clines.entries, w.set().entries);
 }
+
+} // namespace test_guidelinestool
+} // namespace

@@ -32,6 +32,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_hintingreview {
+
 using namespace velmotest;
 using glyphwindow::Window;
 
@@ -430,3 +435,6 @@ TEST(GlyphEditorTexts, GermanAndJapanese)
         QCoreApplication::removeTranslator(&tr);
     }
 }
+
+} // namespace test_hintingreview
+} // namespace

@@ -39,6 +39,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_interpoltool {
+
 using namespace velmotest;
 using namespace workertools;
 using P = QZYNffInterpolParameter;
@@ -876,3 +881,6 @@ TEST(InterpolOnScreen, InGlyphGroupsPickedAndTheDialogCommitted)
     EXPECT_EQ(w.undoCount(), 1);
     EXPECT_EQ(w.outline()->numberOfContours(), 3);
 }
+
+} // namespace test_interpoltool
+} // namespace

@@ -20,6 +20,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_itemtext {
+
 using namespace velmotest;
 using namespace charactertest;
 using Index = QZYNffItemText::Index;
@@ -347,3 +352,6 @@ TEST(ItemText, ATextWithoutSceneBuildsItsItemsUnshown)
     text.resetSceneRect();
     EXPECT_EQ(text.length(Index(1)), 2u);
 }
+
+} // namespace test_itemtext
+} // namespace

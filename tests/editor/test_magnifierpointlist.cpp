@@ -32,6 +32,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_magnifierpointlist {
+
 using namespace velmotest;
 using glyphwindow::Window;
 
@@ -289,3 +294,6 @@ TEST(MagnifierOnScreen, PointerCentresTheMagnifierAndTheCrossHairsFollow)
     QTest::qWait(50);
     saveShot(*w.window, "magnifier-onscreen-dejavu-A");
 }
+
+} // namespace test_magnifierpointlist
+} // namespace

@@ -21,6 +21,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_measuretool {
+
 using namespace velmotest;
 using glyphwindow::Window;
 using P = QZYNMeasureParameter;
@@ -242,3 +247,6 @@ TEST(MeasureTool, RulerInARender)
     ASSERT_NE(w.measure->ruler(), nullptr);
     EXPECT_EQ(w.measure->ruler()->x2, 700.0f);
 }
+
+} // namespace test_measuretool
+} // namespace

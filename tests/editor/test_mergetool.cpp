@@ -28,6 +28,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_mergetool {
+
 using namespace velmotest;
 using namespace workertools;
 
@@ -533,3 +538,6 @@ TEST(MergeTool, LsbRsbAddsTheTwoWidths)
         viewsApp()->setFiles({});
     }
 }
+
+} // namespace test_mergetool
+} // namespace

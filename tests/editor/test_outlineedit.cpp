@@ -12,6 +12,11 @@
 #include "qzynoutline.h"
 #include "rwbdata.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_outlineedit {
+
 using namespace outlinetest;
 using S = QZYNOutlineSelection;
 using O = QZYNOutline;
@@ -373,3 +378,6 @@ TEST(OutlineShift, AllPointsAndHeaders)
         EXPECT_FLOAT_EQ(rwb_ymax(o->buffer()), 980);
     }
 }
+
+} // namespace test_outlineedit
+} // namespace

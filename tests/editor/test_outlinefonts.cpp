@@ -21,6 +21,11 @@
 #include "qzynoutline.h"
 #include "rwbdata.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_outlinefonts {
+
 using namespace velmotest;
 using namespace outlinetest;
 using S = QZYNOutlineSelection;
@@ -450,3 +455,6 @@ TEST(OutlineFonts, ADeletedPointReachesTheCffFont)
     EXPECT_EQ(s.x.size(), n0 - 1);
     checkSaved(s, 17);
 }
+
+} // namespace test_outlinefonts
+} // namespace

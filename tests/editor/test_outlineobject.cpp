@@ -13,6 +13,11 @@
 #include "qzynoutline.h"
 #include "rwbdata.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_outlineobject {
+
 using namespace outlinetest;
 
 namespace {
@@ -443,3 +448,6 @@ TEST(OutlineClipboard, RoundTripAndForeignEntries)
     QZYNClipboard empty;
     EXPECT_EQ(QZYNOutline::clipboardoutline(empty), nullptr);
 }
+
+} // namespace test_outlineobject
+} // namespace

@@ -27,6 +27,11 @@
 #include "stemfind.h"
 #include "testfonts.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_outlineoverlays {
+
 using namespace outlinetest;
 
 namespace {
@@ -436,3 +441,6 @@ TEST(OutlineOverlays, StemColoursProbedAndPictures)
     saveShot(img, "overlays_freeserif_N_zq");
     EXPECT_GT(countColour(img, s.color(QZYNCharSettings::ColPntStart).rgb()), 5);
 }
+
+} // namespace test_outlineoverlays
+} // namespace

@@ -19,6 +19,11 @@
 #include "qzynoutlinepath.h"
 #include "rwbdata.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_outlinepaint {
+
 using namespace outlinetest;
 using O = QZYNOutline;
 
@@ -376,3 +381,6 @@ TEST(OutlinePaint, ARealGlyphWithPointsControlLinesAndSelection)
     }
     EXPECT_GT(countColour(img, settings.color(QZYNCharSettings::ColPntControl).rgb()), 20);
 }
+
+} // namespace test_outlinepaint
+} // namespace

@@ -14,6 +14,11 @@
 #include "qzynoutlinepath.h"
 #include "rwbdata.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_outlinepath {
+
 namespace {
 
 QZYNCharTrans screen(double scale = 0.1)
@@ -245,3 +250,6 @@ TEST(Outline, PathDrawLeavesTheDefaultPen)
     EXPECT_TRUE(path.closedPath.isEmpty());
     EXPECT_EQ(path.closedPath.fillRule(), Qt::WindingFill);
 }
+
+} // namespace test_outlinepath
+} // namespace

@@ -22,6 +22,11 @@
 #include "qzynoutlinepath.h"
 #include "testfonts.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_outlineraster {
+
 using namespace velmotest;
 
 namespace {
@@ -212,3 +217,6 @@ TEST(OutlineRaster, ClosedPathsFillAsFreeTypeRendersThePoints)
         }
     }
 }
+
+} // namespace test_outlineraster
+} // namespace

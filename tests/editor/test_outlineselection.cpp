@@ -9,6 +9,11 @@
 #include "qzynoutline.h"
 #include "rwbdata.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_outlineselection {
+
 using namespace outlinetest;
 using S = QZYNOutlineSelection;
 using O = QZYNOutline;
@@ -357,3 +362,6 @@ TEST(OutlineSelection, BoundingBoxOfTheSelection)
         EXPECT_DOUBLE_EQ(y1, 1150);
     }
 }
+
+} // namespace test_outlineselection
+} // namespace

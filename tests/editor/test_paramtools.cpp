@@ -32,6 +32,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_paramtools {
+
 using namespace velmotest;
 using glyphwindow::Window;
 using S = QZYNOutlineSelection;
@@ -1066,3 +1071,6 @@ TEST(ParamToolsOnScreen, CropAndConstructionDragged)
     EXPECT_EQ(w.undoCount(), 2);
     EXPECT_EQ(w.outline()->numberOfContours(), 2);
 }
+
+} // namespace test_paramtools
+} // namespace

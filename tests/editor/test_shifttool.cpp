@@ -33,6 +33,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_shifttool {
+
 using namespace velmotest;
 using glyphwindow::Window;
 using S = QZYNOutlineSelection;
@@ -571,3 +576,6 @@ TEST(ShiftTool, GermanAndJapanese)
         QCoreApplication::removeTranslator(&tr);
     }
 }
+
+} // namespace test_shifttool
+} // namespace

@@ -35,9 +35,14 @@
 
 VELMO_VIEWS_APPLICATION
 
-using namespace velmotest;
-
 Q_DECLARE_METATYPE(QZYNffFuncSmfParameter)
+
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_smfnavigator {
+
+using namespace velmotest;
 
 namespace {
 
@@ -477,3 +482,6 @@ TEST_F(SmfNavigator, DockInTheGlyphEditorWindow)
     EXPECT_EQ(smf->widget(w.window.get()), nullptr);
     EXPECT_EQ(smf->parameter().gid, 200);
 }
+
+} // namespace test_smfnavigator
+} // namespace

@@ -20,6 +20,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_transformtool {
+
 using namespace velmotest;
 using glyphwindow::Window;
 using S = QZYNOutlineSelection;
@@ -183,3 +188,6 @@ TEST(TransformTool, FormAndToolInStepBothWays)
     EXPECT_TRUE(form.matrix().isIdentity());
     form.setFunction(nullptr);
 }
+
+} // namespace test_transformtool
+} // namespace

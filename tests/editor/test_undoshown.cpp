@@ -50,6 +50,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_undoshown {
+
 using namespace velmotest;
 using glyphwindow::Window;
 using S = QZYNOutlineSelection;
@@ -613,3 +618,6 @@ TEST(UndoShown, EveryToolOnACubicFontUndoneAndRedoneAsShownHeldAndSaved)
     velmotest::keepClipRing();
     runRows("FreeSerif.otf");
 }
+
+} // namespace test_undoshown
+} // namespace

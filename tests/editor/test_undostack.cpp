@@ -7,6 +7,11 @@
 
 #include "qzynundostack.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_undostack {
+
 namespace {
 
 // A snapshot with one block holding the text's bytes.
@@ -123,3 +128,6 @@ TEST(UndoStack, ASnapshotThatCouldNotBeFilledIsTakenBack)
     stack.drop(10);
     EXPECT_EQ(stack.keys(), QList<unsigned>{8});
 }
+
+} // namespace test_undostack
+} // namespace

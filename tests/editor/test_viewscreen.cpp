@@ -18,6 +18,11 @@
 #include "qzyngraphicseditorscene.h"
 #include "qzyngraphicseditorview.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_viewscreen {
+
 namespace {
 
 class ViewOnScreen : public ::testing::Test
@@ -136,3 +141,6 @@ TEST_F(ViewOnScreen, AWindowMadeAgainTakesItsStoredGeometry)
     EXPECT_EQ(again.geometry(), stored);
     EXPECT_EQ(again.size(), given);
 }
+
+} // namespace test_viewscreen
+} // namespace

@@ -35,6 +35,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_workertools {
+
 using namespace velmotest;
 using namespace workertools;
 using S = QZYNOutlineSelection;
@@ -862,3 +867,6 @@ TEST(ImproveTool, AnOutlineWithoutRoomForTwiceItsPointsRunsNoCheck)
     EXPECT_EQ(w.points(), before);
     w.improve->marks().numMarks = 0;
 }
+
+} // namespace test_workertools
+} // namespace

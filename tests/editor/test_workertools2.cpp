@@ -33,6 +33,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_workertools2 {
+
 using namespace velmotest;
 using namespace workertools;
 using S = QZYNOutlineSelection;
@@ -638,3 +643,6 @@ TEST(WorkerTools2, PagesShownAndTranslated)
         QCoreApplication::removeTranslator(&t);
     }
 }
+
+} // namespace test_workertools2
+} // namespace

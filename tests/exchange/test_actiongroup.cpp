@@ -9,6 +9,11 @@
 
 #include "qzynactiongroup.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_actiongroup {
+
 namespace {
 
 // Tells how many connections its toggled(bool) has.
@@ -119,3 +124,6 @@ TEST(ActionGroup, TheTieIsMadeOnceAndTakenAway)
     EXPECT_EQ(g.group.defaultAction(), nullptr);
     EXPECT_EQ(g.group.checkedAction(), nullptr);
 }
+
+} // namespace test_actiongroup
+} // namespace

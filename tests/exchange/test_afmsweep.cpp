@@ -17,6 +17,11 @@
 #include "testfonts.h"
 #include "zerozez.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_afmsweep {
+
 using namespace velmotest;
 
 namespace {
@@ -216,3 +221,6 @@ INSTANTIATE_TEST_SUITE_P(
                     FontFace{"NotoSerifCJK-Bold.ttc", 0}, FontFace{"NotoSerifCJK-Bold.ttc", 1},
                     FontFace{"NotoSerifCJK-Bold.ttc", 2}, FontFace{"NotoSerifCJK-Bold.ttc", 3},
                     FontFace{"NotoSerifCJK-Bold.ttc", 4}));
+
+} // namespace test_afmsweep
+} // namespace

@@ -24,6 +24,11 @@
 #include "ttglyf.h"
 #include "zerozez.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_copyglyph {
+
 using namespace velmotest;
 
 namespace {
@@ -591,3 +596,6 @@ TEST_F(ZEROzezCopyGlyph, TextsInGermanAndJapanese)
         EXPECT_EQ(set, QString::fromUtf8(c.code)) << c.file;
     }
 }
+
+} // namespace test_copyglyph
+} // namespace

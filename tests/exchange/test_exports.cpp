@@ -42,6 +42,11 @@
 #include "ugl.h"
 #include "zerozez.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_exports {
+
 using namespace velmotest;
 
 namespace {
@@ -1009,3 +1014,5 @@ TEST(ExportsFeatures, WriteFailuresAreReported)
               (QStringList{"plain", "taken.fea"}));
 }
 
+} // namespace test_exports
+} // namespace

@@ -34,6 +34,11 @@
 #include "testfonts.h"
 #include "zerozez.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_featureimport {
+
 using namespace velmotest;
 
 namespace {
@@ -766,3 +771,6 @@ TEST(FeatureImportDialog, EachTableSaysWhatItDoesToTheFont)
     captureOut([&] { EXPECT_FALSE(OTFFeatureImportDialog::confirmLayoutTables(tables, main)); });
     EXPECT_TRUE(seen);
 }
+
+} // namespace test_featureimport
+} // namespace

@@ -36,6 +36,11 @@
 #include "testfonts.h"
 #include "zerozez.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_featurekit {
+
 using namespace velmotest;
 
 namespace {
@@ -266,3 +271,6 @@ TEST(FeatureKit, ImportCancelLeavesTheFontUntouched)
     EXPECT_EQ(log.find("Replacing"), std::string::npos);
     EXPECT_FALSE(f.changed());
 }
+
+} // namespace test_featurekit
+} // namespace

@@ -27,6 +27,11 @@
 #include "zerozez.h"
 #include "zynstring.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_kernstats {
+
 using namespace velmotest;
 
 namespace {
@@ -483,3 +488,6 @@ TEST(ZEROzezStatistics, VerticalHeaderOfACidFont)
     }
     EXPECT_GT(tools.at("head.yMax").first, 1082);
 }
+
+} // namespace test_kernstats
+} // namespace

@@ -22,6 +22,11 @@
 #include "testfonts.h"
 #include "zerozez.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_otfexpdlg {
+
 using namespace velmotest;
 
 namespace {
@@ -444,3 +449,6 @@ TEST(OTFExportDialog, TextsAreTranslated)
     EXPECT_EQ(jp.translate("ZEROzez", "[ERROR] Export CHA failure : %1."), QString::fromUtf8("[ERROR] CHA のエクスポートに失敗しました: %1。"));
     EXPECT_FALSE(jp.translate("OTFExportDialog", "Invalid File Name").isEmpty());
 }
+
+} // namespace test_otfexpdlg
+} // namespace

@@ -25,6 +25,11 @@
 #include "testfonts.h"
 #include "zerozez.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_zerozez {
+
 using namespace velmotest;
 
 namespace {
@@ -719,3 +724,6 @@ TEST(ZEROzezAfm, AFontOfACollectionTakesItsOwnValues)
     EXPECT_NE(text.find("\nAscender " + want[1] + "\n"), std::string::npos) << want[1];
     EXPECT_EQ(text.find("Comment Original metrics scaled"), std::string::npos);
 }
+
+} // namespace test_zerozez
+} // namespace

@@ -14,6 +14,11 @@
 #include "testnodes.h"
 #include "ttutil.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_basenode {
+
 using namespace velmotest;
 
 namespace {
@@ -369,3 +374,6 @@ TEST(BaseNode, DamagedTablesStayRaw)
     for (const std::string &bytes : {table.substr(0, 5), far})
         expectDamagedCopyStaysRaw(fixture, "base.ttf", "BASE", bytes);
 }
+
+} // namespace test_basenode
+} // namespace

@@ -20,6 +20,11 @@
 #include "sfntbytes.h"
 #include "damagedtables.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_bitmapnodes {
+
 using namespace velmotest;
 
 namespace {
@@ -583,3 +588,6 @@ TEST(BitmapStore, SizesAndGlyphNumbersARecordCannotHoldChangeNothing)
     EXPECT_FALSE(m->pSizeTable[1].strike.flags & EBLC_STRIKE_EDITED);
     EXPECT_FALSE(f.changed());
 }
+
+} // namespace test_bitmapnodes
+} // namespace

@@ -26,6 +26,11 @@
 #include "qzynffvalue.h"
 #include "ugl.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_cffnodes {
+
 using namespace velmotest;
 
 namespace {
@@ -780,3 +785,6 @@ TEST(CffNodes, AbsentIntegersShowEmptyAndStayOutOfTheTable)
         EXPECT_EQ(u->inumber(), 4711);
     }
 }
+
+} // namespace test_cffnodes
+} // namespace

@@ -13,6 +13,11 @@
 #include "qzynffotf.h"
 #include "qzynsmf.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_charset {
+
 using namespace velmotest;
 
 namespace {
@@ -374,3 +379,6 @@ TEST_F(Charset, SmfElementOrders)
     EXPECT_EQ(uSmf.requestedElement(), -1);
     captureOut([] { uSmf.close(); });
 }
+
+} // namespace test_charset
+} // namespace

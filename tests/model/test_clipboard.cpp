@@ -5,6 +5,11 @@
 
 #include "qzynclipboard.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_clipboard {
+
 static QByteArray block(const QZYNClipboard &c, unsigned i)
 {
     const char *d = nullptr;
@@ -155,3 +160,6 @@ TEST(ClipboardList, Dump)
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(out, "1 clipboards in list\nclipboard #0:\n1 blocks, 1 names\n#0 : 2 bytes named \"name\"\n");
 }
+
+} // namespace test_clipboard
+} // namespace

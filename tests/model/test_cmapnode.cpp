@@ -22,6 +22,11 @@
 #include "qzynffvalue.h"
 #include "ttutil.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_cmapnode {
+
 using namespace velmotest;
 
 namespace {
@@ -519,3 +524,6 @@ TEST(CmapDamaged, TruncatedTableStaysRaw)
 {
     expectDamagedTableStaysRaw("DejaVuSans.ttf", "cmap", fontTable(fontPath("DejaVuSans.ttf"), "cmap").substr(0, 30));
 }
+
+} // namespace test_cmapnode
+} // namespace

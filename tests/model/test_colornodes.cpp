@@ -14,6 +14,11 @@
 #include "testnodes.h"
 #include "ttutil.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_colornodes {
+
 using namespace velmotest;
 
 namespace {
@@ -374,3 +379,6 @@ TEST(ColorNodes, DamagedTablesStayRaw)
     for (const std::string &bytes : {cpal.substr(0, 10), farCpal})
         expectDamagedCopyStaysRaw(font, "colour.ttf", "CPAL", bytes);
 }
+
+} // namespace test_colornodes
+} // namespace

@@ -15,6 +15,11 @@
 #include "qzynffotfmainnode.h"
 #include "qzynoutline.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_damagedanswers {
+
 using namespace velmotest;
 
 namespace {
@@ -179,3 +184,6 @@ TEST(DamagedAnswers, RandomDamage)
         ++n;
     }
 }
+
+} // namespace test_damagedanswers
+} // namespace

@@ -37,6 +37,11 @@
 #include "ttgpos.h"
 #include "ttutil.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_damagedtree {
+
 using namespace velmotest;
 
 namespace {
@@ -581,3 +586,5 @@ TEST(DamagedTree, FailedConversionLogsTableOffsetAndStatus)
     }
 }
 
+} // namespace test_damagedtree
+} // namespace

@@ -11,6 +11,11 @@
 #include "structedit.h"
 #include "testnodes.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_edit {
+
 using namespace velmotest;
 
 namespace {
@@ -221,3 +226,6 @@ TEST(Edit, RefusalTexts)
     f.copySelectionToClipboard(nullptr, QZYNffSelection("/s"));
     f.removeSelection(QZYNffSelection(), 1, true);
 }
+
+} // namespace test_edit
+} // namespace

@@ -23,6 +23,11 @@
 #include "ttcmap.h"
 #include "ucl.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_encodings {
+
 using namespace velmotest;
 
 namespace {
@@ -377,3 +382,6 @@ TEST(Encodings, NotdefGetsNoCodeUnlessTheCmapMapsOne)
     EXPECT_EQ(m->uniCode(0), 0);
     EXPECT_EQ(m->uniCode(3), 0x20);  // space, for contrast
 }
+
+} // namespace test_encodings
+} // namespace

@@ -16,6 +16,11 @@
 #include "qzynffxnode.h"
 #include "testnodes.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_filenode {
+
 using namespace velmotest;
 
 namespace {
@@ -315,3 +320,6 @@ TEST(Handle, FollowsPathsAndSurvivesMoves)
     EXPECT_EQ(h.value(&ok), "none");
     EXPECT_EQ(QByteArray(fa.path()), "");
 }
+
+} // namespace test_filenode
+} // namespace

@@ -19,6 +19,11 @@
 #include "qzynffotf.h"
 #include "testnodes.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_fontedit {
+
 using namespace velmotest;
 
 namespace {
@@ -493,5 +498,8 @@ TEST_F(FontEdit, MessagesInGermanAndJapanese)
               QStringLiteral("[WARNING] %1 Zielglyphen unverändert."));
     EXPECT_EQ(jp.translate("QObject", "paste target failed"), QStringLiteral("コピー先への貼り付けに失敗しました"));
 }
+
+} // namespace test_fontedit
+} // namespace
 
 #include "test_fontedit.moc"

@@ -7,6 +7,11 @@
 #include "qzynffotf.h"
 #include "testnodes.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_fontinfo {
+
 namespace {
 struct Counting : QZYNffFontInfo
 {
@@ -71,3 +76,6 @@ TEST(FontInfo, FileGoingAwayAndOtherFormats)
     EXPECT_EQ(c.fontInterface(), nullptr);
     EXPECT_EQ(c.unitsPerEm(), 1000.0);
 }
+
+} // namespace test_fontinfo
+} // namespace

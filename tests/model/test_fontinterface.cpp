@@ -13,6 +13,11 @@
 #include "qzynffotfmainnode.h"
 #include "ttcmap.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_fontinterface {
+
 namespace {
 using velmotest::captureOut;
 
@@ -316,3 +321,6 @@ TEST(FontInterface, LoadFontDataFromTheTables)
     EXPECT_EQ(y0, -250);
     EXPECT_EQ(y1, 750);
 }
+
+} // namespace test_fontinterface
+} // namespace

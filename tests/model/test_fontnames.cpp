@@ -12,6 +12,11 @@
 #include "qzynffotf.h"
 #include "qzynffotfmainnode.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_fontnames {
+
 using namespace velmotest;
 
 namespace {
@@ -108,3 +113,6 @@ TEST(FontNames, WeightWords)
     for (const auto &c : cases)
         EXPECT_STREQ(QZYNffOTFMainNode::weightWord(c.first), c.second) << c.first;
 }
+
+} // namespace test_fontnames
+} // namespace

@@ -11,6 +11,11 @@
 #include "sfntbytes.h"
 #include "damagedtables.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_gdefnode {
+
 using namespace velmotest;
 
 namespace {
@@ -177,3 +182,6 @@ TEST(GdefNode, DamagedTablesStayRaw)
     for (const std::string &bytes : {table.substr(0, 6), far})
         expectDamagedTableStaysRaw("DejaVuSans.ttf", "GDEF", bytes);
 }
+
+} // namespace test_gdefnode
+} // namespace

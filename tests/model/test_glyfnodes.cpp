@@ -23,6 +23,11 @@
 #include "sfntbytes.h"
 #include "ttutil.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_glyfnodes {
+
 using namespace velmotest;
 
 namespace {
@@ -473,3 +478,6 @@ TEST(GlyfList, DamagedLocaShowsNothingAndKeepsTheBytes)
         EXPECT_TRUE(fontTable(path.toStdString(), "glyf") == glyf);
     }
 }
+
+} // namespace test_glyfnodes
+} // namespace

@@ -32,6 +32,11 @@
 #include "rwbdata.h"
 #include "rwsdata.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_glyphimages {
+
 using namespace velmotest;
 
 namespace {
@@ -843,4 +848,7 @@ TEST(GlyphImages, AnEditedImageIsSavedWithExactlyItsBitsAndMetrics)
     EXPECT_TRUE(otsSanitizes(saved));
 }
 
+} // namespace
+
+} // namespace test_glyphimages
 } // namespace

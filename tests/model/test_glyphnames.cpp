@@ -15,6 +15,11 @@
 #include "qzynffotfmainnode.h"
 #include "qzynffxnode.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_glyphnames {
+
 using namespace velmotest;
 
 namespace {
@@ -430,3 +435,6 @@ TEST(GlyphNames, ImportListsOfRealFonts)
         EXPECT_EQ(aliases, c.aliases);
     }
 }
+
+} // namespace test_glyphnames
+} // namespace

@@ -15,6 +15,11 @@
 #include "testfonts.h"
 #include "ugl.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_glyphrenumber {
+
 using namespace velmotest;
 
 namespace {
@@ -553,3 +558,6 @@ TEST(GlyphRenumbering, LayoutSubtablesLeftEmptyStayValid)
     EXPECT_EQ(left.find(" g0"), std::string::npos) << left;
     EXPECT_TRUE(otsSanitizes(p));
 }
+
+} // namespace test_glyphrenumber
+} // namespace

@@ -9,6 +9,11 @@
 #include "qzynffxnode.h"
 #include "testnodes.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_handlemoves {
+
 using velmotest::NamedStruct;
 using velmotest::TestFile;
 
@@ -173,3 +178,6 @@ TEST(HandleMoves, CanGrowAsksTheNodeOrItsParent)
     EXPECT_FALSE(h.canGrow(QZYNffSelection("/s/later")));
     EXPECT_FALSE(h.canGrow(QZYNffSelection("/nothing/later")));
 }
+
+} // namespace test_handlemoves
+} // namespace

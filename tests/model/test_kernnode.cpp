@@ -17,6 +17,11 @@
 #include "qzynffselection.h"
 #include "qzynffvalue.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_kernnode {
+
 using namespace velmotest;
 
 namespace {
@@ -360,3 +365,6 @@ TEST(KernNode, TooManyPairsFailTheSave)
     });
     EXPECT_EQ(fontToolsValue(path, "len(f['kern'].kernTables[0].kernTable)"), "10920");
 }
+
+} // namespace test_kernnode
+} // namespace

@@ -16,6 +16,11 @@
 #include "qzynffselection.h"
 #include "qzynffvalue.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_layoutnode {
+
 using namespace velmotest;
 
 namespace {
@@ -525,3 +530,6 @@ TEST(LayoutFeatures, UnsupportedParametersWarn)
         EXPECT_FALSE(l->isFeatureParameterSupportedAt(unsigned(i)));
     }
 }
+
+} // namespace test_layoutnode
+} // namespace

@@ -14,6 +14,11 @@
 #include "qzynffotfmainnode.h"
 #include "sfntbytes.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_layoutsubtables {
+
 using namespace velmotest;
 
 namespace {
@@ -948,3 +953,6 @@ TEST(GposNodes, AnchorFormatsAndDeviceLists)
     a.setIntern(&anchors[1].anchor);
     EXPECT_EQ(built(&a)->childNodes(3).size(), 4);
 }
+
+} // namespace test_layoutsubtables
+} // namespace

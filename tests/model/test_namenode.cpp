@@ -18,6 +18,11 @@
 #include "qzynffselection.h"
 #include "qzynffvalue.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_namenode {
+
 using namespace velmotest;
 
 namespace {
@@ -413,3 +418,6 @@ TEST(NameNode, DamagedTableStaysRaw)
 {
     expectDamagedTableStaysRaw("DejaVuSans.ttf", "name", fontTable(fontPath("DejaVuSans.ttf"), "name").substr(0, 40));
 }
+
+} // namespace test_namenode
+} // namespace

@@ -22,6 +22,11 @@
 #include "ttstat.h"
 #include "ucl.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_newglyphs {
+
 using namespace velmotest;
 
 namespace {
@@ -302,3 +307,6 @@ TEST(NewGlyphs, AutohintOnSaveForcesTheOutlineTableAndRaisesMaxp)
         EXPECT_EQ(toolsInt(saved, "f['maxp'].maxSizeOfInstructions"), longest);
     }
 }
+
+} // namespace test_newglyphs
+} // namespace

@@ -18,6 +18,11 @@
 #include "testnodes.h"
 #include "ugl.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_nodecomments {
+
 using namespace velmotest;
 
 namespace {
@@ -581,3 +586,6 @@ TEST_F(CommentTest, CffRemarksOnFreeSerifNodes)
     EXPECT_EQ(codes, 256);
     EXPECT_GT(standard, 200);  // FreeSerif is read with the Standard encoding
 }
+
+} // namespace test_nodecomments
+} // namespace

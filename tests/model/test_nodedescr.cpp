@@ -20,6 +20,11 @@
 #include "qzynffotfnodedict.h"
 #include "ttfeattag.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_nodedescr {
+
 using namespace velmotest;
 
 namespace {
@@ -508,3 +513,6 @@ TEST(NodeDescriptions, ExtractionRoundTripAndRefusals)
         EXPECT_FALSE(QFile::exists(QString::fromStdString(r + "/model/generated/nodedescr.tsv"))) << b.what;
     }
 }
+
+} // namespace test_nodedescr
+} // namespace

@@ -17,6 +17,11 @@
 #include "qzynffotfnodedict.h"
 #include "testfonts.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_nodedict {
+
 using namespace nodedictrows;
 using velmotest::Translation;
 
@@ -487,3 +492,6 @@ TEST(NodeDictGenerator, RefusesWrongCounts)
         EXPECT_FALSE(QFile::exists(QString::fromStdString(root + "/model/generated/qzynffotfnodedictrows.cpp")));
     }
 }
+
+} // namespace test_nodedict
+} // namespace

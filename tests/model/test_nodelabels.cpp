@@ -14,6 +14,11 @@
 #include "ttfeattag.h"
 #include "testnodes.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_nodelabels {
+
 using namespace velmotest;
 
 namespace {
@@ -304,3 +309,6 @@ TEST(NodeLabels, EmptyLabelShowsQuestionMarks)
     EXPECT_EQ(blank.label(other), "/Other");
     QZYNff::NodeDict = nullptr;
 }
+
+} // namespace test_nodelabels
+} // namespace

@@ -8,6 +8,11 @@
 #include "testnodes.h"
 #include "zynnode.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_nodes {
+
 using namespace velmotest;
 typedef zynnode<QByteArray, int> Rec;
 
@@ -310,3 +315,6 @@ TEST_F(NodeTest, PathSignalsAndCounters)
                   findNode_count, checkpath_count, validate_count, new_node_count, node_count, max_node_count);
     EXPECT_EQ(out, expected);
 }
+
+} // namespace test_nodes
+} // namespace

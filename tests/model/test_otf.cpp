@@ -19,6 +19,11 @@
 #include "qzynffvalue.h"
 #include "ttutil.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_otf {
+
 using namespace velmotest;
 
 namespace {
@@ -526,3 +531,6 @@ TEST(Font, GidFindAndDisplayMode)
     EXPECT_FALSE(f.setGid(0, 1, zynGidNumber(8)));
     EXPECT_EQ(f.index2gid(2, 0), 5u);
 }
+
+} // namespace test_otf
+} // namespace

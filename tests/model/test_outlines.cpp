@@ -20,6 +20,11 @@
 #include "qzynoutline.h"
 #include "rwbdata.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_outlines {
+
 using namespace velmotest;
 
 namespace {
@@ -436,3 +441,6 @@ TEST(Outlines, EditedOutlineIsStoredChangedAndSaved)
     }
     EXPECT_EQ(fontToolsEval(saved, "f['hmtx']['a'][0]"), std::to_string(int(std::atoi(fontToolsEval(path, "f['hmtx']['a'][0]").c_str()) + 50)));
 }
+
+} // namespace test_outlines
+} // namespace

@@ -7,6 +7,11 @@
 #include "qttesthelpers.h"
 #include "testnodes.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_paths {
+
 using namespace velmotest;
 
 namespace {
@@ -219,3 +224,6 @@ TEST(Paths, StaticFunctions)
     EXPECT_EQ(QZYNff::excludeChildNames(l, nullptr).size(), 2u);
     EXPECT_TRUE(QZYNff::excludeChildNames(nullptr, &drop).empty());
 }
+
+} // namespace test_paths
+} // namespace

@@ -17,6 +17,11 @@
 #include "qzynffselection.h"
 #include "qzynffvalue.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_postnode {
+
 using namespace velmotest;
 
 namespace {
@@ -253,3 +258,6 @@ TEST(PostNode, DamagedTableStaysRaw)
 {
     expectDamagedTableStaysRaw("DejaVuSans.ttf", "post", fontTable(fontPath("DejaVuSans.ttf"), "post").substr(0, 40));
 }
+
+} // namespace test_postnode
+} // namespace

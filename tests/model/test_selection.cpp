@@ -6,6 +6,11 @@
 #include "qzynffselection.h"
 #include "zynselection.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_selection {
+
 typedef zynselection<uint32_t> USel;
 typedef zynselection<int> ISel;
 
@@ -181,3 +186,6 @@ TEST(NodeSelection, ConstructionQueriesAndAssignment)
     QZYNffSelection copied(two);
     EXPECT_EQ(copied.ranges.count(), 2u);
 }
+
+} // namespace test_selection
+} // namespace

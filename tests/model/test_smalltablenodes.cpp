@@ -20,6 +20,11 @@
 #include "sfntbytes.h"
 #include "ttutil.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_smalltablenodes {
+
 using namespace velmotest;
 
 namespace {
@@ -490,3 +495,6 @@ TEST(VorgNode, SortFixupGrowRangeAndSave)
                                                 "sorted((f.getGlyphID(n), y) for n, y in f['VORG'].VOriginRecords.items())"),
               "900 2 [(0, 0), (7, -120)]");
 }
+
+} // namespace test_smalltablenodes
+} // namespace

@@ -19,6 +19,11 @@
 #include "sfntbytes.h"
 #include "ttmaxp.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_tabledumps {
+
 using namespace velmotest;
 
 namespace {
@@ -198,3 +203,6 @@ TEST(TableDumps, GlyphNameList)
     }
     QZYNffOTF::freeAdobeNames();
 }
+
+} // namespace test_tabledumps
+} // namespace

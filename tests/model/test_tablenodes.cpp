@@ -27,6 +27,11 @@
 #include "ttutil.h"
 #include "ugl.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_tablenodes {
+
 using namespace velmotest;
 
 namespace {
@@ -1023,3 +1028,6 @@ TEST(Dates, AllSixtyFourBitsSurvive)
     EXPECT_EQ(date(20), created);
     EXPECT_TRUE(sanitizes(path));
 }
+
+} // namespace test_tablenodes
+} // namespace

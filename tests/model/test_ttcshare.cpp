@@ -19,6 +19,11 @@
 #include "sfnt.h"
 #include "testfonts.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_ttcshare {
+
 using namespace velmotest;
 
 namespace {
@@ -276,3 +281,6 @@ TEST(TTCShare, OneGlyphOfTheCjkCollection)
     }
     EXPECT_EQ(runCommand("ots-sanitize '" + path + "' /dev/null 1 >/dev/null 2>&1"), 0);
 }
+
+} // namespace test_ttcshare
+} // namespace

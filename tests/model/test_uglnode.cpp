@@ -36,6 +36,11 @@
 #include "cffrw.h"
 #include "ugl.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_uglnode {
+
 using namespace velmotest;
 
 namespace {
@@ -546,3 +551,6 @@ TEST(UglNode, AutohintSettingsReachTheStoreWithTheirGuidelines)
     EXPECT_EQ(heights[2], 0.0f);
     EXPECT_NEAR(heights[0], store->ahp.fogl[0], 1e-3);
 }
+
+} // namespace test_uglnode
+} // namespace

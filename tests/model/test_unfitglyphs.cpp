@@ -21,6 +21,11 @@
 #include "testfonts.h"
 #include "ugl.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_unfitglyphs {
+
 using namespace velmotest;
 
 namespace {
@@ -202,3 +207,6 @@ INSTANTIATE_TEST_SUITE_P(
             n += std::isalnum((unsigned char)*p) ? *p : '_';
         return n;
     });
+
+} // namespace test_unfitglyphs
+} // namespace

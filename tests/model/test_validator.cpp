@@ -8,6 +8,11 @@
 #include "qzynvalidator.h"
 #include "ttutil.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_validator {
+
 namespace {
 struct NumModeGuard
 {
@@ -253,3 +258,6 @@ TEST(Validator, FixupAndDecorations)
     EXPECT_EQ(u.value(QString("0x10")), "16");
     EXPECT_EQ(QZYNValidator(nullptr, 1, 1, 0).value(QString("text")), "text");
 }
+
+} // namespace test_validator
+} // namespace

@@ -9,6 +9,11 @@
 #include "qttesthelpers.h"
 #include "testnodes.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_values {
+
 using namespace velmotest;
 
 namespace {
@@ -195,3 +200,6 @@ TEST(Values, ListValueByIndex)
     EXPECT_EQ(l->value(9, "a"), "");
     EXPECT_EQ(l->value(2, "zz"), "");
 }
+
+} // namespace test_values
+} // namespace

@@ -13,6 +13,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_charscrollarea {
+
 using namespace velmotest;
 using namespace glyphcelltest;
 
@@ -131,3 +136,6 @@ TEST_F(CharScrollAreaTest, ReloadsForChangesThatConcernTheGlyph)
     }
     EXPECT_GT(inkPixels(*t), 100);
 }
+
+} // namespace test_charscrollarea
+} // namespace

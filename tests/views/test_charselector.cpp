@@ -23,6 +23,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_charselector {
+
 using namespace velmotest;
 using namespace glyphcelltest;
 
@@ -456,3 +461,6 @@ TEST_F(CharSelectorTest, CopyPanelGeometryIsKept)
     RecordingCopyTool t;
     EXPECT_EQ(t.size(), given);
 }
+
+} // namespace test_charselector
+} // namespace

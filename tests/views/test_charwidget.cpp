@@ -20,6 +20,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_charwidget {
+
 using namespace velmotest;
 using namespace glyphcelltest;
 using charactertest::FakeFont;
@@ -555,3 +560,6 @@ TEST_F(CharWidgetTest, ClipboardWindowPreview)
     d.updateGraphics(-1);
     EXPECT_EQ(p.messageState, 1);
 }
+
+} // namespace test_charwidget
+} // namespace

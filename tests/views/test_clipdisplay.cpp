@@ -22,9 +22,14 @@
 #include "qzynshortcuts.h"
 #include "viewsapp.h"
 
-using namespace velmotest;
-
 VELMO_VIEWS_APPLICATION
+
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_clipdisplay {
+
+using namespace velmotest;
 
 namespace {
 
@@ -275,3 +280,6 @@ TEST_F(ClipDisplayTest, GermanTextsAndEditMenu)
     }
     QCoreApplication::removeTranslator(&german);
 }
+
+} // namespace test_clipdisplay
+} // namespace

@@ -18,9 +18,14 @@
 #include "modelcheck.h"
 #include "viewsapp.h"
 
-using namespace velmotest;
-
 VELMO_VIEWS_APPLICATION
+
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_diff {
+
+using namespace velmotest;
 
 namespace {
 
@@ -296,3 +301,6 @@ TEST_F(DiffTest, NavigationAndClosingFiles)
     EXPECT_EQ(m.columnCount(), 3);
     EXPECT_EQ(m.headerData(1, Qt::Horizontal).toString(), "third.ttf");
 }
+
+} // namespace test_diff
+} // namespace

@@ -16,9 +16,14 @@
 #include "qzynlogview.h"
 #include "viewsapp.h"
 
-using namespace velmotest;
-
 VELMO_VIEWS_APPLICATION
+
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_dumper {
+
+using namespace velmotest;
 
 namespace {
 
@@ -177,3 +182,6 @@ TEST_F(DumperTest, FocusSignals)
     EXPECT_TRUE(spy.at(0).at(0).toBool());
     EXPECT_FALSE(spy.at(1).at(0).toBool());
 }
+
+} // namespace test_dumper
+} // namespace

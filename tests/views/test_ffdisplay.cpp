@@ -21,9 +21,14 @@
 #include "modalanswers.h"
 #include "viewsapp.h"
 
-using namespace velmotest;
-
 VELMO_VIEWS_APPLICATION
+
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_ffdisplay {
+
+using namespace velmotest;
 
 namespace {
 
@@ -367,3 +372,6 @@ TEST_F(FFDisplayTest, FileOpenButtonWithoutOpenAction)
     EXPECT_TRUE(b->isHidden());
     QZYNffDisplay::connectFileOpenButton(nullptr);
 }
+
+} // namespace test_ffdisplay
+} // namespace

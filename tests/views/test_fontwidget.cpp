@@ -21,6 +21,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_fontwidget {
+
 using namespace velmotest;
 using namespace glyphcelltest;
 
@@ -538,3 +543,6 @@ TEST_F(FontWidgetTest, FontSelectorWithoutCombos)
     EXPECT_EQ(s.getFontindex(), QZYNff::NoIndex);
     EXPECT_EQ(changes.count(), 3);
 }
+
+} // namespace test_fontwidget
+} // namespace

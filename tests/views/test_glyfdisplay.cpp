@@ -28,6 +28,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_glyfdisplay {
+
 using namespace velmotest;
 using namespace glyphcelltest;
 
@@ -737,3 +742,6 @@ TEST_F(GlyfDisplayOnScreen, TheGlyphWindowKeepsItsGeometryAndTellsItsFocus)
     EXPECT_EQ(again.geometry(), stored);
     EXPECT_EQ(again.size(), given);
 }
+
+} // namespace test_glyfdisplay
+} // namespace

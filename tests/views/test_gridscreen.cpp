@@ -22,6 +22,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_gridscreen {
+
 using namespace velmotest;
 using namespace glyphcelltest;
 
@@ -151,3 +156,6 @@ TEST_F(GridOnScreen, TheCopyPanelsGeometryReturnsFromItsKey)
     EXPECT_EQ(again.geometry(), stored);
     EXPECT_EQ(again.size(), given);
 }
+
+} // namespace test_gridscreen
+} // namespace

@@ -8,6 +8,11 @@
 #include "qzynlineedit.h"
 #include "qzynvalidator.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_lineedit {
+
 namespace {
 
 QColor textColour(const QLineEdit &e)
@@ -129,3 +134,6 @@ TEST(LineEdit, NoneTextsAndFloats)
     EXPECT_DOUBLE_EQ(m.fnumber(1), 1);
     EXPECT_EQ(m.value("d"), "d");
 }
+
+} // namespace test_lineedit
+} // namespace

@@ -17,9 +17,14 @@
 #include "qzynffvalue.h"
 #include "viewsapp.h"
 
-using namespace velmotest;
-
 VELMO_VIEWS_APPLICATION
+
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_mediator {
+
+using namespace velmotest;
 
 namespace {
 
@@ -234,3 +239,6 @@ TEST_F(MediatorTest, CommentMediatorShowsTheDescription)
     file->findNode("/OTF/hhea/Struct")->changeValue("ascender", "1900", true);
     EXPECT_EQ(label->text(), "x");
 }
+
+} // namespace test_mediator
+} // namespace

@@ -31,9 +31,14 @@
 #include "qzynffwidget.h"
 #include "viewsapp.h"
 
-using namespace velmotest;
-
 VELMO_VIEWS_APPLICATION
+
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_nodewidget {
+
+using namespace velmotest;
 
 namespace {
 
@@ -802,3 +807,6 @@ TEST(NodeWidgetLong, CollectionHmtxListScrollsAndSteps)
     EXPECT_EQ(w.vScrollBar->value(), 0);
     EXPECT_EQ(w.yInfo[0].entry, QZYNffWidget::HeaderID);
 }
+
+} // namespace test_nodewidget
+} // namespace

@@ -22,6 +22,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_otfbitmapdisplay {
+
 using namespace velmotest;
 using namespace bitmaptest;
 
@@ -225,3 +230,6 @@ TEST_F(OTFBitmapDisplayTest, OutlivesItsFile)
     EXPECT_EQ(w.filenode(), nullptr);
     saveShot(w, "otfbitmapdisplay-closedfile");
 }
+
+} // namespace test_otfbitmapdisplay
+} // namespace

@@ -50,6 +50,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_otfbitmapdisplay2 {
+
 using namespace velmotest;
 using namespace bitmaptest;
 
@@ -1047,3 +1052,6 @@ TEST_F(OTFBitmapDisplay2Test, GermanAndJapanese)
         QCoreApplication::removeTranslator(&tr);
     }
 }
+
+} // namespace test_otfbitmapdisplay2
+} // namespace

@@ -56,6 +56,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_otfchecker {
+
 using namespace velmotest;
 using namespace checkerfixture;
 
@@ -1757,3 +1762,6 @@ TEST_F(CheckerTest, GermanAndJapanese)
         QCoreApplication::removeTranslator(&tr);
     }
 }
+
+} // namespace test_otfchecker
+} // namespace

@@ -51,6 +51,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_otfcheckercoverage {
+
 using namespace velmotest;
 using namespace checkerfixture;
 
@@ -983,3 +988,6 @@ TEST_F(CoverageTest, AnotherFontOfACollectionRebinds)
     EXPECT_TRUE(uni->m_statistics_label->text().startsWith("Unicode Statistics: "));
     saveShot(*w, "checker_language_cjk");
 }
+
+} // namespace test_otfcheckercoverage
+} // namespace

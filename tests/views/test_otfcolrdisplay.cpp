@@ -27,6 +27,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_otfcolrdisplay {
+
 using namespace velmotest;
 using namespace toolview;
 
@@ -321,3 +326,6 @@ TEST_F(OTFColrDisplayTest, FitMarginSettingsAndDamagedTables)
         saveShot(w, QString("otfcolrdisplay-cut") + tag);
     }
 }
+
+} // namespace test_otfcolrdisplay
+} // namespace

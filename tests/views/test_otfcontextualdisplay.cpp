@@ -28,6 +28,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_otfcontextualdisplay {
+
 using namespace velmotest;
 using namespace gposview;
 
@@ -271,3 +276,6 @@ TEST_F(ContextualDisplayTest, DamagedRules)
     EXPECT_EQ(empty, 1) << "the position of class 4";
     saveShot(d, "otfcontextualdisplay-damaged");
 }
+
+} // namespace test_otfcontextualdisplay
+} // namespace

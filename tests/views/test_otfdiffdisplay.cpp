@@ -28,6 +28,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_otfdiffdisplay {
+
 using namespace velmotest;
 using namespace toolview;
 
@@ -267,3 +272,6 @@ TEST_F(OTFDiffDisplayTest, EditInAnotherFontTurnsGreenAndStoredTab)
     EXPECT_EQ(beyond.m_table_tabbar->currentIndex(), 0);
     viewsApp()->setFiles({});
 }
+
+} // namespace test_otfdiffdisplay
+} // namespace

@@ -27,6 +27,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_otfdisplay {
+
 using namespace velmotest;
 using glyphcelltest::sharedFont;
 
@@ -400,3 +405,6 @@ TEST_F(OTFDisplayTest, TableFailureText)
     EXPECT_TRUE(OTFDisplay::tableFailureText(fine).isEmpty());
     EXPECT_TRUE(OTFDisplay::tableFailureText(QZYNffXNode()).isEmpty());
 }
+
+} // namespace test_otfdisplay
+} // namespace

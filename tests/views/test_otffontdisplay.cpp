@@ -29,6 +29,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_otffontdisplay {
+
 using namespace velmotest;
 using glyphcelltest::sharedFont;
 
@@ -271,3 +276,6 @@ TEST_F(OTFFontDisplayTest, GermanAndJapaneseFormAndTitle)
         QCoreApplication::removeTranslator(&tr);
     }
 }
+
+} // namespace test_otffontdisplay
+} // namespace

@@ -29,6 +29,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_otfglyfcopytool {
+
 using namespace velmotest;
 using namespace toolview;
 
@@ -318,3 +323,6 @@ TEST_F(OTFGlyfCopyToolTest, GermanAndJapaneseTexts)
         QCoreApplication::removeTranslator(&tr);
     }
 }
+
+} // namespace test_otfglyfcopytool
+} // namespace

@@ -40,6 +40,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_otfglyfdisplay {
+
 using namespace velmotest;
 using glyphcelltest::sharedFont;
 using glyphcelltest::toolMetrics;
@@ -702,3 +707,6 @@ TEST_F(OTFGlyfDisplayTest, GermanAndJapaneseFormTitleAndCodeList)
         QCoreApplication::removeTranslator(&tr);
     }
 }
+
+} // namespace test_otfglyfdisplay
+} // namespace

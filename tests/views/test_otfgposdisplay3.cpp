@@ -28,6 +28,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_otfgposdisplay3 {
+
 using namespace velmotest;
 using namespace gposview;
 
@@ -298,3 +303,6 @@ TEST_F(GPOSDisplay3Test, DamagedClassPairs)
     EXPECT_GT(beyond, 0);
     saveShot(d, "otfgposdisplay3-damaged");
 }
+
+} // namespace test_otfgposdisplay3
+} // namespace

@@ -30,6 +30,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_otfgposdisplay4 {
+
 using namespace velmotest;
 using namespace gposview;
 
@@ -505,3 +510,6 @@ TEST_F(GPOSDisplay4Test, DamagedShortAnchorList)
     }
     saveShot(w, "otfgposdisplay4-short-anchors");
 }
+
+} // namespace test_otfgposdisplay4
+} // namespace

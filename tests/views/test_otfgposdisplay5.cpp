@@ -24,6 +24,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_otfgposdisplay5 {
+
 using namespace velmotest;
 using namespace gposview;
 
@@ -181,3 +186,6 @@ TEST_F(GPOSDisplay5Test, ViewerFactoryAndSettings)
     d.settingsIO(QZYNSettings::Write);
     EXPECT_EQ(uSet.value("/display/layout/cursattach/ppem").toInt(), 88);
 }
+
+} // namespace test_otfgposdisplay5
+} // namespace

@@ -23,6 +23,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_otfkerndisplay {
+
 using namespace velmotest;
 using namespace toolview;
 
@@ -254,3 +259,6 @@ TEST_F(OTFKernDisplayTest, CollectionFontWithoutKernAndCutSubtable)
     captureOut([&] { d.m_ppem_spinbox->setValue(80); });
     saveShot(d, "otfkerndisplay-cut");
 }
+
+} // namespace test_otfkerndisplay
+} // namespace

@@ -26,6 +26,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_otflayoutapply {
+
 using namespace velmotest;
 using namespace layoutview;
 
@@ -479,3 +484,5 @@ TEST_F(LayoutApplyTest, ExtensionLookupsAndCollectionRuleWarning)
         << logs[1];
 }
 
+} // namespace test_otflayoutapply
+} // namespace

@@ -34,6 +34,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_otflayoutdisplay {
+
 using namespace velmotest;
 using namespace layoutview;
 
@@ -578,3 +583,6 @@ TEST_F(LayoutDisplayTest, GermanAndJapaneseTexts)
         QCoreApplication::removeTranslator(&t);
     }
 }
+
+} // namespace test_otflayoutdisplay
+} // namespace

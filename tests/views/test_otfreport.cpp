@@ -22,6 +22,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_otfreport {
+
 using namespace velmotest;
 using namespace layoutview;
 
@@ -294,3 +299,6 @@ INSTANTIATE_TEST_SUITE_P(InstalledFonts, ReportLookups,
                                            LookupTable{"NotoSansCJK-Regular.ttc", 1, "GSUB", "NotoSansCJK1_GSUB"},
                                            LookupTable{"NotoSansCJK-Regular.ttc", 1, "GPOS", "NotoSansCJK1_GPOS"}),
                          [](const ::testing::TestParamInfo<LookupTable> &i) { return std::string(i.param.label); });
+
+} // namespace test_otfreport
+} // namespace

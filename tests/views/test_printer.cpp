@@ -21,6 +21,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_printer {
+
 using namespace velmotest;
 using namespace glyphcelltest;
 
@@ -350,3 +355,6 @@ TEST_F(PrinterTest, Messages)
                   "");
     }
 }
+
+} // namespace test_printer
+} // namespace

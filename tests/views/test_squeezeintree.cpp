@@ -11,6 +11,11 @@
 #include "qzynffsqueezeintree.h"
 #include "testfonts.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_squeezeintree {
+
 using namespace velmotest;
 
 namespace {
@@ -170,3 +175,6 @@ TEST(SqueezeInTree, GrowOnAFont)
     hmtx.grow(f.findNode("/OTF/hmtx/List"), 3, 4, 10);
     EXPECT_TRUE(hmtx.childTrees().isEmpty());
 }
+
+} // namespace test_squeezeintree
+} // namespace

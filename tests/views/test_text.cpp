@@ -16,6 +16,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_text {
+
 using namespace velmotest;
 using namespace glyphcelltest;
 
@@ -352,3 +357,6 @@ TEST_F(TextTest, KeptGlyphImagesEqualFreshOnes)
         }
     }
 }
+
+} // namespace test_text
+} // namespace

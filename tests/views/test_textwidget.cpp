@@ -15,6 +15,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_textwidget {
+
 using namespace velmotest;
 using namespace glyphcelltest;
 
@@ -120,3 +125,6 @@ TEST_F(TextWidgetTest, TheViewPointStaysAcrossResizingAndScrolling)
     EXPECT_EQ(h->maximum(), 17);
     EXPECT_EQ(w->width(), int(w->viewWidth)); // centred: as wide as the view
 }
+
+} // namespace test_textwidget
+} // namespace

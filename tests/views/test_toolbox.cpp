@@ -19,6 +19,11 @@
 #include "qttesthelpers.h"
 #include "qzyntoolbox.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_toolbox {
+
 namespace {
 
 QToolButton *buttonAt(QZYNToolBox &box, int row, int column)
@@ -162,3 +167,6 @@ TEST_F(ToolBoxTest, TriggeredActionRaisesTheDock)
     actions[0]->trigger(); // unchecking does not show it
     EXPECT_FALSE(dock->isVisible());
 }
+
+} // namespace test_toolbox
+} // namespace

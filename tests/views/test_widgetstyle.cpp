@@ -17,6 +17,11 @@
 #include "qzynffxnode.h"
 #include "testfonts.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_widgetstyle {
+
 using namespace velmotest;
 
 namespace {
@@ -256,3 +261,6 @@ TEST(WidgetStyle, FullHeightWithExpansions)
     ASSERT_NE(hmtx, nullptr);
     EXPECT_EQ(QZYNffWidget::fullHeight(hmtx, nullptr, 20), 20 * (1 + int(hmtx->count())));
 }
+
+} // namespace test_widgetstyle
+} // namespace

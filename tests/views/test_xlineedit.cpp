@@ -14,9 +14,14 @@
 #include "qzynffxlineedit.h"
 #include "viewsapp.h"
 
-using namespace velmotest;
-
 VELMO_VIEWS_APPLICATION
+
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_xlineedit {
+
+using namespace velmotest;
 
 namespace {
 
@@ -122,3 +127,6 @@ TEST_F(XLineEditTest, NodeChangeDropsThePendingValue)
     EXPECT_EQ(edit.text(), "512");
     EXPECT_FALSE(edit.isReadOnly());
 }
+
+} // namespace test_xlineedit
+} // namespace

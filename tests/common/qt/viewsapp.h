@@ -38,14 +38,10 @@ private:
 
 } // namespace velmotest
 
-// Makes the test program's application a ViewsApplication (see tests/qtmain).
-// The files that use it are joined into programs of their own
-// (<area>_viewsapp_tests<i>, tests/CMakeLists.txt), each file giving the same
-// definition: it is weak, so the linker keeps one of those copies (the
-// program's objects come before tests/qtmain's archive, whose weak default
-// is then left out).
-#define VELMO_VIEWS_APPLICATION                                                                                        \
-    __attribute__((weak)) QApplication *velmoCreateTestApplication(int &argc, char **argv)                             \
-    {                                                                                                                  \
-        return new velmotest::ViewsApplication(argc, argv);                                                            \
-    }
+// Marks a file whose tests run on a ViewsApplication (see tests/qtmain). The
+// files that use it are joined into programs of their own
+// (<area>_viewsapp_tests<i>, tests/CMakeLists.txt), which get the
+// application's one definition from tests/qtmain/viewsapp_main.cpp (it
+// overrides tests/qtmain's weak default); a file only declares the function,
+// since the files of a program may be compiled as one.
+#define VELMO_VIEWS_APPLICATION QApplication *velmoCreateTestApplication(int &argc, char **argv);
