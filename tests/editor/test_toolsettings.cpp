@@ -28,6 +28,11 @@
 
 VELMO_VIEWS_APPLICATION
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_toolsettings {
+
 using namespace velmotest;
 using glyphwindow::Window;
 
@@ -318,3 +323,6 @@ TEST(ToolSettings, ValuesWrittenTheOldWayReadAndWrittenBackUnchanged)
         EXPECT_EQ(it->second.userType() == QMetaType::Float, value.userType() == QMetaType::Float);
     }
 }
+
+} // namespace test_toolsettings
+} // namespace
