@@ -18,14 +18,13 @@
 #include <string>
 #include <vector>
 
+#include "cffkitshare.h"
+
 // ------------------------------------------------------------ memory
 
-struct ctlMemoryCallbacks {
-    void *ctx;
-    // size 0: frees old (when not null) and returns null; otherwise
-    // reallocates old, or allocates when old is null.
-    void *(*manage)(ctlMemoryCallbacks *cb, void *old, size_t size);
-};
+// The memory callbacks are the CFF kit's record (cffkitshare.h); for this kit
+// manage(cb, old, size) with size 0 frees old (when not null) and returns
+// null, otherwise it reallocates old, or allocates when old is null.
 
 constexpr uint32_t DNA_VERSION = 0x00010000u;
 struct dnaCtx_ {
