@@ -27,6 +27,76 @@ bool movedend(integer pt, integer b)
 integer pa_[KONT_MAXLIST][2], pe_[KONT_MAXLIST][2];
 integer ev2k[KONT_MAXIV + 1];
 
+// A contact of contours i1 and i2 no longer than a few tolerances (the two
+// touch at a point: a vertex on the other's corner or edge) that two
+// crossings of the same pair overlap along one operand without nesting, one
+// over its entry and one over its exit (entry, entry, exit, entry, exit,
+// exit: no event list holds that), while the two crossings lie within the
+// same few tolerances of each other along the other operand: the other
+// contour passes the touching point on both sides, crossing within the
+// snapping tolerance of it, and the sides of the pieces around the point
+// are those the two crossings give.  The contact is taken out (its entry
+// and exit kind 0 on both operands); the crossings stay.
+void droptouches(integer i1, integer i2)
+{
+    const real shortrun = .5f;
+    integer ico[2] = {i1, i2};
+    auto pairpt = [&](integer n) { return KPCC(n, 1) == i1 && KPCC(n, 2) == i2; };
+    auto valid = [](integer v) { return v >= 1 && v <= KONT_MAXIV; };
+    // distance along operand b between two events' stretches, the shorter
+    // way round
+    auto apart = [](integer x, integer y, integer b) {
+        integer a1 = IVIND(x, 1, b), e1 = IVIND(y, 2, b), a2 = IVIND(y, 1, b), e2 = IVIND(x, 2, b);
+        real d1 = 0.f, d2 = 0.f;
+        dicovk_(&a1, &e1, &b, &d1);
+        dicovk_(&a2, &e2, &b, &d2);
+        return d1 < d2 ? d1 : d2;
+    };
+    for (integer i = 1; i <= 2; ++i) {
+        integer o = 3 - i;
+        integer c = ico[i - 1];
+        integer p1 = ISCO(c), p2 = ILCO(c);
+        if (p1 < 1 || p2 < p1) continue;
+        integer cnt = p2 - p1 + 1;
+        auto onc = [&](integer q) { return q >= p1 && q <= p2; };
+        for (integer p = p1; p <= p2; ++p) {
+            integer n = ptat(p, i);
+            if (KPCK(n, i) != 15 || !pairpt(n)) continue;
+            integer v = KPCI(n, i);
+            if (!valid(v)) continue;
+            integer ca = IVIND(v, 1, i), ce = IVIND(v, 2, i);
+            if (ca != p || !onc(ce)) continue;
+            auto rel = [&](integer q) { return ((q - ca) % cnt + cnt) % cnt; };
+            const integer span = rel(ce);
+            auto inside = [&](integer q) { return rel(q) < span; };
+            integer xin = 0, xout = 0, nx = 0;
+            for (integer q = p1; q <= p2; ++q) {
+                integer m = ptat(q, i);
+                if (KPCK(m, i) != 10 || !pairpt(m)) continue;
+                integer x = KPCI(m, i);
+                if (!valid(x)) continue;
+                integer xa = IVIND(x, 1, i), xe = IVIND(x, 2, i);
+                if (!onc(xa) || !onc(xe) || inside(xa) == inside(xe)) continue;
+                ++nx;
+                if (inside(xe)) xin = x; else xout = x;
+            }
+            if (nx != 2 || xin == 0 || xout == 0) continue;
+            bool isshort = true;
+            for (integer b = 1; b <= 2 && isshort; ++b) {
+                integer a = IVIND(v, 1, b), e = IVIND(v, 2, b);
+                real d = 0.f;
+                dicovk_(&a, &e, &b, &d);
+                isshort = d < shortrun;
+            }
+            if (!isshort || !(apart(xin, xout, o) < shortrun)) continue;
+            for (integer b = 1; b <= 2; ++b) {
+                KPCK(ptat(IVIND(v, 1, b), b), b) = 0;
+                KPCK(ptat(IVIND(v, 2, b), b), b) = 0;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" {
@@ -392,6 +462,7 @@ int jokovk_(integer *i1, integer *i2, integer *ista)
             }
         }
     }
+    droptouches(*i1, *i2);
     return 0;
 }
 

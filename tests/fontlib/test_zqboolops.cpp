@@ -1013,26 +1013,39 @@ TEST_F(ZqBoolOps, StaircasesAlongEachOther)
     }
 }
 
-// Still failing: a sliver whose tip lies on a corner of the other contour
-// while its other edge passes a fifth of a unit beside that corner (the two
-// contours only touch there). The contact run at the tip and the crossings
-// of that edge with both edges at the corner overlap along the other
-// contour without nesting (in, in, out, in, out, out), which its event list
-// cannot hold: the union fails in either order. The one glyph still refused
-// after Rounding (the rounded telephone) is made of such places.
-TEST_F(ZqBoolOps, DISABLED_SliverTipOnACornerPassedBeside)
+// A sliver (0.19 units thick where it starts) whose tip lies on a corner of
+// a triangle while its other edge passes 0.19 units beside that corner,
+// crossing both edges of the triangle within the snapping tolerance of the
+// corner: the contact at the corner and the two crossings overlap along the
+// triangle without nesting.  The union keeps both shapes in either order;
+// the sliver's fill is compared on a raster (the writer's whole units and
+// collinear point removal cannot keep a sliver thinner than 0.2 to its
+// exact area).
+TEST_F(ZqBoolOps, SliverTipOnACornerPassedBeside)
 {
     Outline a, b;
     for (auto [x, y] : {std::pair<int, int>{7052, 2553}, {7236, 2571}, {7050, 2553}, {7052, 2553}})
         a.add(a.n() == 0 ? 12 : 13, (real)x, (real)y);
     for (auto [x, y] : {std::pair<int, int>{6307, 3573}, {7052, 2553}, {7441, 3659}, {6307, 3573}})
         b.add(b.n() == 0 ? 12 : 13, (real)x, (real)y);
-    const double both = std::fabs(polyarea(a)) + std::fabs(polyarea(b));
+    std::vector<Poly> both = flatzq(a), pb = flatzq(b);
+    both.insert(both.end(), pb.begin(), pb.end());
+    double x0, y0, span;
+    bounds(both, x0, y0, span);
+    // the sliver alone near its tip, and everything
+    struct {
+        double x0, y0, span;
+    } views[] = {{7040, 2545, 40}, {x0, y0, span}};
     for (bool swap : {false, true}) {
         kont_reset();
         Res r = swap ? combine(b, a, 3) : combine(a, b, 3);
         ASSERT_EQ(r.ista, 0) << swap;
-        EXPECT_NEAR(std::fabs(polyarea(r.o)), both, 1.0) << swap;
+        EXPECT_EQ(contours(r.o).size(), 1u) << swap;
+        for (auto &v : views) {
+            Raster want = render(both, false, v.x0, v.y0, v.span);
+            Raster got = render(flatzq(r.o), false, v.x0, v.y0, v.span);
+            EXPECT_LE(differ(got, want), 2) << swap << " " << v.span;
+        }
     }
 }
 
