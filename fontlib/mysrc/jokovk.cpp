@@ -95,6 +95,57 @@ void droptouches(integer i1, integer i2)
             }
         }
     }
+    // A short contact that touches without crossing (both of its ends on
+    // one side on an operand) and lies within or over the stretch of
+    // another contact of the same pair along one operand, apart from it
+    // along the other: the other contour passes the place twice, once
+    // running along this one and once touching it at a point.  The touch
+    // changes no side; it is taken out.
+    for (integer i = 1; i <= 2; ++i) {
+        integer c = ico[i - 1];
+        integer p1 = ISCO(c), p2 = ILCO(c);
+        if (p1 < 1 || p2 < p1) continue;
+        integer cnt = p2 - p1 + 1;
+        auto onc = [&](integer q) { return q >= p1 && q <= p2; };
+        for (integer p = p1; p <= p2; ++p) {
+            integer n = ptat(p, i);
+            if (KPCK(n, i) != 15 || !pairpt(n)) continue;
+            integer v = KPCI(n, i);
+            if (!valid(v)) continue;
+            integer ca = IVIND(v, 1, i), ce = IVIND(v, 2, i);
+            if (ca != p || !onc(ce)) continue;
+            bool touch = false, isshort = true;
+            for (integer b = 1; b <= 2 && isshort; ++b) {
+                integer a = IVIND(v, 1, b), e = IVIND(v, 2, b);
+                // (side codes 1 and 2: left and right of the other contour)
+                integer ua = KPCU(ptat(a, b), b), ue = KPCU(ptat(e, b), b);
+                if ((ua == 1 || ua == 2) && ua == ue) touch = true;
+                real d = 0.f;
+                dicovk_(&a, &e, &b, &d);
+                isshort = d < 2.f * shortrun;
+            }
+            if (!touch || !isshort) continue;
+            // another contact of the pair whose stretch along operand i holds
+            // or meets this one's
+            auto rel = [&](integer q, integer from) { return ((q - from) % cnt + cnt) % cnt; };
+            bool within = false;
+            for (integer q = p1; q <= p2 && !within; ++q) {
+                integer m = ptat(q, i);
+                if (KPCK(m, i) != 15 || !pairpt(m)) continue;
+                integer w = KPCI(m, i);
+                if (!valid(w) || w == v) continue;
+                integer da = IVIND(w, 1, i), de = IVIND(w, 2, i);
+                if (!onc(da) || !onc(de)) continue;
+                const integer span = rel(de, da);
+                within = rel(ca, da) < span || rel(ce, da) < span;
+            }
+            if (!within) continue;
+            for (integer b = 1; b <= 2; ++b) {
+                KPCK(ptat(IVIND(v, 1, b), b), b) = 0;
+                KPCK(ptat(IVIND(v, 2, b), b), b) = 0;
+            }
+        }
+    }
 }
 
 }  // namespace

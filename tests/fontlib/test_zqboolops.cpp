@@ -1049,6 +1049,78 @@ TEST_F(ZqBoolOps, SliverTipOnACornerPassedBeside)
     }
 }
 
+// A contour that steps back a unit along its own line (7058,2552 ->
+// 7078,2551 -> 7077,2551) puts that vertex on the tip of a sliver whose base
+// edge its first edge runs along a twentieth of a unit above.  Along the
+// sliver the two contacts of the pair (the run along the base over the tip,
+// and the vertex touching the tip) nest, while along the other contour they
+// lie a unit and a half apart and are not chained; the touch, which changes
+// no side, is taken out, and the union keeps both shapes in either order.
+TEST_F(ZqBoolOps, StepBackVertexOnASliverTip)
+{
+    Outline a, b;
+    for (auto [x, y] : {std::pair<int, int>{7542, 5357}, {7058, 2552}, {7078, 2551}, {7077, 2551}, {7214, 2564},
+                        {7542, 5357}})
+        a.add(a.n() == 0 ? 12 : 13, (real)x, (real)y);
+    for (auto [x, y] : {std::pair<int, int>{13855, 5188}, {7077, 2551}, {7072, 2551}, {13855, 5188}})
+        b.add(b.n() == 0 ? 12 : 13, (real)x, (real)y);
+    std::vector<Poly> both = flatzq(a), pb = flatzq(b);
+    both.insert(both.end(), pb.begin(), pb.end());
+    double x0, y0, span;
+    bounds(both, x0, y0, span);
+    for (bool swap : {false, true}) {
+        kont_reset();
+        Res r = swap ? combine(b, a, 3) : combine(a, b, 3);
+        EXPECT_EQ(r.ista, 0) << swap;
+        if (r.ista != 0) continue;
+        Raster want = render(both, false, x0, y0, span);
+        Raster got = render(flatzq(r.o), false, x0, y0, span);
+        EXPECT_LE(differ(got, want), 2) << swap;
+    }
+}
+
+// Still failing, two more places of the rounded telephone glyph that the
+// union refuses, both where one contour passes one place of the other twice
+// within the snapping tolerance.  (1) A triangle and a sliver that share an
+// edge, the sliver stepping back along its base (7077,2551 -> 7072,2551) a
+// twentieth of a unit beneath the shared edge: the contact along the shared
+// edge and the crossings of the base overlap along the triangle without
+// nesting, and the side of the contact's end cannot be told (the nested
+// event of the same pair).  (2) A sliver stepping back a unit at its start
+// (7052,2553 -> 7051,2553) on a corner of a triangle: a crossing and two
+// contacts overlap one another along the triangle (entry, entry, exit,
+// entry, exit, exit), apart along the sliver; no event list holds them.
+TEST_F(ZqBoolOps, DISABLED_SliverSteppingBackAlongAnEdge)
+{
+    using P = std::pair<int, int>;
+    struct {
+        std::vector<P> a, b;
+    } cases[] = {
+        {{{7542, 5357}, {7058, 2552}, {7077, 2551}, {7542, 5357}},
+         {{13855, 5188}, {7058, 2552}, {7077, 2551}, {7072, 2551}, {13855, 5188}}},
+        {{{6715, 5127}, {7052, 2553}, {7720, 2413}, {6715, 5127}},
+         {{7052, 2553}, {7051, 2553}, {7306, 2600}, {7050, 2553}, {7052, 2553}}},
+    };
+    for (auto &c : cases) {
+        Outline a, b;
+        for (auto [x, y] : c.a) a.add(a.n() == 0 ? 12 : 13, (real)x, (real)y);
+        for (auto [x, y] : c.b) b.add(b.n() == 0 ? 12 : 13, (real)x, (real)y);
+        std::vector<Poly> both = flatzq(a), pb = flatzq(b);
+        both.insert(both.end(), pb.begin(), pb.end());
+        double x0, y0, span;
+        bounds(both, x0, y0, span);
+        for (bool swap : {false, true}) {
+            kont_reset();
+            Res r = swap ? combine(b, a, 3) : combine(a, b, 3);
+            EXPECT_EQ(r.ista, 0) << c.a[0].first << " " << swap;
+            if (r.ista != 0) continue;
+            Raster want = render(both, false, x0, y0, span);
+            Raster got = render(flatzq(r.o), false, x0, y0, span);
+            EXPECT_LE(differ(got, want), 2) << c.a[0].first << " " << swap;
+        }
+    }
+}
+
 TEST_F(ZqBoolOps, OperationCodesBeyondTheRange)
 {
     Outline a, b;
@@ -1092,6 +1164,8 @@ TEST_F(ZqBoolOps, ArcPieceCurvePoints)
         EXPECT_EQ(r.o.n(), 5 + c.curves) << c.w;
     }
 }
+
+
 
 } // namespace test_zqboolops
 } // namespace
