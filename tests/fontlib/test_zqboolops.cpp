@@ -3,7 +3,9 @@
 // the writer and the collinear point removal.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <initializer_list>
 #include <cstdio>
 #include <tuple>
 #include <vector>
@@ -1013,40 +1015,57 @@ TEST_F(ZqBoolOps, StaircasesAlongEachOther)
     }
 }
 
-// A sliver (0.19 units thick where it starts) whose tip lies on a corner of
-// a triangle while its other edge passes 0.19 units beside that corner,
-// crossing both edges of the triangle within the snapping tolerance of the
-// corner: the contact at the corner and the two crossings overlap along the
-// triangle without nesting.  The union keeps both shapes in either order;
-// the sliver's fill is compared on a raster (the writer's whole units and
-// collinear point removal cannot keep a sliver thinner than 0.2 to its
-// exact area).
-TEST_F(ZqBoolOps, SliverTipOnACornerPassedBeside)
+namespace {
+
+// A closed line contour through whole-unit points (the first repeated last).
+Outline lines(std::initializer_list<std::pair<int, int>> pts)
 {
-    Outline a, b;
-    for (auto [x, y] : {std::pair<int, int>{7052, 2553}, {7236, 2571}, {7050, 2553}, {7052, 2553}})
-        a.add(a.n() == 0 ? 12 : 13, (real)x, (real)y);
-    for (auto [x, y] : {std::pair<int, int>{6307, 3573}, {7052, 2553}, {7441, 3659}, {6307, 3573}})
-        b.add(b.n() == 0 ? 12 : 13, (real)x, (real)y);
+    Outline o;
+    for (auto [x, y] : pts) o.add(o.n() == 0 ? 12 : 13, (real)x, (real)y);
+    return o;
+}
+
+// The union of two contours in both orders: status 0, as many contours as
+// given (0: not checked), and the nonzero fill of both on rasters, over the
+// box of both and over the given views (x0, y0, span).  Fills are compared
+// on rasters: the writer's whole units and collinear point removal cannot
+// keep a sliver thinner than 0.2 units to its exact area.
+void keepsboth(const Outline &a, const Outline &b, size_t ncontours,
+               std::vector<std::array<double, 3>> views = {})
+{
     std::vector<Poly> both = flatzq(a), pb = flatzq(b);
     both.insert(both.end(), pb.begin(), pb.end());
     double x0, y0, span;
     bounds(both, x0, y0, span);
-    // the sliver alone near its tip, and everything
-    struct {
-        double x0, y0, span;
-    } views[] = {{7040, 2545, 40}, {x0, y0, span}};
+    views.push_back({x0, y0, span});
     for (bool swap : {false, true}) {
         kont_reset();
         Res r = swap ? combine(b, a, 3) : combine(a, b, 3);
-        ASSERT_EQ(r.ista, 0) << swap;
-        EXPECT_EQ(contours(r.o).size(), 1u) << swap;
+        EXPECT_EQ(r.ista, 0) << swap;
+        if (r.ista != 0) continue;
+        if (ncontours) {
+            EXPECT_EQ(contours(r.o).size(), ncontours) << swap;
+        }
         for (auto &v : views) {
-            Raster want = render(both, false, v.x0, v.y0, v.span);
-            Raster got = render(flatzq(r.o), false, v.x0, v.y0, v.span);
-            EXPECT_LE(differ(got, want), 2) << swap << " " << v.span;
+            Raster want = render(both, false, v[0], v[1], v[2]);
+            Raster got = render(flatzq(r.o), false, v[0], v[1], v[2]);
+            EXPECT_LE(differ(got, want), 2) << swap << " " << v[2];
         }
     }
+}
+
+}  // namespace
+
+// A sliver (0.19 units thick where it starts) whose tip lies on a corner of
+// a triangle while its other edge passes 0.19 units beside that corner,
+// crossing both edges of the triangle within the snapping tolerance of the
+// corner: the contact at the corner and the two crossings overlap along the
+// triangle without nesting.  The union keeps both shapes in either order
+// (seen whole and, on its own raster, the sliver near its tip).
+TEST_F(ZqBoolOps, SliverTipOnACornerPassedBeside)
+{
+    keepsboth(lines({{7052, 2553}, {7236, 2571}, {7050, 2553}, {7052, 2553}}),
+              lines({{6307, 3573}, {7052, 2553}, {7441, 3659}, {6307, 3573}}), 1, {{7040, 2545, 40}});
 }
 
 // A contour that steps back a unit along its own line (7058,2552 ->
@@ -1058,25 +1077,8 @@ TEST_F(ZqBoolOps, SliverTipOnACornerPassedBeside)
 // no side, is taken out, and the union keeps both shapes in either order.
 TEST_F(ZqBoolOps, StepBackVertexOnASliverTip)
 {
-    Outline a, b;
-    for (auto [x, y] : {std::pair<int, int>{7542, 5357}, {7058, 2552}, {7078, 2551}, {7077, 2551}, {7214, 2564},
-                        {7542, 5357}})
-        a.add(a.n() == 0 ? 12 : 13, (real)x, (real)y);
-    for (auto [x, y] : {std::pair<int, int>{13855, 5188}, {7077, 2551}, {7072, 2551}, {13855, 5188}})
-        b.add(b.n() == 0 ? 12 : 13, (real)x, (real)y);
-    std::vector<Poly> both = flatzq(a), pb = flatzq(b);
-    both.insert(both.end(), pb.begin(), pb.end());
-    double x0, y0, span;
-    bounds(both, x0, y0, span);
-    for (bool swap : {false, true}) {
-        kont_reset();
-        Res r = swap ? combine(b, a, 3) : combine(a, b, 3);
-        EXPECT_EQ(r.ista, 0) << swap;
-        if (r.ista != 0) continue;
-        Raster want = render(both, false, x0, y0, span);
-        Raster got = render(flatzq(r.o), false, x0, y0, span);
-        EXPECT_LE(differ(got, want), 2) << swap;
-    }
+    keepsboth(lines({{7542, 5357}, {7058, 2552}, {7078, 2551}, {7077, 2551}, {7214, 2564}, {7542, 5357}}),
+              lines({{13855, 5188}, {7077, 2551}, {7072, 2551}, {13855, 5188}}), 0);
 }
 
 // Still failing, two more places of the rounded telephone glyph that the
@@ -1092,33 +1094,10 @@ TEST_F(ZqBoolOps, StepBackVertexOnASliverTip)
 // entry, exit, exit), apart along the sliver; no event list holds them.
 TEST_F(ZqBoolOps, DISABLED_SliverSteppingBackAlongAnEdge)
 {
-    using P = std::pair<int, int>;
-    struct {
-        std::vector<P> a, b;
-    } cases[] = {
-        {{{7542, 5357}, {7058, 2552}, {7077, 2551}, {7542, 5357}},
-         {{13855, 5188}, {7058, 2552}, {7077, 2551}, {7072, 2551}, {13855, 5188}}},
-        {{{6715, 5127}, {7052, 2553}, {7720, 2413}, {6715, 5127}},
-         {{7052, 2553}, {7051, 2553}, {7306, 2600}, {7050, 2553}, {7052, 2553}}},
-    };
-    for (auto &c : cases) {
-        Outline a, b;
-        for (auto [x, y] : c.a) a.add(a.n() == 0 ? 12 : 13, (real)x, (real)y);
-        for (auto [x, y] : c.b) b.add(b.n() == 0 ? 12 : 13, (real)x, (real)y);
-        std::vector<Poly> both = flatzq(a), pb = flatzq(b);
-        both.insert(both.end(), pb.begin(), pb.end());
-        double x0, y0, span;
-        bounds(both, x0, y0, span);
-        for (bool swap : {false, true}) {
-            kont_reset();
-            Res r = swap ? combine(b, a, 3) : combine(a, b, 3);
-            EXPECT_EQ(r.ista, 0) << c.a[0].first << " " << swap;
-            if (r.ista != 0) continue;
-            Raster want = render(both, false, x0, y0, span);
-            Raster got = render(flatzq(r.o), false, x0, y0, span);
-            EXPECT_LE(differ(got, want), 2) << c.a[0].first << " " << swap;
-        }
-    }
+    keepsboth(lines({{7542, 5357}, {7058, 2552}, {7077, 2551}, {7542, 5357}}),
+              lines({{13855, 5188}, {7058, 2552}, {7077, 2551}, {7072, 2551}, {13855, 5188}}), 0);
+    keepsboth(lines({{6715, 5127}, {7052, 2553}, {7720, 2413}, {6715, 5127}}),
+              lines({{7052, 2553}, {7051, 2553}, {7306, 2600}, {7050, 2553}, {7052, 2553}}), 0);
 }
 
 TEST_F(ZqBoolOps, OperationCodesBeyondTheRange)
