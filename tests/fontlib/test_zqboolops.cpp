@@ -1082,16 +1082,19 @@ TEST_F(ZqBoolOps, StepBackVertexOnASliverTip)
 }
 
 // Still failing, two more places of the rounded telephone glyph that the
-// union refuses, both where one contour passes one place of the other twice
-// within the snapping tolerance.  (1) A triangle and a sliver that share an
-// edge, the sliver stepping back along its base (7077,2551 -> 7072,2551) a
-// twentieth of a unit beneath the shared edge: the contact along the shared
-// edge and the crossings of the base overlap along the triangle without
-// nesting, and the side of the contact's end cannot be told (the nested
-// event of the same pair).  (2) A sliver stepping back a unit at its start
-// (7052,2553 -> 7051,2553) on a corner of a triangle: a crossing and two
-// contacts overlap one another along the triangle (entry, entry, exit,
-// entry, exit, exit), apart along the sliver; no event list holds them.
+// union refuses (parts of it as the union's earlier combinations leave them
+// in whole units), both where one contour passes one place of the other
+// twice within the snapping tolerance.  (1) A triangle and a sliver that
+// share an edge, the sliver stepping back along its base (7077,2551 ->
+// 7072,2551) a twentieth to a quarter of a unit beneath the shared edge and
+// then crossing it (a loop of a tenth of a unit): along the triangle the
+// crossing lies within the contact along the shared edge, along the sliver
+// after it; the side of the contact's end in the middle of the edge cannot
+// be told (the nested event of the same pair).  (2) A sliver whose first
+// edge steps back a unit (7052,2553 -> 7051,2553) over its closing edge,
+// at a corner of a triangle: a crossing and two contacts overlap one
+// another along the triangle (entry, entry, exit, entry, exit, exit),
+// apart along the sliver; no event list holds them.
 TEST_F(ZqBoolOps, DISABLED_SliverSteppingBackAlongAnEdge)
 {
     keepsboth(lines({{7542, 5357}, {7058, 2552}, {7077, 2551}, {7542, 5357}}),
