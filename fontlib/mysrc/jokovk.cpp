@@ -27,6 +27,108 @@ bool movedend(integer pt, integer b)
 integer pa_[KONT_MAXLIST][2], pe_[KONT_MAXLIST][2];
 integer ev2k[KONT_MAXIV + 1];
 
+// Short contacts of contours i1 and i2 that the pair's other events make
+// needless, where the other contour passes one place twice within the
+// snapping tolerance; each is taken out (its entry and exit kind 0 on both
+// operands), in two passes:
+// - a point contact (under 0.5 along both contours: a vertex on the other's
+//   corner or edge) that two crossings of the pair overlap along one
+//   operand without nesting, one over its entry and one over its exit
+//   (entry, entry, exit, entry, exit, exit: no event list holds that),
+//   the two crossings within 0.5 of each other along the other operand:
+//   the other contour passes the touching point on both sides, crossing
+//   beside it, and the sides of the pieces around the point are those the
+//   crossings give;
+// - a contact under 1 along both contours that touches without crossing
+//   (its ends carry one side code on an operand) and lies within or over
+//   another contact of the pair along one operand, apart from it along
+//   the other (else they were chained): the other contour runs along this
+//   one there and touches it once more at a point, and the touch changes
+//   no side.
+void droptouches(integer i1, integer i2)
+{
+    const real shortrun = .5f;
+    integer ico[2] = {i1, i2};
+    auto pairpt = [&](integer n) { return KPCC(n, 1) == i1 && KPCC(n, 2) == i2; };
+    auto valid = [](integer v) { return v >= 1 && v <= KONT_MAXIV; };
+    // length of event v along operand b
+    auto length = [](integer v, integer b) {
+        integer a = IVIND(v, 1, b), e = IVIND(v, 2, b);
+        real d = 0.f;
+        dicovk_(&a, &e, &b, &d);
+        return d;
+    };
+    // distance along operand b between two events' stretches, the shorter
+    // way round
+    auto apart = [](integer x, integer y, integer b) {
+        integer a1 = IVIND(x, 1, b), e1 = IVIND(y, 2, b), a2 = IVIND(y, 1, b), e2 = IVIND(x, 2, b);
+        real d1 = 0.f, d2 = 0.f;
+        dicovk_(&a1, &e1, &b, &d1);
+        dicovk_(&a2, &e2, &b, &d2);
+        return d1 < d2 ? d1 : d2;
+    };
+    for (integer pass = 1; pass <= 2; ++pass) {
+        for (integer i = 1; i <= 2; ++i) {
+            integer o = 3 - i;
+            integer c = ico[i - 1];
+            integer p1 = ISCO(c), p2 = ILCO(c);
+            if (p1 < 1 || p2 < p1) continue;
+            integer cnt = p2 - p1 + 1;
+            auto onc = [&](integer q) { return q >= p1 && q <= p2; };
+            // positions from `from` onwards along the contour
+            auto rel = [&](integer q, integer from) { return ((q - from) % cnt + cnt) % cnt; };
+            // the events of the pair whose entries have kind kd, with
+            // their entry and exit positions
+            auto each = [&](integer kd, auto f) {
+                for (integer p = p1; p <= p2; ++p) {
+                    integer n = ptat(p, i);
+                    if (KPCK(n, i) != kd || !pairpt(n)) continue;
+                    integer v = KPCI(n, i);
+                    if (!valid(v)) continue;
+                    integer a = IVIND(v, 1, i), e = IVIND(v, 2, i);
+                    if ((kd == 15 && a != p) || !onc(a) || !onc(e)) continue;
+                    f(v, a, e);
+                }
+            };
+            each(15, [&](integer v, integer ca, integer ce) {
+                const integer span = rel(ce, ca);
+                bool drop = false;
+                if (pass == 1) {
+                    integer xin = 0, xout = 0, nx = 0;
+                    each(10, [&](integer x, integer xa, integer xe) {
+                        const bool ia = rel(xa, ca) < span, ie = rel(xe, ca) < span;
+                        if (ia == ie) return;
+                        ++nx;
+                        (ie ? xin : xout) = x;
+                    });
+                    drop = nx == 2 && xin != 0 && xout != 0 && length(v, 1) < shortrun &&
+                           length(v, 2) < shortrun && apart(xin, xout, o) < shortrun;
+                } else {
+                    bool touch = false, isshort = true;
+                    for (integer b = 1; b <= 2 && isshort; ++b) {
+                        // (side codes 1 and 2: left and right of the other contour)
+                        integer ua = KPCU(ptat(IVIND(v, 1, b), b), b), ue = KPCU(ptat(IVIND(v, 2, b), b), b);
+                        if ((ua == 1 || ua == 2) && ua == ue) touch = true;
+                        isshort = length(v, b) < 2.f * shortrun;
+                    }
+                    bool within = false;
+                    if (touch && isshort)
+                        each(15, [&](integer w, integer da, integer de) {
+                            const integer sw = rel(de, da);
+                            if (w != v && !within) within = rel(ca, da) < sw || rel(ce, da) < sw;
+                        });
+                    drop = within;
+                }
+                if (!drop) return;
+                for (integer b = 1; b <= 2; ++b) {
+                    KPCK(ptat(IVIND(v, 1, b), b), b) = 0;
+                    KPCK(ptat(IVIND(v, 2, b), b), b) = 0;
+                }
+            });
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" {
@@ -392,6 +494,7 @@ int jokovk_(integer *i1, integer *i2, integer *ista)
             }
         }
     }
+    droptouches(*i1, *i2);
     return 0;
 }
 

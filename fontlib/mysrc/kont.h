@@ -164,6 +164,10 @@ int hlcdvk_(integer *ib, integer *zqtot, real *h__, shortint *ke, real *x, real 
 // Classification and relinking
 int necovk_(integer *ista);
 int seqpvk_(integer *ib);
+// jokovk_ chains the contact runs of one contour pair, then takes out the
+// short contacts that the pair's other events make needless where the other
+// contour passes one place twice: a point contact straddled by two nearby
+// crossings, and a touch within another contact's run along one contour.
 int jokovk_(integer *i1, integer *i2, integer *ista);
 int olivvk_(integer *inda, integer *indb, integer *ind1, integer *ind2, integer *ipco, real *dba,
             real *dbe, logical *uba, logical *ube, integer *ibu, integer *lfpa, integer *lfpe,

@@ -115,10 +115,13 @@ TEST_P(RoundingThenHiddenLines, EveryGlyph)
     // Where the union still gives up: a telephone glyph whose rounded
     // contours run along one tiny loop again and again and meet one another
     // many deep at one place, where the combinations of its parts, made of
-    // whole-unit points, run along each other in steps of a unit; some of
-    // them the engine cannot tell apart (a sliver's tip on a corner of the
-    // other part, the other part's edge passing a tenth of a unit beside
-    // that corner: a contact and two crossings that overlap along both).
+    // whole-unit points, run along each other in steps of a unit.  The
+    // combinations of its trees of both senses fail where a sliver steps
+    // back along an edge of the other part within a tenth of a unit of it
+    // (one contour passing one place of the other twice: events of one pair
+    // that overlap along one contour and lie apart along the other, see
+    // the engine's tests), and the union of both senses with their overlap
+    // filled is 31 % off the fill, so the outline is kept.
     const std::vector<std::string> refused = {"uni260F"};
     int failed = 0, off = 0;
     std::string offNames;

@@ -3,7 +3,9 @@
 // the writer and the collinear point removal.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <initializer_list>
 #include <cstdio>
 #include <tuple>
 #include <vector>
@@ -1013,27 +1015,92 @@ TEST_F(ZqBoolOps, StaircasesAlongEachOther)
     }
 }
 
-// Still failing: a sliver whose tip lies on a corner of the other contour
-// while its other edge passes a fifth of a unit beside that corner (the two
-// contours only touch there). The contact run at the tip and the crossings
-// of that edge with both edges at the corner overlap along the other
-// contour without nesting (in, in, out, in, out, out), which its event list
-// cannot hold: the union fails in either order. The one glyph still refused
-// after Rounding (the rounded telephone) is made of such places.
-TEST_F(ZqBoolOps, DISABLED_SliverTipOnACornerPassedBeside)
+namespace {
+
+// A closed line contour through whole-unit points (the first repeated last).
+Outline lines(std::initializer_list<std::pair<int, int>> pts)
 {
-    Outline a, b;
-    for (auto [x, y] : {std::pair<int, int>{7052, 2553}, {7236, 2571}, {7050, 2553}, {7052, 2553}})
-        a.add(a.n() == 0 ? 12 : 13, (real)x, (real)y);
-    for (auto [x, y] : {std::pair<int, int>{6307, 3573}, {7052, 2553}, {7441, 3659}, {6307, 3573}})
-        b.add(b.n() == 0 ? 12 : 13, (real)x, (real)y);
-    const double both = std::fabs(polyarea(a)) + std::fabs(polyarea(b));
+    Outline o;
+    for (auto [x, y] : pts) o.add(o.n() == 0 ? 12 : 13, (real)x, (real)y);
+    return o;
+}
+
+// The union of two contours in both orders: status 0, as many contours as
+// given (0: not checked), and the nonzero fill of both on rasters, over the
+// box of both and over the given views (x0, y0, span).  Fills are compared
+// on rasters: the writer's whole units and collinear point removal cannot
+// keep a sliver thinner than 0.2 units to its exact area.
+void keepsboth(const Outline &a, const Outline &b, size_t ncontours,
+               std::vector<std::array<double, 3>> views = {})
+{
+    std::vector<Poly> both = flatzq(a), pb = flatzq(b);
+    both.insert(both.end(), pb.begin(), pb.end());
+    double x0, y0, span;
+    bounds(both, x0, y0, span);
+    views.push_back({x0, y0, span});
     for (bool swap : {false, true}) {
         kont_reset();
         Res r = swap ? combine(b, a, 3) : combine(a, b, 3);
-        ASSERT_EQ(r.ista, 0) << swap;
-        EXPECT_NEAR(std::fabs(polyarea(r.o)), both, 1.0) << swap;
+        EXPECT_EQ(r.ista, 0) << swap;
+        if (r.ista != 0) continue;
+        if (ncontours) {
+            EXPECT_EQ(contours(r.o).size(), ncontours) << swap;
+        }
+        for (auto &v : views) {
+            Raster want = render(both, false, v[0], v[1], v[2]);
+            Raster got = render(flatzq(r.o), false, v[0], v[1], v[2]);
+            EXPECT_LE(differ(got, want), 2) << swap << " " << v[2];
+        }
     }
+}
+
+}  // namespace
+
+// A sliver (0.19 units thick where it starts) whose tip lies on a corner of
+// a triangle while its other edge passes 0.19 units beside that corner,
+// crossing both edges of the triangle within the snapping tolerance of the
+// corner: the contact at the corner and the two crossings overlap along the
+// triangle without nesting.  The union keeps both shapes in either order
+// (seen whole and, on its own raster, the sliver near its tip).
+TEST_F(ZqBoolOps, SliverTipOnACornerPassedBeside)
+{
+    keepsboth(lines({{7052, 2553}, {7236, 2571}, {7050, 2553}, {7052, 2553}}),
+              lines({{6307, 3573}, {7052, 2553}, {7441, 3659}, {6307, 3573}}), 1, {{7040, 2545, 40}});
+}
+
+// A contour that steps back a unit along its own line (7058,2552 ->
+// 7078,2551 -> 7077,2551) puts that vertex on the tip of a sliver whose base
+// edge its first edge runs along a twentieth of a unit above.  Along the
+// sliver the two contacts of the pair (the run along the base over the tip,
+// and the vertex touching the tip) nest, while along the other contour they
+// lie a unit and a half apart and are not chained; the touch, which changes
+// no side, is taken out, and the union keeps both shapes in either order.
+TEST_F(ZqBoolOps, StepBackVertexOnASliverTip)
+{
+    keepsboth(lines({{7542, 5357}, {7058, 2552}, {7078, 2551}, {7077, 2551}, {7214, 2564}, {7542, 5357}}),
+              lines({{13855, 5188}, {7077, 2551}, {7072, 2551}, {13855, 5188}}), 0);
+}
+
+// Still failing, two more places of the rounded telephone glyph that the
+// union refuses (parts of it as the union's earlier combinations leave them
+// in whole units), both where one contour passes one place of the other
+// twice within the snapping tolerance.  (1) A triangle and a sliver that
+// share an edge, the sliver stepping back along its base (7077,2551 ->
+// 7072,2551) a twentieth to a quarter of a unit beneath the shared edge and
+// then crossing it (a loop of a tenth of a unit): along the triangle the
+// crossing lies within the contact along the shared edge, along the sliver
+// after it; the side of the contact's end in the middle of the edge cannot
+// be told (the nested event of the same pair).  (2) A sliver whose first
+// edge steps back a unit (7052,2553 -> 7051,2553) over its closing edge,
+// at a corner of a triangle: a crossing and two contacts overlap one
+// another along the triangle (entry, entry, exit, entry, exit, exit),
+// apart along the sliver; no event list holds them.
+TEST_F(ZqBoolOps, DISABLED_SliverSteppingBackAlongAnEdge)
+{
+    keepsboth(lines({{7542, 5357}, {7058, 2552}, {7077, 2551}, {7542, 5357}}),
+              lines({{13855, 5188}, {7058, 2552}, {7077, 2551}, {7072, 2551}, {13855, 5188}}), 0);
+    keepsboth(lines({{6715, 5127}, {7052, 2553}, {7720, 2413}, {6715, 5127}}),
+              lines({{7052, 2553}, {7051, 2553}, {7306, 2600}, {7050, 2553}, {7052, 2553}}), 0);
 }
 
 TEST_F(ZqBoolOps, OperationCodesBeyondTheRange)
@@ -1079,6 +1146,8 @@ TEST_F(ZqBoolOps, ArcPieceCurvePoints)
         EXPECT_EQ(r.o.n(), 5 + c.curves) << c.w;
     }
 }
+
+
 
 } // namespace test_zqboolops
 } // namespace
