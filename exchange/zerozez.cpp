@@ -593,9 +593,13 @@ QString ZEROzez::ExportAfm(QZYNffXNode &handle, unsigned font, const QString &pa
     text += "CapHeight " + rounded(guides[6]) + "\nXHeight " + rounded(guides[4]) + "\n";
     text += "Ascender " + general(ascender) + "\nDescender " + general(descender) + "\n";
     text += "StartCharMetrics " + QByteArray::number(glyphs) + "\n";
+    // Every glyph's metrics at once: the lists are found once, not once a glyph.
+    std::vector<double> metrics(size_t(glyphs > 0 ? glyphs : 0) * 8);
+    if (glyphs > 0)
+        otf->loadMetricsOfGlyphs(font, 0, unsigned(glyphs), metrics.data());
     for (int i = 0; i < glyphs; ++i) {
-        double lsb = 0, rsb = 0, gx0 = 0, gy0 = 0, gx1 = 0, gy1 = 0;
-        fi->loadMetrics(font, unsigned(i), &lsb, &rsb, nullptr, nullptr, &gx0, &gy0, &gx1, &gy1);
+        const double *m = &metrics[size_t(i) * 8]; // lsb rsb tsb bsb xMin yMin xMax yMax
+        double lsb = m[0], rsb = m[1], gx0 = m[4], gy0 = m[5], gx1 = m[6], gy1 = m[7];
         double wx = lsb + (gx1 - gx0) + rsb;
         if (scaled) {
             wx = std::round(wx * scale);
