@@ -475,9 +475,13 @@ QString ZEROzez::ImportUvsFile(QZYNffXNode &handle, unsigned font, const QString
 
 namespace {
 
-// General form: 6 significant digits, trailing zeros dropped.
+// General form: 6 significant digits, trailing zeros dropped. A whole
+// number below a million (the metrics of almost every glyph) is written
+// as the integer it is, the same text without the general formatter.
 QByteArray general(double v)
 {
+    if (v == std::floor(v) && std::fabs(v) < 1e6)
+        return QByteArray::number(qlonglong(v));
     return QByteArray::number(v, 'g', 6);
 }
 
