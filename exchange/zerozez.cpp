@@ -567,9 +567,19 @@ QString ZEROzez::ExportAfm(QZYNffXNode &handle, unsigned font, const QString &pa
     }
 
     // The font's own names, as other tools read them (fontGlyphName).
+    // Each glyph's name is made once (when the glyph lines start), for the
+    // kerning pairs name the same glyphs again and again.
+    std::vector<QByteArray> glyphNames;
     auto name = [&](unsigned index) {
-        return index < unsigned(glyphs) ? ascii7(QString::fromLatin1(main->fontGlyphName(index)))
-                                        : ascii7(fi->gid2name(fi->index2zyngid(index, font), font));
+        if (index < unsigned(glyphs)) {
+            if (glyphNames.empty()) {
+                glyphNames.reserve(size_t(glyphs));
+                for (int i = 0; i < glyphs; ++i)
+                    glyphNames.push_back(ascii7(QString::fromLatin1(main->fontGlyphName(unsigned(i)))));
+            }
+            return glyphNames[index];
+        }
+        return ascii7(fi->gid2name(fi->index2zyngid(index, font), font));
     };
     QByteArray text = "StartFontMetrics 3.0\n";
     const QZYNApplication *app = QZYNApplication::instance();
