@@ -475,9 +475,13 @@ QString ZEROzez::ImportUvsFile(QZYNffXNode &handle, unsigned font, const QString
 
 namespace {
 
-// General form: 6 significant digits, trailing zeros dropped.
+// General form: 6 significant digits, trailing zeros dropped. A whole
+// number below a million (the metrics of almost every glyph) is written
+// as the integer it is, the same text without the general formatter.
 QByteArray general(double v)
 {
+    if (v == std::floor(v) && std::fabs(v) < 1e6)
+        return QByteArray::number(qlonglong(v));
     return QByteArray::number(v, 'g', 6);
 }
 
@@ -563,9 +567,19 @@ QString ZEROzez::ExportAfm(QZYNffXNode &handle, unsigned font, const QString &pa
     }
 
     // The font's own names, as other tools read them (fontGlyphName).
+    // Each glyph's name is made once (when the glyph lines start), for the
+    // kerning pairs name the same glyphs again and again.
+    std::vector<QByteArray> glyphNames;
     auto name = [&](unsigned index) {
-        return index < unsigned(glyphs) ? ascii7(QString::fromLatin1(main->fontGlyphName(index)))
-                                        : ascii7(fi->gid2name(fi->index2zyngid(index, font), font));
+        if (index < unsigned(glyphs)) {
+            if (glyphNames.empty()) {
+                glyphNames.reserve(size_t(glyphs));
+                for (int i = 0; i < glyphs; ++i)
+                    glyphNames.push_back(ascii7(QString::fromLatin1(main->fontGlyphName(unsigned(i)))));
+            }
+            return glyphNames[index];
+        }
+        return ascii7(fi->gid2name(fi->index2zyngid(index, font), font));
     };
     QByteArray text = "StartFontMetrics 3.0\n";
     const QZYNApplication *app = QZYNApplication::instance();
@@ -593,9 +607,13 @@ QString ZEROzez::ExportAfm(QZYNffXNode &handle, unsigned font, const QString &pa
     text += "CapHeight " + rounded(guides[6]) + "\nXHeight " + rounded(guides[4]) + "\n";
     text += "Ascender " + general(ascender) + "\nDescender " + general(descender) + "\n";
     text += "StartCharMetrics " + QByteArray::number(glyphs) + "\n";
+    // Every glyph's metrics at once: the lists are found once, not once a glyph.
+    std::vector<double> metrics(size_t(glyphs > 0 ? glyphs : 0) * 8);
+    if (glyphs > 0)
+        otf->loadMetricsOfGlyphs(font, 0, unsigned(glyphs), metrics.data());
     for (int i = 0; i < glyphs; ++i) {
-        double lsb = 0, rsb = 0, gx0 = 0, gy0 = 0, gx1 = 0, gy1 = 0;
-        fi->loadMetrics(font, unsigned(i), &lsb, &rsb, nullptr, nullptr, &gx0, &gy0, &gx1, &gy1);
+        const double *m = &metrics[size_t(i) * 8]; // lsb rsb tsb bsb xMin yMin xMax yMax
+        double lsb = m[0], rsb = m[1], gx0 = m[4], gy0 = m[5], gx1 = m[6], gy1 = m[7];
         double wx = lsb + (gx1 - gx0) + rsb;
         if (scaled) {
             wx = std::round(wx * scale);

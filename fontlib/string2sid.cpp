@@ -48,6 +48,50 @@ int growPool(SITable *ptab, size_t need)
     return 0;
 }
 
+// Slots of the tail's hash: twice the entries it takes, a power of two.
+const size_t kTailSlots = 1024;
+const size_t kTailHashed = kTailSlots / 2;
+
+uint32_t hashOf(const char *s)
+{
+    uint32_t h = 2166136261u; // FNV-1a
+    for (; *s; ++s)
+        h = (h ^ uint8_t(*s)) * 16777619u;
+    return h;
+}
+
+// Whether the tail's hash holds the whole tail.
+bool tailIndexed(const SITable *ptab)
+{
+    return ptab->tailslots && ptab->nsorted <= ptab->ninfos && ptab->nsorted + ptab->tailhashed == ptab->ninfos;
+}
+
+// Puts entry index into the tail's hash (linear probing: of equal strings
+// the one added first is found first, as the walk through the tail finds it).
+void hashEntry(SITable *ptab, size_t index)
+{
+    size_t slot = hashOf(ptab->pSIList[index].pstring) & (kTailSlots - 1);
+    while (ptab->tailslots[slot])
+        slot = (slot + 1) & (kTailSlots - 1);
+    ptab->tailslots[slot] = uint32_t(index + 1);
+    ptab->tailhashed++;
+}
+
+// Empties the tail's hash and puts the tail into it when it fits.
+void indexTail(SITable *ptab)
+{
+    if (!ptab->tailslots)
+        ptab->tailslots = static_cast<uint32_t *>(calloc(kTailSlots, sizeof(uint32_t)));
+    else
+        memset(ptab->tailslots, 0, kTailSlots * sizeof(uint32_t));
+    ptab->tailhashed = 0;
+    if (!ptab->tailslots || ptab->nsorted > ptab->ninfos || ptab->ninfos - ptab->nsorted > kTailHashed ||
+        ptab->ninfos > 0xFFFFFFFEu)
+        return;
+    for (size_t i = ptab->nsorted; i < ptab->ninfos; ++i)
+        hashEntry(ptab, i);
+}
+
 int compareKeyString(const void *key, const void *entry)
 {
     return strcmp(static_cast<const char *>(key), static_cast<const SIInfo *>(entry)->pstring);
@@ -76,6 +120,7 @@ void siExit(SITable *ptab)
     free(ptab->pstrings);
     free(ptab->pSIList);
     free(ptab->pSIListR);
+    free(ptab->tailslots);
     siInit(ptab);
 }
 
@@ -149,6 +194,11 @@ int add_to_string_list(SITable *ptab, const char *pstring, SISid sid)
     ptab->pSIList[ptab->ninfos].sid = sid;
     ptab->nstrings += len + 1;
     ptab->ninfos++;
+    if (ptab->tailslots && ptab->nsorted + ptab->tailhashed + 1 == ptab->ninfos && ptab->tailhashed < kTailHashed &&
+        ptab->ninfos <= 0xFFFFFFFEu)
+        hashEntry(ptab, ptab->ninfos - 1);
+    else if (!tailIndexed(ptab))
+        indexTail(ptab);
     return 0;
 }
 
@@ -176,6 +226,10 @@ void sort_list_by_string(SITable *ptab)
         std::inplace_merge(begin, middle, end, less);
     }
     ptab->nsorted = ptab->ninfos;
+    if (ptab->tailslots && ptab->tailhashed > 0) {
+        memset(ptab->tailslots, 0, kTailSlots * sizeof(uint32_t));
+        ptab->tailhashed = 0;
+    }
 }
 
 void make_list_by_sid(SITable *ptab)
@@ -249,6 +303,15 @@ SISid siSid(const SITable *ptab, const char *pstring)
         bsearch(pstring, ptab->pSIList, ptab->nsorted, sizeof(SIInfo), compareKeyString));
     if (e)
         return e->sid;
+    if (tailIndexed(ptab)) {
+        for (size_t slot = hashOf(pstring) & (kTailSlots - 1); ptab->tailslots[slot];
+             slot = (slot + 1) & (kTailSlots - 1)) {
+            const SIInfo &entry = ptab->pSIList[ptab->tailslots[slot] - 1];
+            if (strcmp(entry.pstring, pstring) == 0)
+                return entry.sid;
+        }
+        return SI_NO_SID;
+    }
     for (size_t i = ptab->nsorted; i < ptab->ninfos; ++i)
         if (strcmp(ptab->pSIList[i].pstring, pstring) == 0)
             return ptab->pSIList[i].sid;

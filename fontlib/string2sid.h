@@ -29,6 +29,13 @@ struct SITable {
     // times, each a copy of the whole pool and a walk over every entry).
     size_t capstrings; // allocated bytes of the pool's block (>= lstrings)
     size_t capinfos;   // allocated entries of pSIList's block (>= linfos)
+    // A hash of the unsorted tail, so that a lookup does not compare the
+    // string with each of its up to 256 entries: slots of entry index + 1
+    // (0 empty), null until the first entry is added. It holds the
+    // entries nsorted to nsorted + tailhashed - 1; while that is not the
+    // whole tail, the tail is searched entry by entry.
+    uint32_t *tailslots;
+    size_t tailhashed;
 };
 
 // Returned for sids the table does not know.

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "qzynapplication.h"
 #include "qzynautohintsettings.h"
 #include "qzynclipboard.h"
+#include "qzynffotfcffglyphlists.h"
 #include "qzynffotfcmapnode.h"
 #include "qzynffotfheadnode.h"
 #include "qzynffotfmetricsnode.h"
@@ -412,29 +414,63 @@ bool QZYNffOTF::setOutline(unsigned font, unsigned glyph, const QZYNOutline &out
     return true;
 }
 
+// Loads element glyph of a list; null when it does not load.
+static QZYNffList *loadedElement(QZYNffList *l, unsigned glyph)
+{
+    return l && glyph < l->count() && l->load(glyph) ? l : nullptr;
+}
+
 // Loads element glyph of a list below the font node; null when it does not load.
 static QZYNffList *loadedElement(QZYNffOTFMainNode *m, const char *list, unsigned glyph)
 {
-    QZYNffList *l = qobject_cast<QZYNffList *>(m->findNode(list, 3));
-    return l && glyph < l->count() && l->load(glyph) ? l : nullptr;
+    return loadedElement(qobject_cast<QZYNffList *>(m->findNode(list, 3)), glyph);
 }
 
 bool QZYNffOTF::loadMetrics(unsigned font, unsigned glyph, double *lsb, double *rsb, double *tsb, double *bsb,
                             double *xMin, double *yMin, double *xMax, double *yMax)
 {
-    double v[8] = {0, 0, 0, 0, 0, 0, 0, 0}; // lsb rsb tsb bsb xMin yMin xMax yMax
-    if (QZYNffOTFMainNode *m = mainNode(font)) {
-        if (QZYNffList *g = loadedElement(m, "glyf/List", glyph)) {
+    double v[8];
+    loadMetricsOfGlyphs(font, glyph, 1, v);
+    double *out[8] = {lsb, rsb, tsb, bsb, xMin, yMin, xMax, yMax};
+    for (int i = 0; i < 8; ++i)
+        if (out[i])
+            *out[i] = v[i];
+    return true;
+}
+
+void QZYNffOTF::loadMetricsOfGlyphs(unsigned font, unsigned first, unsigned count, double *values)
+{
+    std::fill(values, values + size_t(count) * 8, 0.0);
+    QZYNffOTFMainNode *m = mainNode(font);
+    if (!m)
+        return;
+    auto list = [m](const char *path) { return qobject_cast<QZYNffList *>(m->findNode(path, 3)); };
+    QZYNffList *glyf = list("glyf/List"), *cff = list("CFF /GlyphInfo"), *hmtx = list("hmtx/List"),
+               *vmtx = list("vmtx/List");
+    // The glyph information and metrics lists answer an element's values
+    // without loading it (a load writes the element before back and fills
+    // value nodes from text); where they cannot, the element is loaded.
+    auto *cffInfo = qobject_cast<QZYNffCffGlyphInfoList *>(cff);
+    auto *hmtxRecords = qobject_cast<QZYNffOTFMetricsList *>(hmtx), *vmtxRecords = qobject_cast<QZYNffOTFMetricsList *>(vmtx);
+    const bool cffStore = hasOutlineKind(m->typeflags(), 2);
+    for (unsigned k = 0; k < count; ++k) {
+        const unsigned glyph = first + k;
+        double *v = values + size_t(k) * 8; // lsb rsb tsb bsb xMin yMin xMax yMax
+        int box[4] = {0, 0, 0, 0}, advance = 0, bearing = 0;
+        if (QZYNffList *g = loadedElement(glyf, glyph)) {
             v[4] = g->findINumber("xMin");
             v[5] = g->findINumber("yMin");
             v[6] = g->findINumber("xMax");
             v[7] = g->findINumber("yMax");
-        } else if (QZYNffList *c = loadedElement(m, "CFF /GlyphInfo", glyph)) {
+        } else if (cffInfo && cffInfo->peekBox(glyph, box)) {
+            for (int i = 0; i < 4; ++i)
+                v[4 + i] = box[i];
+        } else if (QZYNffList *c = loadedElement(cff, glyph)) {
             v[4] = c->findINumber("left");
             v[5] = c->findINumber("bottom");
             v[6] = c->findINumber("right");
             v[7] = c->findINumber("top");
-        } else if (hasOutlineKind(m->typeflags(), 2)) {
+        } else if (cffStore) {
             // The CFF store answers the same bounds while the font shows no
             // glyph records.
             int32_t b[4] = {0, 0, 0, 0};
@@ -443,20 +479,21 @@ bool QZYNffOTF::loadMetrics(unsigned font, unsigned glyph, double *lsb, double *
             for (int i = 0; i < 4; ++i)
                 v[4 + i] = b[i];
         }
-        if (QZYNffList *h = loadedElement(m, "hmtx/List", glyph)) {
+        if (hmtxRecords && hmtxRecords->peek(glyph, &advance, &bearing)) {
+            v[0] = bearing;
+            v[1] = advance - v[0] - v[6] + v[4];
+        } else if (QZYNffList *h = loadedElement(hmtx, glyph)) {
             v[0] = h->findINumber("leftSideBearing");
             v[1] = h->findINumber("advanceWidth") - v[0] - v[6] + v[4];
         }
-        if (QZYNffList *t = loadedElement(m, "vmtx/List", glyph)) {
+        if (vmtxRecords && vmtxRecords->peek(glyph, &advance, &bearing)) {
+            v[2] = bearing;
+            v[3] = advance - v[2] - v[7] + v[5];
+        } else if (QZYNffList *t = loadedElement(vmtx, glyph)) {
             v[2] = t->findINumber("topSideBearing");
             v[3] = t->findINumber("advanceHeight") - v[2] - v[7] + v[5];
         }
     }
-    double *out[8] = {lsb, rsb, tsb, bsb, xMin, yMin, xMax, yMax};
-    for (int i = 0; i < 8; ++i)
-        if (out[i])
-            *out[i] = v[i];
-    return true;
 }
 
 // Side bearing and advance of one metrics list: the bearing floored, the

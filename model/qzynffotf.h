@@ -104,6 +104,10 @@ public:
     // and 'vmtx'; 0 for what is missing.
     bool loadMetrics(unsigned font, unsigned glyph, double *lsb, double *rsb, double *tsb, double *bsb,
                      double *xMin, double *yMin, double *xMax, double *yMax) override;
+    // loadMetrics of count glyphs from first, the lists found once: eight
+    // values a glyph into values (lsb, rsb, tsb, bsb, xMin, yMin, xMax,
+    // yMax), for the exports that ask it of every glyph.
+    void loadMetricsOfGlyphs(unsigned font, unsigned first, unsigned count, double *values);
     // Side bearing floored, advance rounded half up; false beyond the list.
     bool setHorizontalMetrics(unsigned font, unsigned glyph, double lsb, double adw) override;
     bool setVerticalMetrics(unsigned font, unsigned glyph, double tsb, double adh) override;

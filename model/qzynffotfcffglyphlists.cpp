@@ -2,6 +2,7 @@
 
 
 #include "qzynclipboard.h"
+#include "qzynff.h"
 #include "qzynffotf.h"
 #include "qzynffotfmainnode.h"
 #include "qzynffuglnode.h"
@@ -107,6 +108,31 @@ bool QZYNffCffGlyphInfoList::loadItem(unsigned index)
     for (int i = 0; i < 4; ++i)
         if (m_values[Left + i])
             m_values[Left + i]->setINumber(box[i]);
+    return true;
+}
+
+bool QZYNffCffGlyphInfoList::peekBox(unsigned index, int box[4])
+{
+    if (!m_store || index >= m_count)
+        return false;
+    for (int i = 0; i < 4; ++i)
+        if (!QZYNff::isValueINumber(m_values[Left + i]) || m_values[Left + i]->type() == 16)
+            return false;
+    if (m_built && loadedIndex() == index) {
+        for (int i = 0; i < 4; ++i)
+            box[i] = m_values[Left + i]->inumber();
+        return true;
+    }
+    // As loadItem reads it.
+    QZYNffUGLNode::updatePrefs(this, int32_t(index));
+    int32_t b[4] = {0, 0, 0, 0};
+    uglLoadGlyphInfo(m_store, int32_t(index), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &b[0], &b[1], &b[2],
+                     &b[3]);
+    for (int i = 0; i < 4; ++i) {
+        if (!m_values[Left + i]->validator()->isInRange(int(b[i])))
+            return false;
+        box[i] = b[i];
+    }
     return true;
 }
 

@@ -43,6 +43,10 @@ public:
     void createInitialItem() override {}
     void setIntern(void *store) override;
     void *intern() override { return m_store; }
+    // The box (left, bottom, right, top) element index's value nodes hold
+    // once it is loaded (the loaded element's own values), read without
+    // loading it; false where a load would not give it.
+    bool peekBox(unsigned index, int box[4]);
 
 private:
     UGL *m_store = nullptr;

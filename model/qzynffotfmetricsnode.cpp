@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "qzynclipboard.h"
+#include "qzynff.h"
 #include "qzynffotf.h"
 #include "qzynffotfmainnode.h"
 #include "qzynffselection.h"
@@ -67,6 +68,27 @@ bool QZYNffOTFMetricsList::loadItem(unsigned index)
     m_bearing->setAccess(a);
     m_advance->setINumber(r[index].advance);
     m_bearing->setINumber(r[index].bearing);
+    return true;
+}
+
+bool QZYNffOTFMetricsList::peek(unsigned index, int *advance, int *bearing) const
+{
+    const Record *r = records();
+    if (!r || index >= m_count || !m_advance || !m_bearing || !QZYNff::isValueINumber(m_advance) ||
+        !QZYNff::isValueINumber(m_bearing))
+        return false;
+    if (m_built && loadedIndex() == index) {
+        *advance = m_advance->inumber();
+        *bearing = m_bearing->inumber();
+        return true;
+    }
+    // A load takes a record's value as it is when its value node's range
+    // holds it (16-bit values in 16-bit nodes).
+    if (m_advance->type() == 16 || m_bearing->type() == 16 || !m_advance->validator()->isInRange(int(r[index].advance)) ||
+        !m_bearing->validator()->isInRange(int(r[index].bearing)))
+        return false;
+    *advance = r[index].advance;
+    *bearing = r[index].bearing;
     return true;
 }
 

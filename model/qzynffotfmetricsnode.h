@@ -30,6 +30,10 @@ public:
 
     // The smallest long-metric count that stores the records unchanged.
     unsigned countLongMetrics() const;
+    // The advance and bearing element index's value nodes hold once it is
+    // loaded (the loaded element's own values), read without loading it;
+    // false where a load would not give them.
+    bool peek(unsigned index, int *advance, int *bearing) const;
 
 protected:
     struct Record

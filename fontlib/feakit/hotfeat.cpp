@@ -1034,27 +1034,28 @@ struct Compiler {
             a.erase(std::unique(a.begin(), a.end()), a.end());
             std::sort(b.begin(), b.end());
             b.erase(std::unique(b.begin(), b.end()), b.end());
-            auto overlaps = [](const GS &x, const GS &y) {
-                size_t i = 0, j = 0;
-                while (i < x.size() && j < y.size()) {
-                    if (x[i] == y[j])
+            // (The subtable's classes are kept sorted and unique.) A pair
+            // joins a subtable only when each of its classes equals or
+            // misses each class of its side there, so a subtable's classes
+            // of one side never overlap but where equal: a class clashes
+            // when one of its glyphs is in another class of its side, and
+            // a pair met before clashes with nothing.
+            auto clashes = [](const GS &c, const std::map<GS, uint32_t> &ids,
+                              const std::map<uint16_t, uint32_t> &classOf) {
+                const auto id = ids.find(c);
+                for (uint16_t g : c) {
+                    const auto at = classOf.find(g);
+                    if (at != classOf.end() && (id == ids.end() || at->second != id->second))
                         return true;
-                    if (x[i] < y[j])
-                        ++i;
-                    else
-                        ++j;
                 }
                 return false;
             };
-            // (The subtable's classes are kept sorted and unique.)
-            bool clash = false;
-            for (const ClassPair &cp : s->classPairs) {
-                const GS &ca = cp.c1, &cb = cp.c2;
-                if ((ca != a && overlaps(ca, a)) || (cb != b && overlaps(cb, b))) {
-                    clash = true;
-                    break;
-                }
-                if (ca == a && cb == b) {
+            const bool clash = clashes(a, s->firstClassIds, s->firstClassOf) ||
+                               clashes(b, s->secondClassIds, s->secondClassOf);
+            if (!clash) {
+                const auto ia = s->firstClassIds.find(a), ib = s->secondClassIds.find(b);
+                if (ia != s->firstClassIds.end() && ib != s->secondClassIds.end() &&
+                    s->classPairIds.count(std::make_pair(ia->second, ib->second))) {
                     warn("Removing duplicate pair positioning", pos);
                     return;
                 }
@@ -1064,6 +1065,16 @@ struct Compiler {
                 l.subs.emplace_back();
                 s = &l.subs.back();
             }
+            auto classId = [](const GS &c, std::map<GS, uint32_t> &ids, std::map<uint16_t, uint32_t> &classOf) {
+                const auto made = ids.emplace(c, uint32_t(ids.size()));
+                if (made.second)
+                    for (uint16_t g : c)
+                        classOf[g] = made.first->second;
+                return made.first->second;
+            };
+            const uint32_t ia = classId(a, s->firstClassIds, s->firstClassOf),
+                           ib = classId(b, s->secondClassIds, s->secondClassOf);
+            s->classPairIds.emplace(ia, ib);
             s->classPairs.push_back(ClassPair{a, b, v1, v2});
             return;
         }

@@ -60,6 +60,12 @@ struct Sub {
     std::map<uint16_t, VR> pos1;                     // GPOS 1
     std::map<std::pair<uint16_t, uint16_t>, std::pair<VR, VR>> pairs; // GPOS 2 format 1
     std::vector<ClassPair> classPairs;               // GPOS 2 format 2
+    // Of classPairs: the distinct first and second classes by number, each
+    // glyph's class of each side, the pairs of classes given (so that a
+    // new pair is checked against the classes, not every pair before).
+    std::map<GS, uint32_t> firstClassIds, secondClassIds;
+    std::map<uint16_t, uint32_t> firstClassOf, secondClassOf;
+    std::set<std::pair<uint32_t, uint32_t>> classPairIds;
     std::map<uint16_t, std::pair<Anchor, Anchor>> cursive; // GPOS 3
     // GPOS 4, 5, 6: marks (glyph to class and anchor), the classes' count,
     // bases (glyph to the anchors by class; ligatures: by component).

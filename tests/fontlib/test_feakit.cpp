@@ -115,6 +115,39 @@ TEST(FeatureKitTables, ClassPairSubtablesSplitUnder64KB)
     EXPECT_EQ(rules, pairs);
 }
 
+
+// Class pairs share a subtable while each class equals or misses the
+// other classes of its side there: one that overlaps another starts a new
+// subtable (which the rules after it then fill), a pair of classes given
+// twice in a subtable is left out with a warning.
+TEST(FeatureKitTables, OverlappingClassPairsStartSubtables)
+{
+    struct Case {
+        const char *rules;
+        int subtables, duplicates;
+    };
+    const Case cases[] = {
+        {"pos [\\1 \\2] [\\10] <0 0 -5 0>; pos [\\1 \\2] [\\10] <0 0 -7 0>;", 1, 1},
+        {"pos [\\1 \\2] [\\10] <0 0 -5 0>; pos [\\2 \\3] [\\11] <0 0 -7 0>;", 2, 0},
+        {"pos [\\1] [\\10 \\11] <0 0 -5 0>; pos [\\2] [\\11 \\12] <0 0 -7 0>;", 2, 0},
+        {"pos [\\1] [\\10] <0 0 -5 0>; pos [\\2] [\\10] <0 0 -6 0>; pos [\\1] [\\11] <0 0 -7 0>;", 1, 0},
+        {"pos [\\1 \\2] [\\10] <0 0 -5 0>; pos [\\2 \\3] [\\11] <0 0 -6 0>; pos [\\3 \\2] [\\11] <0 0 -7 0>;", 2, 1},
+        {"pos [\\1 \\2] [\\10] <0 0 -5 0>; pos [\\2 \\3] [\\11] <0 0 -6 0>; pos [\\1 \\2] [\\10] <0 0 -7 0>;", 3, 0},
+        {"pos [\\1 \\2] [\\10 \\11] <0 0 -5 0>; pos [\\1 \\2] [\\12] <0 0 -6 0>; pos [\\3] [\\11 \\10] <0 0 -7 0>; "
+         "pos [\\2 \\1] [\\12] <0 0 -8 0>;",
+         1, 1},
+    };
+    for (const Case &k : cases) {
+        const Compiled c = compile(std::string("languagesystem DFLT dflt;\nfeature kern {\n") + k.rules + "\n} kern;\n");
+        ASSERT_EQ(0, c.result) << k.rules;
+        int duplicates = 0;
+        for (const std::string &m : c.messages)
+            duplicates += m.find("Removing duplicate pair positioning") != std::string::npos;
+        EXPECT_EQ(k.duplicates, duplicates) << k.rules;
+        EXPECT_EQ(std::to_string(k.subtables), readBack(c.tables, "len(t['GPOS'].table.LookupList.Lookup[0].SubTable)"))
+            << k.rules;
+    }
+}
 // Errors name the user's file, line and column, and the compilation fails;
 // notes and warnings do not stop it.
 TEST(FeatureKitTables, ErrorsAtTheirPosition)

@@ -17,6 +17,7 @@
 #include "qzynffotf.h"
 #include "qzynffotfmainnode.h"
 #include "qzynffuglnode.h"
+#include "qzynffvalue.h"
 #include "qzynoutline.h"
 #include "rwbdata.h"
 
@@ -312,6 +313,32 @@ TEST(Outlines, MetricsAgainstFontTools)
         EXPECT_GT(checked, 3000) << file;
         EXPECT_EQ(failures, 0) << file;
     }
+}
+
+// The metrics of a glyph whose 'hmtx' element is loaded are its value
+// nodes' (an edit not yet written back), one glyph or a run of glyphs;
+// the other glyphs keep their records.
+TEST(Outlines, MetricsOfALoadedElementAreItsValues)
+{
+    QZYNffOTF f(QString::fromStdString(fontPath("DejaVuSans.ttf")), 0);
+    double before[3 * 8], after[3 * 8];
+    f.loadMetricsOfGlyphs(0, 40, 3, before);
+    auto *bearing = qobject_cast<QZYNffValue *>(f.findNode("/OTF/hmtx/List#41/leftSideBearing"));
+    auto *advance = qobject_cast<QZYNffValue *>(f.findNode("/OTF/hmtx/List#41/advanceWidth"));
+    ASSERT_NE(bearing, nullptr);
+    ASSERT_NE(advance, nullptr);
+    EXPECT_EQ(bearing->inumber(), int(before[8]));
+    bearing->setINumber(bearing->inumber() + 7);
+    advance->setINumber(advance->inumber() + 30);
+    f.loadMetricsOfGlyphs(0, 40, 3, after);
+    double lsb = 0, rsb = 0;
+    f.loadMetrics(0, 41, &lsb, &rsb, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(after[8], before[8] + 7);
+    EXPECT_EQ(after[9], before[9] + 23); // the advance 30 more, the bearing 7
+    EXPECT_EQ(lsb, after[8]);
+    EXPECT_EQ(rsb, after[9]);
+    for (int i : {0, 1, 4, 5, 6, 7, 16, 17, 20, 21, 22, 23})
+        EXPECT_EQ(after[i], before[i]) << i;
 }
 
 TEST(Outlines, FontFlagsAndFontData)
