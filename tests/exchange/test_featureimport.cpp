@@ -350,11 +350,14 @@ ShapeTrip shapeTrip(const std::string &font, int face, const std::string &refere
         EXPECT_TRUE(e.isEmpty()) << font << ": " << e.toStdString();
         t.warnings = warningsOf(log);
     }
-    const std::string uiNames =
-        commandOutput(tools("fea_shape.py") + " uinames '" + font + "' " + std::to_string(face));
     const std::string ext = font.substr(font.size() - 4) == ".ttf" ? ".ttf" : ".otf";
     const std::string bare = dir + "/bare" + ext;
-    EXPECT_EQ(0, runCommand(tools("fea_shape.py") + " strip '" + font + "' " + std::to_string(face) + " '" + bare + "'"));
+    // The face's UI names and its copy without layout tables, one run of the
+    // peer.
+    const std::string faceNames = dir + "/uinames.txt";
+    EXPECT_EQ(0, runCommand(tools("fea_shape.py") + " bare '" + font + "' " + std::to_string(face) + " '" + bare +
+                            "' > '" + faceNames + "'"));
+    const std::string uiNames = readFile(faceNames);
     {
         QZYNffOTF g(QString::fromStdString(bare), 0);
         std::string log;
@@ -365,21 +368,31 @@ ShapeTrip shapeTrip(const std::string &font, int face, const std::string &refere
         } else {
             const std::string saved = saveCopy(g, folder, ("imported" + ext).c_str());
             t.importedFont = saved;
-            t.imported = trimmed(commandOutput(tools("fea_shape.py") + " compare '" + reference + "' '" + saved + "' 0"));
-            // The UI names of the ss and cv features too.
-            const std::string names = commandOutput(tools("fea_shape.py") + " uinames '" + saved + "' 0");
-            if (names != uiNames)
-                t.imported += "\nUI names differ:\n" + uiNames + "against\n" + names;
+            // Its shaping and the UI names of its ss and cv features, one
+            // run of the peer: the comparison, a line "--", the names.
+            const std::string both =
+                commandOutput(tools("fea_shape.py") + " check '" + reference + "' '" + saved + "' 0");
+            const size_t cut = both.find("\n--\n");
+            if (cut == std::string::npos) {
+                t.imported = "shaping failed: " + both;
+            } else {
+                t.imported = trimmed(both.substr(0, cut));
+                const std::string names = both.substr(cut + 4);
+                if (names != uiNames)
+                    t.imported += "\nUI names differ:\n" + uiNames + "against\n" + names;
+            }
         }
     }
     if (const char *keep = getenv("VELMO_FEA_KEEP"))
         runCommand("cp -r '" + dir + "' '" + keep + "/" + baseName(font) + "-" + std::to_string(face) + "'");
     if (withFeaLib) {
         const std::string out = dir + "/fealib" + ext;
-        const std::string c = trimmed(commandOutput(tools("fea_shape.py") + " fealib '" + bare + "' '" + t.fea + "' '" + out + "'"));
-        t.feaLib = c != "compiled" ? c
-                                   : trimmed(commandOutput(tools("fea_shape.py") + " compare '" + reference + "' '" + out +
-                                                           "' 0"));
+        // Compiled and, when it compiles, shaped in the same run: "compiled",
+        // then the comparison.
+        const std::string c = commandOutput(tools("fea_shape.py") + " fealib '" + bare + "' '" + t.fea + "' '" + out +
+                                            "' '" + reference + "'");
+        const std::string compiled = "compiled\n";
+        t.feaLib = trimmed(c.compare(0, compiled.size(), compiled) == 0 ? c.substr(compiled.size()) : c);
     }
     return t;
 }

@@ -192,7 +192,8 @@ def main():
         named = sorted(set(named))
         if len(named) > 4000:
             named = [named[i * len(named) // 4000] for i in range(4000)]
-        lines += [n for n in named if n not in set(lines)]
+        listed = set(lines)
+        lines += [n for n in named if n not in listed]
         features = pair_features(font["GPOS"].table)
         with tempfile.NamedTemporaryFile("w", encoding="utf-8", suffix=".txt", delete=False) as f:
             f.write("\n".join(lines) + "\n")

@@ -21,10 +21,11 @@ usage: fea_oracle.py compare FONT_A FONT_B [TABLES]
        fea_oracle.py stubs2 FONT NUMBER STUB STUB_A TABLES_A STUB_B TABLES_B
          stubs STUB_A STUB TABLES_A, a line "--", stubs STUB_B STUB TABLES_B,
          with FONT and STUB read once; exit 0 when both are the same
-       fea_oracle.py fealibstub FONT NUMBER FEA OUT
+       fea_oracle.py fealibstub FONT NUMBER FEA OUT [LIST]
          compiles FEA with feaLib for face NUMBER of FONT (its layout tables
          left out) and writes a stub file of the compiled BASE, GDEF, GPOS
-         and GSUB only
+         and GSUB only; with LIST, FEA's glyph ids are named first as
+         "named" names them
 
 Compared: per table, per (script, language, feature) the lookups in their
 order, each as its type, its flag (the low flags, the glyphs of its mark
@@ -42,7 +43,23 @@ Output: one line per difference, then "same" or "differ"; exit 0 or 1.
 import re
 import sys
 
-from fontTools.ttLib import TTFont
+
+def TTFont(*args, **kwargs):
+    # Imported when a font is read: "named" reads none.
+    from fontTools.ttLib import TTFont as font
+    return font(*args, **kwargs)
+
+
+def named_text(list_path, fea_path):
+    """The text of fea_path with every glyph id "\\<n>" named as line n of
+    the list list_path ("n; name" lines) names it."""
+    names = {}
+    for line in open(list_path, encoding="utf-8"):
+        i, _, n = line.partition(";")
+        if n.strip():
+            names[int(i)] = n.split()[0]
+    text = open(fea_path, encoding="utf-8").read()
+    return re.sub(r"\\(\d+)", lambda mo: names.get(int(mo.group(1)), mo.group(0)), text)
 
 
 def cov(c):
@@ -66,6 +83,42 @@ def anchor(a):
     if a is None:
         return None
     return (a.XCoordinate, a.YCoordinate, getattr(a, "AnchorPoint", None))
+
+
+class Content:
+    """A lookup's content: its kind ("map" or "rules") and its items. Two are
+    equal when their items are, in any order; shown as the kind and the
+    items sorted by their repr (made when first asked for: a comparison that
+    finds them equal never sorts)."""
+
+    __slots__ = ("kind", "items", "_hash", "_repr")
+
+    def __init__(self, kind, items):
+        self.kind = kind
+        self.items = frozenset(items)
+        self._hash = None
+        self._repr = None
+
+    def __eq__(self, other):
+        if self is other:
+            return True
+        if not isinstance(other, Content):
+            return NotImplemented
+        return self.kind == other.kind and self.items == other.items
+
+    def __ne__(self, other):
+        r = self.__eq__(other)
+        return r if r is NotImplemented else not r
+
+    def __hash__(self):
+        if self._hash is None:
+            self._hash = hash((self.kind, self.items))
+        return self._hash
+
+    def __repr__(self):
+        if self._repr is None:
+            self._repr = repr((self.kind, tuple(sorted(self.items, key=repr))))
+        return self._repr
 
 
 class Layout:
@@ -229,14 +282,15 @@ class Layout:
                              for g, la in zip(cov(st.LigatureCoverage), st.LigatureArray.LigatureAttach)]
                 for b, comps in bases:
                     for ci, anchors in enumerate(comps):
+                        anchors = [anchor(a) for a in anchors]
                         for mk, (cl, ma) in marks.items():
                             a = anchors[cl] if cl < len(anchors) else None
                             if a is None:
                                 continue
-                            m.setdefault((b, ci, mk), (anchor(a), ma))
+                            m.setdefault((b, ci, mk), (a, ma))
         if rules:
-            return ("rules", tuple(sorted(set(rules), key=repr)))
-        return ("map", tuple(sorted(m.items(), key=repr)))
+            return Content("rules", rules)
+        return Content("map", m.items())
 
     def features(self):
         """(script, language, feature) -> tuple of lookup keys in index order."""
@@ -260,9 +314,17 @@ class Layout:
         return {k: tuple(self.key(li) for li in v) for k, v in out.items()}
 
 
+_shorts = {}
+
+
 def short(x, n=300):
-    s = repr(x)
-    return s if len(s) <= n else s[:n] + "..."
+    """repr(x), cut at n characters; kept by the object, which the layouts
+    hold to the end (one lookup differs alike in many language systems)."""
+    k = (id(x), n)
+    if k not in _shorts:
+        s = repr(x)
+        _shorts[k] = (x, s if len(s) <= n else s[:n] + "...")
+    return _shorts[k][1]
 
 
 def layout_features(font, tag):
@@ -275,9 +337,20 @@ def layout_features(font, tag):
 
 def compare_layout(a, b, tag, out):
     fa, fb = layout_features(a, tag), layout_features(b, tag)
+    # The lookup keys are shared by every feature that applies the lookup:
+    # each pair of them is compared once.
+    equal = {}
+
+    def same(x, y):
+        k = (id(x), id(y))
+        r = equal.get(k)
+        if r is None:
+            r = equal[k] = x == y
+        return r
+
     for k in sorted(set(fa) | set(fb)):
         la, lb = fa.get(k), fb.get(k)
-        if la == lb:
+        if la is not None and lb is not None and len(la) == len(lb) and all(map(same, la, lb)):
             continue
         if la is None or lb is None:
             out.append("%s feature %s only in %s" % (tag, "/".join(k), "A" if lb is None else "B"))
@@ -286,7 +359,7 @@ def compare_layout(a, b, tag, out):
             out.append("%s feature %s: %d lookups against %d" % (tag, "/".join(k), len(la), len(lb)))
             continue
         for i, (x, y) in enumerate(zip(la, lb)):
-            if x != y:
+            if not same(x, y):
                 what = "type" if x[0] != y[0] else "flag" if x[1] != y[1] else "content"
                 out.append("%s feature %s lookup %d differs in %s: %s | %s" % (
                     tag, "/".join(k), i, what, short(x[1] if what == "flag" else x[2]),
@@ -357,14 +430,7 @@ def main():
         print("same" if not out else "differ")
         return 0 if not out else 1
     if len(sys.argv) == 5 and sys.argv[1] == "named":
-        names = {}
-        for line in open(sys.argv[2], encoding="utf-8"):
-            i, _, n = line.partition(";")
-            if n.strip():
-                names[int(i)] = n.split()[0]
-        text = open(sys.argv[3], encoding="utf-8").read()
-        text = re.sub(r"\\(\d+)", lambda mo: names.get(int(mo.group(1)), mo.group(0)), text)
-        open(sys.argv[4], "w", encoding="utf-8").write(text)
+        open(sys.argv[4], "w", encoding="utf-8").write(named_text(sys.argv[2], sys.argv[3]))
         return 0
     if len(sys.argv) >= 6 and sys.argv[1] == "stubs":
         f = TTFont(sys.argv[2], fontNumber=int(sys.argv[3]), lazy=True)
@@ -387,7 +453,7 @@ def main():
                 print("--")
             status |= 1 if out else 0
         return status
-    if len(sys.argv) == 6 and sys.argv[1] == "fealibstub":
+    if len(sys.argv) in (6, 7) and sys.argv[1] == "fealibstub":
         from fontTools.feaLib.builder import addOpenTypeFeatures
         from fontTools.ttLib.sfnt import SFNTWriter
         f = TTFont(sys.argv[2], fontNumber=int(sys.argv[3]), lazy=True)
@@ -395,7 +461,12 @@ def main():
         for t in layout:
             if t in f:
                 del f[t]
-        addOpenTypeFeatures(f, sys.argv[4], tables=["GSUB", "GPOS", "GDEF", "BASE"])
+        fea = sys.argv[4]
+        if len(sys.argv) == 7:
+            import io
+            fea = io.StringIO(named_text(sys.argv[6], fea))
+            fea.name = sys.argv[4]
+        addOpenTypeFeatures(f, fea, tables=["GSUB", "GPOS", "GDEF", "BASE"])
         data = {t: f[t].compile(f) for t in layout if t in f}
         with open(sys.argv[5], "wb") as out:
             w = SFNTWriter(out, len(data), sfntVersion="OTTO")

@@ -68,7 +68,6 @@ import os
 import re
 import sys
 
-from fontTools.feaLib.builder import Builder
 from fontTools.ttLib import TTFont
 
 MAX_RULE_GLYPHS = 2000000
@@ -394,6 +393,9 @@ def compare(font_path, number, fea, tables):
             del font[t]
     if "name" in tables and "name" in font:
         font["name"].names = []
+    # Imported here: "names" compiles nothing (feaLib takes most of a
+    # reading's start).
+    from fontTools.feaLib.builder import Builder
     b = Builder(font, fea)
     try:
         b.build(tables=set(tables))

@@ -31,9 +31,15 @@ usage: fea_shape.py strings FONT NUMBER OUT [MAX]
        fea_shape.py strip FONT NUMBER OUT
          FONT's face NUMBER as a single font without GSUB, GPOS, GDEF and
          BASE (the same glyph order)
-       fea_shape.py fealib BARE FEA OUT
+       fea_shape.py bare FONT NUMBER OUT
+         uinames FONT NUMBER, then strip FONT NUMBER OUT, in one run
+       fea_shape.py check REFERENCE FONT NUMBER [MAXLINES]
+         compare REFERENCE FONT NUMBER MAXLINES, a line "--", then uinames
+         FONT NUMBER, in one run
+       fea_shape.py fealib BARE FEA OUT [REFERENCE]
          compiles FEA onto BARE with feaLib; prints "compiled" or
-         "compile-error: ..." (exit status 2)
+         "compile-error: ..." (exit status 2); with REFERENCE, once it
+         compiled, compare REFERENCE OUT 0 in the same run
 """
 import os
 import random
@@ -41,13 +47,32 @@ import subprocess
 import sys
 import tempfile
 
-from fontTools.ttLib import TTFont
-
 LAYOUT = ("GSUB", "GPOS", "GDEF", "BASE")
 
 
 def open_font(path, number, lazy=True):
+    # Imported here: the comparison of shapings reads no font.
+    from fontTools.ttLib import TTFont
     return TTFont(path, fontNumber=int(number), lazy=lazy)
+
+
+def quick_checksums():
+    """Table checksums of a saved font summed by numpy for large tables: the
+    same sums as fontTools' own (big-endian 32-bit words, the data padded
+    with zeros, modulo 2**32), without a Python loop over every word of a
+    CJK face's 25 MB."""
+    from fontTools.ttLib import sfnt
+    plain = sfnt.calcChecksum
+
+    def checksum(data):
+        if len(data) < 1 << 16:
+            return plain(data)
+        import numpy
+        if len(data) % 4:
+            data += b"\0" * (4 - len(data) % 4)
+        return int(numpy.frombuffer(data, dtype=">u4").sum(dtype=numpy.uint64)) & 0xFFFFFFFF
+
+    sfnt.calcChecksum = checksum
 
 
 def unwrap(lookup, ext):
@@ -210,8 +235,8 @@ class Gather:
         return self.out
 
 
-def strings(path, number, out, maxn=1500):
-    font = open_font(path, number)
+def strings_of(font, maxn=1500):
+    """The strings of a font (see "strings")."""
     cmap = font.getBestCmap() or {}
     code = {}
     for u in sorted(cmap):
@@ -229,14 +254,20 @@ def strings(path, number, out, maxn=1500):
         seen.add(text)
         lines.append(text)
     if len(lines) > maxn:
-        lines = sorted(random.Random(1).sample(lines, maxn), key=lines.index)
+        # In their order (the lines are distinct: their places by a map).
+        at = {t: i for i, t in enumerate(lines)}
+        lines = sorted(random.Random(1).sample(lines, maxn), key=at.__getitem__)
+    return lines
+
+
+def strings(path, number, out, maxn=1500):
     with open(out, "w", encoding="utf-8") as f:
-        for t in lines:
+        for t in strings_of(open_font(path, number), maxn):
             f.write(t + "\n")
 
 
-def features(path, number):
-    font = open_font(path, number)
+def features(font):
+    """The feature tags of a font's GSUB and GPOS, sorted."""
     tags = set()
     for t in ("GSUB", "GPOS"):
         if t in font and font[t].table.FeatureList:
@@ -268,15 +299,17 @@ def shapings(path, number, name, feats):
 
 
 def reference(path, number, maxn=1500, extra=None):
-    with tempfile.NamedTemporaryFile(suffix=".txt") as t:
-        strings(path, number, t.name, maxn)
-        texts = open(t.name, encoding="utf-8").read().split("\n")[:-1]
+    # One reading of the face for its strings and its features. (No string
+    # holds a line break: strings_of leaves out control codes and line
+    # separators.)
+    font = open_font(path, number)
+    texts = strings_of(font, maxn)
     if extra:
         first = open(extra, encoding="utf-8").read().split("\n")[:-1]
         texts = first + [x for x in texts if x not in first]
     name = text_file(texts)
     try:
-        feats = features(path, number)
+        feats = features(font)
         runs = shapings(path, number, name, feats)
     finally:
         os.unlink(name)
@@ -322,6 +355,12 @@ def compare(ref_path, path, number, maxlines=10):
 
 def uinames(path, number):
     font = open_font(path, number)
+    for line in uinames_of(font):
+        print(line)
+
+
+def uinames_of(font):
+    """The lines of "uinames" for a font."""
     name = font["name"] if "name" in font else None
     out = set()
 
@@ -347,8 +386,7 @@ def uinames(path, number):
                 for k in range(getattr(p, "NumNamedParameters", 0) or 0):
                     out.add((fr.FeatureTag, "param%d" % k, strings(first + k)))
                 out.add((fr.FeatureTag, "chars", tuple(getattr(p, "Character", []) or [])))
-    for line in sorted(out):
-        print(repr(line))
+    return [repr(line) for line in sorted(out)]
 
 
 def strip(path, number, out):
@@ -356,11 +394,13 @@ def strip(path, number, out):
     for t in LAYOUT:
         if t in font:
             del font[t]
+    quick_checksums()
     font.save(out)
 
 
 def fealib(bare, fea, out):
     from fontTools.feaLib.builder import addOpenTypeFeatures
+    from fontTools.ttLib import TTFont
     font = TTFont(bare)
     try:
         addOpenTypeFeatures(font, fea)
@@ -384,8 +424,22 @@ def main():
         uinames(a[1], a[2])
     elif a[0] == "strip":
         strip(a[1], a[2], a[3])
+    elif a[0] == "bare":
+        # Two readings of the face: the names' reading decompiles 'name',
+        # which the copy takes as it is.
+        uinames(a[1], a[2])
+        sys.stdout.flush()
+        strip(a[1], a[2], a[3])
+    elif a[0] == "check":
+        compare(a[1], a[2], a[3], int(a[4]) if len(a) > 4 else 10)
+        print("--")
+        uinames(a[2], a[3])
     elif a[0] == "fealib":
-        return fealib(a[1], a[2], a[3])
+        r = fealib(a[1], a[2], a[3])
+        if r == 0 and len(a) > 4:
+            sys.stdout.flush()
+            compare(a[4], a[3], 0)
+        return r
     return 0
 
 

@@ -96,8 +96,10 @@ std::string makeotfStub(const std::string &dir, const std::string &fea, const st
     return stub;
 }
 
-// The reduced text of fea with glyph names (what feaLib takes), in dir.
-std::string namedText(const std::string &dir, const std::string &fea, const std::string &list)
+// The reduced text of fea, in dir ("" when the reduction leaves none):
+// what feaLib takes once its glyph ids are named by list (fea_oracle.py
+// fealibstub does that itself).
+std::string reducedText(const std::string &dir, const std::string &fea, const std::string &list)
 {
     N2GList l;
     n2gListLoad(&l, list.c_str());
@@ -105,10 +107,9 @@ std::string namedText(const std::string &dir, const std::string &fea, const std:
     EXPECT_EQ(0, feaFilterRun(fea.c_str(), nullptr, &l, &reduced)) << reduced.error;
     if (reduced.files.empty())
         return std::string();
-    const std::string r = dir + "/reduced.fea", n = dir + "/named.fea";
+    const std::string r = dir + "/reduced.fea";
     writeFile(r, reduced.files[0].text);
-    runCommand(kitTool("fea_oracle.py") + " named '" + list + "' '" + r + "' '" + n + "'");
-    return n;
+    return r;
 }
 
 // A command run by the shell in the background, while the test goes on;
@@ -144,7 +145,7 @@ private:
 };
 
 // feaLib's stub for a text and list compiled for face of font: feaLib
-// compiles the reduced text with glyph names (namedText); from the test
+// compiles the reduced text with glyph names (reducedText); from the test
 // cache when it has compiled the same input before (the cache keys
 // makeotfexe's stubs alike); "" when feaLib refuses the text (kept as a
 // refusal too). Started by startFeaLibStub, feaLib runs in the background
@@ -168,14 +169,14 @@ void startFeaLibStub(FeaLibStub *r, const std::string &dir, const std::string &f
     }
     if (QFileInfo::exists(QString::fromStdString(r->cached + ".refused")))
         return;
-    const std::string named = namedText(dir, fea, list);
-    if (named.empty()) {
+    const std::string reduced = reducedText(dir, fea, list);
+    if (reduced.empty()) {
         writeFile(r->cached + ".refused", std::string());
         return;
     }
     r->made = r->cached + "." + std::to_string(getpid());
     r->run.reset(new Background(kitTool("fea_oracle.py") + " fealibstub '" + font + "' " + std::to_string(face) + " '" +
-                                named + "' '" + r->made + "' 2>/dev/null"));
+                                reduced + "' '" + r->made + "' '" + list + "' 2>/dev/null"));
 }
 
 std::string finishFeaLibStub(FeaLibStub *r)
