@@ -560,6 +560,47 @@ bool selfsplit()
     return ist == 0;
 }
 
+// Each closed contour of a part (its places without the closing copy, point
+// 0 labelled by that copy) put through edit, which tells whether it changed
+// the places; a changed contour of fewer than three places goes, the others
+// are kept as they were.  False when no contour changed.
+template <class Edit>
+bool editcontours(Part &p, Edit edit)
+{
+    bool any = false;
+    Part out;
+    const size_t m = p.k.size();
+    for (size_t i = 0; i < m;) {
+        size_t e = i + 1;
+        while (e < m && p.k[e] != 12) ++e;
+        std::vector<LP> c;
+        const bool closed = p.k[i] == 12 && e - i >= 4 && p.x[e - 1] == p.x[i] && p.y[e - 1] == p.y[i];
+        if (closed)
+            for (size_t j = i; j + 1 < e; ++j) c.push_back({j == i ? p.k[e - 1] : p.k[j], p.x[j], p.y[j]});
+        if (!closed || !edit(c)) {
+            out.k.insert(out.k.end(), p.k.begin() + (long)i, p.k.begin() + (long)e);
+            out.x.insert(out.x.end(), p.x.begin() + (long)i, p.x.begin() + (long)e);
+            out.y.insert(out.y.end(), p.y.begin() + (long)i, p.y.begin() + (long)e);
+            i = e;
+            continue;
+        }
+        any = true;
+        i = e;
+        if (c.size() < 3) continue;
+        for (size_t j = 0; j <= c.size(); ++j) {
+            const LP &q = c[j % c.size()];
+            out.k.push_back(j == 0 ? 12 : j == c.size() ? c[0].k : q.k);
+            out.x.push_back(q.x);
+            out.y.push_back(q.y);
+        }
+    }
+    if (!any) return false;
+    p.k.swap(out.k);
+    p.x.swap(out.x);
+    p.y.swap(out.y);
+    return true;
+}
+
 // Spikes of a part's contours taken out: a corner whose two neighbours are
 // corners at one place, where the contour runs straight out and back along
 // one piece, with the neighbour after it (the repeated place).  The pair of
@@ -570,67 +611,88 @@ bool selfsplit()
 // A contour of spikes alone goes.  False when the part has no spike.
 bool dropspikes(Part &p)
 {
-    bool any = false;
-    Part out;
-    const size_t m = p.k.size();
-    for (size_t i = 0; i < m;) {
-        size_t e = i + 1;
-        while (e < m && p.k[e] != 12) ++e;
-        // the contour's places without the closing copy, point 0 labelled by that copy
-        std::vector<LP> c;
-        const bool closed = p.k[i] == 12 && e - i >= 4 && p.x[e - 1] == p.x[i] && p.y[e - 1] == p.y[i];
-        if (closed) {
-            for (size_t j = i; j + 1 < e; ++j) c.push_back({j == i ? p.k[e - 1] : p.k[j], p.x[j], p.y[j]});
-            bool cut = true;
-            bool dropped = false;
-            while (cut && c.size() >= 4) {
-                cut = false;
-                const size_t n = c.size();
-                for (size_t j = 0; j < n; ++j) {
-                    const LP &a = c[(j + n - 1) % n], &t = c[j], &b = c[(j + 1) % n];
-                    if (!iscorner(a.k) || !iscorner(t.k) || !iscorner(b.k) || a.x != b.x || a.y != b.y ||
-                        (t.x == a.x && t.y == a.y))
-                        continue;
-                    const size_t q = (j + 1) % n;
-                    c.erase(c.begin() + (long)std::max(j, q));
-                    c.erase(c.begin() + (long)std::min(j, q));
-                    cut = dropped = true;
-                    break;
-                }
-            }
-            if (dropped && c.size() < 3) {
-                // (nothing but spikes: no area)
-                any = true;
-                i = e;
-                continue;
-            }
-            if (dropped) {
-                any = true;
-                out.k.push_back(12);
-                out.x.push_back(c[0].x);
-                out.y.push_back(c[0].y);
-                for (size_t j = 1; j < c.size(); ++j) {
-                    out.k.push_back(c[j].k);
-                    out.x.push_back(c[j].x);
-                    out.y.push_back(c[j].y);
-                }
-                out.k.push_back(c[0].k);
-                out.x.push_back(c[0].x);
-                out.y.push_back(c[0].y);
-                i = e;
-                continue;
+    return editcontours(p, [](std::vector<LP> &c) {
+        bool dropped = false;
+        for (bool cut = true; cut && c.size() >= 4;) {
+            cut = false;
+            const size_t n = c.size();
+            for (size_t j = 0; j < n; ++j) {
+                const LP &a = c[(j + n - 1) % n], &t = c[j], &b = c[(j + 1) % n];
+                if (!iscorner(a.k) || !iscorner(t.k) || !iscorner(b.k) || a.x != b.x || a.y != b.y ||
+                    (t.x == a.x && t.y == a.y))
+                    continue;
+                const size_t q = (j + 1) % n;
+                c.erase(c.begin() + (long)std::max(j, q));
+                c.erase(c.begin() + (long)std::min(j, q));
+                cut = dropped = true;
+                break;
             }
         }
-        out.k.insert(out.k.end(), p.k.begin() + (long)i, p.k.begin() + (long)e);
-        out.x.insert(out.x.end(), p.x.begin() + (long)i, p.x.begin() + (long)e);
-        out.y.insert(out.y.end(), p.y.begin() + (long)i, p.y.begin() + (long)e);
-        i = e;
+        return dropped;
+    });
+}
+
+// Twice the signed area of a closed polygon of places.
+double ringarea(const std::vector<LP> &c)
+{
+    double a2 = 0.;
+    for (size_t j = 0; j < c.size(); ++j) {
+        const LP &q0 = c[j], &q1 = c[(j + 1) % c.size()];
+        a2 += (double)q0.x * q1.y - (double)q1.x * q0.y;
     }
-    if (!any) return false;
-    p.k.swap(out.k);
-    p.x.swap(out.x);
-    p.y.swap(out.y);
-    return true;
+    return a2;
+}
+
+// Steps back and sub-unit loops of a part's contours of corners taken out,
+// as whole units leave them at the tip of a sliver: a corner where the
+// contour turns back along the line it came (a spike, or a step back of a
+// unit over its own edge) goes, which holds no area; two pieces that cross
+// with less than a unit squared between them (the contour steps under its
+// own edge and crosses it again) are joined at their crossing, the loop
+// going.  The fill changes by less than a unit squared per loop, below what
+// the whole-unit writer keeps; the engine's side tests cannot order the
+// crossings and contacts of another operand along such places.  A contour
+// left with no area goes.  False when nothing was taken out.
+bool dropsteps(Part &p)
+{
+    return editcontours(p, [](std::vector<LP> &c) {
+        for (const LP &q : c)
+            if (!iscorner(q.k)) return false;
+        bool dropped = false;
+        for (bool cut = true; cut && c.size() >= 3;) {
+            cut = false;
+            const size_t n = c.size();
+            for (size_t j = 0; j < n && !cut; ++j) {
+                const LP &a = c[(j + n - 1) % n], &t = c[j], &b = c[(j + 1) % n];
+                const double ux = (double)t.x - a.x, uy = (double)t.y - a.y;
+                const double vx = (double)b.x - t.x, vy = (double)b.y - t.y;
+                if ((ux == 0. && uy == 0.) || ux * vy - uy * vx != 0. || ux * vx + uy * vy >= 0.) continue;
+                c.erase(c.begin() + (long)j);
+                cut = true;
+            }
+            for (size_t a = 0; a < n && !cut; ++a)
+                for (size_t b = a + 2; b < n && !cut; ++b) {
+                    if (a == 0 && b == n - 1) continue;
+                    double t;
+                    const LP &a0 = c[a], &a1 = c[a + 1];
+                    if (!piecescross(a0, a1, c[b], c[(b + 1) % n], t)) continue;
+                    const LP xp{13, (real)(a0.x + t * ((double)a1.x - a0.x)),
+                                (real)(a0.y + t * ((double)a1.y - a0.y))};
+                    // the loop xp, c[a + 1] .. c[b], and the rest xp, c[b + 1] .. c[a]
+                    std::vector<LP> loop{xp}, rest{xp};
+                    loop.insert(loop.end(), c.begin() + (long)(a + 1), c.begin() + (long)(b + 1));
+                    rest.insert(rest.end(), c.begin() + (long)(b + 1), c.end());
+                    rest.insert(rest.end(), c.begin(), c.begin() + (long)(a + 1));
+                    if (std::fabs(ringarea(loop)) < 2.) c.swap(rest);
+                    else if (std::fabs(ringarea(rest)) < 2.) c.swap(loop);
+                    else continue;
+                    cut = true;
+                }
+            dropped = dropped || cut;
+        }
+        if (dropped && ringarea(c) == 0.) c.clear();  // (no area)
+        return dropped;
+    });
 }
 
 // Twice the signed area of the largest contour of the points (their
@@ -888,7 +950,13 @@ public:
         if (engine(a, b, op, out)) return true;
         Part a2 = a, b2 = b;
         const bool da = dropspikes(a2), db = dropspikes(b2);
-        return (da || db) && engine(a2, b2, op, out);
+        bool ok = (da || db) && engine(a2, b2, op, out);
+        // then with their steps back and sub-unit loops taken out too
+        if (!ok) {
+            const bool sa = dropsteps(a2), sb = dropsteps(b2);
+            ok = (sa || sb) && engine(a2, b2, op, out);
+        }
+        return ok;
     }
 
     bool engine(const Part &a, const Part &b, integer op, Part &out)
@@ -1294,10 +1362,49 @@ int lghl_(integer *imode, integer *ifun, integer *ifhl, shortint *k, real *x, re
     kont_.ifunct = *ifhl;
     kont_.ioutl = 1;
     if (*imode == 2) {
+        // the operands as loaded, for a second try
+        static Part given[2];
+        static real givenh[2][6];
         if (*ifun == 1 || *ifun == 2) {
-            if (!copyin(k, x, y, head) || loada(*ifun) != 0) *ista = 1;
+            if (!copyin(k, x, y, head)) {
+                *ista = 1;
+                return 0;
+            }
+            std::memcpy(givenh[*ifun - 1], kont_.hha, sizeof kont_.hha);
+            if (loada(*ifun) != 0) {
+                *ista = 1;
+                return 0;
+            }
+            Part &g = given[*ifun - 1];
+            const integer n = (integer)head[7];
+            g.k.assign(k, k + n);
+            g.x.assign(x, x + n);
+            g.y.assign(y, y + n);
         } else if (*ifun == 3) {
-            if (combinea(1) != 0) *ista = 1;
+            integer bad = combinea(1);
+            // where the combination fails, once more with the operands'
+            // spikes, steps back and sub-unit loops taken out
+            Part a = given[0], b = given[1];
+            bool again = false;
+            if (bad != 0) {
+                const bool da = dropspikes(a), db = dropspikes(b);
+                const bool sa = dropsteps(a), sb = dropsteps(b);
+                again = da || db || sa || sb;
+            }
+            if (again) {
+                bad = 0;
+                for (integer o = 1; o <= 2 && bad == 0; ++o) {
+                    const Part &p = o == 1 ? a : b;
+                    std::copy(p.k.begin(), p.k.end(), kont_.kekea);
+                    std::copy(p.x.begin(), p.x.end(), kont_.xxa);
+                    std::copy(p.y.begin(), p.y.end(), kont_.yya);
+                    kont_.zqtota = (integer)p.k.size();
+                    std::memcpy(kont_.hha, givenh[o - 1], sizeof kont_.hha);
+                    bad = loada(o);
+                }
+                if (bad == 0) bad = combinea(1);
+            }
+            if (bad != 0) *ista = 1;
             else copyout(k, x, y, head);
         }
         return 0;

@@ -1081,26 +1081,37 @@ TEST_F(ZqBoolOps, StepBackVertexOnASliverTip)
               lines({{13855, 5188}, {7077, 2551}, {7072, 2551}, {13855, 5188}}), 0);
 }
 
-// Still failing, two more places of the rounded telephone glyph that the
-// union refuses (parts of it as the union's earlier combinations leave them
-// in whole units), both where one contour passes one place of the other
-// twice within the snapping tolerance.  (1) A triangle and a sliver that
-// share an edge, the sliver stepping back along its base (7077,2551 ->
-// 7072,2551) a twentieth to a quarter of a unit beneath the shared edge and
-// then crossing it (a loop of a tenth of a unit): along the triangle the
-// crossing lies within the contact along the shared edge, along the sliver
-// after it; the side of the contact's end in the middle of the edge cannot
-// be told (the nested event of the same pair).  (2) A sliver whose first
-// edge steps back a unit (7052,2553 -> 7051,2553) over its closing edge,
-// at a corner of a triangle: a crossing and two contacts overlap one
-// another along the triangle (entry, entry, exit, entry, exit, exit),
-// apart along the sliver; no event list holds them.
-TEST_F(ZqBoolOps, DISABLED_SliverSteppingBackAlongAnEdge)
+// Two more places of a rounded glyph (parts of it as the union's earlier
+// combinations leave them in whole units), both where one contour passes one
+// place of the other twice within the snapping tolerance, which the engine's
+// side tests cannot order; the combination is made once more with the
+// operands' steps back and sub-unit loops taken out.  (1) A triangle and a
+// sliver that share an edge, the sliver stepping back along its base
+// (7077,2551 -> 7072,2551) a twentieth to a quarter of a unit beneath the
+// shared edge and then crossing it: a loop of half a unit squared, joined
+// at the crossing.  (2) A sliver whose first edge steps back a unit
+// (7052,2553 -> 7051,2553) over its closing edge, at a corner of a
+// triangle: the corner where it turns back along its own line goes.  The
+// second also through the one-outline union, both contours in one outline.
+TEST_F(ZqBoolOps, SliverSteppingBackAlongAnEdge)
 {
     keepsboth(lines({{7542, 5357}, {7058, 2552}, {7077, 2551}, {7542, 5357}}),
               lines({{13855, 5188}, {7058, 2552}, {7077, 2551}, {7072, 2551}, {13855, 5188}}), 0);
-    keepsboth(lines({{6715, 5127}, {7052, 2553}, {7720, 2413}, {6715, 5127}}),
-              lines({{7052, 2553}, {7051, 2553}, {7306, 2600}, {7050, 2553}, {7052, 2553}}), 0);
+    const Outline a = lines({{6715, 5127}, {7052, 2553}, {7720, 2413}, {6715, 5127}});
+    const Outline b = lines({{7052, 2553}, {7051, 2553}, {7306, 2600}, {7050, 2553}, {7052, 2553}});
+    keepsboth(a, b, 0);
+    std::vector<Poly> both = flatzq(a), pb = flatzq(b);
+    both.insert(both.end(), pb.begin(), pb.end());
+    double x0, y0, span;
+    bounds(both, x0, y0, span);
+    for (bool swap : {false, true}) {
+        kont_reset();
+        Res r = selfop(swap ? cat(b, a) : cat(a, b), 3);
+        ASSERT_EQ(r.ista, 0) << swap;
+        Raster want = render(both, false, x0, y0, span);
+        Raster got = render(flatzq(r.o), false, x0, y0, span);
+        EXPECT_LE(differ(got, want), 2) << swap;
+    }
 }
 
 TEST_F(ZqBoolOps, OperationCodesBeyondTheRange)
@@ -1146,6 +1157,7 @@ TEST_F(ZqBoolOps, ArcPieceCurvePoints)
         EXPECT_EQ(r.o.n(), 5 + c.curves) << c.w;
     }
 }
+
 
 
 
