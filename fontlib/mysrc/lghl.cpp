@@ -643,7 +643,7 @@ double ringarea(const std::vector<LP> &c)
     return a2;
 }
 
-// Steps back and sub-unit loops of a part's contours of corners taken out,
+// Steps back and sub-unit loops of a part's contours taken out (between corners),
 // as whole units leave them at the tip of a sliver: a corner where the
 // contour turns back along the line it came (a spike, or a step back of a
 // unit over its own edge) goes, which holds no area; two pieces that cross
@@ -656,41 +656,44 @@ double ringarea(const std::vector<LP> &c)
 bool dropsteps(Part &p)
 {
     return editcontours(p, [](std::vector<LP> &c) {
-        for (const LP &q : c)
-            if (!iscorner(q.k)) return false;
         bool dropped = false;
         for (bool cut = true; cut && c.size() >= 3;) {
             cut = false;
             const size_t n = c.size();
             for (size_t j = 0; j < n && !cut; ++j) {
                 const LP &a = c[(j + n - 1) % n], &t = c[j], &b = c[(j + 1) % n];
+                if (!iscorner(a.k) || !iscorner(t.k) || !iscorner(b.k)) continue;
                 const double ux = (double)t.x - a.x, uy = (double)t.y - a.y;
                 const double vx = (double)b.x - t.x, vy = (double)b.y - t.y;
                 if ((ux == 0. && uy == 0.) || ux * vy - uy * vx != 0. || ux * vx + uy * vy >= 0.) continue;
                 c.erase(c.begin() + (long)j);
                 cut = true;
             }
-            for (size_t a = 0; a < n && !cut; ++a)
+            // (straight pieces a and b, the loop between them of corners)
+            for (size_t a = 0; a + 1 < n && !cut; ++a) {
+                if (!iscorner(c[a].k) || !iscorner(c[a + 1].k)) continue;
                 for (size_t b = a + 2; b < n && !cut; ++b) {
+                    if (!iscorner(c[b - 1].k)) break;
                     if (a == 0 && b == n - 1) continue;
+                    if (!iscorner(c[b].k) || !iscorner(c[(b + 1) % n].k)) continue;
                     double t;
                     const LP &a0 = c[a], &a1 = c[a + 1];
                     if (!piecescross(a0, a1, c[b], c[(b + 1) % n], t)) continue;
                     const LP xp{13, (real)(a0.x + t * ((double)a1.x - a0.x)),
                                 (real)(a0.y + t * ((double)a1.y - a0.y))};
-                    // the loop xp, c[a + 1] .. c[b], and the rest xp, c[b + 1] .. c[a]
-                    std::vector<LP> loop{xp}, rest{xp};
+                    std::vector<LP> loop{xp};
                     loop.insert(loop.end(), c.begin() + (long)(a + 1), c.begin() + (long)(b + 1));
-                    rest.insert(rest.end(), c.begin() + (long)(b + 1), c.end());
-                    rest.insert(rest.end(), c.begin(), c.begin() + (long)(a + 1));
-                    if (std::fabs(ringarea(loop)) < 2.) c.swap(rest);
-                    else if (std::fabs(ringarea(rest)) < 2.) c.swap(loop);
-                    else continue;
+                    if (std::fabs(ringarea(loop)) >= 2.) continue;
+                    c.erase(c.begin() + (long)(a + 1), c.begin() + (long)(b + 1));
+                    c.insert(c.begin() + (long)(a + 1), xp);
                     cut = true;
                 }
+            }
             dropped = dropped || cut;
         }
-        if (dropped && ringarea(c) == 0.) c.clear();  // (no area)
+        bool lines = true;
+        for (const LP &q : c) lines = lines && iscorner(q.k);
+        if (dropped && lines && ringarea(c) == 0.) c.clear();  // (no area)
         return dropped;
     });
 }

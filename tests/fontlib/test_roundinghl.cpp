@@ -112,17 +112,8 @@ TEST_P(RoundingThenHiddenLines, EveryGlyph)
     if (velmotest::readFile(in) != lines) ASSERT_TRUE(velmotest::writeFile(in, lines));
     const OracleFont f = oracle(key, in, "--outlines");
     ASSERT_EQ(f.glyphs.size(), rounded.size());
-    // Where the union still gives up: a telephone glyph whose rounded
-    // contours run along one tiny loop again and again and meet one another
-    // many deep at one place, where the combinations of its parts, made of
-    // whole-unit points, run along each other in steps of a unit.  The
-    // combinations of its trees of both senses fail where a sliver steps
-    // back along an edge of the other part within a tenth of a unit of it
-    // (one contour passing one place of the other twice: events of one pair
-    // that overlap along one contour and lie apart along the other, see
-    // the engine's tests), and the union of both senses with their overlap
-    // filled is 31 % off the fill, so the outline is kept.
-    const std::vector<std::string> refused = {"uni260F"};
+    // Glyphs where the union may give up and keep the outline: none.
+    const std::vector<std::string> refused;
     int failed = 0, off = 0;
     std::string offNames;
     // one rounded glyph combined by op into *r: the status
