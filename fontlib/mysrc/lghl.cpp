@@ -698,6 +698,54 @@ bool dropsteps(Part &p)
     });
 }
 
+// Whether the points of buffer A could be the union of a and b: every
+// corner of both inside the result's contours (as chords) or within a unit
+// of them, and its area from the larger of the two to their sum.
+bool unionlike(const Part &a, const Part &b)
+{
+    const integer m = kont_.zqtota;
+    const shortint *k = kont_.kekea;
+    const real *x = kont_.xxa, *y = kont_.yya;
+    auto area = [](const shortint *kk, const real *xx, const real *yy, size_t n) {
+        double s = 0.;
+        for (size_t i = 0; i < n; ++i) {
+            size_t e = i + 1;
+            while (e < n && kk[e] != 12) ++e;
+            for (size_t j = i; j + 1 < e; ++j) s += (double)xx[j] * yy[j + 1] - (double)xx[j + 1] * yy[j];
+            i = e - 1;
+        }
+        return std::fabs(s) / 2.;
+    };
+    const double fa = area(a.k.data(), a.x.data(), a.y.data(), a.k.size());
+    const double fb = area(b.k.data(), b.x.data(), b.y.data(), b.k.size());
+    const double fr = area(k, x, y, (size_t)m), tol = 2e-3 * (fa + fb) + 100.;
+    if (fr < std::max(fa, fb) - tol || fr > fa + fb + tol) return false;
+    auto covered = [&](double px, double py) {
+        integer wind = 0;
+        for (integer i = 0; i < m; ++i) {
+            integer e = i + 1;
+            while (e < m && k[e] != 12) ++e;
+            for (integer j = i; j + 1 < e; ++j) {
+                const double x0 = x[j], y0 = y[j], x1 = x[j + 1], y1 = y[j + 1];
+                const double dx = x1 - x0, dy = y1 - y0, l2 = dx * dx + dy * dy;
+                double t = l2 > 0. ? ((px - x0) * dx + (py - y0) * dy) / l2 : 0.;
+                t = std::min(1., std::max(0., t));
+                const double ex = x0 + t * dx - px, ey = y0 + t * dy - py;
+                if (ex * ex + ey * ey <= 1.) return true;
+                const double c = dx * (py - y0) - dy * (px - x0);
+                if (y0 <= py && y1 > py && c > 0.) ++wind;
+                if (y0 > py && y1 <= py && c < 0.) --wind;
+            }
+            i = e - 1;
+        }
+        return wind != 0;
+    };
+    for (const Part *p : {&a, &b})
+        for (size_t i = 0; i < p->k.size(); ++i)
+            if (iscorner(p->k[i]) && !covered(p->x[i], p->y[i])) return false;
+    return true;
+}
+
 // Twice the signed area of the largest contour of the points (their
 // closing copies included), 0 without contours.
 double largest(const shortint *k, const real *x, const real *y, integer m)
@@ -1368,7 +1416,9 @@ int lghl_(integer *imode, integer *ifun, integer *ifhl, shortint *k, real *x, re
         // the operands as loaded, for a second try
         static Part given[2];
         static real givenh[2][6];
+        static bool loaded[2] = {false, false};
         if (*ifun == 1 || *ifun == 2) {
+            loaded[*ifun - 1] = false;
             if (!copyin(k, x, y, head)) {
                 *ista = 1;
                 return 0;
@@ -1383,30 +1433,34 @@ int lghl_(integer *imode, integer *ifun, integer *ifhl, shortint *k, real *x, re
             g.k.assign(k, k + n);
             g.x.assign(x, x + n);
             g.y.assign(y, y + n);
+            loaded[*ifun - 1] = true;
         } else if (*ifun == 3) {
             integer bad = combinea(1);
-            // where the combination fails, once more with the operands'
-            // spikes, steps back and sub-unit loops taken out
-            Part a = given[0], b = given[1];
-            bool again = false;
-            if (bad != 0) {
+            // A union that fails is made once more with the operands'
+            // spikes, steps back and sub-unit loops taken out, and kept only
+            // when it covers every corner of both and its area can be their
+            // union's (else the failure stands: no result is better than one
+            // that lost a piece).
+            if (bad != 0 && *ifhl == 3 && loaded[0] && loaded[1]) {
+                Part a = given[0], b = given[1];
                 const bool da = dropspikes(a), db = dropspikes(b);
                 const bool sa = dropsteps(a), sb = dropsteps(b);
-                again = da || db || sa || sb;
-            }
-            if (again) {
-                bad = 0;
-                for (integer o = 1; o <= 2 && bad == 0; ++o) {
-                    const Part &p = o == 1 ? a : b;
-                    std::copy(p.k.begin(), p.k.end(), kont_.kekea);
-                    std::copy(p.x.begin(), p.x.end(), kont_.xxa);
-                    std::copy(p.y.begin(), p.y.end(), kont_.yya);
-                    kont_.zqtota = (integer)p.k.size();
-                    std::memcpy(kont_.hha, givenh[o - 1], sizeof kont_.hha);
-                    bad = loada(o);
+                if (da || db || sa || sb) {
+                    bad = 0;
+                    for (integer o = 1; o <= 2 && bad == 0; ++o) {
+                        const Part &p = o == 1 ? a : b;
+                        std::copy(p.k.begin(), p.k.end(), kont_.kekea);
+                        std::copy(p.x.begin(), p.x.end(), kont_.xxa);
+                        std::copy(p.y.begin(), p.y.end(), kont_.yya);
+                        kont_.zqtota = (integer)p.k.size();
+                        std::memcpy(kont_.hha, givenh[o - 1], sizeof kont_.hha);
+                        bad = loada(o);
+                    }
+                    if (bad == 0) bad = combinea(1);
+                    if (bad == 0 && !unionlike(a, b)) bad = 1;
                 }
-                if (bad == 0) bad = combinea(1);
             }
+            loaded[0] = loaded[1] = false;
             if (bad != 0) *ista = 1;
             else copyout(k, x, y, head);
         }
