@@ -18,7 +18,8 @@
 // neither can be built or comes within 2 % of the fill's area; a combination that fails is
 // made once more with the spikes of its operands taken out, and once more with also their steps
 // back along their own line and their loops under a unit squared; so is a failing two-operand
-// union of `lghl_`, kept only where it covers both operands and its area can be theirs).
+// union of `lghl_`; a second try's result kept only where its corners and area can be the
+// operation's on the operands).
 #pragma once
 
 #include "zqkern.h"

@@ -698,52 +698,63 @@ bool dropsteps(Part &p)
     });
 }
 
-// Whether the points of buffer A could be the union of a and b: every
-// corner of both inside the result's contours (as chords) or within a unit
-// of them, and its area from the larger of the two to their sum.
-bool unionlike(const Part &a, const Part &b)
+// Whether place (px, py) lies inside the contours of p (their points as
+// chords, by the nonzero rule) or within a unit of them.
+bool covered(const Part &p, double px, double py)
 {
-    const integer m = kont_.zqtota;
-    const shortint *k = kont_.kekea;
-    const real *x = kont_.xxa, *y = kont_.yya;
-    auto area = [](const shortint *kk, const real *xx, const real *yy, size_t n) {
-        double s = 0.;
-        for (size_t i = 0; i < n; ++i) {
-            size_t e = i + 1;
-            while (e < n && kk[e] != 12) ++e;
-            for (size_t j = i; j + 1 < e; ++j) s += (double)xx[j] * yy[j + 1] - (double)xx[j + 1] * yy[j];
-            i = e - 1;
+    const size_t m = p.k.size();
+    integer wind = 0;
+    for (size_t i = 0; i < m; ++i) {
+        size_t e = i + 1;
+        while (e < m && p.k[e] != 12) ++e;
+        for (size_t j = i; j + 1 < e; ++j) {
+            const double x0 = p.x[j], y0 = p.y[j], x1 = p.x[j + 1], y1 = p.y[j + 1];
+            const double dx = x1 - x0, dy = y1 - y0, l2 = dx * dx + dy * dy;
+            double t = l2 > 0. ? ((px - x0) * dx + (py - y0) * dy) / l2 : 0.;
+            t = std::min(1., std::max(0., t));
+            const double ex = x0 + t * dx - px, ey = y0 + t * dy - py;
+            if (ex * ex + ey * ey <= 1.) return true;
+            const double c = dx * (py - y0) - dy * (px - x0);
+            if (y0 <= py && y1 > py && c > 0.) ++wind;
+            if (y0 > py && y1 <= py && c < 0.) --wind;
         }
-        return std::fabs(s) / 2.;
+        i = e - 1;
+    }
+    return wind != 0;
+}
+
+// The area of a part's contours (their points as chords).
+double chordarea(const Part &p)
+{
+    double s = 0.;
+    const size_t m = p.k.size();
+    for (size_t i = 0; i < m; ++i) {
+        size_t e = i + 1;
+        while (e < m && p.k[e] != 12) ++e;
+        for (size_t j = i; j + 1 < e; ++j) s += (double)p.x[j] * p.y[j + 1] - (double)p.x[j + 1] * p.y[j];
+        i = e - 1;
+    }
+    return std::fabs(s) / 2.;
+}
+
+// Whether r could be a op b (3 union, 0 intersection, 1 a less b, 2 b
+// less a), for a result of a second try: its area within what the
+// operands' allow, and for a union every corner of both covered by it,
+// else every corner of it covered by the operand it is cut from (and by
+// both for an intersection).
+bool plausible(const Part &a, const Part &b, integer op, const Part &r)
+{
+    const double fa = chordarea(a), fb = chordarea(b), fr = chordarea(r), tol = 2e-3 * (fa + fb) + 100.;
+    auto corners = [](const Part &p, const Part &in) {
+        for (size_t i = 0; i < p.k.size(); ++i)
+            if (iscorner(p.k[i]) && !covered(in, p.x[i], p.y[i])) return false;
+        return true;
     };
-    const double fa = area(a.k.data(), a.x.data(), a.y.data(), a.k.size());
-    const double fb = area(b.k.data(), b.x.data(), b.y.data(), b.k.size());
-    const double fr = area(k, x, y, (size_t)m), tol = 2e-3 * (fa + fb) + 100.;
-    if (fr < std::max(fa, fb) - tol || fr > fa + fb + tol) return false;
-    auto covered = [&](double px, double py) {
-        integer wind = 0;
-        for (integer i = 0; i < m; ++i) {
-            integer e = i + 1;
-            while (e < m && k[e] != 12) ++e;
-            for (integer j = i; j + 1 < e; ++j) {
-                const double x0 = x[j], y0 = y[j], x1 = x[j + 1], y1 = y[j + 1];
-                const double dx = x1 - x0, dy = y1 - y0, l2 = dx * dx + dy * dy;
-                double t = l2 > 0. ? ((px - x0) * dx + (py - y0) * dy) / l2 : 0.;
-                t = std::min(1., std::max(0., t));
-                const double ex = x0 + t * dx - px, ey = y0 + t * dy - py;
-                if (ex * ex + ey * ey <= 1.) return true;
-                const double c = dx * (py - y0) - dy * (px - x0);
-                if (y0 <= py && y1 > py && c > 0.) ++wind;
-                if (y0 > py && y1 <= py && c < 0.) --wind;
-            }
-            i = e - 1;
-        }
-        return wind != 0;
-    };
-    for (const Part *p : {&a, &b})
-        for (size_t i = 0; i < p->k.size(); ++i)
-            if (iscorner(p->k[i]) && !covered(p->x[i], p->y[i])) return false;
-    return true;
+    if (op == 3)
+        return fr >= std::max(fa, fb) - tol && fr <= fa + fb + tol && corners(a, r) && corners(b, r);
+    if (op == 0) return fr <= std::min(fa, fb) + tol && corners(r, a) && corners(r, b);
+    const Part &from = op == 2 ? b : a, &cut = op == 2 ? a : b;
+    return fr <= chordarea(from) + tol && fr >= chordarea(from) - chordarea(cut) - tol && corners(r, from);
 }
 
 // Twice the signed area of the largest contour of the points (their
@@ -1005,7 +1016,7 @@ public:
         // then with their steps back and sub-unit loops taken out too
         if (!ok) {
             const bool sa = dropsteps(a2), sb = dropsteps(b2);
-            ok = (sa || sb) && engine(a2, b2, op, out);
+            ok = (sa || sb) && engine(a2, b2, op, out) && plausible(a2, b2, op, out);
         }
         return ok;
     }
@@ -1457,7 +1468,13 @@ int lghl_(integer *imode, integer *ifun, integer *ifhl, shortint *k, real *x, re
                         bad = loada(o);
                     }
                     if (bad == 0) bad = combinea(1);
-                    if (bad == 0 && !unionlike(a, b)) bad = 1;
+                    if (bad == 0) {
+                        Part r;
+                        r.k.assign(kont_.kekea, kont_.kekea + kont_.zqtota);
+                        r.x.assign(kont_.xxa, kont_.xxa + kont_.zqtota);
+                        r.y.assign(kont_.yya, kont_.yya + kont_.zqtota);
+                        if (!plausible(a, b, 3, r)) bad = 1;
+                    }
                 }
             }
             loaded[0] = loaded[1] = false;
