@@ -109,11 +109,11 @@ TEST_P(RoundingThenHiddenLines, EveryGlyph)
     const std::string key = std::string("roundinghl_") + (tt ? "dejavusans_" : "freeserif_") +
                             std::to_string(c.shard + 1) + "of" + std::to_string(c.shards) + ".txt";
     const std::string in = velmotest::cachedOutputPath("in_" + key);
-    if (velmotest::readFile(in) != lines) ASSERT_TRUE(velmotest::writeFile(in, lines));
+    if (velmotest::readFile(in) != lines) {
+        ASSERT_TRUE(velmotest::writeFile(in, lines));
+    }
     const OracleFont f = oracle(key, in, "--outlines");
     ASSERT_EQ(f.glyphs.size(), rounded.size());
-    // Glyphs where the union may give up and keep the outline: none.
-    const std::vector<std::string> refused;
     int failed = 0, off = 0;
     std::string offNames;
     // one rounded glyph combined by op into *r: the status
@@ -144,7 +144,7 @@ TEST_P(RoundingThenHiddenLines, EveryGlyph)
         const int32_t st = combine(i, 3, &r);
         if (st != 0) {
             ++failed;
-            EXPECT_NE(std::find(refused.begin(), refused.end(), o.name), refused.end()) << o.name << ": status " << st;
+            ADD_FAILURE() << o.name << ": status " << st << " (the outline kept)";
             continue;
         }
         const std::vector<Ring> rings = flatten(r, !tt);
