@@ -646,7 +646,7 @@ double ringarea(const std::vector<LP> &c)
 // Steps back and sub-unit loops of a part's contours taken out (between corners),
 // as whole units leave them at the tip of a sliver: a corner where the
 // contour turns back along the line it came (a spike, or a step back of a
-// unit over its own edge) goes, which holds no area; two pieces that cross
+// unit over its own edge) goes, which holds no area; two pieces a few corners apart that cross
 // with less than a unit squared between them (the contour steps under its
 // own edge and crosses it again) are joined at their crossing, the loop
 // going.  The fill changes by less than a unit squared per loop, below what
@@ -669,10 +669,11 @@ bool dropsteps(Part &p)
                 c.erase(c.begin() + (long)j);
                 cut = true;
             }
-            // (straight pieces a and b, the loop between them of corners)
+            // (straight pieces a and b, the loop between them of a few
+            // corners: whole-unit rounding leaves loops of two or three)
             for (size_t a = 0; a + 1 < n && !cut; ++a) {
                 if (!iscorner(c[a].k) || !iscorner(c[a + 1].k)) continue;
-                for (size_t b = a + 2; b < n && !cut; ++b) {
+                for (size_t b = a + 2; b < n && b <= a + 8 && !cut; ++b) {
                     if (!iscorner(c[b - 1].k)) break;
                     if (a == 0 && b == n - 1) continue;
                     if (!iscorner(c[b].k) || !iscorner(c[(b + 1) % n].k)) continue;
