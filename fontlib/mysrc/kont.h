@@ -16,7 +16,10 @@
 // and where it differs or cannot be built, the fill built by levels, the union over k of the
 // places one sense covers k times or more and the other not; the input kept with status 1 when
 // neither can be built or comes within 2 % of the fill's area; a combination that fails is
-// made once more with the spikes of its operands taken out).
+// made once more with the spikes of its operands taken out, and once more with also their steps
+// back along their own line and their loops under a unit squared; so is a failing two-operand
+// union of `lghl_`; a second try's result kept only where its corners and area can be the
+// operation's on the operands).
 #pragma once
 
 #include "zqkern.h"

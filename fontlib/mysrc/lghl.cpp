@@ -560,6 +560,47 @@ bool selfsplit()
     return ist == 0;
 }
 
+// Each closed contour of a part (its places without the closing copy, point
+// 0 labelled by that copy) put through edit, which tells whether it changed
+// the places; a changed contour of fewer than three places goes, the others
+// are kept as they were.  False when no contour changed.
+template <class Edit>
+bool editcontours(Part &p, Edit edit)
+{
+    bool any = false;
+    Part out;
+    const size_t m = p.k.size();
+    for (size_t i = 0; i < m;) {
+        size_t e = i + 1;
+        while (e < m && p.k[e] != 12) ++e;
+        std::vector<LP> c;
+        const bool closed = p.k[i] == 12 && e - i >= 4 && p.x[e - 1] == p.x[i] && p.y[e - 1] == p.y[i];
+        if (closed)
+            for (size_t j = i; j + 1 < e; ++j) c.push_back({j == i ? p.k[e - 1] : p.k[j], p.x[j], p.y[j]});
+        if (!closed || !edit(c)) {
+            out.k.insert(out.k.end(), p.k.begin() + (long)i, p.k.begin() + (long)e);
+            out.x.insert(out.x.end(), p.x.begin() + (long)i, p.x.begin() + (long)e);
+            out.y.insert(out.y.end(), p.y.begin() + (long)i, p.y.begin() + (long)e);
+            i = e;
+            continue;
+        }
+        any = true;
+        i = e;
+        if (c.size() < 3) continue;
+        for (size_t j = 0; j <= c.size(); ++j) {
+            const LP &q = c[j % c.size()];
+            out.k.push_back(j == 0 ? 12 : j == c.size() ? c[0].k : q.k);
+            out.x.push_back(q.x);
+            out.y.push_back(q.y);
+        }
+    }
+    if (!any) return false;
+    p.k.swap(out.k);
+    p.x.swap(out.x);
+    p.y.swap(out.y);
+    return true;
+}
+
 // Spikes of a part's contours taken out: a corner whose two neighbours are
 // corners at one place, where the contour runs straight out and back along
 // one piece, with the neighbour after it (the repeated place).  The pair of
@@ -570,67 +611,151 @@ bool selfsplit()
 // A contour of spikes alone goes.  False when the part has no spike.
 bool dropspikes(Part &p)
 {
-    bool any = false;
-    Part out;
-    const size_t m = p.k.size();
-    for (size_t i = 0; i < m;) {
-        size_t e = i + 1;
-        while (e < m && p.k[e] != 12) ++e;
-        // the contour's places without the closing copy, point 0 labelled by that copy
-        std::vector<LP> c;
-        const bool closed = p.k[i] == 12 && e - i >= 4 && p.x[e - 1] == p.x[i] && p.y[e - 1] == p.y[i];
-        if (closed) {
-            for (size_t j = i; j + 1 < e; ++j) c.push_back({j == i ? p.k[e - 1] : p.k[j], p.x[j], p.y[j]});
-            bool cut = true;
-            bool dropped = false;
-            while (cut && c.size() >= 4) {
-                cut = false;
-                const size_t n = c.size();
-                for (size_t j = 0; j < n; ++j) {
-                    const LP &a = c[(j + n - 1) % n], &t = c[j], &b = c[(j + 1) % n];
-                    if (!iscorner(a.k) || !iscorner(t.k) || !iscorner(b.k) || a.x != b.x || a.y != b.y ||
-                        (t.x == a.x && t.y == a.y))
-                        continue;
-                    const size_t q = (j + 1) % n;
-                    c.erase(c.begin() + (long)std::max(j, q));
-                    c.erase(c.begin() + (long)std::min(j, q));
-                    cut = dropped = true;
-                    break;
-                }
-            }
-            if (dropped && c.size() < 3) {
-                // (nothing but spikes: no area)
-                any = true;
-                i = e;
-                continue;
-            }
-            if (dropped) {
-                any = true;
-                out.k.push_back(12);
-                out.x.push_back(c[0].x);
-                out.y.push_back(c[0].y);
-                for (size_t j = 1; j < c.size(); ++j) {
-                    out.k.push_back(c[j].k);
-                    out.x.push_back(c[j].x);
-                    out.y.push_back(c[j].y);
-                }
-                out.k.push_back(c[0].k);
-                out.x.push_back(c[0].x);
-                out.y.push_back(c[0].y);
-                i = e;
-                continue;
+    return editcontours(p, [](std::vector<LP> &c) {
+        bool dropped = false;
+        for (bool cut = true; cut && c.size() >= 4;) {
+            cut = false;
+            const size_t n = c.size();
+            for (size_t j = 0; j < n; ++j) {
+                const LP &a = c[(j + n - 1) % n], &t = c[j], &b = c[(j + 1) % n];
+                if (!iscorner(a.k) || !iscorner(t.k) || !iscorner(b.k) || a.x != b.x || a.y != b.y ||
+                    (t.x == a.x && t.y == a.y))
+                    continue;
+                const size_t q = (j + 1) % n;
+                c.erase(c.begin() + (long)std::max(j, q));
+                c.erase(c.begin() + (long)std::min(j, q));
+                cut = dropped = true;
+                break;
             }
         }
-        out.k.insert(out.k.end(), p.k.begin() + (long)i, p.k.begin() + (long)e);
-        out.x.insert(out.x.end(), p.x.begin() + (long)i, p.x.begin() + (long)e);
-        out.y.insert(out.y.end(), p.y.begin() + (long)i, p.y.begin() + (long)e);
-        i = e;
+        return dropped;
+    });
+}
+
+// Twice the signed area of a closed polygon of places.
+double ringarea(const std::vector<LP> &c)
+{
+    double a2 = 0.;
+    for (size_t j = 0; j < c.size(); ++j) {
+        const LP &q0 = c[j], &q1 = c[(j + 1) % c.size()];
+        a2 += (double)q0.x * q1.y - (double)q1.x * q0.y;
     }
-    if (!any) return false;
-    p.k.swap(out.k);
-    p.x.swap(out.x);
-    p.y.swap(out.y);
-    return true;
+    return a2;
+}
+
+// Steps back and sub-unit loops of a part's contours taken out (between corners),
+// as whole units leave them at the tip of a sliver: a corner where the
+// contour turns back along the line it came (a spike, or a step back of a
+// unit over its own edge) goes, which holds no area; two pieces a few corners apart that cross
+// with less than a unit squared between them (the contour steps under its
+// own edge and crosses it again) are joined at their crossing, the loop
+// going.  The fill changes by less than a unit squared per loop, below what
+// the whole-unit writer keeps; the engine's side tests cannot order the
+// crossings and contacts of another operand along such places.  A contour
+// left with no area goes.  False when nothing was taken out.
+bool dropsteps(Part &p)
+{
+    return editcontours(p, [](std::vector<LP> &c) {
+        bool dropped = false;
+        for (bool cut = true; cut && c.size() >= 3;) {
+            cut = false;
+            const size_t n = c.size();
+            for (size_t j = 0; j < n && !cut; ++j) {
+                const LP &a = c[(j + n - 1) % n], &t = c[j], &b = c[(j + 1) % n];
+                if (!iscorner(a.k) || !iscorner(t.k) || !iscorner(b.k)) continue;
+                const double ux = (double)t.x - a.x, uy = (double)t.y - a.y;
+                const double vx = (double)b.x - t.x, vy = (double)b.y - t.y;
+                if ((ux == 0. && uy == 0.) || ux * vy - uy * vx != 0. || ux * vx + uy * vy >= 0.) continue;
+                c.erase(c.begin() + (long)j);
+                cut = true;
+            }
+            // (straight pieces a and b, the loop between them of a few
+            // corners: whole-unit rounding leaves loops of two or three)
+            for (size_t a = 0; a + 1 < n && !cut; ++a) {
+                if (!iscorner(c[a].k) || !iscorner(c[a + 1].k)) continue;
+                for (size_t b = a + 2; b < n && b <= a + 8 && !cut; ++b) {
+                    if (!iscorner(c[b - 1].k)) break;
+                    if (a == 0 && b == n - 1) continue;
+                    if (!iscorner(c[b].k) || !iscorner(c[(b + 1) % n].k)) continue;
+                    double t;
+                    const LP &a0 = c[a], &a1 = c[a + 1];
+                    if (!piecescross(a0, a1, c[b], c[(b + 1) % n], t)) continue;
+                    const LP xp{13, (real)(a0.x + t * ((double)a1.x - a0.x)),
+                                (real)(a0.y + t * ((double)a1.y - a0.y))};
+                    std::vector<LP> loop{xp};
+                    loop.insert(loop.end(), c.begin() + (long)(a + 1), c.begin() + (long)(b + 1));
+                    if (std::fabs(ringarea(loop)) >= 2.) continue;
+                    c.erase(c.begin() + (long)(a + 1), c.begin() + (long)(b + 1));
+                    c.insert(c.begin() + (long)(a + 1), xp);
+                    cut = true;
+                }
+            }
+            dropped = dropped || cut;
+        }
+        bool lines = true;
+        for (const LP &q : c) lines = lines && iscorner(q.k);
+        if (dropped && lines && ringarea(c) == 0.) c.clear();  // (no area)
+        return dropped;
+    });
+}
+
+// Whether place (px, py) lies inside the contours of p (their points as
+// chords, by the nonzero rule) or within a unit of them.
+bool covered(const Part &p, double px, double py)
+{
+    const size_t m = p.k.size();
+    integer wind = 0;
+    for (size_t i = 0; i < m; ++i) {
+        size_t e = i + 1;
+        while (e < m && p.k[e] != 12) ++e;
+        for (size_t j = i; j + 1 < e; ++j) {
+            const double x0 = p.x[j], y0 = p.y[j], x1 = p.x[j + 1], y1 = p.y[j + 1];
+            const double dx = x1 - x0, dy = y1 - y0, l2 = dx * dx + dy * dy;
+            double t = l2 > 0. ? ((px - x0) * dx + (py - y0) * dy) / l2 : 0.;
+            t = std::min(1., std::max(0., t));
+            const double ex = x0 + t * dx - px, ey = y0 + t * dy - py;
+            if (ex * ex + ey * ey <= 1.) return true;
+            const double c = dx * (py - y0) - dy * (px - x0);
+            if (y0 <= py && y1 > py && c > 0.) ++wind;
+            if (y0 > py && y1 <= py && c < 0.) --wind;
+        }
+        i = e - 1;
+    }
+    return wind != 0;
+}
+
+// The area of a part's contours (their points as chords).
+double chordarea(const Part &p)
+{
+    double s = 0.;
+    const size_t m = p.k.size();
+    for (size_t i = 0; i < m; ++i) {
+        size_t e = i + 1;
+        while (e < m && p.k[e] != 12) ++e;
+        for (size_t j = i; j + 1 < e; ++j) s += (double)p.x[j] * p.y[j + 1] - (double)p.x[j + 1] * p.y[j];
+        i = e - 1;
+    }
+    return std::fabs(s) / 2.;
+}
+
+// Whether r could be a op b (3 union, 0 intersection, 1 a less b, 2 b
+// less a), for a result of a second try: its area within what the
+// operands' allow, and for a union every corner of both covered by it,
+// else every corner of it covered by the operand it is cut from (and by
+// both for an intersection).
+bool plausible(const Part &a, const Part &b, integer op, const Part &r)
+{
+    const double fa = chordarea(a), fb = chordarea(b), fr = chordarea(r), tol = 2e-3 * (fa + fb) + 100.;
+    auto corners = [](const Part &p, const Part &in) {
+        for (size_t i = 0; i < p.k.size(); ++i)
+            if (iscorner(p.k[i]) && !covered(in, p.x[i], p.y[i])) return false;
+        return true;
+    };
+    if (op == 3)
+        return fr >= std::max(fa, fb) - tol && fr <= fa + fb + tol && corners(a, r) && corners(b, r);
+    if (op == 0) return fr <= std::min(fa, fb) + tol && corners(r, a) && corners(r, b);
+    const Part &from = op == 2 ? b : a, &cut = op == 2 ? a : b;
+    return fr <= chordarea(from) + tol && fr >= chordarea(from) - chordarea(cut) - tol && corners(r, from);
 }
 
 // Twice the signed area of the largest contour of the points (their
@@ -888,7 +1013,13 @@ public:
         if (engine(a, b, op, out)) return true;
         Part a2 = a, b2 = b;
         const bool da = dropspikes(a2), db = dropspikes(b2);
-        return (da || db) && engine(a2, b2, op, out);
+        bool ok = (da || db) && engine(a2, b2, op, out);
+        // then with their steps back and sub-unit loops taken out too
+        if (!ok) {
+            const bool sa = dropsteps(a2), sb = dropsteps(b2);
+            ok = (sa || sb) && engine(a2, b2, op, out) && plausible(a2, b2, op, out);
+        }
+        return ok;
     }
 
     bool engine(const Part &a, const Part &b, integer op, Part &out)
@@ -1294,10 +1425,61 @@ int lghl_(integer *imode, integer *ifun, integer *ifhl, shortint *k, real *x, re
     kont_.ifunct = *ifhl;
     kont_.ioutl = 1;
     if (*imode == 2) {
+        // the operands as loaded, for a second try
+        static Part given[2];
+        static real givenh[2][6];
+        static bool loaded[2] = {false, false};
         if (*ifun == 1 || *ifun == 2) {
-            if (!copyin(k, x, y, head) || loada(*ifun) != 0) *ista = 1;
+            loaded[*ifun - 1] = false;
+            if (!copyin(k, x, y, head)) {
+                *ista = 1;
+                return 0;
+            }
+            std::memcpy(givenh[*ifun - 1], kont_.hha, sizeof kont_.hha);
+            if (loada(*ifun) != 0) {
+                *ista = 1;
+                return 0;
+            }
+            Part &g = given[*ifun - 1];
+            const integer n = (integer)head[7];
+            g.k.assign(k, k + n);
+            g.x.assign(x, x + n);
+            g.y.assign(y, y + n);
+            loaded[*ifun - 1] = true;
         } else if (*ifun == 3) {
-            if (combinea(1) != 0) *ista = 1;
+            integer bad = combinea(1);
+            // A union that fails is made once more with the operands'
+            // spikes, steps back and sub-unit loops taken out, and kept only
+            // when it covers every corner of both and its area can be their
+            // union's (else the failure stands: no result is better than one
+            // that lost a piece).
+            if (bad != 0 && *ifhl == 3 && loaded[0] && loaded[1]) {
+                Part a = given[0], b = given[1];
+                const bool da = dropspikes(a), db = dropspikes(b);
+                const bool sa = dropsteps(a), sb = dropsteps(b);
+                if (da || db || sa || sb) {
+                    bad = 0;
+                    for (integer o = 1; o <= 2 && bad == 0; ++o) {
+                        const Part &p = o == 1 ? a : b;
+                        std::copy(p.k.begin(), p.k.end(), kont_.kekea);
+                        std::copy(p.x.begin(), p.x.end(), kont_.xxa);
+                        std::copy(p.y.begin(), p.y.end(), kont_.yya);
+                        kont_.zqtota = (integer)p.k.size();
+                        std::memcpy(kont_.hha, givenh[o - 1], sizeof kont_.hha);
+                        bad = loada(o);
+                    }
+                    if (bad == 0) bad = combinea(1);
+                    if (bad == 0) {
+                        Part r;
+                        r.k.assign(kont_.kekea, kont_.kekea + kont_.zqtota);
+                        r.x.assign(kont_.xxa, kont_.xxa + kont_.zqtota);
+                        r.y.assign(kont_.yya, kont_.yya + kont_.zqtota);
+                        if (!plausible(a, b, 3, r)) bad = 1;
+                    }
+                }
+            }
+            loaded[0] = loaded[1] = false;
+            if (bad != 0) *ista = 1;
             else copyout(k, x, y, head);
         }
         return 0;

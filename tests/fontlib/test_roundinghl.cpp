@@ -109,20 +109,11 @@ TEST_P(RoundingThenHiddenLines, EveryGlyph)
     const std::string key = std::string("roundinghl_") + (tt ? "dejavusans_" : "freeserif_") +
                             std::to_string(c.shard + 1) + "of" + std::to_string(c.shards) + ".txt";
     const std::string in = velmotest::cachedOutputPath("in_" + key);
-    if (velmotest::readFile(in) != lines) ASSERT_TRUE(velmotest::writeFile(in, lines));
+    if (velmotest::readFile(in) != lines) {
+        ASSERT_TRUE(velmotest::writeFile(in, lines));
+    }
     const OracleFont f = oracle(key, in, "--outlines");
     ASSERT_EQ(f.glyphs.size(), rounded.size());
-    // Where the union still gives up: a telephone glyph whose rounded
-    // contours run along one tiny loop again and again and meet one another
-    // many deep at one place, where the combinations of its parts, made of
-    // whole-unit points, run along each other in steps of a unit.  The
-    // combinations of its trees of both senses fail where a sliver steps
-    // back along an edge of the other part within a tenth of a unit of it
-    // (one contour passing one place of the other twice: events of one pair
-    // that overlap along one contour and lie apart along the other, see
-    // the engine's tests), and the union of both senses with their overlap
-    // filled is 31 % off the fill, so the outline is kept.
-    const std::vector<std::string> refused = {"uni260F"};
     int failed = 0, off = 0;
     std::string offNames;
     // one rounded glyph combined by op into *r: the status
@@ -153,7 +144,7 @@ TEST_P(RoundingThenHiddenLines, EveryGlyph)
         const int32_t st = combine(i, 3, &r);
         if (st != 0) {
             ++failed;
-            EXPECT_NE(std::find(refused.begin(), refused.end(), o.name), refused.end()) << o.name << ": status " << st;
+            ADD_FAILURE() << o.name << ": status " << st << " (the outline kept)";
             continue;
         }
         const std::vector<Ring> rings = flatten(r, !tt);

@@ -1025,6 +1025,15 @@ Outline lines(std::initializer_list<std::pair<int, int>> pts)
     return o;
 }
 
+// The flattened contours of two outlines together, and their box.
+std::vector<Poly> flatboth(const Outline &a, const Outline &b, double &x0, double &y0, double &span)
+{
+    std::vector<Poly> both = flatzq(a), pb = flatzq(b);
+    both.insert(both.end(), pb.begin(), pb.end());
+    bounds(both, x0, y0, span);
+    return both;
+}
+
 // The union of two contours in both orders: status 0, as many contours as
 // given (0: not checked), and the nonzero fill of both on rasters, over the
 // box of both and over the given views (x0, y0, span).  Fills are compared
@@ -1033,10 +1042,8 @@ Outline lines(std::initializer_list<std::pair<int, int>> pts)
 void keepsboth(const Outline &a, const Outline &b, size_t ncontours,
                std::vector<std::array<double, 3>> views = {})
 {
-    std::vector<Poly> both = flatzq(a), pb = flatzq(b);
-    both.insert(both.end(), pb.begin(), pb.end());
     double x0, y0, span;
-    bounds(both, x0, y0, span);
+    const std::vector<Poly> both = flatboth(a, b, x0, y0, span);
     views.push_back({x0, y0, span});
     for (bool swap : {false, true}) {
         kont_reset();
@@ -1081,26 +1088,72 @@ TEST_F(ZqBoolOps, StepBackVertexOnASliverTip)
               lines({{13855, 5188}, {7077, 2551}, {7072, 2551}, {13855, 5188}}), 0);
 }
 
-// Still failing, two more places of the rounded telephone glyph that the
-// union refuses (parts of it as the union's earlier combinations leave them
-// in whole units), both where one contour passes one place of the other
-// twice within the snapping tolerance.  (1) A triangle and a sliver that
-// share an edge, the sliver stepping back along its base (7077,2551 ->
-// 7072,2551) a twentieth to a quarter of a unit beneath the shared edge and
-// then crossing it (a loop of a tenth of a unit): along the triangle the
-// crossing lies within the contact along the shared edge, along the sliver
-// after it; the side of the contact's end in the middle of the edge cannot
-// be told (the nested event of the same pair).  (2) A sliver whose first
-// edge steps back a unit (7052,2553 -> 7051,2553) over its closing edge,
-// at a corner of a triangle: a crossing and two contacts overlap one
-// another along the triangle (entry, entry, exit, entry, exit, exit),
-// apart along the sliver; no event list holds them.
-TEST_F(ZqBoolOps, DISABLED_SliverSteppingBackAlongAnEdge)
+// Two more places of a rounded glyph (parts of it as the union's earlier
+// combinations leave them in whole units), both where one contour passes one
+// place of the other twice within the snapping tolerance, which the engine's
+// side tests cannot order; the combination is made once more with the
+// operands' steps back and sub-unit loops taken out.  (1) A triangle and a
+// sliver that share an edge, the sliver stepping back along its base
+// (7077,2551 -> 7072,2551) a twentieth to a quarter of a unit beneath the
+// shared edge and then crossing it: a loop of half a unit squared, joined
+// at the crossing.  (2) A sliver whose first edge steps back a unit
+// (7052,2553 -> 7051,2553) over its closing edge, at a corner of a
+// triangle: the corner where it turns back along its own line goes.  The
+// second also through the one-outline union, both contours in one outline.
+TEST_F(ZqBoolOps, SliverSteppingBackAlongAnEdge)
 {
     keepsboth(lines({{7542, 5357}, {7058, 2552}, {7077, 2551}, {7542, 5357}}),
               lines({{13855, 5188}, {7058, 2552}, {7077, 2551}, {7072, 2551}, {13855, 5188}}), 0);
-    keepsboth(lines({{6715, 5127}, {7052, 2553}, {7720, 2413}, {6715, 5127}}),
-              lines({{7052, 2553}, {7051, 2553}, {7306, 2600}, {7050, 2553}, {7052, 2553}}), 0);
+    const Outline a = lines({{6715, 5127}, {7052, 2553}, {7720, 2413}, {6715, 5127}});
+    const Outline b = lines({{7052, 2553}, {7051, 2553}, {7306, 2600}, {7050, 2553}, {7052, 2553}});
+    keepsboth(a, b, 0);
+    double x0, y0, span;
+    const std::vector<Poly> both = flatboth(a, b, x0, y0, span);
+    for (bool swap : {false, true}) {
+        kont_reset();
+        Res r = selfop(swap ? cat(b, a) : cat(a, b), 3);
+        ASSERT_EQ(r.ista, 0) << swap;
+        Raster want = render(both, false, x0, y0, span);
+        Raster got = render(flatzq(r.o), false, x0, y0, span);
+        EXPECT_LE(differ(got, want), 2) << swap;
+    }
+}
+
+// Three more places of the same rounded glyph, each a sliver stepping back
+// a unit or two along its own line where it touches or passes a corner of
+// the other contour: at its first corner, in the middle of its base (the
+// crossing of two long slivers rounded to whole units: compared by area
+// with shapely's union, 1274784.5), and beside its arcs, where the union
+// made without the loop would lose the other contour: it is refused or
+// keeps both.
+TEST_F(ZqBoolOps, SliverStepsBackAtAnotherCorner)
+{
+    keepsboth(lines({{7052, 2553}, {7051, 2553}, {7194, 2560}, {7050, 2553}, {7052, 2553}}),
+              lines({{6307, 3573}, {7052, 2553}, {7441, 3659}, {6307, 3573}}), 0);
+    const Outline a = lines({{7554, 5325}, {7047, 2553}, {7049, 2553}, {7048, 2553}, {7222, 2566}, {7554, 5325}});
+    const Outline b = lines({{13855, 5188}, {7049, 2553}, {11674, 4039}, {13855, 5188}});
+    for (bool swap : {false, true}) {
+        kont_reset();
+        Res r = swap ? combine(b, a, 3) : combine(a, b, 3);
+        ASSERT_EQ(r.ista, 0) << swap;
+        EXPECT_NEAR(std::fabs(polyarea(r.o)), 1274784.5, 0.005 * 1274784.5) << swap;
+    }
+    Outline arcs;
+    arcs.add(12, 7051, 2553);
+    arcs.add(13, 7053, 2553);
+    arcs.add(13, 7053, 2552);
+    arcs.add(14, 6827, 3250);
+    arcs.add(14, 6810, 3232);
+    arcs.add(13, 7051, 2553);
+    const Outline other = lines({{12029, 4226}, {7889, 2299}, {7051, 2553}, {7053, 2552}, {7053, 2553}, {12029, 4226}});
+    double x0, y0, span;
+    const std::vector<Poly> both = flatboth(arcs, other, x0, y0, span);
+    for (bool swap : {false, true}) {
+        kont_reset();
+        Res r = swap ? combine(other, arcs, 3) : combine(arcs, other, 3);
+        if (r.ista != 0) continue;
+        EXPECT_LE(differ(render(flatzq(r.o), false, x0, y0, span), render(both, false, x0, y0, span)), 2) << swap;
+    }
 }
 
 TEST_F(ZqBoolOps, OperationCodesBeyondTheRange)
@@ -1146,6 +1199,8 @@ TEST_F(ZqBoolOps, ArcPieceCurvePoints)
         EXPECT_EQ(r.o.n(), 5 + c.curves) << c.w;
     }
 }
+
+
 
 
 
