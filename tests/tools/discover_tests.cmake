@@ -1,0 +1,153 @@
+# The tests of a GoogleTest program registered with CTest, read when ctest
+# runs (the include file of velmo_discover_tests in tests/CMakeLists.txt
+# calls velmo_discover_tests_impl once the program is newer than its list).
+#
+# Each test is a ctest test of the name GoogleTest's discovery gives it
+# (Suite.Test; a value-parameterised one Prefix/Suite.Test/Value, its
+# GetParam() text in place of the index; DISABLED_ cut off and the test
+# disabled), except that with BATCH above 1 consecutive plain tests of one
+# suite are run BATCH at a time in one process, a ctest test named
+# Suite.{TestA,TestB,TestC}: a start of a test program under the sanitizers
+# costs more than most of its tests (a Qt program about 0.13 s of CPU, its
+# leak check at exit included), and the tests of a process are kept apart by
+# the programs' own checks (a Qt program fails a test that leaves
+# process-wide state changed). Tests of a parameterised or typed suite (the
+# sweeps, one font or face each), disabled tests and those named in ALONE
+# (the fixtures' tests, found by their names) run one a process, as before.
+# A batch passes when each of its tests passes or skips, and shows as
+# skipped when all of them skip.
+#
+# Arguments: EXECUTABLE, WORKING_DIR, CTEST_FILE (the file written),
+# TEST_LIST (the variable that the file sets to the tests' names, as
+# GoogleTest's discovery does), TIMEOUT (of the listing), BATCH, ALONE (a
+# list of test names) and PROPERTIES (set on every test).
+
+function(velmo_discover_tests_impl)
+  cmake_parse_arguments(PARSE_ARGV 0 "" "" "EXECUTABLE;WORKING_DIR;CTEST_FILE;TEST_LIST;TIMEOUT;BATCH"
+    "ALONE;PROPERTIES")
+  execute_process(COMMAND "${_EXECUTABLE}" --gtest_list_tests
+    WORKING_DIRECTORY "${_WORKING_DIR}"
+    TIMEOUT ${_TIMEOUT}
+    OUTPUT_VARIABLE output
+    RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "Listing the tests of ${_EXECUTABLE} failed (${result}):\n${output}")
+  endif()
+  # The listing as lines; a ";" of a parameter's text is kept.
+  string(REPLACE ";" "\\;" output "${output}")
+  string(REPLACE "\n" ";" lines "${output}")
+
+  # The properties as set_tests_properties arguments, each quoted.
+  set(props "")
+  foreach(p IN LISTS _PROPERTIES)
+    string(APPEND props " [==[${p}]==]")
+  endforeach()
+
+  set(script "")
+  set(names "")
+  set(suite "")
+  set(pretty_suite "")
+  set(plain_suite FALSE)
+  # The batch being gathered: its tests' filters and names.
+  set(batch_filters "")
+  set(batch_names "")
+
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^  ")
+      string(STRIP "${line}" test)
+      # Suite.Test as the filter names it; the ctest name with the
+      # parameter's text in place of its index.
+      string(REGEX REPLACE " +#.*" "" bare "${test}")
+      set(param FALSE)
+      if(test MATCHES "#")
+        set(param TRUE)
+        string(REGEX REPLACE "/[0-9]+ +# +GetParam\\(\\) = " "/" pretty "${test}")
+      else()
+        set(pretty "${bare}")
+      endif()
+      string(REGEX REPLACE "^DISABLED_" "" pretty "${pretty}")
+      set(filter "${suite}.${bare}")
+      set(name "${pretty_suite}.${pretty}${type_suffix}")
+      set(disabled FALSE)
+      if(suite MATCHES "^DISABLED_" OR bare MATCHES "^DISABLED_")
+        set(disabled TRUE)
+      endif()
+      set(alone TRUE)
+      if(_BATCH GREATER 1 AND plain_suite AND NOT param AND NOT disabled)
+        list(FIND _ALONE "${name}" at)
+        if(at EQUAL -1)
+          set(alone FALSE)
+        endif()
+      endif()
+      if(alone)
+        _velmo_flush_batch()
+        _velmo_add_one("${name}" "${filter}" "${disabled}" 1)
+      else()
+        list(APPEND batch_filters "${filter}")
+        list(APPEND batch_names "${pretty}")
+        list(LENGTH batch_filters n)
+        if(n GREATER_EQUAL _BATCH)
+          _velmo_flush_batch()
+        endif()
+      endif()
+    elseif(line MATCHES "^([^ #]+)\\.( +#.*)?$")
+      _velmo_flush_batch()
+      set(suite "${CMAKE_MATCH_1}")
+      # A typed suite's tests are named with the type: Suite.Test<Type>.
+      set(type_suffix "")
+      if(line MATCHES "#")
+        string(REGEX REPLACE "/.*" "" pretty_suite "${suite}")
+        string(REGEX REPLACE ".*/[0-9]+[ .#]+TypeParam = (.*)" "<\\1>" type_suffix "${line}")
+        set(plain_suite FALSE)
+      else()
+        set(pretty_suite "${suite}")
+        set(plain_suite TRUE)
+        if(suite MATCHES "/")
+          set(plain_suite FALSE)
+        endif()
+      endif()
+      string(REGEX REPLACE "^DISABLED_" "" pretty_suite "${pretty_suite}")
+    endif()
+  endforeach()
+  _velmo_flush_batch()
+
+  set(list_text "")
+  foreach(n IN LISTS names)
+    string(APPEND list_text " [==[${n}]==]")
+  endforeach()
+  string(APPEND script "set(${_TEST_LIST}${list_text})\n")
+  file(WRITE "${_CTEST_FILE}" "${script}")
+endfunction()
+
+# One ctest test of the filter (tests : separated) under name; count is the
+# number of its tests (a batch shows as skipped when all of them skip).
+macro(_velmo_add_one name filter disabled count)
+  string(APPEND script "add_test([==[${name}]==] [==[${_EXECUTABLE}]==] [==[--gtest_filter=${filter}]==]"
+    " --gtest_also_run_disabled_tests)\n")
+  if(${disabled})
+    string(APPEND script "set_tests_properties([==[${name}]==] PROPERTIES DISABLED TRUE)\n")
+  endif()
+  if(${count} GREATER 1)
+    set(skipped "\\[  SKIPPED \\] ${count} tests, listed below")
+  else()
+    set(skipped "\\[  SKIPPED \\]")
+  endif()
+  string(APPEND script "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${_WORKING_DIR}]==]"
+    " SKIP_REGULAR_EXPRESSION [==[${skipped}]==]${props})\n")
+  list(APPEND names "${name}")
+endmacro()
+
+# The gathered batch as one ctest test (a batch of one under the test's own
+# name).
+macro(_velmo_flush_batch)
+  list(LENGTH batch_filters _velmo_n)
+  if(_velmo_n EQUAL 1)
+    _velmo_add_one("${pretty_suite}.${batch_names}" "${batch_filters}" FALSE 1)
+  elseif(_velmo_n GREATER 1)
+    string(REPLACE ";" "," _velmo_tests "${batch_names}")
+    string(REPLACE ";" ":" _velmo_filter "${batch_filters}")
+    _velmo_add_one("${pretty_suite}.{${_velmo_tests}}" "${_velmo_filter}" FALSE ${_velmo_n})
+  endif()
+  set(batch_filters "")
+  set(batch_names "")
+endmacro()
