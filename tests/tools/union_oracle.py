@@ -93,16 +93,28 @@ class Recorder(BasePen):
 
 
 def winding(rings, px, py):
-    """Winding numbers of the points (arrays) around the rings."""
+    """Winding numbers of the points (arrays) around the rings: the edges
+    of all rings against all points at once, in blocks of points."""
+    sizes = [len(r) for r in rings]
+    a = np.array([p for r in rings for p in r], dtype=float)
+    # each ring's edges run to its next point, the last one back to its first
+    nxt = np.arange(1, len(a) + 1)
+    s = 0
+    for n in sizes:
+        nxt[s + n - 1] = s
+        s += n
+    x0, y0, x1, y1 = a[:, 0], a[:, 1], a[nxt, 0], a[nxt, 1]
+    dx, dy = x1 - x0, y1 - y0
+    px = np.asarray(px, dtype=float)
+    py = np.asarray(py, dtype=float)
     w = np.zeros(len(px), dtype=int)
-    for r in rings:
-        a = np.array(r + [r[0]], dtype=float)
-        x0, y0, x1, y1 = a[:-1, 0], a[:-1, 1], a[1:, 0], a[1:, 1]
-        for i in range(len(px)):
-            up = (y0 <= py[i]) & (y1 > py[i])
-            dn = (y0 > py[i]) & (y1 <= py[i])
-            cr = (x1 - x0) * (py[i] - y0) - (px[i] - x0) * (y1 - y0)
-            w[i] += np.count_nonzero(up & (cr > 0)) - np.count_nonzero(dn & (cr < 0))
+    step = max(1, 1000000 // max(1, len(a)))
+    for b in range(0, len(px), step):
+        qx, qy = px[b:b + step, None], py[b:b + step, None]
+        up = (y0 <= qy) & (y1 > qy)
+        dn = (y0 > qy) & (y1 <= qy)
+        cr = dx * (qy - y0) - (qx - x0) * dy
+        w[b:b + step] = np.count_nonzero(up & (cr > 0), axis=1) - np.count_nonzero(dn & (cr < 0), axis=1)
     return w
 
 
@@ -197,32 +209,59 @@ def outline_rings(kind, pts):
     return rings
 
 
+FORMATS = {}
+
+
+def formatted(fmt, n, values):
+    """n times fmt, joined by spaces, of the values (a flat sequence)."""
+    f = FORMATS.get((fmt, n))
+    if f is None:
+        f = FORMATS[(fmt, n)] = ' '.join([fmt] * n)
+    return f % tuple(values)
+
+
+def touching(polys):
+    """Whether two of the polygons intersect; those whose boxes do not
+    overlap cannot."""
+    if len(polys) < 2:
+        return False
+    b = np.array([p.bounds for p in polys], dtype=float)
+    for i in range(len(polys) - 1):
+        near = np.nonzero((b[i + 1:, 0] <= b[i, 2]) & (b[i + 1:, 2] >= b[i, 0]) &
+                          (b[i + 1:, 1] <= b[i, 3]) & (b[i + 1:, 3] >= b[i, 1]))[0]
+        for j in near:
+            if polys[i].intersects(polys[i + 1 + j]):
+                return True
+    return False
+
+
 def fill_line(name, composite, rings, bepts, qqpts):
     shape = nonzero(rings)
     polys = list(getattr(shape, 'geoms', [shape])) if not shape.is_empty else []
     out_rings = []
+    counters = 0
     for p in polys:
-        out_rings.append(list(p.exterior.coords)[:-1])
-        out_rings += [list(i.coords)[:-1] for i in p.interiors]
-    # (a sliver of a hole, below a hundredth of a square unit, where two
-    # flattened curves nearly run on each other, is none)
-    counters = sum(1 for p in polys for i in p.interiors if Polygon(i).area >= 0.01)
+        out_rings.append(np.asarray(p.exterior.coords)[:-1])
+        for i in p.interiors:
+            out_rings.append(np.asarray(i.coords)[:-1])
+            # (a sliver of a hole, below a hundredth of a square unit, where
+            # two flattened curves nearly run on each other, is none)
+            if Polygon(i).area >= 0.01:
+                counters += 1
     # parts of the fill that touch at points (a checker board): a union
     # may as well give one contour around them with holes
-    touch = any(polys[i].intersects(polys[j]) for i in range(len(polys))
-                for j in range(i + 1, len(polys)))
-    if touch:
+    if touching(polys):
         counters = -1
     out = [name, '1' if composite else '0', '%.1f' % shape.area, str(counters)]
     for pts in (bepts, qqpts):
         out.append(str(len(pts)))
-        for p in pts:
-            out += [str(p[0]), '%.3f' % p[1], '%.3f' % p[2]]
+        if pts:
+            out.append(formatted('%s %.3f %.3f', len(pts), [v for p in pts for v in p]))
     out.append(str(len(out_rings)))
     for r in out_rings:
         out.append(str(len(r)))
-        for x, y in r:
-            out += ['%.3f' % x, '%.3f' % y]
+        if len(r):
+            out.append(formatted('%.3f', 2 * len(r), r.ravel().tolist()))
     return ' '.join(out)
 
 
