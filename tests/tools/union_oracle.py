@@ -179,8 +179,8 @@ def nonzero(rings):
     faces = list(polygonize(lines))
     if not faces:
         return Polygon()
-    pts = [f.representative_point() for f in faces]
-    w = winding(rings, [p.x for p in pts], [p.y for p in pts])
+    pts = np.array([f.representative_point().coords[0] for f in faces], dtype=float)
+    w = winding(rings, pts[:, 0], pts[:, 1])
     keep = [f for f, n in zip(faces, w) if n != 0]
     return unary_union(keep) if keep else Polygon()
 
@@ -204,7 +204,8 @@ def placed(font, name, depth=0):
     dx = font['hmtx'][name][1] - g.xMin if hasattr(g, 'xMin') else 0
     out, s = [], 0
     for e in ends:
-        out.append([(coords[i][0] + dx, coords[i][1], flags[i] & 1) for i in range(s, e + 1)])
+        points = [coords[i] for i in range(s, e + 1)]
+        out.append([(p[0] + dx, p[1], f & 1) for p, f in zip(points, flags[s:e + 1])])
         s = e + 1
     return out
 
