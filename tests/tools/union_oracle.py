@@ -400,6 +400,9 @@ def main():
         if index % shards != shard or (only is not None and name != only):
             continue
         composite = tt and font['glyf'][name].isComposite()
+        # a simple 'glyf' glyph draws at most a ring per contour
+        if tt and not composite and font['glyf'][name].numberOfContours < 2:
+            continue
         rec = recs.get(name)
         if rec is None:
             rec = Recorder(gs)
