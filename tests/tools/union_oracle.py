@@ -33,6 +33,7 @@ hundredth of a square unit or more (-1 when parts of the fill touch each
 other, where the count is not fixed).
 """
 import sys
+from itertools import chain
 
 import numpy as np
 from fontTools.pens.basePen import BasePen
@@ -52,57 +53,124 @@ QUADRATIC = [((1 - i / STEPS) * (1 - i / STEPS), 2 * (1 - i / STEPS) * (i / STEP
              for i in range(1, STEPS + 1)]
 
 
+# The same weights as columns, for all curves of a contour at once (the
+# same products and sums, element by element, in the same order).
+CW = [np.array([w[j] for w in CUBIC]) for j in range(4)]
+QW = [np.array([w[j] for w in QUADRATIC]) for j in range(3)]
+
+
+def flattened(params, weights):
+    """The flattened points of the curves (a row of x and y values each:
+    start, controls, end), each row of STEPS points."""
+    c = np.array(params, dtype=float)
+    n = len(weights)
+    xs, ys = weights[0] * c[:, 0:1], weights[0] * c[:, 1:2]
+    for j in range(1, n):
+        xs = xs + weights[j] * c[:, 2 * j:2 * j + 1]
+        ys = ys + weights[j] * c[:, 2 * j + 1:2 * j + 2]
+    return [list(zip(x, y)) for x, y in zip(xs.tolist(), ys.tolist())]
+
+
+def assembled(items, kinds, cubics, quads):
+    """A ring of the points in items, where each None is the next curve of
+    kinds (0 the next of cubics, 1 of quads), flattened."""
+    if not kinds:
+        return items
+    curves = (iter(flattened(cubics, CW) if cubics else []), iter(flattened(quads, QW) if quads else []))
+    kinds = iter(kinds)
+    ring = []
+    for p in items:
+        if p is None:
+            ring += next(curves[next(kinds)])
+        else:
+            ring.append(p)
+    return ring
+
+
 class Recorder(BasePen):
+    """The glyph's points as labelled lines and the contours flattened to
+    rings; a contour's curves are flattened together when it closes (a
+    None in cur holds the place of a curve's points)."""
+    C3 = CUBIC[-1]
+    Q3 = QUADRATIC[-1]
+
     def __init__(self, glyphset):
         super().__init__(glyphset)
         self.pts, self.cur, self.rings = [], [], []
+        self.cubics, self.quads, self.kinds, self.count = [], [], [], 0
 
     def _moveTo(self, p):
         self.start = len(self.pts)
         self.pts.append((12,) + tuple(p))
-        self.cur = [tuple(p)]
+        self.last = tuple(p)
+        self.cur = [self.last]
+        self.cubics, self.quads, self.kinds, self.count = [], [], [], 1
 
     def _lineTo(self, p):
         self.pts.append((13,) + tuple(p))
-        self.cur.append(tuple(p))
+        self.last = tuple(p)
+        self.cur.append(self.last)
+        self.count += 1
 
     def _curveToOne(self, p1, p2, p3):
-        a = self.cur[-1]
+        a = self.last
         self.pts += [(14,) + tuple(p1), (14,) + tuple(p2), (13,) + tuple(p3)]
         ax, ay, bx, by, cx, cy, dx, dy = a[0], a[1], p1[0], p1[1], p2[0], p2[1], p3[0], p3[1]
-        self.cur += [(w0 * ax + w1 * bx + w2 * cx + w3 * dx, w0 * ay + w1 * by + w2 * cy + w3 * dy)
-                     for w0, w1, w2, w3 in CUBIC]
+        self.cubics.append((ax, ay, bx, by, cx, cy, dx, dy))
+        w0, w1, w2, w3 = self.C3
+        self.last = (w0 * ax + w1 * bx + w2 * cx + w3 * dx, w0 * ay + w1 * by + w2 * cy + w3 * dy)
+        self.cur.append(None)
+        self.kinds.append(0)
+        self.count += STEPS
 
     def _qCurveToOne(self, p1, p2):
-        a = self.cur[-1]
+        a = self.last
         c1 = tuple(a[j] + 2 * (p1[j] - a[j]) / 3 for j in (0, 1))
         c2 = tuple(p2[j] + 2 * (p1[j] - p2[j]) / 3 for j in (0, 1))
         self.pts += [(14,) + c1, (14,) + c2, (13,) + tuple(p2)]
         ax, ay, bx, by, dx, dy = a[0], a[1], p1[0], p1[1], p2[0], p2[1]
-        self.cur += [(w0 * ax + w1 * bx + w2 * dx, w0 * ay + w1 * by + w2 * dy) for w0, w1, w2 in QUADRATIC]
+        self.quads.append((ax, ay, bx, by, dx, dy))
+        w0, w1, w2 = self.Q3
+        self.last = (w0 * ax + w1 * bx + w2 * dx, w0 * ay + w1 * by + w2 * dy)
+        self.cur.append(None)
+        self.kinds.append(1)
+        self.count += STEPS
 
     def _closePath(self):
         first = self.pts[self.start][1:]
         if self.pts[-1][1:] != first:
             self.pts.append((13,) + first)
-        if len(self.cur) >= 3:
-            self.rings.append(self.cur)
+        if self.count >= 3:
+            self.rings.append(assembled(self.cur, self.kinds, self.cubics, self.quads))
         self.cur = []
+        self.cubics, self.quads, self.kinds, self.count = [], [], [], 0
 
     _endPath = _closePath
 
 
 def winding(rings, px, py):
-    """Winding numbers of the points (arrays) around the rings."""
+    """Winding numbers of the points (arrays) around the rings: the edges
+    of all rings against all points at once, in blocks of points."""
+    sizes = [len(r) for r in rings]
+    a = np.fromiter(chain.from_iterable(chain.from_iterable(rings)), dtype=float).reshape(-1, 2)
+    # each ring's edges run to its next point, the last one back to its first
+    nxt = np.arange(1, len(a) + 1)
+    s = 0
+    for n in sizes:
+        nxt[s + n - 1] = s
+        s += n
+    x0, y0, x1, y1 = a[:, 0], a[:, 1], a[nxt, 0], a[nxt, 1]
+    dx, dy = x1 - x0, y1 - y0
+    px = np.asarray(px, dtype=float)
+    py = np.asarray(py, dtype=float)
     w = np.zeros(len(px), dtype=int)
-    for r in rings:
-        a = np.array(r + [r[0]], dtype=float)
-        x0, y0, x1, y1 = a[:-1, 0], a[:-1, 1], a[1:, 0], a[1:, 1]
-        for i in range(len(px)):
-            up = (y0 <= py[i]) & (y1 > py[i])
-            dn = (y0 > py[i]) & (y1 <= py[i])
-            cr = (x1 - x0) * (py[i] - y0) - (px[i] - x0) * (y1 - y0)
-            w[i] += np.count_nonzero(up & (cr > 0)) - np.count_nonzero(dn & (cr < 0))
+    step = max(1, 1000000 // max(1, len(a)))
+    for b in range(0, len(px), step):
+        qx, qy = px[b:b + step, None], py[b:b + step, None]
+        up = (y0 <= qy) & (y1 > qy)
+        dn = (y0 > qy) & (y1 <= qy)
+        cr = dx * (qy - y0) - (qx - x0) * dy
+        w[b:b + step] = np.count_nonzero(up & (cr > 0), axis=1) - np.count_nonzero(dn & (cr < 0), axis=1)
     return w
 
 
@@ -111,8 +179,8 @@ def nonzero(rings):
     faces = list(polygonize(lines))
     if not faces:
         return Polygon()
-    pts = [f.representative_point() for f in faces]
-    w = winding(rings, [p.x for p in pts], [p.y for p in pts])
+    pts = np.array([f.representative_point().coords[0] for f in faces], dtype=float)
+    w = winding(rings, pts[:, 0], pts[:, 1])
     keep = [f for f, n in zip(faces, w) if n != 0]
     return unary_union(keep) if keep else Polygon()
 
@@ -136,7 +204,8 @@ def placed(font, name, depth=0):
     dx = font['hmtx'][name][1] - g.xMin if hasattr(g, 'xMin') else 0
     out, s = [], 0
     for e in ends:
-        out.append([(coords[i][0] + dx, coords[i][1], flags[i] & 1) for i in range(s, e + 1)])
+        points = [coords[i] for i in range(s, e + 1)]
+        out.append([(p[0] + dx, p[1], f & 1) for p, f in zip(points, flags[s:e + 1])])
         s = e + 1
     return out
 
@@ -171,58 +240,103 @@ def outline_rings(kind, pts):
             contours.append(cur)
         if cur is not None:
             cur.append(p)
+    c3, q3 = CUBIC[-1], QUADRATIC[-1]
     for c in contours:
-        ring = [(c[0][1], c[0][2])]
+        items = [(c[0][1], c[0][2])]
+        a = items[0]
+        cubics, quads, kinds, count = [], [], [], 1
         i, last = 1, len(c) - 1
         while i <= last:
             k, x, y = c[i]
             if k != 14 or i == last:
-                ring.append((x, y))
+                a = (x, y)
+                items.append(a)
+                count += 1
                 i += 1
                 continue
-            a = ring[-1]
             if kind == 'be' and i + 2 <= last:
                 b, cc, d = c[i][1:], c[i + 1][1:], c[i + 2][1:]
-                ring += [(w0 * a[0] + w1 * b[0] + w2 * cc[0] + w3 * d[0], w0 * a[1] + w1 * b[1] + w2 * cc[1] + w3 * d[1])
-                         for w0, w1, w2, w3 in CUBIC]
+                cubics.append((a[0], a[1], b[0], b[1], cc[0], cc[1], d[0], d[1]))
+                w0, w1, w2, w3 = c3
+                a = (w0 * a[0] + w1 * b[0] + w2 * cc[0] + w3 * d[0], w0 * a[1] + w1 * b[1] + w2 * cc[1] + w3 * d[1])
+                items.append(None)
+                kinds.append(0)
+                count += STEPS
                 i += 3
                 continue
             b, e = c[i][1:], c[i + 1][1:]
             if c[i + 1][0] == 14:
                 e = ((b[0] + e[0]) / 2, (b[1] + e[1]) / 2)
-            ring += [(w0 * a[0] + w1 * b[0] + w2 * e[0], w0 * a[1] + w1 * b[1] + w2 * e[1]) for w0, w1, w2 in QUADRATIC]
+            quads.append((a[0], a[1], b[0], b[1], e[0], e[1]))
+            w0, w1, w2 = q3
+            a = (w0 * a[0] + w1 * b[0] + w2 * e[0], w0 * a[1] + w1 * b[1] + w2 * e[1])
+            items.append(None)
+            kinds.append(1)
+            count += STEPS
             i += 1 if c[i + 1][0] == 14 else 2
-        if len(ring) >= 3:
-            rings.append(ring)
+        if count >= 3:
+            rings.append(assembled(items, kinds, cubics, quads))
     return rings
+
+
+FORMATS = {}
+
+
+def formatted(fmt, n, values):
+    """n times fmt, joined by spaces, of the values (a flat sequence)."""
+    f = FORMATS.get((fmt, n))
+    if f is None:
+        f = FORMATS[(fmt, n)] = ' '.join([fmt] * n)
+    return f % tuple(values)
+
+
+def touching(polys, boxes):
+    """Whether two of the polygons intersect; those whose boxes (their
+    shells' least and greatest x and y) do not overlap cannot."""
+    if len(polys) < 2:
+        return False
+    b = np.array(boxes, dtype=float)
+    for i in range(len(polys) - 1):
+        near = np.nonzero((b[i + 1:, 0] <= b[i, 2]) & (b[i + 1:, 2] >= b[i, 0]) &
+                          (b[i + 1:, 1] <= b[i, 3]) & (b[i + 1:, 3] >= b[i, 1]))[0]
+        for j in near:
+            if polys[i].intersects(polys[i + 1 + j]):
+                return True
+    return False
 
 
 def fill_line(name, composite, rings, bepts, qqpts):
     shape = nonzero(rings)
     polys = list(getattr(shape, 'geoms', [shape])) if not shape.is_empty else []
     out_rings = []
+    counters = 0
+    boxes = []
     for p in polys:
-        out_rings.append(list(p.exterior.coords)[:-1])
-        out_rings += [list(i.coords)[:-1] for i in p.interiors]
-    # (a sliver of a hole, below a hundredth of a square unit, where two
-    # flattened curves nearly run on each other, is none)
-    counters = sum(1 for p in polys for i in p.interiors if Polygon(i).area >= 0.01)
+        shell = np.asarray(p.exterior.coords)
+        if len(polys) > 1:
+            lo, hi = shell.min(axis=0), shell.max(axis=0)
+            boxes.append((lo[0], lo[1], hi[0], hi[1]))
+        out_rings.append(shell[:-1])
+        for i in p.interiors:
+            out_rings.append(np.asarray(i.coords)[:-1])
+            # (a sliver of a hole, below a hundredth of a square unit, where
+            # two flattened curves nearly run on each other, is none)
+            if Polygon(i).area >= 0.01:
+                counters += 1
     # parts of the fill that touch at points (a checker board): a union
     # may as well give one contour around them with holes
-    touch = any(polys[i].intersects(polys[j]) for i in range(len(polys))
-                for j in range(i + 1, len(polys)))
-    if touch:
+    if touching(polys, boxes):
         counters = -1
     out = [name, '1' if composite else '0', '%.1f' % shape.area, str(counters)]
     for pts in (bepts, qqpts):
         out.append(str(len(pts)))
-        for p in pts:
-            out += [str(p[0]), '%.3f' % p[1], '%.3f' % p[2]]
+        if pts:
+            out.append(formatted('%s %.3f %.3f', len(pts), [v for p in pts for v in p]))
     out.append(str(len(out_rings)))
     for r in out_rings:
         out.append(str(len(r)))
-        for x, y in r:
-            out += ['%.3f' % x, '%.3f' % y]
+        if len(r):
+            out.append(formatted('%.3f', 2 * len(r), r.ravel().tolist()))
     return ' '.join(out)
 
 
@@ -286,6 +400,9 @@ def main():
         if index % shards != shard or (only is not None and name != only):
             continue
         composite = tt and font['glyf'][name].isComposite()
+        # a simple 'glyf' glyph draws at most a ring per contour
+        if tt and not composite and font['glyf'][name].numberOfContours < 2:
+            continue
         rec = recs.get(name)
         if rec is None:
             rec = Recorder(gs)
