@@ -198,8 +198,8 @@ std::vector<SweepCase> shardsOf(const char *label, const char *file, Road road, 
 std::vector<SweepCase> sweepCases()
 {
     std::vector<SweepCase> all;
-    // Shards of 1 to 3 s each on an idle core, and the oracle of a shard 3 to
-    // 5 s once. DejaVuSans and FreeSerif on every road; the other faces of
+    // Shards of 1 to 3 s each on an idle core, and the oracle of a shard 1 to
+    // 3 s once. DejaVuSans and FreeSerif on every road; the other faces of
     // the set-up's fonts on the Bezier road, which is the engine's own; the
     // CJK faces (65,535 glyphs each) by a sample of every 64th glyph, and the
     // 100 glyphs of the regular face with the most points whole.
