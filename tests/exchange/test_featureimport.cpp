@@ -542,12 +542,15 @@ const FaceFeaLib kFaceFeaLib[] = {
 };
 
 // The oracle row of a face's export fea: the kit's compilation equals
-// makeotfexe's, and feaLib's but for the listed features.
-void expectOracleRow(const LayoutFace &face, const std::string &fea)
+// makeotfexe's, and feaLib's but for the listed features. The kit's
+// compilation is the one the import made (imported: the saved font, whose
+// layout tables are the compiled ones as they are); without one (the import
+// failed) the kit compiles fea here, so that the row shows its messages.
+void expectOracleRow(const LayoutFace &face, const std::string &fea, const std::string &imported)
 {
     const std::string font = fontPath(face.file);
     const std::string name = layoutFaceName(face);
-    const Oracle o = oracle(font, face.number, fea, name, kFeaLib);
+    const Oracle o = oracle(font, face.number, fea, name, kFeaLib, imported);
     EXPECT_EQ("same", o.makeotf) << name;
     std::set<std::string> differs;
     std::string reasons;
@@ -572,7 +575,7 @@ TEST_P(FeatureRoundTripSweep, ShapesAsTheFace)
     PrivateTemp tmp;
     const std::string font = fontPath(GetParam().file);
     const ShapeTrip t = shapeTrip(font, GetParam().number, shapeReference(font, GetParam().number), false);
-    expectOracleRow(GetParam(), t.fea);
+    expectOracleRow(GetParam(), t.fea, t.importedFont);
     ASSERT_EQ(t.imported.find("import failed"), std::string::npos) << t.imported;
     std::vector<const Explained *> mine;
     for (const Explained &e : kExplained)

@@ -3,13 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <memory>
-
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
@@ -82,17 +78,26 @@ std::string cacheKey(const std::string &text, const std::string &list)
     return std::to_string(std::hash<std::string>()(t + "\n--\n" + list));
 }
 
-// makeotfexe's stub for a text and list, from the test cache when it has
-// compiled the same input before.
-std::string makeotfStub(const std::string &dir, const std::string &fea, const std::string &list)
+// makeotfexe's stub for a text and list (key: their cacheKey), from the
+// test cache when it has compiled the same input before. makeotfexe
+// compiles in a folder of its own, where the feature compiler layer leaves
+// the reduced text it gave makeotfexe ("f0.fea", the feature file's copy):
+// *reduced names it ("" when the stub came from the cache or the layer
+// left none).
+std::string makeotfStub(const std::string &dir, const std::string &fea, const std::string &list,
+                        const std::string &key, std::string *reduced)
 {
-    const std::string key = cacheKey(readFile(fea), readFile(list));
+    reduced->clear();
     const std::string cached = fontToolsCacheDir() + "/kit-makeotf-" + key + ".otf";
     if (QFileInfo::exists(QString::fromStdString(cached)))
         return cached;
+    const std::string folder = dir + "/makeotf";
     const std::string stub = dir + "/makeotf.otf";
-    EXPECT_EQ(0, compileWith(QString::fromLatin1(kFeatureCompilerDefault), dir, fea, list, stub)) << kitLog;
+    EXPECT_TRUE(QDir().mkpath(QString::fromStdString(folder))) << folder;
+    EXPECT_EQ(0, compileWith(QString::fromLatin1(kFeatureCompilerDefault), folder, fea, list, stub)) << kitLog;
     QFile::copy(QString::fromStdString(stub), QString::fromStdString(cached));
+    if (QFileInfo::exists(QString::fromStdString(folder + "/f0.fea")))
+        *reduced = folder + "/f0.fea";
     return stub;
 }
 
@@ -112,86 +117,37 @@ std::string reducedText(const std::string &dir, const std::string &fea, const st
     return r;
 }
 
-// A command run by the shell in the background, while the test goes on;
-// wait() gives its exit status (128 when it did not end normally, -1 when
-// it did not start).
-class Background
-{
-public:
-    explicit Background(const std::string &command)
-    {
-        const char *argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
-        if (posix_spawn(&m_pid, "/bin/sh", nullptr, nullptr, const_cast<char **>(argv), environ) != 0)
-            m_pid = -1;
-    }
-    Background(const Background &) = delete;
-    Background &operator=(const Background &) = delete;
-    ~Background() { wait(); }
-    int wait()
-    {
-        if (m_pid < 0)
-            return m_status;
-        int st = 0;
-        while (waitpid(m_pid, &st, 0) < 0 && errno == EINTR) {
-        }
-        m_pid = -1;
-        m_status = WIFEXITED(st) ? WEXITSTATUS(st) : 128;
-        return m_status;
-    }
-
-private:
-    pid_t m_pid = -1;
-    int m_status = -1;
-};
-
 // feaLib's stub for a text and list compiled for face of font: feaLib
-// compiles the reduced text with glyph names (reducedText); from the test
-// cache when it has compiled the same input before (the cache keys
-// makeotfexe's stubs alike); "" when feaLib refuses the text (kept as a
-// refusal too). Started by startFeaLibStub, feaLib runs in the background
-// (the kit and makeotfexe compile meanwhile: on a CJK face each takes
-// seconds); finishFeaLibStub waits for it and gives the stub.
-struct FeaLibStub {
-    std::string stub;   // the answer once known
-    std::string cached; // the cache's name for it, without the extension
-    std::string made;   // the file feaLib writes
-    std::unique_ptr<Background> run;
-};
-
-void startFeaLibStub(FeaLibStub *r, const std::string &dir, const std::string &font, int face, const std::string &fea,
-                     const std::string &list)
+// compiles the reduced text with glyph names (reduced: the one makeotfexe
+// compiled, or "" to reduce fea here with reducedText); from the test cache
+// when it has compiled the same input before (key: the text's and list's
+// cacheKey; the cache keeps makeotfexe's stubs alike); "" when feaLib
+// refuses the text (kept as a refusal too).
+std::string feaLibStub(const std::string &dir, const std::string &font, int face, const std::string &fea,
+                       const std::string &list, const std::string &key, std::string reduced)
 {
-    const std::string key = cacheKey(readFile(fea), readFile(list) + "\n" + font + " " + std::to_string(face));
-    r->cached = fontToolsCacheDir() + "/kit-fealib-" + key;
-    if (QFileInfo::exists(QString::fromStdString(r->cached + ".otf"))) {
-        r->stub = r->cached + ".otf";
-        return;
-    }
-    if (QFileInfo::exists(QString::fromStdString(r->cached + ".refused")))
-        return;
-    const std::string reduced = reducedText(dir, fea, list);
+    const std::string cached = fontToolsCacheDir() + "/kit-fealib-" + key;
+    if (QFileInfo::exists(QString::fromStdString(cached + ".otf")))
+        return cached + ".otf";
+    if (QFileInfo::exists(QString::fromStdString(cached + ".refused")))
+        return std::string();
+    if (reduced.empty())
+        reduced = reducedText(dir, fea, list);
     if (reduced.empty()) {
-        writeFile(r->cached + ".refused", std::string());
-        return;
+        writeFile(cached + ".refused", std::string());
+        return std::string();
     }
-    r->made = r->cached + "." + std::to_string(getpid());
-    r->run.reset(new Background(kitTool("fea_oracle.py") + " fealibstub '" + font + "' " + std::to_string(face) + " '" +
-                                reduced + "' '" + r->made + "' '" + list + "' 2>/dev/null"));
-}
-
-std::string finishFeaLibStub(FeaLibStub *r)
-{
-    if (!r->run)
-        return r->stub;
-    const int rc = r->run->wait();
-    r->run.reset();
-    if (rc != 0) {
-        writeFile(r->cached + ".refused", std::string());
-        QFile::remove(QString::fromStdString(r->made));
-        return r->stub = std::string();
+    // Written beside the cache's name and renamed once complete, so that a
+    // program run beside this one never reads half a stub.
+    const std::string made = cached + "." + std::to_string(getpid());
+    if (runCommand(kitTool("fea_oracle.py") + " fealibstub '" + font + "' " + std::to_string(face) + " '" + reduced +
+                   "' '" + made + "' '" + list + "' 2>/dev/null") != 0) {
+        writeFile(cached + ".refused", std::string());
+        QFile::remove(QString::fromStdString(made));
+        return std::string();
     }
-    QFile::rename(QString::fromStdString(r->made), QString::fromStdString(r->cached + ".otf"));
-    return r->stub = r->cached + ".otf";
+    QFile::rename(QString::fromStdString(made), QString::fromStdString(cached + ".otf"));
+    return cached + ".otf";
 }
 
 // The glyph-name list of face of font ("index; name" lines) in dir:
@@ -211,19 +167,28 @@ std::string listOf(const std::string &font, int face, const std::string &dir)
 
 // The compilations of fea for face of font and their comparisons as
 // compiled content, read from the stub files against the face's glyph
-// order (runs: OracleRuns).
-Oracle oracle(const std::string &font, int face, const std::string &fea, const std::string &name, int runs)
+// order (runs: OracleRuns); the kit's side from compiled when given.
+Oracle oracle(const std::string &font, int face, const std::string &fea, const std::string &name, int runs,
+              const std::string &compiled)
 {
     Oracle o;
     const std::string dir = tempDir();
     const std::string list = listOf(font, face, dir);
-    const std::string kit = dir + "/kit.otf";
-    FeaLibStub feaLib;
-    if (runs & kFeaLib)
-        startFeaLibStub(&feaLib, dir, font, face, fea, list);
-    EXPECT_EQ(0, compileWith(QString(), dir, fea, list, kit)) << name << kitLog;
-    const std::string mk = makeotfStub(dir, fea, list);
-    const std::string fl = finishFeaLibStub(&feaLib);
+    const std::string kit = compiled.empty() ? dir + "/kit.otf" : compiled;
+    if (compiled.empty()) {
+        EXPECT_EQ(0, compileWith(QString(), dir, fea, list, kit)) << name << kitLog;
+    }
+    // The text and the list read once for both caches' keys; feaLib takes
+    // the reduced text makeotfexe compiled (a reduction of a CJK face's
+    // export costs as much as a compilation).
+    const std::string text = readFile(fea), names = readFile(list);
+    std::string reduced;
+    const std::string mk = makeotfStub(dir, fea, list, cacheKey(text, names), &reduced);
+    std::string fl;
+    if (runs & kFeaLib) {
+        const std::string key = cacheKey(text, names + "\n" + font + " " + std::to_string(face));
+        fl = feaLibStub(dir, font, face, fea, list, key, reduced);
+    }
     const std::string at = " '" + font + "' " + std::to_string(face) + " ";
     if (fl.empty()) {
         o.makeotf = kitOutput(kitTool("fea_oracle.py") + " stubs" + at + "'" + mk + "' '" + kit + "'");

@@ -42,8 +42,11 @@ enum OracleRuns {
 
 // The compilations of fea for face of font and their comparisons as
 // compiled content, read from the stub files against the face's glyph
-// order (runs: OracleRuns).
-Oracle oracle(const std::string &font, int face, const std::string &fea, const std::string &name, int runs);
+// order (runs: OracleRuns). compiled names a file that already holds the
+// kit's compilation of fea for the face (a stub, or a font its tables were
+// imported into), taken instead of compiling fea again; "" compiles.
+Oracle oracle(const std::string &font, int face, const std::string &fea, const std::string &name, int runs,
+              const std::string &compiled = std::string());
 
 // The export of face of font as a feature file in dir (its path).
 std::string exportOf(const std::string &font, int face, const std::string &dir);
