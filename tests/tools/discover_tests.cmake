@@ -123,7 +123,7 @@ endfunction()
 macro(_velmo_add_one name filter disabled count)
   string(APPEND script "add_test([==[${name}]==] [==[${_EXECUTABLE}]==] [==[--gtest_filter=${filter}]==]"
     " --gtest_also_run_disabled_tests)\n")
-  if(${disabled})
+  if("${disabled}" STREQUAL "TRUE")
     string(APPEND script "set_tests_properties([==[${name}]==] PROPERTIES DISABLED TRUE)\n")
   endif()
   if(${count} GREATER 1)
