@@ -13,7 +13,9 @@
 // has a fixed one of each (DejaVu Sans, which the set-up installs, at 9 points,
 // and Fusion), so that a form's size does not depend on the fonts the machine
 // has installed or on its desktop's style. A test that leaves process-wide
-// state changed fails (stateguard.h).
+// state changed fails (stateguard.h). Each test that ends is recorded for
+// tests/tools/test_run.cpp (testreport.h), which fails a ctest test whose
+// process ended before all of its tests reported.
 #include <QApplication>
 #include <QFont>
 #include <QScreen>
@@ -23,6 +25,7 @@
 #include <memory>
 
 #include "stateguard.h"
+#include "testreport.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // Under the leak checker: what the offscreen platform makes for its one
@@ -79,6 +82,9 @@ int main(int argc, char **argv)
     QFont font("DejaVu Sans");
     font.setPointSize(9);
     QApplication::setFont(font);
+    // The reporter before the guard: a test's end reaches the guard first,
+    // so that the guard's failure is in the result reported.
+    velmotest::installTestReport();
     velmotest::installStateGuard();
 #ifdef VELMO_KEEP_SCREENS
     int kept = 0;

@@ -10,28 +10,53 @@
 # Suite.{TestA,TestB,TestC}: a start of a test program under the sanitizers
 # costs more than most of its tests (a Qt program about 0.13 s of CPU, its
 # leak check at exit included), and the tests of a process are kept apart by
-# the programs' own checks (a Qt program fails a test that leaves
-# process-wide state changed). Tests of a parameterised or typed suite (the
-# sweeps, one font or face each), disabled tests and those named in ALONE
-# (the fixtures' tests, found by their names) run one a process, as before.
-# A batch passes when each of its tests passes or skips, and shows as
-# skipped when all of them skip.
+# the programs' own checks (a test that leaves process-wide state changed
+# fails, common/processguard.h and common/qt/stateguard.h). Tests of a
+# parameterised or typed suite (the sweeps, one font or face each), disabled
+# tests and those named in ALONE (the fixtures' tests, found by their names)
+# run one a process, as before.
+#
+# Every ctest test runs its program through RUNNER (tools/test_run.cpp),
+# which passes only when each test of the filter reported its result (the
+# test mains record each test's end) and none failed: a process that ended
+# early (std::exit(0) in a test, a crash) fails its batch and names the
+# tests that did not run. A test shows as skipped when all of its tests
+# skipped (RUNNER's status 77); what the program prints decides nothing.
+#
+# The listing runs the program on Qt's offscreen platform (a Qt test program
+# cannot start without one), whatever the shell that runs ctest has set.
 #
 # Arguments: EXECUTABLE, WORKING_DIR, CTEST_FILE (the file written),
 # TEST_LIST (the variable that the file sets to the tests' names, as
-# GoogleTest's discovery does), TIMEOUT (of the listing), BATCH, ALONE (a
-# list of test names) and PROPERTIES (set on every test).
+# GoogleTest's discovery does), TIMEOUT (of the listing), BATCH, RUNNER,
+# ALONE (a list of test names) and PROPERTIES (set on every test).
 
 function(velmo_discover_tests_impl)
-  cmake_parse_arguments(PARSE_ARGV 0 "" "" "EXECUTABLE;WORKING_DIR;CTEST_FILE;TEST_LIST;TIMEOUT;BATCH"
+  cmake_parse_arguments(PARSE_ARGV 0 "" "" "EXECUTABLE;WORKING_DIR;CTEST_FILE;TEST_LIST;TIMEOUT;BATCH;RUNNER"
     "ALONE;PROPERTIES")
+  if(NOT _RUNNER)
+    message(FATAL_ERROR "velmo_discover_tests_impl: no RUNNER")
+  endif()
+  # ctest reads this file in its own process: the variable is put back.
+  set(had_platform FALSE)
+  if(DEFINED ENV{QT_QPA_PLATFORM})
+    set(had_platform TRUE)
+    set(platform "$ENV{QT_QPA_PLATFORM}")
+  endif()
+  set(ENV{QT_QPA_PLATFORM} offscreen)
   execute_process(COMMAND "${_EXECUTABLE}" --gtest_list_tests
     WORKING_DIRECTORY "${_WORKING_DIR}"
     TIMEOUT ${_TIMEOUT}
     OUTPUT_VARIABLE output
+    ERROR_VARIABLE errors
     RESULT_VARIABLE result)
+  if(had_platform)
+    set(ENV{QT_QPA_PLATFORM} "${platform}")
+  else()
+    unset(ENV{QT_QPA_PLATFORM})
+  endif()
   if(NOT result EQUAL 0)
-    message(FATAL_ERROR "Listing the tests of ${_EXECUTABLE} failed (${result}):\n${output}")
+    message(FATAL_ERROR "Listing the tests of ${_EXECUTABLE} failed (${result}):\n${output}\n${errors}")
   endif()
   # The listing as lines; a ";" of a parameter's text is kept.
   string(REPLACE ";" "\\;" output "${output}")
@@ -81,7 +106,7 @@ function(velmo_discover_tests_impl)
       endif()
       if(alone)
         _velmo_flush_batch()
-        _velmo_add_one("${name}" "${filter}" "${disabled}" 1)
+        _velmo_add_one("${name}" "${filter}" "${disabled}")
       else()
         list(APPEND batch_filters "${filter}")
         list(APPEND batch_names "${pretty}")
@@ -118,21 +143,16 @@ function(velmo_discover_tests_impl)
   file(WRITE "${_CTEST_FILE}" "${script}")
 endfunction()
 
-# One ctest test of the filter (tests : separated) under name; count is the
-# number of its tests (a batch shows as skipped when all of them skip).
-macro(_velmo_add_one name filter disabled count)
-  string(APPEND script "add_test([==[${name}]==] [==[${_EXECUTABLE}]==] [==[--gtest_filter=${filter}]==]"
-    " --gtest_also_run_disabled_tests)\n")
+# One ctest test of the filter (tests : separated) under name, run through
+# the runner (skipped when all of its tests skip).
+macro(_velmo_add_one name filter disabled)
+  string(APPEND script "add_test([==[${name}]==] [==[${_RUNNER}]==] [==[${_EXECUTABLE}]==]"
+    " [==[--gtest_filter=${filter}]==] --gtest_also_run_disabled_tests)\n")
   if("${disabled}" STREQUAL "TRUE")
     string(APPEND script "set_tests_properties([==[${name}]==] PROPERTIES DISABLED TRUE)\n")
   endif()
-  if(${count} GREATER 1)
-    set(skipped "\\[  SKIPPED \\] ${count} tests, listed below")
-  else()
-    set(skipped "\\[  SKIPPED \\]")
-  endif()
   string(APPEND script "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${_WORKING_DIR}]==]"
-    " SKIP_REGULAR_EXPRESSION [==[${skipped}]==]${props})\n")
+    " SKIP_RETURN_CODE 77${props})\n")
   list(APPEND names "${name}")
 endmacro()
 
@@ -141,11 +161,11 @@ endmacro()
 macro(_velmo_flush_batch)
   list(LENGTH batch_filters _velmo_n)
   if(_velmo_n EQUAL 1)
-    _velmo_add_one("${pretty_suite}.${batch_names}" "${batch_filters}" FALSE 1)
+    _velmo_add_one("${pretty_suite}.${batch_names}" "${batch_filters}" FALSE)
   elseif(_velmo_n GREATER 1)
     string(REPLACE ";" "," _velmo_tests "${batch_names}")
     string(REPLACE ";" ":" _velmo_filter "${batch_filters}")
-    _velmo_add_one("${pretty_suite}.{${_velmo_tests}}" "${_velmo_filter}" FALSE ${_velmo_n})
+    _velmo_add_one("${pretty_suite}.{${_velmo_tests}}" "${_velmo_filter}" FALSE)
   endif()
   set(batch_filters "")
   set(batch_names "")

@@ -1,18 +1,17 @@
 #include "stateguard.h"
 
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QMap>
 #include <QSettings>
 #include <QStringList>
 #include <QVariant>
-#include <clocale>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
+#include "processguard.h"
 #include "qttesthelpers.h"
 
 #include "qzynapplication.h"
@@ -80,7 +79,7 @@ void saveLog()
 
 // What a test may change for the whole process, as text: two snapshots are
 // compared line by line, and the lines that differ name what changed.
-QStringList snapshot()
+std::vector<std::string> snapshot()
 {
     QStringList lines;
     if (QZYNApplication *app = QZYNApplication::instance()) {
@@ -122,61 +121,31 @@ QStringList snapshot()
     for (const QString &key : settings.allKeys())
         lines << QString("setting %1 = %2").arg(key, settings.value(key).toString());
     lines << QString("locale %1").arg(QLocale().name());
-    lines << QString("C locale %1").arg(std::setlocale(LC_ALL, nullptr));
-    lines << QString("working folder %1").arg(QDir::currentPath());
-    return lines;
+    // The library programs' lines: the C and C++ locales, the working folder,
+    // the libraries' message sinks.
+    std::vector<std::string> all;
+    for (const QString &line : lines)
+        all.push_back(line.toStdString());
+    for (const std::string &line : processState())
+        all.push_back(line);
+    return all;
 }
 
-// The lines of before and after that differ, one "was"/"now" pair each.
-std::string changes(const QStringList &before, const QStringList &after)
+class StateGuard : public StateGuardListener
 {
-    std::string text;
-    for (const QString &line : before)
-        if (!after.contains(line))
-            text += "  was: " + line.toStdString() + "\n";
-    for (const QString &line : after)
-        if (!before.contains(line))
-            text += "  now: " + line.toStdString() + "\n";
-    return text;
-}
-
-class StateGuard : public ::testing::EmptyTestEventListener
-{
-public:
-    void OnTestSuiteStart(const ::testing::TestSuite &) override
+protected:
+    std::vector<std::string> state() override { return snapshot(); }
+    void testStarts() override
     {
-        m_reported = false;
-        m_suite = snapshot();
-    }
-    void OnTestStart(const ::testing::TestInfo &) override
-    {
-        m_test = snapshot();
+        StateGuardListener::testStarts();
         inTest = true;
     }
-    void OnTestEnd(const ::testing::TestInfo &) override
+    void testEnds() override
     {
         inTest = false;
         runRestorers(testRestorers);
-        const std::string text = changes(m_test, snapshot());
-        if (!text.empty()) {
-            ADD_FAILURE() << "The test left process-wide state changed (restore it before the test ends):\n" << text;
-            // Said once, by the test, not again by its suite.
-            m_reported = true;
-        }
     }
-    void OnTestSuiteEnd(const ::testing::TestSuite &suite) override
-    {
-        runRestorers(suiteRestorers);
-        const std::string text = changes(m_suite, snapshot());
-        if (!text.empty() && !m_reported)
-            ADD_FAILURE() << "The test suite " << suite.name()
-                          << " left process-wide state changed (its SetUpTestSuite or TearDownTestSuite):\n"
-                          << text;
-    }
-
-private:
-    QStringList m_suite, m_test;
-    bool m_reported = false;
+    void suiteEnds() override { runRestorers(suiteRestorers); }
 };
 
 } // namespace

@@ -1,10 +1,12 @@
 // A GoogleTest listener of the Qt test programs that fails a test (or a test
 // suite, for its SetUpTestSuite and TearDownTestSuite) which leaves the
 // process-wide state changed: the application's log outputs and level, the
-// settings, the clipboard ring, the locale and the working folder. CTest
-// runs each test in a process of its own, where a test that leaves such
-// state behind harms no other; run as one process (or in another order) the
-// next test would inherit it.
+// settings, the clipboard ring, the locales, the working folder and the
+// libraries' message sinks (those of ../processguard.h, whose reset of the
+// numeric routines' work areas before each test it does too). CTest runs
+// three plain tests of one suite in one process (tools/discover_tests.cmake),
+// and a whole program runs in one when started by hand: the next test would
+// inherit such state.
 #pragma once
 #include <functional>
 
