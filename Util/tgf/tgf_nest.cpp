@@ -14,7 +14,7 @@ bool apart(const TGF_Contour *A, const TGF_Contour *B) { return TGF_Contours_Apa
 
 TGF_Contour *TGF_Insert_Ordered_Ordered(TGF_Contour *F, TGF_Contour *G)
 {
-    // The Part's recursion with its tail calls as a loop: the depth left is
+    // The insertion's recursion, its tail calls made a loop: the depth left is
     // the nesting depth plus the length of sibling chains walked by a single
     // contour's insertion.
     TGF_Contour *head = nullptr, **link = &head; // where the result's next part goes

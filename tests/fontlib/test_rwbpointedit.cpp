@@ -1,5 +1,5 @@
 // Single-point edits at a click: each gives what its worker gives on the
-// same arrays with the selection the Part describes (a closed contour's start
+// same arrays with the selection a click makes (a closed contour's start
 // and closing copy together); clicks far from every point change nothing.
 #include <gtest/gtest.h>
 

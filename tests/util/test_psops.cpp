@@ -1,5 +1,8 @@
-// PostScript operators of the dictionary, arithmetic and relational
-// families: case tables of the Parts' edge cases and Ghostscript tables.
+// PostScript operators of the dictionary, arithmetic, relational, type,
+// array, string, VM, output and file families: tables of cases (results,
+// errors at the operand limits, import mode's refusals) and the same
+// programs run by Ghostscript, whose results ours must match but for the
+// deliberate deviations listed.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -143,7 +146,7 @@ TEST(PSOpsOracle, AgreeWithGhostscript)
 
 TEST(PSOpsOracle, DeliberateDeviationsFromGhostscript)
 {
-    // Capacities rounded to primes; the Part's error names for logarithms
+    // Capacities rounded to primes; our own error names for logarithms
     // and roots; integers compared with reals exactly; 32-bit shifts.
     deviate({
         {"10 dict maxlength", "11"},          {"0 ln", "0 !undefinedresult"},

@@ -1,4 +1,4 @@
-// ZQ contours to line-and-arc chains (LC and LCx): the Parts' edge cases as
+// ZQ contours to line-and-arc chains (LC and LCx): the edge cases as
 // tables (corner-only contours, collinear runs, S-bends, two arcs per span,
 // rings and lists, the segment variant against the whole conversion) and
 // the geometry of the biarcs: tangent-continuous, through every ZQ point.
