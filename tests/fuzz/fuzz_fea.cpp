@@ -17,8 +17,7 @@
 #include <cstring>
 #include <string>
 
-#include <unistd.h>
-
+#include "fuzz_scratch.h"
 #include "hotfeat.h"
 #include "otflibfilter.h"
 #include "pedfeat.h"
@@ -29,17 +28,6 @@ namespace {
 int silent(const char *, int)
 {
     return 0;
-}
-
-const std::string &scratch()
-{
-    static std::string dir;
-    if (dir.empty()) {
-        char tmpl[] = "/tmp/fuzzfeaXXXXXX";
-        const char *d = mkdtemp(tmpl);
-        dir = d ? d : "/tmp";
-    }
-    return dir;
 }
 
 bool writeFile(const std::string &path, const uint8_t *data, size_t size)
@@ -188,9 +176,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     // Includes, resolved in the scratch folder.
-    const std::string &dir = scratch();
-    std::string top = dir + "/top.fea", inc = dir + "/inc.fea";
-    if (writeFile(top, data, size) && writeFile(inc, data, size)) {
+    const fuzzscratch::Folder folder("fuzzfea");
+    const std::string &dir = folder.path();
+    const std::string top = dir + "/top.fea", inc = dir + "/inc.fea";
+    if (!dir.empty() && writeFile(top, data, size) && writeFile(inc, data, size)) {
         fcx = ped_ctx_alloc();
         if (fcx) {
             PedStmtList_init(&l);

@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "epsmain.h"
+#include "fuzz_scratch.h"
 #include "rwbeps.h"
 
 #include "ps_charstring.h"
@@ -42,9 +43,10 @@ int lineChar(PS_Environment *) { return lineAt < lineSize ? lineData[lineAt++] :
 // The EPS import of the bytes, an export of the outline read and its import.
 void importEps(const uint8_t *Data, size_t Size)
 {
-    const char *base = std::getenv("TMPDIR");
-    std::string dir = std::string(base && *base ? base : "/tmp") + "/velmo-fuzz-eps-XXXXXX";
-    if (!mkdtemp(&dir[0]))
+    // Removed with its files at the end (after a crash by the next run).
+    const fuzzscratch::Folder folder("velmo-fuzz-eps");
+    const std::string &dir = folder.path();
+    if (dir.empty())
         return;
     const std::string in = dir + "/in.eps", out = dir + "/out.eps";
     FILE *f = std::fopen(in.c_str(), "wb");
@@ -61,9 +63,6 @@ void importEps(const uint8_t *Data, size_t Size)
             eps2be_set_budget(0, 0);
         }
     }
-    unlink(out.c_str());
-    unlink(in.c_str());
-    rmdir(dir.c_str());
 }
 
 PS_Item *memoryFile(PS_Environment *E, const uint8_t *Data, size_t Size)

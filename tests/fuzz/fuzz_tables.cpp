@@ -23,6 +23,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "fuzz_scratch.h"
 #include "abf.h"
 #include "featurewriter.h"
 #include "cffkitshare.h"
@@ -834,21 +835,21 @@ const size_t kNumReaders = sizeof(kReaders) / sizeof(kReaders[0]);
 
 #if defined(FUZZ_TEXT_FILES) || defined(FUZZ_WHOLE_FILE) || defined(FUZZ_OUTLINE_FILES) || defined(FUZZ_SVG_FILES)
 namespace {
-// The one temporary file the file readers read from, removed at exit.
-char g_tempPath[64];
-void removeTemp() { unlink(g_tempPath); }
+// The one temporary file the file readers read from, in a scratch folder
+// of the process removed at exit (after a crash by the next run,
+// fuzz_scratch.h).
+std::string g_tempFolder, g_tempPath;
+void removeTemp() { fuzzscratch::removeTree(g_tempFolder); }
 const char *fuzzTempPath()
 {
-    if (!g_tempPath[0]) {
-        const char *dir = getenv("TMPDIR");
-        snprintf(g_tempPath, sizeof g_tempPath, "%s/velmo_fuzz_XXXXXX", dir && *dir && strlen(dir) < 40 ? dir : "/tmp");
-        int fd = mkstemp(g_tempPath);
-        if (fd < 0)
+    if (g_tempPath.empty()) {
+        g_tempFolder = fuzzscratch::makeFolder("velmo_fuzz");
+        if (g_tempFolder.empty())
             abort();
-        close(fd);
+        g_tempPath = g_tempFolder + "/input";
         atexit(removeTemp);
     }
-    return g_tempPath;
+    return g_tempPath.c_str();
 }
 
 // The temporary file holding size bytes of data; null when it cannot be written.
