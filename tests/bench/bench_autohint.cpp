@@ -17,6 +17,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "benchtime.h"
 #include "fonttables.h"
 #include "sfntbytes.h"
 #include "testfonts.h"
@@ -133,12 +134,15 @@ int main(int argc, char **argv)
         }
         return 0;
     }
+    // A timed write that failed fails the run.
+    int failed = 0;
     if (!dv.empty()) {
-        const bool peer = runCommand("command -v ttfautohint > /dev/null 2>&1") == 0;
+        // The smoke run leaves out the peer.
+        const bool peer = !velmobench::smoke() && runCommand("command -v ttfautohint > /dev/null 2>&1") == 0;
         std::string out = tempDir() + "/ttfautohint-DejaVuSans.ttf";
         std::vector<double> ours, theirs, ratios;
         GlyfRun r;
-        for (int pair = 0; pair < (peer ? 3 : 1); ++pair) {
+        for (int pair = 0; pair < (peer ? velmobench::rounds(3) : 1); ++pair) {
             r = glyfRun(dv);
             ours.push_back(r.sec);
             if (!peer) break;
@@ -152,6 +156,7 @@ int main(int argc, char **argv)
         printf("DejaVuSans.ttf unhinted, %u glyphs autohinted and written ('glyf' %u bytes, status %d, digest "
                "%016" PRIx64 "): %.2f s\n",
                r.glyphs, r.bytes, r.status, r.digest, median(ours));
+        failed += r.status != 0;
         if (!ratios.empty())
             printf("  ttfautohint's whole run: %.2f s; ratio ours/ttfautohint %.2f (median of %zu pairs)\n",
                    median(theirs), median(ratios), ratios.size());
@@ -159,9 +164,10 @@ int main(int argc, char **argv)
             printf("  ttfautohint not installed: our figure only\n");
         fflush(stdout);
     }
-    // FreeSans is installed in its CFF form: a quadratic TrueType copy.
+    // FreeSans is installed in its CFF form: a quadratic TrueType copy (left
+    // out of the smoke run: fontTools' conversion is most of its time).
     std::string fsans = tempDir() + "/FreeSans.ttf";
-    if (runCommand(fontToolsPython() + " '" + std::string(VELMO_BENCH_SOURCE) + "/quadratic_copy.py' '" +
+    if (velmobench::smoke() || runCommand(fontToolsPython() + " '" + std::string(VELMO_BENCH_SOURCE) + "/quadratic_copy.py' '" +
                    fontPath("FreeSans.otf") + "' '" + fsans + "' > /dev/null 2>&1") != 0)
         fsans.clear();
     if (!fsans.empty()) {
@@ -169,6 +175,7 @@ int main(int argc, char **argv)
         printf("FreeSans.otf made quadratic, %u glyphs autohinted and written ('glyf' %u bytes, status %d, digest "
                "%016" PRIx64 "): %.2f s\n",
                r.glyphs, r.bytes, r.status, r.digest, r.sec);
+        failed += r.status != 0;
         fflush(stdout);
     }
     std::string fs = unhinted("FreeSerif.otf");
@@ -185,8 +192,9 @@ int main(int argc, char **argv)
         printf("FreeSerif.otf unhinted, %u glyphs with Type 1 autohinting written (status %d): %.2f s, %.2f ms a "
                "glyph\n",
                n, st, sec, n ? sec * 1000 / n : 0);
+        failed += st != 0;
         free(out);
         uglFree(&s);
     }
-    return 0;
+    return failed ? 1 : 0;
 }

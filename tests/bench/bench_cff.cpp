@@ -10,6 +10,7 @@
 #include <sys/resource.h>
 #include <vector>
 
+#include "benchtime.h"
 #include "cfr.h"
 #include "cfw.h"
 #include "cfftest.h"
@@ -177,7 +178,7 @@ int main(int argc, char **argv)
     }
     // "--profile N": the writer alone, N times, for a profiler.
     int profile = argc > 2 && std::string(argv[1]) == "--profile" ? atoi(argv[2]) : 0;
-    const int rounds = 3;
+    const int rounds = velmobench::rounds(3);
     double best = 1e9, bestBeg = 1e9, bestWrite = 1e9, bestReplay = 1e9;
     WriteTimes alone{1e9, 0, 0, 0, {0, 0, 0}};
     abfGlyphCallbacks nullCb = {nullptr, nullptr, nullptr, nBeg, nWidth, nPoint, nPoint, nCurve, nStem, nFlex,

@@ -12,7 +12,7 @@
 
 int main()
 {
-    std::vector<velmotest::FontGlyph> all = velmotest::freeSerifGlyphs();
+    std::vector<velmotest::FontGlyph> all = velmobench::sampled(velmotest::freeSerifGlyphs());
     if (all.empty()) {
         std::printf("FreeSerif.otf not found\n");
         return 1;
@@ -47,5 +47,5 @@ int main()
     std::printf("contouring FreeSerif: %d glyphs (%d failed), %.0f ms, %.2f ms a glyph, slowest %.1f ms "
                 "(glyph %u); goal 60 s, none over 200 ms\n",
                 done, failed, total, done ? total / done : 0.0, worst, worstGid);
-    return 0;
+    return failed ? 1 : 0;
 }

@@ -55,5 +55,5 @@ int main(int argc, char **argv)
             bad++;
     }
     printf("epshostile: longest %.1f ms (goal 2000); %d not stopped within 2 s\n", worst, bad);
-    return 0;
+    return bad ? 1 : 0;
 }

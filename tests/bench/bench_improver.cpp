@@ -73,7 +73,7 @@ double redistributeOnce(const velmotest::FontGlyph &g, int32_t *before, int32_t 
 
 int main()
 {
-    std::vector<velmotest::FontGlyph> all = velmotest::freeSerifGlyphs();
+    std::vector<velmotest::FontGlyph> all = velmobench::sampled(velmotest::freeSerifGlyphs());
     if (all.empty()) {
         std::printf("FreeSerif.otf not found\n");
         return 1;
@@ -82,7 +82,7 @@ int main()
     for (size_t i = 0; i < all.size(); ++i)
         if (all[i].k.size() > all[big].k.size()) big = i;
     double best = 1e30;
-    for (int r = 0; r < 5; ++r) {
+    for (int r = 0; r < velmobench::rounds(5); ++r) {
         double t = once(all[big]);
         if (t < best) best = t;
     }
@@ -93,7 +93,7 @@ int main()
                 all[big].gid, all[big].k.size(), best, all.size(), total);
     int32_t nb = 0, na = 0;
     double rbest = 1e30;
-    for (int r = 0; r < 5; ++r) {
+    for (int r = 0; r < velmobench::rounds(5); ++r) {
         double t = redistributeOnce(all[big], &nb, &na);
         if (t < rbest) rbest = t;
     }

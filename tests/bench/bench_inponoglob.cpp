@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "benchtime.h"
 #include "elcom.h"
 #include "outlinefonts.h"
 #include "testfonts.h"
@@ -46,7 +47,7 @@ std::map<std::string, velmotest::FontGlyph> load(const char *file)
     std::map<std::string, velmotest::FontGlyph> m;
     std::string path = velmotest::fontPath(file);
     std::vector<std::string> names = velmotest::glyphNames(path);
-    for (velmotest::FontGlyph &g : velmotest::ttfSimpleGlyphs(path))
+    for (velmotest::FontGlyph &g : velmobench::sampled(velmotest::ttfSimpleGlyphs(path)))
         if (g.gid < names.size()) m[names[g.gid]] = g;
     return m;
 }

@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include "benchtime.h"
 #include "cff_funcs.h"
 #include "elcom.h"
 #include "testfonts.h"
@@ -42,7 +43,7 @@ std::map<std::string, Master> load(const char *file)
     if (!ctx) return m;
     std::vector<shortint> k(kCap);
     std::vector<real> x(kCap), y(kCap);
-    for (uint32_t gid = 0; gid < ctx->pCFFF->nGlyphs; ++gid) {
+    for (uint32_t gid = 0; gid < ctx->pCFFF->nGlyphs; gid += velmobench::glyphStep()) {
         int32_t n = 0, lsb, rsb, tw, xmin, xmax, ymin, ymax;
         char nm[64];
         if (get_one_otf_glyph_fast(ctx, gid, k.data(), x.data(), y.data(), kCap, &n, &lsb, &rsb,

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "benchtime.h"
 #include "benchcontainer.h"
 #include "cff_funcs.h"
 #include "fonttables.h"
@@ -77,12 +78,15 @@ double recordfile(const std::vector<Glyph> &gl, const std::string &path)
 int main()
 {
     std::string dir = tempDir();
-    std::vector<Glyph> serif = cffGlyphs(fontPath("FreeSerif.otf"));
+    std::vector<Glyph> serif = velmobench::sampled(cffGlyphs(fontPath("FreeSerif.otf")));
     printf("FreeSerif: %zu glyphs\n", serif.size());
-    printf("  container, memory mode, write + save + read back: %.3f s\n", container(serif, dir + "/a.zb", 300000));
-    printf("  .be record file, write + save + read back:        %.3f s\n", recordfile(serif, dir + "/a.be"));
-    std::vector<Glyph> cjk = cffGlyphs(cjkFont0Otf(dir));
+    // A negative time is a failed write or read: the run fails.
+    const double t1 = container(serif, dir + "/a.zb", 300000), t2 = recordfile(serif, dir + "/a.be");
+    printf("  container, memory mode, write + save + read back: %.3f s\n", t1);
+    printf("  .be record file, write + save + read back:        %.3f s\n", t2);
+    std::vector<Glyph> cjk = velmobench::sampled(cffGlyphs(cjkFont0Otf(dir)));
     printf("NotoSansCJK font 0: %zu glyphs\n", cjk.size());
-    printf("  container, file mode, write + save + read back:   %.3f s\n", container(cjk, dir + "/cjk.zb", 0));
-    return 0;
+    const double t3 = container(cjk, dir + "/cjk.zb", 0);
+    printf("  container, file mode, write + save + read back:   %.3f s\n", t3);
+    return t1 < 0 || t2 < 0 || t3 < 0 || serif.empty() || cjk.empty() ? 1 : 0;
 }

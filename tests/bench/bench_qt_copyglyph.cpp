@@ -55,8 +55,9 @@ int main(int argc, char **argv)
     std::printf("UpdateStatistics, store loaded: %.0f ms (goal 1000 ms)\n", velmobench::best(update));
     std::printf("CopyGlyph of FreeSerif 'A' onto glyph 5000 with the statistics: %.0f ms (goal 1500 ms)%s%s\n",
                 velmobench::best(copy), error.isEmpty() ? "" : ", failed: ", error.toLocal8Bit().constData());
-    const bool ok = glyphs == 65535 && error.isEmpty() && velmobench::best(update) < 1000 &&
-                    velmobench::best(copy) < 1500;
+    // The smoke run's figures are no measure: only its failures count.
+    const bool done = glyphs == 65535 && error.isEmpty();
+    const bool ok = done && velmobench::best(update) < 1000 && velmobench::best(copy) < 1500;
     std::printf("%s\n", ok ? "goal met" : "GOAL MISSED");
-    return ok ? 0 : 1;
+    return ok || (done && velmobench::smoke()) ? 0 : 1;
 }

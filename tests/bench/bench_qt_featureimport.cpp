@@ -7,11 +7,14 @@
 // should be about half); the text without its ligature lookups; texts
 // of ligature rules only. Then the same import once with makeotfexe (the
 // setting "/tool/featurecompiler"), whose time grows with the square of the
-// ligature rules, and fontTools feaLib's addOpenTypeFeatures on the reduced
-// text (glyph ids as CIDs) into the font, timed inside Python, beside the
-// kit's compilation alone (reductions and compile, no font). With an
-// argument "messages" the import's messages are shown; "kit" leaves out
-// makeotfexe and feaLib.
+// ligature rules, and fontTools feaLib's whole job on the reduced text
+// (glyph ids as CIDs) into the font, timed inside Python: addOpenTypeFeatures
+// (which leaves the tables as objects) and the compile of GSUB and GPOS to
+// bytes, both printed, beside the kit's compilation alone (reductions and
+// compile to bytes, no font). With an argument "messages" the import's
+// messages are shown; "kit" leaves out makeotfexe and feaLib. A step that
+// fails ends the run with status 1. The smoke run (velmobench::smoke) takes
+// texts of 40 KB and 20 KB, and 200 and 400 ligature rules, once each.
 #include <QApplication>
 #include <cstdio>
 #include <memory>
@@ -76,13 +79,13 @@ void cjkList(N2GList *l)
 }
 
 // The compilation alone (reductions and the kit, no font): best of three
-// (ms).
+// (ms), or -1.
 double kitCompileMs(const std::string &text)
 {
     N2GList l;
     cjkList(&l);
     std::vector<double> t;
-    for (int r = 0; r < 3; ++r) {
+    for (int r = 0; r < velmobench::rounds(3); ++r) {
         const double t0 = velmobench::nowMs();
         FeaFilterOut o;
         feaFilterText("bench.fea", text.data(), text.size(), &l, &o);
@@ -98,15 +101,16 @@ double kitCompileMs(const std::string &text)
     return velmobench::best(t);
 }
 
-// feaLib's compile of the reduced text into the font, timed inside Python
-// (ms), or -1.
-double feaLibMs(const std::string &dir, const std::string &text)
+// feaLib's compile of the reduced text into the font, timed inside Python:
+// addOpenTypeFeatures alone and with the compile of the two tables to bytes
+// (ms), or false.
+bool feaLibMs(const std::string &dir, const std::string &text, double &build, double &whole)
 {
     N2GList l;
     cjkList(&l);
     FeaFilterOut o;
     if (feaFilterText("bench.fea", text.data(), text.size(), &l, &o) != 0 || o.files.empty())
-        return -1;
+        return false;
     const std::string reduced = dir + "/reduced.fea";
     velmotest::writeFile(reduced, o.files[0].text);
     const std::string py = dir + "/fealib.py";
@@ -116,17 +120,18 @@ double feaLibMs(const std::string &dir, const std::string &text)
                              "for t in ('GSUB', 'GPOS'):\n    del f[t]\n"
                              "t = time.perf_counter()\n"
                              "addOpenTypeFeatures(f, sys.argv[2], tables=['GSUB', 'GPOS'])\n"
-                             "print((time.perf_counter() - t) * 1000)\n");
+                             "b = time.perf_counter()\n"
+                             "n = sum(len(f[t].compile(f)) for t in ('GSUB', 'GPOS'))\n"
+                             "e = time.perf_counter()\n"
+                             "print((b - t) * 1000, (e - t) * 1000, n)\n");
     const std::string cmd = velmotest::fontToolsPython() + " '" + py + "' '" +
                             velmotest::fontPath("NotoSansCJK-Regular.ttc") + "' '" + reduced + "'";
     FILE *p = popen(cmd.c_str(), "r");
     if (!p)
-        return -1;
-    double ms = -1;
-    if (std::fscanf(p, "%lf", &ms) != 1)
-        ms = -1;
-    pclose(p);
-    return ms;
+        return false;
+    long bytes = 0;
+    const bool read = std::fscanf(p, "%lf %lf %ld", &build, &whole, &bytes) == 3;
+    return pclose(p) == 0 && read && bytes > 0;
 }
 
 } // namespace
@@ -140,47 +145,57 @@ int main(int argc, char **argv)
     const std::string dir = velmotest::tempDir();
     QString error;
     uSet.setValue(kFeatureCompilerKey, QString());
-    const std::string text = velmobench::featureText("\\%u", 65535);
-    const std::vector<double> whole = importTimes(dir, text, 3, error);
+    const size_t bytes = velmobench::smoke() ? 40000 : 1000000;
+    const int rounds = velmobench::rounds(3);
+    const std::string text = velmobench::featureText("\\%u", 65535, true, bytes);
+    const std::vector<double> whole = importTimes(dir, text, rounds, error);
     std::vector<double> half, rest, series, makeotf;
     if (error.isEmpty())
-        half = importTimes(dir, velmobench::featureText("\\%u", 65535, true, 500000), 3, error);
+        half = importTimes(dir, velmobench::featureText("\\%u", 65535, true, bytes / 2), rounds, error);
     if (error.isEmpty())
-        rest = importTimes(dir, velmobench::featureText("\\%u", 65535, false), 3, error);
-    static const unsigned ligatures[] = {2000, 4000, 8000, 12000};
+        rest = importTimes(dir, velmobench::featureText("\\%u", 65535, false, bytes), rounds, error);
+    std::vector<unsigned> ligatures = {2000, 4000, 8000, 12000};
+    if (velmobench::smoke())
+        ligatures = {200, 400};
     for (unsigned n : ligatures)
         if (error.isEmpty()) {
             const std::vector<double> t = importTimes(dir, velmobench::ligatureText("\\%u", 65535, n), 1, error);
             series.push_back(t.empty() ? 0 : t[0]);
         }
     const double compileWhole = kitCompileMs(text),
-                 compileHalf = kitCompileMs(velmobench::featureText("\\%u", 65535, true, 500000));
-    double feaLib = -1;
+                 compileHalf = kitCompileMs(velmobench::featureText("\\%u", 65535, true, bytes / 2));
+    if (error.isEmpty() && (compileWhole < 0 || compileHalf < 0))
+        error = "the kit's compilation alone made no GSUB or no GPOS";
+    double feaLibBuild = -1, feaLib = -1;
     if (error.isEmpty() && arg != "kit") {
         uSet.setValue(kFeatureCompilerKey, QString::fromLatin1(kFeatureCompilerDefault));
         makeotf = importTimes(dir, text, 1, error);
         uSet.setValue(kFeatureCompilerKey, QString());
-        feaLib = feaLibMs(dir, text);
+        if (error.isEmpty() && !feaLibMs(dir, text, feaLibBuild, feaLib))
+            error = "fontTools feaLib failed on the reduced text";
     }
     quiet.reset();
     if (!error.isEmpty()) {
         std::printf("failed: %s\n", error.toLocal8Bit().constData());
         return 1;
     }
-    std::printf("feature import of a 1 MB feature file into NotoSansCJK font 0, GSUB and GPOS, built-in compiler "
-                "(best of 3, first): %.0f ms, %.0f ms\n",
-                velmobench::best(whole), whole.front());
-    std::printf("a text of half the size (best of 3): %.0f ms\n", velmobench::best(half));
-    std::printf("the same without its %zu ligature rules (best of 3): %.0f ms\n", count(text, "\nlookup G") * 40,
-                velmobench::best(rest));
+    std::printf("feature import of a %zu-byte feature file into NotoSansCJK font 0, GSUB and GPOS, built-in compiler "
+                "(best of %d, first): %.0f ms, %.0f ms\n",
+                text.size(), rounds, velmobench::best(whole), whole.front());
+    std::printf("a text of half the size (best of %d): %.0f ms\n", rounds, velmobench::best(half));
+    std::printf("the same without its %zu ligature rules (best of %d): %.0f ms\n", count(text, "\nlookup G") * 40,
+                rounds, velmobench::best(rest));
     std::printf("ligature rules only:");
     for (size_t i = 0; i < series.size(); ++i)
         std::printf(" %u: %.0f ms%s", ligatures[i], series[i], i + 1 < series.size() ? "," : "\n");
-    std::printf("the compilation alone (reductions and the kit, best of 3): %.0f ms, the half-size text %.0f ms\n",
-                compileWhole, compileHalf);
+    std::printf("the compilation alone (reductions and the kit, best of %d): %.0f ms, the half-size text %.0f ms\n",
+                rounds, compileWhole, compileHalf);
     if (!makeotf.empty())
-        std::printf("the 1 MB import with makeotfexe (once): %.0f ms\n", makeotf.front());
+        std::printf("the same import with makeotfexe (once): %.0f ms\n", makeotf.front());
     if (arg != "kit")
-        std::printf("fontTools feaLib addOpenTypeFeatures of the reduced text (once): %.0f ms\n", feaLib);
+        std::printf("fontTools feaLib on the reduced text into the font (once): %.0f ms in all, of which "
+                    "addOpenTypeFeatures %.0f ms and the compile of GSUB and GPOS to bytes %.0f ms; the built-in "
+                    "import's best is %.2f of feaLib's whole job\n",
+                    feaLib, feaLibBuild, feaLib - feaLibBuild, velmobench::best(whole) / feaLib);
     return 0;
 }

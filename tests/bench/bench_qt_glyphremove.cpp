@@ -66,8 +66,9 @@ int main(int argc, char **argv)
     std::printf("DejaVu Sans, 10 glyphs: %.1f ms (%u left)\n", ten, a);
     std::printf("DejaVu Sans, 200 single glyphs: %.1f ms (%u left)\n", many, b);
     std::printf("Noto Sans CJK, 10 glyphs: %.1f ms (%u left)\n", cjk, c);
-    const bool ok = ten >= 0 && many >= 0 && cjk >= 0 && ten < 1000 && many < 1000 && cjk < 1000 && a == 6243 && b == 6053 &&
-                    c == 65525;
+    // The smoke run's figures are no measure: only its failures count.
+    const bool done = ten >= 0 && many >= 0 && cjk >= 0 && a == 6243 && b == 6053 && c == 65525;
+    const bool ok = done && ten < 1000 && many < 1000 && cjk < 1000;
     std::printf("%s (goal: each under 1000 ms)\n", ok ? "goal met" : "GOAL MISSED");
-    return ok ? 0 : 1;
+    return ok || (done && velmobench::smoke()) ? 0 : 1;
 }

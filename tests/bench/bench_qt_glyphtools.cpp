@@ -12,10 +12,13 @@
 // worker alone on a copy of the outline. The further parameter tools
 // (Rounding and Channelize with their defaults, every point a candidate)
 // the same way, and Italization, Mirror and Fold (left / right) and Hidden
-// Lines (union) on every contour, the T-, X- and I-disconnectors on their
-// clicks or line across the glyph's middle (workers alone for the first
-// three), and the Merge tool placing a copy of the glyph itself by "Center
-// Width" (beside velmo_merge alone). Best of five. The SMF navigator's
+// Lines (union) on every contour (workers alone beside), and the Merge tool
+// placing a copy of the glyph itself by "Center Width" (beside velmo_merge
+// alone). The T-, X- and I-disconnectors on FreeSerif's H and X, each given
+// a selection or point where it cuts and checked to cut (one contour more).
+// Best of five. A step that fails, or a modal box it opens (the warning of a
+// refused action; qtbench_modal.cpp), fails the run. The smoke run
+// (velmobench::smoke) takes FreeSerif's glyph alone, each step once. The SMF navigator's
 // update on a glyph change: its dock shown over 20000 SMF characters of two
 // elements each (one element shared by half of them) and the build's
 // Unihan database, the editor loading another glyph that uses the element,
@@ -29,8 +32,10 @@
 #include <QGraphicsView>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "benchglyphs.h"
@@ -136,10 +141,11 @@ struct ParamFigures
 // tool on, prepare() (the selection; false: give up), execute() timed with
 // the painting of its result, the step undone, then worker(outline) (the
 // worker alone on the outline, -1 for none). Where unchanged is given, a
-// run that leaves no undo step fails with that message.
+// run that leaves no undo step (or for which changed() is false) fails with
+// that message.
 template <class Prepare, class Worker>
 bool timeTool(EditorWindow &e, unsigned g, QZYNffFuncCharSimpleTool *tool, ParamFigures &out, Prepare prepare,
-              Worker worker, const char *unchanged = nullptr)
+              Worker worker, const char *unchanged = nullptr, std::function<bool()> changed = {})
 {
     e.fn->loadCharacter(g);
     tool->toolAction()->setChecked(true);
@@ -149,7 +155,7 @@ bool timeTool(EditorWindow &e, unsigned g, QZYNffFuncCharSimpleTool *tool, Param
     const double t0 = velmobench::nowMs();
     tool->execute();
     const double t1 = velmobench::nowMs();
-    if (unchanged && !e.fn->canUndo()) {
+    if (unchanged && (!e.fn->canUndo() || (changed && !changed()))) {
         std::printf("%s\n", unchanged);
         return false;
     }
@@ -186,7 +192,7 @@ bool run(QZYNffOTF &font, unsigned g, Figures &out)
     QApplication::processEvents();
     QWidget *port = view->viewport();
     auto paint = [&] { port->grab(); };
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < velmobench::rounds(5); ++round) {
         fn->loadCharacter(g);
         fn->selectAllPoints();
         tool->scaleAction()->setChecked(true);
@@ -308,7 +314,7 @@ bool runWorkers(QZYNffOTF &font, unsigned g, std::vector<ParamFigures> &out)
     out.clear();
     for (const char *name : WorkerNames)
         out.push_back({name, {}, {}, {}});
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < velmobench::rounds(5); ++round) {
         for (int i = 0; i < 4; ++i) {
             auto select = [&] {
                 fn->changeSelMode(QZYNOutlineSelection::SelContour, true);
@@ -395,7 +401,7 @@ bool runParamTools(QZYNffOTF &font, unsigned g, std::vector<ParamFigures> &out)
            {"Crop (em square)", {}, {}, {}},
            {"Construction drag move (star of 5)", {}, {}, {}},
            {"Adjust to Guidelines (every point, one vertical glyph guideline)", {}, {}, {}}};
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < velmobench::rounds(5); ++i) {
         for (size_t t = 0; t + 2 < out.size(); ++t) {
             auto worker = [&](const rwb_data *b) {
                 return paramWorkerAlone(int(t), b, round->parameter(), chan->parameter(), stem->parameter());
@@ -517,11 +523,8 @@ bool runOutlineTools(QZYNffOTF &font, unsigned g, std::vector<ParamFigures> &out
     auto *it = e.tool<QZYNffFuncCharItalic>();
     auto *fold = e.tool<QZYNffFuncCharFold>();
     auto *hl = e.tool<QZYNffFuncCharHl>();
-    auto *td = e.tool<QZYNffFuncCharTDiscon>();
-    auto *xd = e.tool<QZYNffFuncCharXDiscon>();
-    auto *id = e.tool<QZYNffFuncCharIDiscon>();
     auto *merge = e.tool<QZYNffFuncCharMerge>();
-    if (!e.view || !fn || !it || !fold || !hl || !td || !xd || !id || !merge)
+    if (!e.view || !fn || !it || !fold || !hl || !merge)
         return false;
     QZYNffFuncCharMergeParameter mp = merge->parameter();
     mp.file = &font;
@@ -529,20 +532,12 @@ bool runOutlineTools(QZYNffOTF &font, unsigned g, std::vector<ParamFigures> &out
     mp.gid = g;
     mp.adjustment = 4;
     merge->setParameter(mp);
-    QZYNOutline *o0 = fn->itemOutline();
-    if (!o0)
-        return false;
-    const rwb_data *b0 = o0->buffer();
-    const float midX = (rwb_xmin(b0) + rwb_xmax(b0)) / 2, midY = (rwb_ymin(b0) + rwb_ymax(b0)) / 2;
-    td->setParameter(tdisconnector_parameter{td->parameter().overlap, midX, midY});
-    xd->setParameter(midpoint{midX, midY});
-    id->setParameter(idisconnector_parameter{id->parameter().overlap, rwb_xmin(b0) - 10, midY, rwb_xmax(b0) + 10,
-                                             midY + 1});
-    QZYNffFuncCharSimpleTool *tools[] = {it, fold, hl, td, xd, id, merge};
-    out = {{"Italization", {}, {}, {}},    {"Mirror and Fold", {}, {}, {}}, {"Hidden Lines", {}, {}, {}},
-           {"T-Disconnector", {}, {}, {}}, {"X-Disconnector", {}, {}, {}},  {"I-Disconnector", {}, {}, {}},
+    QZYNffFuncCharSimpleTool *tools[] = {it, fold, hl, merge};
+    out = {{"Italization", {}, {}, {}},
+           {"Mirror and Fold", {}, {}, {}},
+           {"Hidden Lines", {}, {}, {}},
            {"Merge (the glyph with itself, Center Width)", {}, {}, {}}};
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < velmobench::rounds(5); ++i) {
         for (size_t t = 0; t < out.size(); ++t) {
             auto select = [&] {
                 if (t < 3) {
@@ -551,9 +546,90 @@ bool runOutlineTools(QZYNffOTF &font, unsigned g, std::vector<ParamFigures> &out
                 }
                 return true;
             };
-            auto worker = [&](const rwb_data *b) { return outlineWorkerAlone(int(t), b); };
+            // The merge is the worker alone's case 6.
+            auto worker = [&](const rwb_data *b) { return outlineWorkerAlone(t == 3 ? 6 : int(t), b); };
             if (!timeTool(e, g, tools[t], out[t], select, worker,
                           tools[t] == merge ? "the merge changed nothing" : nullptr))
+                return false;
+            if (tools[t] == merge && out[t].worker.back() < 0) {
+                std::printf("velmo_merge alone refused the merge\n");
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The T-, X- and I-disconnectors of FreeSerif, each where it cuts: T between
+// the two inner corners of H's crossbar at the right stem (selected), X at
+// the crossing of X (its point, nothing selected), I through the crossbar's
+// upper right and lower left corners of H (selected, no overlap). Each run
+// must cut (a step to undo, one contour more); false otherwise.
+bool runDisconnectors(QZYNffOTF &serif, unsigned h, unsigned x, std::vector<ParamFigures> &out)
+{
+    EditorWindow e(serif, h);
+    QZYNffCharacterFunction *fn = e.fn;
+    auto *td = e.tool<QZYNffFuncCharTDiscon>();
+    auto *xd = e.tool<QZYNffFuncCharXDiscon>();
+    auto *id = e.tool<QZYNffFuncCharIDiscon>();
+    if (!e.view || !fn || !td || !xd || !id)
+        return false;
+    xd->setParameter(midpoint{356.5f, 346.25f});
+    idisconnector_parameter ip = id->parameter();
+    ip.overlap = 0;
+    id->setParameter(ip);
+    // The point of the loaded glyph at (px, py); -1 when there is none.
+    auto pointAt = [&](float px, float py) {
+        const rwb_data *b = fn->itemOutline() ? fn->itemOutline()->buffer() : nullptr;
+        for (int k = 0; b && k < b->zqtot; ++k)
+            if (std::fabs(b->x[k] - px) < 0.01f && std::fabs(b->y[k] - py) < 0.01f)
+                return k;
+        return -1;
+    };
+    auto selectPoints = [&](const std::vector<int> &points) {
+        QZYNOutline *o = fn->itemOutline();
+        if (!o)
+            return false;
+        QZYNOutlineSelection s;
+        s.mode = QZYNOutlineSelection::SelPoint;
+        for (int p : points) {
+            if (p < 0)
+                return false;
+            s.select(uint32_t(p), uint32_t(p));
+        }
+        fn->characterItem()->beginEdit();
+        o->setSelection(s);
+        fn->characterItem()->endEdit();
+        QApplication::processEvents();
+        return true;
+    };
+    struct Cut
+    {
+        QZYNffFuncCharSimpleTool *tool;
+        unsigned glyph;
+        std::vector<std::pair<float, float>> points;
+        const char *unchanged;
+    } const cuts[] = {{td, h, {{508, 315}, {508, 359}}, "the T-Disconnector cut nothing"},
+                      {xd, x, {}, "the X-Disconnector cut nothing"},
+                      {id, h, {{508, 359}, {205, 315}}, "the I-Disconnector cut nothing"}};
+    out = {{"T-Disconnector (H, two corners selected)", {}, {}, {}},
+           {"X-Disconnector (X, at its crossing)", {}, {}, {}},
+           {"I-Disconnector (H, two corners selected)", {}, {}, {}}};
+    for (int i = 0; i < velmobench::rounds(5); ++i) {
+        for (size_t t = 0; t < out.size(); ++t) {
+            const Cut &c = cuts[t];
+            int contours = 0;
+            auto select = [&] {
+                std::vector<int> points;
+                for (const auto &p : c.points)
+                    points.push_back(pointAt(p.first, p.second));
+                contours = fn->itemOutline() ? fn->itemOutline()->numberOfContours() : 0;
+                return selectPoints(points);
+            };
+            auto worker = [&](const rwb_data *) { return -1.0; };
+            // One contour more before the step is undone.
+            auto cut = [&] { return fn->itemOutline() && contours > 0 && fn->itemOutline()->numberOfContours() > contours; };
+            if (!timeTool(e, c.glyph, c.tool, out[t], select, worker, c.unchanged, cut))
                 return false;
         }
     }
@@ -651,7 +727,7 @@ double runInterpol(QZYNffOTF &font, unsigned g)
         return -1;
     QWidget *port = view->viewport();
     std::vector<double> move;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < velmobench::rounds(5); ++i) {
         const double t0 = velmobench::nowMs();
         dialog->ui.m_fx_slider->setValue(1000 + 1000 * i);
         port->grab();
@@ -691,7 +767,22 @@ int main(int argc, char **argv)
                     "%.3f ms with the SMF dock, %.3f ms without: the navigator's update %.3f ms (goal under 30 ms)\n",
                     on, off, on - off);
     }
+    {
+        const unsigned h = unsigned(std::atoi(velmotest::fontToolsEval(velmotest::fontPath("FreeSerif.otf"),
+                                                                       "f.getGlyphID('H')").c_str()));
+        const unsigned x = unsigned(std::atoi(velmotest::fontToolsEval(velmotest::fontPath("FreeSerif.otf"),
+                                                                       "f.getGlyphID('X')").c_str()));
+        std::vector<ParamFigures> df;
+        if (!h || !x || !runDisconnectors(serif, h, x, df)) {
+            std::printf("FreeSerif: no window or disconnector, or a cut that did not cut\n");
+            return 1;
+        }
+        printFigures("FreeSerif", h, df);
+    }
+    // The smoke run (velmobench::smoke) takes FreeSerif's glyph alone.
     for (const Font &f : fonts) {
+        if (velmobench::smoke() && f.target < 0)
+            continue;
         int points = 0;
         const unsigned g = velmobench::pickGlyph(*f.font, f.target, &points);
         Figures fig;

@@ -109,7 +109,9 @@ int main(int argc, char **argv)
                 (long long)original, (long long)(r.size - original), r.shared ? "shared" : "NOT SHARED");
     std::printf("with a FontInfo edit too (the whole table written): %.0f ms, size %+lld\n", whole.edited,
                 (long long)(whole.size - original));
-    const bool ok = e > 0 && e <= 1.5 * u && std::llabs(r.size - original) <= 4096 && r.shared;
+    // The smoke run's figures are no measure: only its failures count.
+    const bool done = e > 0 && std::llabs(r.size - original) <= 4096 && r.shared;
+    const bool ok = done && e <= 1.5 * u;
     std::printf("%s\n", ok ? "goal met" : "GOAL MISSED");
-    return ok ? 0 : 1;
+    return ok || (done && velmobench::smoke()) ? 0 : 1;
 }

@@ -123,7 +123,9 @@ int main(int argc, char **argv)
                 "100 ms)\n",
                 b.elements, velmobench::best(times));
     std::printf("nodes below the font after it: %d (a font of %u glyphs: %d)\n", b.nodes, s.elements, s.nodes);
-    const bool ok = b.elements == 65535 && velmobench::best(times) < 100 && b.nodes == s.nodes;
+    // The smoke run's figures are no measure: only its failures count.
+    const bool done = b.elements == 65535 && b.nodes == s.nodes;
+    const bool ok = done && velmobench::best(times) < 100;
     std::printf("%s\n", ok ? "goal met" : "GOAL MISSED");
-    return ok ? 0 : 1;
+    return ok || (done && velmobench::smoke()) ? 0 : 1;
 }

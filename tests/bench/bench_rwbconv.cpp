@@ -47,17 +47,20 @@ double convert(const std::vector<FontGlyph> &glyphs, const std::vector<int32_t> 
 
 int main()
 {
-    size_t failed = 0;
-    std::vector<FontGlyph> serif = freeSerifGlyphs();
+    size_t failed = 0, failures = 0;
+    std::vector<FontGlyph> serif = velmobench::sampled(freeSerifGlyphs());
     printf("FreeSerif: %zu glyphs\n", serif.size());
     double s = convert(serif, {RWBS_KXY_ZQ, RWBS_KXY_BE}, &failed);
     printf("  BE -> ZQ -> BE:  %.3f s (%.3f ms a glyph), %zu failed\n", s, 1000 * s / (double)serif.size(), failed);
+    failures += failed;
     s = convert(serif, {RWBS_KXY_QQ}, &failed);
     printf("  BE -> QQ:        %.3f s, %zu failed\n", s, failed);
+    failures += failed;
     std::string dir = tempDir();
-    std::vector<FontGlyph> cjk = cffGlyphs(cjkFont0Otf(dir));
+    std::vector<FontGlyph> cjk = velmobench::sampled(cffGlyphs(cjkFont0Otf(dir)));
     printf("NotoSansCJK font 0: %zu glyphs\n", cjk.size());
     s = convert(cjk, {RWBS_KXY_QQ}, &failed);
     printf("  BE -> QQ:        %.3f s, %zu failed\n", s, failed);
-    return 0;
+    failures += failed;
+    return failures ? 1 : 0;
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "benchtime.h"
 #include "outlinefonts.h"
 #include "stemfind.h"
 #include "stemtest.h"
@@ -17,6 +18,9 @@ static double now()
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
+
+// The glyphs of which the stem finder failed are counted in failures.
+static uint32_t failures = 0;
 
 template <typename Src>
 static void run(const char *what, const Src &src, uint32_t step, bool autohint, float upm, int16_t fcode = 0)
@@ -61,19 +65,21 @@ static void run(const char *what, const Src &src, uint32_t step, bool autohint, 
     }
     printf("%s: %u glyphs in %.3f s (%.3f ms a glyph), slowest gid %u %.1f ms, %u stems, %u overflows, %u failed\n",
            what, count, total, count ? total * 1000 / count : 0, worstGid, worst * 1000, stems, over, failed);
+    failures += failed;
 }
 
 int main()
 {
     GlyfSource dv(fontPath("DejaVuSans.ttf"));
-    run("lgestem2 DejaVuSans.ttf every glyph, body 15000", dv, 1, true, 2048);
+    run("lgestem2 DejaVuSans.ttf every glyph, body 15000", dv, velmobench::glyphStep(), true, 2048);
     CffSource fs(fontPath("FreeSerif.otf"));
-    run("lgestem1neube FreeSerif.otf every glyph", fs, 1, false, 1000);
+    run("lgestem1neube FreeSerif.otf every glyph", fs, velmobench::glyphStep(), false, 1000);
     std::string cjk = cjkFont0Otf(tempDir());
     if (!cjk.empty()) {
         CffSource nc(cjk);
-        run("lgestem1neube NotoSansCJK font 0 every glyph", nc, 1, false, 1000);
-        run("lgestem1neube NotoSansCJK font 0 every glyph, general curve stems (code 1)", nc, 1, false, 1000, 1);
+        run("lgestem1neube NotoSansCJK font 0 every glyph", nc, velmobench::glyphStep(), false, 1000);
+        run("lgestem1neube NotoSansCJK font 0 every glyph, general curve stems (code 1)", nc, velmobench::glyphStep(), false, 1000,
+            1);
     }
-    return 0;
+    return failures ? 1 : 0;
 }

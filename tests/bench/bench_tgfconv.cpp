@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "benchtime.h"
 #include "outlinefonts.h"
 #include "tgf_lczq.h"
 #include "tgf_zqlc.h"
@@ -34,7 +35,7 @@ static long RoundTrip(TGF_Signet *S)
 
 int main()
 {
-    const std::vector<FontGlyph> glyphs = freeSerifGlyphs();
+    const std::vector<FontGlyph> glyphs = velmobench::sampled(freeSerifGlyphs());
     std::vector<TGF_Signet *> signets;
     TGF_Signet *big = nullptr;
     int32_t bigN = 0;
@@ -57,7 +58,7 @@ int main()
     }
     double best = 1e9;
     long made = 0;
-    for (int round = 0; round < 20; ++round) {
+    for (int round = 0; round < velmobench::rounds(20); ++round) {
         const double t0 = now();
         made = RoundTrip(big);
         best = std::min(best, now() - t0);

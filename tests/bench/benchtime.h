@@ -2,6 +2,7 @@
 #pragma once
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <vector>
 
 namespace velmobench {
@@ -16,6 +17,43 @@ inline double nowMs()
 inline double best(const std::vector<double> &v)
 {
     return v.empty() ? 0 : *std::min_element(v.begin(), v.end());
+}
+
+// The smoke run of the benchmarks (VELMO_BENCH_SMOKE set; CTest's label
+// bench_smoke): every step once, on small inputs where a benchmark has them,
+// so that each benchmark is seen to end and to succeed; its figures are no
+// measure.
+inline bool smoke()
+{
+    static const bool on = [] {
+        const char *v = std::getenv("VELMO_BENCH_SMOKE");
+        return v && *v && *v != '0';
+    }();
+    return on;
+}
+
+// The number of rounds of a timed step: n, once in the smoke run.
+inline int rounds(int n)
+{
+    return smoke() ? 1 : n;
+}
+
+// The step of a sweep over a font's glyphs: every glyph, every 40th in the
+// smoke run.
+inline unsigned glyphStep()
+{
+    return smoke() ? 40 : 1;
+}
+
+// The items of a sweep: all of them, every 40th in the smoke run.
+template <class V> V sampled(V all)
+{
+    if (!smoke())
+        return all;
+    V some;
+    for (size_t i = 0; i < all.size(); i += glyphStep())
+        some.push_back(all[i]);
+    return some;
 }
 
 } // namespace velmobench
