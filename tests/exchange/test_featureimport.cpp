@@ -54,12 +54,10 @@ struct PrivateTemp {
     }
     PrivateTemp()
     {
-        static QTemporaryDir *dir = [] {
-            auto *d = new QTemporaryDir;
-            qputenv("TMPDIR", QFile::encodeName(d->path()));
-            return d;
-        }();
-        (void)dir;
+        // Removed at exit, with what the imports left there.
+        static QTemporaryDir dir;
+        static const bool set = qputenv("TMPDIR", QFile::encodeName(dir.path()));
+        (void)set;
     }
 };
 

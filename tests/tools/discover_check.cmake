@@ -5,8 +5,9 @@
 # programs through the runner, as ctest runs them: a batch passes only when
 # every test reported its result and none failed (a test that ends the
 # process with status 0, a crash, a test that prints GoogleTest's
-# "[  PASSED  ]" and then fails: the batch fails and names the tests), and
-# shows as skipped only when all of its tests skip.
+# "[  PASSED  ]" and then fails: the batch fails and names the tests), that
+# one whose tests leave a file in its temporary folder fails, and that a
+# batch shows as skipped only when all of its tests skip.
 
 include(${CMAKE_CURRENT_LIST_DIR}/discover_tests.cmake)
 
@@ -125,6 +126,8 @@ planted(prints_passed "r passed A; echo '[  PASSED  ] 3 tests.'; echo '[       O
 planted(fails_at_exit "r passed A; r passed B; r passed C; exit 23" 23)
 # A filter that no longer matches any test (a renamed test).
 planted(matches_none "exit 0" fail Mid.A Mid.B Mid.C)
+# A file left in the program's temporary folder.
+planted(leaves_temp "r passed A; r passed B; r passed C; touch \"$TMPDIR/left-behind\"; exit 0" fail left-behind)
 planted(all_skip "r skipped A; r skipped B; r skipped C; exit 0" 77)
 planted(skip_and_fail "r skipped A; r failed B; r skipped C; exit 1" 1 Mid.B)
 

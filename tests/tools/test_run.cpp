@@ -8,8 +8,12 @@
 // that did not report. What the program prints decides nothing: a test that
 // prints GoogleTest's "[  PASSED  ]" and then fails still fails.
 //
-// Exit status: 0 when every test reported, none failed and the program
-// ended with status 0; 77 (CTest's SKIP_RETURN_CODE of the discovered
+// The program gets a temporary folder of its own (TMPDIR, below the one the
+// runner was given): a test that leaves anything there fails, and the runner
+// removes the folder, also after a crash.
+//
+// Exit status: 0 when every test reported, none failed, nothing was left in
+// the temporary folder and the program ended with status 0; 77 (CTest's SKIP_RETURN_CODE of the discovered
 // tests) when all of them skipped; otherwise the program's status, 128 plus
 // the signal that ended it, or 1.
 //
@@ -23,6 +27,8 @@
 #include <string>
 #include <vector>
 
+#include <dirent.h>
+#include <ftw.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -68,6 +74,25 @@ std::string readAll(int fd)
     return text;
 }
 
+int removeEntry(const char *path, const struct stat *, int, struct FTW *)
+{
+    (void)!std::remove(path);
+    return 0;
+}
+
+// The names in a folder, each on a line of its own ("\n  name").
+std::string entries(const std::string &dir)
+{
+    std::string names;
+    if (DIR *d = opendir(dir.c_str())) {
+        while (dirent *e = readdir(d))
+            if (std::strcmp(e->d_name, ".") && std::strcmp(e->d_name, ".."))
+                names += std::string("\n  ") + e->d_name;
+        closedir(d);
+    }
+    return names;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -90,12 +115,21 @@ int main(int argc, char **argv)
         return 2;
     }
     setenv("VELMO_TEST_REPORT", path.c_str(), 1);
+    std::string temp = std::string(base && *base ? base : "/tmp") + "/velmo-test.XXXXXX";
+    if (!mkdtemp(&temp[0])) {
+        std::fprintf(stderr, "velmo_test_run: cannot create a temporary folder %s: %s\n", temp.c_str(),
+                     std::strerror(errno));
+        unlink(path.c_str());
+        return 2;
+    }
+    setenv("TMPDIR", temp.c_str(), 1);
 
     std::fflush(nullptr);
     child = fork();
     if (child < 0) {
         std::fprintf(stderr, "velmo_test_run: fork: %s\n", std::strerror(errno));
         unlink(path.c_str());
+        rmdir(temp.c_str());
         return 2;
     }
     if (child == 0) {
@@ -114,6 +148,8 @@ int main(int argc, char **argv)
     const std::string report = readAll(fd);
     close(fd);
     unlink(path.c_str());
+    const std::string left = entries(temp);
+    nftw(temp.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
 
     // The result of each named test; a test named twice keeps its last.
     std::vector<std::string> results(names.size());
@@ -149,6 +185,10 @@ int main(int argc, char **argv)
         std::printf("velmo_test_run: the program ended (%s) before these tests reported their result:%s\n",
                     how.c_str(), missing.c_str());
         return code && code != 77 ? code : 1;
+    }
+    if (!left.empty() && failed.empty() && !code) {
+        std::printf("velmo_test_run: the tests left these in the temporary folder:%s\n", left.c_str());
+        return 1;
     }
     if (!failed.empty() || code) {
         if (!failed.empty())

@@ -496,9 +496,17 @@ TEST(PSExec, FileTokensGiveWhatStringTokensGive)
 }
 
 namespace {
+// The program's private folder for the files these tests write (removed at
+// exit; the shared temporary folder holds no fixed names).
+const std::string &psTemp()
+{
+    static const std::string dir = velmotest::tempDir() + "/";
+    return dir;
+}
+
 std::string writeTemp(const std::string &Name, const std::string &Bytes)
 {
-    std::string path = testing::TempDir() + "velmo_ps_" + Name;
+    std::string path = psTemp() + "velmo_ps_" + Name;
     FILE *fp = fopen(path.c_str(), "wb");
     fwrite(Bytes.data(), 1, Bytes.size(), fp);
     fclose(fp);
@@ -594,7 +602,7 @@ TEST(PSFiles, ContainersAndImportMode)
     // A native operator that opens another file: the run stops.
     PS_Define_Function(e, Varying("openother"), [](PS_Environment *E) -> PS_Item * {
         PS_Item *file = nullptr;
-        std::string path = testing::TempDir() + "velmo_ps_other.ps";
+        std::string path = psTemp() + "velmo_ps_other.ps";
         PS_Item *err = openFile(E, path, file);
         PS_Discard_Item(E, file);
         return err;
@@ -762,7 +770,7 @@ TEST(PSFiles, NimbusSansDecryptsAsFontToolsDoes)
     if (!fopen(t1.c_str(), "rb") || !run("command -v t1ascii t1binary >/dev/null") ||
         !run("/usr/bin/python3 -c 'import fontTools.t1Lib' 2>/dev/null"))
         GTEST_SKIP() << "fonts-urw-base35, t1utils or fontTools missing";
-    std::string dir = testing::TempDir();
+    std::string dir = psTemp();
     std::string pfa = dir + "velmo_nimbus.pfa", pfb = dir + "velmo_nimbus.pfb", ref = dir + "velmo_nimbus.plain";
     ASSERT_TRUE(run("t1ascii " + t1 + " " + pfa + " && t1binary " + pfa + " " + pfb));
     ASSERT_TRUE(run("/usr/bin/python3 -c \"import sys; from fontTools.t1Lib import read, findEncryptedChunks; "
