@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 
+#include "benchtime.h"
 #include "fonttables.h"
 #include "sfntbytes.h"
 #include "rwbdata.h"
@@ -37,7 +38,7 @@ int main(int argc, char **argv)
     }
     const auto t0 = std::chrono::steady_clock::now();
     int files = 0, failed = 0;
-    for (uint32_t gid = 0; gid < uglNumberOfGlyphEntries(store); ++gid) {
+    for (uint32_t gid = 0; gid < uglNumberOfGlyphEntries(store); gid += velmobench::glyphStep()) {
         rwb_data *b = uglIndexRwbDataAlloc(store, (int32_t)gid, 2);
         if (!b)
             continue;

@@ -45,7 +45,7 @@ double timed(const std::function<void()> &f, int runs = 3)
 {
     std::vector<double> v;
     double bestWall = 1e300;
-    for (int i = 0; i < runs; i++) {
+    for (int i = 0; i < velmobench::rounds(runs); i++) {
         const double t0 = nowMs(), c0 = cpuMs();
         f();
         const double w = nowMs() - t0;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "benchtime.h"
 #include "fonttables.h"
 #include "testfonts.h"
 #include "ugl.h"
@@ -105,7 +106,7 @@ int main(int argc, char **argv)
     }
     std::vector<double> reads, writes, ratios;
     Written w;
-    for (int pair = 0; pair < 5; pair++) {
+    for (int pair = 0; pair < velmobench::rounds(5); pair++) {
         const double t0 = now();
         UGL *p = readStore(cff, hmtx, vmtx);
         const double read = now() - t0;
