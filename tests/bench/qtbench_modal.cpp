@@ -29,8 +29,8 @@ void failIfShown()
 QZYNModal::Answer answer(const QZYNModal::Request &r)
 {
     ++boxes;
-    std::printf("bench: a modal box (a failure of the step that opened it): %s: %s\n", r.title.toLocal8Bit().constData(),
-                r.text.toLocal8Bit().constData());
+    std::printf("bench: a modal box (a failure of the step that opened it): %s: %s\n",
+                r.title.toLocal8Bit().constData(), r.text.toLocal8Bit().constData());
     QZYNModal::Answer a;
     switch (r.kind) {
     case QZYNModal::Request::Question:

@@ -34,7 +34,8 @@ file(WRITE ${program} "#!/bin/sh\ncat '${WORK}/listing.txt'\n")
 file(CHMOD ${program} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
 velmo_discover_tests_impl(EXECUTABLE ${program} WORKING_DIR ${WORK} CTEST_FILE ${WORK}/tests.cmake
-  TEST_LIST found TIMEOUT 20 BATCH 3 RUNNER ${RUNNER} ALONE Other.Fixture PROPERTIES LABELS lib)
+  TEST_LIST found LIST_TIMEOUT 20 BATCH 3 RUNNER ${RUNNER} ALONE Other.Fixture
+  PROPERTIES LABELS lib TIMEOUT 900 ENVIRONMENT A=1)
 file(READ ${WORK}/tests.cmake made)
 
 function(expect text)
@@ -60,7 +61,9 @@ expect("add_test([==[Other.G]==]")
 expect("set(found [==[Plain.{A,B,C}]==] [==[Plain.D]==] [==[Plain.E]==] [==[Plain.F]==]")
 
 # A batch is skipped by the runner's status alone.
-expect("SKIP_RETURN_CODE 77 [==[LABELS]==] [==[lib]==])")
+# Every property on every test (a name of the discovery's own arguments
+# among them once ended the list).
+expect("SKIP_RETURN_CODE 77 [==[LABELS]==] [==[lib]==] [==[TIMEOUT]==] [==[900]==] [==[ENVIRONMENT]==] [==[A=1]==])")
 
 # Made-up programs of one suite of three tests, each writing the record of
 # the tests' ends as the test mains do, and the runner's verdict on the
@@ -79,7 +82,7 @@ ${body}
 ")
   file(CHMOD ${exe} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
   velmo_discover_tests_impl(EXECUTABLE ${exe} WORKING_DIR ${WORK} CTEST_FILE ${WORK}/${kind}.cmake
-    TEST_LIST planted_tests TIMEOUT 20 BATCH 3 RUNNER ${RUNNER})
+    TEST_LIST planted_tests LIST_TIMEOUT 20 BATCH 3 RUNNER ${RUNNER})
   include(${WORK}/${kind}.cmake)
   if(NOT planted_tests STREQUAL "Mid.{A,B,C}")
     message(FATAL_ERROR "${kind}: the discovery made ${planted_tests}, not the batch Mid.{A,B,C}")
@@ -134,7 +137,7 @@ planted(skip_and_fail "r skipped A; r failed B; r skipped C; exit 1" 1 Mid.B)
 # A library program's tests that leave process-wide state changed, run by
 # the batches the discovery makes of them: the guard fails each.
 velmo_discover_tests_impl(EXECUTABLE ${GUARD} WORKING_DIR ${WORK} CTEST_FILE ${WORK}/guard.cmake
-  TEST_LIST guard_tests TIMEOUT 20 BATCH 3 RUNNER ${RUNNER})
+  TEST_LIST guard_tests LIST_TIMEOUT 20 BATCH 3 RUNNER ${RUNNER})
 include(${WORK}/guard.cmake)
 set(batch "Planted.{LeavesTheLocaleChanged,RestoresWhatItChanged,LeavesTheWorkingFolderChanged}")
 if(NOT guard_tests STREQUAL "${batch};PlantedSink.LeavesTheMessageSinkChanged")

@@ -28,11 +28,14 @@
 #
 # Arguments: EXECUTABLE, WORKING_DIR, CTEST_FILE (the file written),
 # TEST_LIST (the variable that the file sets to the tests' names, as
-# GoogleTest's discovery does), TIMEOUT (of the listing), BATCH, RUNNER,
-# ALONE (a list of test names) and PROPERTIES (set on every test).
+# GoogleTest's discovery does), LIST_TIMEOUT (of the listing), BATCH,
+# RUNNER, ALONE (a list of test names) and PROPERTIES (set on every test:
+# names and values, none of them one of these keywords, which would end
+# the list; TIMEOUT did, and took the tests' TIMEOUT and ENVIRONMENT with
+# it).
 
 function(velmo_discover_tests_impl)
-  cmake_parse_arguments(PARSE_ARGV 0 "" "" "EXECUTABLE;WORKING_DIR;CTEST_FILE;TEST_LIST;TIMEOUT;BATCH;RUNNER"
+  cmake_parse_arguments(PARSE_ARGV 0 "" "" "EXECUTABLE;WORKING_DIR;CTEST_FILE;TEST_LIST;LIST_TIMEOUT;BATCH;RUNNER"
     "ALONE;PROPERTIES")
   if(NOT _RUNNER)
     message(FATAL_ERROR "velmo_discover_tests_impl: no RUNNER")
@@ -46,7 +49,7 @@ function(velmo_discover_tests_impl)
   set(ENV{QT_QPA_PLATFORM} offscreen)
   execute_process(COMMAND "${_EXECUTABLE}" --gtest_list_tests
     WORKING_DIRECTORY "${_WORKING_DIR}"
-    TIMEOUT ${_TIMEOUT}
+    TIMEOUT ${_LIST_TIMEOUT}
     OUTPUT_VARIABLE output
     ERROR_VARIABLE errors
     RESULT_VARIABLE result)

@@ -9,16 +9,17 @@
 // prints GoogleTest's "[  PASSED  ]" and then fails still fails.
 //
 // The program gets a temporary folder of its own (TMPDIR, below the one the
-// runner was given): a test that leaves anything there fails, and the runner
-// removes the folder, also after a crash.
+// runner was given; and a runtime folder, XDG_RUNTIME_DIR, where none is
+// set): a test that leaves anything in the temporary folder fails, and the
+// runner removes both, also after a crash.
 //
 // Exit status: 0 when every test reported, none failed, nothing was left in
-// the temporary folder and the program ended with status 0; 77 (CTest's SKIP_RETURN_CODE of the discovered
-// tests) when all of them skipped; otherwise the program's status, 128 plus
-// the signal that ended it, or 1.
+// the temporary folder and the program ended with status 0; 77 (CTest's
+// SKIP_RETURN_CODE of the discovered tests) when all of them skipped;
+// otherwise the program's status, 128 plus the signal that ended it, or 1.
 //
-// Only the C library: it starts once a ctest test, and is built without the
-// sanitizers (tests/CMakeLists.txt).
+// Small and built without the sanitizers (tests/CMakeLists.txt): it starts
+// once a ctest test.
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -30,6 +31,7 @@
 #include <dirent.h>
 #include <ftw.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -115,21 +117,26 @@ int main(int argc, char **argv)
         return 2;
     }
     setenv("VELMO_TEST_REPORT", path.c_str(), 1);
-    std::string temp = std::string(base && *base ? base : "/tmp") + "/velmo-test.XXXXXX";
-    if (!mkdtemp(&temp[0])) {
-        std::fprintf(stderr, "velmo_test_run: cannot create a temporary folder %s: %s\n", temp.c_str(),
+    // The program's folder holds its temporary folder and, where the shell
+    // has set none, the runtime folder Qt would otherwise make in it.
+    std::string root = std::string(base && *base ? base : "/tmp") + "/velmo-test.XXXXXX";
+    if (!mkdtemp(&root[0]) || mkdir((root + "/tmp").c_str(), 0700) != 0) {
+        std::fprintf(stderr, "velmo_test_run: cannot create a temporary folder %s: %s\n", root.c_str(),
                      std::strerror(errno));
         unlink(path.c_str());
         return 2;
     }
-    setenv("TMPDIR", temp.c_str(), 1);
+    setenv("TMPDIR", (root + "/tmp").c_str(), 1);
+    const char *runtime = std::getenv("XDG_RUNTIME_DIR");
+    if ((!runtime || !*runtime) && mkdir((root + "/run").c_str(), 0700) == 0)
+        setenv("XDG_RUNTIME_DIR", (root + "/run").c_str(), 1);
 
     std::fflush(nullptr);
     child = fork();
     if (child < 0) {
         std::fprintf(stderr, "velmo_test_run: fork: %s\n", std::strerror(errno));
         unlink(path.c_str());
-        rmdir(temp.c_str());
+        nftw(root.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
         return 2;
     }
     if (child == 0) {
@@ -148,8 +155,8 @@ int main(int argc, char **argv)
     const std::string report = readAll(fd);
     close(fd);
     unlink(path.c_str());
-    const std::string left = entries(temp);
-    nftw(temp.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
+    const std::string left = entries(root + "/tmp");
+    nftw(root.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
 
     // The result of each named test; a test named twice keeps its last.
     std::vector<std::string> results(names.size());
