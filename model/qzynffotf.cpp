@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -106,7 +107,35 @@ int QZYNffOTF::otfread()
     m_format = f;
     m_fileVersion = nextFileVersion();
     m_lastStatus = status;
+    renewFaceBytes();
     return status;
+}
+
+void QZYNffOTF::renewFaceBytes()
+{
+    // The faces made from the bytes before close first: each keeps its own
+    // reference, but none may show what the file held before.
+    if (m_sfnt) {
+        if (QZYNffOTFMainNode *m = getChildNode<QZYNffOTFMainNode>("OTF"))
+            m->closeFace();
+    } else if (QZYNffNode *t = getChildNode("TTC")) {
+        for (int i = 1; i <= MAXTTFS; ++i) {
+            const QByteArray name = "OTF" + QByteArray::number(i);
+            if (QZYNffOTFMainNode *m = t->getChildNode<QZYNffOTFMainNode>(name.constData()))
+                m->closeFace();
+        }
+    }
+    m_faceBytes.reset();
+    if (!m_sfnt && !m_ttc)
+        return;
+    // The file was just read or written whole by the codec: read as it is
+    // now, it holds the bytes the fonts' tables came from or went to.
+    QFile in(QString::fromLocal8Bit(m_encodedPath));
+    if (!QFileInfo(in).isFile() || !in.open(QIODevice::ReadOnly))
+        return;
+    auto bytes = std::make_shared<QByteArray>(in.readAll());
+    if (in.error() == QFileDevice::NoError && !bytes->isEmpty())
+        m_faceBytes = std::move(bytes);
 }
 
 // Why a file was not read: the status in words and, when the directory
@@ -382,16 +411,28 @@ QZYNOutline *QZYNffOTF::loadOutline(unsigned font, unsigned glyph, int pixelWidt
     QZYNOutline *outline = nullptr;
     if (type & 0x80000000)
         return nullptr;
+    // The points stay where FreeType and the glyph store place them (a
+    // TrueType glyph by its 'hmtx' side bearing, whatever its stored box
+    // says), and the outline's side bearing is their smallest x (of the
+    // points the outline's box counts): the writers place an outline by its
+    // side bearing minus that x, so a glyph is written where it is shown,
+    // and a point edit moves no other point. The 'hmtx' value would move
+    // every point of a glyph whose stored box is not its points' (or, in a
+    // CFF font, whose control points lie beyond its curves) by the
+    // difference.
+    if (count > 0 && x && labels) {
+        double least = labels[0] >= 0 ? x[0] : 0;
+        for (int i = 0; i < count; ++i)
+            if (labels[i] >= 0 && x[i] < least)
+                least = x[i];
+        lsb = least;
+    }
     if (type & 2)
         outline = new QZYNBezierOutline(count, x, y, labels, nullptr, width, lsb, height, tsb, body);
     else if (type & 1)
         outline = new QZYNQSplineOutline(count, x, y, labels, nullptr, width, lsb, height, tsb, body);
     else
         return nullptr;
-    // The points stay in the glyph's own coordinates, as FreeType and the
-    // glyph store give them; moving them by xMin minus the side bearing put
-    // every glyph whose 'hmtx' side bearing differs from its box off by
-    // that difference.
     rwb_set_autohinting(outline->buffer(), autohinting);
     return outline;
 }
@@ -804,6 +845,9 @@ int QZYNffOTF::otfwrite()
         status = TT_SYNTAX_ERR;
     m_fileVersion = nextFileVersion();
     m_lastStatus = status;
+    // Glyphs without unsaved changes now load from the file as written.
+    if (!TTFailed(status) && status != TT_SYNTAX_ERR)
+        renewFaceBytes();
     return status;
 }
 

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,11 @@ public:
     static int32_t nextFileVersion();
     // Status of the last read or write.
     int lastStatus() const { return m_lastStatus; }
+    // The file's bytes as last read or written: the fonts' FreeType faces
+    // are made from them (null when they could not be read). Every read and
+    // every successful write renews them and closes the faces made from the
+    // bytes before; a face keeps its own reference until it is closed.
+    std::shared_ptr<const QByteArray> faceBytes() const { return m_faceBytes; }
 
     // Static operations on any node of a font file.
     static bool isOTF(const QZYNffNode *node);
@@ -220,8 +226,13 @@ public:
     static void freeAdobeNames();
 
 private:
+    // Reads the file's bytes for the faces anew and closes every face made
+    // before (each font loads unchanged glyphs from the new bytes).
+    void renewFaceBytes();
+
     SfntData *m_sfnt = nullptr;
     TTCFont *m_ttc = nullptr;
+    std::shared_ptr<const QByteArray> m_faceBytes;
     CHALIST m_cha;
     int32_t m_glyphKey = -1;
     int32_t m_unicodeKey = -1;

@@ -1,0 +1,407 @@
+// A user's sequences in the program's glyph editor window on DejaVuSans
+// (TrueType), FreeSerif (CFF) and a Noto Sans CJK face (tables shared in the
+// collection), a point dragged in Quick Mode each edit: edit, save, next
+// glyph and back, edit, save; edit, save, editor closed and opened again,
+// edit, save; edit, Save As, the glyph opened again, edit, save; edit, save,
+// edit, Revert to Saved. After every step fontTools reads exactly the edits
+// made so far (each moved point where the editor put it, every other point
+// where it was), a glyph loaded again shows the saved points, and a glyph
+// cell and a Glyph Viewer kept open on the file since the start draw the
+// pixels of a cell and a viewer opened on the saved file alone.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTest>
+#include <cmath>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "editorharness.h"
+#include "qttesthelpers.h"
+#include "qzynffcharacterfunction.h"
+#include "qzynffcharacteritem.h"
+#include "qzynffcharscrollarea.h"
+#include "qzynffcharwidget.h"
+#include "qzynfffunccharquickmode.h"
+#include "qzynffglyfdisplay.h"
+#include "qzynffotf.h"
+#include "qzynfftextwidget.h"
+#include "qzyneditor.h"
+#include "rwbdata.h"
+#include "testfonts.h"
+#include "velmocharactermainwindow.h"
+#include "viewsapp.h"
+
+VELMO_VIEWS_APPLICATION
+
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_savedsequences {
+
+using namespace velmotest;
+
+namespace {
+
+struct Point
+{
+    double x, y;
+};
+
+// Whether two point lists differ anywhere.
+bool operator!=(const std::vector<Point> &a, const std::vector<Point> &b)
+{
+    if (a.size() != b.size())
+        return true;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].x != b[i].x || a[i].y != b[i].y)
+            return true;
+    return false;
+}
+
+// The glyph's points as fontTools' pens draw them from the file
+// (tests/tools/outline_points.py on that glyph alone).
+std::vector<Point> filePoints(const std::string &path, int face, unsigned gid)
+{
+    const std::string out = tempDir() + "/sequence-points.txt";
+    const std::string script = std::string(VELMO_TEST_TOOLS) + "/outline_points.py";
+    std::vector<Point> pts;
+    if (runCommand(fontToolsPython() + " '" + script + "' '" + path + "' " + std::to_string(face) + " 65536 '" + out +
+                   "' " + std::to_string(gid)) != 0) {
+        ADD_FAILURE() << "outline_points.py failed on " << path;
+        return pts;
+    }
+    std::istringstream is(readFile(out));
+    unsigned g = 0;
+    int mark = 0, n = 0;
+    if (!(is >> g >> mark >> n) || g != gid) {
+        ADD_FAILURE() << "glyph " << gid << " not read from " << path;
+        return pts;
+    }
+    for (int i = 0; i < n; ++i) {
+        int label = 0;
+        Point p{};
+        is >> label >> p.x >> p.y;
+        pts.push_back(p);
+    }
+    return pts;
+}
+
+// The glyph id fontTools gives a character in a face.
+unsigned gidOfCode(const std::string &path, int face, unsigned code)
+{
+    return unsigned(std::atoi(commandOutput(fontToolsPython() +
+                                            " -c \"import sys; from fontTools.ttLib import TTFont; "
+                                            "f=TTFont(sys.argv[1], fontNumber=" +
+                                            std::to_string(face) + "); print(f.getGlyphID(f.getBestCmap()[" +
+                                            std::to_string(code) + "]))\" '" + path + "'")
+                                  .c_str()));
+}
+
+enum Step { Edit, Save, SaveAs, NextAndBack, Reopen, Revert };
+
+struct Font
+{
+    const char *name, *file;
+    int face;
+    unsigned code;
+};
+
+struct Sequence
+{
+    const char *name;
+    std::vector<Step> steps;
+};
+
+struct Case
+{
+    Font font;
+    Sequence sequence;
+};
+
+void PrintTo(const Case &c, std::ostream *os)
+{
+    *os << c.font.name << c.sequence.name;
+}
+
+const Font fonts[] = {{"DejaVuSans", "DejaVuSans.ttf", 0, 'A'},
+                      {"FreeSerif", "FreeSerif.otf", 0, 'A'},
+                      {"NotoSansCJK", "NotoSansCJK-Regular.ttc", 1, 0x5B57}};
+const Sequence sequences[] = {
+    {"NextGlyphAndBack", {Edit, Save, NextAndBack, Edit, Save}},
+    {"EditorReopened", {Edit, Save, Reopen, Edit, Save}},
+    {"SavedAs", {Edit, SaveAs, Reopen, Edit, Save}},
+    {"RevertedToSaved", {Edit, Save, Edit, Revert}},
+};
+
+std::vector<Case> allCases()
+{
+    std::vector<Case> v;
+    for (const Font &f : fonts)
+        for (const Sequence &s : sequences)
+            v.push_back(Case{f, s});
+    return v;
+}
+
+// A cell and a glyph viewer of one glyph, drawn alike whatever file they show.
+struct Views
+{
+    Views(QZYNffFile *file, int face, unsigned gid)
+    {
+        cell.resize(200, 200);
+        cell.setZoomIndex(5);
+        cell.setFontInfo(file, unsigned(face));
+        cell.setCharInfo(gid);
+        cell.changeShowFlags(0x20C093);
+        viewer.resize(500, 600);
+        viewer.setFontInfo(file, unsigned(face));
+        viewer.setCharInfo(int(gid));
+    }
+    QImage cellImage() { return cell.grab().toImage(); }
+    QImage viewerImage() { return viewer.m_CharScrollArea->textWidget()->grab().toImage(); }
+
+    QZYNffCharWidget cell;
+    QZYNffGlyfDisplay viewer;
+};
+
+class SavedSequences : public ::testing::TestWithParam<Case>
+{
+protected:
+    void SetUp() override
+    {
+        isolateSettings();
+        const Case &c = GetParam();
+        face = c.font.face;
+        path = copyToTemp(fontPath(c.font.file), std::string("sequence-") + c.font.file);
+        original = path;
+        gid = gidOfCode(path, face, c.font.code);
+        ASSERT_GT(gid, 0u);
+        captureOut([&] { file.reset(new QZYNffOTF(QString::fromStdString(path), 3)); });
+        ASSERT_NE(file->mainNode(unsigned(face)), nullptr);
+        saved = filePoints(path, face, gid);
+        ASSERT_GT(saved.size(), 4u);
+        views.reset(new Views(file.get(), face, gid));
+        openEditor();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        views.reset();
+        file.reset();
+    }
+
+    void openEditor()
+    {
+        window.reset(new VelmoCharacterMainWindow);
+        captureOut([&] {
+            window->setFontInfo(file.get(), unsigned(face));
+            window->setCharInfo(gid);
+        });
+        window->setGeometry(0, 0, 900, 700);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        view()->setFocus();
+        fitGlyph();
+        QZYNffFuncCharQuickMode *quick = velmotest::editorFunction<QZYNffFuncCharQuickMode>(window->editor());
+        ASSERT_NE(quick, nullptr);
+        if (!quick->quickAction()->isChecked())
+            quick->quickAction()->trigger();
+    }
+    QGraphicsView *view() const { return qobject_cast<QGraphicsView *>(window->centralWidget()); }
+    QZYNffCharacterItem *item() const { return window->characterItem(); }
+    QZYNffCharacterFunction *fn() const
+    {
+        return qobject_cast<QZYNffCharacterFunction *>(window->editor()->functions().at(1));
+    }
+    QZYNOutline *outline() const { return fn()->itemOutline(); }
+    void fitGlyph()
+    {
+        QRectF box = item()->mapRectToScene(item()->CharacterRect());
+        view()->fitInView(box.adjusted(-box.width() * 0.2, -box.height() * 0.2, box.width() * 0.2, box.height() * 0.2),
+                          Qt::KeepAspectRatio);
+    }
+    QPoint pointPos(int i) const
+    {
+        const rwb_data *b = outline()->buffer();
+        return view()->mapFromScene(item()->mapToScene(item()->trans.map(b->x[i], b->y[i])));
+    }
+    std::vector<Point> editorPoints() const
+    {
+        std::vector<Point> p;
+        const rwb_data *b = outline()->buffer();
+        for (int i = 0; i < outline()->numberOfPoints(); ++i)
+            p.push_back(Point{b->x[i], b->y[i]});
+        return p;
+    }
+    // An on-curve point inside its contour, 20 pixels apart from every
+    // other point: the edit-th such point, so that every edit drags another.
+    int lonePoint(int edit) const
+    {
+        QZYNOutline *o = outline();
+        std::vector<int> found;
+        for (int i = 0; i < o->numberOfPoints(); ++i) {
+            int first = 0, last = 0;
+            o->getContourRange(o->getContourIndexOfPoint(i), first, last);
+            if (o->buffer()->k[i] == 14 || i == first || i == last)
+                continue;
+            bool alone = true;
+            for (int j = 0; j < o->numberOfPoints() && alone; ++j)
+                alone = j == i || (pointPos(i) - pointPos(j)).manhattanLength() >= 20;
+            if (alone)
+                found.push_back(i);
+        }
+        return found.empty() ? -1 : found[size_t(edit) % found.size()];
+    }
+
+    // Quick Mode: a point dragged with the real mouse by (30, -20) pixels.
+    void edit()
+    {
+        const int a = lonePoint(edits);
+        ASSERT_GE(a, 0);
+        const std::vector<Point> before = editorPoints();
+        const QPoint from = pointPos(a), to = from + QPoint(30, -20);
+        QWidget *port = view()->viewport();
+        QTest::mousePress(port, Qt::LeftButton, {}, from);
+        for (int i = 1; i <= 4; ++i)
+            mouseDrag(port, from + (to - from) * i / 4, Qt::LeftButton);
+        QTest::mouseRelease(port, Qt::LeftButton, {}, to);
+        const std::vector<Point> after = editorPoints();
+        ASSERT_EQ(after.size(), before.size());
+        EXPECT_GT(std::fabs(after[size_t(a)].x - before[size_t(a)].x), 5.0);
+        // The points the drag moved: the point, and with it the control
+        // points that Quick Mode moves along.
+        for (size_t i = 0; i < after.size(); ++i)
+            if (after[i].x != before[i].x || after[i].y != before[i].y)
+                moved.push_back(int(i));
+        ++edits;
+    }
+    // The saved file against the file before: the points dragged since the
+    // last save where the editor put them, every other point unmoved.
+    void checkFile()
+    {
+        const std::vector<Point> now = filePoints(path, face, gid);
+        const std::vector<Point> shown = editorPoints();
+        ASSERT_EQ(now.size(), saved.size());
+        ASSERT_EQ(shown.size(), now.size());
+        const int n = int(now.size());
+        for (int i = 0; i < n; ++i) {
+            bool dragged = false;
+            for (int a : moved)
+                dragged = dragged || a == i;
+            if (dragged) {
+                EXPECT_NEAR(now[size_t(i)].x, shown[size_t(i)].x, 0.51) << "dragged point " << i;
+                EXPECT_NEAR(now[size_t(i)].y, shown[size_t(i)].y, 0.51) << "dragged point " << i;
+            } else {
+                EXPECT_EQ(now[size_t(i)].x, saved[size_t(i)].x) << "point " << i;
+                EXPECT_EQ(now[size_t(i)].y, saved[size_t(i)].y) << "point " << i;
+            }
+        }
+        saved = now;
+        moved.clear();
+    }
+    // The glyph as the editor loaded it again: the saved points.
+    void checkLoaded()
+    {
+        const std::vector<Point> shown = editorPoints();
+        ASSERT_EQ(shown.size(), saved.size());
+        for (size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_NEAR(shown[i].x, saved[i].x, 1.0 / 64) << "point " << i;
+            EXPECT_NEAR(shown[i].y, saved[i].y, 1.0 / 64) << "point " << i;
+        }
+    }
+    // The cell and viewer kept open draw what a cell and a viewer of the
+    // saved file opened alone draw.
+    void checkViews(const char *step)
+    {
+        std::unique_ptr<QZYNffOTF> fresh;
+        captureOut([&] { fresh.reset(new QZYNffOTF(QString::fromStdString(path), 0)); });
+        Views alone(fresh.get(), face, gid);
+        const QImage cell = views->cellImage(), viewer = views->viewerImage();
+        EXPECT_TRUE(cell == alone.cellImage()) << step << ": " << saveShot(views->cell, "sequence_cell").toStdString();
+        const QImage aloneViewer = alone.viewerImage();
+        if (!(viewer == aloneViewer)) {
+            ADD_FAILURE() << step << ": the viewer kept open differs from one opened on the saved file ("
+                          << saveShot(*views->viewer.m_CharScrollArea->textWidget(), "sequence_viewer").toStdString()
+                          << ")";
+        }
+        if (saved != original_points())
+            EXPECT_FALSE(cell == firstCell) << step;
+    }
+    std::vector<Point> original_points()
+    {
+        if (originalPoints.empty())
+            originalPoints = filePoints(original, face, gid);
+        return originalPoints;
+    }
+
+    int face = 0;
+    unsigned gid = 0;
+    std::string path, original;
+    std::vector<Point> saved, originalPoints;
+    std::vector<int> moved;
+    int edits = 0;
+    QImage firstCell;
+    NodeDictionary dict;
+    std::unique_ptr<QZYNffOTF> file;
+    std::unique_ptr<Views> views;
+    std::unique_ptr<VelmoCharacterMainWindow> window;
+};
+
+} // namespace
+
+TEST_P(SavedSequences, EveryWindowShowsTheFontAsSaved)
+{
+    firstCell = views->cellImage();
+    for (const Step s : GetParam().sequence.steps) {
+        switch (s) {
+        case Edit:
+            edit();
+            break;
+        case Save:
+            captureOut([&] { QTest::keyClick(view(), Qt::Key_S, Qt::ControlModifier); });
+            EXPECT_FALSE(file->changed());
+            checkFile();
+            checkViews("save");
+            break;
+        case SaveAs: {
+            path = tempDir() + "/saved-as-" + GetParam().font.file;
+            captureOut([&] { EXPECT_EQ(file->saveAs(QString::fromStdString(path)), 1); });
+            checkFile();
+            checkViews("save as");
+            break;
+        }
+        case NextAndBack:
+            QTest::keyClick(view(), Qt::Key_Right, Qt::ControlModifier);
+            EXPECT_NE(item()->gid, gid);
+            QTest::keyClick(view(), Qt::Key_Left, Qt::ControlModifier);
+            ASSERT_EQ(item()->gid, gid);
+            checkLoaded();
+            break;
+        case Reopen:
+            window.reset();
+            openEditor();
+            checkLoaded();
+            break;
+        case Revert:
+            captureOut([&] { QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier); });
+            moved.clear();
+            checkLoaded();
+            checkViews("revert");
+            break;
+        }
+        if (HasFatalFailure())
+            return;
+    }
+    EXPECT_TRUE(otsSanitizes(path));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, SavedSequences, ::testing::ValuesIn(allCases()),
+                         [](const ::testing::TestParamInfo<Case> &i) {
+                             return std::string(i.param.font.name) + i.param.sequence.name;
+                         });
+
+} // namespace test_savedsequences
+} // namespace
