@@ -376,6 +376,7 @@ bool QZYNffOTF::isOTFCID(QZYNffNode *node, unsigned font)
 // ---------------------------------------------------------------- outlines and metrics
 
 static QZYNffList *loadedElement(QZYNffOTFMainNode *m, const char *list, unsigned glyph);
+static QZYNffList *loadedElement(QZYNffList *l, unsigned glyph);
 
 QZYNOutline *QZYNffOTF::loadOutline(unsigned font, unsigned glyph, int pixelWidth, int pixelHeight, double xScale,
                                     double yScale, int loadFlags)
@@ -437,21 +438,95 @@ QZYNOutline *QZYNffOTF::loadOutline(unsigned font, unsigned glyph, int pixelWidt
     return outline;
 }
 
+// Advance and side bearing of a glyph in a font's 'hmtx'; false when the
+// table does not give them.
+static bool hmtxOf(QZYNffOTFMainNode *m, unsigned glyph, int &advance, int &bearing)
+{
+    QZYNffNode *n = m ? m->findNode("hmtx/List", 3) : nullptr;
+    if (auto *records = qobject_cast<QZYNffOTFMetricsList *>(n))
+        if (records->peek(glyph, &advance, &bearing))
+            return true;
+    if (QZYNffList *h = loadedElement(qobject_cast<QZYNffList *>(n), glyph)) {
+        bool a = false, b = false;
+        advance = h->findINumber("advanceWidth", &a);
+        bearing = h->findINumber("leftSideBearing", &b);
+        return a && b;
+    }
+    return false;
+}
+
+std::vector<QZYNffOTF::MetricsFollower> QZYNffOTF::sharingFonts(unsigned font, unsigned glyph, QStringList &cannot)
+{
+    std::vector<MetricsFollower> out;
+    const TTCHeader *h = m_ttc ? m_ttc->ttcheader : nullptr;
+    QZYNffOTFMainNode *own = mainNode(font);
+    QZYNffUGLNode *u = storeNode(own);
+    if (!h || !u || font >= h->DirCount || font >= MAXTTFS)
+        return out;
+    SfntDirEntryPtr outlines = nullptr, metrics = nullptr;
+    if (!SfntGetTabPtr(h->sfntdata[font], u->tag(), &outlines) || !outlines || !outlines->ExtTable)
+        return out;
+    SfntGetTabPtr(h->sfntdata[font], 0x686D7478u, &metrics);
+    for (uint32_t f = 0; f < h->DirCount && f < MAXTTFS; ++f) {
+        SfntDirEntryPtr o = nullptr, m = nullptr;
+        SfntData *other = h->sfntdata[f];
+        if (f == font || !other || !SfntGetTabPtr(other, u->tag(), &o) || !o || o->ExtTable != outlines->ExtTable)
+            continue;
+        // A font sharing the 'hmtx' too follows with the table itself.
+        if (SfntGetTabPtr(other, 0x686D7478u, &m) && m && metrics && m->ExtTable == metrics->ExtTable)
+            continue;
+        MetricsFollower follower{unsigned(f), 0, 0};
+        if (glyph < unsigned(numGlyphs(f)) && hmtxOf(mainNode(f), glyph, follower.advance, follower.bearing))
+            out.push_back(follower);
+        else
+            cannot << QString::number(f + 1);
+    }
+    return out;
+}
+
 bool QZYNffOTF::setOutline(unsigned font, unsigned glyph, const QZYNOutline &outline)
 {
     QZYNffUGLNode *u = storeNode(mainNode(font));
-    if (!u || !outline.buffer() || !u->setOutline(int32_t(glyph), outline)) {
+    const rwb_data *b = outline.buffer();
+    // The fonts of a collection that share the glyph's outline table with
+    // 'hmtx' tables of their own: each side bearing moves with this font's,
+    // so that every font places the glyph as before but for the points
+    // edited. Where one cannot (a glyph beyond its count, a table that does
+    // not read, a bearing beyond 16 bits), the edit is refused.
+    QStringList cannot;
+    std::vector<MetricsFollower> followers = u && b ? sharingFonts(font, glyph, cannot) : std::vector<MetricsFollower>();
+    int advanceBefore = 0, bearingBefore = 0;
+    if (!followers.empty() && !hmtxOf(mainNode(font), glyph, advanceBefore, bearingBefore))
+        cannot << QString::number(font + 1);
+    if (!followers.empty() && cannot.isEmpty()) {
+        // The bearing as written is the outline's, rounded (by a unit at most).
+        const double delta = std::floor(rwb_lsb(b)) - bearingBefore;
+        for (const MetricsFollower &f : followers)
+            if (std::fabs(f.bearing + delta) > 32766)
+                cannot << QString::number(f.font + 1);
+    }
+    if (!cannot.isEmpty()) {
+        const QString text = cannot.size() == 1
+                                 ? tr("[ERROR] Glyph %1 of font %2 not changed: font %3 of the collection shares its "
+                                      "outline, and its 'hmtx' side bearing cannot follow the edit.")
+                                 : tr("[ERROR] Glyph %1 of font %2 not changed: fonts %3 of the collection share its "
+                                      "outline, and their 'hmtx' side bearings cannot follow the edit.");
+        QZYNApplication::uWarning(text.arg(glyph).arg(font + 1).arg(cannot.join(QStringLiteral(", "))), true);
+        return false;
+    }
+    if (!u || !b || !u->setOutline(int32_t(glyph), outline)) {
         QZYNApplication::uWarning(
             tr("[ERROR] QZYNffOTF::setOutline(fontindex=%1,charindex=%2,outline) failed.").arg(font).arg(glyph), true);
         return false;
     }
-    const rwb_data *b = outline.buffer();
     // The side bearing of the glyph as it will be written (the extreme of
     // its curves in a CFF font), not the outline's point box.
     int32_t written = 0;
     const double lsb = uglIndexWrittenLsb(u->glyphlist(), int32_t(glyph), &written) == 0 ? written : rwb_lsb(b);
     setHorizontalMetrics(font, glyph, lsb, rwb_twid(b));
     setVerticalMetrics(font, glyph, rwb_tsb(b), rwb_thig(b));
+    for (const MetricsFollower &f : followers)
+        setHorizontalMetrics(f.font, glyph, f.bearing + (std::floor(lsb) - bearingBefore), f.advance);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -226,6 +227,17 @@ public:
     static void freeAdobeNames();
 
 private:
+    // A font of the collection that shares a glyph's outline table but not
+    // its 'hmtx' with the font edited, and the glyph's metrics there.
+    struct MetricsFollower
+    {
+        unsigned font;
+        int advance, bearing;
+    };
+    // Those fonts of a glyph of font; the numbers (from 1) of the fonts
+    // that share the outline table but cannot take the glyph's metrics in
+    // cannot.
+    std::vector<MetricsFollower> sharingFonts(unsigned font, unsigned glyph, QStringList &cannot);
     // Reads the file's bytes for the faces anew and closes every face made
     // before (each font loads unchanged glyphs from the new bytes).
     void renewFaceBytes();
