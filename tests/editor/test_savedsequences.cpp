@@ -18,20 +18,17 @@
 #include <string>
 #include <vector>
 
-#include "editorharness.h"
+#include "glyphwindowfixture.h"
+#include "outlinefonts.h"
 #include "qttesthelpers.h"
-#include "qzynffcharacterfunction.h"
-#include "qzynffcharacteritem.h"
 #include "qzynffcharscrollarea.h"
 #include "qzynffcharwidget.h"
 #include "qzynfffunccharquickmode.h"
 #include "qzynffglyfdisplay.h"
 #include "qzynffotf.h"
 #include "qzynfftextwidget.h"
-#include "qzyneditor.h"
 #include "rwbdata.h"
 #include "testfonts.h"
-#include "velmocharactermainwindow.h"
 #include "viewsapp.h"
 
 VELMO_VIEWS_APPLICATION
@@ -61,31 +58,13 @@ bool operator!=(const std::vector<Point> &a, const std::vector<Point> &b)
     return false;
 }
 
-// The glyph's points as fontTools' pens draw them from the file
-// (tests/tools/outline_points.py on that glyph alone).
+// The glyph's points as fontTools' pens draw them from the file.
 std::vector<Point> filePoints(const std::string &path, int face, unsigned gid)
 {
-    const std::string out = tempDir() + "/sequence-points.txt";
-    const std::string script = std::string(VELMO_TEST_TOOLS) + "/outline_points.py";
+    const FontGlyph g = toolGlyph(path, gid, face);
     std::vector<Point> pts;
-    if (runCommand(fontToolsPython() + " '" + script + "' '" + path + "' " + std::to_string(face) + " 65536 '" + out +
-                   "' " + std::to_string(gid)) != 0) {
-        ADD_FAILURE() << "outline_points.py failed on " << path;
-        return pts;
-    }
-    std::istringstream is(readFile(out));
-    unsigned g = 0;
-    int mark = 0, n = 0;
-    if (!(is >> g >> mark >> n) || g != gid) {
-        ADD_FAILURE() << "glyph " << gid << " not read from " << path;
-        return pts;
-    }
-    for (int i = 0; i < n; ++i) {
-        int label = 0;
-        Point p{};
-        is >> label >> p.x >> p.y;
-        pts.push_back(p);
-    }
+    for (size_t i = 0; i < g.x.size(); ++i)
+        pts.push_back(Point{g.x[i], g.y[i]});
     return pts;
 }
 
@@ -174,60 +153,31 @@ protected:
         isolateSettings();
         const Case &c = GetParam();
         face = c.font.face;
-        path = copyToTemp(fontPath(c.font.file), std::string("sequence-") + c.font.file);
-        original = path;
-        gid = gidOfCode(path, face, c.font.code);
+        original = fontPath(c.font.file);
+        gid = gidOfCode(original, face, c.font.code);
         ASSERT_GT(gid, 0u);
-        captureOut([&] { file.reset(new QZYNffOTF(QString::fromStdString(path), 3)); });
-        ASSERT_NE(file->mainNode(unsigned(face)), nullptr);
+        w.reset(new glyphwindow::Window(c.font.file, gid, std::string("sequence-") + c.font.file, true, unsigned(face)));
+        path = w->path;
+        ASSERT_NE(w->file->mainNode(unsigned(face)), nullptr);
         saved = filePoints(path, face, gid);
         ASSERT_GT(saved.size(), 4u);
-        views.reset(new Views(file.get(), face, gid));
-        openEditor();
+        views.reset(new Views(w->file.get(), face, gid));
+        quickMode();
     }
     void TearDown() override
     {
-        window.reset();
         views.reset();
-        file.reset();
+        w.reset();
     }
 
-    void openEditor()
+    void quickMode()
     {
-        window.reset(new VelmoCharacterMainWindow);
-        captureOut([&] {
-            window->setFontInfo(file.get(), unsigned(face));
-            window->setCharInfo(gid);
-        });
-        window->setGeometry(0, 0, 900, 700);
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        view()->setFocus();
-        fitGlyph();
-        QZYNffFuncCharQuickMode *quick = velmotest::editorFunction<QZYNffFuncCharQuickMode>(window->editor());
+        QZYNffFuncCharQuickMode *quick = w->function<QZYNffFuncCharQuickMode>();
         ASSERT_NE(quick, nullptr);
         if (!quick->quickAction()->isChecked())
             quick->quickAction()->trigger();
     }
-    QGraphicsView *view() const { return qobject_cast<QGraphicsView *>(window->centralWidget()); }
-    QZYNffCharacterItem *item() const { return window->characterItem(); }
-    QZYNffCharacterFunction *fn() const
-    {
-        return qobject_cast<QZYNffCharacterFunction *>(window->editor()->functions().at(1));
-    }
-    QZYNOutline *outline() const { return fn()->itemOutline(); }
-    void fitGlyph()
-    {
-        QRectF box = item()->mapRectToScene(item()->CharacterRect());
-        view()->fitInView(box.adjusted(-box.width() * 0.2, -box.height() * 0.2, box.width() * 0.2, box.height() * 0.2),
-                          Qt::KeepAspectRatio);
-    }
-    QPoint pointPos(int i) const
-    {
-        const rwb_data *b = outline()->buffer();
-        return view()->mapFromScene(item()->mapToScene(item()->trans.map(b->x[i], b->y[i])));
-    }
+    QZYNOutline *outline() const { return w->outline(); }
     std::vector<Point> editorPoints() const
     {
         std::vector<Point> p;
@@ -236,23 +186,11 @@ protected:
             p.push_back(Point{b->x[i], b->y[i]});
         return p;
     }
-    // An on-curve point inside its contour, 20 pixels apart from every
-    // other point: the edit-th such point, so that every edit drags another.
+    // An on-curve point apart from every other on the screen: the
+    // edit-th such point, so that every edit drags another.
     int lonePoint(int edit) const
     {
-        QZYNOutline *o = outline();
-        std::vector<int> found;
-        for (int i = 0; i < o->numberOfPoints(); ++i) {
-            int first = 0, last = 0;
-            o->getContourRange(o->getContourIndexOfPoint(i), first, last);
-            if (o->buffer()->k[i] == 14 || i == first || i == last)
-                continue;
-            bool alone = true;
-            for (int j = 0; j < o->numberOfPoints() && alone; ++j)
-                alone = j == i || (pointPos(i) - pointPos(j)).manhattanLength() >= 20;
-            if (alone)
-                found.push_back(i);
-        }
+        const std::vector<int> found = w->lonePoints(8);
         return found.empty() ? -1 : found[size_t(edit) % found.size()];
     }
 
@@ -262,12 +200,8 @@ protected:
         const int a = lonePoint(edits);
         ASSERT_GE(a, 0);
         const std::vector<Point> before = editorPoints();
-        const QPoint from = pointPos(a), to = from + QPoint(30, -20);
-        QWidget *port = view()->viewport();
-        QTest::mousePress(port, Qt::LeftButton, {}, from);
-        for (int i = 1; i <= 4; ++i)
-            mouseDrag(port, from + (to - from) * i / 4, Qt::LeftButton);
-        QTest::mouseRelease(port, Qt::LeftButton, {}, to);
+        const QPoint from = w->pointPos(a);
+        w->drag(from, from + QPoint(30, -20));
         const std::vector<Point> after = editorPoints();
         ASSERT_EQ(after.size(), before.size());
         EXPECT_GT(std::fabs(after[size_t(a)].x - before[size_t(a)].x), 5.0);
@@ -344,10 +278,8 @@ protected:
     std::vector<int> moved;
     int edits = 0;
     QImage firstCell;
-    NodeDictionary dict;
-    std::unique_ptr<QZYNffOTF> file;
+    std::unique_ptr<glyphwindow::Window> w;
     std::unique_ptr<Views> views;
-    std::unique_ptr<VelmoCharacterMainWindow> window;
 };
 
 } // namespace
@@ -361,32 +293,33 @@ TEST_P(SavedSequences, EveryWindowShowsTheFontAsSaved)
             edit();
             break;
         case Save:
-            captureOut([&] { QTest::keyClick(view(), Qt::Key_S, Qt::ControlModifier); });
-            EXPECT_FALSE(file->changed());
+            captureOut([&] { w->key(Qt::Key_S, Qt::ControlModifier); });
+            EXPECT_FALSE(w->file->changed());
             checkFile();
             checkViews("save");
             break;
         case SaveAs: {
             path = tempDir() + "/saved-as-" + GetParam().font.file;
-            captureOut([&] { EXPECT_EQ(file->saveAs(QString::fromStdString(path)), 1); });
+            captureOut([&] { EXPECT_EQ(w->file->saveAs(QString::fromStdString(path)), 1); });
             checkFile();
             checkViews("save as");
             break;
         }
         case NextAndBack:
-            QTest::keyClick(view(), Qt::Key_Right, Qt::ControlModifier);
-            EXPECT_NE(item()->gid, gid);
-            QTest::keyClick(view(), Qt::Key_Left, Qt::ControlModifier);
-            ASSERT_EQ(item()->gid, gid);
+            w->key(Qt::Key_Right, Qt::ControlModifier);
+            EXPECT_NE(w->item()->gid, gid);
+            w->key(Qt::Key_Left, Qt::ControlModifier);
+            ASSERT_EQ(w->item()->gid, gid);
             checkLoaded();
             break;
         case Reopen:
-            window.reset();
-            openEditor();
+            w->window.reset();
+            w->open(gid);
+            quickMode();
             checkLoaded();
             break;
         case Revert:
-            captureOut([&] { QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier); });
+            captureOut([&] { w->key(Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier); });
             moved.clear();
             checkLoaded();
             checkViews("revert");

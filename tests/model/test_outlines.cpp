@@ -473,27 +473,13 @@ TEST(Outlines, EditedOutlineIsStoredChangedAndSaved)
 
 
 // The points of glyph gid of face `face` as fontTools' pens draw them from
-// the file (outline_points.py on that glyph alone).
+// the file.
 std::vector<Point> savedPoints(const std::string &path, int face, unsigned gid)
 {
-    const std::string out = tempDir() + "/saved-points.txt";
-    const std::string script = std::string(VELMO_TEST_TOOLS) + "/outline_points.py";
+    const FontGlyph g = toolGlyph(path, gid, face);
     std::vector<Point> pts;
-    if (runCommand(fontToolsPython() + " '" + script + "' '" + path + "' " + std::to_string(face) + " 65536 '" + out +
-                   "' " + std::to_string(gid)) != 0) {
-        ADD_FAILURE() << "outline_points.py failed on " << path;
-        return pts;
-    }
-    std::istringstream is(readFile(out));
-    unsigned g = 0;
-    int mark = 0, n = 0;
-    if (!(is >> g >> mark >> n) || g != gid)
-        return pts;
-    for (int i = 0; i < n; ++i) {
-        Point p{};
-        is >> p.label >> p.x >> p.y;
-        pts.push_back(p);
-    }
+    for (size_t i = 0; i < g.k.size(); ++i)
+        pts.push_back(Point{g.k[i], g.x[i], g.y[i]});
     return pts;
 }
 
