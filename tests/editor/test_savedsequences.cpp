@@ -7,7 +7,9 @@
 // made so far (each moved point where the editor put it, every other point
 // where it was), a glyph loaded again shows the saved points, and a glyph
 // cell and a Glyph Viewer kept open on the file since the start draw the
-// pixels of a cell and a viewer opened on the saved file alone.
+// pixels of a cell and a viewer opened on the saved file alone. And a point
+// dragged in a TrueType font whose stored boxes are not its points' moves
+// alone, the saved side bearing and box following the points.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -206,9 +208,11 @@ protected:
         ASSERT_EQ(after.size(), before.size());
         EXPECT_GT(std::fabs(after[size_t(a)].x - before[size_t(a)].x), 5.0);
         // The points the drag moved: the point, and with it the control
-        // points that Quick Mode moves along.
+        // points that Quick Mode moves along (by some 30 pixels, far more
+        // than 20 units: a glyph moved whole by a few units is no point the
+        // user moved).
         for (size_t i = 0; i < after.size(); ++i)
-            if (after[i].x != before[i].x || after[i].y != before[i].y)
+            if (std::hypot(after[i].x - before[i].x, after[i].y - before[i].y) > 20)
                 moved.push_back(int(i));
         ++edits;
     }
@@ -335,6 +339,67 @@ INSTANTIATE_TEST_SUITE_P(Fonts, SavedSequences, ::testing::ValuesIn(allCases()),
                          [](const ::testing::TestParamInfo<Case> &i) {
                              return std::string(i.param.font.name) + i.param.sequence.name;
                          });
+
+// A TrueType font whose stored glyph boxes are not their points' (built by
+// tests/tools/stale_boxes.py: 'A' one unit off with the side bearing of its
+// points, 'B' one unit off with the side bearing of its stored box, 'F'
+// six units off): a point dragged in Quick Mode and Ctrl+S move that point
+// only, as fontTools' pens place the glyph, and the saved side bearing and
+// box are the points'.
+TEST(SavedStaleBoxes, ADraggedPointMovesAlone)
+{
+    isolateSettings();
+    const std::string path = tempDir() + "/stale-boxes.ttf";
+    const std::string script = std::string(VELMO_TEST_TOOLS) + "/stale_boxes.py";
+    ASSERT_EQ(runCommand(fontToolsPython() + " '" + script + "' build '" + fontPath("DejaVuSans.ttf") + "' '" + path + "'"), 0);
+    glyphwindow::Window w([&] { return new QZYNffOTF(QString::fromStdString(path), 3); }, 1);
+    for (const char *name : {"A", "B", "F"}) {
+        SCOPED_TRACE(name);
+        const unsigned gid = unsigned(std::atoi(fontToolsEval(path, std::string("f.getGlyphID('") + name + "')").c_str()));
+        w.window.reset();
+        w.open(gid);
+        QZYNffFuncCharQuickMode *quick = w.function<QZYNffFuncCharQuickMode>();
+        ASSERT_NE(quick, nullptr);
+        if (!quick->quickAction()->isChecked())
+            quick->quickAction()->trigger();
+        const std::vector<Point> before = filePoints(path, 0, gid);
+        std::vector<Point> shown;
+        for (int i = 0; i < w.outline()->numberOfPoints(); ++i)
+            shown.push_back(Point{w.outline()->buffer()->x[i], w.outline()->buffer()->y[i]});
+        ASSERT_EQ(shown.size(), before.size());
+        const std::vector<int> lone = w.lonePoints(1);
+        ASSERT_FALSE(lone.empty());
+        const QPoint from = w.pointPos(lone[0]);
+        w.drag(from, from + QPoint(30, -20));
+        // The points the drag moved (by some 30 pixels, far more than 20
+        // units), the point and what Quick Mode moves with it; a glyph moved
+        // whole by a few units is no point the user moved.
+        std::vector<bool> moved(shown.size(), false);
+        for (size_t i = 0; i < shown.size(); ++i)
+            moved[i] = std::hypot(w.outline()->buffer()->x[i] - shown[i].x, w.outline()->buffer()->y[i] - shown[i].y) > 20;
+        ASSERT_TRUE(moved[size_t(lone[0])]);
+        captureOut([&] { w.key(Qt::Key_S, Qt::ControlModifier); });
+        EXPECT_FALSE(w.file->changed());
+        const std::vector<Point> after = filePoints(path, 0, gid);
+        ASSERT_EQ(after.size(), before.size());
+        for (size_t i = 0; i < after.size(); ++i)
+            if (moved[i]) {
+                EXPECT_NEAR(after[i].x, w.outline()->buffer()->x[i], 0.51) << "dragged point " << i;
+                EXPECT_NEAR(after[i].y, w.outline()->buffer()->y[i], 0.51) << "dragged point " << i;
+            } else {
+                EXPECT_EQ(after[i].x, before[i].x) << "point " << i;
+                EXPECT_EQ(after[i].y, before[i].y) << "point " << i;
+            }
+        std::istringstream read(commandOutput(fontToolsPython() + " '" + script + "' read '" + path + "' " + name));
+        std::string got;
+        int storedXMin = 0, pointsMin = 0, lsb = 0;
+        read >> got >> storedXMin >> pointsMin >> lsb;
+        EXPECT_EQ(got, name);
+        EXPECT_EQ(storedXMin, pointsMin);
+        EXPECT_EQ(lsb, pointsMin);
+    }
+    EXPECT_TRUE(otsSanitizes(path));
+}
 
 } // namespace test_savedsequences
 } // namespace
