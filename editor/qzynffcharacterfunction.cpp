@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 #include "qzynapplication.h"
 #include "qzynclipboard.h"
@@ -19,6 +20,7 @@
 #include "qzyngraphicseditorscene.h"
 #include "qzynimage.h"
 #include "qzynmodal.h"
+#include "rwbcross.h"
 #include "rwbdata.h"
 
 namespace {
@@ -441,8 +443,33 @@ void QZYNffCharacterFunction::execute()
 {
     // A run the user asked for: its failures also come in a box.
     QZYNUserAction action(undoCaption());
-    if (QZYNOutline *o = beginEditOutline(undoCaption()))
-        endEditOutline(editOutline(o));
+    if (QZYNOutline *o = beginEditOutline(undoCaption())) {
+        // The input as it was: a tool may change the outline in place.
+        std::unique_ptr<QZYNOutline> input(o->copy());
+        QZYNOutline *result = editOutline(o);
+        if (result && input)
+            reportCrossings(*input, *result);
+        endEditOutline(result);
+    }
+}
+
+void QZYNffCharacterFunction::reportCrossings(const QZYNOutline &input, const QZYNOutline &result) const
+{
+    // Contours that cross where the input's did not: renderers fill such an
+    // outline otherwise than the editor draws it (gaps, slivers).
+    const std::vector<RwbCrossing> added = rwb_new_crossings(input.buffer(), result.buffer(), 1000);
+    if (added.empty() || !item)
+        return;
+    const RwbCrossing &c = added.front();
+    const QString where = c.a == c.b ? trF("contour %1 crosses itself").arg(c.a + 1)
+                                     : trF("contours %1 and %2 cross").arg(c.a + 1).arg(c.b + 1);
+    QString text = trF("[WARNING] %1: glyph %2 is no longer a simple outline: %3 at (%4, %5)")
+                       .arg(undoCaption(), QString::number(item->gid), where)
+                       .arg(c.x, 0, 'f', 1)
+                       .arg(c.y, 0, 'f', 1);
+    if (added.size() > 1)
+        text += trF(", and the contours cross at %1 more places").arg(added.size() - 1);
+    QZYNApplication::uWarning(text + QLatin1Char('.'), true);
 }
 
 void QZYNffCharacterFunction::executeEditOutline()

@@ -137,6 +137,9 @@ public:
     void shiftOutlinePoint(const QPointF &pos, long onContour);
 
     void saveCharacter(bool confirm);
+    // Says in the log where a tool's result crosses contours that its
+    // input did not (the glyph, the contours and the first place).
+    void reportCrossings(const QZYNOutline &input, const QZYNOutline &result) const;
 
 signals:
     void characterChanged(QZYNffCharacterItem *item);

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -106,7 +107,35 @@ int QZYNffOTF::otfread()
     m_format = f;
     m_fileVersion = nextFileVersion();
     m_lastStatus = status;
+    renewFaceBytes();
     return status;
+}
+
+void QZYNffOTF::renewFaceBytes()
+{
+    // The faces made from the bytes before close first: each keeps its own
+    // reference, but none may show what the file held before.
+    if (m_sfnt) {
+        if (QZYNffOTFMainNode *m = getChildNode<QZYNffOTFMainNode>("OTF"))
+            m->closeFace();
+    } else if (QZYNffNode *t = getChildNode("TTC")) {
+        for (int i = 1; i <= MAXTTFS; ++i) {
+            const QByteArray name = "OTF" + QByteArray::number(i);
+            if (QZYNffOTFMainNode *m = t->getChildNode<QZYNffOTFMainNode>(name.constData()))
+                m->closeFace();
+        }
+    }
+    m_faceBytes.reset();
+    if (!m_sfnt && !m_ttc)
+        return;
+    // The file was just read or written whole by the codec: read as it is
+    // now, it holds the bytes the fonts' tables came from or went to.
+    QFile in(QString::fromLocal8Bit(m_encodedPath));
+    if (!QFileInfo(in).isFile() || !in.open(QIODevice::ReadOnly))
+        return;
+    auto bytes = std::make_shared<QByteArray>(in.readAll());
+    if (in.error() == QFileDevice::NoError && !bytes->isEmpty())
+        m_faceBytes = std::move(bytes);
 }
 
 // Why a file was not read: the status in words and, when the directory
@@ -347,6 +376,7 @@ bool QZYNffOTF::isOTFCID(QZYNffNode *node, unsigned font)
 // ---------------------------------------------------------------- outlines and metrics
 
 static QZYNffList *loadedElement(QZYNffOTFMainNode *m, const char *list, unsigned glyph);
+static QZYNffList *loadedElement(QZYNffList *l, unsigned glyph);
 
 QZYNOutline *QZYNffOTF::loadOutline(unsigned font, unsigned glyph, int pixelWidth, int pixelHeight, double xScale,
                                     double yScale, int loadFlags)
@@ -382,35 +412,121 @@ QZYNOutline *QZYNffOTF::loadOutline(unsigned font, unsigned glyph, int pixelWidt
     QZYNOutline *outline = nullptr;
     if (type & 0x80000000)
         return nullptr;
+    // The points stay where FreeType and the glyph store place them (a
+    // TrueType glyph by its 'hmtx' side bearing, whatever its stored box
+    // says), and the outline's side bearing is their smallest x (of the
+    // points the outline's box counts): the writers place an outline by its
+    // side bearing minus that x, so a glyph is written where it is shown,
+    // and a point edit moves no other point. The 'hmtx' value would move
+    // every point of a glyph whose stored box is not its points' (or, in a
+    // CFF font, whose control points lie beyond its curves) by the
+    // difference.
+    if (count > 0 && x && labels) {
+        double least = labels[0] >= 0 ? x[0] : 0;
+        for (int i = 0; i < count; ++i)
+            if (labels[i] >= 0 && x[i] < least)
+                least = x[i];
+        lsb = least;
+    }
     if (type & 2)
         outline = new QZYNBezierOutline(count, x, y, labels, nullptr, width, lsb, height, tsb, body);
     else if (type & 1)
         outline = new QZYNQSplineOutline(count, x, y, labels, nullptr, width, lsb, height, tsb, body);
     else
         return nullptr;
-    // The points stay in the glyph's own coordinates, as FreeType and the
-    // glyph store give them; moving them by xMin minus the side bearing put
-    // every glyph whose 'hmtx' side bearing differs from its box off by
-    // that difference.
     rwb_set_autohinting(outline->buffer(), autohinting);
     return outline;
+}
+
+// Advance and side bearing of a glyph in a font's 'hmtx'; false when the
+// table does not give them.
+static bool hmtxOf(QZYNffOTFMainNode *m, unsigned glyph, int &advance, int &bearing)
+{
+    QZYNffNode *n = m ? m->findNode("hmtx/List", 3) : nullptr;
+    if (auto *records = qobject_cast<QZYNffOTFMetricsList *>(n))
+        if (records->peek(glyph, &advance, &bearing))
+            return true;
+    if (QZYNffList *h = loadedElement(qobject_cast<QZYNffList *>(n), glyph)) {
+        bool a = false, b = false;
+        advance = h->findINumber("advanceWidth", &a);
+        bearing = h->findINumber("leftSideBearing", &b);
+        return a && b;
+    }
+    return false;
+}
+
+std::vector<QZYNffOTF::MetricsFollower> QZYNffOTF::sharingFonts(unsigned font, unsigned glyph, QStringList &cannot)
+{
+    std::vector<MetricsFollower> out;
+    const TTCHeader *h = m_ttc ? m_ttc->ttcheader : nullptr;
+    QZYNffOTFMainNode *own = mainNode(font);
+    QZYNffUGLNode *u = storeNode(own);
+    if (!h || !u || font >= h->DirCount || font >= MAXTTFS)
+        return out;
+    SfntDirEntryPtr outlines = nullptr, metrics = nullptr;
+    if (!SfntGetTabPtr(h->sfntdata[font], u->tag(), &outlines) || !outlines || !outlines->ExtTable)
+        return out;
+    SfntGetTabPtr(h->sfntdata[font], 0x686D7478u, &metrics);
+    for (uint32_t f = 0; f < h->DirCount && f < MAXTTFS; ++f) {
+        SfntDirEntryPtr o = nullptr, m = nullptr;
+        SfntData *other = h->sfntdata[f];
+        if (f == font || !other || !SfntGetTabPtr(other, u->tag(), &o) || !o || o->ExtTable != outlines->ExtTable)
+            continue;
+        // A font sharing the 'hmtx' too follows with the table itself.
+        if (SfntGetTabPtr(other, 0x686D7478u, &m) && m && metrics && m->ExtTable == metrics->ExtTable)
+            continue;
+        MetricsFollower follower{unsigned(f), 0, 0};
+        if (glyph < unsigned(numGlyphs(f)) && hmtxOf(mainNode(f), glyph, follower.advance, follower.bearing))
+            out.push_back(follower);
+        else
+            cannot << QString::number(f + 1);
+    }
+    return out;
 }
 
 bool QZYNffOTF::setOutline(unsigned font, unsigned glyph, const QZYNOutline &outline)
 {
     QZYNffUGLNode *u = storeNode(mainNode(font));
-    if (!u || !outline.buffer() || !u->setOutline(int32_t(glyph), outline)) {
+    const rwb_data *b = outline.buffer();
+    // The fonts of a collection that share the glyph's outline table with
+    // 'hmtx' tables of their own: each side bearing moves with this font's,
+    // so that every font places the glyph as before but for the points
+    // edited. Where one cannot (a glyph beyond its count, a table that does
+    // not read, a bearing beyond 16 bits), the edit is refused.
+    QStringList cannot;
+    std::vector<MetricsFollower> followers = u && b ? sharingFonts(font, glyph, cannot) : std::vector<MetricsFollower>();
+    int advanceBefore = 0, bearingBefore = 0;
+    if (!followers.empty() && !hmtxOf(mainNode(font), glyph, advanceBefore, bearingBefore))
+        cannot << QString::number(font + 1);
+    if (!followers.empty() && cannot.isEmpty()) {
+        // The bearing as written is the outline's, rounded (by a unit at most).
+        const double delta = std::floor(rwb_lsb(b)) - bearingBefore;
+        for (const MetricsFollower &f : followers)
+            if (std::fabs(f.bearing + delta) > 32766)
+                cannot << QString::number(f.font + 1);
+    }
+    if (!cannot.isEmpty()) {
+        const QString text = cannot.size() == 1
+                                 ? tr("[ERROR] Glyph %1 of font %2 not changed: font %3 of the collection shares its "
+                                      "outline, and its 'hmtx' side bearing cannot follow the edit.")
+                                 : tr("[ERROR] Glyph %1 of font %2 not changed: fonts %3 of the collection share its "
+                                      "outline, and their 'hmtx' side bearings cannot follow the edit.");
+        QZYNApplication::uWarning(text.arg(glyph).arg(font + 1).arg(cannot.join(QStringLiteral(", "))), true);
+        return false;
+    }
+    if (!u || !b || !u->setOutline(int32_t(glyph), outline)) {
         QZYNApplication::uWarning(
             tr("[ERROR] QZYNffOTF::setOutline(fontindex=%1,charindex=%2,outline) failed.").arg(font).arg(glyph), true);
         return false;
     }
-    const rwb_data *b = outline.buffer();
     // The side bearing of the glyph as it will be written (the extreme of
     // its curves in a CFF font), not the outline's point box.
     int32_t written = 0;
     const double lsb = uglIndexWrittenLsb(u->glyphlist(), int32_t(glyph), &written) == 0 ? written : rwb_lsb(b);
     setHorizontalMetrics(font, glyph, lsb, rwb_twid(b));
     setVerticalMetrics(font, glyph, rwb_tsb(b), rwb_thig(b));
+    for (const MetricsFollower &f : followers)
+        setHorizontalMetrics(f.font, glyph, f.bearing + (std::floor(lsb) - bearingBefore), f.advance);
     return true;
 }
 
@@ -804,6 +920,9 @@ int QZYNffOTF::otfwrite()
         status = TT_SYNTAX_ERR;
     m_fileVersion = nextFileVersion();
     m_lastStatus = status;
+    // Glyphs without unsaved changes now load from the file as written.
+    if (!TTFailed(status) && status != TT_SYNTAX_ERR)
+        renewFaceBytes();
     return status;
 }
 

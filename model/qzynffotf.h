@@ -4,7 +4,9 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -189,6 +191,11 @@ public:
     static int32_t nextFileVersion();
     // Status of the last read or write.
     int lastStatus() const { return m_lastStatus; }
+    // The file's bytes as last read or written: the fonts' FreeType faces
+    // are made from them (null when they could not be read). Every read and
+    // every successful write renews them and closes the faces made from the
+    // bytes before; a face keeps its own reference until it is closed.
+    std::shared_ptr<const QByteArray> faceBytes() const { return m_faceBytes; }
 
     // Static operations on any node of a font file.
     static bool isOTF(const QZYNffNode *node);
@@ -220,8 +227,24 @@ public:
     static void freeAdobeNames();
 
 private:
+    // A font of the collection that shares a glyph's outline table but not
+    // its 'hmtx' with the font edited, and the glyph's metrics there.
+    struct MetricsFollower
+    {
+        unsigned font;
+        int advance, bearing;
+    };
+    // Those fonts of a glyph of font; the numbers (from 1) of the fonts
+    // that share the outline table but cannot take the glyph's metrics in
+    // cannot.
+    std::vector<MetricsFollower> sharingFonts(unsigned font, unsigned glyph, QStringList &cannot);
+    // Reads the file's bytes for the faces anew and closes every face made
+    // before (each font loads unchanged glyphs from the new bytes).
+    void renewFaceBytes();
+
     SfntData *m_sfnt = nullptr;
     TTCFont *m_ttc = nullptr;
+    std::shared_ptr<const QByteArray> m_faceBytes;
     CHALIST m_cha;
     int32_t m_glyphKey = -1;
     int32_t m_unicodeKey = -1;

@@ -1151,13 +1151,21 @@ int QZYNffOTFMainNode::ftNewFace()
     FT_Library lib = freeTypeLibrary();
     if (!file || !lib)
         return FT_Err_Invalid_Library_Handle;
+    // The bytes as last read or saved, never the file as it is now: after a
+    // save the path names other bytes (after Save As another file), and
+    // glyphs without unsaved changes must load as saved.
+    const std::shared_ptr<const QByteArray> bytes = file->faceBytes();
     FT_Face face = nullptr;
-    const FT_Error e = FT_New_Face(lib, file->encodedPath().constData(), FT_Long(fontindex()), &face);
+    const FT_Error e = bytes && !bytes->isEmpty()
+                           ? FT_New_Memory_Face(lib, reinterpret_cast<const FT_Byte *>(bytes->constData()),
+                                                FT_Long(bytes->size()), FT_Long(fontindex()), &face)
+                           : FT_Error(FT_Err_Cannot_Open_Resource);
     if (e) {
         QZYNApplication::uWarning(tr("[ERROR] FT_New_Face() failed with error code %1.").arg(QZYN::statusText(int(e), ftErrorText(e))), true);
         return int(e);
     }
     m_face = face;
+    m_faceBytes = bytes;
     return 0;
 }
 
@@ -1172,6 +1180,7 @@ int QZYNffOTFMainNode::ftDoneFace()
 {
     const int e = m_face ? int(FT_Done_Face(m_face)) : 0;
     m_face = nullptr;
+    m_faceBytes.reset();
     return e;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 #include <QByteArray>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -122,12 +123,15 @@ public:
     float *pointX() const { return pointBuffers() ? m_x : nullptr; }
     float *pointY() const { return pointBuffers() ? m_y : nullptr; }
 
-    // The FreeType face of the font as stored on disk, none until opened.
+    // The FreeType face of the font as last read or saved, none until opened.
     FT_Face face() const { return m_face; }
     void setFace(FT_Face face);
     void closeFace();
-    // Opens the face anew on the stored file (FreeType's error code);
-    // ftFace opens it on first use; ftDoneFace closes it (0 when none was open).
+    // Opens the face anew on the file node's bytes as last read or saved
+    // (QZYNffOTF::faceBytes; FreeType's error code); ftFace opens it on
+    // first use; ftDoneFace closes it (0 when none was open). The file node
+    // closes it at every read and save: a face never shows the outlines of
+    // an older state of the file.
     int ftNewFace();
     FT_Face ftFace();
     int ftDoneFace();
@@ -283,6 +287,8 @@ private:
     mutable float *m_x = nullptr;
     mutable float *m_y = nullptr;
     FT_Face m_face = nullptr;
+    // The bytes m_face reads (FreeType keeps no copy of them).
+    std::shared_ptr<const QByteArray> m_faceBytes;
     SfntData *m_data;
     bool m_modifiedMark = false;
 };

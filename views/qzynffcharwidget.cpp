@@ -31,6 +31,14 @@ const QRegularExpression &fontMetricsPattern()
     return re;
 }
 
+// A font's outline table itself, as saving names it when it wrote the
+// table: every outline of the font may now load from the saved bytes.
+const QRegularExpression &outlineTablePattern()
+{
+    static const QRegularExpression re("^/TTC/OTF[0-9]+/(glyf|CFF )$|^/OTF/(glyf|CFF )$");
+    return re;
+}
+
 const QRegularExpression &glyphMetricsPattern()
 {
     static const QRegularExpression re("hmtx/List#([0-9]+)|vmtx/List#([0-9]+)");
@@ -344,7 +352,8 @@ void QZYNffCharWidget::takeCharWidget()
 int QZYNffCharWidget::changeConcerns(const char *path, const std::string &glyphPath, unsigned gid)
 {
     const QString p = QString::fromLatin1(path ? path : "");
-    if (fontRebuiltPattern().match(p).hasMatch() || fontMetricsPattern().match(p).hasMatch())
+    if (fontRebuiltPattern().match(p).hasMatch() || fontMetricsPattern().match(p).hasMatch() ||
+        outlineTablePattern().match(p).hasMatch())
         return 1;
     if (!glyphPath.empty() && glyphPath == (path ? path : ""))
         return 2;

@@ -46,8 +46,9 @@ public:
     bool isSelected() const { return stateFlags & Selected; }
 
     // What a change at a node path of the file means for a glyph shown from
-    // it (its own node path, empty when none, and its GID): 1 the font or
-    // its metrics changed, 2 the glyph or its metrics changed, 0 neither.
+    // it (its own node path, empty when none, and its GID): 1 the font, its
+    // metrics or its outline table (written by a save) changed, 2 the glyph
+    // or its metrics changed, 0 neither.
     // The first rule that applies wins; glyph numbers beyond 32 bits name
     // no glyph.
     static int changeConcerns(const char *path, const std::string &glyphPath, unsigned gid);

@@ -492,7 +492,10 @@ void QZYNffCharacter::saveOutline()
         if (closed)
             closed->closeOpenContours();
     }
-    f->setOutline(fontIndex, glyphIndex(), closed ? *closed : *glyphOutline);
+    // An outline an OpenType font refuses (its reason is in the log) is not
+    // shown as the glyph: the glyph loads again as the font holds it.
+    if (!f->setOutline(fontIndex, glyphIndex(), closed ? *closed : *glyphOutline) && isSfntFormat(format))
+        setCharInfo(gid);
 }
 
 void QZYNffCharacter::saveImage()

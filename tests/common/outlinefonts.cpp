@@ -255,13 +255,13 @@ std::vector<FontGlyph> toolOutlines(const std::string &path, int fontNumber, int
     return outlinePointLines(text);
 }
 
-FontGlyph toolGlyph(const std::string &path, unsigned gid)
+FontGlyph toolGlyph(const std::string &path, unsigned gid, int face)
 {
     // The script's sweep from the glyph on, by a step past the font's end:
     // that glyph alone.
     const std::string script = std::string(VELMO_TEST_TOOLS) + "/outline_points.py";
     const std::string out = tempDir() + "/outline-point-glyph.txt";
-    if (runCommand(fontToolsPython() + " '" + script + "' '" + path + "' 0 65536 '" + out + "' " + std::to_string(gid)) !=
+    if (runCommand(fontToolsPython() + " '" + script + "' '" + path + "' " + std::to_string(face) + " 65536 '" + out + "' " + std::to_string(gid)) !=
         0) {
         ADD_FAILURE() << "outline_points.py failed on " << path;
         return FontGlyph();

@@ -49,10 +49,10 @@ std::string cjkFont0Otf(const std::string &dir);
 // in the build folder): labels 12, 13, 14 and coordinates; the glyphs the
 // script marks (composites FreeType places otherwise) are left out.
 std::vector<FontGlyph> toolOutlines(const std::string &path, int fontNumber, int step);
-// Glyph gid of font 0 of a file as toolOutlines gives it (the script run
-// on that glyph alone); a test failure and an empty glyph when the script
-// leaves it out.
-FontGlyph toolGlyph(const std::string &path, unsigned gid);
+// Glyph gid of font `face` of a file as toolOutlines gives it (the script
+// run on that glyph alone); a test failure and an empty glyph when the
+// script leaves it out.
+FontGlyph toolGlyph(const std::string &path, unsigned gid, int face = 0);
 // Advance and lsb of a glyph from the font's hhea and hmtx; false without them.
 bool glyphMetrics(const std::string &fontPath, uint32_t gid, float *advance, float *lsb);
 

@@ -51,8 +51,11 @@ inline QPoint pressPoint(QAbstractButton *b)
 struct Window
 {
     // A copy of the installed font under a name of its own (the installed
-    // file itself, read only, without copy), glyph gid shown.
-    Window(const std::string &font, unsigned gid, const std::string &copyName = std::string(), bool copy = true)
+    // file itself, read only, without copy), glyph gid of font `face` of the
+    // file shown.
+    Window(const std::string &font, unsigned gid, const std::string &copyName = std::string(), bool copy = true,
+           unsigned face = 0)
+        : face(face)
     {
         path = copy ? velmotest::copyToTemp(velmotest::fontPath(font), copyName.empty() ? "w-" + font : copyName)
                     : velmotest::fontPath(font);
@@ -157,7 +160,7 @@ struct Window
     {
         window.reset(new VelmoCharacterMainWindow);
         velmotest::captureOut([&] {
-            window->setFontInfo(file.get(), 0);
+            window->setFontInfo(file.get(), face);
             window->setCharInfo(gid);
         });
         window->setGeometry(0, 0, 900, 700);
@@ -168,6 +171,8 @@ struct Window
         fitGlyph();
     }
 
+    // The font of the file shown.
+    unsigned face = 0;
     // The font file node reads its tables through the node dictionary.
     velmotest::NodeDictionary dict;
     std::string path;

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTranslator>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "glyphwindowfixture.h"
@@ -350,6 +351,52 @@ TEST(RoundingTool, SavedHAgainstShapelysOpeningAndClosing)
     const double change = std::fabs(a1) - std::fabs(a0);
     EXPECT_NEAR(change, expected, 0.15 * std::fabs(expected)) << a0 << " " << a1;
     EXPECT_NEAR(change, -4 * 61.0 * 61.0 / 6, 1.0);
+}
+
+// Rounding with its defaults makes FreeSerif's glyph 35 cross itself: the
+// editor's log says so, with the glyph and the place, where shapely finds
+// the saved glyph's contours crossing too; a glyph rounded to a simple
+// outline (DejaVuSans' 'H') gets no such message.
+TEST(RoundingTool, AResultThatCrossesItselfIsReported)
+{
+    isolateSettings();
+    velmotest::logToStdout();
+    ModalAnswers box(QMessageBox::Ok);
+    const std::string script = std::string(VELMO_TEST_TOOLS) + "/glyph_simple.py";
+    {
+        const std::string font = "FreeSerif.otf";
+        const unsigned gid = 35;
+        const std::string name = fontToolsEval(fontPath(font), "f.getGlyphOrder()[35]");
+        ToolWindow w(font, gid);
+        w.check(w.rounding);
+        QZYNffRoundingParamWidget *p = w.roundingPage();
+        ASSERT_NE(p, nullptr);
+        const std::string log = captureOut([&] { w.press(p->ui.m_exec_button); });
+        ASSERT_EQ(w.undoCount(), 1);
+        const std::string said =
+            "[WARNING] Rounding: glyph " + std::to_string(gid) + " is no longer a simple outline: contour";
+        const size_t at = log.find(said);
+        ASSERT_NE(at, std::string::npos) << log;
+        double x = 0, y = 0;
+        ASSERT_EQ(std::sscanf(log.c_str() + log.find(" at (", at) + 5, "%lf, %lf", &x, &y), 2) << log;
+        const std::string target = saveCopy(w, ".rounded.otf");
+        // shapely finds the saved glyph's contours crossing within a unit
+        // of the place named; the glyph as installed is simple.
+        EXPECT_EQ(commandOutput(fontToolsPython() + " '" + script + "' '" + target + "' " + name + " " +
+                                std::to_string(x) + " " + std::to_string(y)),
+                  "crossing 0\n");
+        EXPECT_EQ(commandOutput(fontToolsPython() + " '" + script + "' '" + fontPath(font) + "' " + name), "simple\n");
+    }
+    {
+        const std::string font = "DejaVuSans.ttf";
+        ToolWindow w(font, glyphId(font, "H"));
+        w.check(w.rounding);
+        const std::string log = captureOut([&] { w.press(w.roundingPage()->ui.m_exec_button); });
+        EXPECT_EQ(w.undoCount(), 1);
+        EXPECT_EQ(log.find("simple outline"), std::string::npos) << log;
+    }
+    // A warning, not a failure: no box.
+    EXPECT_TRUE(box.requests.empty());
 }
 
 // ---------------------------------------------------------------- channelize

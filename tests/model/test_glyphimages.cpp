@@ -272,17 +272,36 @@ TEST(GlyphImages, AnEditedGlyphHasNoFreeTypeImage)
     EXPECT_NE(std::unique_ptr<QZYNImage>(f.loadImage(0, 37, 20, 20, 0)), nullptr);
 }
 
-// FreeType's failures name its code with FreeType's own words.
+// FreeType's failures name its code with FreeType's own words. The face is
+// made from the bytes as read: a file removed after it was opened still
+// gives its glyphs, a font FreeType refuses (its 'hhea' entry renamed) says
+// why.
 TEST(GlyphImages, AFaceThatCannotOpenSaysWhy)
 {
     const std::string path = copyToTemp(fontPath("DejaVuSans.ttf"), "gone.ttf");
-    QZYNffOTF f(QString::fromStdString(path), 0);
-    ASSERT_NE(f.mainNode(0), nullptr);
-    ASSERT_EQ(std::remove(path.c_str()), 0);
+    {
+        QZYNffOTF f(QString::fromStdString(path), 0);
+        ASSERT_NE(f.mainNode(0), nullptr);
+        ASSERT_EQ(std::remove(path.c_str()), 0);
+        int e = 1;
+        const std::string log = captureOut([&] { e = f.mainNode(0)->ftNewFace(); });
+        EXPECT_EQ(e, 0) << log;
+        EXPECT_NE(std::unique_ptr<QZYNImage>(f.loadImage(0, 36, 20, 20, 0)), nullptr);
+    }
+    std::string bytes = readFile(fontPath("DejaVuSans.ttf"));
+    const size_t entry = bytes.find("hhea");
+    ASSERT_NE(entry, std::string::npos);
+    ASSERT_LT(entry, 12 + 16 * 32u);
+    bytes[entry + 3] = 'z';
+    const std::string refused = tempDir() + "/refused.ttf";
+    ASSERT_TRUE(writeFile(refused, bytes));
+    std::unique_ptr<QZYNffOTF> f;
+    captureOut([&] { f.reset(new QZYNffOTF(QString::fromStdString(refused), 0)); });
+    ASSERT_NE(f->mainNode(0), nullptr);
     int e = 0;
-    const std::string log = captureOut([&] { e = f.mainNode(0)->ftNewFace(); });
-    EXPECT_EQ(e, 1);
-    EXPECT_EQ(log, "[ERROR] FT_New_Face() failed with error code 1 (cannot open resource).\n");
+    const std::string log = captureOut([&] { e = f->mainNode(0)->ftNewFace(); });
+    EXPECT_NE(e, 0);
+    EXPECT_EQ(log.rfind("[ERROR] FT_New_Face() failed with error code " + std::to_string(e) + " (", 0), 0u) << log;
 }
 
 // ------------------------------------------------------------ embedded bitmaps

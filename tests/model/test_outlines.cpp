@@ -5,8 +5,10 @@
 // and an edited outline written back, changed, saved and read again.
 #include <gtest/gtest.h>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -467,6 +469,199 @@ TEST(Outlines, EditedOutlineIsStoredChangedAndSaved)
         EXPECT_NEAR(pts[i].y, ey[i], 1.0 / 64) << i;
     }
     EXPECT_EQ(fontToolsEval(saved, "f['hmtx']['a'][0]"), std::to_string(int(std::atoi(fontToolsEval(path, "f['hmtx']['a'][0]").c_str()) + 50)));
+}
+
+
+// The points of glyph gid of face `face` as fontTools' pens draw them from
+// the file.
+std::vector<Point> savedPoints(const std::string &path, int face, unsigned gid)
+{
+    const FontGlyph g = toolGlyph(path, gid, face);
+    std::vector<Point> pts;
+    for (size_t i = 0; i < g.k.size(); ++i)
+        pts.push_back(Point{g.k[i], g.x[i], g.y[i]});
+    return pts;
+}
+
+// The points of an outline as fontTools' pens give them (a tangent point
+// is an on-curve point).
+std::vector<Point> pointsOf(const QZYNOutline *o)
+{
+    std::vector<Point> pts;
+    rwb_data *b = o->buffer();
+    for (int i = 0; i < rwb_zqtot(b); ++i)
+        pts.push_back(Point{rwb_k(b)[i] == 15 ? 13 : rwb_k(b)[i], rwb_x(b)[i], rwb_y(b)[i]});
+    return pts;
+}
+
+// Moves point p of an outline (with the closing copy of a contour's first
+// point) by (dx, dy) as the editor's point tools move it: the origin stays,
+// the side bearing follows the points.
+void movePoint(QZYNOutline *o, int p, float dx, float dy)
+{
+    rwb_data *b = o->buffer();
+    rwb_save_origin(b);
+    int first = 0, last = 0;
+    ASSERT_TRUE(o->getContourRangeOfPoint(p, first, last));
+    rwb_x(b)[p] += dx;
+    rwb_y(b)[p] += dy;
+    if (p == first) {
+        rwb_x(b)[last] += dx;
+        rwb_y(b)[last] += dy;
+    }
+    rwb_update_charheader(b, 0, 1);
+    rwb_restore_origin(b);
+}
+
+// An on-curve point between two on-curve points (no implied point of the
+// file moves with it) from index from on; the leftmost of them with leftmost.
+int cornerPoint(QZYNOutline *o, int from, bool leftmost)
+{
+    rwb_data *b = o->buffer();
+    const int16_t *k = rwb_k(b);
+    int found = -1;
+    for (int p = std::max(from, 1); p + 1 < rwb_zqtot(b); ++p) {
+        if (k[p] == 14 || k[p - 1] == 14 || k[p + 1] == 14 || k[p + 1] == 12)
+            continue;
+        if (!leftmost)
+            return p;
+        if (found < 0 || rwb_x(b)[p] < rwb_x(b)[found])
+            found = p;
+    }
+    return found;
+}
+
+// A glyph without unsaved changes loads as the file was last read or saved,
+// never as it was first opened: edit, save in place, load, edit, Save As,
+// load, edit, save, revert; after each save fontTools reads every edit made
+// so far and the load gives the same points.
+TEST(Outlines, SavedEditsLoadAsSaved)
+{
+    struct Case
+    {
+        const char *file;
+        int face;
+        unsigned code;
+    } cases[] = {{"DejaVuSans.ttf", 0, 'A'}, {"FreeSerif.otf", 0, 'A'}, {"NotoSansCJK-Regular.ttc", 1, 0x5B57}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = copyToTemp(fontPath(c.file), std::string("seq-") + c.file);
+        const unsigned gid = unsigned(std::atoi(
+            commandOutput(fontToolsPython() + " -c \"import sys; from fontTools.ttLib import TTFont; f=TTFont(sys.argv[1], "
+                          "fontNumber=" + std::to_string(c.face) + "); print(f.getGlyphID(f.getBestCmap()[" +
+                          std::to_string(c.code) + "]))\" '" + path + "'").c_str()));
+        ASSERT_GT(gid, 0u);
+        std::unique_ptr<QZYNffOTF> f;
+        captureOut([&] { f.reset(new QZYNffOTF(QString::fromStdString(path), 3)); });
+        const unsigned face = unsigned(c.face);
+        const auto load = [&]() {
+            QZYNOutline *o = nullptr;
+            captureOut([&] { o = f->loadOutline(face, gid, 0, 0, 1.0, 1.0, 0); });
+            return std::unique_ptr<QZYNOutline>(o);
+        };
+        std::string saved = path;
+        std::vector<Point> expected;
+        // Moves on-curve point `point` by (dx, dy) and stores the outline.
+        const auto edit = [&](int point, double dx, double dy) {
+            std::unique_ptr<QZYNOutline> o = load();
+            ASSERT_NE(o, nullptr);
+            if (!expected.empty())
+                EXPECT_EQ(compare(o.get(), expected), "") << "loaded before point " << point << " moved";
+            const int p = cornerPoint(o.get(), point, false);
+            ASSERT_GE(p, 0);
+            movePoint(o.get(), p, float(dx), float(dy));
+            expected = pointsOf(o.get());
+            bool ok = false;
+            captureOut([&] { ok = f->setOutline(face, gid, *o); });
+            ASSERT_TRUE(ok);
+        };
+        const auto save = [&](const std::string &to) {
+            const std::string log = captureOut([&] { EXPECT_EQ(f->saveAs(QString::fromStdString(to)), 1); });
+            EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+            saved = to;
+            EXPECT_EQ(compare(load().get(), expected), "") << "loaded after saving " << to;
+            const std::vector<Point> tools = savedPoints(saved, c.face, gid);
+            ASSERT_EQ(tools.size(), expected.size()) << to;
+            for (size_t i = 0; i < tools.size(); ++i) {
+                EXPECT_NEAR(tools[i].x, expected[i].x, 1.0 / 64) << to << " point " << i;
+                EXPECT_NEAR(tools[i].y, expected[i].y, 1.0 / 64) << to << " point " << i;
+            }
+        };
+        edit(1, 50, 0);
+        save(path);
+        edit(2, 0, 40);
+        save(tempDir() + "/saved-as-" + c.file);
+        edit(3, -30, 0);
+        save(saved);
+        // An edit reverted to saved: the outline of the last save.
+        const std::vector<Point> kept = expected;
+        edit(1, 20, 20);
+        captureOut([&] { EXPECT_TRUE(f->revertGlyph(face, gid)); });
+        expected = kept;
+        EXPECT_EQ(compare(load().get(), expected), "") << "reverted";
+    }
+}
+
+
+// A TrueType glyph whose stored box differs from its points (off by one
+// unit, by several, with the side bearing of the points or of the stored
+// box): it loads in its own coordinates, and a point moved changes that
+// point only; the saved side bearing and box are the points'.
+TEST(Outlines, StaleBoxesKeepTheUnmovedPoints)
+{
+    const std::string dir = tempDir();
+    const std::string path = dir + "/stale.ttf", saved = dir + "/stale-saved.ttf";
+    const std::string script = std::string(VELMO_TEST_TOOLS) + "/stale_boxes.py";
+    ASSERT_EQ(runCommand(fontToolsPython() + " '" + script + "' build '" + fontPath("DejaVuSans.ttf") + "' '" + path + "'"), 0);
+    const char *names[] = {"A", "B", "F", "D", "E"};
+    std::unique_ptr<QZYNffOTF> f;
+    captureOut([&] { f.reset(new QZYNffOTF(QString::fromStdString(path), 3)); });
+    std::vector<std::vector<Point>> expected;
+    std::vector<unsigned> gids;
+    for (size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE(names[i]);
+        const unsigned gid = unsigned(std::atoi(fontToolsEval(path, std::string("f.getGlyphID('") + names[i] + "')").c_str()));
+        gids.push_back(gid);
+        const std::vector<Point> before = savedPoints(path, 0, gid);
+        QZYNOutline *o = nullptr;
+        captureOut([&] { o = f->loadOutline(0, gid, 0, 0, 1.0, 1.0, 0); });
+        ASSERT_NE(o, nullptr);
+        std::unique_ptr<QZYNOutline> held(o);
+        EXPECT_EQ(compare(o, before), "") << "as loaded";
+        // Glyphs A to C get a point moved up, D and E their leftmost point
+        // moved further left (the box and side bearing follow it).
+        const int moved = cornerPoint(o, 1, i >= 3);
+        ASSERT_GE(moved, 0);
+        if (i < 3)
+            movePoint(o, moved, 0, 30);
+        else
+            movePoint(o, moved, -10, 0);
+        expected.push_back(pointsOf(o));
+        bool ok = false;
+        captureOut([&] { ok = f->setOutline(0, gid, *o); });
+        ASSERT_TRUE(ok);
+    }
+    const std::string log = captureOut([&] { EXPECT_EQ(f->saveAs(QString::fromStdString(saved)), 1); });
+    EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+    EXPECT_TRUE(otsSanitizes(saved));
+    std::istringstream read(commandOutput(fontToolsPython() + " '" + script + "' read '" + saved + "' A B F D E"));
+    for (size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE(names[i]);
+        const std::vector<Point> pts = savedPoints(saved, 0, gids[i]);
+        ASSERT_EQ(pts.size(), expected[i].size());
+        for (size_t p = 0; p < pts.size(); ++p) {
+            EXPECT_EQ(pts[p].x, expected[i][p].x) << "point " << p;
+            EXPECT_EQ(pts[p].y, expected[i][p].y) << "point " << p;
+        }
+        std::string name;
+        int storedXMin = 0, pointsMin = 0, lsb = 0;
+        read >> name >> storedXMin >> pointsMin >> lsb;
+        std::string rest;
+        std::getline(read, rest);
+        EXPECT_EQ(name, names[i]);
+        EXPECT_EQ(storedXMin, pointsMin);
+        EXPECT_EQ(lsb, pointsMin);
+    }
 }
 
 } // namespace test_outlines

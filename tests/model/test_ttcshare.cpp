@@ -16,6 +16,7 @@
 #include "qttesthelpers.h"
 #include "qzynffotf.h"
 #include "qzynoutline.h"
+#include "rwbdata.h"
 #include "sfnt.h"
 #include "testfonts.h"
 
@@ -280,6 +281,71 @@ TEST(TTCShare, OneGlyphOfTheCjkCollection)
         EXPECT_EQ(b[font].boxes[1], a[font].boxes[1]) << font;
     }
     EXPECT_EQ(runCommand("ots-sanitize '" + path + "' /dev/null 1 >/dev/null 2>&1"), 0);
+}
+
+
+// A two-font collection sharing 'glyf' and 'loca' with an 'hmtx' of its own
+// per font: the leftmost top point of "a" and of "b" dragged left through
+// font 2, as the editor moves points (the origin kept): both fonts draw
+// each glyph as font 2's editor showed it, each by its own side bearing
+// ("b" stands 20 units further right in font 2). The whole of "c" moved
+// right by 800 would take font 1's side bearing of 32000 beyond 16 bits:
+// the edit is refused, naming font 1, and nothing changes.
+TEST(TTCShare, EverySharingFontsSideBearingFollowsTheEdit)
+{
+    const std::string path = tempDir() + "/own-hmtx.ttc", saved = tempDir() + "/own-hmtx-saved.ttc";
+    ASSERT_EQ(runCommand(tool() + " build '" + path + "' glyf-own-hmtx"), 0);
+    const std::vector<FontRead> before = readBack(path, {1, 2, 3});
+    ASSERT_EQ(before.size(), 2u);
+    std::unique_ptr<QZYNffOTF> f;
+    captureOut([&] { f.reset(new QZYNffOTF(QString::fromStdString(path), 3)); });
+    std::vector<std::vector<double>> shown;
+    for (unsigned gid : {1u, 2u}) {
+        std::unique_ptr<QZYNOutline> o;
+        captureOut([&] { o.reset(f->loadOutline(1, gid, 0, 0, 1, 1, 0)); });
+        ASSERT_TRUE(o && o->numberOfPoints() > 0);
+        const rwb_data *b = o->buffer();
+        int top = 0;
+        for (int i = 1; i < o->numberOfPoints(); ++i)
+            if (b->x[i] < b->x[top] || (b->x[i] == b->x[top] && b->y[i] > b->y[top]))
+                top = i;
+        o->setSelection(QZYNOutlineSelection(ZYNPointSet(uint32_t(top), uint32_t(top))));
+        ASSERT_TRUE(o->transformSelectedPoints(QTransform::fromTranslate(-30, 0), 0));
+        double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+        rwb_bbox(o->buffer(), &x0, &x1, &y0, &y1);
+        shown.push_back({x0, y0, x1, y1});
+        std::string log;
+        bool ok = false;
+        log = captureOut([&] { ok = f->setOutline(1, gid, *o); });
+        EXPECT_TRUE(ok) << log;
+    }
+    bool moved = true;
+    const std::string refused = captureOut([&] { moved = moveGlyph(*f, 1, 3, 800); });
+    EXPECT_FALSE(moved);
+    EXPECT_NE(refused.find("[ERROR] Glyph 3 of font 2 not changed: font 1 of the collection shares its outline, and "
+                           "its 'hmtx' side bearing cannot follow the edit."),
+              std::string::npos)
+        << refused;
+    EXPECT_EQ(f->glyphChanged(1, 3, 0), -1);
+    const std::string log = captureOut([&] { EXPECT_EQ(f->saveAs(QString::fromStdString(saved)), 1); });
+    EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+    const std::vector<FontRead> after = readBack(saved, {1, 2, 3});
+    ASSERT_EQ(after.size(), 2u);
+    // The outline tables stay shared.
+    EXPECT_EQ(after[0].offsets, after[1].offsets);
+    for (size_t g = 0; g < 2; ++g) {
+        SCOPED_TRACE(g + 1);
+        ASSERT_EQ(after[1].boxes[g].size(), 4u);
+        ASSERT_EQ(after[0].boxes[g].size(), 4u);
+        // Font 1 places the glyph where it did against font 2 before.
+        const double apart = before[0].boxes[g][0] - before[1].boxes[g][0];
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(after[1].boxes[g][size_t(i)], shown[g][size_t(i)], 0.5) << i;
+            EXPECT_NEAR(after[0].boxes[g][size_t(i)], shown[g][size_t(i)] + (i % 2 == 0 ? apart : 0), 0.5) << i;
+        }
+    }
+    EXPECT_EQ(after[0].boxes[2], before[0].boxes[2]);
+    EXPECT_EQ(after[1].boxes[2], before[1].boxes[2]);
 }
 
 } // namespace test_ttcshare

@@ -8,6 +8,11 @@ reads of them.
       glyf-near: glyph 1 a polygon of 599 points and as many squares after
       the four glyphs as make 'glyf' 12,000 bytes short of 128 KB: a short
       'loca', which ten more polygons make long
+  ttc_shared.py build OUT.ttc glyf-own-hmtx
+      the 'glyf' fonts sharing 'glyf' and 'loca' but each with its own
+      'hmtx': font "Two" gives every glyph an advance of 900 and "b" a side
+      bearing 20 units beyond its xMin; font "One" gives "c" a side bearing
+      of 32000
   ttc_shared.py read FILE GID...
       one line per font: its number, the offsets of its outline tables (and
       the 'loca' format of a 'glyf' font), then the box (xMin yMin xMax
@@ -40,7 +45,7 @@ def polygon(pen):
     pen.closePath()
 
 
-def build_font(cff, family, squares=0):
+def build_font(cff, family, squares=0, own_metrics=False):
     names = NAMES + ["s%d" % i for i in range(squares)]
     fb = FontBuilder(1000, isTTF=not cff)
     fb.setupGlyphOrder(names)
@@ -62,7 +67,12 @@ def build_font(cff, family, squares=0):
                 draw(pen, i % 4)
             glyphs[n] = pen.glyph()
         fb.setupGlyf(glyphs)
-    fb.setupHorizontalMetrics({n: (800, 50 + 100 * (i % 4)) for i, n in enumerate(names)})
+    metrics = {n: (800, 50 + 100 * (i % 4)) for i, n in enumerate(names)}
+    if own_metrics and family == "Two":
+        metrics = {n: (900, b + (20 if n == "b" else 0)) for n, (a, b) in metrics.items()}
+    elif own_metrics:
+        metrics["c"] = (800, 32000)
+    fb.setupHorizontalMetrics(metrics)
     fb.setupHorizontalHeader(ascent=800, descent=-200)
     fb.setupNameTable({"familyName": family, "styleName": "Regular"})
     fb.setupOS2()
@@ -88,7 +98,8 @@ def build(out, kind):
         a, b = glyf_length(1000), glyf_length(2000)
         squares = 1000 + int((0x20000 - 12000 - a) * 1000 / (b - a))
     c = TTCollection()
-    c.fonts = [build_font(kind == "cff", "One", squares), build_font(kind == "cff", "Two", squares)]
+    own = kind == "glyf-own-hmtx"
+    c.fonts = [build_font(kind == "cff", "One", squares, own), build_font(kind == "cff", "Two", squares, own)]
     c.save(out, shareTables=True)
 
 

@@ -268,6 +268,9 @@ TEST_F(CharWidgetTest, FormatChangesReloadTheWidgetsTheyConcern)
         {"/OTF/head/Struct/unitsPerEm", true, true},
         {"/OTF/OS2/Struct/usWinDescent", true, true},
         {"/OTF", true, true},
+        {"/OTF/glyf", true, true}, // a save wrote the outline table: every glyph loads anew
+        {"/OTF/CFF ", true, true},
+        {"/OTF/glyf/List", false, false},
         {"/OTF/name/List#7", false, false},
     };
     for (const Case &c : cases) {
