@@ -1,8 +1,10 @@
 #include "velmoapplication.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <cerrno>
 
 #include "otffontdisplay.h"
 #include "qzynclipdisplay.h"
@@ -11,6 +13,7 @@
 #include "qzynffotf.h"
 #include "qzynffotfmainnode.h"
 #include "qzynffxnode.h"
+#include "lib_input.h"
 #include "qzynffotfnodedict.h"
 #include "qzynmodal.h"
 #include "qzynsettings.h"
@@ -171,7 +174,37 @@ void VelmoApplication::BrowserWidgetImportFile(QZYNffFile *file, const QZYNffSel
     // The user asked for the import: its failures also come in a box.
     QZYNUserAction action(tr("Import"));
     QZYNffNode *target = file ? file->findNode(selection.path.constData(), 3) : nullptr;
-    const QString chosen = a.selectedFilter.isEmpty() ? cha : a.selectedFilter;
+    QString chosen = a.selectedFilter.isEmpty() ? cha : a.selectedFilter;
+    // A folder, FIFO or device is refused at once, with its reason (a
+    // missing file gets the message of the import chosen).
+    LIB_Input_Status input;
+    if (!LIB_Input_Check(QFile::encodeName(path).constData(), LIB_INPUT_NO_LIMIT, &input) && input.Error != ENOENT) {
+        uWarning(tr("[ERROR] Import file \"%1\" refused: %2.").arg(path, QString::fromLocal8Bit(input.Reason.c_str())),
+                 true);
+        return;
+    }
+    // The file's own kind decides where it tells one; a file of another
+    // kind than the type chosen is imported as what it is only when the
+    // user says so.
+    const ZEROzez::ImportKind kind = ZEROzez::importKindOf(path);
+    const QString told = kind == ZEROzez::ChaImport       ? cha
+                         : kind == ZEROzez::FeatureImport ? fea
+                         : kind == ZEROzez::UvsImport     ? uvs
+                                                          : QString();
+    if (!told.isEmpty() && told != chosen) {
+        const QMessageBox::StandardButton b = QZYNModal::question(
+            activeWindow(), tr("Import file"),
+            tr("The file \"%1\" looks like a file of type \"%2\", not of the type chosen, \"%3\". Import it as "
+               "\"%2\"? (No imports it as \"%3\".)")
+                .arg(path, told, chosen),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        if (b == QMessageBox::Yes) {
+            chosen = told;
+        } else if (b != QMessageBox::No) {
+            uWarning(tr("[NOTE] Import file canceled by user."), true);
+            return;
+        }
+    }
     if (chosen == cha) {
         uWarning(tr("[NOTE] Import ZYN++ character layout file \"%1\".").arg(path), true);
         uSet.setValue("/filter/import", chosen);

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QToolBar>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <memory>
 
@@ -17,6 +18,7 @@
 #include "qzynapplication.h"
 #include "epsimportdialog.h"
 #include "epsmain.h"
+#include "lib_input.h"
 #include "qzyncharimportdialog.h"
 #include "qzynmodal.h"
 #include "qzynpollprogress.h"
@@ -171,6 +173,16 @@ void QZYNffFuncImport::importCharacter()
     }
     const QByteArray encoded = QFile::encodeName(fileName);
     const FileType type = filterType(answer.selectedFilter);
+    // A folder, FIFO or device is refused before the reader starts on it,
+    // with its reason (a missing file gets the reader's own message).
+    LIB_Input_Status input;
+    if (type != NoType &&
+        !LIB_Input_Check(encoded.constData(), type == SvgType ? SVG_MAX_BYTES : LIB_INPUT_NO_LIMIT, &input) &&
+        input.Error != ENOENT) {
+        warn(trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "[ERROR] Character import of \"%1\" refused: %2."))
+                 .arg(fileName, QString::fromLocal8Bit(input.Reason.c_str())));
+        return;
+    }
     rwb_data *buffer = nullptr;
     bool takeMetrics = false;
     switch (type) {

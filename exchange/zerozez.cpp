@@ -7,17 +7,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "featurewriter.h"
+#include "lib_input.h"
 #include "lib_save.h"
 #include "qzynapplication.h"
 #include "qzynclipboard.h"
@@ -403,11 +406,58 @@ bool buildNameList(QZYNffFont *fi, unsigned font, SITable &names, EncodingList &
 
 } // namespace
 
+ZEROzez::ImportKind ZEROzez::importKindOf(const QString &path)
+{
+    std::string head;
+    {
+        LIB_Input_Status input;
+        FILE *f = LIB_Input_Fopen(QFile::encodeName(path).constData(), LIB_INPUT_NO_LIMIT, &input, "rb");
+        if (!f)
+            return UnknownImport;
+        char block[4096];
+        head.assign(block, std::fread(block, 1, sizeof block, f));
+        std::fclose(f);
+    }
+    if (head.find("Version 002.000") != std::string::npos || head.find("Starttable") != std::string::npos)
+        return ChaImport;
+    // The first line that is neither blank nor a comment.
+    static const QRegularExpression uvsLine(QStringLiteral("^[0-9A-Fa-f]{4,6}[ \t]+[0-9A-Fa-f]{4,6}[ \t]*;"));
+    static const QRegularExpression feaLine(
+        QStringLiteral("^(languagesystem|feature|lookup|table|include|markClass|anonymous|anon|@[A-Za-z_.0-9-]+[ \t]*=)"
+                       "\\b"));
+    const QStringList lines = QString::fromLatin1(head.data(), int(head.size())).split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString l = lines[i].trimmed();
+        if (l.isEmpty() || l.startsWith(QLatin1Char('#')))
+            continue;
+        if (uvsLine.match(l).hasMatch())
+            return UvsImport;
+        if (feaLine.match(l).hasMatch() || l.startsWith(QLatin1Char('@')))
+            return FeatureImport;
+        break;
+    }
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("cha"))
+        return ChaImport;
+    if (suffix == QLatin1String("fea"))
+        return FeatureImport;
+    if (suffix == QLatin1String("uvs"))
+        return UvsImport;
+    return UnknownImport;
+}
+
 QString ZEROzez::ImportUvsFile(QZYNffXNode &handle, unsigned font, const QString &path)
 {
     QZYNffFont *fi = fontInterface(handle);
     if (!fi)
         return tr("missing target font interface");
+    const QByteArray file = QFile::encodeName(path);
+    // A folder, FIFO or device is refused before anything reads it (a FIFO
+    // would block, /dev/zero never end); a missing file keeps its own text.
+    LIB_Input_Status input;
+    if (!LIB_Input_Check(file.constData(), kUvsMaxFileBytes, &input) && input.Error != ENOENT &&
+        input.Error != EACCES)
+        return tr("variation sequence file \"%1\" not read: %2").arg(path, QString::fromLocal8Bit(input.Reason.c_str()));
     SITable names;
     siInit(&names);
     struct NamesGo
@@ -427,14 +477,47 @@ QString ZEROzez::ImportUvsFile(QZYNffXNode &handle, unsigned font, const QString
         CodeGIDList &l;
         ~RecordsGo() { CodeGIDListFree(&l); }
     } recordsGo{records};
-    const QByteArray file = QFile::encodeName(path);
     uint32_t rejected = 0, badCodes = 0;
     const int16_t status = ttcmapUvsAllocCodeGidList(file.constData(), withCid ? &cid.list : nullptr,
                                                      &nameList.list, &records, &rejected, &badCodes);
     if (status == TT_OPEN_ERR)
-        return tr("no read access to file \"%1\"").arg(path);
+        return tr("no read access to file \"%1\"").arg(path) + QStringLiteral(": ") +
+               QString::fromLocal8Bit(input.Reason.empty() ? std::strerror(EIO) : input.Reason.c_str());
     if (status != 0 && status != TT_SYNTAX_ERR)
         return tr("ttcmapUvsAllocCodeGidList() failed with error code %1").arg(QZYN::ttStatus(status));
+    // What was read decides, before anything changes: a file without an
+    // accepted line leaves the font's sequences as they are.
+    const uint32_t taken = records.pCode ? records.numCodes : 0;
+    if (taken == 0)
+        return tr("no line of the variation sequence file \"%1\" was taken (%2 lines refused): the font is unchanged")
+            .arg(path)
+            .arg(rejected);
+    if (rejected > 0)
+        QZYNApplication::uWarning(tr("[WARNING] %1 lines of the variation sequence file \"%2\" were skipped: a field is "
+                                     "missing or bad, or the glyph is not in the font.")
+                                      .arg(rejected)
+                                      .arg(path) +
+                                      QLatin1Char(' ') +
+                                      tr("%1 lines were taken; they replace the font's sequences.").arg(taken),
+                                  true);
+    if (badCodes > 0)
+        QZYNApplication::uWarning(tr("[WARNING] %1 of them name a character above 10FFFF or a surrogate, or a selector "
+                                     "outside FE00-FE0F, E0100-E01EF, 180B-180D and 180F.")
+                                      .arg(badCodes),
+                                  true);
+    // Selector 180F is valid since Unicode 14, but readers of older
+    // Unicode refuse the whole subtable for it.
+    uint32_t fvs4 = 0;
+    for (uint32_t i = 0; i < taken; ++i)
+        fvs4 += records.pCode[i].varsel == 0x180F;
+    if (fvs4 > 0)
+        QZYNApplication::uWarning(tr("[WARNING] %1 sequences of the variation sequence file \"%2\" use selector 180F, "
+                                     "a variation selector since Unicode 14: readers of older Unicode (the "
+                                     "ots-sanitize of this system among them) refuse the font's variation sequence "
+                                     "subtable for it.")
+                                      .arg(fvs4)
+                                      .arg(path),
+                                  true);
 
     QZYNffXNode list = subtableList(handle, font);
     if (!list.listNode())
@@ -447,27 +530,12 @@ QString ZEROzez::ImportUvsFile(QZYNffXNode &handle, unsigned font, const QString
     if (!m)
         return tr("missing variation sequences mapping list");
     const QZYNffSelection existing = everyElement(mappings);
-    if (records.numCodes > 0 && records.pCode) {
-        std::vector<char> block(size_t(records.numCodes) * QZYNffCmapCodeList::EntryBytes);
-        for (uint32_t i = 0; i < records.numCodes; ++i)
-            QZYNffCmapCodeList::writeEntry(&block[size_t(i) * QZYNffCmapCodeList::EntryBytes], records.pCode[i]);
-        QZYNClipboard clipboard;
-        clipboard.putdata(block.data(), unsigned(block.size()), mappings.path().constData());
-        m->pasteClipboardToSelection(&clipboard, existing, 5, true);
-    } else if (!existing.ranges.isEmpty()) {
-        m->removeSelection(existing, 5, true);
-    }
-    if (rejected > 0)
-        QZYNApplication::uWarning(tr("[WARNING] %1 lines of the variation sequence file \"%2\" were skipped: a field is "
-                                     "missing or bad, or the glyph is not in the font.")
-                                      .arg(rejected)
-                                      .arg(path),
-                                  true);
-    if (badCodes > 0)
-        QZYNApplication::uWarning(tr("[WARNING] %1 of them name a character above 10FFFF or a surrogate, or a selector "
-                                     "outside FE00-FE0F, E0100-E01EF, 180B-180D and 180F.")
-                                      .arg(badCodes),
-                                  true);
+    std::vector<char> block(size_t(taken) * QZYNffCmapCodeList::EntryBytes);
+    for (uint32_t i = 0; i < taken; ++i)
+        QZYNffCmapCodeList::writeEntry(&block[size_t(i) * QZYNffCmapCodeList::EntryBytes], records.pCode[i]);
+    QZYNClipboard clipboard;
+    clipboard.putdata(block.data(), unsigned(block.size()), mappings.path().constData());
+    m->pasteClipboardToSelection(&clipboard, existing, 5, true);
     return QString();
 }
 
@@ -501,6 +569,18 @@ QByteArray oneLine(QByteArray text)
     return text;
 }
 
+// Whether an AFM line can hold the name as it is: letters, digits, "."
+// and "_" only, as glyph names are made and AFM readers take them.
+bool afmName(const QByteArray &name)
+{
+    if (name.isEmpty())
+        return false;
+    for (char c : name)
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_'))
+            return false;
+    return true;
+}
+
 struct KernPairs
 {
     KernPairs() { kerninfoInit(&info); }
@@ -524,6 +604,10 @@ QString ZEROzez::ExportAfm(QZYNffXNode &handle, unsigned font, const QString &pa
     QZYNffFont *fi = otf;
     KernPairs pairs;
     const int glyphs = fi->numGlyphs(font);
+    // A file without character lines is no metrics file (a glyph count of
+    // 0 read from a damaged table): nothing is written.
+    if (glyphs <= 0)
+        return tr("the font has no glyph to write (its glyph count is %1): \"%2\" is not written").arg(glyphs).arg(path);
     double upem = 0, xMin = 0, yMin = 0, xMax = 0, yMax = 0, ascender = 0, descender = 0, ta = 0, td = 0, wa = 0,
            wd = 0;
     int flags = 0;
@@ -568,18 +652,38 @@ QString ZEROzez::ExportAfm(QZYNffXNode &handle, unsigned font, const QString &pa
 
     // The font's own names, as other tools read them (fontGlyphName).
     // Each glyph's name is made once (when the glyph lines start), for the
-    // kerning pairs name the same glyphs again and again.
+    // kerning pairs name the same glyphs again and again. A name that an AFM
+    // line cannot hold (empty, or with a character outside letters, digits,
+    // "." and "_": a blank or ";" would end the key, a control character or
+    // brace is no name) is replaced by a generated one, with a warning.
     std::vector<QByteArray> glyphNames;
+    std::vector<std::pair<unsigned, QByteArray>> replaced;
     auto name = [&](unsigned index) {
         if (index < unsigned(glyphs)) {
             if (glyphNames.empty()) {
                 glyphNames.reserve(size_t(glyphs));
-                for (int i = 0; i < glyphs; ++i)
-                    glyphNames.push_back(ascii7(QString::fromLatin1(main->fontGlyphName(unsigned(i)))));
+                std::set<QByteArray> taken;
+                std::vector<unsigned> bad;
+                for (int i = 0; i < glyphs; ++i) {
+                    glyphNames.push_back(QByteArray(main->fontGlyphName(unsigned(i))));
+                    if (afmName(glyphNames.back()))
+                        taken.insert(glyphNames.back());
+                    else
+                        bad.push_back(unsigned(i));
+                }
+                for (unsigned i : bad) {
+                    QByteArray made = "glyph" + QByteArray::number(i);
+                    for (int k = 1; taken.count(made); ++k)
+                        made = "glyph" + QByteArray::number(i) + "." + QByteArray::number(k);
+                    taken.insert(made);
+                    replaced.emplace_back(i, glyphNames[i]);
+                    glyphNames[i] = made;
+                }
             }
             return glyphNames[index];
         }
-        return ascii7(fi->gid2name(fi->index2zyngid(index, font), font));
+        QByteArray other = ascii7(fi->gid2name(fi->index2zyngid(index, font), font));
+        return afmName(other) ? other : "glyph" + QByteArray::number(index);
     };
     QByteArray text = "StartFontMetrics 3.0\n";
     const QZYNApplication *app = QZYNApplication::instance();
@@ -638,6 +742,25 @@ QString ZEROzez::ExportAfm(QZYNffXNode &handle, unsigned font, const QString &pa
         text += "EndKernPairs\nEndKernData\n";
     }
     text += "EndFontMetrics\n";
+    // The names replaced, each glyph named (the first ones one by one).
+    const size_t shown = std::min<size_t>(replaced.size(), 20);
+    for (size_t k = 0; k < shown; ++k) {
+        QString old;
+        for (char c : replaced[k].second)
+            old += uint8_t(c) >= 0x20 && uint8_t(c) < 0x7F ? QString(QLatin1Char(c))
+                                                          : QStringLiteral("\\x%1").arg(uint8_t(c), 2, 16, QLatin1Char('0'));
+        QZYNApplication::uWarning(tr("[WARNING] Export AFM: glyph %1 is named \"%2\", which no AFM file can hold; "
+                                     "\"%3\" names it as \"%4\".")
+                                      .arg(replaced[k].first)
+                                      .arg(old, path, QString::fromLatin1(glyphNames[replaced[k].first])),
+                                  true);
+    }
+    if (replaced.size() > shown)
+        QZYNApplication::uWarning(tr("[WARNING] Export AFM: %1 more glyph names that no AFM file can hold are "
+                                     "replaced by \"glyph\" and the glyph index in \"%2\".")
+                                      .arg(replaced.size() - shown)
+                                      .arg(path),
+                                  true);
     QZYNSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return withReason(tr("no write access to file \"%1\"").arg(path), file.reason());
@@ -971,6 +1094,31 @@ void ZEROzez::getExportLayoutTables(const QZYNffXNode &handle, unsigned font, in
 
 namespace {
 
+// While it lives, counts the writers' warnings of rules and class members
+// left out for glyph ids beyond the font's glyph list (data a table holds
+// only when damaged); every text goes on to the sink it replaced.
+class OutsideGlyphsWatch
+{
+public:
+    OutsideGlyphsWatch() { m_old = ttSetMessageSink({pass, this}); }
+    ~OutsideGlyphsWatch() { ttSetMessageSink(m_old); }
+    OutsideGlyphsWatch(const OutsideGlyphsWatch &) = delete;
+    OutsideGlyphsWatch &operator=(const OutsideGlyphsWatch &) = delete;
+    int count = 0;
+
+private:
+    static void pass(void *ctx, int16_t status, uint32_t offset, const char *text)
+    {
+        auto *w = static_cast<OutsideGlyphsWatch *>(ctx);
+        if (text && std::strncmp(text, "[WARNING] ", 10) == 0 && std::strstr(text, "outside the glyph list"))
+            ++w->count;
+        const TTMessageSink mine = ttSetMessageSink(w->m_old);
+        ttMessageAt(status, offset, text);
+        ttSetMessageSink(mine);
+    }
+    TTMessageSink m_old;
+};
+
 // The gathering records of one layout table for the writer.
 struct LayoutDetails
 {
@@ -1008,24 +1156,36 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
     QZYNffOTFMainNode *fontNode = node ? QZYNffOTF::OTFMainNode(node, 0) : nullptr;
     if (!fontNode)
         return QObject::tr("missing OTF main node");
-    // The layout tables of the mask that the font has but that did not
-    // convert, with the note of their failed read.
+    // The tables of the mask that the font has but that did not convert,
+    // with the note of their failed read, and those that converted from
+    // bytes whose damage the reader stepped over (what it left out is not in
+    // the model, so not in the file either).
     struct Unread
     {
         QString table, note;
+        bool damaged;
     };
     std::vector<Unread> unread;
-    for (const auto &t : {std::make_pair("GPOS", 4), std::make_pair("GSUB", 8)}) {
-        const SfntLayoutTable *given = t.second == 4 ? gpos : gsub;
-        auto *n = fontNode->getChildNode<QZYNffOTFTabNode>(t.first);
-        if (given || !(mask & t.second) || !n || n->intern() || n->loadStatus() == 0)
+    const struct
+    {
+        const char *tag;
+        int bit;
+        const void *given;
+    } tables[] = {{"GPOS", 4, gpos}, {"GSUB", 8, gsub}, {"GDEF", 2, gdef}, {"BASE", 1, base}, {"name", 16, name}};
+    for (const auto &t : tables) {
+        auto *n = fontNode->getChildNode<QZYNffOTFTabNode>(t.tag);
+        if (!(mask & t.bit) || !n)
             continue;
-        QString note = n->readFailure();
-        if (note.startsWith(QLatin1String("[NOTE] ")))
-            note.remove(0, 7);
-        if (note.endsWith('.'))
-            note.chop(1);
-        unread.push_back({QString::fromLatin1(t.first), note});
+        if (!t.given && !n->intern() && n->loadStatus() != 0) {
+            QString note = n->readFailure();
+            if (note.startsWith(QLatin1String("[NOTE] ")))
+                note.remove(0, 7);
+            if (note.endsWith('.'))
+                note.chop(1);
+            unread.push_back({QString::fromLatin1(t.tag), note, false});
+        } else if (t.given && !n->isModified() && !n->readDamage().isEmpty()) {
+            unread.push_back({QString::fromLatin1(t.tag), n->readDamage(), true});
+        }
     }
     const QZYNApplication *app = QZYNApplication::instance();
     QByteArray fontFile = main.owner() ? QFileInfo(main.owner()->filePath()).fileName().toLocal8Bit() : QByteArray();
@@ -1054,17 +1214,32 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
     QString missing;
     for (const Unread &u : unread) {
         // The file's own words stay English (the note is the log's).
-        const QByteArray head = QStringLiteral("# The '%1' table could not be read (%2): its lookups and features are "
-                                               "not in this file.\n")
-                                    .arg(u.table, u.note)
-                                    .toUtf8();
+        const QByteArray head =
+            (u.damaged ? QStringLiteral("# The '%1' table is damaged (%2): what its reader left out is not in this "
+                                        "file.\n")
+                       : u.table.startsWith(QLatin1Char('G'))
+                           ? QStringLiteral("# The '%1' table could not be read (%2): its lookups and features are "
+                                            "not in this file.\n")
+                           : QStringLiteral("# The '%1' table could not be read (%2): its records are not in this "
+                                            "file.\n"))
+                .arg(u.table, u.note)
+                .toUtf8();
         std::fputs(head.constData(), fp);
-        QZYNApplication::uWarning(QObject::tr("[WARNING] Export features: the '%1' table could not be read (%2); the "
-                                              "feature file \"%3\" holds the other tables only.")
-                                      .arg(u.table, u.note, path),
-                                  true);
-        missing += (missing.isEmpty() ? QString() : QStringLiteral("; ")) +
-                   QObject::tr("the '%1' table could not be read (%2)").arg(u.table, u.note);
+        if (u.damaged) {
+            QZYNApplication::uWarning(QObject::tr("[WARNING] Export features: the '%1' table is damaged (%2); the "
+                                                  "feature file \"%3\" holds what could be read of it.")
+                                          .arg(u.table, u.note, path),
+                                      true);
+            missing += (missing.isEmpty() ? QString() : QStringLiteral("; ")) +
+                       QObject::tr("the '%1' table is damaged (%2)").arg(u.table, u.note);
+        } else {
+            QZYNApplication::uWarning(QObject::tr("[WARNING] Export features: the '%1' table could not be read (%2); "
+                                                  "the feature file \"%3\" holds the other tables only.")
+                                          .arg(u.table, u.note, path),
+                                      true);
+            missing += (missing.isEmpty() ? QString() : QStringLiteral("; ")) +
+                       QObject::tr("the '%1' table could not be read (%2)").arg(u.table, u.note);
+        }
     }
     WriteFeatureFileHeader(fp, posDetails.lookups, posDetails.features, subDetails.lookups, subDetails.features,
                            fontFile.constData(), creator.data(), psname.data(), version.data(), copyright.data());
@@ -1104,6 +1279,7 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
         return std::make_pair(static_cast<const uint8_t *>(e->ExtTable), e->length);
     };
     const auto posBytes = asRead("GPOS", gpos), subBytes = asRead("GSUB", gsub);
+    OutsideGlyphsWatch outside;
     FeaLayoutTableBytes posRaw(false, posBytes.first, posBytes.second), subRaw(true, subBytes.first, subBytes.second);
     if (gpos) {
         update_language_system_flag(merged, posDetails.features);
@@ -1125,6 +1301,11 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
         base2fea(base, fp, count, psnames);
     if (name)
         name2feaSkipping(name, fp, featureNameIds);
+    if (outside.count > 0)
+        missing += (missing.isEmpty() ? QString() : QStringLiteral("; ")) +
+                   QObject::tr("%1 rules or class members name glyphs beyond the font's glyph list (damaged data) and "
+                               "are left out")
+                       .arg(outside.count);
     if (!out.Commit())
         return withReason(QObject::tr("error writing file \"%1\"").arg(path), reasonOf(out));
     if (!missing.isEmpty())
@@ -1242,6 +1423,11 @@ FeatureProgress *FeatureProgress::s_current = nullptr;
 
 QString ZEROzez::ImportFeatures(QZYNffXNode &handle, unsigned font, const QString &path, int mask)
 {
+    // A folder, FIFO or device is refused as such before the compiler sees
+    // it; a missing file keeps the compiler's own message.
+    LIB_Input_Status input;
+    if (!LIB_Input_Check(QFile::encodeName(path).constData(), kPedMaxText, &input) && input.Error != ENOENT)
+        return tr("feature file \"%1\" not read: %2").arg(path, QString::fromLocal8Bit(input.Reason.c_str()));
     std::vector<QZYNClipboard> tables;
     const QString error = getImportLayoutTables(handle, font, mask == -1 ? 31 : mask, path, tables);
     if (!error.isEmpty())

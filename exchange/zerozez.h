@@ -100,6 +100,14 @@ public:
     // pairs of 'kern' (or of the GPOS pair adjustments with useGpos).
     static QString ExportAfm(QZYNffXNode &handle, unsigned font, const QString &path, bool useGpos);
 
+    // The kinds of file the browser's import takes.
+    enum ImportKind { UnknownImport, ChaImport, FeatureImport, UvsImport };
+    // The kind a file shows, by its first bytes where they tell it (a
+    // character layout's version or table marker, a variation sequence
+    // line, a feature file's statement), else by its suffix (.cha, .fea,
+    // .uvs); UnknownImport when neither tells it or the file cannot be read.
+    static ImportKind importKindOf(const QString &path);
+
     // Unicode variation sequence files.
 
     // Whether the font's 'cmap' holds a variation sequence subtable.

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "lib_input.h"
 #include "lib_save.h"
 #include "sfnt.h"
 #include "tablefile.h"
@@ -236,7 +237,8 @@ int16_t chaopen(const char *pchChaName, CHALIST *pChaList)
     if (!pChaList->pchName)
         return 2;
     memcpy(pChaList->pchName, pchChaName, nl + 1);
-    FILE *f = fopen(pchChaName, "r");
+    // Only a regular file: a FIFO or device would block or never end.
+    FILE *f = LIB_Input_Fopen(pchChaName, LIB_INPUT_NO_LIMIT, nullptr, "r");
     if (!f)
         return 1;
     pChaList->pChaFile = f;

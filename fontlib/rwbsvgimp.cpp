@@ -1,5 +1,6 @@
 // SVG import of one glyph outline: the drawing through the SVG layer's render
 // engine, the metrics from a text search for the SVG font attributes.
+#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstdarg>
@@ -10,6 +11,7 @@
 #include <string>
 #include <sys/stat.h>
 
+#include "lib_input.h"
 #include "removerect.h"
 #include "rwbsvg.h"
 #include "ttmessage.h"
@@ -465,11 +467,11 @@ int32_t svg2zyn(const char *svgfilename, SVG_IMPORT_STRUCT *svgimp, SVG_PARAM *p
 {
     if (!svgfilename || !svgimp || !psvg || !svgimp->prwb)
         return 11;
-    struct stat sb;
-    if (stat(svgfilename, &sb) != 0)
-        return 11;
-    if ((unsigned long long)sb.st_size > SVG_MAX_BYTES)
-        return 10;
+    // Only a regular file within the limit: a FIFO or device would block or
+    // never end.
+    LIB_Input_Status in;
+    if (!LIB_Input_Check(svgfilename, SVG_MAX_BYTES, &in))
+        return in.Error == EFBIG ? 10 : 11;
     char *text = nullptr;
     int32_t len = 0, fst = 0;
     fileintobuffer(svgfilename, &text, &len, &fst);

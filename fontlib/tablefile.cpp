@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "lib_input.h"
 #include "lib_save.h"
 #include "sfnt.h"
 #include "ttmessage.h"
@@ -97,9 +98,12 @@ int readCore(TABELLE **pptab, const char *filename, const char *comment, const c
         return 1;
     *pptab = nullptr;
     bool isStdin = filename && strcmp(filename, "-") == 0;
-    FILE *f = isStdin ? stdin : filename ? fopen(filename, "r") : nullptr;
+    // A named file only when regular: a FIFO or device would block or never end.
+    LIB_Input_Status in;
+    FILE *f = isStdin ? stdin : filename ? LIB_Input_Fopen(filename, LIB_INPUT_NO_LIMIT, &in, "r") : nullptr;
     if (!f) {
-        ttErrorMessage("cannot open input file %s\n", filename ? filename : "(null)");
+        ttErrorMessage("cannot open input file %s: %s\n", filename ? filename : "(null)",
+                       filename ? in.Reason.c_str() : "no name");
         return 1;
     }
     TABELLE *t = static_cast<TABELLE *>(calloc(1, sizeof(TABELLE)));

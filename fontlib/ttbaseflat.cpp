@@ -248,6 +248,17 @@ int16_t flatValue(const BaselineFormat &b, TTBaseValue *v)
 
 bool hasCoord(const MinMaxTable &m) { return present(m.MinCoord) || present(m.MaxCoord); }
 
+// The feature records of a MinMax table that the flat model can hold: a
+// feature tag of 0 (no tag; damage) would stand for the language's own
+// extents there, so such a record is left out.
+uint32_t featureRecords(const MinMaxTable &m)
+{
+    uint32_t n = 0;
+    for (uint32_t k = 0; m.pFeatMMR && k < m.FeatMinMaxCount; ++k)
+        n += m.pFeatMMR[k].FeatureTableTag != 0;
+    return n;
+}
+
 // Extents entries of one MinMax table of language lang (0 = default).
 // The default's own entry exists when a coordinate is there; a language
 // keeps its own entry also when it has nothing else, so that its language
@@ -256,7 +267,7 @@ uint32_t extentsCount(const MinMaxTable &m, bool present, bool isLanguage)
 {
     if (!present)
         return isLanguage ? 1 : 0;
-    uint32_t n = m.pFeatMMR ? m.FeatMinMaxCount : 0;
+    uint32_t n = featureRecords(m);
     if (hasCoord(m) || (isLanguage && n == 0))
         ++n;
     return n;
@@ -270,7 +281,7 @@ int16_t extentsFill(const MinMaxTable &m, bool present, bool isLanguage, uint32_
             st = s;
     };
     uint32_t nf = present && m.pFeatMMR ? m.FeatMinMaxCount : 0;
-    if ((present && hasCoord(m)) || (isLanguage && nf == 0)) {
+    if ((present && hasCoord(m)) || (isLanguage && (!present || featureRecords(m) == 0))) {
         TTBaseExtentsEntry &e = l->entries[l->count++];
         e.langTag = lang;
         if (present) {
@@ -279,6 +290,8 @@ int16_t extentsFill(const MinMaxTable &m, bool present, bool isLanguage, uint32_
         }
     }
     for (uint32_t k = 0; k < nf; ++k) {
+        if (m.pFeatMMR[k].FeatureTableTag == 0)
+            continue;
         TTBaseExtentsEntry &e = l->entries[l->count++];
         e.langTag = lang;
         e.featTag = m.pFeatMMR[k].FeatureTableTag;
@@ -309,8 +322,11 @@ int16_t flatAxis(const AxisTable &a, TTBaseAxisList *l)
         uint16_t nv = s.BVT.pBLF ? s.BVT.BaseCoordCount : 0;
         uint32_t ne = extentsCount(s.MMT, s.DefaultMinMax != 0, false);
         uint16_t nl = s.BasLanSysRec ? s.BaseLangSysCount : 0;
+        // A language record of tag 0 (no tag; damage) would stand for the
+        // script's default in the flat model: it is left out.
         for (uint16_t j = 0; j < nl; ++j)
-            ne += extentsCount(s.BasLanSysRec[j].MMT, s.BasLanSysRec[j].MinMax != 0, true);
+            if (s.BasLanSysRec[j].tag != 0)
+                ne += extentsCount(s.BasLanSysRec[j].MMT, s.BasLanSysRec[j].MinMax != 0, true);
         if (ne > 0xFFFF)
             return TT_SYNTAX_ERR;
         if (nv) {
@@ -330,8 +346,9 @@ int16_t flatAxis(const AxisTable &a, TTBaseAxisList *l)
                 return TT_NO_MEM_AVAIL;
             int16_t st = extentsFill(s.MMT, s.DefaultMinMax != 0, false, 0, &e.baseExtents);
             for (uint16_t j = 0; !st && j < nl; ++j)
-                st = extentsFill(s.BasLanSysRec[j].MMT, s.BasLanSysRec[j].MinMax != 0, true, s.BasLanSysRec[j].tag,
-                                 &e.baseExtents);
+                if (s.BasLanSysRec[j].tag != 0)
+                    st = extentsFill(s.BasLanSysRec[j].MMT, s.BasLanSysRec[j].MinMax != 0, true, s.BasLanSysRec[j].tag,
+                                     &e.baseExtents);
             if (st)
                 return st;
         }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "lib_input.h"
 #include "ttcmap.h"
 #include "ucl.h"
 #include "zynmalloc.h"
@@ -458,7 +459,8 @@ static int16_t uvsLoop(const char *fname, const UCL *pcidlist, const UCL *pnamli
 {
     if (!fname || !func)
         return TT_OK;
-    FILE *fp = fopen(fname, "r");
+    // Only a regular file: a FIFO or device would block or never end.
+    FILE *fp = LIB_Input_Fopen(fname, kUvsMaxFileBytes, nullptr, "r");
     if (!fp)
         return TT_OPEN_ERR;
     int16_t status = TT_OK;

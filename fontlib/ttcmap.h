@@ -154,7 +154,10 @@ bool ttcmapIsUnicodeScalar(uint32_t code);
 // 180F.
 bool ttcmapIsVariationSelector(uint32_t code);
 
-// Variation sequences from a text file ("unicode varsel collection glyph").
+// Variation sequences from a text file ("unicode varsel collection glyph"),
+// a regular file of at most kUvsMaxFileBytes (the whole Unicode database's
+// sequences take about a megabyte).
+constexpr uint64_t kUvsMaxFileBytes = 64u << 20;
 typedef int16_t (*ttcmapUvsFunc)(void *cntx, uint32_t unicode, uint32_t varsel, const char *rosname, uint16_t gid);
 int16_t ttcmapUvsLoop(const char *fname, const UCL *pcidlist, const UCL *pnamlist, void *cntx, ttcmapUvsFunc func);
 // The records of a file's accepted lines in file order. TT_OPEN_ERR for a

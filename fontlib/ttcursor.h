@@ -88,6 +88,18 @@ struct TTCursor {
             state->failAt = a;
         }
     }
+    // Marks damage the reader steps over without failing (a subtable format
+    // no table defines, an anchor it cannot read, left out of the model): the
+    // read state keeps it as the read's first failure, which the top cursor
+    // reports at its end, while this cursor reads on.
+    void damage(uint64_t at) const
+    {
+        if (state && !state->failed) {
+            const uint64_t abs = origin + at;
+            state->failed = true;
+            state->failAt = abs > UINT32_MAX ? UINT32_MAX : (uint32_t)abs;
+        }
+    }
     // Takes bytes from the budget of the read; false (and nothing taken) when
     // they exceed what is left or the cursor has no budget.
     bool spend(uint64_t bytes) const

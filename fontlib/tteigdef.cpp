@@ -137,6 +137,22 @@ int16_t fillMarkGlyphSetsTable(TTCursor c, MarkGlyphSetsTable **ppMGST)
 
 namespace {
 
+bool glyphClassesSound(uint16_t format, const void *classDef)
+{
+    if (format == 1) {
+        const auto *f = static_cast<const ClassDefFormat1Table *>(classDef);
+        for (uint16_t i = 0; f->ClassValueArray && i < f->GlyphCount; ++i)
+            if (f->ClassValueArray[i] > 4)
+                return false;
+    } else if (format == 2) {
+        const auto *f = static_cast<const ClassDefFormat2Table *>(classDef);
+        for (uint16_t i = 0; f->pClassRangeRecord && i < f->ClassRangeCount; ++i)
+            if (f->pClassRangeRecord[i].Class > 4 || f->pClassRangeRecord[i].End < f->pClassRangeRecord[i].Start)
+                return false;
+    }
+    return true;
+}
+
 int16_t readClassDef(const TTCursor &c, uint16_t off, uint16_t *pFormat, void **ppClassDef)
 {
     TTCursor cd = c.sub(off);
@@ -194,8 +210,13 @@ int16_t SfntExtIntGdef(const uint8_t *pGdef, SfntGdefTable **ppGdef, uint32_t le
     if (t->Version > 0x00010001)
         t->MarkGlyphSetsDefOff = c.u16();
     int16_t st = c.status();
-    if (!st && t->GlyphClassDefOff)
+    if (!st && t->GlyphClassDefOff) {
         st = readClassDef(c, t->GlyphClassDefOff, &t->FormatOfGlyphClassDef, &t->pGlyphClassDef);
+        // A glyph class beyond 4 (component) or a range that ends before it
+        // begins is no glyph class: what it classes is lost.
+        if (!st && !glyphClassesSound(t->FormatOfGlyphClassDef, t->pGlyphClassDef))
+            c.damage(t->GlyphClassDefOff);
+    }
     if (!st && t->AttachListOff)
         st = readAttachList(c, t->AttachListOff, &t->AttachListTab);
     if (!st && t->LigCaretListOff) {

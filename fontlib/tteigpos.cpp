@@ -25,9 +25,24 @@ int16_t fillLookupTableGpos(TTCursor c, LookupTable *pLT)
     return LayoutReadLookup(c, pLT, fillSubTableGpos);
 }
 
+static int16_t readSubTableGpos(TTCursor c, uint16_t LookupType, SubTableStruct *pSTS);
+
 int16_t fillSubTableGpos(TTCursor c, uint16_t LookupType, SubTableStruct *pSTS)
 {
     TTBudgetScope budget(c, kTTBudgetLayout);
+    const int16_t st = readSubTableGpos(c, LookupType, pSTS);
+    // A subtable the model leaves out (or reads as empty) in a format GPOS
+    // defines is an empty slot; in another format, or of no lookup type, it
+    // is damage.
+    static const uint8_t formats[10] = {0, 2, 2, 1, 1, 1, 1, 3, 3, 1};
+    if (!LayoutFatal(st) && (LookupType < 1 || LookupType > 9 || pSTS->SubstFormat < 1 ||
+                             pSTS->SubstFormat > formats[LookupType]))
+        c.damage(0);
+    return st;
+}
+
+static int16_t readSubTableGpos(TTCursor c, uint16_t LookupType, SubTableStruct *pSTS)
+{
     switch (LookupType) {
     case GPOS_LOOKUP_TYPE_SINGLE_ADJUSTMENT:
         return fillSingleAdjPosSubTab(c, pSTS);
@@ -280,6 +295,8 @@ int16_t get_anchor_table_values_new(TTCursor c, AnchorTable *pA)
 static int16_t readAnchor(const TTCursor &base, uint16_t off, AnchorTable *pA)
 {
     int16_t st = get_anchor_table_values_new(LayoutAt(base, off), pA);
+    if (st && !LayoutFatal(st))
+        base.damage(off); // the anchor is left out: the table is damaged
     return LayoutFatal(st) ? st : 0;
 }
 

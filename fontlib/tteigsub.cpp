@@ -25,9 +25,24 @@ int16_t fillLookupTable(TTCursor c, LookupTable *pLT)
     return LayoutReadLookup(c, pLT, fillSubTableGsub);
 }
 
+static int16_t readSubTableGsub(TTCursor c, uint16_t LookupType, SubTableStruct *pSTS);
+
 int16_t fillSubTableGsub(TTCursor c, uint16_t LookupType, SubTableStruct *pSTS)
 {
     TTBudgetScope budget(c, kTTBudgetLayout);
+    const int16_t st = readSubTableGsub(c, LookupType, pSTS);
+    // A subtable the model leaves out (or reads as empty) in a format GSUB
+    // defines is an empty slot; in another format, or of no lookup type, it
+    // is damage.
+    static const uint8_t formats[9] = {0, 2, 1, 1, 1, 3, 3, 1, 1};
+    if (!LayoutFatal(st) && (LookupType < 1 || LookupType > 8 || pSTS->SubstFormat < 1 ||
+                             pSTS->SubstFormat > formats[LookupType]))
+        c.damage(0);
+    return st;
+}
+
+static int16_t readSubTableGsub(TTCursor c, uint16_t LookupType, SubTableStruct *pSTS)
+{
     switch (LookupType) {
     case GSUB_LOOKUP_TYPE_SINGLE:
         return fillSubTableSingle(c, pSTS);

@@ -232,6 +232,8 @@ int16_t fillCoverageTable(TTCursor c, CoverageTable *p)
             f->pRanRec[i].End = c.u16();
             f->pRanRec[i].StartCoverageIndex = c.u16();
         }
+    } else {
+        c.damage(0); // read as empty: the glyphs it covered are lost
     }
     return st;
 }
@@ -286,6 +288,7 @@ int16_t ExtIntClassDefTab(TTCursor c, void **ppClassDef)
         *ppClassDef = f;
     } else {
         ttMessage("<ExtIntClassDefTab> Bad Class %d\n", format);
+        c.damage(0); // read as no classes
     }
     return 0;
 }
@@ -503,6 +506,7 @@ int16_t LayoutReadExtension(TTCursor c, SubTableStruct *pSTS, uint16_t extType, 
         return TT_SYNTAX_ERR;
     if (pSTS->SubstFormat != 1) {
         ttMessage(badFormat, pSTS->SubstFormat);
+        c.damage(0);
         return 0;
     }
     ExtensionSubstFormat1SubTab *e = nullptr;
@@ -515,6 +519,7 @@ int16_t LayoutReadExtension(TTCursor c, SubTableStruct *pSTS, uint16_t extType, 
         return TT_SYNTAX_ERR;
     if (e->ExtensionLookupType < 1 || e->ExtensionLookupType >= extType) {
         ttMessage(badType, e->ExtensionLookupType);
+        c.damage(0);
         return 0;
     }
     if (int16_t st = LayoutNew(c, &e->pSTS))

@@ -46,6 +46,22 @@ uint32_t CalcTableChecksum(const uint8_t *buf, uint32_t bufLen)
     return sum;
 }
 
+const SfntDirEntry *SfntEntryOfOthersBytes(const SfntDirHeader *pHead, const SfntDirEntry *e)
+{
+    if (!pHead || !pHead->SDEntries || !e || !e->ExtTable || e->offset == 0)
+        return nullptr;
+    const SfntDirEntry *other = nullptr;
+    for (uint16_t i = 0; i < pHead->numTables && !other; ++i) {
+        const SfntDirEntry *o = &pHead->SDEntries[i];
+        if (o != e && o->tag != e->tag && o->offset == e->offset)
+            other = o;
+    }
+    if (!other)
+        return nullptr;
+    const uint32_t sum = CalcTableChecksum(e->ExtTable, e->length);
+    return sum != e->checkSum && sum == other->checkSum ? other : nullptr;
+}
+
 void SfntSearchFields(SfntDirHeaderPtr pHead)
 {
     uint32_t n = pHead->numTables, p = 1, e = 0;

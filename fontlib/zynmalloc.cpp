@@ -1,11 +1,14 @@
 #include "zynmalloc.h"
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "lib_input.h"
 #include "ttmessage.h"
 
 void *zynmalloc(size_t length)
@@ -64,10 +67,12 @@ void *memresize(void *ptr, size_t size, size_t offset, int32_t length)
 void fileintobuffer(const char *name, char **buf, int32_t *lenbuffer, int32_t *status)
 {
     *status = 0;
-    int fd = open(name, O_RDONLY);
+    // Only a regular file: a FIFO or device would block or never end.
+    LIB_Input_Status in;
+    int fd = LIB_Input_Open(name, (uint64_t)INT32_MAX - 100, &in);
     if (fd < 0) {
-        ttErrorMessage(">>> ERROR: Cannot open %s\n", name);
-        *status = 1;
+        ttErrorMessage(">>> ERROR: Cannot open %s: %s\n", name ? name : "", in.Reason.c_str());
+        *status = in.Error == EFBIG ? 2 : 1;
         return;
     }
     struct stat st;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "lib_input.h"
 #include "lib_save.h"
 #include "sfnt.h"
 #include "ttmessage.h"
@@ -345,7 +346,8 @@ ZynString *zynstrLoad(ZynString *pstr, const char *fname, int tidy)
         zynstrExit(pstr);
     else if (!(pstr = zynstrAlloc()))
         return nullptr;
-    FILE *f = fname ? fopen(fname, "rb") : nullptr;
+    // Only a regular file: a FIFO or device would block or never end.
+    FILE *f = fname ? LIB_Input_Fopen(fname, LIB_INPUT_NO_LIMIT, nullptr, "rb") : nullptr;
     long len = -1;
     if (f && fseek(f, 0, SEEK_END) == 0) {
         len = ftell(f);

@@ -42,6 +42,10 @@ public:
     // 'glyf' outlines.
     static bool isSfntFormat(int format) { return format >= OTFFile && format <= TTCFile; }
     static bool isAccess(const QString &path, int flags);
+    // Why a file cannot be written at path: the system's reason for the file,
+    // or for its folder when the file is not there ("No such file or
+    // directory (the folder \"/x/y\")").
+    static QString writeRefusal(const QString &path);
     static Format format(const QString &path);
     static bool isFormat(const QString &path, Format format);
     static bool isValid(const QString &path, Format format, int access);

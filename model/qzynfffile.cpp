@@ -1,8 +1,12 @@
 #include "qzynfffile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 #include "qzynapplication.h"
 #include "qzynffnodedictionary.h"
@@ -103,7 +107,7 @@ void QZYNffFile::updateFormat(const char *path)
 int QZYNffFile::saveAs(const QString &path)
 {
     if (!QZYNff::isAccess(path, 2)) {
-        QZYNApplication::uWarning(tr("[ERROR] File \"%1\" access denied.").arg(path), true);
+        QZYNApplication::uWarning(tr("[ERROR] File \"%1\" access denied: %2.").arg(path, writeRefusal(path)), true);
         m_status = 2;
         return m_status;
     }
@@ -141,6 +145,26 @@ bool QZYNffFile::close()
 }
 
 // ---------------------------------------------------------------- file functions
+
+QString QZYNff::writeRefusal(const QString &path)
+{
+    if (path.isEmpty())
+        return QString::fromLocal8Bit(std::strerror(ENOENT));
+    const QFileInfo fi(path);
+    // The file when it is there, else its folder, as the system sees it.
+    const QByteArray target = QFile::encodeName(fi.exists() ? fi.absoluteFilePath() : fi.absolutePath());
+    errno = 0;
+    int error = 0;
+    if (fi.exists() && fi.isDir())
+        error = EISDIR;
+    else if (access(target.constData(), fi.exists() ? W_OK : (W_OK | X_OK)) != 0)
+        error = errno;
+    else if (!fi.exists() && !QFileInfo(fi.absolutePath()).isDir())
+        error = ENOTDIR;
+    const QString reason = QString::fromLocal8Bit(std::strerror(error ? error : EACCES));
+    return fi.exists() ? reason
+                       : QCoreApplication::translate("QZYNff", "%1 (the folder \"%2\")").arg(reason, fi.absolutePath());
+}
 
 bool QZYNff::isAccess(const QString &path, int flags)
 {

@@ -288,10 +288,20 @@ void QZYNffOTFTabNode::loadIntern()
     uint32_t length = 0;
     const QString n = QString::fromLatin1(name());
     m_readFailure.clear();
+    m_readDamage.clear();
     int16_t status = ExtExt(m_tag, &bytes, &length);
     m_loadStatus = status;
     if (status != 0) {
         m_readFailure = readFailureNote(n, status, ReadFailureWatch(), length);
+        m_status = 2;
+    } else if (const SfntDirEntry *other = othersBytes()) {
+        // A directory entry pointing at another table's bytes: they are
+        // not this table's, whatever they convert to.
+        m_loadStatus = status = TT_SYNTAX_ERR;
+        m_readFailure = tr("[NOTE] '%1' not converted: its directory entry points to the bytes of '%2': %3 (%4).")
+                            .arg(n, tagText(other->tag), QString::fromLatin1(ttStatusText(status)))
+                            .arg(status);
+        QZYNApplication::uWarning(m_readFailure, true);
         m_status = 2;
     } else {
         ReadFailureWatch watch;
@@ -304,12 +314,30 @@ void QZYNffOTFTabNode::loadIntern()
             m_readFailure = readFailureNote(n, status, watch, length);
             QZYNApplication::uWarning(m_readFailure, true);
             m_status = 2;
+        } else if (watch.failed) {
+            // Converted, but without what the reader had to step over.
+            m_readDamage = tr("'%1' is damaged at offset %2 of %3: the reader left out what it could not read")
+                               .arg(n)
+                               .arg(watch.offset)
+                               .arg(length);
+            QZYNApplication::uWarning(tr("[WARNING] Extern to intern conversion of '%1' table done, but %2.")
+                                          .arg(n, m_readDamage),
+                                      true);
         } else {
             QZYNApplication::uWarning(tr("[NOTE] Extern to intern conversion of '%1' table successfully done.").arg(n),
                                       true);
         }
     }
     invalidateChildNodes();
+}
+
+const SfntDirEntry *QZYNffOTFTabNode::othersBytes() const
+{
+    SfntData *s = sfntData();
+    SfntDirEntryPtr e = nullptr;
+    if (!s || !SfntGetTabPtr(s, m_tag, &e) || !e)
+        return nullptr;
+    return SfntEntryOfOthersBytes(s->SDHead, e);
 }
 
 void QZYNffOTFTabNode::noteLoadFailure(int16_t status)

@@ -54,6 +54,10 @@ public:
     // The note of the last read that failed (where the reader stopped and
     // why, as the log got it); empty after a read that succeeded.
     const QString &readFailure() const { return m_readFailure; }
+    // The note of damage the last read stepped over while it converted (a
+    // read outside the data, a subtable format no table defines, an anchor
+    // it could not read: what the model lacks); empty when it met none.
+    const QString &readDamage() const { return m_readDamage; }
     // Status of the last conversion from the font's bytes: 0 when it
     // converted (or none was tried yet), else the failing status.
     int16_t loadStatus() const { return m_loadStatus; }
@@ -62,6 +66,9 @@ public:
     QByteArray tableBytes();
     // The font data of the font this table belongs to, or null.
     SfntData *sfntData() const;
+    // The directory entry of another table whose bytes this table's entry
+    // points at (damage), or null.
+    const SfntDirEntry *othersBytes() const;
 
     // Puts new bytes under a tag into a font's directory: an existing entry
     // gets the new bytes in place (the old ones are freed only then, and not
@@ -110,6 +117,7 @@ protected:
     uint32_t m_tag = 0;
     int16_t m_saveStatus = 0;
     QString m_readFailure;
+    QString m_readDamage;
     int16_t m_loadStatus = 0;
     // Set by IntExt when it gives the table's bytes as read in place of a
     // conversion (which it has reported): the save logs no success.

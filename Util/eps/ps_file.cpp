@@ -10,6 +10,7 @@
 
 #include <sys/stat.h>
 
+#include "lib_input.h"
 #include "ps_error.h"
 #include "util_par.h"
 
@@ -259,7 +260,8 @@ PS_Input_Stream *LoadInputStream(PS_Environment *Environment, const Varying &Fil
         f->File_Size = 0;
     if (!Filename.Length())
         return nullptr;
-    std::FILE *fp = std::fopen(Filename.Body(), "rb");
+    // Only a regular file: a FIFO or device would block or never end.
+    std::FILE *fp = LIB_Input_Fopen(Filename.Body(), LIB_INPUT_NO_LIMIT, nullptr, "rb");
     if (!fp)
         return nullptr;
     // A small file in one read; a larger plain one straight into its

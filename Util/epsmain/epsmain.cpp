@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "lib_input.h"
 #include "ps_dict.h"
 #include "ps_error.h"
 #include "ps_exec.h"
@@ -151,10 +152,7 @@ void disposeSignets()
 
 bool readable(const Varying &Name)
 {
-    struct stat st;
-    if (!Name.Length() || stat(Name.Body(), &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
-    FILE *f = std::fopen(Name.Body(), "rb");
+    FILE *f = Name.Length() ? LIB_Input_Fopen(Name.Body(), LIB_INPUT_NO_LIMIT, nullptr, "rb") : nullptr;
     if (!f)
         return false;
     std::fclose(f);

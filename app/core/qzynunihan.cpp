@@ -4,9 +4,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 
 #include "qzyn.h"
+#include "lib_input.h"
 #include "qzynapplication.h"
 #include "qzynsettingskeys.h"
 #include "unihan.h"
@@ -114,11 +116,16 @@ bool QZYNUnihanInfo::open(const char *)
     // The file-system encoding, so that a folder outside Latin-1 is found; a
     // path too long for the reader is refused rather than cut.
     const QByteArray bytes = QFile::encodeName(path);
-    if (bytes.size() < MaxPathBytes)
+    // Only a regular file: a FIFO or device would block or never end.
+    LIB_Input_Status input;
+    if (bytes.size() < MaxPathBytes && LIB_Input_Check(bytes.constData(), uint64_t(INT32_MAX) - 100, &input))
         m_data = unihan_readbinary(bytes.constData());
-    if (!m_data)
-        QZYNApplication::uWarning(QString("[ERROR] %1.").arg(QObject::tr("Failed to open Unihan DB file \"%1\"").arg(path)),
-                                  true);
+    if (!m_data) {
+        QString text = QObject::tr("Failed to open Unihan DB file \"%1\"").arg(path);
+        if (input.Error)
+            text += QStringLiteral(": ") + QString::fromLocal8Bit(input.Reason.c_str());
+        QZYNApplication::uWarning(QString("[ERROR] %1.").arg(text), true);
+    }
     return m_data != nullptr;
 }
 

@@ -12,6 +12,8 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "qttesthelpers.h"
@@ -102,10 +104,22 @@ TEST_F(UnihanTest, WithoutDatabaseEveryLookupTriesAgain)
         const std::string out = velmotest::captureOut([&] { l = uUnihan.unicodeInfo(0x4E00); });
         EXPECT_EQ(l, nullptr);
         EXPECT_EQ(out.find("QZYNUnihanInfo ---> App Path is " + dir + "\n"), 0u) << out;
-        EXPECT_NE(out.find("[ERROR] Failed to open Unihan DB file \"" + dir + "/unihan.db\".\n"), std::string::npos)
+        EXPECT_NE(out.find("[ERROR] Failed to open Unihan DB file \"" + dir +
+                           "/unihan.db\": No such file or directory.\n"),
+                  std::string::npos)
             << out;
         EXPECT_FALSE(uUnihan.isOpen());
     }
+    // A FIFO in the database's place is refused at once, with its reason.
+    ASSERT_EQ(mkfifo((dir + "/unihan.db").c_str(), 0644), 0);
+    alarm(30); // a read that blocks ends the program
+    const std::string out = velmotest::captureOut([&] { EXPECT_EQ(uUnihan.unicodeInfo(0x4E00), nullptr); });
+    alarm(0);
+    EXPECT_NE(out.find("[ERROR] Failed to open Unihan DB file \"" + dir +
+                       "/unihan.db\": it is a FIFO (named pipe), not a regular file.\n"),
+              std::string::npos)
+        << out;
+    unlink((dir + "/unihan.db").c_str());
 }
 
 TEST_F(UnihanTest, SmallDatabaseInARedirectedFolder)

@@ -26,6 +26,7 @@
 #include <QUrl>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 #include "fonttables.h"
 #include "otfbitmapdisplay.h"
@@ -1875,9 +1876,51 @@ TEST(VelmoApplication, ImportingAVariationSequenceFile)
         });
         app()->BrowserWidgetImportFile(f, QZYNffSelection("/OTF"));
     }
-    const QString noAccess = "[ERROR] Import unicode variation sequence file, no read access to file \"" + missing + "\".";
+    const QString noAccess = "[ERROR] Import unicode variation sequence file, no read access to file \"" + missing +
+                             "\": No such file or directory.";
     EXPECT_TRUE(messages().contains(noAccess)) << messages().toStdString();
     EXPECT_EQ(unreadable, QStringList{noAccess});
+    // A feature file chosen as a variation sequence file: the import asks;
+    // answered No, it reads it as chosen, takes no line and leaves the
+    // font's sequences, with a box. A FIFO is refused at once.
+    const QString fea = QString::fromStdString(folder + "/features.txt");
+    writeFile(fea.toStdString(), "languagesystem DFLT dflt;\nfeature liga {\n  sub f i by f_i;\n} liga;\n");
+    const QString fifo = QString::fromStdString(folder + "/pipe.uvs");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    for (const QString &chosen : {fea, fifo}) {
+        QStringList asked, boxes;
+        {
+            ModalAnswers imp([&](const QZYNModal::Request &r) {
+                if (r.kind == QZYNModal::Request::Question) {
+                    asked << r.text;
+                    return buttonAnswer(QMessageBox::No);
+                }
+                if (r.kind == QZYNModal::Request::Warning) {
+                    boxes << r.text;
+                    return buttonAnswer(QMessageBox::Ok);
+                }
+                QZYNModal::Answer x = filesAnswer({chosen});
+                x.selectedFilter = VelmoApplication::uvsFilter();
+                return x;
+            });
+            app()->BrowserWidgetImportFile(f, QZYNffSelection("/OTF"));
+        }
+        if (chosen == fea) {
+            EXPECT_EQ(asked, QStringList{"The file \"" + fea + "\" looks like a file of type \"" +
+                                         VelmoApplication::feaFilter() + "\", not of the type chosen, \"" +
+                                         VelmoApplication::uvsFilter() + "\". Import it as \"" +
+                                         VelmoApplication::feaFilter() + "\"? (No imports it as \"" +
+                                         VelmoApplication::uvsFilter() + "\".)"});
+            EXPECT_EQ(boxes, QStringList{"[ERROR] Import unicode variation sequence file, no line of the variation "
+                                         "sequence file \"" + fea + "\" was taken (4 lines refused): the font is "
+                                         "unchanged."});
+        } else {
+            EXPECT_TRUE(asked.isEmpty());
+            EXPECT_EQ(boxes, QStringList{"[ERROR] Import file \"" + fifo +
+                                         "\" refused: it is a FIFO (named pipe), not a regular file."});
+        }
+        EXPECT_FALSE(f->changed());
+    }
     closeAllFiles();
 }
 

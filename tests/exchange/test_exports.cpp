@@ -221,6 +221,61 @@ void compareRenderings(const std::string &font, int number, bool cubic, const st
 // The destination's value rises to a greater source value with change
 // notification; an equal or smaller one, a missing value and a stale handle
 // change nothing.
+// Glyph names no AFM line can hold (a control character, a brace, a blank,
+// a semicolon, from a damaged 'post') are written as generated names
+// ("glyph" and the index, made unique), each with a warning naming the
+// glyph; afmLib reads the file with every glyph. A glyph count of 0 writes
+// no file and is no success.
+TEST(ExportsAfm, NamesNoAfmLineHoldsAreReplaced)
+{
+    const std::string dir = tempDir();
+    const std::string font = dir + "/badnames.ttf";
+    const std::string script =
+        "import sys\nfrom fontTools.ttLib import TTFont\nf = TTFont(sys.argv[1])\no = f.getGlyphOrder()\n"
+        "m = {o[3]: 'a}b', o[4]: 'x\\x01y', o[5]: 'two words', o[6]: 'semi;colon', o[7]: 'glyph3'}\n"
+        "f.setGlyphOrder([m.get(n, n) for n in o])\nf['post'].formatType = 2.0\n"
+        "f['post'].extraNames = []\nf['post'].mapping = {}\nf.save(sys.argv[2])\n";
+    ASSERT_TRUE(writeFile(dir + "/rename.py", script));
+    ASSERT_EQ(runCommand(fontToolsPython() + " '" + dir + "/rename.py' '" + fontPath("DejaVuSans.ttf") + "' '" + font +
+                         "'"),
+              0);
+    QZYNffOTF f(q(font), 0);
+    QZYNffXNode h(&f);
+    const std::string out = dir + "/badnames.afm";
+    QString error;
+    const std::string log = captureOut([&] { error = ZEROzez::ExportAfm(h, 0, q(out), false); });
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    const std::string text = readFile(out);
+    for (const char *line : {" N glyph3.1 ;", " N glyph4 ;", " N glyph5 ;", " N glyph6 ;", " N glyph3 ;"})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    EXPECT_EQ(text.find("a}b"), std::string::npos);
+    EXPECT_EQ(text.find('\x01'), std::string::npos);
+    EXPECT_NE(log.find("[WARNING] Export AFM: glyph 3 is named \"a}b\", which no AFM file can hold; \"" + out +
+                       "\" names it as \"glyph3.1\"."),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("[WARNING] Export AFM: glyph 4 is named \"x\\x01y\""), std::string::npos) << log;
+    const std::string read = commandOutput(fontToolsPython() + " '" VELMO_TEST_TOOLS "/afm_read.py' '" + out + "'");
+    EXPECT_EQ(read.find("\nE "), std::string::npos) << read.substr(0, 300);
+    int chars = 0;
+    for (size_t at = read.find("\nC "); at != std::string::npos; at = read.find("\nC ", at + 1))
+        ++chars;
+    EXPECT_EQ(chars, f.numGlyphs(0));
+
+    // No glyph: no file, no success.
+    auto t = fontTables(fontPath("DejaVuSans.ttf"));
+    put16(t["maxp"], 4, 0);
+    const std::string none = dir + "/noglyphs.ttf";
+    ASSERT_TRUE(writeFile(none, makeFont(std::vector<std::pair<std::string, std::string>>(t.begin(), t.end()))));
+    QZYNffOTF g(q(none), 0);
+    QZYNffXNode hg(&g);
+    const std::string empty = dir + "/noglyphs.afm";
+    captureOut([&] { error = ZEROzez::ExportAfm(hg, 0, q(empty), false); });
+    EXPECT_EQ(error.toStdString(), "the font has no glyph to write (its glyph count is 0): \"" + empty +
+                                       "\" is not written");
+    EXPECT_FALSE(QFile::exists(q(empty)));
+}
+
 TEST(ExportsMaxima, UpdateINumMaxRaisesOnly)
 {
     const std::string path = fixture("three");
@@ -993,6 +1048,136 @@ TEST(ExportsFeatures, UnreadGposIsNamedAndTheRestWritten)
     captureOut([&] { error = ZEROzez::ExportFeatures(h, 0, q(out), 8); });
     EXPECT_TRUE(error.isEmpty()) << error.toStdString();
     EXPECT_EQ(readFile(out).find("could not be read"), std::string::npos);
+}
+
+namespace {
+
+// The table offset of the first mark record's anchor in the first mark to
+// base subtable of a GPOS (0 when there is none).
+size_t firstMarkAnchor(const std::string &gpos)
+{
+    const size_t list = be16(gpos, 8);
+    for (uint16_t i = 0, n = be16(gpos, list); i < n; ++i) {
+        size_t lookup = list + be16(gpos, list + 2 + 2 * i);
+        uint16_t type = be16(gpos, lookup);
+        size_t sub = lookup + be16(gpos, lookup + 6);
+        if (type == 9) {
+            type = be16(gpos, sub + 2);
+            sub += be32(gpos, sub + 4);
+        }
+        if (type == 4 && be16(gpos, sub) == 1) {
+            const size_t marks = sub + be16(gpos, sub + 8);
+            return marks + be16(gpos, marks + 4);
+        }
+    }
+    return 0;
+}
+
+// A font of the tables with their checksums in the directory.
+std::string fontWithChecksums(const std::map<std::string, std::string> &t)
+{
+    std::string font = makeFont(std::vector<std::pair<std::string, std::string>>(t.begin(), t.end()));
+    for (uint16_t i = 0, n = be16(font, 4); i < n; ++i) {
+        const size_t e = 12 + 16 * size_t(i);
+        put32(font, e + 4, checksum(font.substr(be32(font, e + 8), be32(font, e + 12))));
+    }
+    return font;
+}
+
+} // namespace
+
+// Damaged copies of DejaVuSans, one table each: a table whose reader met
+// damage it stepped over (a mark anchor of format 0, a coverage of format
+// 0, a class definition of no format) and tables that do not convert
+// (GDEF's and 'name's counts beyond their ends, a GPOS directory entry
+// pointing at GSUB's bytes). No export of the five tables is success: the
+// result and the file's head comment name the table, and a warning is
+// logged.
+TEST(ExportsFeatures, DamagedTablesAreNamed)
+{
+    const auto original = fontTables(fontPath("DejaVuSans.ttf"));
+    ASSERT_NE(firstMarkAnchor(original.at("GPOS")), 0u);
+    const struct
+    {
+        const char *what, *table;
+        std::function<void(std::map<std::string, std::string> &)> damage;
+        const char *words; // "is damaged" or "could not be read"
+    } cases[] = {
+        {"mark anchor format 0", "GPOS",
+         [](std::map<std::string, std::string> &t) { put16(t["GPOS"], firstMarkAnchor(t["GPOS"]), 0); },
+         "is damaged"},
+        {"mark coverage format 0", "GPOS",
+         [](std::map<std::string, std::string> &t) {
+             std::string &g = t["GPOS"];
+             const size_t list = be16(g, 8);
+             for (uint16_t i = 0; i < be16(g, list); ++i) {
+                 const size_t lookup = list + be16(g, list + 2 + 2 * i);
+                 if (be16(g, lookup) == 4) {
+                     const size_t sub = lookup + be16(g, lookup + 6);
+                     put16(g, sub + be16(g, sub + 2), 0);
+                     return;
+                 }
+             }
+         },
+         "is damaged"},
+        {"GDEF glyph class definition of format 7", "GDEF",
+         [](std::map<std::string, std::string> &t) { put16(t["GDEF"], be16(t["GDEF"], 4), 7); }, "is damaged"},
+        {"GDEF offset beyond its end", "GDEF",
+         [](std::map<std::string, std::string> &t) { put16(t["GDEF"], 4, 0xFFF0); }, ""},
+        {"name count beyond its end", "name", [](std::map<std::string, std::string> &t) { put16(t["name"], 2, 0xFFFF); },
+         ""},
+        {"GPOS entry on GSUB's bytes", "GPOS", nullptr, "could not be read"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto t = original;
+        std::string font;
+        if (c.damage) {
+            c.damage(t);
+            font = fontWithChecksums(t);
+        } else {
+            font = fontWithChecksums(t);
+            // The GPOS entry takes GSUB's offset and length, keeping its own
+            // checksum.
+            size_t gposEntry = 0, gsubEntry = 0;
+            for (uint16_t i = 0, n = be16(font, 4); i < n; ++i) {
+                const size_t e = 12 + 16 * size_t(i);
+                if (be32(font, e) == tagOf("GPOS"))
+                    gposEntry = e;
+                if (be32(font, e) == tagOf("GSUB"))
+                    gsubEntry = e;
+            }
+            ASSERT_TRUE(gposEntry && gsubEntry);
+            put32(font, gposEntry + 8, be32(font, gsubEntry + 8));
+            put32(font, gposEntry + 12, be32(font, gsubEntry + 12));
+        }
+        const std::string path = tempDir() + "/damaged.ttf";
+        ASSERT_TRUE(writeFile(path, font));
+        QZYNffOTF f(q(path), 0);
+        QZYNffXNode h(&f);
+        const std::string out = tempDir() + "/damaged.fea";
+        QString error;
+        const std::string log = captureOut([&] { error = ZEROzez::ExportFeatures(h, 0, q(out), 31); });
+        const std::string named = std::string("the '") + c.table + "' table ";
+        EXPECT_TRUE(error.startsWith(q("not everything was written: " + named + c.words))) << error.toStdString();
+        EXPECT_NE(log.find("[WARNING] Export features: " + named + c.words), std::string::npos) << log;
+        const std::string text = readFile(out);
+        EXPECT_EQ(text.rfind("# The '" + std::string(c.table) + "' table " + c.words, 0), 0u)
+            << text.substr(0, 300);
+        if (!c.damage) {
+            EXPECT_NE(error.indexOf("its directory entry points to the bytes of 'GSUB'"), -1) << error.toStdString();
+            EXPECT_EQ(text.find("GPOS_LOOKUP_"), std::string::npos);
+            EXPECT_NE(text.find("GSUB_LOOKUP_"), std::string::npos);
+        }
+    }
+    // The sound font: success, no comment.
+    QZYNffOTF f(q(fontPath("DejaVuSans.ttf")), 0);
+    QZYNffXNode h(&f);
+    const std::string out = tempDir() + "/sound.fea";
+    QString error;
+    captureOut([&] { error = ZEROzez::ExportFeatures(h, 0, q(out), 31); });
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_EQ(readFile(out).rfind("# The '", 0), std::string::npos);
 }
 
 // A folder that cannot take the file, a target that is a folder: refused

@@ -10,11 +10,14 @@
 #include <QSignalSpy>
 #include <QTranslator>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <set>
 #include <sstream>
+#include <sys/stat.h>
 #include <tuple>
+#include <unistd.h>
 
 #include "fonttables.h"
 #include "qttesthelpers.h"
@@ -297,9 +300,10 @@ TEST(ZEROzezUvs, ImportIntoAFontWithoutSequences)
 // (0,5,14) subtable: characters above 10FFFF and surrogates, selectors
 // outside FE00-FE0F, E0100-E01EF, 180B-180D and 180F are skipped and
 // counted in the warning; the selectors at the ends of those ranges are
-// taken, and ots-sanitize passes the saved font. (The ots-sanitize of the
-// setup refuses 180F, the selector Unicode 14 added: the file is imported
-// again without it before the save.)
+// taken. 180F, the selector Unicode 14 added, is taken with a warning that
+// names the readers' limit: the ots-sanitize of the setup refuses the saved
+// font for it ("Bad record variation selector (180F)") while fontTools reads
+// every sequence; without it ots-sanitize passes the font.
 TEST(ZEROzezUvs, ImportSkipsWhatNoSequenceHolds)
 {
     const std::string path = fixture("uvscodes.ttf", false);
@@ -357,9 +361,20 @@ TEST(ZEROzezUvs, ImportSkipsWhatNoSequenceHolds)
                        "E0100-E01EF, 180B-180D and 180F."),
               std::string::npos)
         << log;
+    EXPECT_NE(log.find("[WARNING] 1 sequences of the variation sequence file \"" + file +
+                       "\" use selector 180F, a variation selector since Unicode 14: readers of older Unicode (the "
+                       "ots-sanitize of this system among them) refuse the font's variation sequence subtable for it."),
+              std::string::npos)
+        << log;
+    const std::string withPath = tempDir() + "/uvscodes-180f.ttf";
+    captureOut([&] { EXPECT_EQ(f.saveAs(QString::fromStdString(withPath)), 1); });
+    EXPECT_EQ(resolvedSequences(withPath, 0), want);
+    const std::string ots = commandOutput("ots-sanitize '" + withPath + "' /dev/null 2>&1");
+    EXPECT_NE(ots.find("180F"), std::string::npos) << ots;
     writeFile(file, withoutFvs4);
-    captureOut([&] { result = ZEROzez::ImportUvsFile(h, 0, QString::fromStdString(file)); });
+    const std::string again = captureOut([&] { result = ZEROzez::ImportUvsFile(h, 0, QString::fromStdString(file)); });
     EXPECT_TRUE(result.isEmpty()) << result.toStdString();
+    EXPECT_EQ(again.find("selector 180F,"), std::string::npos) << again;
     want.erase(Mapping(0x43, 0x180F, 2));
     const std::string savedPath = tempDir() + "/uvscodes-saved.ttf";
     captureOut([&] { EXPECT_EQ(f.saveAs(QString::fromStdString(savedPath)), 1); });
@@ -396,7 +411,7 @@ TEST(ZEROzezUvs, TextsInGermanAndJapanese)
         });
         QCoreApplication::removeTranslator(&t);
         EXPECT_EQ(exported, QString::fromUtf8(c.exported)) << c.file;
-        EXPECT_EQ(imported, QString::fromUtf8(c.imported).arg(missing)) << c.file;
+        EXPECT_EQ(imported, QString::fromUtf8(c.imported).arg(missing) + ": No such file or directory") << c.file;
         EXPECT_EQ(t.translate("ZEROzez", "[WARNING] %1 lines of the variation sequence file \"%2\" were skipped: a "
                                          "field is missing or bad, or the glyph is not in the font.")
                       .left(10),
@@ -410,33 +425,112 @@ TEST(ZEROzezUvs, TextsInGermanAndJapanese)
     EXPECT_FALSE(f.changed());
 }
 
-// An unreadable file changes nothing and says so; a readable file without
-// an accepted line empties the subtable's mappings.
-TEST(ZEROzezUvs, UnreadableAndEmptyFiles)
+// An import changes the font only with what it read: a missing file, a
+// folder, a FIFO, /dev/zero, an empty file, a file whose every line is
+// refused and a feature file read as a variation sequence file each leave
+// the font's sequences as they were, with a failure that names the file and
+// its reason (a FIFO or device refused at once). The saved font keeps the
+// sequences.
+TEST(ZEROzezUvs, ImportThatReadsNothingChangesNothing)
 {
     const std::string path = fixture("uvsempty.ttf", true);
+    const std::set<Mapping> before = resolvedSequences(path, 0);
+    ASSERT_FALSE(before.empty());
     QZYNffOTF f(QString::fromStdString(path), 0);
     QZYNffXNode h = handleOf(f);
-    const std::string missing = tempDir() + "/missing.uvs";
-    QString result;
-    captureOut([&] { result = ZEROzez::ImportUvsFile(h, 0, QString::fromStdString(missing)); });
-    EXPECT_EQ(result.toStdString(), "no read access to file \"" + missing + "\"");
-    EXPECT_FALSE(f.changed());
-    const std::string empty = tempDir() + "/empty.uvs";
-    writeFile(empty, "# nothing\n4E00 E0100; X; nosuchglyph\n");
-    captureOut([&] { result = ZEROzez::ImportUvsFile(h, 0, QString::fromStdString(empty)); });
-    EXPECT_TRUE(result.isEmpty()) << result.toStdString();
-    EXPECT_TRUE(f.changed());
-    QZYNffXNode list = QZYNffOTF::OTFMainXNode(h, 0).movedP("cmap/List");
-    captureOut([&] {
-        const unsigned i = ZEROzez::getUvsCmapSubtableIndex(list, false);
-        ASSERT_NE(i, 0xFFFFFFFFu);
-        EXPECT_EQ(list.movedIP(i, "GlyphMapping").listCount(), 0);
-    });
+    const std::string dir = tempDir();
+    const std::string fifo = dir + "/pipe.uvs", folder = dir + "/folder.uvs";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    writeFile(dir + "/empty.uvs", "");
+    writeFile(dir + "/refused.uvs", "# nothing\nthis is not a uvs line\n4E00 E0100; X; nosuchglyph\n");
+    writeFile(dir + "/features.fea", "languagesystem DFLT dflt;\nfeature liga {\n  sub f i by f_i;\n} liga;\n");
+    const struct
+    {
+        std::string file, result;
+    } cases[] = {
+        {dir + "/missing.uvs", "no read access to file \"" + dir + "/missing.uvs\": No such file or directory"},
+        {folder, "variation sequence file \"" + folder + "\" not read: it is a folder, not a regular file"},
+        {fifo, "variation sequence file \"" + fifo + "\" not read: it is a FIFO (named pipe), not a regular file"},
+        {"/dev/zero", "variation sequence file \"/dev/zero\" not read: it is a character device, not a regular file"},
+        {dir + "/empty.uvs", "no line of the variation sequence file \"" + dir +
+                                 "/empty.uvs\" was taken (0 lines refused): the font is unchanged"},
+        {dir + "/refused.uvs", "no line of the variation sequence file \"" + dir +
+                                   "/refused.uvs\" was taken (2 lines refused): the font is unchanged"},
+        {dir + "/features.fea", "no line of the variation sequence file \"" + dir +
+                                    "/features.fea\" was taken (4 lines refused): the font is unchanged"},
+    };
+    alarm(30); // a read that blocks ends the program
+    for (const auto &c : cases) {
+        QString result;
+        const auto start = std::chrono::steady_clock::now();
+        captureOut([&] { result = ZEROzez::ImportUvsFile(h, 0, QString::fromStdString(c.file)); });
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0) << c.file;
+        EXPECT_EQ(result.toStdString(), c.result);
+        EXPECT_FALSE(f.changed()) << c.file;
+    }
+    alarm(0);
     const std::string savedPath = tempDir() + "/uvsempty-saved.ttf";
     captureOut([&] { EXPECT_EQ(f.saveAs(QString::fromStdString(savedPath)), 1); });
     EXPECT_TRUE(otsSanitizes(savedPath));
-    EXPECT_TRUE(resolvedSequences(savedPath, 0).empty());
+    EXPECT_EQ(resolvedSequences(savedPath, 0), before);
+}
+
+// The kind of an import file by its first bytes, else by its suffix.
+TEST(ZEROzezUvs, ImportKindOfAFile)
+{
+    const std::string dir = tempDir();
+    const struct
+    {
+        const char *name, *text;
+        ZEROzez::ImportKind kind;
+    } cases[] = {
+        {"a.txt", "# IVD\n\n3402 E0100; Adobe-Japan1; CID+13698\n", ZEROzez::UvsImport},
+        {"b.uvs", "languagesystem DFLT dflt;\n", ZEROzez::FeatureImport},
+        {"c.txt", "# c\n@caps = [A B];\n", ZEROzez::FeatureImport},
+        {"d.txt", "feature kern { pos A B -50; } kern;\n", ZEROzez::FeatureImport},
+        {"e.fea", "Version 002.000\nStarttable\nGlyInd;Unicode\nEndtable\n", ZEROzez::ChaImport},
+        {"f.uvs", "something else\n", ZEROzez::UvsImport},
+        {"g.fea", "", ZEROzez::FeatureImport},
+        {"h.cha", "x\n", ZEROzez::ChaImport},
+        {"i.txt", "x\n", ZEROzez::UnknownImport},
+    };
+    for (const auto &c : cases) {
+        writeFile(dir + "/" + c.name, c.text);
+        EXPECT_EQ(ZEROzez::importKindOf(QString::fromStdString(dir + "/" + c.name)), c.kind) << c.name;
+    }
+    EXPECT_EQ(ZEROzez::importKindOf(QString::fromStdString(dir + "/none.uvs")), ZEROzez::UnknownImport);
+    EXPECT_EQ(ZEROzez::importKindOf(QStringLiteral("/dev/zero")), ZEROzez::UnknownImport);
+}
+
+// The feature import refuses a folder, FIFO or device as such, at once; a
+// missing file keeps the compiler's own message.
+TEST(ZEROzezFeatures, ImportRefusesWhatIsNotARegularFile)
+{
+    QZYNffOTF f(copyFont("DejaVuSans.ttf", "fea-nonregular.ttf"), 0);
+    QZYNffXNode h = handleOf(f);
+    const std::string dir = tempDir();
+    const std::string fifo = dir + "/pipe.fea", folder = dir + "/folder.fea";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    const struct
+    {
+        std::string file, reason;
+    } cases[] = {
+        {fifo, "it is a FIFO (named pipe), not a regular file"},
+        {"/dev/zero", "it is a character device, not a regular file"},
+        {folder, "it is a folder, not a regular file"},
+    };
+    alarm(30); // a read that blocks ends the program
+    for (const auto &c : cases) {
+        QString result;
+        const auto start = std::chrono::steady_clock::now();
+        captureOut([&] { result = ZEROzez::ImportFeatures(h, 0, QString::fromStdString(c.file), 12); });
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0) << c.file;
+        EXPECT_EQ(result.toStdString(), "feature file \"" + c.file + "\" not read: " + c.reason);
+        EXPECT_FALSE(f.changed());
+    }
+    alarm(0);
 }
 
 // NotoSansCJK font 0: the export lists the sequences of its (0,5,14)

@@ -607,6 +607,27 @@ void expectStableRoundTrip(const std::string &table)
 
 } // namespace
 
+namespace {
+
+// The BASE in which fuzzing found an unstable round trip.
+std::string foundInput()
+{
+    const char *hex =
+        "000100000008004a00040016000469636662696366746964656f726f6d6e000744464c54006e6379"
+        "726c00746772656b007468616e67006e68616e69006e6b616e61006e6c61746e0074000400020000"
+        "0000008b000000000000000000000000000000000000000000000000000000000000000000000000"
+        "00000000000000000000000000c70000000000000000000000000000000000000000000000001800"
+        "240001ffb6000103420001ff88000102000001000400000001000800010024000100080003000800"
+        "10001600120003000700080011000200080010000200070001000000000000000000000000000000"
+        "00000000000000002e000103ba00010078";
+    std::string found;
+    for (const char *q = hex; q[0] && q[1]; q += 2)
+        found += (char)std::stoi(std::string(q, 2), nullptr, 16);
+    return found;
+}
+
+} // namespace
+
 // A MinMax table whose coordinate offsets lead to records of format 0: the
 // flat model holds no coordinate there, so the default gets no extents entry
 // (it would be written as an empty MinMax table that reads back as none).
@@ -629,20 +650,44 @@ TEST(BaseFlat, FormatZeroCoordinatesMakeNoDefaultExtents)
     SfntFreeIntBaseFlat(&t);
     expectStableRoundTrip(b.s);
     // The input in which fuzzing found the unstable round trip.
-    const char *hex =
-        "000100000008004a00040016000469636662696366746964656f726f6d6e000744464c54006e6379"
-        "726c00746772656b007468616e67006e68616e69006e6b616e61006e6c61746e0074000400020000"
-        "0000008b000000000000000000000000000000000000000000000000000000000000000000000000"
-        "00000000000000000000000000c70000000000000000000000000000000000000000000000001800"
-        "240001ffb6000103420001ff88000102000001000400000001000800010024000100080003000800"
-        "10001600120003000700080011000200080010000200070001000000000000000000000000000000"
-        "00000000000000002e000103ba00010078";
-    std::string found;
-    for (const char *q = hex; q[0] && q[1]; q += 2)
-        found += (char)std::stoi(std::string(q, 2), nullptr, 16);
+    const std::string found = foundInput();
     ASSERT_EQ(found.size(), 257u);
     velmotest::fuzzTableSeed("base_format0_minmax_found", "rBaseFlat", 0x15, found);
     expectStableRoundTrip(found);
+    messages.take();
+}
+
+// Damaged copies of that input (one byte changed each) whose first write
+// read back as another table (a language or feature record of tag 0 taken
+// for the default's own extents): each writes, reads and writes the same
+// bytes.
+TEST(BaseFlat, DamagedInputsWriteWhatTheyRead)
+{
+    const struct
+    {
+        size_t at;
+        char value;
+    } changes[] = {{83, 2}, {145, 2}, {220, 3}, {236, 1}};
+    velmotest::LibMessages messages;
+    int k = 0;
+    for (const auto &c : changes) {
+        std::string input = foundInput();
+        ASSERT_LT(c.at, input.size());
+        input[c.at] = c.value;
+        SCOPED_TRACE(c.at);
+        velmotest::fuzzTableSeed("base_damaged_" + std::to_string(k++), "rBaseFlat", 0x15, input);
+        HeapBytes h(input);
+        TTBaseTable *t = nullptr;
+        ASSERT_EQ(SfntExtIntBaseFlat(h.p, &t, h.n), 0);
+        const std::string once = writeFlat(t);
+        SfntFreeIntBaseFlat(&t);
+        HeapBytes w(once);
+        ASSERT_EQ(SfntExtIntBaseFlat(w.p, &t, w.n), 0);
+        const std::string again = writeFlat(t);
+        SfntFreeIntBaseFlat(&t);
+        EXPECT_EQ(again, once) << dumpBytes((const uint8_t *)once.data(), (uint32_t)once.size()) << "----\n"
+                               << dumpBytes((const uint8_t *)again.data(), (uint32_t)again.size());
+    }
     messages.take();
 }
 

@@ -78,7 +78,7 @@ TEST(Fileintobuffer, EmptyMissingAndContent)
     fileintobuffer((dir + "/none").c_str(), &buf, &len, &status);
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(err, ">>> ERROR: Cannot open " + dir + "/none\n");
+    EXPECT_EQ(err, ">>> ERROR: Cannot open " + dir + "/none: No such file or directory\n");
 }
 
 static std::vector<std::string> lines(const std::string &bytes, int n)

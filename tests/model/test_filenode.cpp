@@ -161,7 +161,9 @@ TEST(FileNode, SaveAs)
     EXPECT_EQ(moved.count(), 1);
     // Not writable: refused.
     const std::string out = captureOut([&] { EXPECT_EQ(f.saveAs(dir + "/no/such/dir/x.otf"), 2); });
-    EXPECT_EQ(out, "[ERROR] File \"" + (dir + "/no/such/dir/x.otf").toStdString() + "\" access denied.\n");
+    EXPECT_EQ(out, "[ERROR] File \"" + (dir + "/no/such/dir/x.otf").toStdString() +
+                       "\" access denied: No such file or directory (the folder \"" + (dir + "/no/such/dir").toStdString() +
+                       "\").\n");
     EXPECT_TRUE(f.close());
     EXPECT_EQ(f.status(), 1);
     EXPECT_TRUE(f.childNodes(4).isEmpty());
