@@ -8,9 +8,22 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
+
+// When the running program started (near enough: when this file's
+// statics were made, before main). A temporary file of a save older than
+// that was left by an earlier run that ended during its save.
+timespec Now()
+{
+    timespec T{};
+    clock_gettime(CLOCK_REALTIME, &T);
+    return T;
+}
+const timespec Program_Start = Now();
 
 LIB_Save_Hooks Hooks = {nullptr, nullptr, nullptr, nullptr, nullptr};
 
@@ -109,6 +122,79 @@ std::string Base_Of(const std::string &Name)
     std::string Folder, Base;
     Split(Name, Folder, Base);
     return Base;
+}
+
+// Whether Name is one the writers make for a file of base Base:
+// Temp_Template's ".<base>." followed by the six letters or digits that
+// mkstemp and mkdtemp put in place of the X's.
+bool Is_Temp_Name_Of(const char *Name, const std::string &Base)
+{
+    const std::string Stem = Temp_Template(Base);
+    const size_t Prefix = Stem.size() - 6;
+    if (std::strlen(Name) != Stem.size() || Stem.compare(0, Prefix, Name, Prefix) != 0)
+        return false;
+    for (size_t I = Prefix; I < Stem.size(); ++I) {
+        const char C = Name[I];
+        if (!((C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || (C >= '0' && C <= '9')))
+            return false;
+    }
+    return true;
+}
+
+bool Older_Than_Program(const struct stat &St)
+{
+    return St.st_mtim.tv_sec < Program_Start.tv_sec ||
+           (St.st_mtim.tv_sec == Program_Start.tv_sec && St.st_mtim.tv_nsec < Program_Start.tv_nsec);
+}
+
+// Removes what a save of the file Base that ended before its commit (the
+// program killed, the machine down) left in the folder: the writers' own
+// temporary files of that base, and their private folders with the files
+// in them, when they are this user's and older than the running program.
+// A newer one may be another program's save in progress; anything else
+// (a link, a folder holding folders, another user's file) stays.
+void Remove_Stale(int Dir_Fd, const std::string &Base)
+{
+    const int Fd = openat(Dir_Fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR *D = Fd >= 0 ? fdopendir(Fd) : nullptr;
+    if (!D) {
+        if (Fd >= 0)
+            close(Fd);
+        return;
+    }
+    std::vector<std::string> Stale;
+    while (const dirent *E = readdir(D))
+        if (Is_Temp_Name_Of(E->d_name, Base))
+            Stale.push_back(E->d_name);
+    closedir(D);
+    for (const std::string &Name : Stale) {
+        struct stat St;
+        if (fstatat(Dir_Fd, Name.c_str(), &St, AT_SYMLINK_NOFOLLOW) != 0 || St.st_uid != geteuid() ||
+            !Older_Than_Program(St))
+            continue;
+        if (S_ISREG(St.st_mode)) {
+            unlinkat(Dir_Fd, Name.c_str(), 0);
+            continue;
+        }
+        if (!S_ISDIR(St.st_mode))
+            continue;
+        const int Sub = openat(Dir_Fd, Name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        DIR *S = Sub >= 0 ? fdopendir(Sub) : nullptr;
+        if (!S) {
+            if (Sub >= 0)
+                close(Sub);
+            continue;
+        }
+        while (const dirent *E = readdir(S)) {
+            struct stat In;
+            if (std::strcmp(E->d_name, ".") != 0 && std::strcmp(E->d_name, "..") != 0 &&
+                fstatat(Sub, E->d_name, &In, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(In.st_mode))
+                unlinkat(Sub, E->d_name, 0);
+        }
+        closedir(S);
+        // Fails, and the folder stays, when it held anything else.
+        unlinkat(Dir_Fd, Name.c_str(), AT_REMOVEDIR);
+    }
 }
 
 // Syncs a folder after a rename in it. A file system that cannot sync
@@ -227,9 +313,12 @@ bool LIB_Save_Target::Prepare(mode_t &Mode)
     Target_Base = Base_Of(Real_Target);
     if (!Check(Mode))
         return false;
-    if (Dir_Fd < 0 && (Dir_Fd = Open_Folder_Of(Real_Target)) < 0) {
-        Set_Error(errno);
-        return false;
+    if (Dir_Fd < 0) {
+        if ((Dir_Fd = Open_Folder_Of(Real_Target)) < 0) {
+            Set_Error(errno);
+            return false;
+        }
+        Remove_Stale(Dir_Fd, Target_Base);
     }
     return true;
 }

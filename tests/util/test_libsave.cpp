@@ -455,6 +455,65 @@ TEST_F(LibSave, FolderCommitKeepPartialAndFailures)
     EXPECT_EQ(entries(dir), std::vector<std::string>{"font.be"});
 }
 
+// What a save killed before its commit left beside the target (a new file
+// of the writer's pattern, a private folder with its file) goes at the
+// next save of that target; files of another target, newer ones, a
+// user's own names and a folder holding a folder stay. A failed save
+// leaves nothing either.
+TEST_F(LibSave, AnInterruptedSavesLeftoversGoAtTheNextSave)
+{
+    ASSERT_TRUE(velmotest::writeFile(target, "old"));
+    auto age = [](const std::string &path) {
+        const timespec hourAgo[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), hourAgo, AT_SYMLINK_NOFOLLOW), 0) << path;
+    };
+    const std::string stale = dir + "/.font.otf.Ab12Cd", other = dir + "/.other.otf.Ab12Cd",
+                      mine = dir + "/.font.otf.bak", fresh = dir + "/.font.otf.Zz9Yy8",
+                      folder = dir + "/.font.otf.Qw3Er5", nested = dir + "/.font.otf.Nn0Mm1";
+    ASSERT_TRUE(velmotest::writeFile(stale, std::string(100000, 'p')));
+    ASSERT_TRUE(velmotest::writeFile(other, "other target"));
+    ASSERT_TRUE(velmotest::writeFile(mine, "the user's"));
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    ASSERT_TRUE(velmotest::writeFile(folder + "/font.otf", "partial"));
+    ASSERT_EQ(mkdir(nested.c_str(), 0700), 0);
+    ASSERT_EQ(mkdir((nested + "/inner").c_str(), 0700), 0);
+    for (const std::string &p : {stale, other, mine, folder + "/font.otf", folder, nested})
+        age(p);
+    // Written since the program started: a save in progress elsewhere
+    // (a minute ahead: file times lag the clock by a few milliseconds).
+    ASSERT_TRUE(velmotest::writeFile(fresh, "in progress"));
+    const timespec ahead[2] = {{time(nullptr) + 60, 0}, {time(nullptr) + 60, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, fresh.c_str(), ahead, 0), 0);
+    LIB_Save_File w(target);
+    ASSERT_TRUE(save(w, "whole new font")) << w.Failure();
+    EXPECT_EQ(velmotest::readFile(target), "whole new font");
+    EXPECT_EQ(entries(dir), (std::vector<std::string>{".font.otf.Nn0Mm1", ".font.otf.Zz9Yy8", ".font.otf.bak",
+                                                      ".other.otf.Ab12Cd", "font.otf"}));
+    // Again with a disk that fills up: the stale file goes, the new one too.
+    ASSERT_TRUE(velmotest::writeFile(stale, "left by a kill"));
+    age(stale);
+    g_room = 1000;
+    LIB_Save_Set_Hooks({nullptr, nullptr, fullDisk, nullptr, nullptr});
+    LIB_Save_File f(target);
+    EXPECT_FALSE(save(f, std::string(200000, 'x')));
+    LIB_Save_Set_Hooks(LIB_Save_Hooks{});
+    EXPECT_EQ(f.Reason(), "No space left on device");
+    EXPECT_EQ(velmotest::readFile(target), "whole new font");
+    EXPECT_EQ(entries(dir), (std::vector<std::string>{".font.otf.Nn0Mm1", ".font.otf.Zz9Yy8", ".font.otf.bak",
+                                                      ".other.otf.Ab12Cd", "font.otf"}));
+    // The folder writer clears them too.
+    ASSERT_TRUE(velmotest::writeFile(stale, "left by a kill"));
+    age(stale);
+    {
+        LIB_Save_Folder d(target);
+        ASSERT_TRUE(d.Open());
+        ASSERT_TRUE(velmotest::writeFile(d.Path(), "from the folder"));
+        EXPECT_TRUE(d.Commit()) << d.Failure();
+    }
+    EXPECT_EQ(velmotest::readFile(target), "from the folder");
+    EXPECT_EQ(entries(dir).size(), 5u);
+}
+
 // A batch: files committed without syncing, left to one sync of the folder
 // at its end (LIB_Save_Sync; its run on a real folder costs a sync of the
 // whole file system, which the SVG batch export's test pays).
