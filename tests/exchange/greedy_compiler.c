@@ -1,0 +1,23 @@
+/* A stand-in for the external feature compiler in the import's tests: it
+   takes memory a megabyte at a time, touching each page, until the system
+   refuses (then it ends with code 3), or, started under a name holding
+   "sleeping", waits without end. Built without the sanitizers, whose
+   shadow memory no address-space limit would let start. */
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+int main(int argc, char **argv)
+{
+    (void)argc;
+    if (strstr(argv[0], "sleeping")) {
+        for (;;)
+            pause();
+    }
+    for (;;) {
+        char *block = malloc(1 << 20);
+        if (!block)
+            return 3;
+        memset(block, 1, 1 << 20);
+    }
+}
