@@ -112,21 +112,18 @@ QSettings *QZYNSettings::openChecked(QStringList &warnings)
         warnings << QCoreApplication::translate("QZYNSettings",
                                                 "[WARNING] %1 more settings in \"%2\" cannot be read: they are "
                                                 "left out and their defaults are used.")
-                        .arg(int(check.Refused.size()) - named)
-                        .arg(path);
+                        .arg(QString::number(int(check.Refused.size()) - named), path);
     if (check.Cut != std::string::npos)
         warnings << (check.Cut_Key.empty()
                          ? QCoreApplication::translate("QZYNSettings",
                                                        "[WARNING] The settings file \"%1\" is larger than %2 MB: "
                                                        "the rest is left out.")
-                               .arg(path)
-                               .arg(MaxFileBytes >> 20)
+                               .arg(path, QString::number(MaxFileBytes >> 20))
                          : QCoreApplication::translate("QZYNSettings",
                                                        "[WARNING] The settings file \"%1\" holds more than %2 "
                                                        "settings: \"%3\" and those after it are left out.")
-                               .arg(path)
-                               .arg(qulonglong(LIB_Conf_Limits().Max_Keys))
-                               .arg(QString::fromUtf8(check.Cut_Key.c_str())));
+                               .arg(path, QString::number(qulonglong(LIB_Conf_Limits().Max_Keys)),
+                                    QString::fromUtf8(check.Cut_Key.c_str())));
     // The sound rest written back, so that the next start reads it as it is.
     const std::string mended = check.Mended(text.constData(), size_t(text.size()));
     const QByteArray bytes(mended.data(), int(mended.size()));

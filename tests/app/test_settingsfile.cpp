@@ -9,12 +9,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <functional>
 #include <random>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "lib_save.h"
 #include "qttesthelpers.h"
 #include "qzynmessenger.h"
 #include "qzynsettings.h"
@@ -175,6 +177,56 @@ TEST(SettingsFile, EveryKindOfDamageLeavesTheDefaults)
             rmdir(path.toLocal8Bit().constData());
     }
     // The file as the test found it.
+    QFile::remove(path);
+    writeFile(path.toStdString(), kept);
+}
+
+// A file beyond 8 MB is cut at its last whole line within them; a damaged
+// file that cannot be written back (the folder refuses the new file) is
+// left as it is, and the run keeps its sound rest aside.
+TEST(SettingsFile, ATooLargeFileIsCutAndOneNotWrittenBackIsKeptAside)
+{
+    const QString path = QZYNSettings::userFilePath();
+    uSet.flushSettings();
+    const std::string kept = readFile(path.toStdString());
+    std::string big = "[big]\n";
+    for (int i = 0; big.size() < (size_t(9) << 20); ++i)
+        big += "key" + std::to_string(i) + "=" + std::string(200, 'v') + "\n";
+    ASSERT_TRUE(writeFile(path.toStdString(), big));
+    {
+        QZYNMessenger window(nullptr, Qt::Window);
+    }
+    const QString larger =
+        QString("[WARNING] The settings file \"%1\" is larger than 8 MB: the rest is left out.").arg(path);
+    EXPECT_EQ(uSet.warnings().last(), larger);
+    EXPECT_TRUE(messages().contains(larger));
+    EXPECT_EQ(uSet.value("/big/key0").toString(), QString(200, 'v'));
+    const std::string cut = readFile(path.toStdString());
+    EXPECT_LE(cut.size(), size_t(8) << 20);
+    EXPECT_EQ(cut, big.substr(0, cut.size()));
+    EXPECT_EQ(cut.back(), '\n');
+
+    uSet.flushSettings();
+    const std::string damaged = "[display]\nmessenger=" + std::string(kHugeList) + "\n[directory]\nfont=/fonts\n";
+    ASSERT_TRUE(writeFile(path.toStdString(), damaged));
+    LIB_Save_Set_Hooks({[](char *) {
+                            errno = EROFS;
+                            return -1;
+                        },
+                        nullptr, nullptr, nullptr, nullptr});
+    {
+        QZYNMessenger window(nullptr, Qt::Window);
+    }
+    LIB_Save_Set_Hooks(LIB_Save_Hooks{});
+    const QString aside = QString("[WARNING] The settings file \"%1\" cannot be written back (Read-only file system): "
+                                  "settings are kept only until the program ends.")
+                              .arg(path);
+    EXPECT_EQ(uSet.warnings().last(), aside);
+    EXPECT_TRUE(messages().contains(refused("/display/messenger", path, "a list of 2147483647 items in 1 bytes")));
+    EXPECT_EQ(readFile(path.toStdString()), damaged);
+    EXPECT_FALSE(uSet.contains("/display/messenger"));
+    EXPECT_EQ(uSet.value("/directory/font").toString(), "/fonts");
+    uSet.flushSettings();
     QFile::remove(path);
     writeFile(path.toStdString(), kept);
 }
