@@ -334,6 +334,7 @@ private:
         case 1: // bool
         case 131: // char
         case 134: // unsigned char
+        case 137: // signed char
             return Skip(1);
         case 7: // character
         case 130: // short

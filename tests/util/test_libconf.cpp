@@ -17,8 +17,8 @@ namespace test_libconf {
 
 // Values as the settings object of the toolkit wrote them (a long, a float,
 // a colour, a date, a date and time, a map, a list of mixed values, a string
-// list, a byte array, a size, text beyond Latin-1), with comments, quotes
-// and a continued line.
+// list, a byte array, a size, small integers and characters, text beyond
+// Latin-1), with comments, quotes and a continued line.
 const char kWritten[] = "[General]\n"
                         "top=1\n"
                         "\n"
@@ -37,6 +37,10 @@ const char kWritten[] = "[General]\n"
                         "null=@Invalid()\n"
                         "; a comment line\n"
                         "short=@Variant(\\0\\0\\0\\x82\\0\\x3)\n"
+                        "schar=@Variant(\\0\\0\\0\\x89\\x3)\n"
+                        "char=@Variant(\\0\\0\\0\\x83\\x61)\n"
+                        "qchar=@Variant(\\0\\0\\0\\a\\0\\x61)\n"
+                        "ushort=@Variant(\\0\\0\\0\\x85\\0\\x3)\n"
                         "size=@Size(1 2)\n"
                         "sl=a, b\n"
                         "quoted=\"a, \\\"b\\\"\", c\n"
@@ -57,7 +61,7 @@ TEST(LibConf, WhatTheStoreWritesIsSound)
     const std::string text = kWritten;
     const LIB_Conf_Result r = LIB_Conf_Check(text.data(), text.size(), false);
     EXPECT_TRUE(r.Sound()) << (r.Refused.empty() ? "" : r.Refused[0].Key + ": " + r.Refused[0].Why);
-    EXPECT_EQ(r.Keys, 19u);
+    EXPECT_EQ(r.Keys, 23u);
     EXPECT_EQ(r.Mended(text.data(), text.size()), text);
     // With a byte order mark and line ends of CR LF too.
     std::string crlf = "\xEF\xBB\xBF";
