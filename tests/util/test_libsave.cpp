@@ -458,60 +458,64 @@ TEST_F(LibSave, FolderCommitKeepPartialAndFailures)
 // What a save killed before its commit left beside the target (a new file
 // of the writer's pattern, a private folder with its file) goes at the
 // next save of that target; files of another target, newer ones, a
-// user's own names and a folder holding a folder stay. A failed save
-// leaves nothing either.
+// user's own names (a word or a date where the random letters would be)
+// and a folder holding a folder stay. A failed save leaves nothing either.
 TEST_F(LibSave, AnInterruptedSavesLeftoversGoAtTheNextSave)
 {
-    ASSERT_TRUE(velmotest::writeFile(target, "old"));
-    auto age = [](const std::string &path) {
-        const timespec hourAgo[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
-        ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), hourAgo, AT_SYMLINK_NOFOLLOW), 0) << path;
+    const std::string second = dir + "/second.otf", third = dir + "/third.be";
+    for (const std::string &t : {target, second, third})
+        ASSERT_TRUE(velmotest::writeFile(t, "old"));
+    auto age = [](const std::string &path, time_t by) {
+        const timespec when[2] = {{time(nullptr) + by, 0}, {time(nullptr) + by, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), when, AT_SYMLINK_NOFOLLOW), 0) << path;
     };
-    const std::string stale = dir + "/.font.otf.Ab12Cd", other = dir + "/.other.otf.Ab12Cd",
-                      mine = dir + "/.font.otf.bak", fresh = dir + "/.font.otf.Zz9Yy8",
-                      folder = dir + "/.font.otf.Qw3Er5", nested = dir + "/.font.otf.Nn0Mm1";
-    ASSERT_TRUE(velmotest::writeFile(stale, std::string(100000, 'p')));
-    ASSERT_TRUE(velmotest::writeFile(other, "other target"));
-    ASSERT_TRUE(velmotest::writeFile(mine, "the user's"));
+    const std::vector<std::string> files = {".font.otf.Ab12Cd", ".second.otf.x9Y8z7", ".third.be.QQ77rr",
+                                            ".other.otf.Ab12Cd", ".font.otf.backup", ".font.otf.202401",
+                                            ".font.otf.Zz9Yy8"};
+    for (const std::string &f : files)
+        ASSERT_TRUE(velmotest::writeFile(dir + "/" + f, std::string(100000, 'p')));
+    const std::string folder = dir + "/.font.otf.Qw3Er5", nested = dir + "/.font.otf.Nn0Mm1";
     ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
     ASSERT_TRUE(velmotest::writeFile(folder + "/font.otf", "partial"));
     ASSERT_EQ(mkdir(nested.c_str(), 0700), 0);
     ASSERT_EQ(mkdir((nested + "/inner").c_str(), 0700), 0);
-    for (const std::string &p : {stale, other, mine, folder + "/font.otf", folder, nested})
-        age(p);
+    for (const std::string &f : files)
+        age(dir + "/" + f, -3600);
+    for (const std::string &p : {folder + "/font.otf", folder, nested})
+        age(p, -3600);
     // Written since the program started: a save in progress elsewhere
     // (a minute ahead: file times lag the clock by a few milliseconds).
-    ASSERT_TRUE(velmotest::writeFile(fresh, "in progress"));
-    const timespec ahead[2] = {{time(nullptr) + 60, 0}, {time(nullptr) + 60, 0}};
-    ASSERT_EQ(utimensat(AT_FDCWD, fresh.c_str(), ahead, 0), 0);
+    age(dir + "/.font.otf.Zz9Yy8", 60);
     LIB_Save_File w(target);
     ASSERT_TRUE(save(w, "whole new font")) << w.Failure();
     EXPECT_EQ(velmotest::readFile(target), "whole new font");
-    EXPECT_EQ(entries(dir), (std::vector<std::string>{".font.otf.Nn0Mm1", ".font.otf.Zz9Yy8", ".font.otf.bak",
-                                                      ".other.otf.Ab12Cd", "font.otf"}));
-    // Again with a disk that fills up: the stale file goes, the new one too.
-    ASSERT_TRUE(velmotest::writeFile(stale, "left by a kill"));
-    age(stale);
+    const std::vector<std::string> after = {".font.otf.202401",  ".font.otf.Nn0Mm1",   ".font.otf.Zz9Yy8",
+                                            ".font.otf.backup",  ".other.otf.Ab12Cd", ".second.otf.x9Y8z7",
+                                            ".third.be.QQ77rr", "font.otf",          "second.otf",
+                                            "third.be"};
+    EXPECT_EQ(entries(dir), after);
+    // A save of another target onto a disk that fills up: its leftover
+    // goes, and its own new file too.
     g_room = 1000;
     LIB_Save_Set_Hooks({nullptr, nullptr, fullDisk, nullptr, nullptr});
-    LIB_Save_File f(target);
+    LIB_Save_File f(second);
     EXPECT_FALSE(save(f, std::string(200000, 'x')));
     LIB_Save_Set_Hooks(LIB_Save_Hooks{});
     EXPECT_EQ(f.Reason(), "No space left on device");
-    EXPECT_EQ(velmotest::readFile(target), "whole new font");
-    EXPECT_EQ(entries(dir), (std::vector<std::string>{".font.otf.Nn0Mm1", ".font.otf.Zz9Yy8", ".font.otf.bak",
-                                                      ".other.otf.Ab12Cd", "font.otf"}));
+    EXPECT_EQ(velmotest::readFile(second), "old");
+    std::vector<std::string> left = after;
+    left.erase(std::find(left.begin(), left.end(), ".second.otf.x9Y8z7"));
+    EXPECT_EQ(entries(dir), left);
     // The folder writer clears them too.
-    ASSERT_TRUE(velmotest::writeFile(stale, "left by a kill"));
-    age(stale);
     {
-        LIB_Save_Folder d(target);
+        LIB_Save_Folder d(third);
         ASSERT_TRUE(d.Open());
         ASSERT_TRUE(velmotest::writeFile(d.Path(), "from the folder"));
         EXPECT_TRUE(d.Commit()) << d.Failure();
     }
-    EXPECT_EQ(velmotest::readFile(target), "from the folder");
-    EXPECT_EQ(entries(dir).size(), 5u);
+    EXPECT_EQ(velmotest::readFile(third), "from the folder");
+    left.erase(std::find(left.begin(), left.end(), ".third.be.QQ77rr"));
+    EXPECT_EQ(entries(dir), left);
 }
 
 // A batch: files committed without syncing, left to one sync of the folder
