@@ -184,6 +184,9 @@ int runCompiler(const std::string &prog, const QString &folder, const QStringLis
     }
     const qint64 memory = compilerMemoryBytes();
     const qint64 seconds = limitSetting(kFeatureCompilerSecondsKey, 1, 86400, kCompilerSeconds);
+    struct rusage children {};
+    getrusage(RUSAGE_CHILDREN, &children);
+    const long largestBefore = children.ru_maxrss;
     LimitedProcess p{rlim_t(memory)};
     p.setWorkingDirectory(folder);
     p.setProcessChannelMode(QProcess::MergedChannels);
@@ -222,6 +225,11 @@ int runCompiler(const std::string &prog, const QString &folder, const QStringLis
         }
     }
     take();
+    // The largest memory of the program's ended children, when this one
+    // set it: what it held at its end, however fast it grew between looks.
+    getrusage(RUSAGE_CHILDREN, &children);
+    if (children.ru_maxrss > largestBefore)
+        peak = std::max(peak, qint64(children.ru_maxrss) * 1024);
     const bool finished = !overTime && !overMemory;
     const bool failed = p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0;
     if (finished && failed && peak >= memory / 2)
