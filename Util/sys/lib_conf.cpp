@@ -147,8 +147,14 @@ void Chop_Spaces(Text &S, size_t Limit)
         S.pop_back();
 }
 
-void Unescape_Value(const char *D, size_t From, size_t To, std::vector<Text> &Items)
+// Utf8: the text began with a byte order mark, and the store decodes the
+// bytes between escapes as UTF-8 (where the stream values below, read a
+// byte a character, would be other bytes than the store's): Raw_High marks
+// the items that hold such a byte beyond ASCII.
+void Unescape_Value(const char *D, size_t From, size_t To, bool Utf8, std::vector<Text> &Items,
+                    std::vector<char> &Raw_High)
 {
+    Raw_High.assign(1, 0);
     static const char Codes[][2] = {{'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'},  {'r', '\r'}, {'t', '\t'},
                                     {'v', '\v'}, {'"', '"'},  {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
     Items.assign(1, Text());
@@ -209,6 +215,7 @@ void Unescape_Value(const char *D, size_t From, size_t To, std::vector<Text> &It
             if (!Quoted)
                 Chop_Spaces(S, Chop);
             Items.emplace_back();
+            Raw_High.push_back(0);
             Quoted = false;
             ++I;
             Skip_Spaces();
@@ -218,8 +225,11 @@ void Unescape_Value(const char *D, size_t From, size_t To, std::vector<Text> &It
         size_t J = I + 1;
         while (J < To && D[J] != '\\' && D[J] != '"' && D[J] != ',')
             ++J;
-        for (size_t K = I; K < J; ++K)
+        for (size_t K = I; K < J; ++K) {
             S += char16_t((unsigned char)D[K]);
+            if (Utf8 && (unsigned char)D[K] >= 0x80)
+                Raw_High.back() = 1;
+        }
         I = J;
     }
     if (!Quoted)
@@ -444,7 +454,7 @@ private:
 // One item of a value as the store decodes it: "@Variant(...)" and
 // "@DateTime(...)" are streams of the text's characters as bytes (those
 // beyond one byte as "?"), from after the opening parenthesis on.
-bool Item_Sound(const Text &Item, int Max_Depth, std::string &Why)
+bool Item_Sound(const Text &Item, bool Raw_High, int Max_Depth, std::string &Why)
 {
     const bool Stream = Starts_With(Item, "@Variant("), Newer = Starts_With(Item, "@DateTime(");
     if (!Stream && !Newer)
@@ -454,6 +464,11 @@ bool Item_Sound(const Text &Item, int Max_Depth, std::string &Why)
         --End;
     if (End == 0 || Item[End - 1] != u')')
         return true; // a plain text to the store
+    // (the store writes every byte of these beyond ASCII as an escape)
+    if (Raw_High) {
+        Why = "a stored value with unescaped bytes beyond ASCII in a UTF-8 file";
+        return false;
+    }
     std::string Bytes;
     for (size_t I = Newer ? 10 : 9; I < Item.size(); ++I)
         Bytes += Item[I] > 0xFF ? '?' : char(Item[I]);
@@ -485,8 +500,10 @@ LIB_Conf_Result LIB_Conf_Check(const char *Data, size_t Size, bool Truncated, co
     size_t Pos = 0, Start = 0, Len = 0, Equals = 0;
     if (Size >= 3 && (unsigned char)D[0] == 0xEF && (unsigned char)D[1] == 0xBB && (unsigned char)D[2] == 0xBF)
         Pos = 3;
+    const bool Utf8 = Pos == 3;
     std::string Section;
     std::vector<Text> Items;
+    std::vector<char> Raw_High;
     while (Read_Line(D, Size, Pos, Start, Len, Equals)) {
         // The line's bytes with its line end, for leaving it out.
         size_t End = Pos;
@@ -545,10 +562,10 @@ LIB_Conf_Result LIB_Conf_Check(const char *Data, size_t Size, bool Truncated, co
             break;
         }
         ++R.Keys;
-        Unescape_Value(D, Equals + 1, Start + Len, Items);
-        for (const Text &Item : Items) {
+        Unescape_Value(D, Equals + 1, Start + Len, Utf8, Items, Raw_High);
+        for (size_t I = 0; I < Items.size(); ++I) {
             std::string Why;
-            if (!Item_Sound(Item, Limits.Max_Depth, Why)) {
+            if (!Item_Sound(Items[I], Raw_High[I] != 0, Limits.Max_Depth, Why)) {
                 R.Refused.push_back({Key, Start, End, Why});
                 break;
             }

@@ -117,6 +117,28 @@ TEST(LibConf, DamagedValuesAreLeftOutByTheirLines)
     EXPECT_EQ(r.Mended(text.data(), text.size()), "[my%20section]\n  kept=1\n");
 }
 
+// In a file that begins with a byte order mark the store decodes the bytes
+// between escapes as UTF-8: a stream value holding such bytes beyond ASCII
+// is other bytes to it than to a reader of one byte a character. Here the
+// eight two-byte letters are 16 bytes of a byte array read a byte a letter,
+// and 8 to the store, which then reads the next item's bytes as a list of
+// 2^31-1 items. Without the mark the value is sound, and plain texts of
+// such letters are sound either way.
+TEST(LibConf, StreamValuesWithRawLettersInAUtf8FileAreLeftOut)
+{
+    const std::string text = "[display]\nname=caf\xC3\xA9\nmessenger=@Variant(\\0\\0\\0\\t\\0\\0\\0\\x2"
+                             "\\0\\0\\0\\f\\0\\0\\0\\x10"
+                             "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
+                             "\\0\\0\\0\\f\\0\\0\\0\\b\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)\nafter=1\n";
+    EXPECT_TRUE(LIB_Conf_Check(text.data(), text.size(), false).Sound());
+    const std::string marked = "\xEF\xBB\xBF" + text;
+    const LIB_Conf_Result r = LIB_Conf_Check(marked.data(), marked.size(), false);
+    EXPECT_EQ(keys(r), std::vector<std::string>{"/display/messenger"});
+    ASSERT_EQ(r.Refused.size(), 1u);
+    EXPECT_EQ(r.Refused[0].Why, "a stored value with unescaped bytes beyond ASCII in a UTF-8 file");
+    EXPECT_EQ(r.Mended(marked.data(), marked.size()), "\xEF\xBB\xBF[display]\nname=caf\xC3\xA9\nafter=1\n");
+}
+
 // Beyond the key bound the rest is dropped, named by its first key; a file
 // read in part loses its last, perhaps cut, line.
 TEST(LibConf, TheRestBeyondTheBoundsIsDropped)
