@@ -422,7 +422,9 @@ private:
         }
     }
     // The date-and-time form: type 16 with a null flag, then the date
-    // (a 64-bit day), the time, the time spec and what the spec needs.
+    // (a 64-bit day), the time, the time spec and what the spec needs (a
+    // zone of a fixed offset: its kind's name, then its name, offset, long
+    // name, abbreviation, country and comment).
     bool Date_Time_Value()
     {
         uint32_t Type = 0;
@@ -442,7 +444,7 @@ private:
             return false;
         if (Zone != u"OffsetFromUtc")
             return true;
-        return Skip(4) && String() && String() && Skip(4) && String();
+        return String() && Skip(4) && String() && String() && Skip(4) && String();
     }
 
     const std::string &B;

@@ -16,7 +16,8 @@ namespace {
 namespace test_libconf {
 
 // Values as the settings object of the toolkit wrote them (a long, a float,
-// a colour, a date, a date and time, a map, a list of mixed values, a string
+// a colour, a date, dates and times, one in a zone of a fixed offset and one
+// in a named zone, a map, a list of mixed values, a string
 // list, a byte array, a size, small integers and characters, text beyond
 // Latin-1), with comments, quotes and a continued line.
 const char kWritten[] = "[General]\n"
@@ -29,6 +30,8 @@ const char kWritten[] = "[General]\n"
                         "d=2.5\n"
                         "date=@Variant(\\0\\0\\0\\xe\\0%\\x84\\xe2)\n"
                         "dt=@DateTime(\\0\\0\\0\\x10\\0\\0\\0\\0\\0\\0%\\x8e\\xdd\\x3\\xf3?\\\\\\0)\n"
+                        "dtoff=@DateTime(\\0\\0\\0\\x10\\0\\0\\0\\0\\0\\0%\\x8a\\x98\\0\\xa8\\x88\\x88\\x3\\0\\0\\0\\x1a\\0O\\0\\x66\\0\\x66\\0s\\0\\x65\\0t\\0\\x46\\0r\\0o\\0m\\0U\\0t\\0\\x63\\0\\0\\0\\f\\0U\\0T\\0\\x43\\0+\\0\\x30\\0\\x31\\0\\0\\xe\\x10\\0\\0\\0\\f\\0U\\0T\\0\\x43\\0+\\0\\x30\\0\\x31\\0\\0\\0\\f\\0U\\0T\\0\\x43\\0+\\0\\x30\\0\\x31\\0\\0\\0\\0\\0\\0\\0\\f\\0U\\0T\\0\\x43\\0+\\0\\x30\\0\\x31)\n"
+                        "dtzone=@DateTime(\\0\\0\\0\\x10\\0\\0\\0\\0\\0\\0%\\x8a\\x98\\0\\xa8\\x88\\x88\\x3\\0\\0\\0\\x1a\\0\\x45\\0u\\0r\\0o\\0p\\0\\x65\\0/\\0\\x42\\0\\x65\\0r\\0l\\0i\\0n)\n"
                         "float=@Variant(\\0\\0\\0\\x87?\\xc0\\0\\0)\n"
                         "font\\zoom=1, 2\n"
                         "list=@Variant(\\0\\0\\0\\t\\0\\0\\0\\x2\\0\\0\\0\\x2\\0\\0\\0\\x1\\0\\0\\0\\n\\0\\0\\0\\x2\\0\\x61)\n"
@@ -61,7 +64,7 @@ TEST(LibConf, WhatTheStoreWritesIsSound)
     const std::string text = kWritten;
     const LIB_Conf_Result r = LIB_Conf_Check(text.data(), text.size(), false);
     EXPECT_TRUE(r.Sound()) << (r.Refused.empty() ? "" : r.Refused[0].Key + ": " + r.Refused[0].Why);
-    EXPECT_EQ(r.Keys, 23u);
+    EXPECT_EQ(r.Keys, 25u);
     EXPECT_EQ(r.Mended(text.data(), text.size()), text);
     // With a byte order mark and line ends of CR LF too.
     std::string crlf = "\xEF\xBB\xBF";
