@@ -442,9 +442,17 @@ private:
         std::u16string Zone;
         if (!String(&Zone))
             return false;
-        if (Zone != u"OffsetFromUtc")
-            return true;
-        return String() && Skip(4) && String() && String() && Skip(4) && String();
+        if (Zone == u"OffsetFromUtc") {
+            Zone.clear();
+            if (!(String(&Zone) && Skip(4) && String() && String() && Skip(4) && String()))
+                return false;
+        }
+        // The store opens the zone's file by its name below the system's
+        // zone folder: a name that climbs out of it ("../../dev/stdin", a
+        // FIFO) would have it read any file, or wait at every start.
+        if (Zone.find(u"..") != std::u16string::npos)
+            return Fail("a time zone named by a path out of the zone folder");
+        return true;
     }
 
     const std::string &B;

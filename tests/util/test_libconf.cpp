@@ -100,6 +100,17 @@ TEST(LibConf, DamagedValuesAreLeftOutByTheirLines)
         {"in a string list", "1, @Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff), 3", "a list of 2147483647 items in 1 bytes"},
         {"date and time of a list", "@DateTime(\\0\\0\\0\\t\\0\\x7f\\xff\\xff\\xff)",
          "a value of type 9, which settings do not hold"},
+        // (a zone by name, and one of a fixed offset, named "../../tmp/fifo")
+        {"date and time in a zone out of the zone folder",
+         "@DateTime(\\0\\0\\0\\x10\\0\\0\\0\\0\\0\\0%\\x8a\\x98\\0\\xa8\\x88\\x88\\x3\\0\\0\\0\\x1c"
+         "\\0.\\0.\\0/\\0.\\0.\\0/\\0t\\0m\\0p\\0/\\0\\x66\\0i\\0\\x66\\0o)",
+         "a time zone named by a path out of the zone folder"},
+        {"date and time in an offset zone out of the zone folder",
+         "@DateTime(\\0\\0\\0\\x10\\0\\0\\0\\0\\0\\0%\\x8a\\x98\\0\\xa8\\x88\\x88\\x3\\0\\0\\0\\x1a"
+         "\\0O\\0\\x66\\0\\x66\\0s\\0\\x65\\0t\\0\\x46\\0r\\0o\\0m\\0U\\0t\\0\\x63\\0\\0\\0\\x1c"
+         "\\0.\\0.\\0/\\0.\\0.\\0/\\0t\\0m\\0p\\0/\\0\\x66\\0i\\0\\x66\\0o\\0\\0\\xe\\x10"
+         "\\0\\0\\0\\x2\\0n\\0\\0\\0\\x2\\0\\x61\\0\\0\\0\\0\\0\\0\\0\\x2\\0\\x63)",
+         "a time zone named by a path out of the zone folder"},
     };
     for (const Case &c : cases) {
         const std::string text = "[a]\nbefore=1\n[display]\nfont\\zoom=" + c.value + "\nafter=2\n";
