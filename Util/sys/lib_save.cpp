@@ -208,11 +208,11 @@ std::vector<std::string> &Leftovers_Of(int Dir_Fd)
 
 // Removes what a save of the file Base that ended before its commit (the
 // program killed, the machine down) left in the folder: the writers' own
-// temporary files of that base, and their private folders with the files
+// temporary files of that base, and their private folders with the file
 // in them, when they are this user's and older than the running program.
 // A newer one may be another program's save in progress; anything else
-// (a link, a folder holding folders, another user's file, another name)
-// stays.
+// (a link, a folder holding more than one file or anything but a stale
+// file, another user's file, another name) stays.
 void Remove_Stale(int Dir_Fd, const std::string &Base)
 {
     std::vector<std::string> &Names = Leftovers_Of(Dir_Fd);
@@ -230,6 +230,9 @@ void Remove_Stale(int Dir_Fd, const std::string &Base)
             unlinkat(Dir_Fd, Name.c_str(), 0);
             continue;
         }
+        // The folder writer's private folder holds one file at most: a
+        // folder of that name holding more (a user's), or a file that is
+        // not a stale regular one (a save going on into it), stays whole.
         const int Sub = openat(Dir_Fd, Name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         DIR *S = Sub >= 0 ? fdopendir(Sub) : nullptr;
         if (!S) {
@@ -237,15 +240,21 @@ void Remove_Stale(int Dir_Fd, const std::string &Base)
                 close(Sub);
             continue;
         }
+        std::string File;
+        int Count = 0;
+        bool Leftover = true;
         while (const dirent *E = readdir(S)) {
+            if (std::strcmp(E->d_name, ".") == 0 || std::strcmp(E->d_name, "..") == 0)
+                continue;
             struct stat In;
-            if (std::strcmp(E->d_name, ".") != 0 && std::strcmp(E->d_name, "..") != 0 &&
-                fstatat(Sub, E->d_name, &In, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(In.st_mode))
-                unlinkat(Sub, E->d_name, 0);
+            File = E->d_name;
+            Leftover = Leftover && ++Count == 1 && Stale(Sub, File, In) && S_ISREG(In.st_mode);
         }
+        if (Leftover && Count == 1)
+            Leftover = unlinkat(Sub, File.c_str(), 0) == 0;
         closedir(S);
-        // Fails, and the folder stays, when it held anything else.
-        unlinkat(Dir_Fd, Name.c_str(), AT_REMOVEDIR);
+        if (Leftover)
+            unlinkat(Dir_Fd, Name.c_str(), AT_REMOVEDIR);
     }
 }
 

@@ -458,8 +458,9 @@ TEST_F(LibSave, FolderCommitKeepPartialAndFailures)
 // What a save killed before its commit left beside the target (a new file
 // of the writer's pattern, a private folder with its file) goes at the
 // next save of that target; files of another target, newer ones, a
-// user's own names (a word or a date where the random letters would be)
-// and a folder holding a folder stay. A failed save leaves nothing either.
+// user's own names (a word or a date where the random letters would be),
+// a folder holding a folder or more than one file, and one whose file is
+// newer stay. A failed save leaves nothing either.
 TEST_F(LibSave, AnInterruptedSavesLeftoversGoAtTheNextSave)
 {
     const std::string second = dir + "/second.otf", third = dir + "/third.be";
@@ -479,17 +480,29 @@ TEST_F(LibSave, AnInterruptedSavesLeftoversGoAtTheNextSave)
     ASSERT_TRUE(velmotest::writeFile(folder + "/font.otf", "partial"));
     ASSERT_EQ(mkdir(nested.c_str(), 0700), 0);
     ASSERT_EQ(mkdir((nested + "/inner").c_str(), 0700), 0);
+    // A user's folder of that name with their files in it, and a private
+    // folder whose file is being written (newer than the program).
+    const std::string users = dir + "/.font.otf.Assets", writing = dir + "/.font.otf.Wr1te5";
+    ASSERT_EQ(mkdir(users.c_str(), 0700), 0);
+    ASSERT_EQ(mkdir(writing.c_str(), 0700), 0);
+    for (const std::string &f : {users + "/sketch.png", users + "/notes.txt", writing + "/font.otf"})
+        ASSERT_TRUE(velmotest::writeFile(f, "mine"));
     for (const std::string &f : files)
         age(dir + "/" + f, -3600);
-    for (const std::string &p : {folder + "/font.otf", folder, nested})
+    for (const std::string &p : {folder + "/font.otf", folder, nested, users + "/sketch.png",
+                                 users + "/notes.txt", users, writing})
         age(p, -3600);
+    age(writing + "/font.otf", 60);
     // Written since the program started: a save in progress elsewhere
     // (a minute ahead: file times lag the clock by a few milliseconds).
     age(dir + "/.font.otf.Zz9Yy8", 60);
     LIB_Save_File w(target);
     ASSERT_TRUE(save(w, "whole new font")) << w.Failure();
     EXPECT_EQ(velmotest::readFile(target), "whole new font");
-    const std::vector<std::string> after = {".font.otf.202401",  ".font.otf.Nn0Mm1",   ".font.otf.Zz9Yy8",
+    EXPECT_EQ(entries(users), (std::vector<std::string>{"notes.txt", "sketch.png"}));
+    EXPECT_EQ(entries(writing), std::vector<std::string>{"font.otf"});
+    const std::vector<std::string> after = {".font.otf.202401",  ".font.otf.Assets",   ".font.otf.Nn0Mm1",
+                                            ".font.otf.Wr1te5",  ".font.otf.Zz9Yy8",
                                             ".font.otf.backup",  ".other.otf.Ab12Cd", ".second.otf.x9Y8z7",
                                             ".third.be.QQ77rr", "font.otf",          "second.otf",
                                             "third.be"};
