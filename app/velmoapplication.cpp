@@ -40,6 +40,9 @@ VelmoApplication::VelmoApplication(int &argc, char **argv)
     mainWindow = w;
     w->setObjectName("VelmoMainWindow");
     w->show();
+    // A damaged settings file was mended: the message window says what was left out.
+    if (!uSet.warnings().isEmpty())
+        showMessenger();
     // The count left after the toolkit removed its own options.
     for (int i = 1; i < argc; ++i)
         w->fileOpenPath(QString::fromLocal8Bit(argv[i]));

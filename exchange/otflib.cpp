@@ -3,6 +3,7 @@
 #include "otflib.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -10,6 +11,8 @@
 
 #include <cstring>
 #include <string>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "feakit.h"
 #include "name2gid.h"
@@ -19,6 +22,8 @@
 
 const char kFeatureCompilerKey[] = "/tool/featurecompiler";
 const char kFeatureCompilerDefault[] = "/usr/libexec/afdko/makeotfexe";
+const char kFeatureCompilerMemoryKey[] = "/tool/featurecompilermemory";
+const char kFeatureCompilerSecondsKey[] = "/tool/featurecompilerseconds";
 
 namespace {
 
@@ -28,8 +33,10 @@ namespace {
 // for 4,000, 20 to 50 s for 12,000 and over 2 minutes for 24,000 on a 2 GHz
 // machine, so the limit is reached near 35,000. The other rules cost little
 // (a megabyte of single or pair rules well under a second).
-constexpr int kCompilerMillis = 300000;
+constexpr int kCompilerSeconds = 300;
 constexpr qint64 kMaxOutput = 256 * 1024 * 1024;
+// The compiler's messages kept (a run that prints without end is cut).
+constexpr qint64 kMaxMessages = 16 * 1024 * 1024;
 
 void say(HotMsgProc msgproc, const std::string &text)
 {
@@ -114,8 +121,58 @@ long maxpGlyphs(const QByteArray &b)
     return -1;
 }
 
-// Runs the compiler in folder with arguments; its output lines in the
-// program's form go to the callback. 0, or 1 after a fatal message.
+// The compiler's process: its address space limited in the child, between
+// fork and exec, so that a compiler that grows without end fails by itself
+// instead of taking the machine's memory (and the program with it).
+class LimitedProcess : public QProcess
+{
+public:
+    explicit LimitedProcess(rlim_t bytes) : m_bytes(bytes) {}
+
+protected:
+    void setupChildProcess() override
+    {
+        const struct rlimit limit = {m_bytes, m_bytes};
+        setrlimit(RLIMIT_AS, &limit);
+    }
+
+private:
+    rlim_t m_bytes;
+};
+
+// A setting of whole numbers from lo to hi, or fallback.
+qint64 limitSetting(const char *key, qint64 lo, qint64 hi, qint64 fallback)
+{
+    qint64 v = 0;
+    if (!QZYNSettings::storedAs(uSet.value(key), v) || v < lo || v > hi)
+        return fallback;
+    return v;
+}
+
+// The address-space limit of the compiler: the setting in MB, by default a
+// quarter of the machine's memory.
+qint64 compilerMemoryBytes()
+{
+    const long pages = sysconf(_SC_PHYS_PAGES), page = sysconf(_SC_PAGESIZE);
+    const qint64 quarter = pages > 0 && page > 0 ? qint64(pages) * page / 4 : qint64(1) << 31;
+    return limitSetting(kFeatureCompilerMemoryKey, 16, qint64(1) << 30, quarter >> 20) << 20;
+}
+
+// The peak address space of a running process (0 when unknown).
+qint64 peakBytes(qint64 pid)
+{
+    QFile f(QString("/proc/%1/status").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : f.read(8192).split('\n'))
+        if (line.startsWith("VmPeak:"))
+            return line.mid(7).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return 0;
+}
+
+// Runs the compiler in folder with arguments, within its memory and time
+// limits; its output lines in the program's form go to the callback. 0, or
+// 1 after a fatal message.
 int runCompiler(const std::string &prog, const QString &folder, const QStringList &args, const FeaFilterOut &filter,
                 HotMsgProc msgproc)
 {
@@ -125,7 +182,12 @@ int runCompiler(const std::string &prog, const QString &folder, const QStringLis
         level(msgproc, prog, "FATAL", "feature compiler not found: " + std::string(QFile::encodeName(program)));
         return 1;
     }
-    QProcess p;
+    const qint64 memory = compilerMemoryBytes();
+    const qint64 seconds = limitSetting(kFeatureCompilerSecondsKey, 1, 86400, kCompilerSeconds);
+    struct rusage children {};
+    getrusage(RUSAGE_CHILDREN, &children);
+    const long largestBefore = children.ru_maxrss;
+    LimitedProcess p{rlim_t(memory)};
     p.setWorkingDirectory(folder);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(program, args, QIODevice::ReadOnly);
@@ -134,12 +196,44 @@ int runCompiler(const std::string &prog, const QString &folder, const QStringLis
         return 1;
     }
     p.closeWriteChannel();
-    const bool finished = p.waitForFinished(kCompilerMillis);
-    if (!finished) {
-        p.kill();
-        p.waitForFinished(5000);
+    // Watched every 20 ms: its messages taken as they come, its peak
+    // address space read. The limit in the child is the bound; a compiler
+    // that comes within an eighth of it is ended at once, and one that
+    // fails after passing half of it ran out of memory.
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray out;
+    qint64 peak = 0;
+    bool overTime = false, overMemory = false;
+    const qint64 pid = p.processId();
+    auto take = [&] {
+        const QByteArray more = p.readAll();
+        if (out.size() < kMaxMessages)
+            out += more.left(int(kMaxMessages - out.size()));
+    };
+    while (!p.waitForFinished(20)) {
+        take();
+        if (p.state() == QProcess::NotRunning)
+            break;
+        peak = std::max(peak, peakBytes(pid));
+        overMemory = peak >= memory - memory / 8;
+        overTime = clock.elapsed() >= seconds * 1000;
+        if (overMemory || overTime) {
+            p.kill();
+            p.waitForFinished(5000);
+            break;
+        }
     }
-    const QByteArray out = p.readAll();
+    take();
+    // The largest memory of the program's ended children, when this one
+    // set it: what it held at its end, however fast it grew between looks.
+    getrusage(RUSAGE_CHILDREN, &children);
+    if (children.ru_maxrss > largestBefore)
+        peak = std::max(peak, qint64(children.ru_maxrss) * 1024);
+    const bool finished = !overTime && !overMemory;
+    const bool failed = p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0;
+    if (finished && failed && peak >= memory / 2)
+        overMemory = true;
     bool fatal = false;
     for (const QByteArray &line : out.split('\n')) {
         if (line.trimmed().isEmpty())
@@ -154,8 +248,12 @@ int runCompiler(const std::string &prog, const QString &folder, const QStringLis
         fatal |= m.find("[FATAL]") != std::string::npos;
         say(msgproc, m);
     }
-    if (!finished) {
-        level(msgproc, prog, "FATAL", "feature compiler did not finish within 300 s");
+    if (overMemory) {
+        level(msgproc, prog, "FATAL", "the feature compiler ran out of memory");
+        return 1;
+    }
+    if (overTime) {
+        level(msgproc, prog, "FATAL", "the feature compiler took longer than " + std::to_string(seconds) + " s");
         return 1;
     }
     if (p.exitStatus() != QProcess::NormalExit) {

@@ -5,7 +5,12 @@
 // "/tool/featurecompiler" names an external compiler instead, makeotfexe of
 // the Adobe FDK (kFeatureCompilerDefault is where the afdko-bin package puts
 // it). The external compiler runs as a process with an argument list,
-// no shell, inside the caller's private output folder, for at most 300 s. The
+// no shell, inside the caller's private output folder, for at most 300 s
+// (the setting "/tool/featurecompilerseconds") and within an address-space
+// limit set in the child, by default a quarter of the machine's memory (the
+// setting "/tool/featurecompilermemory", in MB): a compiler beyond either
+// ends with "the feature compiler ran out of memory" or "the feature
+// compiler took longer than N s", and nothing is taken. The
 // feature text reaches it reduced to the glyphs of the list and with every
 // glyph as a CID of a CID-keyed stub font of as many glyphs as the list
 // (otflibfilter.h), so glyph ids are kept. Its messages reach the message
@@ -24,6 +29,10 @@ typedef int (*HotProgressProc)(double done);
 // built-in compiler) and makeotfexe's usual place.
 extern const char kFeatureCompilerKey[];
 extern const char kFeatureCompilerDefault[];
+// Its limits: address space in MB (16 and more; default a quarter of the
+// machine's memory) and time in seconds (1 to 86400; default 300).
+extern const char kFeatureCompilerMemoryKey[];
+extern const char kFeatureCompilerSecondsKey[];
 
 // Compiles featureFile with the glyph-name list listFile into
 // outputFolder + "features.otf" (the folder ends with "/"). Program name and

@@ -8,9 +8,22 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
+
+// When the running program started (near enough: when this file's
+// statics were made, before main). A temporary file of a save older than
+// that was left by an earlier run that ended during its save.
+timespec Now()
+{
+    timespec T{};
+    clock_gettime(CLOCK_REALTIME, &T);
+    return T;
+}
+const timespec Program_Start = Now();
 
 LIB_Save_Hooks Hooks = {nullptr, nullptr, nullptr, nullptr, nullptr};
 
@@ -109,6 +122,140 @@ std::string Base_Of(const std::string &Name)
     std::string Folder, Base;
     Split(Name, Folder, Base);
     return Base;
+}
+
+// Whether the six characters at Tail can be what mkstemp and mkdtemp put
+// in place of the X's: letters and digits, of two kinds at least (a word
+// such as "backup" or a date such as "202401" is a user's name).
+bool Random_Tail(const char *Tail)
+{
+    bool Lower = false, Upper = false, Digit = false;
+    for (int I = 0; I < 6; ++I) {
+        const char C = Tail[I];
+        Lower |= C >= 'a' && C <= 'z';
+        Upper |= C >= 'A' && C <= 'Z';
+        Digit |= C >= '0' && C <= '9';
+        if (!((C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || (C >= '0' && C <= '9')))
+            return false;
+    }
+    return int(Lower) + int(Upper) + int(Digit) >= 2;
+}
+
+// Whether Name is one the writers make for a file of base Base:
+// Temp_Template's ".<base>." and the six characters of Random_Tail.
+bool Is_Temp_Name_Of(const std::string &Name, const std::string &Base)
+{
+    const std::string Stem = Temp_Template(Base);
+    return Name.size() == Stem.size() && Name.compare(0, Stem.size() - 6, Stem, 0, Stem.size() - 6) == 0 &&
+           Random_Tail(Name.c_str() + Name.size() - 6);
+}
+
+bool Older_Than_Program(const struct stat &St)
+{
+    return St.st_mtim.tv_sec < Program_Start.tv_sec ||
+           (St.st_mtim.tv_sec == Program_Start.tv_sec && St.st_mtim.tv_nsec < Program_Start.tv_nsec);
+}
+
+// A leftover: this user's regular file or folder, older than the program.
+bool Stale(int Dir_Fd, const std::string &Name, struct stat &St)
+{
+    return fstatat(Dir_Fd, Name.c_str(), &St, AT_SYMLINK_NOFOLLOW) == 0 && St.st_uid == geteuid() &&
+           (S_ISREG(St.st_mode) || S_ISDIR(St.st_mode)) && Older_Than_Program(St);
+}
+
+// The leftovers of the folders saved into in this run, by folder: anything
+// older than the program was there when the first save into the folder
+// listed it, so that each folder is listed once (a batch of thousands of
+// files into one folder lists it once, not at every file).
+struct Folder_Leftovers {
+    dev_t Dev;
+    ino_t Ino;
+    std::vector<std::string> Names;
+};
+std::vector<Folder_Leftovers> Listed;
+
+std::vector<std::string> &Leftovers_Of(int Dir_Fd)
+{
+    struct stat Dir;
+    if (fstat(Dir_Fd, &Dir) != 0) {
+        static std::vector<std::string> None;
+        None.clear();
+        return None;
+    }
+    for (Folder_Leftovers &F : Listed)
+        if (F.Dev == Dir.st_dev && F.Ino == Dir.st_ino)
+            return F.Names;
+    Listed.push_back({Dir.st_dev, Dir.st_ino, {}});
+    std::vector<std::string> &Names = Listed.back().Names;
+    const int Fd = openat(Dir_Fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR *D = Fd >= 0 ? fdopendir(Fd) : nullptr;
+    if (!D) {
+        if (Fd >= 0)
+            close(Fd);
+        return Names;
+    }
+    while (const dirent *E = readdir(D)) {
+        const size_t N = std::strlen(E->d_name);
+        struct stat St;
+        // ".<base>." and six characters.
+        if (N >= 9 && E->d_name[0] == '.' && E->d_name[N - 7] == '.' && Random_Tail(E->d_name + N - 6) &&
+            Stale(Dir_Fd, E->d_name, St))
+            Names.push_back(E->d_name);
+    }
+    closedir(D);
+    return Names;
+}
+
+// Removes what a save of the file Base that ended before its commit (the
+// program killed, the machine down) left in the folder: the writers' own
+// temporary files of that base, and their private folders with the file
+// in them, when they are this user's and older than the running program.
+// A newer one may be another program's save in progress; anything else
+// (a link, a folder holding more than one file or anything but a stale
+// file, another user's file, another name) stays.
+void Remove_Stale(int Dir_Fd, const std::string &Base)
+{
+    std::vector<std::string> &Names = Leftovers_Of(Dir_Fd);
+    for (size_t K = 0; K < Names.size();) {
+        const std::string Name = Names[K];
+        if (!Is_Temp_Name_Of(Name, Base)) {
+            ++K;
+            continue;
+        }
+        Names.erase(Names.begin() + long(K));
+        struct stat St;
+        if (!Stale(Dir_Fd, Name, St))
+            continue;
+        if (S_ISREG(St.st_mode)) {
+            unlinkat(Dir_Fd, Name.c_str(), 0);
+            continue;
+        }
+        // The folder writer's private folder holds one file at most: a
+        // folder of that name holding more (a user's), or a file that is
+        // not a stale regular one (a save going on into it), stays whole.
+        const int Sub = openat(Dir_Fd, Name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        DIR *S = Sub >= 0 ? fdopendir(Sub) : nullptr;
+        if (!S) {
+            if (Sub >= 0)
+                close(Sub);
+            continue;
+        }
+        std::string File;
+        int Count = 0;
+        bool Leftover = true;
+        while (const dirent *E = readdir(S)) {
+            if (std::strcmp(E->d_name, ".") == 0 || std::strcmp(E->d_name, "..") == 0)
+                continue;
+            struct stat In;
+            File = E->d_name;
+            Leftover = Leftover && ++Count == 1 && Stale(Sub, File, In) && S_ISREG(In.st_mode);
+        }
+        if (Leftover && Count == 1)
+            Leftover = unlinkat(Sub, File.c_str(), 0) == 0;
+        closedir(S);
+        if (Leftover)
+            unlinkat(Dir_Fd, Name.c_str(), AT_REMOVEDIR);
+    }
 }
 
 // Syncs a folder after a rename in it. A file system that cannot sync
@@ -227,9 +374,12 @@ bool LIB_Save_Target::Prepare(mode_t &Mode)
     Target_Base = Base_Of(Real_Target);
     if (!Check(Mode))
         return false;
-    if (Dir_Fd < 0 && (Dir_Fd = Open_Folder_Of(Real_Target)) < 0) {
-        Set_Error(errno);
-        return false;
+    if (Dir_Fd < 0) {
+        if ((Dir_Fd = Open_Folder_Of(Real_Target)) < 0) {
+            Set_Error(errno);
+            return false;
+        }
+        Remove_Stale(Dir_Fd, Target_Base);
     }
     return true;
 }

@@ -18,6 +18,12 @@
 // the target. Keep_Partial puts a file that holds only part of what was
 // asked beside the target under a new name instead, leaving the target.
 //
+// A save that never reached its commit (the program killed, the machine
+// down) leaves its new file or private folder beside the target. Open
+// removes those of the same target that are the user's own and older than
+// the running program (a newer one may be another program's save going
+// on).
+//
 // Batches: Set_Sync(false) leaves out the file's and folder's sync on
 // commit; the batch ends with one LIB_Save_Sync of the folder its files went
 // to. No threads: the file-creation mask is read by setting it back.

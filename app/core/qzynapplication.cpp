@@ -359,6 +359,10 @@ void QZYNApplication::createLogWindow(QWidget *parent)
     if (!parent)
         m_logWindow->setAttribute(Qt::WA_QuitOnClose, false);
     openLog(m_logWindow);
+    // What the settings store found wrong with its file before the window
+    // was there (it reads its geometry when made).
+    for (const QString &w : uSet.warnings())
+        writeLogToMessenger(w, true);
 }
 
 // ---------------------------------------------------------------- identity

@@ -134,7 +134,9 @@ void QZYNLogView::setText(const QString &text, int flags)
             m_lines.append(QString());
     } else {
         m_lines = list;
+        m_dropped = 0;
     }
+    dropBeyondBound();
     if (flags & 4) {
         layoutVertical();
         showLineRange();
@@ -145,6 +147,28 @@ void QZYNLogView::setText(const QString &text, int flags)
         showLineRange();
         emit lineRangeChanged();
     }
+}
+
+void QZYNLogView::setMaxLines(int lines)
+{
+    m_maxLines = lines <= 0 ? 0 : qMax(2, lines);
+    dropBeyondBound();
+}
+
+// The oldest lines beyond the bound go (one at a time as lines come, each
+// a step of the list's front); the first line is the note of how many.
+void QZYNLogView::dropBeyondBound()
+{
+    if (m_maxLines <= 0 || m_lines.size() <= m_maxLines)
+        return;
+    if (m_dropped > 0)
+        m_lines.removeFirst();
+    const int extra = m_lines.size() - (m_maxLines - 1);
+    m_lines.erase(m_lines.begin(), m_lines.begin() + extra);
+    m_dropped += extra;
+    m_lines.prepend(tr("[NOTE] %1 earlier lines dropped: the message window keeps the last %2 lines.")
+                        .arg(m_dropped)
+                        .arg(m_maxLines));
 }
 
 void QZYNLogView::setText(QString text)

@@ -1,6 +1,8 @@
 // A read-only, line-oriented text view for long logs: paints only the
 // lines in view, scrolls by lines, finds a regular expression line by line,
-// saves the text and reports the lines in view in a status label.
+// saves the text and reports the lines in view in a status label. A bound
+// on its lines (setMaxLines, the message window's) drops the oldest lines
+// beyond it; its first line then says how many were dropped.
 #pragma once
 #include <QAbstractScrollArea>
 #include <QRegularExpression>
@@ -31,6 +33,13 @@ public:
     int maxLineWidth();
     void dump(QTextStream &stream);
     void drawLine(QPainter &painter, int x, int y, int line);
+
+    // At most `lines` lines kept, the note of the dropped ones included
+    // (0: no bound; a bound below 2 counts as 2).
+    void setMaxLines(int lines);
+    int maxLines() const { return m_maxLines; }
+    // The lines dropped since the text was last replaced or cleared.
+    qint64 droppedLines() const { return m_dropped; }
 
     const QStringList &lines() const { return m_lines; }
     int linesPerPage() const;
@@ -68,6 +77,7 @@ private:
     int pageWidth() const;
     void layoutVertical();
     void layoutHorizontal();
+    void dropBeyondBound();
 
     QAbstractButton *m_clearButton = nullptr;
     QAbstractButton *m_saveButton = nullptr;
@@ -81,4 +91,6 @@ private:
     int m_foundLine = 0;
     int m_matchPos = 0;
     int m_matchLen = 0;
+    int m_maxLines = 0;
+    qint64 m_dropped = 0;
 };

@@ -9,6 +9,7 @@ QZYNMessenger::QZYNMessenger(QWidget *parent, Qt::WindowFlags flags)
 {
     setupUi(this);
     setWindowTitle(QCoreApplication::applicationName() + " - " + tr("Messages"));
+    m_logview->setMaxLines(DefaultLines);
     settingsIO(QZYNSettings::Read);
     m_logview->connectGui(m_button_clear, m_button_save, m_button_find, m_edit_find, m_label_status,
                           tr("Save Log Messages"));
@@ -20,6 +21,11 @@ QZYNMessenger::~QZYNMessenger() = default;
 void QZYNMessenger::settingsIO(QZYNSettings::IOMode mode)
 {
     uSet.windowGeometry(QZYNSettingsKeys::displayKey("messenger"), *this, mode);
+    if (mode != QZYNSettings::Read)
+        return;
+    int lines = DefaultLines;
+    uSet.numberIO(QZYNSettingsKeys::displayKey("messenger") + "/lines", lines, QZYNSettings::Read);
+    m_logview->setMaxLines(lines >= 100 && lines <= 10000000 ? lines : DefaultLines);
 }
 
 void QZYNMessenger::clear()

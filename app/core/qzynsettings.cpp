@@ -1,10 +1,17 @@
 #include "qzynsettings.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QSettings>
 #include <QSplitter>
+#include <QTemporaryDir>
 #include <QWidget>
 
+#include "lib_conf.h"
+#include "qzynapplication.h"
+#include "qzynsavefile.h"
 #include "qzynvalidator.h"
 #include "velmotools.h"
 
@@ -26,9 +33,108 @@ QSettings *QZYNSettings::settings()
 {
     // Created on first use so that the organisation and application names
     // set at start-up are in force.
-    if (!m_settings)
-        m_settings = new QSettings();
+    if (!m_settings) {
+        QStringList found;
+        m_settings = openChecked(found);
+        // Sent once the store is there: a log output may read settings.
+        for (const QString &w : found) {
+            m_warnings << w;
+            QZYNApplication::uWarning(w, true);
+        }
+    }
     return m_settings;
+}
+
+QString QZYNSettings::userFilePath()
+{
+    // The settings object of an organisation that no one has names the
+    // folder and suffix of the user's settings files (the platform's, or
+    // those a test set) without reading any file.
+    const QString probeName = QStringLiteral(".velmo-settings-place");
+    QString probe;
+    {
+        QSettings p(QSettings::NativeFormat, QSettings::UserScope, probeName, QString());
+        probe = p.fileName();
+    }
+    const int at = probe.lastIndexOf(probeName);
+    const QString folder = probe.left(at), suffix = probe.mid(at + probeName.size());
+    QString org = QCoreApplication::organizationName();
+    if (org.isEmpty())
+        org = QStringLiteral("Unknown Organization");
+    const QString app = QCoreApplication::applicationName();
+    return app.isEmpty() ? folder + org + suffix : folder + org + "/" + app + suffix;
+}
+
+QSettings *QZYNSettings::openChecked(QStringList &warnings)
+{
+    const QString path = userFilePath();
+    const QFileInfo info(path);
+    // The run's own store (kept across flushes), begun with text.
+    auto inSession = [&](const QByteArray &text) {
+        m_session.reset(new QTemporaryDir());
+        const QString kept = m_session->filePath(info.fileName());
+        QFile f(kept);
+        if (!text.isEmpty() && f.open(QIODevice::WriteOnly))
+            f.write(text);
+        f.close();
+        return new QSettings(kept, QSettings::NativeFormat);
+    };
+    if (info.exists() && !info.isFile()) {
+        if (m_session && m_session->isValid() && m_sessionFor == path)
+            return new QSettings(m_session->filePath(info.fileName()), QSettings::NativeFormat);
+        m_sessionFor = path;
+        warnings << QCoreApplication::translate(
+                        "QZYNSettings", "[WARNING] The settings file \"%1\" is not a regular file: it is not read, "
+                                        "and settings are kept only until the program ends.")
+                        .arg(path);
+        return inSession(QByteArray());
+    }
+    m_session.reset();
+    QFile file(path);
+    if (!info.exists() || !file.open(QIODevice::ReadOnly))
+        return new QSettings(path, QSettings::NativeFormat);
+    const QByteArray text = file.read(MaxFileBytes);
+    const bool truncated = !file.atEnd();
+    file.close();
+    const LIB_Conf_Result check = LIB_Conf_Check(text.constData(), size_t(text.size()), truncated);
+    if (check.Sound())
+        return new QSettings(path, QSettings::NativeFormat);
+
+    // Named one by one, the first few of a file damaged all over.
+    const int named = 20;
+    for (int i = 0; i < int(check.Refused.size()) && i < named; ++i)
+        warnings << QCoreApplication::translate("QZYNSettings",
+                                                "[WARNING] The setting \"%1\" in \"%2\" cannot be read (%3): it "
+                                                "is left out and its default is used.")
+                        .arg(QString::fromUtf8(check.Refused[i].Key.c_str()), path,
+                             QString::fromUtf8(check.Refused[i].Why.c_str()));
+    if (int(check.Refused.size()) > named)
+        warnings << QCoreApplication::translate("QZYNSettings",
+                                                "[WARNING] %1 more settings in \"%2\" cannot be read: they are "
+                                                "left out and their defaults are used.")
+                        .arg(QString::number(int(check.Refused.size()) - named), path);
+    if (check.Cut != std::string::npos)
+        warnings << (check.Cut_Key.empty()
+                         ? QCoreApplication::translate("QZYNSettings",
+                                                       "[WARNING] The settings file \"%1\" is larger than %2 MB: "
+                                                       "the rest is left out.")
+                               .arg(path, QString::number(MaxFileBytes >> 20))
+                         : QCoreApplication::translate("QZYNSettings",
+                                                       "[WARNING] The settings file \"%1\" holds more than %2 "
+                                                       "settings: \"%3\" and those after it are left out.")
+                               .arg(path, QString::number(qulonglong(LIB_Conf_Limits().Max_Keys)),
+                                    QString::fromUtf8(check.Cut_Key.c_str())));
+    // The sound rest written back, so that the next start reads it as it is.
+    const std::string mended = check.Mended(text.constData(), size_t(text.size()));
+    const QByteArray bytes(mended.data(), int(mended.size()));
+    QZYNSaveFile out(path);
+    if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit())
+        return new QSettings(path, QSettings::NativeFormat);
+    warnings << QCoreApplication::translate("QZYNSettings",
+                                            "[WARNING] The settings file \"%1\" cannot be written back (%2): "
+                                            "settings are kept only until the program ends.")
+                    .arg(path, out.reason());
+    return inSession(bytes);
 }
 
 QVariant QZYNSettings::value(const QString &key, const QVariant &defaultValue)

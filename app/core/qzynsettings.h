@@ -10,16 +10,26 @@
 // type holds, and, where a field names its page's validator type
 // (QZYNValueType), only within what that validator accepts; anything else
 // leaves the field as it was (its default).
+//
+// The file itself is outside input too: before the settings object reads
+// it, the store checks it (lib_conf.h) and writes it back without the keys
+// whose values cannot be decoded safely and without what lies beyond the
+// key and size bounds, each named in a warning (warnings()); a settings
+// path that is no regular file (a folder, a FIFO) is not read at all, and
+// the settings of that run are kept in a private folder until it ends.
 #pragma once
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <type_traits>
 
 class QSettings;
+class QTemporaryDir;
 struct QZYNValueType;
 class QWidget;
 class QMainWindow;
@@ -100,6 +110,13 @@ public:
     void flushSettings();
     // Whether the QSettings object currently exists.
     bool hasSettingsObject() const { return m_settings != nullptr; }
+    // The user's settings file (its place from the application's names).
+    static QString userFilePath();
+    // The warnings about the settings file given so far in this run, each
+    // also sent to the log when it was found.
+    const QStringList &warnings() const { return m_warnings; }
+    // The most bytes of a settings file read; beyond them the file is cut.
+    static constexpr qint64 MaxFileBytes = 8 << 20;
 
     void windowGeometry(const QString &key, QWidget &widget, IOMode mode);
     void mainWindowState(const QString &key, QMainWindow &mainWindow, IOMode mode);
@@ -231,7 +248,13 @@ public:
 
 private:
     QSettings *settings();
+    // Makes the settings object over the checked file.
+    QSettings *openChecked(QStringList &warnings);
     QSettings *m_settings = nullptr;
+    // Where the settings of a run whose file cannot be read are kept.
+    std::unique_ptr<QTemporaryDir> m_session;
+    QString m_sessionFor; // the user's file it stands for
+    QStringList m_warnings;
 };
 
 // A colour stored as text is read as the colour it names (an invalid colour

@@ -15,14 +15,17 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <malloc.h>
 
 #include "qttesthelpers.h"
 #include "qzyn.h"
 #include "qzynapplication.h"
 #include "qzynclipboard.h"
 #include "qzynlocalecodec.h"
+#include "qzynlogview.h"
 #include "qzynmessenger.h"
 #include "qzynmodal.h"
+#include "qzynsettings.h"
 #include "testfonts.h"
 #include "ttmessage.h"
 #include "util_out.h"
@@ -353,6 +356,76 @@ TEST_F(ApplicationTest, LogWindowAndMessenger)
     app()->showMessenger();
     EXPECT_TRUE(w->isVisible());
     w->hide();
+}
+
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizers' count of the heap in use (their runtime's).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+// The heap in use (the sanitizers' count under them, glibc's otherwise).
+size_t heapInUse()
+{
+#ifdef __SANITIZE_ADDRESS__
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+#endif
+}
+
+// A long day's messages: the message window keeps its bound of lines, the
+// first one saying how many went, while the log file keeps every line;
+// 100,000 more lines take no more memory than the bound's lines do. The
+// bound is a setting.
+TEST_F(ApplicationTest, TheMessageWindowKeepsItsBoundAndTheLogFileEveryLine)
+{
+    const QString logPath = QString::fromStdString(velmotest::tempDir()) + "/day.log";
+    QZYNMessenger messenger(nullptr, Qt::Window);
+    const QZYNLogView &view = *messenger.m_logview;
+    EXPECT_EQ(view.maxLines(), QZYNMessenger::DefaultLines);
+    app()->openLog(logPath);
+    app()->openLog(&messenger);
+    auto write = [](int from, int to) {
+        for (int i = from; i < to; ++i)
+            QZYNApplication::uWarning(QString("[NOTE] Message %1 of a long day.").arg(i), true);
+    };
+    write(0, 20000);
+    auto dropped = [&] {
+        return QString("[NOTE] %1 earlier lines dropped: the message window keeps the last 10000 lines.")
+            .arg(view.droppedLines());
+    };
+    // The open note, 20,000 messages and the empty line the next one goes into.
+    EXPECT_EQ(view.lines().size(), 10000);
+    EXPECT_EQ(view.droppedLines() + view.lines().size() - 1, 20002);
+    EXPECT_EQ(view.lines().first(), dropped());
+    EXPECT_EQ(view.lines().at(1), "[NOTE] Message 10002 of a long day.");
+    EXPECT_EQ(view.lines().at(9998), "[NOTE] Message 19999 of a long day.");
+    EXPECT_EQ(view.lines().last(), "");
+    const size_t before = heapInUse();
+    write(20000, 120000);
+    const size_t after = heapInUse();
+    EXPECT_EQ(view.lines().size(), 10000);
+    EXPECT_EQ(view.lines().first(), dropped());
+    EXPECT_EQ(view.lines().at(9998), "[NOTE] Message 119999 of a long day.");
+    // 10,000 lines of about 36 characters hold some 700 KB.
+    EXPECT_LT(after > before ? after - before : 0, size_t(700000)) << before << " " << after;
+    app()->closeLog();
+    const std::string file = velmotest::readFile(logPath.toStdString());
+    EXPECT_EQ(countOf(file, " of a long day.\n"), 120000);
+    EXPECT_NE(file.find("[NOTE] Message 0 of a long day.\n"), std::string::npos);
+    // Cleared, the window starts again without a note.
+    messenger.clear();
+    EXPECT_EQ(view.droppedLines(), 0);
+    messenger.addLine("one");
+    EXPECT_EQ(view.lines(), (QStringList{"one", ""}));
+    // The bound from the settings; one too small, or no number, is not taken.
+    for (const auto &c : {std::make_pair(QVariant(500), 500), std::make_pair(QVariant(5), 10000),
+                          std::make_pair(QVariant("many"), 10000)}) {
+        uSet.setValue("/display/messenger/lines", c.first);
+        QZYNMessenger m(nullptr, Qt::Window);
+        EXPECT_EQ(m.m_logview->maxLines(), c.second) << c.first.toString().toStdString();
+    }
 }
 
 TEST_F(ApplicationTest, TranslationResources)

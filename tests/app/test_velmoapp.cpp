@@ -24,9 +24,11 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QUrl>
+#include <fcntl.h>
 #include <functional>
 #include <memory>
 #include <sys/stat.h>
+#include <time.h>
 
 #include "fonttables.h"
 #include "otfbitmapdisplay.h"
@@ -1327,6 +1329,46 @@ TEST(VelmoApplication, SavingShowsTheValuesItComputed)
     // Showing them did not mark the file changed again.
     EXPECT_FALSE(f->changed());
     EXPECT_EQ(treeCaption(f), "computed.ttf");
+}
+
+// A save killed before its commit left a hidden partial file of the
+// writer's pattern and a private folder beside the font: the next save
+// through File, Save removes both, and the font is whole; what another
+// program writes beside it now, and the user's own files, stay.
+TEST(VelmoApplication, ASaveRemovesWhatAKilledSaveLeftBesideTheFont)
+{
+    velmotest::isolateSettings();
+    closeAllFiles();
+    const QString path = copyFont("DejaVuSans.ttf", "killed.ttf");
+    const std::string folder = QFileInfo(path).absolutePath().toStdString();
+    const std::string partial = folder + "/.killed.ttf.Ab12Cd", privateFolder = folder + "/.killed.ttf.Zy98Xw",
+                      inProgress = folder + "/.killed.ttf.Qq11Rr", own = folder + "/killed-notes.txt";
+    ASSERT_TRUE(writeFile(partial, readFile(path.toStdString()).substr(0, 300000)));
+    ASSERT_EQ(mkdir(privateFolder.c_str(), 0700), 0);
+    ASSERT_TRUE(writeFile(privateFolder + "/killed.ttf", "part"));
+    ASSERT_TRUE(writeFile(own, "notes"));
+    const time_t hourAgo = time(nullptr) - 3600;
+    for (const std::string &p : {partial, privateFolder + "/killed.ttf", privateFolder, own}) {
+        const timespec t[2] = {{hourAgo, 0}, {hourAgo, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, p.c_str(), t, 0), 0) << p;
+    }
+    ASSERT_TRUE(writeFile(inProgress, "another program's save"));
+    const timespec ahead[2] = {{time(nullptr) + 60, 0}, {time(nullptr) + 60, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, inProgress.c_str(), ahead, 0), 0);
+    openThroughDialog({path});
+    QZYNffFile *f = openFile(path);
+    ASSERT_NE(f, nullptr);
+    clickItem(f, "/OTF/head/Struct");
+    typeValue("/OTF/head/Struct/unitsPerEm", "1000");
+    ASSERT_TRUE(f->changed());
+    pressShortcut(window()->m_save);
+    EXPECT_FALSE(f->changed());
+    EXPECT_EQ(folderEntries(folder), (std::vector<std::string>{".killed.ttf.Qq11Rr", "killed-notes.txt", "killed.ttf"}));
+    struct stat st;
+    EXPECT_NE(stat(privateFolder.c_str(), &st), 0);
+    EXPECT_EQ(fontToolsEval(path.toStdString(), "f['head'].unitsPerEm"), "1000");
+    EXPECT_TRUE(otsSanitizes(path.toStdString()));
+    closeAllFiles();
 }
 
 // Save As proposes the file's own name, suffix included, in the real dialog

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -184,6 +185,47 @@ TEST(FeatureImport, FailuresLeaveTheFontUntouched)
                            (folder.toStdString() + "/nolist.txt").c_str(), nullptr);
     });
     EXPECT_EQ(1, rc);
+}
+
+// An external compiler beyond its limits: one that grows without end ends
+// at its address-space limit (64 MB here) with the out-of-memory message,
+// one that never finishes at its time limit (1 s here); the font is as it
+// was and no temporary folder stays.
+TEST(FeatureImport, AnExternalCompilerBeyondItsLimitsLeavesTheFont)
+{
+    isolateSettings();
+    PrivateTemp tmp;
+    const QString copy = copyFont("DejaVuSans.ttf", "limits.ttf");
+    const QString folder = QFileInfo(copy).absolutePath();
+    const std::string bytes = readFile(copy.toStdString());
+    QZYNffOTF f(copy, 0);
+    const std::string good = writeFea(folder, "good.fea", "feature liga { sub f i by fi; } liga;\n");
+    const QString failed =
+        QString("feature file \"%1\" failed with error code 1 (the compilation failed)").arg(QString::fromStdString(good));
+    const QString sleeping = folder + "/sleeping-compiler";
+    ASSERT_TRUE(QFile::link(VELMO_GREEDY_COMPILER, sleeping));
+    struct Case {
+        QString compiler;
+        const char *message;
+    } cases[] = {
+        {VELMO_GREEDY_COMPILER, "HOT [FATAL] the feature compiler ran out of memory"},
+        {sleeping, "HOT [FATAL] the feature compiler took longer than 1 s"},
+    };
+    uSet.setValue(kFeatureCompilerMemoryKey, 64);
+    uSet.setValue(kFeatureCompilerSecondsKey, 1);
+    for (const Case &c : cases) {
+        uSet.setValue(kFeatureCompilerKey, c.compiler);
+        QElapsedTimer clock;
+        clock.start();
+        std::string log;
+        EXPECT_EQ(importInto(f, 0, good, 31, &log), failed) << c.message;
+        EXPECT_LT(clock.elapsed(), 20000) << c.message;
+        EXPECT_NE(log.find(c.message), std::string::npos) << log;
+        EXPECT_EQ(log.find("crashed"), std::string::npos) << log;
+        EXPECT_FALSE(f.changed());
+        EXPECT_TRUE(tmp.entries().isEmpty()) << tmp.entries().join(",").toStdString();
+    }
+    EXPECT_EQ(readFile(copy.toStdString()), bytes);
 }
 
 // A font of a collection: "\CID1234" names and "\1234" references map by

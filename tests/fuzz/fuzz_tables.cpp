@@ -13,7 +13,8 @@
 // every font goes through every reader that fits its tag. Text-file input:
 // byte 0 selects the reader (CHA, Unihan text, SMF elements, SMF strokes, text
 // table, CFF font through the glyph functions, Unihan binary, variation
-// sequence file; % 8), the rest is the file.
+// sequence file; % 8; 8 and 9 the glyph-name list and an AFM file, 10 a
+// settings file), the rest is the file.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -29,6 +30,7 @@
 #include "cffkitshare.h"
 #include "cfr.h"
 #include "kerninfo.h"
+#include "lib_conf.h"
 #include "otflibfilter.h"
 #include "sfnt.h"
 #include "ttaat.h"
@@ -927,6 +929,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 1)
         return 0;
+    // Selector 10: a settings file, checked in memory as the settings
+    // store checks it before reading (the mended text checked again is sound).
+    if (data[0] == 10) {
+        LIB_Conf_Limits limits;
+        limits.Max_Keys = 64;
+        const char *text = reinterpret_cast<const char *>(data + 1);
+        const LIB_Conf_Result r = LIB_Conf_Check(text, size - 1, false, limits);
+        const std::string mended = r.Mended(text, size - 1);
+        if (!LIB_Conf_Check(mended.data(), mended.size(), false, limits).Sound())
+            abort();
+        return 0;
+    }
     const char *path = fuzzTempFile(data + 1, size - 1);
     if (!path)
         return 0;

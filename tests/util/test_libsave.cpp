@@ -455,6 +455,82 @@ TEST_F(LibSave, FolderCommitKeepPartialAndFailures)
     EXPECT_EQ(entries(dir), std::vector<std::string>{"font.be"});
 }
 
+// What a save killed before its commit left beside the target (a new file
+// of the writer's pattern, a private folder with its file) goes at the
+// next save of that target; files of another target, newer ones, a
+// user's own names (a word or a date where the random letters would be),
+// a folder holding a folder or more than one file, and one whose file is
+// newer stay. A failed save leaves nothing either.
+TEST_F(LibSave, AnInterruptedSavesLeftoversGoAtTheNextSave)
+{
+    const std::string second = dir + "/second.otf", third = dir + "/third.be";
+    for (const std::string &t : {target, second, third})
+        ASSERT_TRUE(velmotest::writeFile(t, "old"));
+    auto age = [](const std::string &path, time_t by) {
+        const timespec when[2] = {{time(nullptr) + by, 0}, {time(nullptr) + by, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), when, AT_SYMLINK_NOFOLLOW), 0) << path;
+    };
+    const std::vector<std::string> files = {".font.otf.Ab12Cd", ".second.otf.x9Y8z7", ".third.be.QQ77rr",
+                                            ".other.otf.Ab12Cd", ".font.otf.backup", ".font.otf.202401",
+                                            ".font.otf.Zz9Yy8"};
+    for (const std::string &f : files)
+        ASSERT_TRUE(velmotest::writeFile(dir + "/" + f, std::string(100000, 'p')));
+    const std::string folder = dir + "/.font.otf.Qw3Er5", nested = dir + "/.font.otf.Nn0Mm1";
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    ASSERT_TRUE(velmotest::writeFile(folder + "/font.otf", "partial"));
+    ASSERT_EQ(mkdir(nested.c_str(), 0700), 0);
+    ASSERT_EQ(mkdir((nested + "/inner").c_str(), 0700), 0);
+    // A user's folder of that name with their files in it, and a private
+    // folder whose file is being written (newer than the program).
+    const std::string users = dir + "/.font.otf.Assets", writing = dir + "/.font.otf.Wr1te5";
+    ASSERT_EQ(mkdir(users.c_str(), 0700), 0);
+    ASSERT_EQ(mkdir(writing.c_str(), 0700), 0);
+    for (const std::string &f : {users + "/sketch.png", users + "/notes.txt", writing + "/font.otf"})
+        ASSERT_TRUE(velmotest::writeFile(f, "mine"));
+    for (const std::string &f : files)
+        age(dir + "/" + f, -3600);
+    for (const std::string &p : {folder + "/font.otf", folder, nested, users + "/sketch.png",
+                                 users + "/notes.txt", users, writing})
+        age(p, -3600);
+    age(writing + "/font.otf", 60);
+    // Written since the program started: a save in progress elsewhere
+    // (a minute ahead: file times lag the clock by a few milliseconds).
+    age(dir + "/.font.otf.Zz9Yy8", 60);
+    LIB_Save_File w(target);
+    ASSERT_TRUE(save(w, "whole new font")) << w.Failure();
+    EXPECT_EQ(velmotest::readFile(target), "whole new font");
+    EXPECT_EQ(entries(users), (std::vector<std::string>{"notes.txt", "sketch.png"}));
+    EXPECT_EQ(entries(writing), std::vector<std::string>{"font.otf"});
+    const std::vector<std::string> after = {".font.otf.202401",  ".font.otf.Assets",   ".font.otf.Nn0Mm1",
+                                            ".font.otf.Wr1te5",  ".font.otf.Zz9Yy8",
+                                            ".font.otf.backup",  ".other.otf.Ab12Cd", ".second.otf.x9Y8z7",
+                                            ".third.be.QQ77rr", "font.otf",          "second.otf",
+                                            "third.be"};
+    EXPECT_EQ(entries(dir), after);
+    // A save of another target onto a disk that fills up: its leftover
+    // goes, and its own new file too.
+    g_room = 1000;
+    LIB_Save_Set_Hooks({nullptr, nullptr, fullDisk, nullptr, nullptr});
+    LIB_Save_File f(second);
+    EXPECT_FALSE(save(f, std::string(200000, 'x')));
+    LIB_Save_Set_Hooks(LIB_Save_Hooks{});
+    EXPECT_EQ(f.Reason(), "No space left on device");
+    EXPECT_EQ(velmotest::readFile(second), "old");
+    std::vector<std::string> left = after;
+    left.erase(std::find(left.begin(), left.end(), ".second.otf.x9Y8z7"));
+    EXPECT_EQ(entries(dir), left);
+    // The folder writer clears them too.
+    {
+        LIB_Save_Folder d(third);
+        ASSERT_TRUE(d.Open());
+        ASSERT_TRUE(velmotest::writeFile(d.Path(), "from the folder"));
+        EXPECT_TRUE(d.Commit()) << d.Failure();
+    }
+    EXPECT_EQ(velmotest::readFile(third), "from the folder");
+    left.erase(std::find(left.begin(), left.end(), ".third.be.QQ77rr"));
+    EXPECT_EQ(entries(dir), left);
+}
+
 // A batch: files committed without syncing, left to one sync of the folder
 // at its end (LIB_Save_Sync; its run on a real folder costs a sync of the
 // whole file system, which the SVG batch export's test pays).

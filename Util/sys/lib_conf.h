@@ -1,0 +1,53 @@
+// The check of a settings file before the settings store reads it. The
+// store's text form (the INI form of Qt's settings object) keeps values
+// that are no plain text as "@Variant(...)": a binary stream that names a
+// type and then claims counts and lengths. The settings object decodes a
+// whole section at its first access and trusts those claims (a list that
+// claims 2^31-1 items is allocated before its first item is read, and the
+// failed allocation ends the program), so a file edited by hand or damaged
+// on disk could end the program at every start.
+//
+// LIB_Conf_Check splits the text into its lines exactly as that reader
+// does, unescapes every value and walks each stream value through the
+// layouts of the types the store may hold, checking each count and length
+// against the bytes that are there and the depth of nested lists and maps.
+// A key line whose value is refused, or whose stream value names a type
+// the store never holds (pictures, fonts, foreign types), or, in a file
+// that begins with a byte order mark (whose bytes between escapes the store
+// decodes as UTF-8), holds such bytes beyond ASCII, is reported with
+// its place in the text, so that the caller can leave it out; the text
+// beyond a number of keys is dropped too. The result's Mended is the text
+// the store may read.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+struct LIB_Conf_Limits {
+    size_t Max_Keys = 65536; // key lines kept; the text from the next one on is dropped
+    int Max_Depth = 32;      // lists and maps within each other
+};
+
+// A key line that is left out.
+struct LIB_Conf_Refused {
+    std::string Key;        // as the program names it: "/display/font/zoom"
+    size_t Begin = 0;       // its bytes in the text, its line end included
+    size_t End = 0;
+    std::string Why;        // "a list of 2147483647 items in 4 bytes"
+};
+
+struct LIB_Conf_Result {
+    std::vector<LIB_Conf_Refused> Refused;
+    size_t Keys = 0;                       // key lines read before the cut
+    size_t Cut = std::string::npos;        // where the dropped rest begins
+    std::string Cut_Key;                   // the first key dropped there (empty: a cut line)
+    bool Sound() const { return Refused.empty() && Cut == std::string::npos; }
+    // The text without the refused lines and the dropped rest.
+    std::string Mended(const char *Data, size_t Size) const;
+};
+
+// Checks Size bytes of a settings text. Truncated: the bytes are the start
+// of a longer file, whose last line, perhaps cut, is dropped.
+LIB_Conf_Result LIB_Conf_Check(const char *Data, size_t Size, bool Truncated,
+                               const LIB_Conf_Limits &Limits = LIB_Conf_Limits());

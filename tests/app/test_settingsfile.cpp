@@ -1,0 +1,241 @@
+// The program's own settings file as outside input: the application starts
+// over a file whose values claim huge lists and maps, and then, for each kind
+// of damage (huge claims, a type no setting holds, a value cut short, a FIFO,
+// a folder, random bytes, two million keys), a new window reads the store:
+// the program goes on, a warning names the key, the defaults are in place
+// and what is written comes back.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <functional>
+#include <random>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "lib_save.h"
+#include "qttesthelpers.h"
+#include "qzynmessenger.h"
+#include "qzynsettings.h"
+#include "testfonts.h"
+#include "velmoapplication.h"
+#include "velmomainwindow.h"
+
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_settingsfile {
+
+using namespace velmotest;
+
+namespace {
+
+VelmoApplication *app()
+{
+    return static_cast<VelmoApplication *>(QCoreApplication::instance());
+}
+
+QString messages()
+{
+    return app()->logWindow() ? app()->logWindow()->text() : QString();
+}
+
+const char kHugeList[] = "@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)";
+const char kHugeMap[] = "@Variant(\\0\\0\\0\\b\\xff\\xff\\xff\\xf0\\0\\0\\0\\0)";
+
+QString refused(const QString &key, const QString &path, const QString &why)
+{
+    return QString("[WARNING] The setting \"%1\" in \"%2\" cannot be read (%3): it is left out and its default is "
+                   "used.")
+        .arg(key, path, why);
+}
+
+} // namespace
+
+// Started over a file whose window geometries claim 2^31-1 list items and
+// 2^32-16 map entries: the program is up, its message window shows the two
+// warnings.
+QApplication *createTestApplication(int &argc, char **argv)
+{
+    isolateSettings();
+    uSet.flushSettings();
+    const QString path = QZYNSettings::userFilePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    writeFile(path.toStdString(), std::string("[display]\nmessenger=") + kHugeList + "\n[browser]\ngeometry=" + kHugeMap +
+                                      "\n[directory]\nfont=/nowhere\n");
+    static int count;
+    char **args = commandLine(argc, argv, {}, count);
+    return new VelmoApplication(count, args);
+}
+
+TEST(SettingsFile, TheProgramStartsOverADamagedFileAndSaysWhatItLeftOut)
+{
+    ASSERT_NE(app()->mainWindow, nullptr);
+    EXPECT_TRUE(app()->mainWindow->isVisible());
+    ASSERT_NE(app()->logWindow(), nullptr);
+    EXPECT_TRUE(app()->logWindow()->isVisible());
+    const QString path = QZYNSettings::userFilePath();
+    const QString text = messages();
+    EXPECT_TRUE(text.contains(refused("/display/messenger", path, "a list of 2147483647 items in 1 bytes"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(refused("/browser/geometry", path, "a map of 4294967280 items in 5 bytes"))) << text.toStdString();
+    EXPECT_EQ(uSet.warnings().size(), 2);
+}
+
+// Each kind of damage, read by a new message window: no abort, the warning,
+// the default, the damaged part gone from the file (a FIFO or a folder is
+// left as it is and not read), and a value written comes back.
+TEST(SettingsFile, EveryKindOfDamageLeavesTheDefaults)
+{
+    const QString path = QZYNSettings::userFilePath();
+    uSet.flushSettings();
+    const std::string kept = readFile(path.toStdString());
+    std::mt19937 random(142);
+    std::string noise(65536, '\0');
+    for (char &c : noise)
+        c = char(random() & 0xFF);
+    std::string manyKeys = "[many]\n";
+    for (int i = 0; i < 2000000; ++i)
+        manyKeys += "key" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+    const std::string good = "[directory]\nfont=/fonts\n";
+    struct Case {
+        const char *what;
+        std::function<void(const std::string &)> make;
+        QString warning;
+    } cases[] = {
+        {"huge list claim",
+         [&](const std::string &p) { writeFile(p, good + "[display]\nmessenger=" + kHugeList + "\n"); },
+         refused("/display/messenger", path, "a list of 2147483647 items in 1 bytes")},
+        {"huge map claim",
+         [&](const std::string &p) { writeFile(p, "[display]\nmessenger=" + std::string(kHugeMap) + "\n" + good); },
+         refused("/display/messenger", path, "a map of 4294967280 items in 5 bytes")},
+        {"bad variant type",
+         [&](const std::string &p) { writeFile(p, good + "[display]\nmessenger=@Variant(\\0\\0\\0\\x46\\0\\0\\0\\0)\n"); },
+         refused("/display/messenger", path, "a value of type 70, which settings do not hold")},
+        {"truncated variant",
+         [&](const std::string &p) { writeFile(p, good + "[display]\nmessenger=@Variant(\\0\\0\\0\\x81\\0\\0)\n"); },
+         refused("/display/messenger", path, "a value cut short")},
+        {"FIFO", [&](const std::string &p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+         QString("[WARNING] The settings file \"%1\" is not a regular file: it is not read, and settings are kept "
+                 "only until the program ends.")
+             .arg(path)},
+        {"random bytes",
+         [&](const std::string &p) { writeFile(p, "[display]\nmessenger=" + std::string(kHugeList) + "\n" + noise); },
+         refused("/display/messenger", path, "a list of 2147483647 items in 1 bytes")},
+        {"folder", [&](const std::string &p) { ASSERT_EQ(mkdir(p.c_str(), 0700), 0); },
+         QString("[WARNING] The settings file \"%1\" is not a regular file: it is not read, and settings are kept "
+                 "only until the program ends.")
+             .arg(path)},
+        {"two million keys", [&](const std::string &p) { writeFile(p, manyKeys); },
+         QString("[WARNING] The settings file \"%1\" holds more than 65536 settings: \"/many/key65536\" and those "
+                 "after it are left out.")
+             .arg(path)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        uSet.flushSettings();
+        QFile::remove(path);
+        c.make(path.toStdString());
+        const struct stat before = [&] {
+            struct stat st{};
+            stat(path.toLocal8Bit().constData(), &st);
+            return st;
+        }();
+        const int warned = uSet.warnings().size();
+        {
+            // Made, it has read its geometry: the default.
+            QZYNMessenger window(nullptr, Qt::Window);
+            EXPECT_FALSE(uSet.contains("/display/messenger"));
+            EXPECT_EQ(uSet.value("/display/messenger", "default").toString(), "default");
+            window.show();
+            QCoreApplication::processEvents();
+        }
+        EXPECT_TRUE(messages().contains(c.warning)) << messages().right(2000).toStdString();
+        EXPECT_TRUE(uSet.warnings().mid(warned).contains(c.warning));
+        struct stat after{};
+        ASSERT_EQ(stat(path.toLocal8Bit().constData(), &after), 0);
+        if (!S_ISREG(before.st_mode)) {
+            EXPECT_EQ(after.st_mode, before.st_mode);
+            EXPECT_EQ(after.st_ino, before.st_ino);
+        } else {
+            const std::string now = readFile(path.toStdString());
+            EXPECT_EQ(now.find("messenger="), std::string::npos);
+            EXPECT_LT(now.size(), size_t(2) << 20);
+            if (c.what != std::string("two million keys") && c.what != std::string("random bytes"))
+                EXPECT_EQ(uSet.value("/directory/font").toString(), "/fonts");
+        }
+        // What the program writes comes back.
+        uSet.setValue("/display/check", 142);
+        uSet.flushSettings();
+        EXPECT_EQ(uSet.value("/display/check").toInt(), 142);
+        uSet.flushSettings();
+        if (S_ISFIFO(before.st_mode))
+            unlink(path.toLocal8Bit().constData());
+        else if (S_ISDIR(before.st_mode))
+            rmdir(path.toLocal8Bit().constData());
+    }
+    // The file as the test found it.
+    QFile::remove(path);
+    writeFile(path.toStdString(), kept);
+}
+
+// A file beyond 8 MB is cut at its last whole line within them; a damaged
+// file that cannot be written back (the folder refuses the new file) is
+// left as it is, and the run keeps its sound rest aside.
+TEST(SettingsFile, ATooLargeFileIsCutAndOneNotWrittenBackIsKeptAside)
+{
+    const QString path = QZYNSettings::userFilePath();
+    uSet.flushSettings();
+    const std::string kept = readFile(path.toStdString());
+    std::string big = "[big]\n";
+    for (int i = 0; big.size() < (size_t(9) << 20); ++i)
+        big += "key" + std::to_string(i) + "=" + std::string(200, 'v') + "\n";
+    ASSERT_TRUE(writeFile(path.toStdString(), big));
+    {
+        QZYNMessenger window(nullptr, Qt::Window);
+    }
+    const QString larger =
+        QString("[WARNING] The settings file \"%1\" is larger than 8 MB: the rest is left out.").arg(path);
+    EXPECT_EQ(uSet.warnings().last(), larger);
+    EXPECT_TRUE(messages().contains(larger));
+    EXPECT_EQ(uSet.value("/big/key0").toString(), QString(200, 'v'));
+    const std::string cut = readFile(path.toStdString());
+    EXPECT_LE(cut.size(), size_t(8) << 20);
+    EXPECT_EQ(cut, big.substr(0, cut.size()));
+    EXPECT_EQ(cut.back(), '\n');
+
+    uSet.flushSettings();
+    const std::string damaged = "[display]\nmessenger=" + std::string(kHugeList) + "\n[directory]\nfont=/fonts\n";
+    ASSERT_TRUE(writeFile(path.toStdString(), damaged));
+    LIB_Save_Set_Hooks({[](char *) {
+                            errno = EROFS;
+                            return -1;
+                        },
+                        nullptr, nullptr, nullptr, nullptr});
+    {
+        QZYNMessenger window(nullptr, Qt::Window);
+    }
+    LIB_Save_Set_Hooks(LIB_Save_Hooks{});
+    const QString aside = QString("[WARNING] The settings file \"%1\" cannot be written back (Read-only file system): "
+                                  "settings are kept only until the program ends.")
+                              .arg(path);
+    EXPECT_EQ(uSet.warnings().last(), aside);
+    EXPECT_TRUE(messages().contains(refused("/display/messenger", path, "a list of 2147483647 items in 1 bytes")));
+    EXPECT_EQ(readFile(path.toStdString()), damaged);
+    EXPECT_FALSE(uSet.contains("/display/messenger"));
+    EXPECT_EQ(uSet.value("/directory/font").toString(), "/fonts");
+    uSet.flushSettings();
+    QFile::remove(path);
+    writeFile(path.toStdString(), kept);
+}
+
+} // namespace test_settingsfile
+} // namespace
+
+// The program's application object (see tests/qtmain).
+QApplication *velmoCreateTestApplication(int &argc, char **argv)
+{
+    return test_settingsfile::createTestApplication(argc, argv);
+}
