@@ -2091,18 +2091,32 @@ struct Compiler {
         layoutOverflowed();
         if (opt.progress && opt.progress(0.92))
             return 2;
-        out->GSUB = writeLayout(m, false);
+        std::vector<LookupShape> gsubShape, gposShape;
+        out->GSUB = writeLayout(m, false, &gsubShape);
         if (opt.progress && opt.progress(0.96))
             return 2;
-        out->GPOS = writeLayout(m, true);
+        out->GPOS = writeLayout(m, true, &gposShape);
         out->GDEF = writeGdef(m);
         out->BASE = writeBase(m);
         out->name = writeName(m);
+        const std::string what = layoutOverflowText();
         if (layoutOverflowed()) {
-            say(2, "a lookup subtable or a list does not fit in 64 KB even alone");
+            say(2, what.empty() ? std::string("a lookup subtable or a list does not fit in 64 KB even alone")
+                                : "the table cannot be written: " + what);
             *out = HotTables();
             return 1;
         }
+        // The new tables as the library reads them, before anyone takes them.
+        const std::pair<const char *, std::string> checks[] = {
+            {"GSUB", readBackLayout(out->GSUB, false, gsubShape)},
+            {"GPOS", readBackLayout(out->GPOS, true, gposShape)},
+            {"GDEF", readBackGdef(out->GDEF)}};
+        for (auto &c : checks)
+            if (!c.second.empty()) {
+                say(2, std::string("the compiled ") + c.first + " table is refused: " + c.second);
+                *out = HotTables();
+                return 1;
+            }
         for (auto &mc : markClasses) {
             out->markClasses.emplace_back();
             for (auto &d : mc.second)

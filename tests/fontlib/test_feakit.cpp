@@ -82,6 +82,74 @@ TEST(FeatureKitTables, ExtensionLookupsWhereOffsetsWouldOverflow)
         << got;
 }
 
+// A lookup list whose lookup tables and extension records pass 64 KB:
+// every lookup stays addressable (ots-sanitize and fontTools read it), each
+// lookup keeps its subtables and rules; identical subtables are written
+// once; where even extension lookups cannot be reached the compilation
+// fails naming the table and the lookup, with no tables.
+std::string manyLookups(bool gpos, int lookups, int subtables, bool identical)
+{
+    std::string text = "languagesystem DFLT dflt;\n";
+    for (int l = 0; l < lookups; ++l) {
+        text += "lookup L" + std::to_string(l) + " {\n";
+        for (int s = 0; s < subtables; ++s) {
+            const int g = 1 + s, v = identical ? s + 1 : (l * subtables + s) % 4000 + 1;
+            text += gpos ? " pos \\" + std::to_string(g) + " " + std::to_string(v) + ";\n"
+                         : " sub \\" + std::to_string(g) + " by \\" + std::to_string(1000 + v) + ";\n";
+            if (s + 1 < subtables)
+                text += " subtable;\n";
+        }
+        text += "} L" + std::to_string(l) + ";\n";
+    }
+    text += gpos ? "feature kern {\n" : "feature salt {\n";
+    for (int l = 0; l < lookups; ++l)
+        text += " lookup L" + std::to_string(l) + ";\n";
+    text += gpos ? "} kern;\n" : "} salt;\n";
+    return text;
+}
+
+TEST(FeatureKitTables, LookupListsPast64KB)
+{
+    for (const bool gpos : {false, true}) {
+        const Compiled c = compile(manyLookups(gpos, 300, 30, false));
+        ASSERT_EQ(0, c.result) << (c.messages.empty() ? "" : c.messages[0]);
+        const std::string &table = gpos ? c.tables.GPOS : c.tables.GSUB;
+        ASSERT_GT(table.size(), 65536u);
+        const std::string dir = tempDir();
+        ASSERT_TRUE(writeFile(dir + "/stub.otf", hotSfntOf(c.tables)));
+        ASSERT_EQ(0, runCommand(fontToolsPython() + " '" VELMO_TEST_TOOLS "/fea_oracle.py' merge '" +
+                                fontPath("DejaVuSans.ttf") + "' 0 '" + dir + "/stub.otf' '" + dir + "/font.ttf'"));
+        EXPECT_TRUE(otsSanitizes(dir + "/font.ttf")) << (gpos ? "GPOS" : "GSUB");
+        // Every lookup's rules as fontTools reads them: lookup 7 holds glyph
+        // 8 (its eighth subtable) at 1000 + 7 * 30 + 8.
+        const std::string tag = gpos ? "GPOS" : "GSUB";
+        const std::string inner = gpos ? "(s.ExtSubTable if l.LookupType == 9 else s)"
+                                       : "(s.ExtSubTable if l.LookupType == 7 else s)";
+        const std::string value = gpos ? "%s.Value.XAdvance" : "t.getGlyphID(list(%s.mapping.values())[0])";
+        std::string v = value;
+        v.replace(v.find("%s"), 2, inner);
+        const std::string got = readBack(
+            c.tables, "len(t['" + tag + "'].table.LookupList.Lookup), set(len(l.SubTable) for l in t['" + tag +
+                          "'].table.LookupList.Lookup), [" + v + " for s in t['" + tag +
+                          "'].table.LookupList.Lookup[299].SubTable for l in [t['" + tag +
+                          "'].table.LookupList.Lookup[299]]][7], sorted(set(l.LookupType for l in t['" + tag +
+                          "'].table.LookupList.Lookup))");
+        const int want = (299 * 30 + 7) % 4000 + 1 + (gpos ? 0 : 1000);
+        EXPECT_EQ("300 {30} " + std::to_string(want) + (gpos ? " [9]" : " [7]"), got) << tag;
+    }
+    // Identical subtables in every lookup are written once each.
+    const Compiled same = compile(manyLookups(false, 300, 30, true));
+    ASSERT_EQ(0, same.result);
+    EXPECT_LT(same.tables.GSUB.size(), 300u * 30 * 8 + 300 * 66 + 30 * 16 + 4096) << same.tables.GSUB.size();
+    // Lookup tables alone past 64 KB: refused, naming the table and lookup.
+    const Compiled big = compile(manyLookups(false, 600, 60, true));
+    EXPECT_EQ(1, big.result);
+    EXPECT_TRUE(big.tables.GSUB.empty());
+    ASSERT_FALSE(big.messages.empty());
+    EXPECT_NE(big.messages.back().find("GSUB: lookup 5"), std::string::npos) << big.messages.back();
+    EXPECT_NE(big.messages.back().find("\"L5"), std::string::npos) << big.messages.back();
+}
+
 // A class pair subtable of 200 by 200 classes (320 KB of values) is split
 // by its first classes; every pair keeps its value.
 TEST(FeatureKitTables, ClassPairSubtablesSplitUnder64KB)

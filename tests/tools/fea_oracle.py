@@ -490,16 +490,18 @@ def main():
                 out.write("%d; %s\n" % (i, n))
         return 0
     if len(sys.argv) == 6 and sys.argv[1] == "merge":
-        from fontTools.ttLib import newTable
-        # Lazy: the tables it does not replace are copied as they are.
+        from fontTools.ttLib.tables.DefaultTable import DefaultTable
+        # Lazy: the tables it does not replace are copied as they are; the
+        # stub's tables are copied as bytes too (fontTools would lay them
+        # out anew, and cannot always fit what a compiler fitted).
         f = TTFont(sys.argv[2], fontNumber=int(sys.argv[3]), lazy=True)
         stub = TTFont(sys.argv[4], lazy=True) if sys.argv[4] != "none" else None
         for t in ("GSUB", "GPOS", "GDEF", "BASE"):
             if t in f:
                 del f[t]
             if stub is not None and t in stub.reader.tables:
-                x = newTable(t)
-                x.decompile(stub.reader[t], f)
+                x = DefaultTable(t)
+                x.data = stub.reader[t]
                 f[t] = x
         f.save(sys.argv[5])
         return 0
