@@ -912,7 +912,8 @@ struct Filter {
         for (uint32_t k = b; k-- > 0;) {
             if (!inside(at(k), at(b)))
                 break;
-            if (isRule[k] && alive[k])
+            // An include in the block brings rules of its own file.
+            if ((isRule[k] && alive[k]) || at(k).type == PED_INCLUDE)
                 return false;
         }
         return true;

@@ -73,6 +73,8 @@ const FileCase kFileCases[] = {
     // <-20 0 -40 0>, the next rule's value in the advance); RightToLeft
     // (RTL1) changes nothing in either compiler.
     {"kit_values", {}, {"kern lookup 0", "kern lookup 1", "kern lookup 2"}},
+    // Includes inside feature, lookup and featureNames blocks.
+    {"kit_include", {}},
 };
 
 class FeatureKitFiles : public ::testing::TestWithParam<FileCase> {};
@@ -106,15 +108,21 @@ INSTANTIATE_TEST_SUITE_P(Files, FeatureKitFiles, ::testing::ValuesIn(kFileCases)
 namespace {
 
 // The small fonts of tests/tools/fea_cases.py (one per fault the export
-// once had), built once a process.
+// once had), each built when a test asks for it and kept in the test cache
+// until the script changes (some take feaLib seconds to build).
 std::string smallFont(const std::string &name)
 {
-    static const std::string dir = [] {
-        const std::string d = tempDir();
-        EXPECT_EQ(0, runCommand(kitTool("fea_cases.py") + " '" + d + "'"));
-        return d;
-    }();
-    return dir + "/fea-case-" + name + ".ttf";
+    const std::string font = fontToolsCacheDir() + "/fea-case-" + name + ".ttf";
+    const std::string script = VELMO_TEST_TOOLS "/fea_cases.py";
+    struct stat made, source;
+    if (stat(font.c_str(), &made) == 0 && stat(script.c_str(), &source) == 0 && made.st_mtime > source.st_mtime)
+        return font;
+    // Built apart and renamed complete, for test programs run beside this one.
+    const std::string dir = tempDir();
+    EXPECT_EQ(0, runCommand(kitTool("fea_cases.py") + " '" + dir + "' " + name));
+    QFile::remove(QString::fromStdString(font));
+    EXPECT_TRUE(QFile::rename(QString::fromStdString(dir + "/fea-case-" + name + ".ttf"), QString::fromStdString(font)));
+    return font;
 }
 
 struct SmallFont {
@@ -154,6 +162,33 @@ TEST_P(FeatureKitSmallFonts, ExportCompilesAsTheOracles)
 
 INSTANTIATE_TEST_SUITE_P(Cases, FeatureKitSmallFonts, ::testing::ValuesIn(kSmallFonts),
                          [](const ::testing::TestParamInfo<SmallFont> &i) { return std::string(i.param.name); });
+
+// A face whose lookup tables and extension records pass 64 KB when each
+// subtable is written apart (300 lookups of 30 subtables in GSUB and in
+// GPOS): the kit's import of its export gives tables that ots-sanitize and
+// fontTools take and that shape as feaLib's compilation of the same file
+// (makeotfexe may refuse it: offset overflow).
+TEST(FeatureKit, LookupListsPast64KB)
+{
+    isolateSettings();
+    const std::string font = smallFont("lookups300");
+    const std::string dir = tempDir();
+    const std::string fea = exportOf(font, 0, dir);
+    // The kit's tables in the face: valid for ots-sanitize, read by fontTools
+    // (R, A and the 300 context lookups of each table).
+    const std::string kit = dir + "/kit.otf", merged = dir + "/merged.ttf";
+    ASSERT_EQ(0, compileWith(QString(), dir, fea, listOf(font, 0, dir), kit)) << kitLog;
+    ASSERT_EQ(0, runCommand(kitTool("fea_oracle.py") + " merge '" + font + "' 0 '" + kit + "' '" + merged + "'"));
+    EXPECT_TRUE(otsSanitizes(merged));
+    EXPECT_EQ("301 301 30", kitOutput(fontToolsPython() + " -c \"from fontTools.ttLib import TTFont\nt=TTFont('" +
+                                      merged + "')\nl=t['GPOS'].table.LookupList.Lookup\nprint(len(t['GSUB'].table."
+                                      "LookupList.Lookup), len(l), len(l[300].SubTable))\""));
+    const Oracle o = oracle(font, 0, fea, "lookups300", kFeaLib | kShape | kMakeotfMayRefuse, kit);
+    EXPECT_EQ("same", o.feaLib) << o.makeotf;
+    EXPECT_EQ(o.shaped.compare(0, 5, "same "), 0) << o.shaped;
+    if (o.makeotf.compare(0, 8, "refused:") != 0)
+        EXPECT_EQ("same", o.makeotf);
+}
 
 // Only regular files are compiled: a FIFO or a folder as the feature file is
 // refused at once with the Part's message (a FIFO blocked the open before).

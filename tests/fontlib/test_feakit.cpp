@@ -150,6 +150,42 @@ TEST(FeatureKitTables, LookupListsPast64KB)
     EXPECT_NE(big.messages.back().find("\"L5"), std::string::npos) << big.messages.back();
 }
 
+// Includes inside feature, lookup and featureNames blocks (and inside an
+// included file) compile as the same text written in place.
+TEST(FeatureKitTables, IncludesInsideBlocks)
+{
+    const std::string kern = "pos \\1 \\2 -10;\nlookup INNER { pos \\1 \\3 -5; } INNER;\n";
+    const std::string rules = "sub \\1 by \\2;\ninclude(more.fea);\n", more = "sub \\3 by \\4;\n";
+    const std::string names = "name \"Fancy\";\nname 1 \"Fancy Mac\";\n";
+    const std::string frame = "languagesystem DFLT dflt;\nfeature kern {\n%K} kern;\nlookup L {\n%R} L;\n"
+                              "feature ss01 {\n featureNames {\n%N };\n lookup L;\n} ss01;\n";
+    auto fill = [&](const std::string &k, const std::string &r, const std::string &n) {
+        std::string t = frame;
+        t.replace(t.find("%K"), 2, k);
+        t.replace(t.find("%R"), 2, r);
+        t.replace(t.find("%N"), 2, n);
+        return t;
+    };
+    const Compiled inPlace = compile(fill(kern, "sub \\1 by \\2;\n" + more, names));
+    ASSERT_EQ(0, inPlace.result);
+    HotCompileOptions opt;
+    opt.glyphCount = 6000;
+    std::vector<std::string> messages;
+    opt.message = [&](int level, const std::string &t) { messages.push_back(std::to_string(level) + " " + t); };
+    HotTables included;
+    ASSERT_EQ(0, hotCompileFeatures({HotSource{"f0.fea", "user.fea", fill("include(kern.fea);\n", "include(rules.fea);\n",
+                                                                       "include(names.fea);\n")},
+                                     HotSource{"kern.fea", "kern.fea", kern}, HotSource{"rules.fea", "rules.fea", rules},
+                                     HotSource{"more.fea", "more.fea", more}, HotSource{"names.fea", "names.fea", names}},
+                                    opt, &included))
+        << (messages.empty() ? "" : messages[0]);
+    EXPECT_FALSE(included.GSUB.empty());
+    EXPECT_EQ(inPlace.tables.GSUB, included.GSUB);
+    EXPECT_EQ(inPlace.tables.GPOS, included.GPOS);
+    EXPECT_EQ(inPlace.tables.name, included.name);
+    EXPECT_FALSE(included.name.empty());
+}
+
 // A class pair subtable of 200 by 200 classes (320 KB of values) is split
 // by its first classes; every pair keeps its value.
 TEST(FeatureKitTables, ClassPairSubtablesSplitUnder64KB)

@@ -13,6 +13,7 @@
 #include "libmessages.h"
 #include "otflibfilter.h"
 #include "sfnt.h"
+#include "testfonts.h"
 
 // This file's tests and helpers in a namespace of their own: the files of a
 // test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
@@ -338,6 +339,26 @@ TEST(FeatureReductions, PartCases)
 // class flags); what it does not take is left out with a warning (device
 // tables, "required") or written in its form (a null value record); the
 // tables the import does not take stay out with a note.
+// Blocks whose rules stand in included files keep their includes; the
+// included files' glyph names are reduced too.
+TEST(FeatureReductions, IncludesInsideBlocks)
+{
+    const std::string dir = velmotest::tempDir();
+    velmotest::writeFile(dir + "/top.fea", "feature kern {\n include(kern.fea);\n} kern;\n"
+                                           "lookup L {\n include(rules.fea);\n} L;\n");
+    velmotest::writeFile(dir + "/kern.fea", "pos a b -10;\n");
+    velmotest::writeFile(dir + "/rules.fea", "sub a by b;\n");
+    const N2GList l = listOf("0; .notdef\n1; a\n2; b\n");
+    FeaFilterOut out;
+    ASSERT_EQ(0, feaFilterRun((dir + "/top.fea").c_str(), dir.c_str(), &l, &out)) << out.error;
+    ASSERT_EQ(3u, out.files.size());
+    EXPECT_EQ("feature kern {\n include(" + out.files[1].copyName + ");\n} kern;\nlookup L {\n include(" +
+                  out.files[2].copyName + ");\n} L;\n",
+              out.files[0].text);
+    EXPECT_EQ("pos \\1 \\2 -10;\n", out.files[1].text);
+    EXPECT_EQ("sub \\1 by \\2;\n", out.files[2].text);
+}
+
 TEST(FeatureReductions, StatementsBeyondTheBase)
 {
     N2GList l = listOf("0; .notdef\n1; a\n2; d\n3; e\n4; c\n5; b\n6; acute\n7; grave\n8; ra-sidd.ini\n9; a-b\n");

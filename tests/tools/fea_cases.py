@@ -41,6 +41,9 @@ cases:
            B X end the lookup there, a later subtable does not kern them.
   size     a 'size' feature with a subfamily, its range and its menu names.
   required features required in their language systems ("required").
+  lookups300 300 chaining contextual lookups of 30 rules each in GSUB and
+           in GPOS: written a subtable a rule, their lookup tables and
+           extension records pass 64 KB.
   postnames glyphs .null, nonmarkingreturn and nonbreakingspace, which the
            'post' table names by the standard Macintosh order (the program
            shows them as uni0000, uni000D and uni00A0).
@@ -56,8 +59,9 @@ from fontTools.ttLib.tables import otTables
 CASES = {}
 
 
-def case(name, glyphs, fea, strings, marks=(), post=None, names=None):
-    CASES[name] = dict(glyphs=glyphs, fea=fea, strings=strings, marks=set(marks), post=post, names=names)
+def case(name, glyphs, fea, strings, marks=(), post=None, names=None, codes=None, post3=False):
+    CASES[name] = dict(glyphs=glyphs, fea=fea, strings=strings, marks=set(marks), post=post, names=names,
+                       codes=codes or {}, post3=post3)
 
 
 case("class0", ["A", "B", "C", "D", "X", "Y"],
@@ -385,6 +389,27 @@ case("required", ["A", "B", "C", "D"],
      ["A", "C", "AC"])
 
 
+def lookups_300():
+    """R and A: single substitution and adjustment of s00..s29; 300
+    chaining contextual lookups of each table, of 30 rules each: s<i>
+    followed by t<(7 i + l) % 30> applies R or A."""
+    fea = "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+    fea += "lookup R {\n" + "".join(" sub s%02d by t%02d;\n" % (i, i) for i in range(30)) + "} R;\n"
+    fea += "lookup A {\n" + "".join(" pos s%02d 10;\n" % i for i in range(30)) + "} A;\n"
+    for l in range(300):
+        fea += "lookup C%d {\n" % l + "".join(" sub s%02d' lookup R t%02d;\n" % (i, (7 * i + l) % 30)
+                                              for i in range(30)) + "} C%d;\n" % l
+        fea += "lookup P%d {\n" % l + "".join(" pos s%02d' lookup A t%02d;\n" % (i, (7 * i + l) % 30)
+                                              for i in range(30)) + "} P%d;\n" % l
+    fea += "feature calt {\n" + "".join(" lookup C%d;\n" % l for l in range(300)) + "} calt;\n"
+    fea += "feature kern {\n" + "".join(" lookup P%d;\n" % l for l in range(300)) + "} kern;\n"
+    return fea
+
+
+case("lookups300", ["s%02d" % i for i in range(30)] + ["t%02d" % i for i in range(30)], lookups_300(),
+     ["s05 t12", "s00 t00", "s29 t29 s01 t07", "s17 t17"])
+
+
 def codes(glyphs):
     out, pua = {}, 0xE000
     for g in glyphs:
@@ -401,7 +426,8 @@ def build(name, outdir):
     order = [".notdef"] + c["glyphs"]
     fb = FontBuilder(1000, isTTF=True)
     fb.setupGlyphOrder(order)
-    cmap = codes(c["glyphs"])
+    cmap = {u: g for u, g in codes(c["glyphs"]).items() if g not in c["codes"]}
+    cmap.update({u: g for g, u in c["codes"].items() if u is not None})
     fb.setupCharacterMap(cmap)
     pen = TTGlyphPen(None)
     pen.moveTo((0, 0))
@@ -418,6 +444,8 @@ def build(name, outdir):
     addOpenTypeFeaturesFromString(fb.font, c["fea"])
     if c["post"]:
         c["post"](fb.font)
+    if c["post3"]:
+        fb.font["post"].formatType = 3.0
     fb.save(os.path.join(outdir, "fea-case-%s.ttf" % name))
     by_glyph = {g: chr(u) for u, g in cmap.items()}
     with open(os.path.join(outdir, "fea-case-%s.txt" % name), "w", encoding="utf-8") as f:

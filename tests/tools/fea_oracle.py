@@ -24,7 +24,8 @@ usage: fea_oracle.py compare FONT_A FONT_B [TABLES]
        fea_oracle.py fealibstub FONT NUMBER FEA OUT [LIST]
          compiles FEA with feaLib for face NUMBER of FONT (its layout tables
          left out) and writes a stub file of the compiled BASE, GDEF, GPOS
-         and GSUB only; with LIST, FEA's glyph ids are named first as
+         and GSUB only; with LIST, FEA's glyph ids (and those of the
+         feature files beside it, which it may include) are named first as
          "named" names them
 
 Compared: per table, per (script, language, feature) the lookups in their
@@ -463,9 +464,16 @@ def main():
                 del f[t]
         fea = sys.argv[4]
         if len(sys.argv) == 7:
-            import io
-            fea = io.StringIO(named_text(sys.argv[6], fea))
-            fea.name = sys.argv[4]
+            # Named, with the files beside it that it may include.
+            import os
+            import tempfile
+            keep = tempfile.TemporaryDirectory()
+            folder = os.path.dirname(os.path.abspath(fea))
+            for n in os.listdir(folder):
+                if n.endswith(".fea") and os.path.isfile(os.path.join(folder, n)):
+                    with open(os.path.join(keep.name, n), "w", encoding="utf-8") as out:
+                        out.write(named_text(sys.argv[6], os.path.join(folder, n)))
+            fea = os.path.join(keep.name, os.path.basename(fea))
         addOpenTypeFeatures(f, fea, tables=["GSUB", "GPOS", "GDEF", "BASE"])
         data = {t: f[t].compile(f) for t in layout if t in f}
         with open(sys.argv[5], "wb") as out:
