@@ -196,8 +196,11 @@ public:
     // as fontTools and FreeType report it (the standard Macintosh names
     // spelled as fonts spell them: .null, nonmarkingreturn,
     // nonbreakingspace; a glyph of a CID-keyed CFF "cid%05d" of its CID, CID
-    // 0 ".notdef", as fontTools names them), else gid2name. Never null; a composed name lives
-    // in the generated-name buffer until the next call.
+    // 0 ".notdef", as fontTools names them); for a font without names (post
+    // format 3) the layout file's PostScript name, else as fontTools names
+    // them: ".notdef" for glyph 0, "uni%04X" or "u%X" of the Unicode value,
+    // "glyph%05d". Never null; a composed name lives in the generated-name
+    // buffer until the next call.
     const char *fontGlyphName(unsigned glyph);
     // The name of a glyph, first found: ".noindex." for -1, the layout
     // file's PostScript name, the font's own name, "uni%04X" or "uni%08X" of

@@ -15,6 +15,7 @@
 #include "ttgdef.h"
 #include "ttgpos.h"
 #include "ttgsub.h"
+#include "ttmessage.h"
 
 namespace hot {
 
@@ -1049,8 +1050,12 @@ std::string readBackLayout(const std::string &table, bool gpos, const std::vecto
         return shape.empty() ? std::string() : "it is empty";
     SfntLayoutTable *t = nullptr;
     const uint8_t *data = reinterpret_cast<const uint8_t *>(table.data());
+    // The readers' notes (a lookup type they do not decode) are not the
+    // user's: the check says what is wrong.
+    const TTMessageSink old = ttSetMessageSink(TTMessageSink{[](void *, int16_t, uint32_t, const char *) {}, nullptr});
     const int16_t st = gpos ? SfntExtIntGpos(data, &t, (uint32_t)table.size())
                             : SfntExtIntGsub(data, &t, (uint32_t)table.size());
+    ttSetMessageSink(old);
     if (st || !t)
         return "it does not read back (status " + std::to_string(st) + ")";
     std::string why;
@@ -1067,12 +1072,19 @@ std::string readBackLayout(const std::string &table, bool gpos, const std::vecto
             why = at + " reads back as another lookup";
             break;
         }
+        // The library does not decode reverse chaining substitutions: of
+        // those only the lookup and its extension records are checked.
+        const bool decoded = gpos || want.type != 8;
         for (size_t s = 0; s < want.formats.size(); ++s) {
             const SubTableStruct *sts = lt.pSTS ? &lt.pSTS[s] : nullptr;
             if (sts && want.extension) {
                 const auto *e = static_cast<const ExtensionSubstFormat1SubTab *>(sts->pSubTable);
+                if (!decoded && e && e->ExtensionLookupType == want.type)
+                    continue;
                 sts = e && e->ExtensionLookupType == want.type ? e->pSTS : nullptr;
             }
+            if (sts && !decoded)
+                continue;
             if (!sts || !sts->pSubTable || sts->SubstFormat != want.formats[s]) {
                 why = at + " reads back with another subtable " + std::to_string(s);
                 break;

@@ -402,15 +402,10 @@ bool same(const std::string &result)
     return result.compare(0, 5, "same ") == 0 && result.find("UI names differ") == std::string::npos;
 }
 
-// The fault cases of tests/tools/fea_cases.py, built once.
+// The fault cases of tests/tools/fea_cases.py (feaCaseFont).
 std::string caseFont(const std::string &name)
 {
-    static const std::string dir = [] {
-        const std::string d = tempDir();
-        EXPECT_EQ(0, runCommand(tools("fea_cases.py") + " '" + d + "'"));
-        return d;
-    }();
-    return dir + "/fea-case-" + name;
+    return feaCaseFont(name);
 }
 
 } // namespace
@@ -453,7 +448,11 @@ TEST(FeatureRoundTrip, FaultCases)
           Case{"required", "", "language dflt required"},
           Case{"size", "", "feature size {\n    parameters 100 3 80 139;\n    sizemenuname 1 0 0 \"Small Mac\";\n"
                            "    sizemenuname 3 1 1033 \"Small\";\n} size;\n", false, true},
-          Case{"zerorow", "", "    pos [ \\B]\n        [ \\V] <0 0 0 0>;\n", false, true}}) {
+          Case{"zerorow", "", "    pos [ \\B]\n        [ \\V] <0 0 0 0>;\n", false, true},
+          Case{"post3", "", "    sub \\A \\u1044F by \\glyph00004;\n"},
+          Case{"dfltgpos", "", "#\nlanguagesystem DFLT dflt;\nlanguagesystem latn dflt;\n#", false, true},
+          Case{"dfltlang", "", "languagesystem DFLT dflt;\nlanguagesystem DFLT SAN ;\nlanguagesystem latn dflt;\n",
+               false, true}}) {
         const std::string font = caseFont(c.name) + ".ttf";
         const std::string ref = shapeReference(font, 0, caseFont(c.name) + ".txt");
         const ShapeTrip t = shapeTrip(font, 0, ref, true);

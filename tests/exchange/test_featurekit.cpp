@@ -108,21 +108,10 @@ INSTANTIATE_TEST_SUITE_P(Files, FeatureKitFiles, ::testing::ValuesIn(kFileCases)
 namespace {
 
 // The small fonts of tests/tools/fea_cases.py (one per fault the export
-// once had), each built when a test asks for it and kept in the test cache
-// until the script changes (some take feaLib seconds to build).
+// once had).
 std::string smallFont(const std::string &name)
 {
-    const std::string font = fontToolsCacheDir() + "/fea-case-" + name + ".ttf";
-    const std::string script = VELMO_TEST_TOOLS "/fea_cases.py";
-    struct stat made, source;
-    if (stat(font.c_str(), &made) == 0 && stat(script.c_str(), &source) == 0 && made.st_mtime > source.st_mtime)
-        return font;
-    // Built apart and renamed complete, for test programs run beside this one.
-    const std::string dir = tempDir();
-    EXPECT_EQ(0, runCommand(kitTool("fea_cases.py") + " '" + dir + "' " + name));
-    QFile::remove(QString::fromStdString(font));
-    EXPECT_TRUE(QFile::rename(QString::fromStdString(dir + "/fea-case-" + name + ".ttf"), QString::fromStdString(font)));
-    return font;
+    return feaCaseFont(name) + ".ttf";
 }
 
 struct SmallFont {
@@ -139,7 +128,11 @@ const SmallFont kSmallFonts[] = {
     // step after the compiler (the compilers take none): there the
     // features are ordinary ones.
     {"required", {"salt", "ss05"}},
-    {"size", {}}, {"zerorow", {}}};
+    {"size", {}}, {"zerorow", {}},
+    // A font without glyph names: exported as fontTools names them.
+    {"post3", {}},
+    // DFLT only in GPOS; a language system under DFLT.
+    {"dfltgpos", {}}, {"dfltlang", {}}};
 
 class FeatureKitSmallFonts : public ::testing::TestWithParam<SmallFont> {};
 

@@ -186,6 +186,18 @@ TEST(FeatureKitTables, IncludesInsideBlocks)
     EXPECT_FALSE(included.name.empty());
 }
 
+// Reverse chaining substitutions, which the library's readers do not
+// decode, pass the read-back of the compiled tables, as plain and as
+// extension lookups.
+TEST(FeatureKitTables, ReverseChainingReadsBack)
+{
+    const Compiled c = compile("languagesystem DFLT dflt;\nlookup R { rsub \\1' \\2 by \\3; } R;\n"
+                               "lookup RX useExtension { rsub \\4 \\1' by \\5; } RX;\n"
+                               "feature calt { lookup R; lookup RX; } calt;\n");
+    EXPECT_EQ(0, c.result) << (c.messages.empty() ? "" : c.messages.back());
+    EXPECT_EQ("[8, 7]", readBack(c.tables, "[l.LookupType for l in t['GSUB'].table.LookupList.Lookup]"));
+}
+
 // A class pair subtable of 200 by 200 classes (320 KB of values) is split
 // by its first classes; every pair keeps its value.
 TEST(FeatureKitTables, ClassPairSubtablesSplitUnder64KB)

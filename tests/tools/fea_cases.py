@@ -41,6 +41,12 @@ cases:
            B X end the lookup there, a later subtable does not kern them.
   size     a 'size' feature with a subfamily, its range and its menu names.
   required features required in their language systems ("required").
+  dfltgpos a GSUB without the DFLT script beside a GPOS with it (DFLT
+           dflt must still be the first language system).
+  dfltlang a language system under DFLT (DFLT SAN).
+  post3    a 'post' table of format 3 (no glyph names): a glyph of the
+           supplementary plane (U+1044F) and one without a code, which
+           fontTools names u1044F and glyph00004.
   lookups300 300 chaining contextual lookups of 30 rules each in GSUB and
            in GPOS: written a subtable a rule, their lookup tables and
            extension records pass 64 KB.
@@ -387,6 +393,25 @@ case("required", ["A", "B", "C", "D"],
      "feature salt { script latn; language dflt required; sub A by B; } salt;\n"
      "feature ss05 { sub C by D; script latn; language DEU required; } ss05;\n",
      ["A", "C", "AC"])
+
+
+case("dfltgpos", ["A", "B", "C", "V"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "feature liga { script latn; sub A B by C; } liga;\n"
+     "feature kern { pos A V -40; pos C V -20; } kern;\n",
+     ["ABV", "AV", "CV"])
+
+case("dfltlang", ["A", "B", "C", "V"],
+     "languagesystem DFLT dflt;\nlanguagesystem DFLT SAN;\nlanguagesystem latn dflt;\n"
+     "feature locl { script DFLT; language SAN; sub A by C; } locl;\n"
+     "feature kern { pos A V -40; pos C V -20; } kern;\n",
+     ["AV", "CV", "BV"])
+
+case("post3", ["A", "B", "deseret", "alt"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "feature liga { sub A deseret by alt; } liga;\n"
+     "feature kern { pos deseret B -30; pos alt B -40; } kern;\n",
+     ["A deseret B", "deseret B", "A B"], codes={"deseret": 0x1044F, "alt": None}, post3=True)
 
 
 def lookups_300():

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -240,6 +241,26 @@ Oracle oracle(const std::string &font, int face, const std::string &fea, const s
     runCommand(kitTool("fea_shape.py") + " reference '" + mf + "' 0 600 > '" + ref + "'");
     o.shaped = kitOutput(kitTool("fea_shape.py") + " compare '" + ref + "' '" + kf + "' 0");
     return o;
+}
+
+std::string feaCaseFont(const std::string &name)
+{
+    const std::string stem = fontToolsCacheDir() + "/fea-case-" + name;
+    const std::string script = VELMO_TEST_TOOLS "/fea_cases.py";
+    struct stat made, source;
+    if (stat((stem + ".txt").c_str(), &made) == 0 && stat(script.c_str(), &source) == 0 &&
+        made.st_mtime > source.st_mtime)
+        return stem;
+    // Built apart and renamed complete (the font first, the strings last),
+    // for test programs run beside this one.
+    const std::string dir = tempDir();
+    EXPECT_EQ(0, runCommand(kitTool("fea_cases.py") + " '" + dir + "' " + name));
+    for (const char *ext : {".ttf", ".txt"}) {
+        QFile::remove(QString::fromStdString(stem + ext));
+        EXPECT_TRUE(QFile::rename(QString::fromStdString(dir + "/fea-case-" + name + ext),
+                                  QString::fromStdString(stem + ext)));
+    }
+    return stem;
 }
 
 std::string exportOf(const std::string &font, int face, const std::string &dir)

@@ -55,6 +55,12 @@ Oracle oracle(const std::string &font, int face, const std::string &fea, const s
 // path: fontTools' glyph order.
 std::string listOf(const std::string &font, int face, const std::string &dir);
 
+// A small font of tests/tools/fea_cases.py: the path of its files without
+// the extension (.ttf the font, .txt its strings), built when first asked
+// for and kept in the test cache until the script changes (some take
+// feaLib seconds to build).
+std::string feaCaseFont(const std::string &name);
+
 // The export of face of font as a feature file in dir (its path).
 std::string exportOf(const std::string &font, int face, const std::string &dir);
 
