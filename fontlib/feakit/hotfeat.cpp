@@ -1051,7 +1051,14 @@ struct Compiler {
                 }
                 return false;
             };
-            const bool clash = clashes(a, s->firstClassIds, s->firstClassOf) ||
+            // A pair that needs a second value record where the subtable's
+            // class pairs have none starts one too, as makeotfexe splits
+            // them: a subtable with a second value format moves past the
+            // second glyph of every pair it matches (F B <..> <..> beside
+            // B a -20 would lose B a in "FBa"). A pair without one joins a
+            // subtable that has one.
+            const bool widens = !s->classPairs.empty() && (v2.format() & ~s->classFormat2) != 0;
+            const bool clash = widens || clashes(a, s->firstClassIds, s->firstClassOf) ||
                                clashes(b, s->secondClassIds, s->secondClassOf);
             if (!clash) {
                 const auto ia = s->firstClassIds.find(a), ib = s->secondClassIds.find(b);
@@ -1077,6 +1084,7 @@ struct Compiler {
                            ib = classId(b, s->secondClassIds, s->secondClassOf);
             s->classPairIds.emplace(ia, ib);
             s->classPairs.push_back(ClassPair{a, b, v1, v2});
+            s->classFormat2 |= v2.format();
             return;
         }
         fail("unsupported positioning rule");

@@ -66,6 +66,7 @@ struct Sub {
     std::map<GS, uint32_t> firstClassIds, secondClassIds;
     std::map<uint16_t, uint32_t> firstClassOf, secondClassOf;
     std::set<std::pair<uint32_t, uint32_t>> classPairIds;
+    uint16_t classFormat2 = 0; // the second value formats of classPairs, together
     std::map<uint16_t, std::pair<Anchor, Anchor>> cursive; // GPOS 3
     // GPOS 4, 5, 6: marks (glyph to class and anchor), the classes' count,
     // bases (glyph to the anchors by class; ligatures: by component).

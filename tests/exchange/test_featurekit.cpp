@@ -75,6 +75,8 @@ const FileCase kFileCases[] = {
     {"kit_values", {}, {"kern lookup 0", "kern lookup 1", "kern lookup 2"}},
     // Includes inside feature, lookup and featureNames blocks.
     {"kit_include", {}},
+    // Pairs with and without a second value record in one lookup.
+    {"kit_pairv2", {}},
 };
 
 class FeatureKitFiles : public ::testing::TestWithParam<FileCase> {};

@@ -198,6 +198,20 @@ TEST(FeatureKitTables, ReverseChainingReadsBack)
     EXPECT_EQ("[8, 7]", readBack(c.tables, "[l.LookupType for l in t['GSUB'].table.LookupList.Lookup]"));
 }
 
+// A class pair that needs a second value record starts a subtable after
+// class pairs without one (a pair without one joins a subtable with one),
+// so that "FBa" in DejaVuSans kerns F B and B a.
+TEST(FeatureKitTables, SecondValueRecordsStartClassSubtables)
+{
+    // F 41, P 51, B 37, R 53, a 68, o 82, K 46.
+    const Compiled c = compile("languagesystem DFLT dflt;\nfeature kern {\n pos [\\37 \\53] [\\68 \\82] -20;\n"
+                               " pos [\\41 \\51] <0 0 -30 0> [\\37 \\53] <0 0 -5 0>;\n pos [\\46] [\\82] -4;\n"
+                               "} kern;\n");
+    ASSERT_EQ(0, c.result);
+    EXPECT_EQ("[(2, 0), (2, 4)]",
+              readBack(c.tables, "[(s.Format, s.ValueFormat2) for s in t['GPOS'].table.LookupList.Lookup[0].SubTable]"));
+}
+
 // A class pair subtable of 200 by 200 classes (320 KB of values) is split
 // by its first classes; every pair keeps its value.
 TEST(FeatureKitTables, ClassPairSubtablesSplitUnder64KB)
