@@ -31,6 +31,8 @@ cases:
            the earlier one too (the earlier anchors apply there).
   markattach a ligature lookup with a mark attachment type, one with a
            mark filtering set (each skips the other mark).
+  markempty a mark attachment type whose class has no glyph: every mark
+           is skipped (IgnoreMarks).
   ssnames  a stylistic set and a character variant with UI names.
   contexts context substitutions of formats 1 and 3, a chaining context
            substitution of format 1, and the same formats of contextual
@@ -243,6 +245,21 @@ case("markattach", ["f", "i", "f_i", "m1", "m2", "A"],
      "lookup ml { lookupflag UseMarkFilteringSet [m2]; sub A i by f_i; } ml;\nfeature dlig { lookup ml; } dlig;\n"
      "table GDEF { GlyphClassDef [f i A], [f_i], [m1 m2], ; } GDEF;\n",
      ["f i", "f m1 i", "f m2 i", "A m1 i", "A m2 i"], marks=["m1", "m2"])
+
+def empty_attach_class(font):
+    """The ligature lookup's mark attachment type becomes class 2, which
+    the GDEF mark attachment classes do not hold."""
+    lk = font["GSUB"].table.LookupList.Lookup[0]
+    lk.LookupFlag = (lk.LookupFlag & 0x00FF) | 0x0200
+
+
+case("markempty", ["f", "i", "f_i", "m1", "A"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "@TOP = [m1];\n"
+     "lookup lig { lookupflag MarkAttachmentType @TOP; sub f i by f_i; } lig;\nfeature liga { lookup lig; } liga;\n"
+     "table GDEF { GlyphClassDef [f i A], [f_i], [m1], ; } GDEF;\n",
+     ["f i", "f m1 i", "A m1"], marks=["m1"], post=empty_attach_class)
+
 
 case("ssnames", ["A", "B", "C"],
      "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
