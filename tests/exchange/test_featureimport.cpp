@@ -450,6 +450,8 @@ TEST(FeatureRoundTrip, FaultCases)
                            "    sizemenuname 3 1 1033 \"Small\";\n} size;\n", false, true},
           Case{"zerorow", "", "    pos [ \\B]\n        [ \\V] <0 0 0 0>;\n", false, true},
           Case{"post3", "", "    sub \\A \\u1044F by \\glyph00004;\n"},
+          Case{"ctxorder", "GSUB lookup 2 subtable 0: a rule whose lookups apply in another order than their "
+                           "positions left out", "", true},
           Case{"markempty", "", "every mark is skipped\n lookupflag 8;\n"},
           Case{"dfltgpos", "", "#\nlanguagesystem DFLT dflt;\nlanguagesystem latn dflt;\n#", false, true},
           Case{"dfltlang", "", "languagesystem DFLT dflt;\nlanguagesystem DFLT SAN ;\nlanguagesystem latn dflt;\n",

@@ -134,7 +134,9 @@ const SmallFont kSmallFonts[] = {
     // A font without glyph names: exported as fontTools names them.
     {"post3", {}},
     // DFLT only in GPOS; a language system under DFLT.
-    {"dfltgpos", {}}, {"dfltlang", {}}};
+    {"dfltgpos", {}}, {"dfltlang", {}},
+    // Lookup records out of position order; an empty mark attachment class.
+    {"ctxorder", {}}, {"markempty", {}}};
 
 class FeatureKitSmallFonts : public ::testing::TestWithParam<SmallFont> {};
 

@@ -31,6 +31,9 @@ cases:
            the earlier one too (the earlier anchors apply there).
   markattach a ligature lookup with a mark attachment type, one with a
            mark filtering set (each skips the other mark).
+  ctxorder a context rule whose lookup records are out of position order
+           (a multiple substitution at 1 before a ligature at 0): left out
+           with a warning (a feature file applies them in position order).
   markempty a mark attachment type whose class has no glyph: every mark
            is skipped (IgnoreMarks).
   ssnames  a stylistic set and a character variant with UI names.
@@ -245,6 +248,23 @@ case("markattach", ["f", "i", "f_i", "m1", "m2", "A"],
      "lookup ml { lookupflag UseMarkFilteringSet [m2]; sub A i by f_i; } ml;\nfeature dlig { lookup ml; } dlig;\n"
      "table GDEF { GlyphClassDef [f i A], [f_i], [m1 m2], ; } GDEF;\n",
      ["f i", "f m1 i", "f m2 i", "A m1 i", "A m2 i"], marks=["m1", "m2"])
+
+def records_out_of_order(font):
+    """The context rule's lookup records swapped: the multiple substitution
+    at position 1 first, then the ligature at position 0."""
+    st = font["GSUB"].table.LookupList.Lookup[2].SubTable[0]
+    rs = getattr(st, "ChainSubRuleSet", None) or getattr(st, "SubRuleSet", None)
+    rule = (getattr(rs[0], "ChainSubRule", None) or getattr(rs[0], "SubRule"))[0] if rs else None
+    recs = rule.SubstLookupRecord if rule is not None else st.SubstLookupRecord
+    recs.reverse()
+
+
+case("ctxorder", ["A", "B", "C", "D", "X"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "lookup LIG { sub A C by X; } LIG;\nlookup MULT { sub B by C D; } MULT;\n"
+     "lookup ctx { sub A' lookup LIG B' lookup MULT; } ctx;\nfeature ccmp { lookup ctx; } ccmp;\n",
+     ["AB", "ACD", "B"], post=records_out_of_order)
+
 
 def empty_attach_class(font):
     """The ligature lookup's mark attachment type becomes class 2, which
