@@ -1281,7 +1281,8 @@ QString ZEROzez::getImportLayoutTables(QZYNffXNode &handle, unsigned font, int m
     const QString stub = QDir(folder).absoluteFilePath("features.otf");
     handle.validate();
     QZYNffOTFMainNode *main = QZYNffOTF::OTFMainNode(handle, font);
-    if (!dir.isValid() || !main || !main->exportFile(list, "n2g"))
+    // The list lives in the private folder removed with the import: no sync.
+    if (!dir.isValid() || !main || !main->writeN2GFile(list, false))
         return tr("failed to create intermediate name to glyph index lookup file %1").arg(list);
     const QByteArray folderName = QFile::encodeName(folder + "/"), pathName = QFile::encodeName(path),
                      listName = QFile::encodeName(list);

@@ -709,7 +709,7 @@ static void appendListName(QByteArray &out, const char *name)
     out += name;
 }
 
-bool QZYNffOTFMainNode::writeN2GFile(const QString &path)
+bool QZYNffOTFMainNode::writeN2GFile(const QString &path, bool sync)
 {
     const int n = std::max(0, findINumber("maxp/Struct/numGlyphs"));
     // The font's own name, then the one the program shows where it differs,
@@ -732,6 +732,7 @@ bool QZYNffOTFMainNode::writeN2GFile(const QString &path)
         out += '\n';
     }
     QZYNSaveFile file(path);
+    file.setSync(sync);
     if (!file.open(QIODevice::WriteOnly)) {
         QZYNApplication::uWarning(QStringLiteral("[ERROR] %1.").arg(file.failure()), true);
         return false;

@@ -218,9 +218,11 @@ public:
     void printGlyphName(QString &text, unsigned glyph, bool remark);
     // A character layout file of the font (index, Unicode, name and the
     // Latin-1 number per glyph) and a glyph-name list ("index; name" lines);
-    // false when the file cannot be written.
+    // false when the file cannot be written. With sync false the list is
+    // written without a sync (a file of a private folder that is removed
+    // soon after: the feature import's).
     bool writeCHAFile(const QString &path);
-    bool writeN2GFile(const QString &path);
+    bool writeN2GFile(const QString &path, bool sync = true);
     void setGlyphNamesBuilt(bool b) { m_namesBuilt = b; }
     void setUnicodeBuilt(bool b) { m_unicodeBuilt = b; }
 

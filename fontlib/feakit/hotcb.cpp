@@ -522,6 +522,9 @@ void cbFeatures(cbCtx h, long flags, const char *listFile, const char *outName, 
     else
         makeOTFPath(h, path, sizeof path, "features");
     LIB_Save_File out(path);
+    // The stub goes to the caller's private folder, which reads and removes
+    // it: no sync.
+    out.Set_Sync(false);
     if (!out.Open())
         cbFatal(h, "file error <%s> [%s]", out.Reason().c_str(), path);
     hotFile stub;

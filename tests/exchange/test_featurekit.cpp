@@ -33,6 +33,8 @@
 #include "qzynsettings.h"
 #include "feakitoracle.h"
 #include "featest.h"
+#include "lib_save.h"
+#include "qzynclipboard.h"
 #include "testfonts.h"
 #include "zerozez.h"
 
@@ -246,6 +248,41 @@ TEST(FeatureKit, ProgressAndCancel)
     EXPECT_EQ(0, compileWith(QString(), dir, dir + "/many.fea", list, dir + "/kit.otf",
                              [](double) { return 0; }));
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(dir + "/kit.otf"))) << kitLog;
+}
+
+namespace {
+int syncs = 0;
+int countedSync(int fd)
+{
+    ++syncs;
+    return fsync(fd);
+}
+} // namespace
+
+// The import's files (the glyph-name list, the filtered copies, the stub)
+// live in its private folder and are removed with it: none is synced, on
+// the built-in compiler's road and makeotfexe's.
+TEST(FeatureKit, ImportSyncsNoTemporaryFile)
+{
+    isolateSettings();
+    const QString copy = copyFont("DejaVuSans.ttf", "nosync.ttf");
+    const std::string fea = tempDir() + "/kern.fea";
+    writeFile(fea, "languagesystem DFLT dflt;\nfeature kern { pos A V -50; } kern;\n");
+    for (const QString &program : {QString(), QString::fromLatin1(kFeatureCompilerDefault)}) {
+        uSet.setValue(kFeatureCompilerKey, program);
+        QZYNffOTF f(copy, 0);
+        QZYNffXNode h(&f);
+        std::vector<QZYNClipboard> tables;
+        const LIB_Save_Hooks old = LIB_Save_Set_Hooks(LIB_Save_Hooks{nullptr, nullptr, nullptr, countedSync, nullptr});
+        syncs = 0;
+        QString e;
+        captureOut([&] { e = ZEROzez::getImportLayoutTables(h, 0, 31, QString::fromStdString(fea), tables); });
+        LIB_Save_Set_Hooks(old);
+        EXPECT_TRUE(e.isEmpty()) << e.toStdString();
+        EXPECT_FALSE(tables.empty()) << program.toStdString();
+        EXPECT_EQ(0, syncs) << program.toStdString();
+    }
+    uSet.setValue(kFeatureCompilerKey, QString());
 }
 
 // The import of a text whose compilation takes longer than half a second
