@@ -1246,6 +1246,9 @@ QString ZEROzez::ImportFeatures(QZYNffXNode &handle, unsigned font, const QStrin
     const QString error = getImportLayoutTables(handle, font, mask == -1 ? 31 : mask, path, tables);
     if (!error.isEmpty())
         return error;
+    // Nothing compiled (a cancelled compilation): nothing to choose from.
+    if (tables.empty())
+        return QString();
     QZYNffXNode main = QZYNffOTF::OTFMainXNode(handle, font);
     if (mask == -1 && !OTFFeatureImportDialog::confirmLayoutTables(tables, main.validate()))
         return QString();

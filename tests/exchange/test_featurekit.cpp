@@ -34,6 +34,7 @@
 #include "feakitoracle.h"
 #include "featest.h"
 #include "lib_save.h"
+#include "otffeatimpdlg.h"
 #include "qzynclipboard.h"
 #include "testfonts.h"
 #include "zerozez.h"
@@ -287,7 +288,7 @@ TEST(FeatureKit, ImportSyncsNoTemporaryFile)
 
 // The import of a text whose compilation takes longer than half a second
 // shows the progress dialog; its Cancel ends the import with the note, no
-// table taken and the font untouched.
+// table taken, no choice of tables asked and the font untouched.
 TEST(FeatureKit, ImportCancelLeavesTheFontUntouched)
 {
     isolateSettings();
@@ -318,23 +319,32 @@ TEST(FeatureKit, ImportCancelLeavesTheFontUntouched)
     const std::string path = dir + "/large.fea";
     writeFile(path, fea);
     QZYNffOTF f(copy, 0);
-    bool shown = false;
+    bool shown = false, choice = false;
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
-        for (QWidget *w : QApplication::topLevelWidgets())
+        for (QWidget *w : QApplication::topLevelWidgets()) {
             if (w->objectName() == "FeatureImportProgress" && w->isVisible()) {
                 shown = true;
                 if (auto *d = qobject_cast<QProgressDialog *>(w))
                     d->cancel();
             }
+            // The choice of tables: nothing to answer after a Cancel.
+            if (auto *d = qobject_cast<OTFFeatureImportDialog *>(w))
+                if (d->isVisible()) {
+                    choice = true;
+                    d->reject();
+                }
+        }
     });
     timer.start(5);
     QZYNffXNode h(&f);
     QString r;
-    const std::string log = captureOut([&] { r = ZEROzez::ImportFeatures(h, 0, QString::fromStdString(path), 12); });
+    // As the menu runs it: the choice of tables would follow the compilation.
+    const std::string log = captureOut([&] { r = ZEROzez::ImportFeatures(h, 0, QString::fromStdString(path), -1); });
     timer.stop();
     EXPECT_TRUE(r.isEmpty()) << r.toStdString();
     EXPECT_TRUE(shown);
+    EXPECT_FALSE(choice);
     EXPECT_NE(log.find("[NOTE] Import feature file canceled by user."), std::string::npos) << log.substr(0, 2000);
     EXPECT_EQ(log.find("Adding imported version"), std::string::npos);
     EXPECT_EQ(log.find("Replacing"), std::string::npos);
