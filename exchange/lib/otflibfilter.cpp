@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cerrno>
 #include <cstring>
 #include <map>
 #include <set>
@@ -1448,10 +1449,13 @@ struct Filter {
         }
         if (counted == 0)
             return 0;
+        // A budget the parse ran out of is an error of its own, naming the
+        // limit, where the parse stopped.
+        const bool named = budget && out->error.find(": too many ") != std::string::npos;
         if (counted > 1)
             out->error += " (and " + std::to_string(counted - 1) + " more error" + (counted > 2 ? "s" : "") +
                           (budget && n >= kPedMaxErrors ? ", after which the parser stopped" : "") + ")";
-        else if (budget)
+        else if (budget && !named)
             out->error += " (the feature text is over the statement parser's limits after it)";
         return 2;
     }
@@ -1511,6 +1515,13 @@ int feaFilterRun(const char *path, const char *root, const N2GList *list, FeaFil
         if (fd >= 0 && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
             close(fd);
             fd = -1;
+        } else if (fd >= 0 && (uint64_t)st.st_size > kPedMaxText) {
+            // Refused before a byte is read (a sparse file of a gigabyte
+            // reads as long as a real one).
+            close(fd);
+            out->error = std::string("the feature file ") + path + " is larger than the statement parser's limit of " +
+                         std::to_string(kPedMaxText / (1024 * 1024)) + " MB";
+            return 1;
         }
         if (fd >= 0) {
             fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -1524,10 +1535,15 @@ int feaFilterRun(const char *path, const char *root, const N2GList *list, FeaFil
         size_t n;
         while (text.size() <= kPedMaxText && (n = fread(buf, 1, sizeof buf, fp)) > 0)
             text.append(buf, n);
-        bool bad = ferror(fp) != 0;
+        const int err = ferror(fp) ? errno : 0;
         fclose(fp);
-        if (bad) {
-            out->error = std::string("cannot read the feature file ") + path;
+        if (err) {
+            out->error = std::string("cannot read the feature file ") + path + ": " + strerror(err);
+            return 1;
+        }
+        if (text.size() > kPedMaxText) {
+            out->error = std::string("the feature file ") + path + " is larger than the statement parser's limit of " +
+                         std::to_string(kPedMaxText / (1024 * 1024)) + " MB";
             return 1;
         }
     } else {

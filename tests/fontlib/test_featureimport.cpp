@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <unistd.h>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -357,6 +358,22 @@ TEST(FeatureReductions, IncludesInsideBlocks)
               out.files[0].text);
     EXPECT_EQ("pos \\1 \\2 -10;\n", out.files[1].text);
     EXPECT_EQ("sub \\1 by \\2;\n", out.files[2].text);
+}
+
+// A feature file over the parser's size limit is refused before it is read
+// (a sparse file of a gigabyte), the refusal naming the file and the limit.
+TEST(FeatureReductions, SizeLimitNamed)
+{
+    const std::string path = velmotest::tempDir() + "/huge.fea";
+    FILE *fp = fopen(path.c_str(), "wb");
+    ASSERT_NE(fp, nullptr);
+    ASSERT_EQ(0, ftruncate(fileno(fp), 1024LL * 1024 * 1024));
+    fclose(fp);
+    const N2GList l = listOf("0; .notdef\n1; a\n");
+    FeaFilterOut out;
+    EXPECT_EQ(1, feaFilterRun(path.c_str(), nullptr, &l, &out));
+    EXPECT_EQ("the feature file " + path + " is larger than the statement parser's limit of 64 MB", out.error);
+    remove(path.c_str());
 }
 
 TEST(FeatureReductions, StatementsBeyondTheBase)
