@@ -1498,7 +1498,30 @@ bool startFilter(Filter &f, const N2GList *list, FeaFilterOut *out)
 
 } // namespace
 
-int feaFilterRun(const char *path, const char *root, const N2GList *list, FeaFilterOut *out)
+namespace {
+
+// The parse's statements into the filter's list, with the caller's progress
+// polled now and then (a large text takes seconds to parse: the progress
+// shows within half a second of the start).
+struct PolledStatements {
+    PedStmtList *list;
+    int (*progress)(double);
+    size_t count = 0;
+    bool cancelled = false;
+};
+
+int polledSelect(void *ctx, PedStmt *stmt)
+{
+    auto *p = static_cast<PolledStatements *>(ctx);
+    if ((++p->count & 1023) == 0 && !p->cancelled)
+        p->cancelled = p->progress(0.0) != 0;
+    return ped_stmt_select(p->list, stmt);
+}
+
+} // namespace
+
+int feaFilterRun(const char *path, const char *root, const N2GList *list, FeaFilterOut *out,
+                 int (*progress)(double done))
 {
     if (!path || !out)
         return 1;
@@ -1550,11 +1573,20 @@ int feaFilterRun(const char *path, const char *root, const N2GList *list, FeaFil
         out->error = std::string("cannot read the feature file ") + path;
         return 1;
     }
-    int st = ped_ctx_parse_text(f.fcx, path, text.data(), text.size(), &f.psl, ped_stmt_select);
-    if (st == 0) {
-        int inc = ped_ctx_parse_includes(f.fcx, root, &f.psl, ped_stmt_select);
+    PolledStatements polled{&f.psl, progress};
+    void *ctx = progress ? static_cast<void *>(&polled) : static_cast<void *>(&f.psl);
+    const PedStmtFunc select = progress ? polledSelect : ped_stmt_select;
+    if (progress && progress(0.0) != 0)
+        polled.cancelled = true;
+    int st = polled.cancelled ? 0 : ped_ctx_parse_text(f.fcx, path, text.data(), text.size(), ctx, select);
+    if (st == 0 && !polled.cancelled) {
+        int inc = ped_ctx_parse_includes(f.fcx, root, ctx, select);
         if (inc == 4)
             st = 4;
+    }
+    if (polled.cancelled) {
+        out->error = "cancelled";
+        return 4;
     }
     return finish(f, st);
 }

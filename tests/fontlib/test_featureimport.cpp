@@ -376,6 +376,37 @@ TEST(FeatureReductions, SizeLimitNamed)
     remove(path.c_str());
 }
 
+// The parse of a large text polls the caller's progress (so that its
+// dialog shows before the compilation starts); a cancel ends the run with
+// 4 and nothing filtered.
+int parsePolls = 0, cancelAfter = -1;
+int countPolls(double)
+{
+    return ++parsePolls == cancelAfter ? 1 : 0;
+}
+
+TEST(FeatureReductions, ProgressPolledWhileParsing)
+{
+    const std::string path = velmotest::tempDir() + "/many.fea";
+    std::string text = "languagesystem DFLT dflt;\nfeature kern {\n";
+    for (int i = 0; i < 3000; ++i)
+        text += " pos a b " + std::to_string(-(i % 50)) + ";\n";
+    text += "} kern;\n";
+    velmotest::writeFile(path, text);
+    const N2GList l = listOf("0; .notdef\n1; a\n2; b\n");
+    FeaFilterOut out;
+    parsePolls = 0;
+    cancelAfter = -1;
+    EXPECT_EQ(0, feaFilterRun(path.c_str(), nullptr, &l, &out, countPolls));
+    EXPECT_GE(parsePolls, 5);
+    EXPECT_FALSE(out.files.empty());
+    parsePolls = 0;
+    cancelAfter = 2;
+    EXPECT_EQ(4, feaFilterRun(path.c_str(), nullptr, &l, &out, countPolls));
+    EXPECT_TRUE(out.files.empty());
+    EXPECT_EQ(2, parsePolls);
+}
+
 TEST(FeatureReductions, StatementsBeyondTheBase)
 {
     N2GList l = listOf("0; .notdef\n1; a\n2; d\n3; e\n4; c\n5; b\n6; acute\n7; grave\n8; ra-sidd.ini\n9; a-b\n");
