@@ -1309,12 +1309,7 @@ struct Compiler {
                 const std::string &text = files[(size_t)k].source->text;
                 const std::vector<Tok> toks = tokenize(text.data(), text.size(), 0);
                 Cursor inner{toks};
-                const int saved = curFile;
-                fileStack.push_back(k);
-                curFile = k;
-                nameEntries(inner, id);
-                curFile = saved;
-                fileStack.pop_back();
+                inFile(k, [&] { nameEntries(inner, id); });
             } else {
                 c.next();
             }
@@ -1704,10 +1699,16 @@ struct Compiler {
             failed = true;
             fail(std::string());
         }
+        inFile(k, [&] { walkFile(k, includeBlock); });
+    }
+
+    // Runs f with source k as the current file on the include stack.
+    template <typename F> void inFile(int k, F f)
+    {
         const int saved = curFile;
         fileStack.push_back(k);
         curFile = k;
-        walkFile(k, includeBlock);
+        f();
         curFile = saved;
         fileStack.pop_back();
     }
