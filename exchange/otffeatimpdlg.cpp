@@ -5,10 +5,13 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "qzynapplication.h"
 #include "qzynffnode.h"
+#include "qzynffotftabnode.h"
 #include "qzynffvalue.h"
 
 const char *const OTFFeatureImportDialog::Tags[5] = {"BASE", "GDEF", "GPOS", "GSUB", "name"};
@@ -62,35 +65,78 @@ uint16_t be16(const QByteArray &b, int at)
     return uint16_t(uint8_t(b[at]) << 8 | uint8_t(b[at + 1]));
 }
 
-// The feature and lookup counts of 'GPOS' or 'GSUB' bytes: the counts at the
-// header's feature and lookup list offsets; false when they lie outside.
+// What 'GPOS' or 'GSUB' bytes register and hold: the feature tags of
+// every language system together (a compiler shares one feature record
+// among the language systems that have the same lookups, a font may hold
+// one a language system: the records' count compares unlike things) and
+// the lookups; false when a list lies outside the bytes.
 bool layoutCounts(const QByteArray &b, int &features, int &lookups)
 {
-    if (b.size() < 10)
+    const int n = b.size();
+    auto fits = [n](int at, int bytes) { return at >= 0 && bytes >= 0 && at + bytes <= n; };
+    if (!fits(0, 10))
         return false;
-    const int featureList = be16(b, 6), lookupList = be16(b, 8);
-    if (featureList == 0 || lookupList == 0 || featureList + 2 > b.size() || lookupList + 2 > b.size())
+    const int scriptList = be16(b, 4), featureList = be16(b, 6), lookupList = be16(b, 8);
+    if (featureList == 0 || lookupList == 0 || !fits(featureList, 2) || !fits(lookupList, 2))
         return false;
-    features = be16(b, featureList);
     lookups = be16(b, lookupList);
+    const int featureCount = be16(b, featureList);
+    features = 0;
+    if (scriptList == 0)
+        return true;
+    if (!fits(scriptList, 2))
+        return false;
+    // The tag of feature index i; 0 when it lies outside.
+    auto tag = [&](int i) -> uint32_t {
+        const int at = featureList + 2 + 6 * i;
+        if (i >= featureCount || !fits(at, 4))
+            return 0;
+        return uint32_t(be16(b, at)) << 16 | be16(b, at + 2);
+    };
+    auto langSys = [&](int at) {
+        if (!fits(at, 6))
+            return false;
+        std::vector<uint32_t> tags;
+        const int required = be16(b, at + 2), count = be16(b, at + 4);
+        if (!fits(at + 6, 2 * count))
+            return false;
+        if (required != 0xFFFF)
+            tags.push_back(tag(required));
+        for (int k = 0; k < count; ++k)
+            tags.push_back(tag(be16(b, at + 6 + 2 * k)));
+        std::sort(tags.begin(), tags.end());
+        features += int(std::unique(tags.begin(), tags.end()) - tags.begin());
+        return true;
+    };
+    const int scripts = be16(b, scriptList);
+    if (!fits(scriptList + 2, 6 * scripts))
+        return false;
+    for (int s = 0; s < scripts; ++s) {
+        const int script = scriptList + be16(b, scriptList + 2 + 6 * s + 4);
+        if (!fits(script, 4))
+            return false;
+        const int defaultLang = be16(b, script), langs = be16(b, script + 2);
+        if (defaultLang && !langSys(script + defaultLang))
+            return false;
+        if (!fits(script + 4, 6 * langs))
+            return false;
+        for (int l = 0; l < langs; ++l)
+            if (!langSys(script + be16(b, script + 4 + 6 * l + 4)))
+                return false;
+    }
     return true;
 }
 
-// The font's counts as its table node holds them now (edits included).
+// The font's counts as its table holds them now (edits included).
 bool fontLayoutCounts(QZYNffNode *table, int &features, int &lookups)
 {
-    QZYNffValue *f = table ? qobject_cast<QZYNffValue *>(table->findNode("Header/FeatureCount", 3)) : nullptr;
-    QZYNffValue *l = table ? qobject_cast<QZYNffValue *>(table->findNode("Header/LookupCount", 3)) : nullptr;
-    if (!f || !l)
-        return false;
-    features = f->inumber();
-    lookups = l->inumber();
-    return true;
+    auto *node = qobject_cast<QZYNffOTFTabNode *>(table);
+    return node && layoutCounts(node->tableBytes(), features, lookups);
 }
 
 QString countsText(int features, int lookups)
 {
-    return OTFFeatureImportDialog::tr("lookups: %1, features: %2").arg(lookups).arg(features);
+    return OTFFeatureImportDialog::tr("lookups: %1, features of the language systems: %2").arg(lookups).arg(features);
 }
 
 } // namespace

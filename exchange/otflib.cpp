@@ -54,7 +54,10 @@ void level(HotMsgProc msgproc, const std::string &prog, const char *lvl, const s
 
 bool writeBytes(const QString &path, const std::string &bytes)
 {
+    // Files of the compilation's private folder, removed when it ends: no
+    // sync (a sync of files that are deleted costs tens of milliseconds).
     QZYNSaveFile f(path);
+    f.setSync(false);
     if (!f.open(QIODevice::WriteOnly))
         return false;
     if (f.write(bytes.data(), (qint64)bytes.size()) != (qint64)bytes.size())

@@ -1432,6 +1432,9 @@ QString ZEROzez::ImportFeatures(QZYNffXNode &handle, unsigned font, const QStrin
     const QString error = getImportLayoutTables(handle, font, mask == -1 ? 31 : mask, path, tables);
     if (!error.isEmpty())
         return error;
+    // Nothing compiled (a cancelled compilation): nothing to choose from.
+    if (tables.empty())
+        return QString();
     QZYNffXNode main = QZYNffOTF::OTFMainXNode(handle, font);
     if (mask == -1 && !OTFFeatureImportDialog::confirmLayoutTables(tables, main.validate()))
         return QString();
@@ -1467,7 +1470,8 @@ QString ZEROzez::getImportLayoutTables(QZYNffXNode &handle, unsigned font, int m
     const QString stub = QDir(folder).absoluteFilePath("features.otf");
     handle.validate();
     QZYNffOTFMainNode *main = QZYNffOTF::OTFMainNode(handle, font);
-    if (!dir.isValid() || !main || !main->exportFile(list, "n2g"))
+    // The list lives in the private folder removed with the import: no sync.
+    if (!dir.isValid() || !main || !main->writeN2GFile(list, false))
         return tr("failed to create intermediate name to glyph index lookup file %1").arg(list);
     const QByteArray folderName = QFile::encodeName(folder + "/"), pathName = QFile::encodeName(path),
                      listName = QFile::encodeName(list);

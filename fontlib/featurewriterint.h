@@ -255,6 +255,13 @@ void feaWriteChainCoverageRule(FILE *pDump, bool gsub, int32_t lookup_number, in
                                const std::vector<std::pair<uint16_t, uint16_t>> &records, int32_t NumGlyphs,
                                const char *const *psnames);
 
+// Whether a rule's lookup records (sequence index, lookup list index) apply
+// in an order a feature file cannot hold, where the order matters: records
+// not in position order, in GSUB, naming a lookup that may change the glyph
+// count (anything but single and alternate substitutions). Such rules are
+// left out with a comment and a warning.
+bool feaRecordOrderLost(bool gsub, const LookupListTable *pLLT, const std::vector<std::pair<uint16_t, uint16_t>> &records);
+
 // A contextual rule of glyph sets in reading order: backtrack, input (the
 // marked positions), lookahead, and the lookup records (sequence index,
 // lookup list index).

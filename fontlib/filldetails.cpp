@@ -288,8 +288,7 @@ int32_t FillScriptTable(FeatureDetails *pfd, const ScriptRecord *pSR, const Feat
     feaTagText(pSR->ScriptTag, script);
     if (pSR->ScriTab.OffToDefLangSysTab)
         FillDefaultLangSysTable(pfd, script, &pSR->ScriTab.DefaultLangSysTable, pFeatLisTab);
-    if (strcmp(script, "DFLT") == 0)
-        return 0;
+    // DFLT's other languages too ("script DFLT; language SAN;").
     for (uint16_t l = 0; pSR->ScriTab.pLangSysRec && l < pSR->ScriTab.LangSysCount; l++) {
         feaTagText(pSR->ScriTab.pLangSysRec[l].LangSysTag, language);
         FillLangSysTable(pfd, script, language, &pSR->ScriTab.pLangSysRec[l].LanSysTab, pFeatLisTab);
@@ -563,7 +562,7 @@ void dumpFeatureDetails(const FeatureDetails *pfd, const LookupListTable *pLookL
                                            ? "    language %s exclude_dflt required ; \n"
                                            : "    language %s required ; \n",
                                 la.language_tag);
-                    else if (!isDefault(la.language_tag) && !isDefault(si.script_tag))
+                    else if (!isDefault(la.language_tag))
                         fprintf(pDump, lacksDefault(si, la) ? "    language %s exclude_dflt ; \n"
                                                             : "    language %s ; \n",
                                 la.language_tag);

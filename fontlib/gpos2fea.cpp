@@ -172,7 +172,7 @@ int32_t feaWriteClassSubtable(FILE *pDump, bool gsub, bool context, int32_t L, i
                 counts[k][size_t(j)] = by.count(j);
         }
     static const char *const roles[3] = {"back", nullptr, "ahead"};
-    int32_t leftOut = 0;
+    int32_t leftOut = 0, reordered = 0;
     for (size_t c = 0; c < sets.size(); c++) {
         if (sets[c].empty())
             continue;
@@ -212,6 +212,13 @@ int32_t feaWriteClassSubtable(FILE *pDump, bool gsub, bool context, int32_t L, i
                 leftOut++;
                 continue;
             }
+            if (feaRecordOrderLost(gsub, pLLT, r.records)) {
+                fputs("# rule whose lookups apply in another order than their positions left out (a feature file "
+                      "applies them in position order)\n",
+                      pDump);
+                ++reordered;
+                continue;
+            }
             FeaRule rule(psnames, NumGlyphs, pLLT && pLLT->pLookupTable ? pLLT->LookupCount : -1);
             rule.lookupList = pLLT;
             rule.f(r.records.empty() ? "    ignore %s " : "    %s ", gsub ? "sub" : "pos");
@@ -240,9 +247,33 @@ int32_t feaWriteClassSubtable(FILE *pDump, bool gsub, bool context, int32_t L, i
     if (leftOut > 0)
         feaWarning("%s: %d rules naming a class without glyphs left out (they match nothing)", where.c_str(),
                    (int)leftOut);
+    if (reordered > 0)
+        feaWarning("%s: %d rules whose lookups apply in another order than their positions left out (a feature "
+                   "file cannot hold the order)",
+                   where.c_str(), (int)reordered);
     free(cov);
     release();
     return 0;
+}
+
+bool feaRecordOrderLost(bool gsub, const LookupListTable *pLLT, const std::vector<std::pair<uint16_t, uint16_t>> &records)
+{
+    // The compilers apply a rule's lookups in the order of their positions.
+    bool sorted = true;
+    for (size_t k = 1; k < records.size() && sorted; k++)
+        sorted = records[k - 1].first <= records[k].first;
+    if (sorted || !gsub)
+        return false; // adjustments at their positions do not depend on their order
+    // Out of order: harmless while every lookup keeps the glyph count (single
+    // and alternate substitutions change only the glyph at their position).
+    for (const auto &rec : records) {
+        if (!pLLT || !pLLT->pLookupTable || rec.second >= pLLT->LookupCount)
+            return true;
+        const uint16_t type = pLLT->pLookupTable[rec.second].LookupType;
+        if (type != 1 && type != 3)
+            return true;
+    }
+    return false;
 }
 
 void feaWriteChainCoverageRule(FILE *pDump, bool gsub, int32_t L, int32_t S, const LookupListTable *pLLT,
@@ -273,6 +304,15 @@ void feaWriteSequenceRule(FILE *pDump, bool gsub, int32_t L, int32_t S, const Lo
                           const FeaSeqRule &r, bool brackets, int32_t NumGlyphs, const char *const *psnames)
 {
     const char *table = gsub ? "GSUB" : "GPOS";
+    if (feaRecordOrderLost(gsub, pLLT, r.records)) {
+        fputs("# rule whose lookups apply in another order than their positions left out (a feature file applies "
+              "them in position order)\n",
+              pDump);
+        feaWarning("%s lookup %d subtable %d: a rule whose lookups apply in another order than their positions left "
+                   "out (a feature file cannot hold the order)",
+                   table, (int)L, (int)S);
+        return;
+    }
     FeaRule rule(psnames, NumGlyphs, pLLT && pLLT->pLookupTable ? pLLT->LookupCount : -1);
     rule.lookupList = pLLT;
     bool empty = r.in.empty();

@@ -229,6 +229,20 @@ int ped_ctx_reparse(PedFctx *fcx, ptrdiff_t index, void *cctx, PedStmtFunc func)
 // refused or could not be read.
 int ped_ctx_include_path(PedFctx *fcx, const PedStmt *stmt, const char *root, char *out, size_t outsize);
 int ped_ctx_parse_includes(PedFctx *fcx, const char *root, void *cctx, PedStmtFunc func);
+// Where an include statement stands, its statement's value: an included
+// file is read as what may stand there (the statements of a feature or
+// lookup block, the name entries of a featureNames or cvParameters block,
+// or a whole feature file).
+enum PedIncludeContext {
+    PED_INC_TOP = 0,     // top level (and table blocks)
+    PED_INC_FEATURE = 1, // feature block: statements and lookups
+    PED_INC_LOOKUP = 2,  // lookup block: statements
+    PED_INC_NAMES = 3,   // name entries
+};
+// ped_ctx_parse_text with the text read as the body of a block of context
+// (PedIncludeContext), as an included file is.
+int ped_ctx_parse_text_in(PedFctx *fcx, const char *name, const char *text, size_t size, int32_t context,
+                          void *cctx, PedStmtFunc func);
 
 // Recorded errors.
 size_t ped_ctx_error_count(const PedFctx *fcx);

@@ -61,6 +61,18 @@ void ped_abort(const char *what)
 {
     if (ped_g.aborted)
         return;
+    // A budget other than the errors' is recorded as an error where the
+    // parse stopped, naming the limit (the errors' own count says it).
+    if (ped_g.fcx && !ped_g.quiet && strcmp(what, "errors") != 0) {
+        const pedlg_state &lx = ped_g.lex;
+        char text[160];
+        if (strcmp(what, "statements") == 0)
+            snprintf(text, sizeof text, "too many statements: the statement parser's limit is %zu statements",
+                     kPedMaxStatements);
+        else
+            snprintf(text, sizeof text, "too many %s: over the statement parser's limits", what);
+        ped_error_record(text, currentToken(), lx.begin, lx.line, lx.lineStartOffset, lx.text);
+    }
     ped_g.aborted = true;
     if (ped_g.msgproc) {
         ped_msg("[ERROR] Parser message: too many ", 0);

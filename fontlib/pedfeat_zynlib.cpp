@@ -583,6 +583,11 @@ const char *ped_error_format(const PedFctx *fcx, const PedError *err, char *buf,
 // ---------------------------------------------------------------------------
 // Parsing
 
+namespace {
+// The context the next whole-text parse reads its text in (PedIncludeContext).
+int32_t g_parseContext = PED_INC_TOP;
+} // namespace
+
 int ped_ctx_parse(PedFctx *fcx, const ZynCursor *source, int32_t type, void *cctx, PedStmtFunc func)
 {
     if (!fcx || !source)
@@ -609,9 +614,18 @@ int ped_ctx_parse(PedFctx *fcx, const ZynCursor *source, int32_t type, void *cct
     ped_g.nerrors = 0;
     ped_g.fileSid = fileSidOf(fcx, source->pstr);
     ped_g.baseKnown = false;
+    ped_g.incContext = PED_INC_TOP;
+    const int32_t context = g_parseContext;
+    g_parseContext = PED_INC_TOP;
     ped_scan_begin();
     switch (type) {
     case PED_NONE:
+        if (context != PED_INC_TOP) {
+            ped_includedFile(context);
+            break;
+        }
+        ped_featureFile();
+        break;
     case PED_LANGSYS:
     case PED_GCLASS_ASSIGN:
     case PED_MARK_STATEMENT:
@@ -639,14 +653,17 @@ int ped_ctx_parse(PedFctx *fcx, const ZynCursor *source, int32_t type, void *cct
 
 namespace {
 
-int parseWhole(PedFctx *fcx, ptrdiff_t index, void *cctx, PedStmtFunc func)
+int parseWhole(PedFctx *fcx, ptrdiff_t index, void *cctx, PedStmtFunc func, int32_t context = PED_INC_TOP)
 {
     ZynCursor crs;
     zyncrsInit(&crs);
     ZynString *pstr = ped_ctx_file_string_at(fcx, index);
     if (pstr)
         zyncrsMoveSF(&crs, pstr, ZYNCRS_SELECT);
-    return ped_ctx_parse(fcx, &crs, PED_NONE, cctx, func);
+    g_parseContext = context;
+    const int r = ped_ctx_parse(fcx, &crs, PED_NONE, cctx, func);
+    g_parseContext = PED_INC_TOP;
+    return r;
 }
 
 } // namespace
@@ -669,6 +686,17 @@ int ped_ctx_parse_text(PedFctx *fcx, const char *name, const char *text, size_t 
     if (ped_ctx_text_push(fcx, name, text, size) != 0)
         return 2;
     int r = parseWhole(fcx, -1, cctx, func);
+    return r == 4 ? 4 : r ? 3 : 0;
+}
+
+int ped_ctx_parse_text_in(PedFctx *fcx, const char *name, const char *text, size_t size, int32_t context,
+                          void *cctx, PedStmtFunc func)
+{
+    if (!fcx || (!text && size != 0))
+        return 1;
+    if (ped_ctx_text_push(fcx, name, text, size) != 0)
+        return 2;
+    int r = parseWhole(fcx, -1, cctx, func, context);
     return r == 4 ? 4 : r ? 3 : 0;
 }
 
@@ -796,12 +824,12 @@ int collectIncludes(void *ctx, PedStmt *stmt)
     return 0;
 }
 
-bool walkFile(IncludeWalk &w, size_t index, int depth, std::vector<std::string> &chain)
+bool walkFile(IncludeWalk &w, size_t index, int32_t context, int depth, std::vector<std::string> &chain)
 {
     PedStmtList incs;
     PedStmtList_init(&incs);
     ped_g.quiet = true;
-    int r = parseWhole(w.fcx, (ptrdiff_t)index, &incs, collectIncludes);
+    int r = parseWhole(w.fcx, (ptrdiff_t)index, &incs, collectIncludes, context);
     ped_g.quiet = false;
     bool go = r != 4;
     for (size_t i = 0; go && i < incs.count; ++i) {
@@ -838,13 +866,15 @@ bool walkFile(IncludeWalk &w, size_t index, int depth, std::vector<std::string> 
             continue;
         }
         size_t added = w.fcx->files.count - 1;
-        if (parseWhole(w.fcx, (ptrdiff_t)added, w.cctx, w.func) == 4) {
+        // Read as what may stand where the include does.
+        const int32_t in = st->value;
+        if (parseWhole(w.fcx, (ptrdiff_t)added, w.cctx, w.func, in) == 4) {
             w.result = 4;
             go = false;
             break;
         }
         chain.push_back(path);
-        go = walkFile(w, added, depth + 1, chain);
+        go = walkFile(w, added, in, depth + 1, chain);
         chain.pop_back();
     }
     PedStmtList_exit(&incs);
@@ -887,7 +917,7 @@ int ped_ctx_parse_includes(PedFctx *fcx, const char *root, void *cctx, PedStmtFu
         PedFile *f = ped_ctx_file_at(fcx, (ptrdiff_t)i);
         if (f->sid != SI_NO_SID && realPath(siString(fcx->strings, f->sid), &real))
             chain.push_back(real);
-        if (!walkFile(w, i, 0, chain))
+        if (!walkFile(w, i, PED_INC_TOP, 0, chain))
             break;
     }
     return w.result;

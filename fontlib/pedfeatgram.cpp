@@ -1004,20 +1004,34 @@ template <typename F> bool entryList(F entry)
     }
 }
 
+// Name entries and empty statements; n counts them.
+bool nameEntries(int *n)
+{
+    while (LA() == TK_name || LA() == TK_Semicolon) {
+        if (LA() == TK_Semicolon)
+            consume();
+        else if (!nameEntry())
+            return false;
+        ++*n;
+    }
+    return true;
+}
+
 // "{", name entries (at least one when `one`), "}".
 bool nameBlock(bool one)
 {
     int n = 0;
     if (!take(TK_LBrace))
         return false;
-    while (LA() == TK_name || LA() == TK_Semicolon) {
-        if (LA() == TK_Semicolon)
-            consume();
-        else if (!nameEntry())
-            return false;
-        ++n;
-    }
-    if (one && n == 0) {
+    const int32_t outer = ped_g.incContext;
+    const size_t before = ped_g.nstatements;
+    ped_g.incContext = PED_INC_NAMES;
+    const bool ok = nameEntries(&n);
+    ped_g.incContext = outer;
+    if (!ok)
+        return false;
+    // An include in the block (a statement of its own) gives its entries.
+    if (one && n == 0 && (LA() != TK_RBrace || ped_g.nstatements == before)) {
         synSet(ts({TK_name, TK_Semicolon}));
         return false;
     }
@@ -1187,7 +1201,11 @@ bool blockBody(bool lookups, int closeMode, int closeTok, uint32_t tag, const ch
         return false;
     }
     consume();
-    if (!statementLoop(lookups))
+    const int32_t outer = ped_g.incContext;
+    ped_g.incContext = lookups ? PED_INC_FEATURE : PED_INC_LOOKUP;
+    const bool ok = statementLoop(lookups);
+    ped_g.incContext = outer;
+    if (!ok)
         return false;
     if (!match(TK_RBrace))
         return false;
@@ -1832,6 +1850,25 @@ void ped_lookupBlockStandAlone()
     return;
 fail:
     resynch(kTopFollow);
+}
+
+void ped_includedFile(int32_t context)
+{
+    ped_g.incContext = context;
+    if (LA() != TK_Eof) {
+        bool ok;
+        if (context == PED_INC_NAMES) {
+            int n = 0;
+            ok = nameEntries(&n);
+        } else {
+            ok = statementLoop(context == PED_INC_FEATURE);
+        }
+        if (!ok)
+            resynch(ts({TK_Eof}));
+    }
+    ped_g.incContext = PED_INC_TOP;
+    if (!ped_scan_exhausted() && ped_g.perror)
+        ped_g.perror("expecting EOF");
 }
 
 void ped_featureFile()

@@ -202,6 +202,9 @@ struct PedGlobal {
     bool baseKnown;         // baseLine and baseLineStart computed
     int32_t baseLine;       // line of the range's first byte
     size_t baseLineStart;   // offset in the text at which that line starts
+    // Where an include statement read now stands (PedIncludeContext): the
+    // value of its statement, and the grammar an included file is read with.
+    int32_t incContext;
 };
 extern PedGlobal ped_g;
 
@@ -222,6 +225,9 @@ void ped_msg(const char *text, int newline);
 
 // Grammar entries.
 void ped_featureFile();
+// An included file read as the body of the block its include stands in
+// (PedIncludeContext; top level: ped_featureFile).
+void ped_includedFile(int32_t context);
 void ped_featureBlock();
 void ped_lookupBlockStandAlone();
 int ped_position();

@@ -515,7 +515,7 @@ int scanInclude()
     int32_t keepValue = s ? s->stmtValue : 0;
     SISid keepSid = s ? s->stmtSid : SI_NO_SID;
     if (s) {
-        s->stmtValue = 0;
+        s->stmtValue = ped_g.incContext; // where it stands
         s->stmtSid = SI_NO_SID;
     }
     if (ped_g.fcb.stmtname)

@@ -49,12 +49,11 @@ int32_t fill_language_system_table(LANGUAGE_SYSTEM_TABLE *plst, const ScriptList
         char script[5], language[5];
         feaTagText(sr.ScriptTag, script);
         insert_script_language_pair(plst, script, "dflt");
+        // The languages of DFLT too: both compilers take them
+        // (languagesystem DFLT SAN;), and a font may have them.
         for (uint16_t k = 0; sr.ScriTab.pLangSysRec && k < sr.ScriTab.LangSysCount; k++) {
             feaTagText(sr.ScriTab.pLangSysRec[k].LangSysTag, language);
-            if (strcmp(script, "DFLT") != 0 || strcmp(language, "dflt") == 0)
-                insert_script_language_pair(plst, script, language);
-            else
-                ttMessage("Skipping prohibited pair script_tag: %s language_tag: %s\n", script, language);
+            insert_script_language_pair(plst, script, language);
         }
     }
     return 0;
@@ -65,9 +64,18 @@ LANGUAGE_SYSTEM_TABLE *merge_plan_sys_tables(const LANGUAGE_SYSTEM_TABLE *pgsub,
     LANGUAGE_SYSTEM_TABLE *m = static_cast<LANGUAGE_SYSTEM_TABLE *>(zynmalloc(sizeof(LANGUAGE_SYSTEM_TABLE)));
     if (!m)
         return nullptr;
-    for (const LANGUAGE_SYSTEM_TABLE *t : {pgsub, pgpos})
-        for (int32_t i = 0; t && i < t->num_language_systems; i++)
-            insert_script_language_pair(m, t->plansys[i].script, t->plansys[i].language);
+    // The compilers want DFLT dflt before every other pair (and the DFLT
+    // pairs before the other scripts'), also when only the second table
+    // has DFLT: DFLT dflt, DFLT's other languages, then the rest in order.
+    for (int pass = 0; pass < 3; ++pass)
+        for (const LANGUAGE_SYSTEM_TABLE *t : {pgsub, pgpos})
+            for (int32_t i = 0; t && i < t->num_language_systems; i++) {
+                const LANGUAGE_SYSTEM &p = t->plansys[i];
+                const bool dfltScript = strcmp(p.script, "DFLT") == 0;
+                const int kind = dfltScript ? (strcmp(p.language, "dflt") == 0 ? 0 : 1) : 2;
+                if (kind == pass)
+                    insert_script_language_pair(m, p.script, p.language);
+            }
     return m;
 }
 

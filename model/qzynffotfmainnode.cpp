@@ -29,6 +29,7 @@
 #include "ttdump.h"
 #include "ttname.h"
 #include "ttpost.h"
+#include "generated/ttpostlists.h"
 #include "ttstat.h"
 #include "ttutil.h"
 #include "ugl.h"
@@ -247,8 +248,32 @@ const char *QZYNffOTFMainNode::gid2name(unsigned glyph)
 const char *QZYNffOTFMainNode::fontGlyphName(unsigned glyph)
 {
     const char *own = otfGlyphName(glyph);
-    if (!own)
-        return gid2name(glyph);
+    if (!own) {
+        // A font without names (post format 3): the names other tools make,
+        // the Adobe Glyph List For New Fonts name, "uni%04X" or "u%X" of the
+        // glyph's Unicode value, else "glyph%05d" (gid2name's "uni%08X"
+        // would read as two characters, and "GID%d" no other tool knows).
+        if (glyph == 0xFFFFFFFFu)
+            return gid2name(glyph);
+        const QZYNffOTF *file = QZYNffOTF::OTFNode(this);
+        if (file && file->chaNamesGlyphs())
+            if (const char *ps = chaPSName(glyph))
+                return ps;
+        if (glyph == 0)
+            return ".notdef";
+        const int32_t code = uniCode(glyph);
+        const uint16_t *agl = std::lower_bound(ttpost_aglfn_codes, ttpost_aglfn_codes + TTPOST_NUM_AGLFN,
+                                               uint32_t(code > 0 ? code : 0));
+        if (code > 0 && agl != ttpost_aglfn_codes + TTPOST_NUM_AGLFN && *agl == code)
+            return ttpost_aglfn_names[agl - ttpost_aglfn_codes];
+        if (code > 0xFFFF)
+            std::snprintf(m_generatedName, sizeof m_generatedName, "u%X", unsigned(code));
+        else if (code > 0)
+            std::snprintf(m_generatedName, sizeof m_generatedName, "uni%04X", unsigned(code));
+        else
+            std::snprintf(m_generatedName, sizeof m_generatedName, "glyph%05u", glyph);
+        return m_generatedName;
+    }
     if (m_cidNames) {
         auto *u = qobject_cast<QZYNffUGLNode *>(uglNode());
         const int32_t cid = u ? u->gid2cid(int32_t(glyph)) : -1;
@@ -684,7 +709,7 @@ static void appendListName(QByteArray &out, const char *name)
     out += name;
 }
 
-bool QZYNffOTFMainNode::writeN2GFile(const QString &path)
+bool QZYNffOTFMainNode::writeN2GFile(const QString &path, bool sync)
 {
     const int n = std::max(0, findINumber("maxp/Struct/numGlyphs"));
     // The font's own name, then the one the program shows where it differs,
@@ -707,6 +732,7 @@ bool QZYNffOTFMainNode::writeN2GFile(const QString &path)
         out += '\n';
     }
     QZYNSaveFile file(path);
+    file.setSync(sync);
     if (!file.open(QIODevice::WriteOnly)) {
         QZYNApplication::uWarning(QStringLiteral("[ERROR] %1.").arg(file.failure()), true);
         return false;

@@ -200,8 +200,11 @@ public:
     // as fontTools and FreeType report it (the standard Macintosh names
     // spelled as fonts spell them: .null, nonmarkingreturn,
     // nonbreakingspace; a glyph of a CID-keyed CFF "cid%05d" of its CID, CID
-    // 0 ".notdef", as fontTools names them), else gid2name. Never null; a composed name lives
-    // in the generated-name buffer until the next call.
+    // 0 ".notdef", as fontTools names them); for a font without names (post
+    // format 3) the layout file's PostScript name, else as fontTools names
+    // them: ".notdef" for glyph 0, "uni%04X" or "u%X" of the Unicode value,
+    // "glyph%05d". Never null; a composed name lives in the generated-name
+    // buffer until the next call.
     const char *fontGlyphName(unsigned glyph);
     // The name of a glyph, first found: ".noindex." for -1, the layout
     // file's PostScript name, the font's own name, "uni%04X" or "uni%08X" of
@@ -219,9 +222,11 @@ public:
     void printGlyphName(QString &text, unsigned glyph, bool remark);
     // A character layout file of the font (index, Unicode, name and the
     // Latin-1 number per glyph) and a glyph-name list ("index; name" lines);
-    // false when the file cannot be written.
+    // false when the file cannot be written. With sync false the list is
+    // written without a sync (a file of a private folder that is removed
+    // soon after: the feature import's).
     bool writeCHAFile(const QString &path);
-    bool writeN2GFile(const QString &path);
+    bool writeN2GFile(const QString &path, bool sync = true);
     void setGlyphNamesBuilt(bool b) { m_namesBuilt = b; }
     void setUnicodeBuilt(bool b) { m_unicodeBuilt = b; }
 

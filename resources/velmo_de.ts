@@ -10570,8 +10570,8 @@ Strg+Mittelklick: Kontur schließen</translation>
 <context>
     <name>OTFFeatureImportDialog</name>
     <message>
-        <source>lookups: %1, features: %2</source>
-        <translation>Lookups: %1, Features: %2</translation>
+        <source>lookups: %1, features of the language systems: %2</source>
+        <translation>Lookups: %1, Features der Sprachsysteme: %2</translation>
     </message>
     <message>
         <source>The font has no &apos;name&apos; table: the imported one (records: %1) is added.</source>

@@ -10689,8 +10689,8 @@ Ctrl+middle click: close the contour</translation>
 <context>
     <name>OTFFeatureImportDialog</name>
     <message>
-        <source>lookups: %1, features: %2</source>
-        <translation>lookups: %1, features: %2</translation>
+        <source>lookups: %1, features of the language systems: %2</source>
+        <translation>lookups: %1, features of the language systems: %2</translation>
     </message>
     <message>
         <source>The font has no &apos;name&apos; table: the imported one (records: %1) is added.</source>

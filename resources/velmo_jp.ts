@@ -10570,8 +10570,8 @@ Ctrl+中クリック: 輪郭を閉じる</translation>
 <context>
     <name>OTFFeatureImportDialog</name>
     <message>
-        <source>lookups: %1, features: %2</source>
-        <translation>ルックアップ: %1、フィーチャー: %2</translation>
+        <source>lookups: %1, features of the language systems: %2</source>
+        <translation>ルックアップ: %1、言語システムのフィーチャー: %2</translation>
     </message>
     <message>
         <source>The font has no &apos;name&apos; table: the imported one (records: %1) is added.</source>

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cerrno>
 #include <cstring>
 #include <map>
 #include <set>
@@ -912,7 +913,8 @@ struct Filter {
         for (uint32_t k = b; k-- > 0;) {
             if (!inside(at(k), at(b)))
                 break;
-            if (isRule[k] && alive[k])
+            // An include in the block brings rules of its own file.
+            if ((isRule[k] && alive[k]) || at(k).type == PED_INCLUDE)
                 return false;
         }
         return true;
@@ -1447,10 +1449,13 @@ struct Filter {
         }
         if (counted == 0)
             return 0;
+        // A budget the parse ran out of is an error of its own, naming the
+        // limit, where the parse stopped.
+        const bool named = budget && out->error.find(": too many ") != std::string::npos;
         if (counted > 1)
             out->error += " (and " + std::to_string(counted - 1) + " more error" + (counted > 2 ? "s" : "") +
                           (budget && n >= kPedMaxErrors ? ", after which the parser stopped" : "") + ")";
-        else if (budget)
+        else if (budget && !named)
             out->error += " (the feature text is over the statement parser's limits after it)";
         return 2;
     }
@@ -1493,7 +1498,30 @@ bool startFilter(Filter &f, const N2GList *list, FeaFilterOut *out)
 
 } // namespace
 
-int feaFilterRun(const char *path, const char *root, const N2GList *list, FeaFilterOut *out)
+namespace {
+
+// The parse's statements into the filter's list, with the caller's progress
+// polled now and then (a large text takes seconds to parse: the progress
+// shows within half a second of the start).
+struct PolledStatements {
+    PedStmtList *list;
+    int (*progress)(double);
+    size_t count = 0;
+    bool cancelled = false;
+};
+
+int polledSelect(void *ctx, PedStmt *stmt)
+{
+    auto *p = static_cast<PolledStatements *>(ctx);
+    if ((++p->count & 1023) == 0 && !p->cancelled)
+        p->cancelled = p->progress(0.0) != 0;
+    return ped_stmt_select(p->list, stmt);
+}
+
+} // namespace
+
+int feaFilterRun(const char *path, const char *root, const N2GList *list, FeaFilterOut *out,
+                 int (*progress)(double done))
 {
     if (!path || !out)
         return 1;
@@ -1510,6 +1538,13 @@ int feaFilterRun(const char *path, const char *root, const N2GList *list, FeaFil
         if (fd >= 0 && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
             close(fd);
             fd = -1;
+        } else if (fd >= 0 && (uint64_t)st.st_size > kPedMaxText) {
+            // Refused before a byte is read (a sparse file of a gigabyte
+            // reads as long as a real one).
+            close(fd);
+            out->error = std::string("the feature file ") + path + " is larger than the statement parser's limit of " +
+                         std::to_string(kPedMaxText / (1024 * 1024)) + " MB";
+            return 1;
         }
         if (fd >= 0) {
             fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -1523,21 +1558,35 @@ int feaFilterRun(const char *path, const char *root, const N2GList *list, FeaFil
         size_t n;
         while (text.size() <= kPedMaxText && (n = fread(buf, 1, sizeof buf, fp)) > 0)
             text.append(buf, n);
-        bool bad = ferror(fp) != 0;
+        const int err = ferror(fp) ? errno : 0;
         fclose(fp);
-        if (bad) {
-            out->error = std::string("cannot read the feature file ") + path;
+        if (err) {
+            out->error = std::string("cannot read the feature file ") + path + ": " + strerror(err);
+            return 1;
+        }
+        if (text.size() > kPedMaxText) {
+            out->error = std::string("the feature file ") + path + " is larger than the statement parser's limit of " +
+                         std::to_string(kPedMaxText / (1024 * 1024)) + " MB";
             return 1;
         }
     } else {
         out->error = std::string("cannot read the feature file ") + path;
         return 1;
     }
-    int st = ped_ctx_parse_text(f.fcx, path, text.data(), text.size(), &f.psl, ped_stmt_select);
-    if (st == 0) {
-        int inc = ped_ctx_parse_includes(f.fcx, root, &f.psl, ped_stmt_select);
+    PolledStatements polled{&f.psl, progress};
+    void *ctx = progress ? static_cast<void *>(&polled) : static_cast<void *>(&f.psl);
+    const PedStmtFunc select = progress ? polledSelect : ped_stmt_select;
+    if (progress && progress(0.0) != 0)
+        polled.cancelled = true;
+    int st = polled.cancelled ? 0 : ped_ctx_parse_text(f.fcx, path, text.data(), text.size(), ctx, select);
+    if (st == 0 && !polled.cancelled) {
+        int inc = ped_ctx_parse_includes(f.fcx, root, ctx, select);
         if (inc == 4)
             st = 4;
+    }
+    if (polled.cancelled) {
+        out->error = "cancelled";
+        return 4;
     }
     return finish(f, st);
 }

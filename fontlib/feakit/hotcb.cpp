@@ -501,7 +501,13 @@ void cbFeatures(cbCtx h, long flags, const char *listFile, const char *outName, 
         const size_t slash = f.rfind('/');
         h->featdir = slash == std::string::npos ? std::string(curdir()) : f.substr(0, slash + 1);
         FeaFilterOut filter;
-        const int st = feaFilterRun(featureFile, h->featdir.c_str(), name2gid_list(), &filter);
+        const int st = feaFilterRun(featureFile, h->featdir.c_str(), name2gid_list(), &filter, h->progress);
+        if (st == 4) {
+            // Cancelled while the text was parsed.
+            h->featdir.clear();
+            cbMemFree(h, nullptr);
+            throw hotFatal{2};
+        }
         for (const std::string &n : filter.notes)
             message(h, 0, n.c_str());
         for (const std::string &w : filter.warnings)
@@ -522,6 +528,9 @@ void cbFeatures(cbCtx h, long flags, const char *listFile, const char *outName, 
     else
         makeOTFPath(h, path, sizeof path, "features");
     LIB_Save_File out(path);
+    // The stub goes to the caller's private folder, which reads and removes
+    // it: no sync.
+    out.Set_Sync(false);
     if (!out.Open())
         cbFatal(h, "file error <%s> [%s]", out.Reason().c_str(), path);
     hotFile stub;

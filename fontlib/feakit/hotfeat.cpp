@@ -156,6 +156,7 @@ struct Compiler {
     PedFctx *fcx = nullptr;
     struct FileTree {
         const HotSource *source = nullptr;
+        int32_t parsedAs = -1; // the PedIncludeContext psl holds, -1 none
         PedStmtList psl;
         std::vector<size_t> lineStarts;
     };
@@ -1050,7 +1051,14 @@ struct Compiler {
                 }
                 return false;
             };
-            const bool clash = clashes(a, s->firstClassIds, s->firstClassOf) ||
+            // A pair that needs a second value record where the subtable's
+            // class pairs have none starts one too, as makeotfexe splits
+            // them: a subtable with a second value format moves past the
+            // second glyph of every pair it matches (F B <..> <..> beside
+            // B a -20 would lose B a in "FBa"). A pair without one joins a
+            // subtable that has one.
+            const bool widens = !s->classPairs.empty() && (v2.format() & ~s->classFormat2) != 0;
+            const bool clash = widens || clashes(a, s->firstClassIds, s->firstClassOf) ||
                                clashes(b, s->secondClassIds, s->secondClassOf);
             if (!clash) {
                 const auto ia = s->firstClassIds.find(a), ib = s->secondClassIds.find(b);
@@ -1076,6 +1084,7 @@ struct Compiler {
                            ib = classId(b, s->secondClassIds, s->secondClassOf);
             s->classPairIds.emplace(ia, ib);
             s->classPairs.push_back(ClassPair{a, b, v1, v2});
+            s->classFormat2 |= v2.format();
             return;
         }
         fail("unsupported positioning rule");
@@ -1284,14 +1293,60 @@ struct Compiler {
         p.kind = 2;
         registerParams(0);
         p.nameId = id;
+        nameEntries(c, id);
+    }
+
+    // Name entries of id up to the block's "}" (or the end of an included
+    // file), includes read where they stand.
+    void nameEntries(Cursor &c, uint16_t id)
+    {
         while (!c.punct('}') && c.peek().k != T_END) {
             if (c.take("name")) {
                 nameEntry(c, id);
                 c.takeP(';');
+            } else if (c.word("include")) {
+                const int k = includedFile(c);
+                const std::string &text = files[(size_t)k].source->text;
+                const std::vector<Tok> toks = tokenize(text.data(), text.size(), 0);
+                Cursor inner{toks};
+                inFile(k, [&] { nameEntries(inner, id); });
             } else {
                 c.next();
             }
         }
+    }
+
+    // The file of the include at the cursor (which moves past it).
+    int includedFile(Cursor &c)
+    {
+        c.next();
+        size_t a = std::string::npos, b = std::string::npos;
+        if (c.punct('('))
+            a = c.next().pos + 1;
+        while (c.peek().k != T_END && !c.punct(')'))
+            c.next();
+        if (c.punct(')'))
+            b = c.next().pos;
+        if (a == std::string::npos || b == std::string::npos || b < a)
+            fail("include without a file name");
+        return fileNamed(files[curFile].source->text.substr(a, b - a));
+    }
+
+    // The source of an included file's name, checked against the includes
+    // under way.
+    int fileNamed(std::string name)
+    {
+        while (!name.empty() && isspace((unsigned char)name.back()))
+            name.pop_back();
+        while (!name.empty() && isspace((unsigned char)name.front()))
+            name.erase(0, 1);
+        for (size_t k = 0; k < files.size(); ++k)
+            if (files[k].source->name == name) {
+                if (std::find(fileStack.begin(), fileStack.end(), (int)k) != fileStack.end() || fileStack.size() > 16)
+                    fail("include cycle or too deep: " + name);
+                return (int)k;
+            }
+        fail("included file not found: " + name);
     }
 
     void cvParameters(Cursor &c)
@@ -1318,10 +1373,7 @@ struct Compiler {
                 } else {
                     p.cv[slot] = id;
                 }
-                while (c.take("name")) {
-                    nameEntry(c, id);
-                    c.takeP(';');
-                }
+                nameEntries(c, id);
                 c.takeP('}');
                 c.takeP(';');
             } else if (c.take("Character")) {
@@ -1630,37 +1682,61 @@ struct Compiler {
 
     void include(const std::vector<Tok> &toks, size_t pos)
     {
-        // include(name): the name between the parentheses.
-        const FileTree &f = files[curFile];
-        const char *base = f.source->text.data();
-        size_t a = std::string::npos, b = std::string::npos;
-        for (const Tok &t : toks) {
-            if (t.k == T_PUNCT && t.s == "(" && a == std::string::npos)
-                a = t.pos + 1;
-            if (t.k == T_PUNCT && t.s == ")")
-                b = t.pos;
-        }
-        if (a == std::string::npos || b == std::string::npos || b < a)
+        // include(name): the file read as what may stand where the include
+        // does (a top-level text, or the statements of a feature or lookup
+        // block), in that block.
+        (void)pos;
+        Cursor c{toks};
+        while (c.peek().k != T_END && !c.word("include"))
+            c.next();
+        if (c.peek().k == T_END)
             fail("include without a file name");
-        std::string name(base + a, b - a);
-        while (!name.empty() && isspace((unsigned char)name.back()))
-            name.pop_back();
-        while (!name.empty() && isspace((unsigned char)name.front()))
-            name.erase(0, 1);
-        for (size_t k = 0; k < files.size(); ++k)
-            if (files[k].source->name == name) {
-                if (std::find(fileStack.begin(), fileStack.end(), (int)k) != fileStack.end() || fileStack.size() > 16)
-                    fail("include cycle or too deep: " + name);
-                const int saved = curFile;
-                fileStack.push_back((int)k);
-                curFile = (int)k;
-                walkFile((int)k, includeBlock);
-                curFile = saved;
-                fileStack.pop_back();
-                (void)pos;
-                return;
+        const int k = includedFile(c);
+        const int32_t context = includeBlock == B_FEATURE ? PED_INC_FEATURE
+                                : includeBlock == B_LOOKUP ? PED_INC_LOOKUP
+                                                           : PED_INC_TOP;
+        if (!parseSource((size_t)k, context)) {
+            failed = true;
+            fail(std::string());
+        }
+        inFile(k, [&] { walkFile(k, includeBlock); });
+    }
+
+    // Runs f with source k as the current file on the include stack.
+    template <typename F> void inFile(int k, F f)
+    {
+        const int saved = curFile;
+        fileStack.push_back(k);
+        curFile = k;
+        f();
+        curFile = saved;
+        fileStack.pop_back();
+    }
+
+    // Parses source k as a text of context (PedIncludeContext), unless it
+    // is parsed so already: false after errors (reported).
+    bool parseSource(size_t k, int32_t context)
+    {
+        FileTree &f = files[k];
+        if (f.parsedAs == context)
+            return true;
+        PedStmtList_exit(&f.psl);
+        PedStmtList_init(&f.psl);
+        f.parsedAs = -1;
+        const std::string &t = src[k].text;
+        const size_t before = ped_ctx_error_count(fcx);
+        int st = ped_ctx_parse_text_in(fcx, src[k].path.c_str(), t.data(), t.size(), context, &f.psl, ped_stmt_select);
+        if (st != 0 || ped_ctx_error_count(fcx) != before) {
+            for (size_t e = before; e < ped_ctx_error_count(fcx); ++e) {
+                char buf[512];
+                say(2, ped_error_format(fcx, ped_ctx_error_at(fcx, e), buf, sizeof buf));
             }
-        fail("included file not found: " + name);
+            if (st != 0)
+                say(2, "the statement parser cannot read " + src[k].path);
+            return false;
+        }
+        f.parsedAs = context;
+        return true;
     }
 
     void walk(const std::vector<Node> &nodes, size_t ni, int block)
@@ -2059,18 +2135,16 @@ struct Compiler {
             for (size_t i = 0; i < t.size(); ++i)
                 if (t[i] == '\n' || (t[i] == '\r' && (i + 1 >= t.size() || t[i + 1] != '\n')))
                     f.lineStarts.push_back(i + 1);
-            const size_t before = ped_ctx_error_count(fcx);
-            int st = ped_ctx_parse_text(fcx, src[k].path.c_str(), t.data(), t.size(), &f.psl, ped_stmt_select);
-            if (st != 0 || ped_ctx_error_count(fcx) != before) {
-                for (size_t e = before; e < ped_ctx_error_count(fcx); ++e) {
-                    char buf[512];
-                    say(2, ped_error_format(fcx, ped_ctx_error_at(fcx, e), buf, sizeof buf));
-                }
-                if (st != 0)
-                    say(2, "the statement parser cannot read " + src[k].path);
-                return 1;
+            // The included files are parsed where they are included, as
+            // what may stand there; the progress counts their statements
+            // by their semicolons.
+            if (k == 0) {
+                if (!parseSource(0, PED_INC_TOP))
+                    return 1;
+                totalStatements += f.psl.count / 4 + 1;
+            } else {
+                totalStatements += (size_t)std::count(t.begin(), t.end(), ';') / 4 + 1;
             }
-            totalStatements += f.psl.count / 4 + 1;
         }
         if (files.empty())
             return 1;
@@ -2091,18 +2165,32 @@ struct Compiler {
         layoutOverflowed();
         if (opt.progress && opt.progress(0.92))
             return 2;
-        out->GSUB = writeLayout(m, false);
+        std::vector<LookupShape> gsubShape, gposShape;
+        out->GSUB = writeLayout(m, false, &gsubShape);
         if (opt.progress && opt.progress(0.96))
             return 2;
-        out->GPOS = writeLayout(m, true);
+        out->GPOS = writeLayout(m, true, &gposShape);
         out->GDEF = writeGdef(m);
         out->BASE = writeBase(m);
         out->name = writeName(m);
+        const std::string what = layoutOverflowText();
         if (layoutOverflowed()) {
-            say(2, "a lookup subtable or a list does not fit in 64 KB even alone");
+            say(2, what.empty() ? std::string("a lookup subtable or a list does not fit in 64 KB even alone")
+                                : "the table cannot be written: " + what);
             *out = HotTables();
             return 1;
         }
+        // The new tables as the library reads them, before anyone takes them.
+        const std::pair<const char *, std::string> checks[] = {
+            {"GSUB", readBackLayout(out->GSUB, false, gsubShape)},
+            {"GPOS", readBackLayout(out->GPOS, true, gposShape)},
+            {"GDEF", readBackGdef(out->GDEF)}};
+        for (auto &c : checks)
+            if (!c.second.empty()) {
+                say(2, std::string("the compiled ") + c.first + " table is refused: " + c.second);
+                *out = HotTables();
+                return 1;
+            }
         for (auto &mc : markClasses) {
             out->markClasses.emplace_back();
             for (auto &d : mc.second)

@@ -66,6 +66,7 @@ struct Sub {
     std::map<GS, uint32_t> firstClassIds, secondClassIds;
     std::map<uint16_t, uint32_t> firstClassOf, secondClassOf;
     std::set<std::pair<uint32_t, uint32_t>> classPairIds;
+    uint16_t classFormat2 = 0; // the second value formats of classPairs, together
     std::map<uint16_t, std::pair<Anchor, Anchor>> cursive; // GPOS 3
     // GPOS 4, 5, 6: marks (glyph to class and anchor), the classes' count,
     // bases (glyph to the anchors by class; ligatures: by component).
@@ -147,14 +148,33 @@ struct Model {
     std::vector<NameRec> names;
 };
 
+// What a layout table's lookup list was written to hold, per lookup: the
+// lookup type (the wrapped one for an extension lookup), whether it was
+// written as an extension lookup, and each subtable's format.
+struct LookupShape {
+    uint16_t type;
+    bool extension;
+    std::vector<uint16_t> formats;
+};
+
 // The table writers (hototl.cpp): bytes, empty when there is nothing to
-// write.
-std::string writeLayout(const Model &m, bool gpos);
+// write (or when it cannot be written: layoutOverflowed). shape, when
+// given, gets the shape of the lookup list written.
+std::string writeLayout(const Model &m, bool gpos, std::vector<LookupShape> *shape = nullptr);
 std::string writeGdef(const Model &m);
+// The check of a written table by the library's readers: "" when it reads
+// back with the lookups, types and subtable formats of shape, otherwise why
+// not.
+std::string readBackLayout(const std::string &table, bool gpos, const std::vector<LookupShape> &shape);
+std::string readBackGdef(const std::string &table);
 std::string writeBase(const Model &m);
 std::string writeName(const Model &m);
 // Whether a table written since the last call could not hold its data (a
-// subtable of one rule over 64 KB); resets.
+// subtable of one rule over 64 KB, a lookup list whose offsets cannot reach
+// a lookup); resets, with the text.
 bool layoutOverflowed();
+// Where the first overflow since the last reset was: the table and the
+// lookup or list, and why ("GSUB: lookup 174 ...").
+std::string layoutOverflowText();
 
 } // namespace hot

@@ -2,7 +2,9 @@
 // compiled model (hotint.h), in the OpenType layout table formats. A
 // subtable whose 16-bit offsets would overflow is split into
 // smaller ones; a lookup whose subtables lie beyond 16-bit reach of it
-// becomes an extension lookup.
+// becomes an extension lookup; a lookup list that cannot address every
+// lookup is an overflow naming the lookup, never a table written anyway.
+// The readers' check of what was written (readBackLayout) lives here too.
 #include <algorithm>
 #include <functional>
 #include <set>
@@ -10,6 +12,10 @@
 
 #include "hotint.h"
 #include "hotpack.h"
+#include "ttgdef.h"
+#include "ttgpos.h"
+#include "ttgsub.h"
+#include "ttmessage.h"
 
 namespace hot {
 
@@ -18,8 +24,26 @@ namespace {
 typedef Pack::Builder B;
 
 // Set when a subtable of one rule (or one glyph) would overflow its 16-bit
-// offsets even alone: the table cannot be written.
+// offsets even alone, or a list cannot address its parts: the table cannot
+// be written. The text says where the first overflow was.
 bool gOverflow = false;
+std::string gOverflowText;
+
+void overflowAt(bool gpos, const std::string &what)
+{
+    if (gOverflowText.empty())
+        gOverflowText = std::string(gpos ? "GPOS" : "GSUB") + ": " + what;
+    gOverflow = true;
+}
+
+// A lookup for messages: its number in its table and its name.
+std::string lookupLabel(const Lookup &l, size_t index)
+{
+    std::string s = "lookup " + std::to_string(index);
+    if (!l.name.empty())
+        s += " \"" + l.name + "\"";
+    return s;
+}
 
 GS sortedUnique(GS g)
 {
@@ -684,17 +708,129 @@ std::vector<std::string> subtables(const Lookup &l, const std::vector<int> &fina
 
 uint32_t tag4(uint32_t t) { return t; }
 
+// Where the parts of a lookup list go, as offsets from the list's start.
+struct ListPlan {
+    std::vector<uint32_t> lookupAt, extAt;   // lookup tables, their extension records
+    std::vector<std::vector<uint32_t>> subAt; // each lookup's subtables
+    uint32_t size = 0;
+};
+
+// Lays out a lookup list: the list's offsets, then the lookup tables and the
+// extension records of extension lookups, then the subtables of plain
+// lookups, then those of extension lookups (reached by 32-bit offsets).
+// Every lookup table must lie within 16-bit reach of the list and every
+// extension record and plain subtable within 16-bit reach of its lookup: the
+// first lookups' extension records follow their own tables, the rest's
+// follow all remaining tables, the split chosen so that both hold. A plain
+// lookup whose subtables lie beyond reach becomes an extension lookup (ext).
+// Identical subtables are written once where their lookups reach them.
+// Returns -1, or the first lookup that cannot be reached.
+int planLookupList(const std::vector<std::vector<std::string>> &subs, const std::vector<char> &markSet,
+                   std::vector<char> &ext, ListPlan *pl)
+{
+    const size_t n = subs.size();
+    for (;;) {
+        std::vector<uint64_t> h(n), e(n), suffixH(n + 1, 0);
+        for (size_t k = 0; k < n; ++k) {
+            h[k] = 6 + 2 * (uint64_t)subs[k].size() + (markSet[k] ? 2 : 0);
+            e[k] = ext[k] ? 8 * (uint64_t)subs[k].size() : 0;
+        }
+        for (size_t k = n; k-- > 0;)
+            suffixH[k] = suffixH[k + 1] + h[k];
+        // Whether the extension records of lookups m.. reach from their
+        // tables when placed after all of those tables.
+        auto recordsReach = [&](size_t m) {
+            uint64_t before = 0;
+            for (size_t k = m; k < n; ++k) {
+                if (e[k] && suffixH[k] + before + e[k] - 8 > 0xFFFF)
+                    return false;
+                before += e[k];
+            }
+            return true;
+        };
+        size_t lo = 0, hi = n;
+        while (lo < hi) {
+            const size_t mid = lo + (hi - lo) / 2;
+            if (recordsReach(mid))
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        const size_t split = lo;
+        std::vector<uint64_t> lookupAt(n), extAt(n);
+        uint64_t pos = 2 + 2 * (uint64_t)n;
+        for (size_t k = 0; k < split; ++k) {
+            lookupAt[k] = pos;
+            extAt[k] = pos + h[k];
+            pos += h[k] + e[k];
+        }
+        for (size_t k = split; k < n; ++k) {
+            lookupAt[k] = pos;
+            pos += h[k];
+        }
+        for (size_t k = split; k < n; ++k) {
+            extAt[k] = pos;
+            pos += e[k];
+        }
+        for (size_t k = 0; k < n; ++k)
+            if (lookupAt[k] > 0xFFFF)
+                return (int)k;
+        std::unordered_map<std::string, uint64_t> plainAt, extSubAt;
+        std::vector<std::vector<uint64_t>> subAt(n);
+        bool changed = false;
+        for (int pass = 0; pass < 2; ++pass)
+            for (size_t k = 0; k < n; ++k) {
+                if ((bool)ext[k] != (pass == 1))
+                    continue;
+                std::unordered_map<std::string, uint64_t> &placed = pass ? extSubAt : plainAt;
+                for (const std::string &s : subs[k]) {
+                    auto it = placed.find(s);
+                    uint64_t at;
+                    if (it != placed.end() && (pass || it->second - lookupAt[k] <= 0xFFFF)) {
+                        at = it->second;
+                    } else {
+                        pos = (pos + 1) & ~(uint64_t)1;
+                        at = pos;
+                        pos += s.size();
+                        placed[s] = at;
+                    }
+                    if (!pass && at - lookupAt[k] > 0xFFFF && !ext[k]) {
+                        ext[k] = 1;
+                        changed = true;
+                    }
+                    subAt[k].push_back(at);
+                }
+            }
+        if (changed)
+            continue;
+        if (pos > 0xFFFFFFFFu)
+            return n ? (int)(n - 1) : 0;
+        pl->lookupAt.assign(lookupAt.begin(), lookupAt.end());
+        pl->extAt.assign(extAt.begin(), extAt.end());
+        pl->subAt.assign(n, {});
+        for (size_t k = 0; k < n; ++k)
+            pl->subAt[k].assign(subAt[k].begin(), subAt[k].end());
+        pl->size = (uint32_t)pos;
+        return -1;
+    }
+}
+
 } // namespace
 
 bool layoutOverflowed()
 {
     const bool o = gOverflow;
     gOverflow = false;
+    gOverflowText.clear();
     return o;
 }
 
-std::string writeLayout(const Model &m, bool gpos)
+std::string layoutOverflowText() { return gOverflowText; }
+
+std::string writeLayout(const Model &m, bool gpos, std::vector<LookupShape> *shape)
 {
+    if (shape)
+        shape->clear();
     const int ti = gpos ? 1 : 0;
     const std::map<uint32_t, FeatureRegs> &feats = m.features[ti];
     // The table's lookups in model order and their subtables.
@@ -711,8 +847,13 @@ std::string writeLayout(const Model &m, bool gpos)
     if (mine.empty() && !anyParams)
         return std::string();
     std::vector<std::vector<std::string>> subs(mine.size());
-    for (size_t k = 0; k < mine.size(); ++k)
+    for (size_t k = 0; k < mine.size(); ++k) {
+        const bool before = gOverflow;
         subs[k] = subtables(m.lookups[mine[k]], finalIndex);
+        if (gOverflow && !before)
+            overflowAt(gpos, lookupLabel(m.lookups[mine[k]], k) + " holds a rule whose subtable does not fit in "
+                                                                    "64 KB even alone");
+    }
 
     // Feature records: one per (tag, lookup list, required) in tag order.
     struct FRec {
@@ -837,92 +978,135 @@ std::string writeLayout(const Model &m, bool gpos)
     hdr.u16(0); // lookup list, set below
     const int head = p.add(std::move(hdr));
     std::string front;
-    p.write(head, &front);
+    bool wroteFront = p.write(head, &front);
     while (front.size() & 3)
         front.push_back('\0');
+    wroteFront = wroteFront && front.size() <= 0xFFFF;
 
-    // The lookup list: lookup tables, extension subtables of the extension
-    // lookups, then the subtables (those of plain lookups first).
-    const size_t n = mine.size();
-    std::vector<char> ext(n, 0);
-    for (size_t k = 0; k < n; ++k)
-        ext[k] = m.lookups[mine[k]].useExtension;
-    std::vector<uint32_t> lookupAt(n), subAt;
-    for (int pass = 0; pass < 64; ++pass) {
-        uint32_t pos = 2 + 2 * (uint32_t)n;
-        for (size_t k = 0; k < n; ++k) {
-            lookupAt[k] = pos;
-            const Lookup &l = m.lookups[mine[k]];
-            pos += 6 + 2 * (uint32_t)subs[k].size() + (l.markSet >= 0 ? 2 : 0);
-            if (ext[k])
-                pos += 8 * (uint32_t)subs[k].size();
-        }
-        bool changed = false;
-        // Plain lookups' subtables first, then the extension ones.
-        for (int e = 0; e < 2; ++e)
-            for (size_t k = 0; k < n; ++k) {
-                if ((bool)ext[k] != (bool)e)
-                    continue;
-                for (const std::string &s : subs[k]) {
-                    pos = (pos + 1) & ~1u;
-                    if (!ext[k] && pos - lookupAt[k] > 0xFFFF) {
-                        ext[k] = 1;
-                        changed = true;
-                    }
-                    pos += (uint32_t)s.size();
-                }
-            }
-        if (!changed)
-            break;
+    // The lookup list.
+    if (!wroteFront) {
+        overflowAt(gpos, "its script and feature lists do not fit in 64 KB");
+        return std::string();
     }
-    std::string ll;
-    put16(ll, (uint32_t)n);
-    for (size_t k = 0; k < n; ++k)
-        put16(ll, lookupAt[k]);
-    std::vector<std::vector<size_t>> extRecAt(n);
+    const size_t n = mine.size();
+    if (n > 0xFFFF) {
+        overflowAt(gpos, "it would hold more than 65535 lookups");
+        return std::string();
+    }
+    std::vector<char> ext(n, 0), markSet(n, 0);
     for (size_t k = 0; k < n; ++k) {
         const Lookup &l = m.lookups[mine[k]];
-        uint16_t flag = l.flag;
-        if (l.markSet >= 0)
-            flag |= 0x10;
-        put16(ll, ext[k] ? (gpos ? 9 : 7) : (uint32_t)l.type);
-        put16(ll, flag);
-        put16(ll, (uint32_t)subs[k].size());
-        const size_t offs = ll.size();
-        for (size_t s = 0; s < subs[k].size(); ++s)
-            put16(ll, 0);
-        if (l.markSet >= 0)
-            put16(ll, (uint32_t)l.markSet);
-        if (ext[k])
-            for (size_t s = 0; s < subs[k].size(); ++s) {
-                set16(ll, offs + 2 * s, (uint32_t)(ll.size() - lookupAt[k]));
-                extRecAt[k].push_back(ll.size());
-                put16(ll, 1);
-                put16(ll, (uint32_t)l.type);
-                put32(ll, 0);
-            }
-    }
-    for (int e = 0; e < 2; ++e)
-        for (size_t k = 0; k < n; ++k) {
-            if ((bool)ext[k] != (bool)e)
-                continue;
-            const size_t offs = lookupAt[k] + 6;
-            for (size_t s = 0; s < subs[k].size(); ++s) {
-                if (ll.size() & 1)
-                    ll.push_back('\0');
-                if (ext[k])
-                    set32(ll, extRecAt[k][s] + 4, (uint32_t)(ll.size() - extRecAt[k][s]));
-                else
-                    set16(ll, offs + 2 * s, (uint32_t)(ll.size() - lookupAt[k]));
-                ll.append(subs[k][s]);
-            }
+        ext[k] = l.useExtension;
+        markSet[k] = l.markSet >= 0;
+        if (subs[k].size() > 0xFFFF) {
+            overflowAt(gpos, lookupLabel(l, k) + " would hold more than 65535 subtables");
+            return std::string();
         }
-    if (front.size() > 0xFFFF) {
-        gOverflow = true; // script and feature lists over 64 KB
+    }
+    ListPlan plan;
+    const int beyond = planLookupList(subs, markSet, ext, &plan);
+    if (beyond >= 0) {
+        overflowAt(gpos, lookupLabel(m.lookups[mine[(size_t)beyond]], (size_t)beyond) +
+                             " lies beyond the reach of its 16-bit offsets, even with extension lookups");
         return std::string();
+    }
+    std::string ll(plan.size, '\0');
+    set16(ll, 0, (uint32_t)n);
+    for (size_t k = 0; k < n; ++k) {
+        const Lookup &l = m.lookups[mine[k]];
+        const uint32_t at = plan.lookupAt[k];
+        set16(ll, 2 + 2 * k, at);
+        set16(ll, at, ext[k] ? (gpos ? 9 : 7) : (uint32_t)l.type);
+        set16(ll, at + 2, l.markSet >= 0 ? (uint32_t)(l.flag | 0x10) : l.flag);
+        set16(ll, at + 4, (uint32_t)subs[k].size());
+        if (l.markSet >= 0)
+            set16(ll, at + 6 + 2 * subs[k].size(), (uint32_t)l.markSet);
+        for (size_t s = 0; s < subs[k].size(); ++s) {
+            const uint32_t sub = plan.subAt[k][s];
+            if (ext[k]) {
+                const uint32_t rec = plan.extAt[k] + 8 * (uint32_t)s;
+                set16(ll, at + 6 + 2 * s, rec - at);
+                set16(ll, rec, 1);
+                set16(ll, rec + 2, (uint32_t)l.type);
+                set32(ll, rec + 4, sub - rec);
+            } else {
+                set16(ll, at + 6 + 2 * s, sub - at);
+            }
+            ll.replace(sub, subs[k][s].size(), subs[k][s]);
+        }
+        if (shape) {
+            shape->push_back(LookupShape{(uint16_t)l.type, ext[k] != 0, {}});
+            for (const std::string &s : subs[k])
+                shape->back().formats.push_back(s.size() >= 2 ? (uint16_t)((uint8_t)s[0] << 8 | (uint8_t)s[1]) : 0);
+        }
     }
     set16(front, 8, (uint32_t)front.size());
     return front + ll;
+}
+
+std::string readBackLayout(const std::string &table, bool gpos, const std::vector<LookupShape> &shape)
+{
+    if (table.empty())
+        return shape.empty() ? std::string() : "it is empty";
+    SfntLayoutTable *t = nullptr;
+    const uint8_t *data = reinterpret_cast<const uint8_t *>(table.data());
+    // The readers' notes (a lookup type they do not decode) are not the
+    // user's: the check says what is wrong.
+    const TTMessageSink old = ttSetMessageSink(TTMessageSink{[](void *, int16_t, uint32_t, const char *) {}, nullptr});
+    const int16_t st = gpos ? SfntExtIntGpos(data, &t, (uint32_t)table.size())
+                            : SfntExtIntGsub(data, &t, (uint32_t)table.size());
+    ttSetMessageSink(old);
+    if (st || !t)
+        return "it does not read back (status " + std::to_string(st) + ")";
+    std::string why;
+    const LookupListTable &ll = t->LookLisTab;
+    const uint16_t extType = gpos ? 9 : 7;
+    if (ll.LookupCount != shape.size())
+        why = "it reads back with " + std::to_string(ll.LookupCount) + " lookups instead of " +
+              std::to_string(shape.size());
+    for (size_t k = 0; why.empty() && k < shape.size(); ++k) {
+        const LookupTable &lt = ll.pLookupTable[k];
+        const LookupShape &want = shape[k];
+        const std::string at = "lookup " + std::to_string(k);
+        if (lt.LookupType != (want.extension ? extType : want.type) || lt.SubTableCount != want.formats.size()) {
+            why = at + " reads back as another lookup";
+            break;
+        }
+        // The library does not decode reverse chaining substitutions: of
+        // those only the lookup and its extension records are checked.
+        const bool decoded = gpos || want.type != 8;
+        for (size_t s = 0; s < want.formats.size(); ++s) {
+            const SubTableStruct *sts = lt.pSTS ? &lt.pSTS[s] : nullptr;
+            if (sts && want.extension) {
+                const auto *e = static_cast<const ExtensionSubstFormat1SubTab *>(sts->pSubTable);
+                if (!decoded && e && e->ExtensionLookupType == want.type)
+                    continue;
+                sts = e && e->ExtensionLookupType == want.type ? e->pSTS : nullptr;
+            }
+            if (sts && !decoded)
+                continue;
+            if (!sts || !sts->pSubTable || sts->SubstFormat != want.formats[s]) {
+                why = at + " reads back with another subtable " + std::to_string(s);
+                break;
+            }
+        }
+    }
+    if (gpos)
+        SfntFreeIntGpos(&t);
+    else
+        SfntFreeIntGsub(&t);
+    return why;
+}
+
+std::string readBackGdef(const std::string &table)
+{
+    if (table.empty())
+        return std::string();
+    SfntGdefTable *t = nullptr;
+    const int16_t st = SfntExtIntGdef(reinterpret_cast<const uint8_t *>(table.data()), &t, (uint32_t)table.size());
+    if (t)
+        SfntFreeIntGdef(&t);
+    return st ? "it does not read back (status " + std::to_string(st) + ")" : std::string();
 }
 
 std::string writeGdef(const Model &m)

@@ -4,7 +4,8 @@
 Sources (public data shipped by Debian packages):
   - python3-fonttools: the standard Macintosh glyph order, Adobe
     StandardEncoding, the CFF standard strings and the ISOAdobe, Expert and
-    ExpertSubset charsets;
+    ExpertSubset charsets, the Adobe Glyph List For New Fonts (the names
+    of code points that fonts without glyph names get from fontTools);
   - libgs10-common (Ghostscript resources): MacExpertEncoding
     (Resource/Init/gs_mex_e.ps) and the Expert encoding of Type 1 and CFF
     fonts (Resource/Encoding/ExpertEncoding).
@@ -29,6 +30,7 @@ from fontTools.ttLib.standardGlyphOrder import standardGlyphOrder
 from fontTools.cffLib import (cffStandardStrings, cffISOAdobeStrings,
                               cffIExpertStrings, cffExpertSubsetStrings)
 from fontTools.encodings.StandardEncoding import StandardEncoding
+from fontTools.agl import UV2AGL
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -149,6 +151,11 @@ def main():
          "extern const uint16_t ttpost_isocs[TTPOST_NUM_ISOADOBE];",
          "extern const uint16_t ttpost_excs[TTPOST_NUM_EXPERT];",
          "extern const uint16_t ttpost_exsubcs[TTPOST_NUM_EXPERTSUBSET];",
+         "// The Adobe Glyph List For New Fonts: code points in ascending order",
+         "// and their names.",
+         "enum { TTPOST_NUM_AGLFN = %d };" % len(UV2AGL),
+         "extern const uint16_t ttpost_aglfn_codes[TTPOST_NUM_AGLFN];",
+         "extern const char *const ttpost_aglfn_names[TTPOST_NUM_AGLFN];",
          ""]
     c = [banner, '#include "ttpostlists.h"', ""]
     emit_names(c, "const char *const ttpost_applestd[TTPOST_NUM_APPLESTD]", applestd)
@@ -163,6 +170,10 @@ def main():
     emit_ids(c, "const uint16_t ttpost_isocs[TTPOST_NUM_ISOADOBE]", iso)
     emit_ids(c, "const uint16_t ttpost_excs[TTPOST_NUM_EXPERT]", exp)
     emit_ids(c, "const uint16_t ttpost_exsubcs[TTPOST_NUM_EXPERTSUBSET]", exsub)
+    agl = sorted(UV2AGL.items())
+    assert all(u <= 0xFFFF for u, _ in agl)
+    emit_ids(c, "const uint16_t ttpost_aglfn_codes[TTPOST_NUM_AGLFN]", [u for u, _ in agl])
+    emit_names(c, "const char *const ttpost_aglfn_names[TTPOST_NUM_AGLFN]", [n for _, n in agl])
 
     with open(os.path.join(HERE, "ttpostlists.h"), "w") as f:
         f.write("\n".join(h))

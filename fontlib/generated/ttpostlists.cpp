@@ -432,3 +432,205 @@ const uint16_t ttpost_exsubcs[TTPOST_NUM_EXPERTSUBSET] = {
     332, 333, 334, 335, 336, 337, 338, 339, 340, 341, 342, 343,
     344, 345, 346,
 };
+
+const uint16_t ttpost_aglfn_codes[TTPOST_NUM_AGLFN] = {
+    32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43,
+    44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55,
+    56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67,
+    68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79,
+    80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91,
+    92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103,
+    104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115,
+    116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 161,
+    162, 163, 164, 165, 166, 167, 168, 169, 170, 171, 172, 174,
+    175, 176, 177, 180, 181, 182, 183, 184, 186, 187, 188, 189,
+    190, 191, 192, 193, 194, 195, 196, 197, 198, 199, 200, 201,
+    202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213,
+    214, 215, 216, 217, 218, 219, 220, 221, 222, 223, 224, 225,
+    226, 227, 228, 229, 230, 231, 232, 233, 234, 235, 236, 237,
+    238, 239, 240, 241, 242, 243, 244, 245, 246, 247, 248, 249,
+    250, 251, 252, 253, 254, 255, 256, 257, 258, 259, 260, 261,
+    262, 263, 264, 265, 266, 267, 268, 269, 270, 271, 272, 273,
+    274, 275, 276, 277, 278, 279, 280, 281, 282, 283, 284, 285,
+    286, 287, 288, 289, 292, 293, 294, 295, 296, 297, 298, 299,
+    300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 312, 313,
+    314, 317, 318, 319, 320, 321, 322, 323, 324, 327, 328, 329,
+    330, 331, 332, 333, 334, 335, 336, 337, 338, 339, 340, 341,
+    344, 345, 346, 347, 348, 349, 350, 351, 352, 353, 356, 357,
+    358, 359, 360, 361, 362, 363, 364, 365, 366, 367, 368, 369,
+    370, 371, 372, 373, 374, 375, 376, 377, 378, 379, 380, 381,
+    382, 383, 402, 416, 417, 431, 432, 486, 487, 506, 507, 508,
+    509, 510, 511, 710, 711, 728, 729, 730, 731, 732, 733, 768,
+    769, 771, 777, 803, 900, 901, 902, 903, 904, 905, 906, 908,
+    910, 911, 912, 913, 914, 915, 917, 918, 919, 920, 921, 922,
+    923, 924, 925, 926, 927, 928, 929, 931, 932, 933, 934, 935,
+    936, 938, 939, 940, 941, 942, 943, 944, 945, 946, 947, 948,
+    949, 950, 951, 952, 953, 954, 955, 957, 958, 959, 960, 961,
+    962, 963, 964, 965, 966, 967, 968, 969, 970, 971, 972, 973,
+    974, 977, 978, 981, 982, 7808, 7809, 7810, 7811, 7812, 7813, 7922,
+    7923, 8210, 8211, 8212, 8215, 8216, 8217, 8218, 8219, 8220, 8221, 8222,
+    8224, 8225, 8226, 8228, 8229, 8230, 8240, 8242, 8243, 8249, 8250, 8252,
+    8260, 8353, 8355, 8356, 8359, 8363, 8364, 8465, 8472, 8476, 8478, 8482,
+    8486, 8494, 8501, 8531, 8532, 8539, 8540, 8541, 8542, 8592, 8593, 8594,
+    8595, 8596, 8597, 8616, 8629, 8656, 8657, 8658, 8659, 8660, 8704, 8706,
+    8707, 8709, 8710, 8711, 8712, 8713, 8715, 8719, 8721, 8722, 8727, 8730,
+    8733, 8734, 8735, 8736, 8743, 8744, 8745, 8746, 8747, 8756, 8764, 8773,
+    8776, 8800, 8801, 8804, 8805, 8834, 8835, 8836, 8838, 8839, 8853, 8855,
+    8869, 8901, 8962, 8976, 8992, 8993, 9001, 9002, 9472, 9474, 9484, 9488,
+    9492, 9496, 9500, 9508, 9516, 9524, 9532, 9552, 9553, 9554, 9555, 9556,
+    9557, 9558, 9559, 9560, 9561, 9562, 9563, 9564, 9565, 9566, 9567, 9568,
+    9569, 9570, 9571, 9572, 9573, 9574, 9575, 9576, 9577, 9578, 9579, 9580,
+    9600, 9604, 9608, 9612, 9616, 9617, 9618, 9619, 9632, 9633, 9642, 9643,
+    9644, 9650, 9658, 9660, 9668, 9674, 9675, 9679, 9688, 9689, 9702, 9786,
+    9787, 9788, 9792, 9794, 9824, 9827, 9829, 9830, 9834, 9835,
+};
+
+const char *const ttpost_aglfn_names[TTPOST_NUM_AGLFN] = {
+    "space", "exclam", "quotedbl", "numbersign",  // 0
+    "dollar", "percent", "ampersand", "quotesingle",  // 4
+    "parenleft", "parenright", "asterisk", "plus",  // 8
+    "comma", "hyphen", "period", "slash",  // 12
+    "zero", "one", "two", "three",  // 16
+    "four", "five", "six", "seven",  // 20
+    "eight", "nine", "colon", "semicolon",  // 24
+    "less", "equal", "greater", "question",  // 28
+    "at", "A", "B", "C",  // 32
+    "D", "E", "F", "G",  // 36
+    "H", "I", "J", "K",  // 40
+    "L", "M", "N", "O",  // 44
+    "P", "Q", "R", "S",  // 48
+    "T", "U", "V", "W",  // 52
+    "X", "Y", "Z", "bracketleft",  // 56
+    "backslash", "bracketright", "asciicircum", "underscore",  // 60
+    "grave", "a", "b", "c",  // 64
+    "d", "e", "f", "g",  // 68
+    "h", "i", "j", "k",  // 72
+    "l", "m", "n", "o",  // 76
+    "p", "q", "r", "s",  // 80
+    "t", "u", "v", "w",  // 84
+    "x", "y", "z", "braceleft",  // 88
+    "bar", "braceright", "asciitilde", "exclamdown",  // 92
+    "cent", "sterling", "currency", "yen",  // 96
+    "brokenbar", "section", "dieresis", "copyright",  // 100
+    "ordfeminine", "guillemotleft", "logicalnot", "registered",  // 104
+    "macron", "degree", "plusminus", "acute",  // 108
+    "mu", "paragraph", "periodcentered", "cedilla",  // 112
+    "ordmasculine", "guillemotright", "onequarter", "onehalf",  // 116
+    "threequarters", "questiondown", "Agrave", "Aacute",  // 120
+    "Acircumflex", "Atilde", "Adieresis", "Aring",  // 124
+    "AE", "Ccedilla", "Egrave", "Eacute",  // 128
+    "Ecircumflex", "Edieresis", "Igrave", "Iacute",  // 132
+    "Icircumflex", "Idieresis", "Eth", "Ntilde",  // 136
+    "Ograve", "Oacute", "Ocircumflex", "Otilde",  // 140
+    "Odieresis", "multiply", "Oslash", "Ugrave",  // 144
+    "Uacute", "Ucircumflex", "Udieresis", "Yacute",  // 148
+    "Thorn", "germandbls", "agrave", "aacute",  // 152
+    "acircumflex", "atilde", "adieresis", "aring",  // 156
+    "ae", "ccedilla", "egrave", "eacute",  // 160
+    "ecircumflex", "edieresis", "igrave", "iacute",  // 164
+    "icircumflex", "idieresis", "eth", "ntilde",  // 168
+    "ograve", "oacute", "ocircumflex", "otilde",  // 172
+    "odieresis", "divide", "oslash", "ugrave",  // 176
+    "uacute", "ucircumflex", "udieresis", "yacute",  // 180
+    "thorn", "ydieresis", "Amacron", "amacron",  // 184
+    "Abreve", "abreve", "Aogonek", "aogonek",  // 188
+    "Cacute", "cacute", "Ccircumflex", "ccircumflex",  // 192
+    "Cdotaccent", "cdotaccent", "Ccaron", "ccaron",  // 196
+    "Dcaron", "dcaron", "Dcroat", "dcroat",  // 200
+    "Emacron", "emacron", "Ebreve", "ebreve",  // 204
+    "Edotaccent", "edotaccent", "Eogonek", "eogonek",  // 208
+    "Ecaron", "ecaron", "Gcircumflex", "gcircumflex",  // 212
+    "Gbreve", "gbreve", "Gdotaccent", "gdotaccent",  // 216
+    "Hcircumflex", "hcircumflex", "Hbar", "hbar",  // 220
+    "Itilde", "itilde", "Imacron", "imacron",  // 224
+    "Ibreve", "ibreve", "Iogonek", "iogonek",  // 228
+    "Idotaccent", "dotlessi", "IJ", "ij",  // 232
+    "Jcircumflex", "jcircumflex", "kgreenlandic", "Lacute",  // 236
+    "lacute", "Lcaron", "lcaron", "Ldot",  // 240
+    "ldot", "Lslash", "lslash", "Nacute",  // 244
+    "nacute", "Ncaron", "ncaron", "napostrophe",  // 248
+    "Eng", "eng", "Omacron", "omacron",  // 252
+    "Obreve", "obreve", "Ohungarumlaut", "ohungarumlaut",  // 256
+    "OE", "oe", "Racute", "racute",  // 260
+    "Rcaron", "rcaron", "Sacute", "sacute",  // 264
+    "Scircumflex", "scircumflex", "Scedilla", "scedilla",  // 268
+    "Scaron", "scaron", "Tcaron", "tcaron",  // 272
+    "Tbar", "tbar", "Utilde", "utilde",  // 276
+    "Umacron", "umacron", "Ubreve", "ubreve",  // 280
+    "Uring", "uring", "Uhungarumlaut", "uhungarumlaut",  // 284
+    "Uogonek", "uogonek", "Wcircumflex", "wcircumflex",  // 288
+    "Ycircumflex", "ycircumflex", "Ydieresis", "Zacute",  // 292
+    "zacute", "Zdotaccent", "zdotaccent", "Zcaron",  // 296
+    "zcaron", "longs", "florin", "Ohorn",  // 300
+    "ohorn", "Uhorn", "uhorn", "Gcaron",  // 304
+    "gcaron", "Aringacute", "aringacute", "AEacute",  // 308
+    "aeacute", "Oslashacute", "oslashacute", "circumflex",  // 312
+    "caron", "breve", "dotaccent", "ring",  // 316
+    "ogonek", "tilde", "hungarumlaut", "gravecomb",  // 320
+    "acutecomb", "tildecomb", "hookabovecomb", "dotbelowcomb",  // 324
+    "tonos", "dieresistonos", "Alphatonos", "anoteleia",  // 328
+    "Epsilontonos", "Etatonos", "Iotatonos", "Omicrontonos",  // 332
+    "Upsilontonos", "Omegatonos", "iotadieresistonos", "Alpha",  // 336
+    "Beta", "Gamma", "Epsilon", "Zeta",  // 340
+    "Eta", "Theta", "Iota", "Kappa",  // 344
+    "Lambda", "Mu", "Nu", "Xi",  // 348
+    "Omicron", "Pi", "Rho", "Sigma",  // 352
+    "Tau", "Upsilon", "Phi", "Chi",  // 356
+    "Psi", "Iotadieresis", "Upsilondieresis", "alphatonos",  // 360
+    "epsilontonos", "etatonos", "iotatonos", "upsilondieresistonos",  // 364
+    "alpha", "beta", "gamma", "delta",  // 368
+    "epsilon", "zeta", "eta", "theta",  // 372
+    "iota", "kappa", "lambda", "nu",  // 376
+    "xi", "omicron", "pi", "rho",  // 380
+    "sigma1", "sigma", "tau", "upsilon",  // 384
+    "phi", "chi", "psi", "omega",  // 388
+    "iotadieresis", "upsilondieresis", "omicrontonos", "upsilontonos",  // 392
+    "omegatonos", "theta1", "Upsilon1", "phi1",  // 396
+    "omega1", "Wgrave", "wgrave", "Wacute",  // 400
+    "wacute", "Wdieresis", "wdieresis", "Ygrave",  // 404
+    "ygrave", "figuredash", "endash", "emdash",  // 408
+    "underscoredbl", "quoteleft", "quoteright", "quotesinglbase",  // 412
+    "quotereversed", "quotedblleft", "quotedblright", "quotedblbase",  // 416
+    "dagger", "daggerdbl", "bullet", "onedotenleader",  // 420
+    "twodotenleader", "ellipsis", "perthousand", "minute",  // 424
+    "second", "guilsinglleft", "guilsinglright", "exclamdbl",  // 428
+    "fraction", "colonmonetary", "franc", "lira",  // 432
+    "peseta", "dong", "Euro", "Ifraktur",  // 436
+    "weierstrass", "Rfraktur", "prescription", "trademark",  // 440
+    "Omega", "estimated", "aleph", "onethird",  // 444
+    "twothirds", "oneeighth", "threeeighths", "fiveeighths",  // 448
+    "seveneighths", "arrowleft", "arrowup", "arrowright",  // 452
+    "arrowdown", "arrowboth", "arrowupdn", "arrowupdnbse",  // 456
+    "carriagereturn", "arrowdblleft", "arrowdblup", "arrowdblright",  // 460
+    "arrowdbldown", "arrowdblboth", "universal", "partialdiff",  // 464
+    "existential", "emptyset", "Delta", "gradient",  // 468
+    "element", "notelement", "suchthat", "product",  // 472
+    "summation", "minus", "asteriskmath", "radical",  // 476
+    "proportional", "infinity", "orthogonal", "angle",  // 480
+    "logicaland", "logicalor", "intersection", "union",  // 484
+    "integral", "therefore", "similar", "congruent",  // 488
+    "approxequal", "notequal", "equivalence", "lessequal",  // 492
+    "greaterequal", "propersubset", "propersuperset", "notsubset",  // 496
+    "reflexsubset", "reflexsuperset", "circleplus", "circlemultiply",  // 500
+    "perpendicular", "dotmath", "house", "revlogicalnot",  // 504
+    "integraltp", "integralbt", "angleleft", "angleright",  // 508
+    "SF100000", "SF110000", "SF010000", "SF030000",  // 512
+    "SF020000", "SF040000", "SF080000", "SF090000",  // 516
+    "SF060000", "SF070000", "SF050000", "SF430000",  // 520
+    "SF240000", "SF510000", "SF520000", "SF390000",  // 524
+    "SF220000", "SF210000", "SF250000", "SF500000",  // 528
+    "SF490000", "SF380000", "SF280000", "SF270000",  // 532
+    "SF260000", "SF360000", "SF370000", "SF420000",  // 536
+    "SF190000", "SF200000", "SF230000", "SF470000",  // 540
+    "SF480000", "SF410000", "SF450000", "SF460000",  // 544
+    "SF400000", "SF540000", "SF530000", "SF440000",  // 548
+    "upblock", "dnblock", "block", "lfblock",  // 552
+    "rtblock", "ltshade", "shade", "dkshade",  // 556
+    "filledbox", "H22073", "H18543", "H18551",  // 560
+    "filledrect", "triagup", "triagrt", "triagdn",  // 564
+    "triaglf", "lozenge", "circle", "H18533",  // 568
+    "invbullet", "invcircle", "openbullet", "smileface",  // 572
+    "invsmileface", "sun", "female", "male",  // 576
+    "spade", "club", "heart", "diamond",  // 580
+    "musicalnote", "musicalnotedbl",  // 584
+};

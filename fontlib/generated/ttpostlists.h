@@ -36,3 +36,8 @@ extern const char *const stdstrs[TTPOST_NUM_STDSTRS];
 extern const uint16_t ttpost_isocs[TTPOST_NUM_ISOADOBE];
 extern const uint16_t ttpost_excs[TTPOST_NUM_EXPERT];
 extern const uint16_t ttpost_exsubcs[TTPOST_NUM_EXPERTSUBSET];
+// The Adobe Glyph List For New Fonts: code points in ascending order
+// and their names.
+enum { TTPOST_NUM_AGLFN = 586 };
+extern const uint16_t ttpost_aglfn_codes[TTPOST_NUM_AGLFN];
+extern const char *const ttpost_aglfn_names[TTPOST_NUM_AGLFN];

@@ -30,6 +30,7 @@
 #include "qzynclipboard.h"
 #include "qzynffotf.h"
 #include "qzynffotfmainnode.h"
+#include "qzynffotftabnode.h"
 #include "qzynffxnode.h"
 #include "qzynsettings.h"
 #include "testfonts.h"
@@ -442,15 +443,10 @@ bool same(const std::string &result)
     return result.compare(0, 5, "same ") == 0 && result.find("UI names differ") == std::string::npos;
 }
 
-// The fault cases of tests/tools/fea_cases.py, built once.
+// The fault cases of tests/tools/fea_cases.py (feaCaseFont).
 std::string caseFont(const std::string &name)
 {
-    static const std::string dir = [] {
-        const std::string d = tempDir();
-        EXPECT_EQ(0, runCommand(tools("fea_cases.py") + " '" + d + "'"));
-        return d;
-    }();
-    return dir + "/fea-case-" + name;
+    return feaCaseFont(name);
 }
 
 } // namespace
@@ -493,7 +489,14 @@ TEST(FeatureRoundTrip, FaultCases)
           Case{"required", "", "language dflt required"},
           Case{"size", "", "feature size {\n    parameters 100 3 80 139;\n    sizemenuname 1 0 0 \"Small Mac\";\n"
                            "    sizemenuname 3 1 1033 \"Small\";\n} size;\n", false, true},
-          Case{"zerorow", "", "    pos [ \\B]\n        [ \\V] <0 0 0 0>;\n", false, true}}) {
+          Case{"zerorow", "", "    pos [ \\B]\n        [ \\V] <0 0 0 0>;\n", false, true},
+          Case{"post3", "", "    sub \\A \\u1044F by \\glyph00004;\n"},
+          Case{"ctxorder", "GSUB lookup 2 subtable 0: a rule whose lookups apply in another order than their "
+                           "positions left out", "", true},
+          Case{"markempty", "", "every mark is skipped\n lookupflag 8;\n"},
+          Case{"dfltgpos", "", "#\nlanguagesystem DFLT dflt;\nlanguagesystem latn dflt;\n#", false, true},
+          Case{"dfltlang", "", "languagesystem DFLT dflt;\nlanguagesystem DFLT SAN ;\nlanguagesystem latn dflt;\n",
+               false, true}}) {
         const std::string font = caseFont(c.name) + ".ttf";
         const std::string ref = shapeReference(font, 0, caseFont(c.name) + ".txt");
         const ShapeTrip t = shapeTrip(font, 0, ref, true);
@@ -775,24 +778,41 @@ TEST(FeatureImportDialog, EachTableSaysWhatItDoesToTheFont)
     QZYNffXNode h(&f);
     QZYNffNode *main = QZYNffOTF::OTFMainXNode(h, 0).validate();
     ASSERT_NE(main, nullptr);
+    // The lookups, and the feature tags of every language system together
+    // (fontTools' reading of the font).
     const auto count = [&](const char *table, const char *list) {
-        return fontToolsEval(path, std::string("f['") + table + "'].table." + list + "." +
-                                       (std::string(list) == "FeatureList" ? "FeatureCount" : "LookupCount"));
+        const std::string t = std::string("f['") + table + "'].table";
+        if (std::string(list) == "LookupList")
+            return fontToolsEval(path, t + ".LookupList.LookupCount");
+        return fontToolsEval(path, "sum(len(set([" + t + ".FeatureList.FeatureRecord[i].FeatureTag for i in "
+                                   "ls.FeatureIndex] + ([" + t + ".FeatureList.FeatureRecord[ls.ReqFeatureIndex]."
+                                   "FeatureTag] if ls.ReqFeatureIndex != 65535 else []))) for sr in " + t +
+                                   ".ScriptList.ScriptRecord for ls in ([sr.Script.DefaultLangSys] if "
+                                   "sr.Script.DefaultLangSys else []) + [r.LangSys for r in sr.Script.LangSysRecord])");
     };
-    // A compiled GSUB of 2 features and 3 lookups: the two counts at the
-    // header's list offsets.
+    // A compiled GSUB of 2 feature records, 3 lookups and no script: the
+    // lookup count at the header's list offset, no language system.
     QByteArray gsub(16, '\0');
     gsub[1] = 1;           // version 1.0
     gsub[7] = 10;          // FeatureList at 10
     gsub[9] = 12;          // LookupList at 12
     gsub[11] = 2;          // 2 features
     gsub[13] = 3;          // 3 lookups
-    const std::string gsubFont = "lookups: " + count("GSUB", "LookupList") + ", features: " +
+    const std::string gsubFont = "lookups: " + count("GSUB", "LookupList") + ", features of the language systems: " +
                                  count("GSUB", "FeatureList");
     EXPECT_EQ(OTFFeatureImportDialog::effectText("GSUB", gsub, main).toStdString(),
               "The font's whole 'GSUB' table (" + gsubFont +
-                  ") is replaced by the imported one (lookups: 3, features: 2): features and lookups that the "
-                  "feature file does not hold are lost.");
+                  ") is replaced by the imported one (lookups: 3, features of the language systems: 0): features and "
+                  "lookups that the feature file does not hold are lost.");
+    // Like with like: the font's own table as the compiled one gives the
+    // same counts on both sides, whatever its feature records.
+    auto *gposNode = qobject_cast<QZYNffOTFTabNode *>(main->findNode("GPOS", 3));
+    ASSERT_NE(gposNode, nullptr);
+    const std::string gposFont = "lookups: " + count("GPOS", "LookupList") + ", features of the language systems: " +
+                                 count("GPOS", "FeatureList");
+    EXPECT_EQ(OTFFeatureImportDialog::effectText("GPOS", gposNode->tableBytes(), main).toStdString(),
+              "The font's whole 'GPOS' table (" + gposFont + ") is replaced by the imported one (" + gposFont +
+                  "): features and lookups that the feature file does not hold are lost.");
     // Offsets past the bytes: no counts read.
     QByteArray cut = gsub.left(11);
     EXPECT_NE(OTFFeatureImportDialog::effectText("GPOS", cut, main).indexOf("by the imported one (unreadable)"), -1);
@@ -801,7 +821,8 @@ TEST(FeatureImportDialog, EachTableSaysWhatItDoesToTheFont)
     EXPECT_EQ(OTFFeatureImportDialog::effectText("BASE", QByteArray(), main),
               "The font has no 'BASE' table: the imported one is added.");
     EXPECT_EQ(OTFFeatureImportDialog::effectText("GSUB", gsub, nullptr),
-              "The font has no 'GSUB' table: the imported one (lookups: 3, features: 2) is added.");
+              "The font has no 'GSUB' table: the imported one (lookups: 3, features of the language systems: 0) is "
+              "added.");
     QByteArray name(6, '\0');
     name[3] = 4;
     EXPECT_EQ(OTFFeatureImportDialog::effectText("name", name, main),

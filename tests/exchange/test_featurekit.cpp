@@ -33,6 +33,9 @@
 #include "qzynsettings.h"
 #include "feakitoracle.h"
 #include "featest.h"
+#include "lib_save.h"
+#include "otffeatimpdlg.h"
+#include "qzynclipboard.h"
 #include "testfonts.h"
 #include "zerozez.h"
 
@@ -73,6 +76,10 @@ const FileCase kFileCases[] = {
     // <-20 0 -40 0>, the next rule's value in the advance); RightToLeft
     // (RTL1) changes nothing in either compiler.
     {"kit_values", {}, {"kern lookup 0", "kern lookup 1", "kern lookup 2"}},
+    // Includes inside feature, lookup and featureNames blocks.
+    {"kit_include", {}},
+    // Pairs with and without a second value record in one lookup.
+    {"kit_pairv2", {}},
 };
 
 class FeatureKitFiles : public ::testing::TestWithParam<FileCase> {};
@@ -106,15 +113,10 @@ INSTANTIATE_TEST_SUITE_P(Files, FeatureKitFiles, ::testing::ValuesIn(kFileCases)
 namespace {
 
 // The small fonts of tests/tools/fea_cases.py (one per fault the export
-// once had), built once a process.
+// once had).
 std::string smallFont(const std::string &name)
 {
-    static const std::string dir = [] {
-        const std::string d = tempDir();
-        EXPECT_EQ(0, runCommand(kitTool("fea_cases.py") + " '" + d + "'"));
-        return d;
-    }();
-    return dir + "/fea-case-" + name + ".ttf";
+    return feaCaseFont(name) + ".ttf";
 }
 
 struct SmallFont {
@@ -131,7 +133,13 @@ const SmallFont kSmallFonts[] = {
     // step after the compiler (the compilers take none): there the
     // features are ordinary ones.
     {"required", {"salt", "ss05"}},
-    {"size", {}}, {"zerorow", {}}};
+    {"size", {}}, {"zerorow", {}},
+    // A font without glyph names: exported as fontTools names them.
+    {"post3", {}},
+    // DFLT only in GPOS; a language system under DFLT.
+    {"dfltgpos", {}}, {"dfltlang", {}},
+    // Lookup records out of position order; an empty mark attachment class.
+    {"ctxorder", {}}, {"markempty", {}}};
 
 class FeatureKitSmallFonts : public ::testing::TestWithParam<SmallFont> {};
 
@@ -154,6 +162,33 @@ TEST_P(FeatureKitSmallFonts, ExportCompilesAsTheOracles)
 
 INSTANTIATE_TEST_SUITE_P(Cases, FeatureKitSmallFonts, ::testing::ValuesIn(kSmallFonts),
                          [](const ::testing::TestParamInfo<SmallFont> &i) { return std::string(i.param.name); });
+
+// A face whose lookup tables and extension records pass 64 KB when each
+// subtable is written apart (300 lookups of 30 subtables in GSUB and in
+// GPOS): the kit's import of its export gives tables that ots-sanitize and
+// fontTools take and that shape as feaLib's compilation of the same file
+// (makeotfexe may refuse it: offset overflow).
+TEST(FeatureKit, LookupListsPast64KB)
+{
+    isolateSettings();
+    const std::string font = smallFont("lookups300");
+    const std::string dir = tempDir();
+    const std::string fea = exportOf(font, 0, dir);
+    // The kit's tables in the face: valid for ots-sanitize, read by fontTools
+    // (R, A and the 300 context lookups of each table).
+    const std::string kit = dir + "/kit.otf", merged = dir + "/merged.ttf";
+    ASSERT_EQ(0, compileWith(QString(), dir, fea, listOf(font, 0, dir), kit)) << kitLog;
+    ASSERT_EQ(0, runCommand(kitTool("fea_oracle.py") + " merge '" + font + "' 0 '" + kit + "' '" + merged + "'"));
+    EXPECT_TRUE(otsSanitizes(merged));
+    EXPECT_EQ("301 301 30", kitOutput(fontToolsPython() + " -c \"from fontTools.ttLib import TTFont\nt=TTFont('" +
+                                      merged + "')\nl=t['GPOS'].table.LookupList.Lookup\nprint(len(t['GSUB'].table."
+                                      "LookupList.Lookup), len(l), len(l[300].SubTable))\""));
+    const Oracle o = oracle(font, 0, fea, "lookups300", kFeaLib | kShape | kMakeotfMayRefuse, kit);
+    EXPECT_EQ("same", o.feaLib) << o.makeotf;
+    EXPECT_EQ(o.shaped.compare(0, 5, "same "), 0) << o.shaped;
+    if (o.makeotf.compare(0, 8, "refused:") != 0)
+        EXPECT_EQ("same", o.makeotf);
+}
 
 // Only regular files are compiled: a FIFO or a folder as the feature file is
 // refused at once with the Part's message (a FIFO blocked the open before).
@@ -216,9 +251,44 @@ TEST(FeatureKit, ProgressAndCancel)
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(dir + "/kit.otf"))) << kitLog;
 }
 
+namespace {
+int syncs = 0;
+int countedSync(int fd)
+{
+    ++syncs;
+    return fsync(fd);
+}
+} // namespace
+
+// The import's files (the glyph-name list, the filtered copies, the stub)
+// live in its private folder and are removed with it: none is synced, on
+// the built-in compiler's road and makeotfexe's.
+TEST(FeatureKit, ImportSyncsNoTemporaryFile)
+{
+    isolateSettings();
+    const QString copy = copyFont("DejaVuSans.ttf", "nosync.ttf");
+    const std::string fea = tempDir() + "/kern.fea";
+    writeFile(fea, "languagesystem DFLT dflt;\nfeature kern { pos A V -50; } kern;\n");
+    for (const QString &program : {QString(), QString::fromLatin1(kFeatureCompilerDefault)}) {
+        uSet.setValue(kFeatureCompilerKey, program);
+        QZYNffOTF f(copy, 0);
+        QZYNffXNode h(&f);
+        std::vector<QZYNClipboard> tables;
+        const LIB_Save_Hooks old = LIB_Save_Set_Hooks(LIB_Save_Hooks{nullptr, nullptr, nullptr, countedSync, nullptr});
+        syncs = 0;
+        QString e;
+        captureOut([&] { e = ZEROzez::getImportLayoutTables(h, 0, 31, QString::fromStdString(fea), tables); });
+        LIB_Save_Set_Hooks(old);
+        EXPECT_TRUE(e.isEmpty()) << e.toStdString();
+        EXPECT_FALSE(tables.empty()) << program.toStdString();
+        EXPECT_EQ(0, syncs) << program.toStdString();
+    }
+    uSet.setValue(kFeatureCompilerKey, QString());
+}
+
 // The import of a text whose compilation takes longer than half a second
 // shows the progress dialog; its Cancel ends the import with the note, no
-// table taken and the font untouched.
+// table taken, no choice of tables asked and the font untouched.
 TEST(FeatureKit, ImportCancelLeavesTheFontUntouched)
 {
     isolateSettings();
@@ -249,23 +319,32 @@ TEST(FeatureKit, ImportCancelLeavesTheFontUntouched)
     const std::string path = dir + "/large.fea";
     writeFile(path, fea);
     QZYNffOTF f(copy, 0);
-    bool shown = false;
+    bool shown = false, choice = false;
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
-        for (QWidget *w : QApplication::topLevelWidgets())
+        for (QWidget *w : QApplication::topLevelWidgets()) {
             if (w->objectName() == "FeatureImportProgress" && w->isVisible()) {
                 shown = true;
                 if (auto *d = qobject_cast<QProgressDialog *>(w))
                     d->cancel();
             }
+            // The choice of tables: nothing to answer after a Cancel.
+            if (auto *d = qobject_cast<OTFFeatureImportDialog *>(w))
+                if (d->isVisible()) {
+                    choice = true;
+                    d->reject();
+                }
+        }
     });
     timer.start(5);
     QZYNffXNode h(&f);
     QString r;
-    const std::string log = captureOut([&] { r = ZEROzez::ImportFeatures(h, 0, QString::fromStdString(path), 12); });
+    // As the menu runs it: the choice of tables would follow the compilation.
+    const std::string log = captureOut([&] { r = ZEROzez::ImportFeatures(h, 0, QString::fromStdString(path), -1); });
     timer.stop();
     EXPECT_TRUE(r.isEmpty()) << r.toStdString();
     EXPECT_TRUE(shown);
+    EXPECT_FALSE(choice);
     EXPECT_NE(log.find("[NOTE] Import feature file canceled by user."), std::string::npos) << log.substr(0, 2000);
     EXPECT_EQ(log.find("Adding imported version"), std::string::npos);
     EXPECT_EQ(log.find("Replacing"), std::string::npos);

@@ -216,7 +216,8 @@ TEST(ZEROzezKern, NamesOfOnePairStayDistinct)
     ASSERT_NE(list.p, nullptr);
     EXPECT_EQ(list.p->count, l.size());
 
-    // Without names.
+    // Without names: as fontTools names the glyphs of such a font (the
+    // Adobe Glyph List name of the code point).
     const std::string plain = tempDir() + "/kern-noname.ttf";
     ASSERT_EQ(runCommand(fontToolsPython() + " -c \"import sys; from fontTools.ttLib import TTFont; "
                                              "f = TTFont(sys.argv[1]); f['post'].formatType = 3.0; f.save(sys.argv[2])\" '" +
@@ -226,7 +227,7 @@ TEST(ZEROzezKern, NamesOfOnePairStayDistinct)
     QZYNffXNode gh(&g);
     Text unnamed;
     captureOut([&] { EXPECT_TRUE(ZEROzez::KernTabToFea(gh, 0, *unnamed.s, "").isEmpty()); });
-    EXPECT_NE(unnamed.str().find("pos uni0041 uni0056 <0 0 -131 0>;\n"), std::string::npos);
+    EXPECT_NE(unnamed.str().find("pos A V <0 0 -131 0>;\n"), std::string::npos) << unnamed.str().substr(0, 400);
 }
 
 // A font without 'kern': both texts; makeKernTab adds the 18-byte table and

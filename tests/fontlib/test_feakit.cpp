@@ -82,6 +82,136 @@ TEST(FeatureKitTables, ExtensionLookupsWhereOffsetsWouldOverflow)
         << got;
 }
 
+// A lookup list whose lookup tables and extension records pass 64 KB:
+// every lookup stays addressable (ots-sanitize and fontTools read it), each
+// lookup keeps its subtables and rules; identical subtables are written
+// once; where even extension lookups cannot be reached the compilation
+// fails naming the table and the lookup, with no tables.
+std::string manyLookups(bool gpos, int lookups, int subtables, bool identical)
+{
+    std::string text = "languagesystem DFLT dflt;\n";
+    for (int l = 0; l < lookups; ++l) {
+        text += "lookup L" + std::to_string(l) + " {\n";
+        for (int s = 0; s < subtables; ++s) {
+            const int g = 1 + s, v = identical ? s + 1 : (l * subtables + s) % 4000 + 1;
+            text += gpos ? " pos \\" + std::to_string(g) + " " + std::to_string(v) + ";\n"
+                         : " sub \\" + std::to_string(g) + " by \\" + std::to_string(1000 + v) + ";\n";
+            if (s + 1 < subtables)
+                text += " subtable;\n";
+        }
+        text += "} L" + std::to_string(l) + ";\n";
+    }
+    text += gpos ? "feature kern {\n" : "feature salt {\n";
+    for (int l = 0; l < lookups; ++l)
+        text += " lookup L" + std::to_string(l) + ";\n";
+    text += gpos ? "} kern;\n" : "} salt;\n";
+    return text;
+}
+
+TEST(FeatureKitTables, LookupListsPast64KB)
+{
+    for (const bool gpos : {false, true}) {
+        const Compiled c = compile(manyLookups(gpos, 300, 30, false));
+        ASSERT_EQ(0, c.result) << (c.messages.empty() ? "" : c.messages[0]);
+        const std::string &table = gpos ? c.tables.GPOS : c.tables.GSUB;
+        ASSERT_GT(table.size(), 65536u);
+        const std::string dir = tempDir();
+        ASSERT_TRUE(writeFile(dir + "/stub.otf", hotSfntOf(c.tables)));
+        ASSERT_EQ(0, runCommand(fontToolsPython() + " '" VELMO_TEST_TOOLS "/fea_oracle.py' merge '" +
+                                fontPath("DejaVuSans.ttf") + "' 0 '" + dir + "/stub.otf' '" + dir + "/font.ttf'"));
+        EXPECT_TRUE(otsSanitizes(dir + "/font.ttf")) << (gpos ? "GPOS" : "GSUB");
+        // Every lookup's rules as fontTools reads them: lookup 7 holds glyph
+        // 8 (its eighth subtable) at 1000 + 7 * 30 + 8.
+        const std::string tag = gpos ? "GPOS" : "GSUB";
+        const std::string inner = gpos ? "(s.ExtSubTable if l.LookupType == 9 else s)"
+                                       : "(s.ExtSubTable if l.LookupType == 7 else s)";
+        const std::string value = gpos ? "%s.Value.XAdvance" : "t.getGlyphID(list(%s.mapping.values())[0])";
+        std::string v = value;
+        v.replace(v.find("%s"), 2, inner);
+        const std::string got = readBack(
+            c.tables, "len(t['" + tag + "'].table.LookupList.Lookup), set(len(l.SubTable) for l in t['" + tag +
+                          "'].table.LookupList.Lookup), [" + v + " for s in t['" + tag +
+                          "'].table.LookupList.Lookup[299].SubTable for l in [t['" + tag +
+                          "'].table.LookupList.Lookup[299]]][7], sorted(set(l.LookupType for l in t['" + tag +
+                          "'].table.LookupList.Lookup))");
+        const int want = (299 * 30 + 7) % 4000 + 1 + (gpos ? 0 : 1000);
+        EXPECT_EQ("300 {30} " + std::to_string(want) + (gpos ? " [9]" : " [7]"), got) << tag;
+    }
+    // Identical subtables in every lookup are written once each.
+    const Compiled same = compile(manyLookups(false, 300, 30, true));
+    ASSERT_EQ(0, same.result);
+    EXPECT_LT(same.tables.GSUB.size(), 300u * 30 * 8 + 300 * 66 + 30 * 16 + 4096) << same.tables.GSUB.size();
+    // Lookup tables alone past 64 KB: refused, naming the table and lookup.
+    const Compiled big = compile(manyLookups(false, 600, 60, true));
+    EXPECT_EQ(1, big.result);
+    EXPECT_TRUE(big.tables.GSUB.empty());
+    ASSERT_FALSE(big.messages.empty());
+    EXPECT_NE(big.messages.back().find("GSUB: lookup 5"), std::string::npos) << big.messages.back();
+    EXPECT_NE(big.messages.back().find("\"L5"), std::string::npos) << big.messages.back();
+}
+
+// Includes inside feature, lookup and featureNames blocks (and inside an
+// included file) compile as the same text written in place.
+TEST(FeatureKitTables, IncludesInsideBlocks)
+{
+    const std::string kern = "pos \\1 \\2 -10;\nlookup INNER { pos \\1 \\3 -5; } INNER;\n";
+    const std::string rules = "sub \\1 by \\2;\ninclude(more.fea);\n", more = "sub \\3 by \\4;\n";
+    const std::string names = "name \"Fancy\";\nname 1 \"Fancy Mac\";\n";
+    const std::string frame = "languagesystem DFLT dflt;\nfeature kern {\n%K} kern;\nlookup L {\n%R} L;\n"
+                              "feature ss01 {\n featureNames {\n%N };\n lookup L;\n} ss01;\n";
+    auto fill = [&](const std::string &k, const std::string &r, const std::string &n) {
+        std::string t = frame;
+        t.replace(t.find("%K"), 2, k);
+        t.replace(t.find("%R"), 2, r);
+        t.replace(t.find("%N"), 2, n);
+        return t;
+    };
+    const Compiled inPlace = compile(fill(kern, "sub \\1 by \\2;\n" + more, names));
+    ASSERT_EQ(0, inPlace.result);
+    HotCompileOptions opt;
+    opt.glyphCount = 6000;
+    std::vector<std::string> messages;
+    opt.message = [&](int level, const std::string &t) { messages.push_back(std::to_string(level) + " " + t); };
+    HotTables included;
+    ASSERT_EQ(0, hotCompileFeatures({HotSource{"f0.fea", "user.fea", fill("include(kern.fea);\n", "include(rules.fea);\n",
+                                                                       "include(names.fea);\n")},
+                                     HotSource{"kern.fea", "kern.fea", kern}, HotSource{"rules.fea", "rules.fea", rules},
+                                     HotSource{"more.fea", "more.fea", more}, HotSource{"names.fea", "names.fea", names}},
+                                    opt, &included))
+        << (messages.empty() ? "" : messages[0]);
+    EXPECT_FALSE(included.GSUB.empty());
+    EXPECT_EQ(inPlace.tables.GSUB, included.GSUB);
+    EXPECT_EQ(inPlace.tables.GPOS, included.GPOS);
+    EXPECT_EQ(inPlace.tables.name, included.name);
+    EXPECT_FALSE(included.name.empty());
+}
+
+// Reverse chaining substitutions, which the library's readers do not
+// decode, pass the read-back of the compiled tables, as plain and as
+// extension lookups.
+TEST(FeatureKitTables, ReverseChainingReadsBack)
+{
+    const Compiled c = compile("languagesystem DFLT dflt;\nlookup R { rsub \\1' \\2 by \\3; } R;\n"
+                               "lookup RX useExtension { rsub \\4 \\1' by \\5; } RX;\n"
+                               "feature calt { lookup R; lookup RX; } calt;\n");
+    EXPECT_EQ(0, c.result) << (c.messages.empty() ? "" : c.messages.back());
+    EXPECT_EQ("[8, 7]", readBack(c.tables, "[l.LookupType for l in t['GSUB'].table.LookupList.Lookup]"));
+}
+
+// A class pair that needs a second value record starts a subtable after
+// class pairs without one (a pair without one joins a subtable with one),
+// so that "FBa" in DejaVuSans kerns F B and B a.
+TEST(FeatureKitTables, SecondValueRecordsStartClassSubtables)
+{
+    // F 41, P 51, B 37, R 53, a 68, o 82, K 46.
+    const Compiled c = compile("languagesystem DFLT dflt;\nfeature kern {\n pos [\\37 \\53] [\\68 \\82] -20;\n"
+                               " pos [\\41 \\51] <0 0 -30 0> [\\37 \\53] <0 0 -5 0>;\n pos [\\46] [\\82] -4;\n"
+                               "} kern;\n");
+    ASSERT_EQ(0, c.result);
+    EXPECT_EQ("[(2, 0), (2, 4)]",
+              readBack(c.tables, "[(s.Format, s.ValueFormat2) for s in t['GPOS'].table.LookupList.Lookup[0].SubTable]"));
+}
+
 // A class pair subtable of 200 by 200 classes (320 KB of values) is split
 // by its first classes; every pair keeps its value.
 TEST(FeatureKitTables, ClassPairSubtablesSplitUnder64KB)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <unistd.h>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -13,6 +14,7 @@
 #include "libmessages.h"
 #include "otflibfilter.h"
 #include "sfnt.h"
+#include "testfonts.h"
 
 // This file's tests and helpers in a namespace of their own: the files of a
 // test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
@@ -338,6 +340,73 @@ TEST(FeatureReductions, PartCases)
 // class flags); what it does not take is left out with a warning (device
 // tables, "required") or written in its form (a null value record); the
 // tables the import does not take stay out with a note.
+// Blocks whose rules stand in included files keep their includes; the
+// included files' glyph names are reduced too.
+TEST(FeatureReductions, IncludesInsideBlocks)
+{
+    const std::string dir = velmotest::tempDir();
+    velmotest::writeFile(dir + "/top.fea", "feature kern {\n include(kern.fea);\n} kern;\n"
+                                           "lookup L {\n include(rules.fea);\n} L;\n");
+    velmotest::writeFile(dir + "/kern.fea", "pos a b -10;\n");
+    velmotest::writeFile(dir + "/rules.fea", "sub a by b;\n");
+    const N2GList l = listOf("0; .notdef\n1; a\n2; b\n");
+    FeaFilterOut out;
+    ASSERT_EQ(0, feaFilterRun((dir + "/top.fea").c_str(), dir.c_str(), &l, &out)) << out.error;
+    ASSERT_EQ(3u, out.files.size());
+    EXPECT_EQ("feature kern {\n include(" + out.files[1].copyName + ");\n} kern;\nlookup L {\n include(" +
+                  out.files[2].copyName + ");\n} L;\n",
+              out.files[0].text);
+    EXPECT_EQ("pos \\1 \\2 -10;\n", out.files[1].text);
+    EXPECT_EQ("sub \\1 by \\2;\n", out.files[2].text);
+}
+
+// A feature file over the parser's size limit is refused before it is read
+// (a sparse file of a gigabyte), the refusal naming the file and the limit.
+TEST(FeatureReductions, SizeLimitNamed)
+{
+    const std::string path = velmotest::tempDir() + "/huge.fea";
+    FILE *fp = fopen(path.c_str(), "wb");
+    ASSERT_NE(fp, nullptr);
+    ASSERT_EQ(0, ftruncate(fileno(fp), 1024LL * 1024 * 1024));
+    fclose(fp);
+    const N2GList l = listOf("0; .notdef\n1; a\n");
+    FeaFilterOut out;
+    EXPECT_EQ(1, feaFilterRun(path.c_str(), nullptr, &l, &out));
+    EXPECT_EQ("the feature file " + path + " is larger than the statement parser's limit of 64 MB", out.error);
+    remove(path.c_str());
+}
+
+// The parse of a large text polls the caller's progress (so that its
+// dialog shows before the compilation starts); a cancel ends the run with
+// 4 and nothing filtered.
+int parsePolls = 0, cancelAfter = -1;
+int countPolls(double)
+{
+    return ++parsePolls == cancelAfter ? 1 : 0;
+}
+
+TEST(FeatureReductions, ProgressPolledWhileParsing)
+{
+    const std::string path = velmotest::tempDir() + "/many.fea";
+    std::string text = "languagesystem DFLT dflt;\nfeature kern {\n";
+    for (int i = 0; i < 3000; ++i)
+        text += " pos a b " + std::to_string(-(i % 50)) + ";\n";
+    text += "} kern;\n";
+    velmotest::writeFile(path, text);
+    const N2GList l = listOf("0; .notdef\n1; a\n2; b\n");
+    FeaFilterOut out;
+    parsePolls = 0;
+    cancelAfter = -1;
+    EXPECT_EQ(0, feaFilterRun(path.c_str(), nullptr, &l, &out, countPolls));
+    EXPECT_GE(parsePolls, 5);
+    EXPECT_FALSE(out.files.empty());
+    parsePolls = 0;
+    cancelAfter = 2;
+    EXPECT_EQ(4, feaFilterRun(path.c_str(), nullptr, &l, &out, countPolls));
+    EXPECT_TRUE(out.files.empty());
+    EXPECT_EQ(2, parsePolls);
+}
+
 TEST(FeatureReductions, StatementsBeyondTheBase)
 {
     N2GList l = listOf("0; .notdef\n1; a\n2; d\n3; e\n4; c\n5; b\n6; acute\n7; grave\n8; ra-sidd.ini\n9; a-b\n");

@@ -300,12 +300,11 @@ TEST(FeatureWriterFrame, LanguageSystems)
         gpos.script("latn", {lang("ROM ", {f})});
         FeaExport e = writeFeatureFile(nullptr, gpos.t, glyphNames(4));
         SfntFreeIntGpos(&gpos.t);
-        EXPECT_NE(e.text.find("languagesystem DFLT dflt;\nlanguagesystem latn dflt;\nlanguagesystem latn ROM ;\n"),
+        EXPECT_NE(e.text.find("languagesystem DFLT dflt;\nlanguagesystem DFLT TRK ;\nlanguagesystem latn dflt;\n"
+                              "languagesystem latn ROM ;\n"),
                   std::string::npos)
             << e.text;
-        EXPECT_EQ(countOf(e.text, "languagesystem"), 3u);
-        EXPECT_NE(e.messages.find("Skipping prohibited pair script_tag: DFLT language_tag: TRK \n"),
-                  std::string::npos);
+        EXPECT_EQ(countOf(e.text, "languagesystem"), 4u);
     }
     // Merging: GSUB pairs first, then GPOS pairs not there yet.
     LANGUAGE_SYSTEM_TABLE a = {0, nullptr}, b = {0, nullptr};
@@ -322,6 +321,19 @@ TEST(FeatureWriterFrame, LanguageSystems)
     EXPECT_EQ(langsys_tables_equal(m, &a), 1);
     free_plansys_table(m);
     free(m);
+    // DFLT first also when only the second table has it (and its other
+    // languages next).
+    LANGUAGE_SYSTEM_TABLE c = {0, nullptr};
+    insert_script_language_pair(&c, "latn", "dflt");
+    insert_script_language_pair(&c, "DFLT", "SAN ");
+    insert_script_language_pair(&c, "DFLT", "dflt");
+    m = merge_plan_sys_tables(&b, &c);
+    EXPECT_EQ(captured([&](FILE *f) { print_language_system_table_to_file(f, m); }),
+              "languagesystem DFLT dflt;\nlanguagesystem DFLT SAN ;\nlanguagesystem cyrl dflt;\n"
+              "languagesystem latn dflt;\n");
+    free_plansys_table(m);
+    free(m);
+    free_plansys_table(&c);
     free_plansys_table(&a);
     free_plansys_table(&b);
     EXPECT_EQ(a.plansys, nullptr);
@@ -816,14 +828,13 @@ FeaExport frameExport(const std::string &file, std::initializer_list<const char 
 TEST(FeatureWriterFrame, FontBuilderFixtures)
 {
     {
-        // GSUB only: every script gets its dflt pair, DFLT's other language none.
+        // GSUB only: every script gets its dflt pair, DFLT its other language too.
         FeaExport e = frameExport("frame-gsub.ttf", {"GSUB"});
-        EXPECT_NE(e.text.find("#\nlanguagesystem DFLT dflt;\nlanguagesystem cyrl dflt;\nlanguagesystem grek dflt;\n"
-                              "languagesystem grek ELL ;\nlanguagesystem latn dflt;\nlanguagesystem latn ROM ;\n"
-                              "languagesystem latn TRK ;\n#***"),
+        EXPECT_NE(e.text.find("#\nlanguagesystem DFLT dflt;\nlanguagesystem DFLT TRK ;\nlanguagesystem cyrl dflt;\n"
+                              "languagesystem grek dflt;\nlanguagesystem grek ELL ;\nlanguagesystem latn dflt;\n"
+                              "languagesystem latn ROM ;\nlanguagesystem latn TRK ;\n#***"),
                   std::string::npos)
             << e.text;
-        EXPECT_NE(e.messages.find("Skipping prohibited pair script_tag: DFLT language_tag: TRK \n"), std::string::npos);
         // Two records of 'locl': one block with a script line for each.
         EXPECT_EQ(countOf(e.text, "feature locl {"), 1u);
         EXPECT_NE(e.text.find("feature locl {\n    script cyrl ; \n        lookup GSUB_LOOKUP_00003;\n"

@@ -1022,6 +1022,64 @@ TEST(PedInclude, InsideRoot)
     ped_ctx_free(&fcx);
 }
 
+// An include stands wherever a statement may: its file is read as what may
+// stand there (feature or lookup block statements, name entries), with no
+// error; statements of a block in an included file are refused at top level
+// as before.
+TEST(PedInclude, InsideBlocks)
+{
+    TempTree t;
+    t.write(t.root + "/kern.fea", "pos a b -10;\nlookup INNER { pos a c -5; } INNER;\n");
+    t.write(t.root + "/rules.fea", "sub a by b;\ninclude(more.fea);\n");
+    t.write(t.root + "/more.fea", "sub c by d;\n");
+    t.write(t.root + "/names.fea", "name \"Fancy\";\nname 1 \"Fancy Mac\";\n");
+    t.write(t.root + "/top.fea", "languagesystem DFLT dflt;\nfeature kern {\n include(kern.fea);\n} kern;\n"
+                                 "lookup L {\n include(rules.fea);\n} L;\n"
+                                 "feature ss01 {\n featureNames {\n  include(names.fea);\n };\n sub a by b;\n} ss01;\n"
+                                 "include(kern.fea);\n");
+    ped_init(collectMsg);
+    g_msgs.clear();
+    PedFctx *fcx = ped_ctx_alloc();
+    PedStmtList l;
+    PedStmtList_init(&l);
+    ASSERT_EQ(0, ped_ctx_parse_file(fcx, (t.root + "/top.fea").c_str(), &l, ped_stmt_select));
+    EXPECT_EQ(0, ped_ctx_parse_includes(fcx, nullptr, &l, ped_stmt_select));
+    // Only the top-level include of kern.fea fails (a rule at top level): a
+    // syntax error recorded in it.
+    ASSERT_EQ(1u, ped_ctx_error_count(fcx)) << g_msgs;
+    char buf[512];
+    EXPECT_NE(nullptr, strstr(ped_error_format(fcx, ped_ctx_error_at(fcx, 0), buf, sizeof buf), "kern.fea:1:1"))
+        << buf;
+    // The statements of the included files: the pair, the lookup, the two
+    // substitutions, the name entries (in the featureNames statement's own
+    // file, as entries).
+    int pairs = 0, lookups = 0, subs = 0;
+    std::vector<int32_t> includeValues;
+    for (size_t i = 0; i < l.count; ++i) {
+        const PedStmt &s = l.entries[i];
+        if (s.type == PED_INCLUDE)
+            includeValues.push_back(s.value);
+        pairs += s.type == PED_POS_PAIR;
+        lookups += s.type == PED_LOOKUP_FEATURE;
+        subs += s.type == PED_SUBST_BY;
+    }
+    EXPECT_EQ((std::vector<int32_t>{PED_INC_FEATURE, PED_INC_LOOKUP, PED_INC_NAMES, PED_INC_TOP, PED_INC_LOOKUP}),
+              includeValues);
+    EXPECT_GE(pairs, 2);
+    EXPECT_EQ(1, lookups);
+    EXPECT_GE(subs, 3);
+    PedStmtList_exit(&l);
+    ped_ctx_free(&fcx);
+    // A featureNames block of nothing at all stays an error.
+    fcx = ped_ctx_alloc();
+    PedStmtList_init(&l);
+    const char empty[] = "feature ss01 { featureNames { }; sub a by b; } ss01;\n";
+    ped_ctx_parse_text(fcx, "e.fea", empty, sizeof empty - 1, &l, ped_stmt_select);
+    EXPECT_EQ(1u, ped_ctx_error_count(fcx));
+    PedStmtList_exit(&l);
+    ped_ctx_free(&fcx);
+}
+
 TEST(PedInclude, Refusals)
 {
     TempTree t;

@@ -31,6 +31,11 @@ cases:
            the earlier one too (the earlier anchors apply there).
   markattach a ligature lookup with a mark attachment type, one with a
            mark filtering set (each skips the other mark).
+  ctxorder a context rule whose lookup records are out of position order
+           (a multiple substitution at 1 before a ligature at 0): left out
+           with a warning (a feature file applies them in position order).
+  markempty a mark attachment type whose class has no glyph: every mark
+           is skipped (IgnoreMarks).
   ssnames  a stylistic set and a character variant with UI names.
   contexts context substitutions of formats 1 and 3, a chaining context
            substitution of format 1, and the same formats of contextual
@@ -41,6 +46,15 @@ cases:
            B X end the lookup there, a later subtable does not kern them.
   size     a 'size' feature with a subfamily, its range and its menu names.
   required features required in their language systems ("required").
+  dfltgpos a GSUB without the DFLT script beside a GPOS with it (DFLT
+           dflt must still be the first language system).
+  dfltlang a language system under DFLT (DFLT SAN).
+  post3    a 'post' table of format 3 (no glyph names): a glyph of the
+           supplementary plane (U+1044F) and one without a code, which
+           fontTools names u1044F and glyph00004.
+  lookups300 300 chaining contextual lookups of 30 rules each in GSUB and
+           in GPOS: written a subtable a rule, their lookup tables and
+           extension records pass 64 KB.
   postnames glyphs .null, nonmarkingreturn and nonbreakingspace, which the
            'post' table names by the standard Macintosh order (the program
            shows them as uni0000, uni000D and uni00A0).
@@ -56,8 +70,9 @@ from fontTools.ttLib.tables import otTables
 CASES = {}
 
 
-def case(name, glyphs, fea, strings, marks=(), post=None, names=None):
-    CASES[name] = dict(glyphs=glyphs, fea=fea, strings=strings, marks=set(marks), post=post, names=names)
+def case(name, glyphs, fea, strings, marks=(), post=None, names=None, codes=None, post3=False):
+    CASES[name] = dict(glyphs=glyphs, fea=fea, strings=strings, marks=set(marks), post=post, names=names,
+                       codes=codes or {}, post3=post3)
 
 
 case("class0", ["A", "B", "C", "D", "X", "Y"],
@@ -234,6 +249,38 @@ case("markattach", ["f", "i", "f_i", "m1", "m2", "A"],
      "table GDEF { GlyphClassDef [f i A], [f_i], [m1 m2], ; } GDEF;\n",
      ["f i", "f m1 i", "f m2 i", "A m1 i", "A m2 i"], marks=["m1", "m2"])
 
+def records_out_of_order(font):
+    """The context rule's lookup records swapped: the multiple substitution
+    at position 1 first, then the ligature at position 0."""
+    st = font["GSUB"].table.LookupList.Lookup[2].SubTable[0]
+    rs = getattr(st, "ChainSubRuleSet", None) or getattr(st, "SubRuleSet", None)
+    rule = (getattr(rs[0], "ChainSubRule", None) or getattr(rs[0], "SubRule"))[0] if rs else None
+    recs = rule.SubstLookupRecord if rule is not None else st.SubstLookupRecord
+    recs.reverse()
+
+
+case("ctxorder", ["A", "B", "C", "D", "X"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "lookup LIG { sub A C by X; } LIG;\nlookup MULT { sub B by C D; } MULT;\n"
+     "lookup ctx { sub A' lookup LIG B' lookup MULT; } ctx;\nfeature ccmp { lookup ctx; } ccmp;\n",
+     ["AB", "ACD", "B"], post=records_out_of_order)
+
+
+def empty_attach_class(font):
+    """The ligature lookup's mark attachment type becomes class 2, which
+    the GDEF mark attachment classes do not hold."""
+    lk = font["GSUB"].table.LookupList.Lookup[0]
+    lk.LookupFlag = (lk.LookupFlag & 0x00FF) | 0x0200
+
+
+case("markempty", ["f", "i", "f_i", "m1", "A"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "@TOP = [m1];\n"
+     "lookup lig { lookupflag MarkAttachmentType @TOP; sub f i by f_i; } lig;\nfeature liga { lookup lig; } liga;\n"
+     "table GDEF { GlyphClassDef [f i A], [f_i], [m1], ; } GDEF;\n",
+     ["f i", "f m1 i", "A m1"], marks=["m1"], post=empty_attach_class)
+
+
 case("ssnames", ["A", "B", "C"],
      "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
      "feature ss01 { featureNames { name \"Fancy A\"; name 1 \"Fancy A (Mac)\"; }; sub A by B; } ss01;\n"
@@ -385,6 +432,46 @@ case("required", ["A", "B", "C", "D"],
      ["A", "C", "AC"])
 
 
+case("dfltgpos", ["A", "B", "C", "V"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "feature liga { script latn; sub A B by C; } liga;\n"
+     "feature kern { pos A V -40; pos C V -20; } kern;\n",
+     ["ABV", "AV", "CV"])
+
+case("dfltlang", ["A", "B", "C", "V"],
+     "languagesystem DFLT dflt;\nlanguagesystem DFLT SAN;\nlanguagesystem latn dflt;\n"
+     "feature locl { script DFLT; language SAN; sub A by C; } locl;\n"
+     "feature kern { pos A V -40; pos C V -20; } kern;\n",
+     ["AV", "CV", "BV"])
+
+case("post3", ["A", "B", "deseret", "alt"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "feature liga { sub A deseret by alt; } liga;\n"
+     "feature kern { pos deseret B -30; pos alt B -40; } kern;\n",
+     ["A deseret B", "deseret B", "A B"], codes={"deseret": 0x1044F, "alt": None}, post3=True)
+
+
+def lookups_300():
+    """R and A: single substitution and adjustment of s00..s29; 300
+    chaining contextual lookups of each table, of 30 rules each: s<i>
+    followed by t<(7 i + l) % 30> applies R or A."""
+    fea = "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+    fea += "lookup R {\n" + "".join(" sub s%02d by t%02d;\n" % (i, i) for i in range(30)) + "} R;\n"
+    fea += "lookup A {\n" + "".join(" pos s%02d 10;\n" % i for i in range(30)) + "} A;\n"
+    for l in range(300):
+        fea += "lookup C%d {\n" % l + "".join(" sub s%02d' lookup R t%02d;\n" % (i, (7 * i + l) % 30)
+                                              for i in range(30)) + "} C%d;\n" % l
+        fea += "lookup P%d {\n" % l + "".join(" pos s%02d' lookup A t%02d;\n" % (i, (7 * i + l) % 30)
+                                              for i in range(30)) + "} P%d;\n" % l
+    fea += "feature calt {\n" + "".join(" lookup C%d;\n" % l for l in range(300)) + "} calt;\n"
+    fea += "feature kern {\n" + "".join(" lookup P%d;\n" % l for l in range(300)) + "} kern;\n"
+    return fea
+
+
+case("lookups300", ["s%02d" % i for i in range(30)] + ["t%02d" % i for i in range(30)], lookups_300(),
+     ["s05 t12", "s00 t00", "s29 t29 s01 t07", "s17 t17"])
+
+
 def codes(glyphs):
     out, pua = {}, 0xE000
     for g in glyphs:
@@ -401,7 +488,8 @@ def build(name, outdir):
     order = [".notdef"] + c["glyphs"]
     fb = FontBuilder(1000, isTTF=True)
     fb.setupGlyphOrder(order)
-    cmap = codes(c["glyphs"])
+    cmap = {u: g for u, g in codes(c["glyphs"]).items() if g not in c["codes"]}
+    cmap.update({u: g for g, u in c["codes"].items() if u is not None})
     fb.setupCharacterMap(cmap)
     pen = TTGlyphPen(None)
     pen.moveTo((0, 0))
@@ -418,6 +506,8 @@ def build(name, outdir):
     addOpenTypeFeaturesFromString(fb.font, c["fea"])
     if c["post"]:
         c["post"](fb.font)
+    if c["post3"]:
+        fb.font["post"].formatType = 3.0
     fb.save(os.path.join(outdir, "fea-case-%s.ttf" % name))
     by_glyph = {g: chr(u) for u, g in cmap.items()}
     with open(os.path.join(outdir, "fea-case-%s.txt" % name), "w", encoding="utf-8") as f:

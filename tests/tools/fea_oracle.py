@@ -24,7 +24,8 @@ usage: fea_oracle.py compare FONT_A FONT_B [TABLES]
        fea_oracle.py fealibstub FONT NUMBER FEA OUT [LIST]
          compiles FEA with feaLib for face NUMBER of FONT (its layout tables
          left out) and writes a stub file of the compiled BASE, GDEF, GPOS
-         and GSUB only; with LIST, FEA's glyph ids are named first as
+         and GSUB only; with LIST, FEA's glyph ids (and those of the
+         feature files beside it, which it may include) are named first as
          "named" names them
 
 Compared: per table, per (script, language, feature) the lookups in their
@@ -463,9 +464,16 @@ def main():
                 del f[t]
         fea = sys.argv[4]
         if len(sys.argv) == 7:
-            import io
-            fea = io.StringIO(named_text(sys.argv[6], fea))
-            fea.name = sys.argv[4]
+            # Named, with the files beside it that it may include.
+            import os
+            import tempfile
+            keep = tempfile.TemporaryDirectory()
+            folder = os.path.dirname(os.path.abspath(fea))
+            for n in os.listdir(folder):
+                if n.endswith(".fea") and os.path.isfile(os.path.join(folder, n)):
+                    with open(os.path.join(keep.name, n), "w", encoding="utf-8") as out:
+                        out.write(named_text(sys.argv[6], os.path.join(folder, n)))
+            fea = os.path.join(keep.name, os.path.basename(fea))
         addOpenTypeFeatures(f, fea, tables=["GSUB", "GPOS", "GDEF", "BASE"])
         data = {t: f[t].compile(f) for t in layout if t in f}
         with open(sys.argv[5], "wb") as out:
@@ -490,16 +498,18 @@ def main():
                 out.write("%d; %s\n" % (i, n))
         return 0
     if len(sys.argv) == 6 and sys.argv[1] == "merge":
-        from fontTools.ttLib import newTable
-        # Lazy: the tables it does not replace are copied as they are.
+        from fontTools.ttLib.tables.DefaultTable import DefaultTable
+        # Lazy: the tables it does not replace are copied as they are; the
+        # stub's tables are copied as bytes too (fontTools would lay them
+        # out anew, and cannot always fit what a compiler fitted).
         f = TTFont(sys.argv[2], fontNumber=int(sys.argv[3]), lazy=True)
         stub = TTFont(sys.argv[4], lazy=True) if sys.argv[4] != "none" else None
         for t in ("GSUB", "GPOS", "GDEF", "BASE"):
             if t in f:
                 del f[t]
             if stub is not None and t in stub.reader.tables:
-                x = newTable(t)
-                x.decompile(stub.reader[t], f)
+                x = DefaultTable(t)
+                x.data = stub.reader[t]
                 f[t] = x
         f.save(sys.argv[5])
         return 0

@@ -59,8 +59,6 @@ named kinds
   base-coord-format a BASE coordinate of format 2 or 3 (written by its value)
   base-minmax  BASE min/max extents (not written)
   name-platform  a name record of a platform other than 1 and 3 (not written)
-  dflt-language  a language system other than dflt under the script DFLT
-               (a feature file cannot name one)
 or "unnamed" for anything else; then "compiled" or "compile-error: ...".
 Exit status 0 when the file compiled, 2 when it did not.
 """
@@ -577,9 +575,6 @@ def compare_layout(orig, font, lookup_names, tables, orig_names=None, one_glyph_
                 continue
             if f == "size":
                 continue  # compared by its parameters below
-            if s == "DFLT" and l != "dflt":
-                diffs.append("dflt-language: %s/%s/%s" % (s, l, f))
-                continue
             key = (norm_tag(s), norm_tag(l), norm_tag(f))
             if key != (s, l, f):
                 diffs.append("blank-tag: %s/%s/%s" % (s, l, f))

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -85,16 +86,34 @@ std::string cacheKey(const std::string &text, const std::string &list)
 // *reduced names it ("" when the stub came from the cache or the layer
 // left none).
 std::string makeotfStub(const std::string &dir, const std::string &fea, const std::string &list,
-                        const std::string &key, std::string *reduced)
+                        const std::string &key, std::string *reduced, std::string *refusal)
 {
     reduced->clear();
     const std::string cached = fontToolsCacheDir() + "/kit-makeotf-" + key + ".otf";
     if (QFileInfo::exists(QString::fromStdString(cached)))
         return cached;
+    if (refusal && QFileInfo::exists(QString::fromStdString(cached + ".refused"))) {
+        *refusal = readFile(cached + ".refused");
+        return std::string();
+    }
     const std::string folder = dir + "/makeotf";
     const std::string stub = dir + "/makeotf.otf";
     EXPECT_TRUE(QDir().mkpath(QString::fromStdString(folder))) << folder;
-    EXPECT_EQ(0, compileWith(QString::fromLatin1(kFeatureCompilerDefault), folder, fea, list, stub)) << kitLog;
+    const int r = compileWith(QString::fromLatin1(kFeatureCompilerDefault), folder, fea, list, stub);
+    if (r != 0 && refusal) {
+        // The first error line of the log is the reason.
+        std::istringstream lines(kitLog);
+        for (std::string l; std::getline(lines, l);)
+            if (l.find("[ERROR]") != std::string::npos || l.find("[FATAL]") != std::string::npos) {
+                *refusal = l;
+                break;
+            }
+        if (refusal->empty())
+            *refusal = "refused";
+        writeFile(cached + ".refused", *refusal);
+        return std::string();
+    }
+    EXPECT_EQ(0, r) << kitLog;
     QFile::copy(QString::fromStdString(stub), QString::fromStdString(cached));
     if (QFileInfo::exists(QString::fromStdString(folder + "/f0.fea")))
         *reduced = folder + "/f0.fea";
@@ -112,9 +131,12 @@ std::string reducedText(const std::string &dir, const std::string &fea, const st
     EXPECT_EQ(0, feaFilterRun(fea.c_str(), nullptr, &l, &reduced)) << reduced.error;
     if (reduced.files.empty())
         return std::string();
-    const std::string r = dir + "/reduced.fea";
-    writeFile(r, reduced.files[0].text);
-    return r;
+    // The included files' copies beside it, by the names its includes give.
+    const std::string folder = dir + "/reduced";
+    QDir().mkpath(QString::fromStdString(folder));
+    for (const FeaFilterFile &f : reduced.files)
+        writeFile(folder + "/" + f.copyName, f.text);
+    return folder + "/" + reduced.files[0].copyName;
 }
 
 // feaLib's stub for a text and list compiled for face of font: feaLib
@@ -150,8 +172,8 @@ std::string feaLibStub(const std::string &dir, const std::string &font, int face
     return cached + ".otf";
 }
 
-// The glyph-name list of face of font ("index; name" lines) in dir:
-// fontTools' glyph order, kept in the test cache.
+} // namespace
+
 std::string listOf(const std::string &font, int face, const std::string &dir)
 {
     std::string l;
@@ -162,8 +184,6 @@ std::string listOf(const std::string &font, int face, const std::string &dir)
     writeFile(path, l);
     return path;
 }
-
-} // namespace
 
 // The compilations of fea for face of font and their comparisons as
 // compiled content, read from the stub files against the face's glyph
@@ -182,15 +202,24 @@ Oracle oracle(const std::string &font, int face, const std::string &fea, const s
     // the reduced text makeotfexe compiled (a reduction of a CJK face's
     // export costs as much as a compilation).
     const std::string text = readFile(fea), names = readFile(list);
-    std::string reduced;
-    const std::string mk = makeotfStub(dir, fea, list, cacheKey(text, names), &reduced);
+    std::string reduced, refusal;
+    const std::string mk = makeotfStub(dir, fea, list, cacheKey(text, names), &reduced,
+                                       (runs & kMakeotfMayRefuse) ? &refusal : nullptr);
     std::string fl;
     if (runs & kFeaLib) {
         const std::string key = cacheKey(text, names + "\n" + font + " " + std::to_string(face));
         fl = feaLibStub(dir, font, face, fea, list, key, reduced);
     }
     const std::string at = " '" + font + "' " + std::to_string(face) + " ";
-    if (fl.empty()) {
+    if (mk.empty()) {
+        // makeotfexe refused the text: the kit against feaLib alone.
+        o.makeotf = "refused: " + refusal;
+        if (!fl.empty())
+            o.feaLib = kitOutput(kitTool("fea_oracle.py") + " stubs" + at + "'" + fl + "' '" + kit + "' GSUB,GPOS");
+        runs |= kShapeAsFeaLib;
+        if (fl.empty())
+            runs &= ~kShape;
+    } else if (fl.empty()) {
         o.makeotf = kitOutput(kitTool("fea_oracle.py") + " stubs" + at + "'" + mk + "' '" + kit + "'");
     } else {
         // Both comparisons in one run: the face and the kit's stub read once.
@@ -212,6 +241,26 @@ Oracle oracle(const std::string &font, int face, const std::string &fea, const s
     runCommand(kitTool("fea_shape.py") + " reference '" + mf + "' 0 600 > '" + ref + "'");
     o.shaped = kitOutput(kitTool("fea_shape.py") + " compare '" + ref + "' '" + kf + "' 0");
     return o;
+}
+
+std::string feaCaseFont(const std::string &name)
+{
+    const std::string stem = fontToolsCacheDir() + "/fea-case-" + name;
+    const std::string script = VELMO_TEST_TOOLS "/fea_cases.py";
+    struct stat made, source;
+    if (stat((stem + ".txt").c_str(), &made) == 0 && stat(script.c_str(), &source) == 0 &&
+        made.st_mtime > source.st_mtime)
+        return stem;
+    // Built apart and renamed complete (the font first, the strings last),
+    // for test programs run beside this one.
+    const std::string dir = tempDir();
+    EXPECT_EQ(0, runCommand(kitTool("fea_cases.py") + " '" + dir + "' " + name));
+    for (const char *ext : {".ttf", ".txt"}) {
+        QFile::remove(QString::fromStdString(stem + ext));
+        EXPECT_TRUE(QFile::rename(QString::fromStdString(dir + "/fea-case-" + name + ext),
+                                  QString::fromStdString(stem + ext)));
+    }
+    return stem;
 }
 
 std::string exportOf(const std::string &font, int face, const std::string &dir)

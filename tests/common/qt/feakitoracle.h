@@ -38,6 +38,9 @@ enum OracleRuns {
     kFeaLib = 1,        // feaLib's compilation and its comparison
     kShape = 2,         // the kit's and makeotfexe's tables merged into copies of the face and shaped
     kShapeAsFeaLib = 4, // with kShape: feaLib's tables shaped instead of makeotfexe's
+    // makeotfexe may refuse the text (makeotf is then "refused" and its
+    // first error line; kShape shapes feaLib's tables instead)
+    kMakeotfMayRefuse = 8,
 };
 
 // The compilations of fea for face of font and their comparisons as
@@ -47,6 +50,16 @@ enum OracleRuns {
 // imported into), taken instead of compiling fea again; "" compiles.
 Oracle oracle(const std::string &font, int face, const std::string &fea, const std::string &name, int runs,
               const std::string &compiled = std::string());
+
+// The glyph-name list of face of font ("index; name" lines) in dir, its
+// path: fontTools' glyph order.
+std::string listOf(const std::string &font, int face, const std::string &dir);
+
+// A small font of tests/tools/fea_cases.py: the path of its files without
+// the extension (.ttf the font, .txt its strings), built when first asked
+// for and kept in the test cache until the script changes (some take
+// feaLib seconds to build).
+std::string feaCaseFont(const std::string &name);
 
 // The export of face of font as a feature file in dir (its path).
 std::string exportOf(const std::string &font, int face, const std::string &dir);
