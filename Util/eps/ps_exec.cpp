@@ -258,6 +258,27 @@ void PS_Stop_Run(PS_Environment *Environment, const char *Error_Name, const Vary
 
 bool PS_Spend_Operation(PS_Environment *Environment) { return PS_Spend_Work(Environment, 1); }
 
+const PS_Exec_Frame *PS_Innermost_Stopped(PS_Environment *Environment)
+{
+    for (int32_t i = Environment->Budget.Exec_Nesting - 1; i >= 0; i--)
+        if (i < PS_Max_Exec_Frames && Environment->Exec_Frames[i].Kind == PS_Frame_Stopped)
+            return &Environment->Exec_Frames[i];
+    return nullptr;
+}
+
+void PS_Unwind_To_Stopped(PS_Environment *Environment)
+{
+    const PS_Exec_Frame *frame = PS_Innermost_Stopped(Environment);
+    // Without a stopped the whole run ends, quietly.
+    const int32_t depth = frame ? frame->Depth
+                                : (Environment->Budget.Exec_Nesting > 0 ? Environment->Exec_Frames[0].Depth : 1);
+    while (PS_Stack_Length(Environment->PS_Exec_Stack) >= depth) {
+        PS_Item *top = PS_Pop_Exec(Environment);
+        PS_Deaccess_Item(Environment, top);
+    }
+    Environment->PS_Stop = true;
+}
+
 bool PS_Spend_Work(PS_Environment *Environment, int64_t Units)
 {
     if (!Environment || Environment->PS_Aborting)
@@ -295,7 +316,7 @@ void PS_Execute(PS_Environment *Environment)
     }
     Environment->Exec_Frames[b.Exec_Nesting] = {n, kind};
     b.Exec_Nesting += 1;
-    while (!Environment->PS_Aborting && PS_Stack_Length(Environment->PS_Exec_Stack) >= n) {
+    while (!Environment->PS_Aborting && !Environment->PS_Stop && PS_Stack_Length(Environment->PS_Exec_Stack) >= n) {
         if (!PS_Spend_Step(Environment))
             break;
         PS_Item *top = PS_Get_Exec(Environment, 1);
@@ -329,9 +350,19 @@ void PS_Execute(PS_Environment *Environment)
         if (Environment->Interrupt_Procedure)
             Environment->Interrupt_Procedure();
     }
+    // An operator that runs a procedure between its own steps (show's
+    // BuildChar, kshow, image) may push one while a stop unwinds: it goes
+    // unrun.
+    while (Environment->PS_Stop && PS_Stack_Length(Environment->PS_Exec_Stack) >= n) {
+        PS_Item *top = PS_Pop_Exec(Environment);
+        PS_Deaccess_Item(Environment, top);
+    }
     b.Exec_Nesting -= 1;
-    if (b.Exec_Nesting <= 0 && Environment->PS_Aborting)
-        PS_Clear_Exec(Environment);
+    if (b.Exec_Nesting <= 0) {
+        Environment->PS_Stop = false; // a stop outside every stopped ends the run
+        if (Environment->PS_Aborting)
+            PS_Clear_Exec(Environment);
+    }
 }
 
 PS_Item *PS_Execute_Nested(PS_Environment *Environment, PS_Frame_Kind Kind)
@@ -568,10 +599,11 @@ void Handle_Error(PS_Environment *Environment, PS_Item *Error_Item)
         PS_Deaccess_Item(Environment, e);
         return;
     }
-    if (Environment->PS_Stopped) {
+    if (PS_Innermost_Stopped(Environment)) {
+        // Inside stopped the error unwinds to it at once, whatever loops
+        // lie between; the offending command is not left on the stack.
         popAndRelease(Environment, PS_Pop_Oper);
-        PS_Item *err = PS_Function_stop(Environment);
-        PS_Deaccess_Item(Environment, err);
+        PS_Unwind_To_Stopped(Environment);
         PS_Deaccess_Item(Environment, e);
         return;
     }

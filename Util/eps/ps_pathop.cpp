@@ -99,9 +99,15 @@ PS_Path *openRecord(PS_Environment *Environment, PS_Graphic_State *G, bool SetWi
 // moveto's steps 2 to 6 for a user-space point.
 bool moveTo(PS_Environment *Environment, PS_Graphic_State *G, float X, float Y)
 {
-    PS_Path *p = openRecord(Environment, G, true);
-    if (!p)
+    // A moveto right after a moveto replaces its point: the subpath that
+    // holds nothing but a move is reused, so a run of them keeps one record.
+    PS_Path *p = G->Curr_Path;
+    if (p && p->Contour && p->Contour == G->Curr_Segment && !p->Contour->Link &&
+        p->Contour->Segment_Type == PS_Move_Segment) {
+        p->Liniendicke = G->Line_Width;
+    } else if (!(p = openRecord(Environment, G, true))) {
         return false;
+    }
     G->GState_User_Curr_X = X;
     G->GState_User_Curr_Y = Y;
     PS_Transform(X, Y, G->CTM);

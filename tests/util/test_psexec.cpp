@@ -334,7 +334,8 @@ TEST(PSExec, ProgramsAndControl)
         {"(a) true charpath", "(a) true !nocurrentpoint:charpath"},
         {"usertime copypage 7", "7"},
         {"quit start 8", "8"},
-        {"1 break", "1"},
+        {"1 break", "1 !invalidexit:exit"},
+        {"exit 9", "9 !invalidexit:exit"},
     };
     for (const auto &c : cases) {
         std::string got = in.fresh(c.program);
@@ -344,12 +345,11 @@ TEST(PSExec, ProgramsAndControl)
     }
     EXPECT_EQ(in.fresh("[null null] execstack"), "[([null null] execstack)]");
     EXPECT_EQ(in.fresh("[] execstack"), "[] !rangecheck:execstack");
-    // exit outside a loop abandons the string running it and stays set: the
-    // next repeat runs no pass.
+    // exit outside every loop is an error that sets no flag: the next
+    // repeat runs all its passes.
     in.fresh("exit 9");
-    EXPECT_TRUE(e->PS_Exit);
-    EXPECT_EQ(in.fresh("2 {1} repeat"), "");
     EXPECT_FALSE(e->PS_Exit);
+    EXPECT_EQ(in.fresh("2 {1} repeat"), "1 1");
     EXPECT_EQ(text(e->PS_Last_Error), "typecheck");
     EXPECT_EQ(text(e->PS_Abort_Error), "");
     PS_Clear_Oper(e);
@@ -874,6 +874,45 @@ TEST(PSOracle, LoopIdiomsAgreeWithGhostscript)
     EXPECT_EQ(gs[0], "21");
     for (size_t i = 0; i < gs.size(); ++i)
         EXPECT_EQ(velmotest::psResult(programs[i]), gs[i]) << programs[i];
+}
+
+TEST(PSOracle, StopUnwindsToItsStoppedLikeGhostscript)
+{
+    // stop and every error inside stopped leave everything between at once:
+    // loops of each kind, procedures, nested loops; each stopped catches its
+    // own, and an error caught inside leaves the outer one able to catch.
+    std::string probe;
+    if (!velmotest::gsResult("1", &probe))
+        GTEST_SKIP() << "Ghostscript missing";
+    const char *programs[] = {
+        "{ true { stop } if 99 } stopped",
+        "{ 0 { 1 add dup 3 eq { stop } if } loop 99 } stopped",
+        "{ { 1 0 div } loop 99 } stopped",
+        "{ 1 1 10 { stop } for 99 } stopped",
+        "{ 1 0.5 3 { dup 2 ge { stop } if } for 99 } stopped",
+        "{ { { stop } loop 98 } loop 99 } stopped",
+        "{ 5 { 7 stop 8 } repeat 99 } stopped",
+        "{ [1 2 3] { dup 2 eq { stop } if } forall 99 } stopped",
+        "{ (abc) { stop } forall 99 } stopped",
+        "{ 1 dict dup /a 1 put { stop } forall 99 } stopped",
+        "{ newpath 0 0 moveto 1 1 lineto { pop pop stop } { } { } { } pathforall 99 } stopped",
+        "{ 3 { 0 1 5 { 2 { 1 0 div } repeat } for } repeat 99 } stopped",
+        "/p { 2 { stop } repeat } def { 0 { 1 add dup 2 eq { p } if } loop 99 } stopped",
+        "{ { stop } stopped 5 { stop } stopped 6 } stopped",
+        "{ { 1 0 div } stopped { nosuchname } stopped 7 } stopped",
+        "{ { { 1 0 div } loop } stopped 1 0 div 9 } stopped",
+        "{ 0 { 1 add dup 3 eq { exit } if { stop } stopped pop } loop 99 } stopped",
+        "{ { exit } stopped } stopped",
+        "{ 4 { { stop } stopped pop } repeat 5 } stopped",
+        "{ 2 { { 1 exit } loop 2 stop } repeat } stopped 3",
+        "0 { 1 add dup 5 eq { exit } if { { stop } loop } stopped pop } loop",
+    };
+    const std::vector<std::string> list(std::begin(programs), std::end(programs));
+    std::vector<std::string> gs;
+    ASSERT_TRUE(velmotest::gsResults(list, &gs));
+    EXPECT_EQ(gs[0], "true");
+    for (size_t i = 0; i < gs.size(); ++i)
+        EXPECT_EQ(velmotest::psResult(list[i]), gs[i]) << list[i];
 }
 
 } // namespace test_psexec
