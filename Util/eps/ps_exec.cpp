@@ -613,8 +613,8 @@ void Handle_Error(PS_Environment *Environment, PS_Item *Error_Item)
     Environment->PS_Test_Mode_Toggle = false;
     PS_Budget &b = Environment->Budget;
     bool room = b.Max_Exec_Nesting <= 0 || b.Exec_Nesting < b.Max_Exec_Nesting;
-    bool handled = false;
-    if (Environment->PS_Error_Dict && room && PS_Push_Dict(Environment, Environment->PS_Error_Dict)) {
+    bool handled = false, dictFull = false;
+    if (Environment->PS_Error_Dict && room && !(dictFull = !PS_Push_Dict(Environment, Environment->PS_Error_Dict))) {
         // A full execution stack has no room for the handler: then the
         // error goes as without an error dictionary.
         if (PS_Push_Exec(Environment, e)) {
@@ -624,6 +624,13 @@ void Handle_Error(PS_Environment *Environment, PS_Item *Error_Item)
         popAndRelease(Environment, PS_Pop_Dict);
     }
     if (handled) {
+        PS_Deaccess_Item(Environment, e);
+    } else if (dictFull) {
+        // No room for the handler on a full dictionary stack: nothing could
+        // catch the error, and the program would go on against the same
+        // full stack (a full execution stack unwinds by itself). The run
+        // ends on the error itself.
+        PS_Stop_Run(Environment, name.Body(), commandText(Environment, PS_Get_Oper(Environment, 1)));
         PS_Deaccess_Item(Environment, e);
     } else {
         PS_Dump_Item(e, 3);

@@ -102,7 +102,7 @@ bool moveTo(PS_Environment *Environment, PS_Graphic_State *G, float X, float Y)
     // A moveto right after a moveto replaces its point: the subpath that
     // holds nothing but a move is reused, so a run of them keeps one record.
     PS_Path *p = G->Curr_Path;
-    if (p && p->Contour && p->Contour == G->Curr_Segment && !p->Contour->Link &&
+    if (p && !p->Closepath_Move && p->Contour && p->Contour == G->Curr_Segment && !p->Contour->Link &&
         p->Contour->Segment_Type == PS_Move_Segment) {
         p->Liniendicke = G->Line_Width;
     } else if (!(p = openRecord(Environment, G, true))) {
@@ -467,6 +467,7 @@ PS_Item *PS_Function_closepath(PS_Environment *Environment)
     PS_Path *p = openRecord(Environment, g, false);
     if (!p)
         return PS_VM_Error(Environment);
+    p->Closepath_Move = true;
     g->Curr_Segment = PS_Create_Move_Segment(Environment, p->Contour, xs, ys);
     return g->Curr_Segment ? nullptr : PS_VM_Error(Environment);
 }

@@ -295,12 +295,17 @@ int32_t eps2be_test(const char *pFileName, float *pHeader, int16_t *k, float *x,
         if (Environment->PS_Abort_Error == "interrupt") {
             status = EPS2BE_CANCELLED;
             Error_Name = "interrupt";
-        } else if (!limit && Environment->PS_Abort_Error.Length() && !Uncaught) {
+        } else if (!limit && Environment->PS_Abort_Error.Length() && !Uncaught &&
+                   (Environment->PS_Abort_Error == "limitcheck" || Environment->PS_Abort_Error == "VMerror" ||
+                    Environment->PS_Abort_Error == "invalidfileaccess")) {
             status = EPS2BE_STOPPED;
             Error_Name = text(Environment->PS_Abort_Error);
-        } else if (!limit && Environment->PS_Last_Error.Length()) {
+        } else if (!limit && (Environment->PS_Last_Error.Length() || Environment->PS_Abort_Error.Length())) {
+            // An error no handler could be run for ends the run as one the
+            // program did not catch.
             status = EPS2BE_PROGRAM_ERROR;
-            Error_Name = text(Environment->PS_Last_Error);
+            Error_Name = text(Environment->PS_Last_Error.Length() ? Environment->PS_Last_Error
+                                                                   : Environment->PS_Abort_Error);
         }
         PS_Reset(Environment);
         if (status == EPS2BE_OK) {

@@ -915,5 +915,41 @@ TEST(PSOracle, StopUnwindsToItsStoppedLikeGhostscript)
         EXPECT_EQ(velmotest::psResult(list[i]), gs[i]) << list[i];
 }
 
+TEST(PSOracle, NumberLimitsAndStackLimitsAgreeWithGhostscript)
+{
+    // Reals beyond their range are undefinedresult (arithmetic) or
+    // limitcheck (reading); a full stack is its own overflow at once; exit
+    // outside every loop is invalidexit; a moveto after a moveto replaces it.
+    std::string probe;
+    if (!velmotest::gsResult("1", &probe))
+        GTEST_SKIP() << "Ghostscript missing";
+    const char *programs[] = {
+        "1e38 10 mul", "1e38 10 mul dup sub", "1e38 -10 mul", "3e38 3e38 add", "3.4e38 3.4e38 add",
+        "1e20 1e20 mul", "1e38 0.01 div", "1 1e-45 div", "1 0 div", "0 -1 exp", "0.0 -1 exp",
+        "1e38 10 mul cvi", "5 1e38 10 mul lt", "1e38 10 mul 5 add", "1e38 1e38 add", "1e38 3 mul 0 mul",
+        "1e-45 1e-45 mul", "1e30 cvi", "(1e39) cvr", "(-1e39) cvi", "exit", "1 2 exit 3",
+        "0 0 moveto 1 0 moveto 2 0 moveto currentpoint",
+        "newpath 0 0 moveto 1 0 moveto 2 2 lineto 3 3 moveto 4 4 moveto {(m)} {(l)} {(c)} {(p)} pathforall",
+        "newpath 0 0 moveto 1 0 rmoveto 5 5 lineto closepath 7 7 moveto {(m)} {(l)} {(c)} {(p)} pathforall",
+    };
+    const std::vector<std::string> list(std::begin(programs), std::end(programs));
+    std::vector<std::string> gs;
+    ASSERT_TRUE(velmotest::gsResults(list, &gs));
+    EXPECT_EQ(gs[0], "1e+38 10 !undefinedresult");
+    for (size_t i = 0; i < gs.size(); ++i)
+        EXPECT_EQ(velmotest::psResult(list[i]), gs[i]) << list[i];
+    // A full stack is its own overflow (Ghostscript leaves a copy of the
+    // full stack on the operand stack, which we do not).
+    EXPECT_EQ(velmotest::psResult("{ 1 dict begin } loop"), "-dict- !dictstackoverflow");
+    EXPECT_EQ(velmotest::psResult("/p { p 1 } def p"), " !execstackoverflow");
+    EXPECT_EQ(velmotest::psResult("/p { { p } loop } def p"), " !execstackoverflow");
+    const std::string full = velmotest::psResult("{ 1 } loop");
+    EXPECT_EQ(full.substr(full.size() - 15), " !stackoverflow");
+    // Deliberately: exp beyond the reals' range is undefinedresult too
+    // (Ghostscript 10 leaves an infinity, which nothing can print or draw).
+    EXPECT_EQ(velmotest::psResult("2 1000 exp"), "2 1000 !undefinedresult");
+    EXPECT_EQ(velmotest::psResult("2 127 exp 1e38 gt"), "true");
+}
+
 } // namespace test_psexec
 } // namespace
