@@ -211,7 +211,7 @@ rwb_data *QZYNffFuncImport::readEps(const QString &fileName, const QByteArray &e
     {
         ImportProgress progress(fileName);
         eps2be_set_poll(ImportProgress::poll, &progress);
-        buffer = rwb_import_eps(encoded.constData(), bodyHeight);
+        buffer = rwb_read_eps(encoded.constData(), bodyHeight);
         eps2be_set_poll(nullptr, nullptr);
     }
     if (!self) {
@@ -252,7 +252,16 @@ rwb_data *QZYNffFuncImport::readEps(const QString &fileName, const QByteArray &e
         rwb_free(&buffer);
         return nullptr;
     }
+    // An outline wider or taller than a font holds at its own size is
+    // offered at the scale that fits it; the range is checked at the scale
+    // the user chooses.
+    const double reach = rwb_eps_reach(buffer), pt = 72.0 / 2540;
+    const double width = (rwb_xmax(buffer) - rwb_xmin(buffer)) * pt, height = (rwb_ymax(buffer) - rwb_ymin(buffer)) * pt;
     float factor = 1.0f;
+    if (reach > 32767) {
+        const double fit = 32767 / reach, step = std::pow(10.0, std::floor(std::log10(fit)) - 3);
+        factor = float(std::floor(fit / step) * step);
+    }
     if (!EpsImportDialog::confirmImport(float(rwb_xmin(buffer)), float(rwb_ymin(buffer)), float(rwb_xmax(buffer)),
                                         float(rwb_ymax(buffer)), float(rwb_lsb(buffer)), float(rwb_twid(buffer)),
                                         float(rwb_rsb(buffer)), float(rwb_tsb(buffer)), float(rwb_thig(buffer)),
@@ -262,8 +271,18 @@ rwb_data *QZYNffFuncImport::readEps(const QString &fileName, const QByteArray &e
         return nullptr;
     }
     QZYN::trace("EpsImportDialog::confirmImport() -> fact=%f\n", double(factor));
-    if (factor != 1.0f)
-        rwb_transform(buffer, 1, factor, 0, 0, factor, 0, 0);
+    if (rwb_fit_eps(buffer, factor)) {
+        warn(trI(QT_TRANSLATE_NOOP("QZYNffFuncImport",
+                                   "[ERROR] EPS file %1 spans %2 by %3 pt: at the scale %4 its outline reaches %5 "
+                                   "font units, beyond the 32767 a font holds; it is not imported."))
+                 .arg(fileName)
+                 .arg(width, 0, 'f', 1)
+                 .arg(height, 0, 'f', 1)
+                 .arg(double(factor), 0, 'g', 6)
+                 .arg(reach * double(factor), 0, 'f', 0));
+        rwb_free(&buffer);
+        return nullptr;
+    }
     return buffer;
 }
 

@@ -329,6 +329,59 @@ TEST_F(RwbEps, ImportMetrics)
     EXPECT_EQ(rwb_zqtot(n.b), 0);
 }
 
+// Files far larger than a font's 32,767 units at their own size are read
+// whole and come in at a scale that fits them; refused only where the
+// chosen scale cannot hold them, and a refused buffer keeps its refusal and
+// hands back no points, whichever accessor is read first.
+TEST_F(RwbEps, LargeFilesComeInAtAChosenScale)
+{
+    Quiet q;
+    const std::string f = path("large.eps");
+    for (const double extent : {2000.0, 10000.0, 40000.0}) {
+        velmotest::writeFile(f, "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 " + std::to_string(int(extent)) + " " +
+                                    std::to_string(int(extent / 2)) + "\nnewpath 0 0 moveto " +
+                                    std::to_string(extent) + " 0 lineto " + std::to_string(extent) + " " +
+                                    std::to_string(extent / 2) + " lineto 0 " + std::to_string(extent / 2) +
+                                    " lineto closepath fill\n");
+        Buffer r(rwb_read_eps(f.c_str(), 2048));
+        ASSERT_EQ(rwb_ista(r.b), 0) << extent;
+        const double units = extent * 2540 / 72;
+        EXPECT_NEAR(rwb_eps_reach(r.b), units, units * 1e-6) << extent;
+        const double factor = 0.5 * 32767 / units;
+        EXPECT_EQ(rwb_fit_eps(r.b, factor), 0) << extent;
+        EXPECT_NEAR(rwb_xmax(r.b), 32767 * 0.5, 0.5) << extent;
+        EXPECT_NEAR(rwb_ymax(r.b), 32767 * 0.25, 0.5) << extent;
+        EXPECT_EQ(rwb_zqtot(r.b), 5);
+
+        // At its own size: refused, with no points, whatever is read first.
+        Buffer whole(rwb_import_eps(f.c_str(), 2048));
+        ASSERT_TRUE(whole.b);
+        EXPECT_TRUE(rwb_x(whole.b) && rwb_y(whole.b) && rwb_k(whole.b) && rwb_head(whole.b) && rwb_khead(whole.b));
+        EXPECT_GT(rwb_zqmax(whole.b), 0);
+        EXPECT_EQ(rwb_zqtot(whole.b), 0) << extent;
+        EXPECT_EQ(rwb_ista(whole.b), 1000 + EPS2BE_RANGE) << extent;
+        EXPECT_EQ(rwb_other_error(whole.b), EPS2BE_RANGE);
+        // A scale too large for the file, and one that is no scale.
+        Buffer big(rwb_read_eps(f.c_str(), 2048));
+        EXPECT_EQ(rwb_fit_eps(big.b, 2 * 32767 / units), 1000 + EPS2BE_RANGE);
+        EXPECT_EQ(rwb_zqtot(big.b), 0);
+        Buffer bad(rwb_read_eps(f.c_str(), 2048));
+        EXPECT_EQ(rwb_fit_eps(bad.b, -1), 1000 + EPS2BE_RANGE);
+    }
+    // A full dictionary stack ends the run at once, on its own error.
+    velmotest::writeFile(f, "{ 1 dict begin } loop\n");
+    Buffer full(rwb_import_eps(f.c_str(), 2048));
+    EXPECT_EQ(rwb_ista(full.b), 1000 + EPS2BE_PROGRAM_ERROR);
+    EXPECT_STREQ(eps2be_error_name(), "dictstackoverflow");
+    EXPECT_LT(eps2be_operations(), 100000);
+    // A driver failure read the same way.
+    velmotest::writeFile(f, "0 0 moveto 1 0 lineto 1 1 lineto fill foo\n");
+    Buffer e(rwb_import_eps(f.c_str(), 2048));
+    EXPECT_TRUE(rwb_x(e.b) && rwb_head(e.b));
+    EXPECT_EQ(rwb_zqtot(e.b), 0);
+    EXPECT_EQ(rwb_ista(e.b), 1000 + EPS2BE_PROGRAM_ERROR);
+}
+
 // An imported glyph through the real save road: FreeSerif's 'O' exported,
 // imported at the font's body, scaled back by 1000 / 15000 and stored in
 // place of the glyph; fontTools reads the written font's 'O' with the same
