@@ -382,6 +382,41 @@ TEST_F(RwbEps, LargeFilesComeInAtAChosenScale)
     EXPECT_EQ(rwb_ista(e.b), 1000 + EPS2BE_PROGRAM_ERROR);
 }
 
+// Work in proportion to what the program adds: show after moveto, with a
+// font the file does not embed and with one it defines, and runs of
+// movetos; twice the passes spend at most 2.2 times the counted work.
+TEST_F(RwbEps, ShowAndMovetoWorkGrowsLinearly)
+{
+    Quiet q;
+    const std::string type3 =
+        "/F 8 dict def F begin /FontType 3 def /FontMatrix [0.001 0 0 0.001 0 0] def /FontBBox [0 0 500 500] def "
+        "/Encoding 256 array def 0 1 255 { Encoding exch /.notdef put } for Encoding 65 /A put "
+        "/BuildChar { pop pop 500 0 0 0 400 400 setcachedevice 0 0 moveto 400 0 lineto 400 400 lineto closepath fill } "
+        "def end /Square F definefont 1 scalefont setfont\n";
+    const struct {
+        const char *name;
+        std::string head, body;
+    } programs[] = {
+        {"missing font", "/Helvetica findfont 10 scalefont setfont\n", "{ 0 0 moveto (A) show }"},
+        {"defined font", type3, "{ 0 0 moveto (A) show }"},
+        {"movetos", "", "{ 0 0 moveto 1 0 moveto }"},
+    };
+    const std::string f = path("growth.eps");
+    for (const auto &p : programs) {
+        int64_t ops[2] = {0, 0};
+        for (int i = 0; i < 2; i++) {
+            const int n = 500 << i;
+            velmotest::writeFile(f, "%!PS-Adobe-3.0 EPSF-3.0\n" + p.head + std::to_string(n) + " " + p.body +
+                                        " repeat newpath 0 0 moveto 10 0 lineto 10 10 lineto closepath fill\n");
+            Buffer b(rwb_import_eps(f.c_str(), 2048));
+            EXPECT_EQ(rwb_ista(b.b), 0) << p.name << " " << n << " " << eps2be_error_name();
+            ops[i] = eps2be_operations();
+        }
+        EXPECT_GT(ops[1], ops[0]) << p.name;
+        EXPECT_LE(ops[1], 2.2 * ops[0]) << p.name << ": " << ops[0] << " then " << ops[1];
+    }
+}
+
 // An imported glyph through the real save road: FreeSerif's 'O' exported,
 // imported at the font's body, scaled back by 1000 / 15000 and stored in
 // place of the glyph; fontTools reads the written font's 'O' with the same
