@@ -23,6 +23,7 @@
 #include "outlinefonts.h"
 #include "rwbdata.h"
 #include "rwbeps.h"
+#include "tgf_insd.h"
 #include "rwbraster.h"
 #include "testfonts.h"
 #include "ugl.h"
@@ -415,6 +416,26 @@ TEST_F(RwbEps, ShowAndMovetoWorkGrowsLinearly)
         EXPECT_GT(ops[1], ops[0]) << p.name;
         EXPECT_LE(ops[1], 2.2 * ops[0]) << p.name << ": " << ops[0] << " then " << ops[1];
     }
+}
+
+// The nesting of many long contours that lie on one another (a staircase
+// filled again and again) is work in proportion to their points.
+TEST_F(RwbEps, NestingOfLongContoursGrowsLinearly)
+{
+    Quiet q;
+    const std::string f = path("stairs.eps");
+    uint64_t work[2];
+    for (int i = 0; i < 2; i++) {
+        velmotest::writeFile(f, "%!PS\n6 { newpath 0 0 moveto 1 1 " + std::to_string(500 << i) +
+                                    " { pop 0.5 0 rlineto 0 0.5 rlineto } for closepath fill } repeat\n");
+        const uint64_t before = TGF_Inside_Steps;
+        Buffer b(rwb_import_eps(f.c_str(), 2048));
+        EXPECT_EQ(rwb_ista(b.b), 0);
+        EXPECT_GT(rwb_zqtot(b.b), 6 * (1000 << i));
+        work[i] = TGF_Inside_Steps - before;
+    }
+    EXPECT_GT(work[0], 6000u); // the nesting was taken
+    EXPECT_LE(work[1], 2.2 * work[0]) << work[0] << " then " << work[1];
 }
 
 // An imported glyph through the real save road: FreeSerif's 'O' exported,
