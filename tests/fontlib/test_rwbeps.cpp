@@ -781,6 +781,63 @@ TEST_F(RwbEps, PenOutputFilesImported)
     EXPECT_GE(files.size(), 12u);
 }
 
+// eofill keeps its holes whichever way they are drawn, fill fills by the
+// nonzero rule: the import's nonzero render against Ghostscript's render of
+// the file, as intersection over union of the inked pixels.
+TEST_F(RwbEps, EvenOddHolesWhateverTheirDirection)
+{
+    if (!haveGhostscript())
+        GTEST_SKIP() << "Ghostscript missing";
+    Quiet q;
+    auto square = [](int x, int y, int s, bool ccw) {
+        const std::string X = std::to_string(x), Y = std::to_string(y), X1 = std::to_string(x + s),
+                          Y1 = std::to_string(y + s);
+        return ccw ? X + " " + Y + " moveto " + X1 + " " + Y + " lineto " + X1 + " " + Y1 + " lineto " + X + " " + Y1 +
+                         " lineto closepath "
+                   : X + " " + Y + " moveto " + X + " " + Y1 + " lineto " + X1 + " " + Y1 + " lineto " + X1 + " " + Y +
+                         " lineto closepath ";
+    };
+    const struct {
+        const char *name;
+        std::string body;
+    } cases[] = {
+        {"same-direction hole", "newpath " + square(0, 0, 300, true) + square(100, 100, 100, true) + "eofill"},
+        {"clockwise, same-direction hole",
+         "newpath " + square(0, 0, 300, false) + square(100, 100, 100, false) + "eofill"},
+        {"hole with an island", "newpath " + square(0, 0, 300, true) + square(50, 50, 200, true) +
+                                    square(120, 120, 60, true) + "eofill"},
+        {"two holes, either way", "newpath " + square(0, 0, 300, true) + square(30, 30, 90, true) +
+                                      square(170, 170, 90, false) + "eofill"},
+        {"nonzero fill keeps the square", "newpath " + square(0, 0, 300, true) + square(100, 100, 100, true) + "fill"},
+        {"nonzero fill, opposite hole", "newpath " + square(0, 0, 300, true) + square(100, 100, 100, false) + "fill"},
+    };
+    GsBatch batch;
+    std::vector<std::string> files;
+    for (size_t i = 0; i < std::size(cases); i++) {
+        files.push_back(path("eo" + std::to_string(i) + ".eps"));
+        velmotest::writeFile(files.back(), "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 300 300\n" + cases[i].body +
+                                               "\nshowpage\n");
+        batch.add(files.back(), -10, -10, 320);
+    }
+    ASSERT_TRUE(batch.run(path("eo")));
+    for (size_t i = 0; i < std::size(cases); i++) {
+        SCOPED_TRACE(cases[i].name);
+        Buffer in(rwb_import_eps(files[i].c_str(), 15000));
+        ASSERT_EQ(rwb_ista(in.b), 0);
+        const double u = 35.27777777777778;
+        const ftraster::Raster ft = velmotest::renderBuffer(in.b, true, -10 * u, -10 * u, 320 * u);
+        const ftraster::Raster &gs = batch.pages[i];
+        int both = 0, either = 0;
+        for (size_t p = 0; p < ft.px.size(); p++) {
+            const bool a = ft.px[p] >= 128, b = gs.px[p] >= 128;
+            both += a && b;
+            either += a || b;
+        }
+        ASSERT_GT(either, 1000);
+        EXPECT_GE(double(both) / either, 0.99) << both << " of " << either;
+    }
+}
+
 // A square imported (as the glyph editor does: turned like the glyph, then
 // appended) into a glyph it overlaps fills where it lies, whichever way the
 // file drew it, in a TrueType and a CFF glyph: FreeType's nonzero render of
