@@ -228,7 +228,8 @@ rwb_data *QZYNffFuncImport::readEps(const QString &fileName, const QByteArray &e
                      .arg(fileName));
         } else if (other) {
             QString reason = QString::fromLatin1(eps2be_status_text(other));
-            const QString error = QString::fromLatin1(eps2be_error_name());
+            // The PostScript error, the command it stopped and its place.
+            const QString error = QString::fromLatin1(eps2be_error_place().c_str());
             if ((other == EPS2BE_STOPPED || other == EPS2BE_PROGRAM_ERROR) && !error.isEmpty())
                 reason += QStringLiteral(": ") + error;
             warn(trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "[ERROR] rwb_import_eps() failed with error code %1 (%2)."))

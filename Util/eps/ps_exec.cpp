@@ -1,6 +1,7 @@
 // The executor.
 #include "ps_exec.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -239,11 +240,54 @@ PS_Item *executeQuickName(PS_Environment *Environment, const PS_Quick_Token &Tok
 
 } // namespace
 
+namespace {
+
+// The place of the token the innermost running file read last: the line
+// and column of its first byte.
+void notePlace(PS_Environment *Environment)
+{
+    Environment->PS_Abort_Line = Environment->PS_Abort_Column = 0;
+    const PS_Input_Stream *in = nullptr;
+    for (int32_t i = 1; i <= PS_Stack_Length(Environment->PS_Exec_Stack) && !in; i++) {
+        const PS_Item *it = PS_Get_Exec(Environment, i);
+        if (it && it->Item_Type == PS_TYPE_FILE && it->UU.PS_File_Val && it->UU.PS_File_Val->IStream &&
+            it->UU.PS_File_Val->IStream->Data)
+            in = it->UU.PS_File_Val->IStream;
+    }
+    if (!in)
+        return;
+    auto white = [](unsigned char c) { return c <= 32; };
+    auto regular = [&](unsigned char c) { return !white(c) && !std::strchr("()<>[]{}/%", c); };
+    int32_t at = std::min(std::max(in->Position, 0), in->Size);
+    while (at > 0 && white(in->Data[at - 1]))
+        at--;
+    if (at > 0 && !regular(in->Data[at - 1]))
+        at--; // a delimiter is a token of its own
+    else
+        while (at > 0 && regular(in->Data[at - 1]))
+            at--;
+    int32_t line = 1, start = 0;
+    for (int32_t i = 0; i < at; i++)
+        if (in->Data[i] == '\n' || (in->Data[i] == '\r' && (i + 1 >= in->Size || in->Data[i + 1] != '\n'))) {
+            line++;
+            start = i + 1;
+        }
+    Environment->PS_Abort_Line = line;
+    Environment->PS_Abort_Column = at - start + 1;
+}
+
+} // namespace
+
 void PS_Stop_Run(PS_Environment *Environment, const char *Error_Name, const Varying &Command)
 {
     if (!Environment || Environment->PS_Aborting)
         return;
     Environment->PS_Aborting = true;
+    const size_t n = std::min<size_t>(static_cast<size_t>(Command.Length()), sizeof Environment->PS_Abort_Command - 1);
+    if (n)
+        std::memcpy(Environment->PS_Abort_Command, Command.Body(), n);
+    Environment->PS_Abort_Command[n] = 0;
+    notePlace(Environment);
     Environment->PS_Abort_Error = Error_Name;
     if (!Environment->PS_Last_Error.Length())
         Environment->PS_Last_Error = Error_Name;

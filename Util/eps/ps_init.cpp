@@ -176,6 +176,8 @@ void PS_Reset(PS_Environment *&Environment)
     e->PS_Stopped = e->PS_Stop = e->PS_Exit = false;
     e->PS_Array_Level = 0;
     e->PS_Aborting = false;
+    e->PS_Abort_Command[0] = 0;
+    e->PS_Abort_Line = e->PS_Abort_Column = 0;
     e->Budget.Operations = 0;
     e->Budget.Next_Poll = 0;
     e->Budget.Exec_Nesting = 0;

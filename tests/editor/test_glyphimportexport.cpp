@@ -1038,7 +1038,8 @@ TEST(GlyphEps, ImportFixturesAsATable)
         {"paints-nothing", head + "newpath 0 0 moveto 100 100 lineto\n", "", "[WARNING] EPS file %1 paints nothing.",
          false},
         {"file-access", head + "(x) (w) file\n" + square.substr(head.size()), "",
-         "[ERROR] rwb_import_eps() failed with error code 1019 (stopped by the import mode: invalidfileaccess).",
+         "[ERROR] rwb_import_eps() failed with error code 1019 (stopped by the import mode: invalidfileaccess in file "
+         "at line 3, column 9).",
          false},
         {"deletefile", head + "(" + victim + ") deletefile\n", "", "failed with error code 1019 (stopped by the import mode",
          false},
@@ -1047,7 +1048,9 @@ TEST(GlyphEps, ImportFixturesAsATable)
          "[ERROR] rwb_import_eps() failed with error code 1001 (more than 30000 points or 5000 contours on one level).",
          false},
         {"undefined", head + "100 100 moveto nosuchoperator\n", "",
-         "[ERROR] rwb_import_eps() failed with error code 1020 (the program ended on an error: undefined).", false},
+         "[ERROR] rwb_import_eps() failed with error code 1020 (the program ended on an error: undefined in "
+         "nosuchoperator at line 3, column 16).",
+         false},
         // An SVG file chosen under the EPS filter goes to the EPS reader
         // (for the interpreter a hex string and names); bytes that are no
         // PostScript paint nothing either.
@@ -1069,7 +1072,7 @@ TEST(GlyphEps, ImportFixturesAsATable)
          "beyond the 32767 a font holds; it is not imported.",
          false, 0, true},
         {"truncated", square.substr(0, square.size() - 12), "",
-         "failed with error code 1020 (the program ended on an error: undefined).", false},
+         "failed with error code 1020 (the program ended on an error: undefined in clo).", false},
     };
     isolateSettings();
     Window w("DejaVuSans.ttf", gidOf(fontPath("DejaVuSans.ttf"), "B"));

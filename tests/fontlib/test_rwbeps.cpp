@@ -375,6 +375,23 @@ TEST_F(RwbEps, LargeFilesComeInAtAChosenScale)
     EXPECT_EQ(rwb_ista(full.b), 1000 + EPS2BE_PROGRAM_ERROR);
     EXPECT_STREQ(eps2be_error_name(), "dictstackoverflow");
     EXPECT_LT(eps2be_operations(), 100000);
+    // The error's place: the offending command and its line and column.
+    const struct {
+        const char *text, *place;
+    } places[] = {
+        {"%!PS\n0 0 moveto\n  1 0 lineto nosuch 1 1 lineto fill\n", "undefined in nosuch at line 3, column 14"},
+        {"%!PS\r\n1 0 div\r\n", "undefinedresult in div at line 2, column 5"},
+        {"/p { 1 0 div } def\n\n   p\n", "undefinedresult in div at line 3, column 4"},
+        {"%!PS\n(abc) 1 get 5 get\n", "typecheck in get at line 2, column 15"},
+        {"(/etc/passwd) (r) file\n", "invalidfileaccess in file at line 1, column 19"},
+        {"\n\n{ 1 dict begin } loop\n", "dictstackoverflow in begin at line 3, column 18"},
+    };
+    for (const auto &c : places) {
+        velmotest::writeFile(f, c.text);
+        Buffer e(rwb_import_eps(f.c_str(), 2048));
+        EXPECT_NE(rwb_ista(e.b), 0) << c.text;
+        EXPECT_EQ(eps2be_error_place(), c.place) << c.text;
+    }
     // A driver failure read the same way.
     velmotest::writeFile(f, "0 0 moveto 1 0 lineto 1 1 lineto fill foo\n");
     Buffer e(rwb_import_eps(f.c_str(), 2048));
