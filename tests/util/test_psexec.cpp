@@ -876,15 +876,30 @@ TEST(PSOracle, LoopIdiomsAgreeWithGhostscript)
         EXPECT_EQ(velmotest::psResult(programs[i]), gs[i]) << programs[i];
 }
 
+// Each program's result in our interpreter against Ghostscript's (cached);
+// Ghostscript's results, empty without Ghostscript (a failure when it does
+// not answer them all).
+std::vector<std::string> agreeWithGhostscript(const std::vector<std::string> &Programs)
+{
+    std::vector<std::string> gs;
+    std::string probe;
+    if (!velmotest::gsResult("1", &probe))
+        return {};
+    if (!velmotest::gsResults(Programs, &gs)) {
+        ADD_FAILURE() << "Ghostscript did not answer every program";
+        return {};
+    }
+    for (size_t i = 0; i < gs.size(); ++i)
+        EXPECT_EQ(velmotest::psResult(Programs[i]), gs[i]) << Programs[i];
+    return gs;
+}
+
 TEST(PSOracle, StopUnwindsToItsStoppedLikeGhostscript)
 {
     // stop and every error inside stopped leave everything between at once:
     // loops of each kind, procedures, nested loops; each stopped catches its
     // own, and an error caught inside leaves the outer one able to catch.
-    std::string probe;
-    if (!velmotest::gsResult("1", &probe))
-        GTEST_SKIP() << "Ghostscript missing";
-    const char *programs[] = {
+    const std::vector<std::string> gs = agreeWithGhostscript({
         "{ true { stop } if 99 } stopped",
         "{ 0 { 1 add dup 3 eq { stop } if } loop 99 } stopped",
         "{ { 1 0 div } loop 99 } stopped",
@@ -906,13 +921,11 @@ TEST(PSOracle, StopUnwindsToItsStoppedLikeGhostscript)
         "{ 4 { { stop } stopped pop } repeat 5 } stopped",
         "{ 2 { { 1 exit } loop 2 stop } repeat } stopped 3",
         "0 { 1 add dup 5 eq { exit } if { { stop } loop } stopped pop } loop",
-    };
-    const std::vector<std::string> list(std::begin(programs), std::end(programs));
-    std::vector<std::string> gs;
-    ASSERT_TRUE(velmotest::gsResults(list, &gs));
+    });
+    if (gs.empty())
+        GTEST_SKIP() << "Ghostscript missing";
+    ASSERT_EQ(gs.size(), 21u);
     EXPECT_EQ(gs[0], "true");
-    for (size_t i = 0; i < gs.size(); ++i)
-        EXPECT_EQ(velmotest::psResult(list[i]), gs[i]) << list[i];
 }
 
 TEST(PSOracle, NumberLimitsAndStackLimitsAgreeWithGhostscript)
@@ -920,10 +933,7 @@ TEST(PSOracle, NumberLimitsAndStackLimitsAgreeWithGhostscript)
     // Reals beyond their range are undefinedresult (arithmetic) or
     // limitcheck (reading); a full stack is its own overflow at once; exit
     // outside every loop is invalidexit; a moveto after a moveto replaces it.
-    std::string probe;
-    if (!velmotest::gsResult("1", &probe))
-        GTEST_SKIP() << "Ghostscript missing";
-    const char *programs[] = {
+    const std::vector<std::string> gs = agreeWithGhostscript({
         "1e38 10 mul", "1e38 10 mul dup sub", "1e38 -10 mul", "3e38 3e38 add", "3.4e38 3.4e38 add",
         "1e20 1e20 mul", "1e38 0.01 div", "1 1e-45 div", "1 0 div", "0 -1 exp", "0.0 -1 exp",
         "1e38 10 mul cvi", "5 1e38 10 mul lt", "1e38 10 mul 5 add", "1e38 1e38 add", "1e38 3 mul 0 mul",
@@ -931,13 +941,11 @@ TEST(PSOracle, NumberLimitsAndStackLimitsAgreeWithGhostscript)
         "0 0 moveto 1 0 moveto 2 0 moveto currentpoint",
         "newpath 0 0 moveto 1 0 moveto 2 2 lineto 3 3 moveto 4 4 moveto {(m)} {(l)} {(c)} {(p)} pathforall",
         "newpath 0 0 moveto 1 0 rmoveto 5 5 lineto closepath 7 7 moveto {(m)} {(l)} {(c)} {(p)} pathforall",
-    };
-    const std::vector<std::string> list(std::begin(programs), std::end(programs));
-    std::vector<std::string> gs;
-    ASSERT_TRUE(velmotest::gsResults(list, &gs));
+    });
+    if (gs.empty())
+        GTEST_SKIP() << "Ghostscript missing";
+    ASSERT_EQ(gs.size(), 25u);
     EXPECT_EQ(gs[0], "1e+38 10 !undefinedresult");
-    for (size_t i = 0; i < gs.size(); ++i)
-        EXPECT_EQ(velmotest::psResult(list[i]), gs[i]) << list[i];
     // A full stack is its own overflow (Ghostscript leaves a copy of the
     // full stack on the operand stack, which we do not).
     EXPECT_EQ(velmotest::psResult("{ 1 dict begin } loop"), "-dict- !dictstackoverflow");
