@@ -173,7 +173,7 @@ void PS_Reset(PS_Environment *&Environment)
     PS_Clear_Graphic(e);
     PS_Clear_Type1_BuildChar_Oper(e);
     identity(e->PS_Default_Matrix);
-    e->PS_Stopped = e->PS_Stop = e->PS_Exit = false;
+    e->PS_Stop = e->PS_Exit = false;
     e->PS_Array_Level = 0;
     e->PS_Aborting = false;
     e->PS_Abort_Command[0] = 0;

@@ -280,7 +280,6 @@ struct PS_Environment {
     Varying PS_Module_Directory;
     Varying PS_Scan_Buffer;
     int32_t PS_Scan_Buffer_Lgth;
-    Boolean PS_Stopped;
     Boolean PS_Stop;
     Boolean PS_Exit;
     int32_t PS_Array_Level;
