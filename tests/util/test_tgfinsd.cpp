@@ -122,6 +122,17 @@ TGF_Contour *Star(float Cx, float Cy, float R, int N, float Turn = 0)
     return MakeZQ(nullptr, p);
 }
 
+// A polygon of N line elements round (Cx, Cy), as an LC contour.
+TGF_Contour *RoundLC(float Cx, float Cy, float R, int N)
+{
+    std::vector<LCStep> steps;
+    for (int i = 1; i <= N; ++i) {
+        const double a = 2 * 3.14159265358979 * (i % N) / N;
+        steps.push_back({static_cast<float>(Cx + R * std::cos(a)), static_cast<float>(Cy + R * std::sin(a)), 0});
+    }
+    return MakeLC(nullptr, Cx + R, Cy, steps);
+}
+
 // Large pairs are taken by one sweep over the container's edges: the same
 // answers, the same draws of the ray generator, and work that grows with the
 // points rather than their product (identical staircases, every sample on
@@ -134,6 +145,8 @@ TEST_F(TgfInsd, SweptContainmentAgreesAndGrowsLinearly)
                                       MakeSquare(nullptr, 20, 20, 60, false),
                                       MakeZQ(nullptr, {{0, 0}, {300, 0}, {300, 40}, {40, 40}, {40, 300}, {0, 300}}),
                                       MakeLC(nullptr, 20, 20, {{80, 20, 0}, {80, 80, 0}, {20, 20, 0}}),
+                                      RoundLC(150, 150, 120, 300), RoundLC(150, 150, 120, 300),
+                                      RoundLC(150, 150, 60, 250),
                                       MakeL(nullptr, {{1, 1}, {299, 1}, {299, 299}, {1, 299}, {1, 1}})};
     const int64_t kept = TGF_Inside_Sweep_Threshold;
     int inside = 0;
