@@ -37,6 +37,10 @@ void EpsImportDialog::init(float xMin, float yMin, float xMax, float yMax, float
                                 m_rsb_edit, m_tsb_edit, m_adh_edit, m_bsb_edit, m_scale_edit};
     for (int i = 0; i < 11; ++i)
         edits[i]->setText(m_validator->value(double(values[i])));
+    // A factor other than 1 is offered chosen (an outline too large for a
+    // font at its own size).
+    if (factor != 1.0f)
+        m_scale_radio->setChecked(true);
 }
 
 double EpsImportDialog::scalingFactor() const

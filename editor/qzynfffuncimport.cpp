@@ -223,7 +223,7 @@ rwb_data *QZYNffFuncImport::readEps(const QString &fileName, const QByteArray &e
     {
         ImportProgress progress(fileName);
         eps2be_set_poll(ImportProgress::poll, &progress);
-        buffer = rwb_import_eps(encoded.constData(), bodyHeight);
+        buffer = rwb_read_eps(encoded.constData(), bodyHeight);
         eps2be_set_poll(nullptr, nullptr);
     }
     if (!self) {
@@ -240,7 +240,8 @@ rwb_data *QZYNffFuncImport::readEps(const QString &fileName, const QByteArray &e
                      .arg(fileName));
         } else if (other) {
             QString reason = QString::fromLatin1(eps2be_status_text(other));
-            const QString error = QString::fromLatin1(eps2be_error_name());
+            // The PostScript error, the command it stopped and its place.
+            const QString error = QString::fromLatin1(eps2be_error_place().c_str());
             if ((other == EPS2BE_STOPPED || other == EPS2BE_PROGRAM_ERROR) && !error.isEmpty())
                 reason += QStringLiteral(": ") + error;
             warn(trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "[ERROR] rwb_import_eps() failed with error code %1 (%2)."))
@@ -264,7 +265,16 @@ rwb_data *QZYNffFuncImport::readEps(const QString &fileName, const QByteArray &e
         rwb_free(&buffer);
         return nullptr;
     }
+    // An outline wider or taller than a font holds at its own size is
+    // offered at the scale that fits it; the range is checked at the scale
+    // the user chooses.
+    const double reach = rwb_eps_reach(buffer), pt = 72.0 / 2540;
+    const double width = (rwb_xmax(buffer) - rwb_xmin(buffer)) * pt, height = (rwb_ymax(buffer) - rwb_ymin(buffer)) * pt;
     float factor = 1.0f;
+    if (reach > 32767) {
+        const double fit = 32767 / reach, step = std::pow(10.0, std::floor(std::log10(fit)) - 3);
+        factor = float(std::floor(fit / step) * step);
+    }
     if (!EpsImportDialog::confirmImport(float(rwb_xmin(buffer)), float(rwb_ymin(buffer)), float(rwb_xmax(buffer)),
                                         float(rwb_ymax(buffer)), float(rwb_lsb(buffer)), float(rwb_twid(buffer)),
                                         float(rwb_rsb(buffer)), float(rwb_tsb(buffer)), float(rwb_thig(buffer)),
@@ -274,8 +284,18 @@ rwb_data *QZYNffFuncImport::readEps(const QString &fileName, const QByteArray &e
         return nullptr;
     }
     QZYN::trace("EpsImportDialog::confirmImport() -> fact=%f\n", double(factor));
-    if (factor != 1.0f)
-        rwb_transform(buffer, 1, factor, 0, 0, factor, 0, 0);
+    if (rwb_fit_eps(buffer, factor)) {
+        warn(trI(QT_TRANSLATE_NOOP("QZYNffFuncImport",
+                                   "[ERROR] EPS file %1 spans %2 by %3 pt: at the scale %4 its outline reaches %5 "
+                                   "font units, beyond the 32767 a font holds; it is not imported."))
+                 .arg(fileName)
+                 .arg(width, 0, 'f', 1)
+                 .arg(height, 0, 'f', 1)
+                 .arg(double(factor), 0, 'g', 6)
+                 .arg(reach * double(factor), 0, 'f', 0));
+        rwb_free(&buffer);
+        return nullptr;
+    }
     return buffer;
 }
 

@@ -156,10 +156,11 @@ bool rwb_recycle(rwb_data *prwb)
     return true;
 }
 
-int32_t rwb_alloc_kxyhead(rwb_data *prwb)
+// The default arrays when the buffer has none; the status is left as it is
+// unless they cannot be had.
+static int32_t ensure_arrays(rwb_data *prwb)
 {
     if (!prwb) return RWBS_NO_RWB_DATA;
-    prwb->ista = 0;
     if (prwb->head) return 0;
     const size_t n = RWB_DEFAULT_LKXY;
     prwb->head = static_cast<float *>(zynmalloc(RWB_HEAD_SIZE * sizeof(float)));
@@ -180,6 +181,13 @@ int32_t rwb_alloc_kxyhead(rwb_data *prwb)
     prwb->zqtot = 0;
     set_scan_views(prwb);
     return 0;
+}
+
+int32_t rwb_alloc_kxyhead(rwb_data *prwb)
+{
+    if (!prwb) return RWBS_NO_RWB_DATA;
+    prwb->ista = 0;
+    return ensure_arrays(prwb);
 }
 
 // A new zero-filled block of nnew elements of size esize holding the first
@@ -283,32 +291,32 @@ int32_t rwb_sc_min_lkxy(const rwb_data *prwb)
 
 int16_t *rwb_k(rwb_data *prwb)
 {
-    return rwb_alloc_kxyhead(prwb) ? nullptr : prwb->k;
+    return ensure_arrays(prwb) ? nullptr : prwb->k;
 }
 
 float *rwb_x(rwb_data *prwb)
 {
-    return rwb_alloc_kxyhead(prwb) ? nullptr : prwb->x;
+    return ensure_arrays(prwb) ? nullptr : prwb->x;
 }
 
 float *rwb_y(rwb_data *prwb)
 {
-    return rwb_alloc_kxyhead(prwb) ? nullptr : prwb->y;
+    return ensure_arrays(prwb) ? nullptr : prwb->y;
 }
 
 float *rwb_head(rwb_data *prwb)
 {
-    return rwb_alloc_kxyhead(prwb) ? nullptr : prwb->head;
+    return ensure_arrays(prwb) ? nullptr : prwb->head;
 }
 
 int16_t *rwb_khead(rwb_data *prwb)
 {
-    return rwb_alloc_kxyhead(prwb) ? nullptr : prwb->khead;
+    return ensure_arrays(prwb) ? nullptr : prwb->khead;
 }
 
 int32_t *rwb_lkhead(rwb_data *prwb)
 {
-    return rwb_alloc_kxyhead(prwb) ? nullptr : &prwb->lkhead;
+    return ensure_arrays(prwb) ? nullptr : &prwb->lkhead;
 }
 
 uint8_t *rwb_zzi(rwb_data *prwb)
@@ -323,7 +331,7 @@ int32_t rwb_zqtot(const rwb_data *prwb)
 
 int32_t rwb_zqmax(rwb_data *prwb)
 {
-    return rwb_alloc_kxyhead(prwb) ? 0 : prwb->lkxy;
+    return ensure_arrays(prwb) ? 0 : prwb->lkxy;
 }
 
 int32_t rwb_kh(const rwb_data *prwb, int32_t kh_default)
@@ -456,7 +464,7 @@ const char *rwb_status_text(int32_t status)
 
 int32_t rwb_max_scanlines(rwb_data *prwb)
 {
-    if (rwb_alloc_kxyhead(prwb)) return 0;
+    if (ensure_arrays(prwb)) return 0;
     return rwb_is_sc(prwb) && prwb->lis >= 2 ? prwb->lis - 2 : 0;
 }
 
@@ -474,7 +482,7 @@ int32_t *rwb_scanlines(rwb_data *prwb)
 
 int32_t rwb_max_scanleaps(rwb_data *prwb)
 {
-    if (rwb_alloc_kxyhead(prwb)) return 0;
+    if (ensure_arrays(prwb)) return 0;
     return rwb_is_sc(prwb) ? prwb->lisc : 0;
 }
 

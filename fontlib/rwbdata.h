@@ -118,8 +118,12 @@ void rwb_release_spares();
 // the last, whose length word is then that of the longest; the caller sees
 // to it. False (buffer untouched) for a buffer of other capacities.
 bool rwb_recycle(rwb_data *prwb);
-// Allocates the default arrays when the buffer has none; clears ista first.
-// The point arrays are not zeroed.
+// Allocates the default arrays when the buffer has none; clears ista first
+// (an operation on the buffer starts so). The point arrays are not zeroed.
+// The accessors of arrays and counts (rwb_k, rwb_x, rwb_y, rwb_head,
+// rwb_khead, rwb_lkhead, rwb_zqmax, rwb_max_scanlines, rwb_max_scanleaps)
+// allocate the same way but never change the status: reading a refused
+// buffer's points leaves its refusal.
 int32_t rwb_alloc_kxyhead(rwb_data *prwb);
 // ifun bit 1: may grow, bit 2: may shrink to exactly lkxy points.
 int32_t rwb_check_lkxy(rwb_data *prwb, int ifun, int32_t lkxy);

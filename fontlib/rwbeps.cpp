@@ -242,7 +242,57 @@ int rwb_export_eps(rwb_data *prwb, const char *creator, const char *title, const
     return st;
 }
 
+namespace {
+
+// A refused import keeps its status and hands back no points.
+void refuse(rwb_data *b, int32_t status)
+{
+    b->zqtot = 0;
+    rwb_set_other_error(b, status);
+}
+
+} // namespace
+
+double rwb_eps_reach(const rwb_data *b)
+{
+    if (!b || rwb_ista(b) || rwb_zqtot(b) <= 0)
+        return 0;
+    return std::max({std::fabs(rwb_xmin(b)), std::fabs(rwb_xmax(b)), std::fabs(rwb_ymin(b)), std::fabs(rwb_ymax(b))});
+}
+
+int32_t rwb_fit_eps(rwb_data *b, double factor)
+{
+    if (!b)
+        return RWBS_NO_RWB_DATA;
+    if (int32_t st = rwb_ista(b))
+        return st;
+    if (!std::isfinite(factor) || factor <= 0 || factor > 1e6) {
+        refuse(b, EPS2BE_RANGE);
+        return rwb_ista(b);
+    }
+    // The outline's coordinates are 16-bit font units: an outline that
+    // reaches beyond them at the chosen scale is refused, not clamped.
+    const double reach = rwb_eps_reach(b) * factor;
+    if (!std::isfinite(reach) || reach > 32767) {
+        refuse(b, EPS2BE_RANGE);
+        return rwb_ista(b);
+    }
+    if (factor != 1 && rwb_zqtot(b) > 0) {
+        const float f = static_cast<float>(factor);
+        rwb_transform(b, 1, f, 0, 0, f, 0, 0);
+    }
+    return rwb_ista(b);
+}
+
 rwb_data *rwb_import_eps(const char *fname, double kh)
+{
+    rwb_data *b = rwb_read_eps(fname, kh);
+    if (b)
+        rwb_fit_eps(b, 1);
+    return b;
+}
+
+rwb_data *rwb_read_eps(const char *fname, double kh)
 {
     rwb_data *b = rwb_alloc();
     if (!b)
@@ -251,7 +301,7 @@ rwb_data *rwb_import_eps(const char *fname, double kh)
         return b;
     const int32_t s = eps2be_test(fname, rwb_head(b), b->k, b->x, b->y, rwb_zqmax(b));
     if (s) {
-        rwb_set_other_error(b, s);
+        refuse(b, s);
         return b;
     }
     int32_t n = 0;
@@ -316,11 +366,11 @@ rwb_data *rwb_import_eps(const char *fname, double kh)
     if (st)
         return b;
     const float f = static_cast<float>(35.27777777777778);
-    // The outline's coordinates are 16-bit font units: a file whose paths
-    // reach beyond them after the scaling is refused, not clamped.
+    // Points to 1/100 mm; the range of font units is rwb_fit_eps's check, at
+    // the scale the user chooses.
     const double reach = std::max(static_cast<double>(xmax) - xmin, static_cast<double>(ymax) - ymin) * f;
-    if (!std::isfinite(reach) || reach > 32767) {
-        rwb_set_other_error(b, EPS2BE_RANGE);
+    if (!std::isfinite(reach) || reach > 1e30) {
+        refuse(b, EPS2BE_RANGE);
         return b;
     }
     rwb_scale(b, 1, f, f);

@@ -66,5 +66,15 @@ int eps_end(void *ctx);
 // 20 or 21; 21 also when a scaled coordinate lies beyond 32,767 units).
 // Null only when the buffer cannot be allocated.
 rwb_data *rwb_import_eps(const char *fname, double kh);
+// The two steps of rwb_import_eps, for a caller that offers a scale between
+// them. rwb_read_eps runs the file and leaves the outline in 1/100 mm
+// whatever its extent (refused only when not finite); rwb_eps_reach is the
+// largest coordinate it holds (0 for a refused or empty buffer), in font
+// units at scale 1; rwb_fit_eps scales it by factor (about the origin) when
+// every coordinate then lies within 32,767 units, else refuses it (status
+// 1021, no points). Its status (that of a buffer already refused stays).
+rwb_data *rwb_read_eps(const char *fname, double kh);
+double rwb_eps_reach(const rwb_data *b);
+int32_t rwb_fit_eps(rwb_data *b, double factor);
 
 } // extern "C"

@@ -36,6 +36,13 @@ long double exact(PS_Item *It)
     return It->Item_Type == PS_TYPE_INTEGER ? static_cast<long double>(It->UU.Integer_Val) : It->UU.Real_Val;
 }
 
+PS_Item *undefinedResult(PS_Environment *Environment, PS_Item *A, PS_Item *B = nullptr)
+{
+    PS_Push_Back_Oper(Environment, A);
+    PS_Push_Back_Oper(Environment, B);
+    return PS_Get_Error_Item(Environment, "undefinedresult");
+}
+
 enum Op2 { Add, Sub, Mul };
 
 PS_Item *basic(PS_Environment *Environment, Op2 Op)
@@ -51,6 +58,11 @@ PS_Item *basic(PS_Environment *Environment, Op2 Op)
     }
     long double x = exact(a), y = exact(b);
     long double r = Op == Add ? x + y : Op == Sub ? x - y : x * y;
+    // A real result beyond the reals' range is no number.
+    if (!std::isfinite(static_cast<float>(r))) {
+        PS_Push_Back_Oper(Environment, a);
+        return undefinedResult(Environment, b);
+    }
     return result(Environment, real(Environment, r), a, b);
 }
 
@@ -63,12 +75,6 @@ PS_Item *popNumber(PS_Environment *Environment, PS_Item *&X)
     return nullptr;
 }
 
-PS_Item *undefinedResult(PS_Environment *Environment, PS_Item *A, PS_Item *B = nullptr)
-{
-    PS_Push_Back_Oper(Environment, A);
-    PS_Push_Back_Oper(Environment, B);
-    return PS_Get_Error_Item(Environment, "undefinedresult");
-}
 
 enum Rounding { Ceiling, Floor, Truncate, Round };
 
@@ -106,8 +112,11 @@ PS_Item *PS_Function_div(PS_Environment *Environment)
     PS_Item *b = PS_Pop_Oper(Environment);
     if (PS_Get_Number(b) == 0.0f)
         return undefinedResult(Environment, b);
+    const float q = PS_Get_Number(PS_Get_Oper(Environment, 1)) / PS_Get_Number(b);
+    if (!std::isfinite(q))
+        return undefinedResult(Environment, b);
     PS_Item *a = PS_Pop_Oper(Environment);
-    return result(Environment, PS_Create_Real_Item(Environment, PS_Get_Number(a) / PS_Get_Number(b)), a, b);
+    return result(Environment, PS_Create_Real_Item(Environment, q), a, b);
 }
 
 namespace {
@@ -220,6 +229,9 @@ PS_Item *PS_Function_exp(PS_Environment *Environment)
         if (static_cast<int64_t>(t) % 2 != 0)
             r = -r;
     }
+    // 0 to a negative power, and results beyond the reals' range.
+    if (!std::isfinite(static_cast<float>(r)))
+        return undefinedResult(Environment, b, e);
     return result(Environment, real(Environment, r), b, e);
 }
 

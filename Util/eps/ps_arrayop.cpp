@@ -292,7 +292,7 @@ PS_Item *PS_Function_forall(PS_Environment *Environment)
             return false;
         }
         err = PS_Execute_Nested(Environment, PS_Frame_Loop);
-        return !err && !Environment->PS_Exit && !Environment->PS_Aborting;
+        return !err && !Environment->PS_Exit && !Environment->PS_Stop && !Environment->PS_Aborting;
     };
     if (c->Item_Type == PS_TYPE_STRING) {
         for (int32_t i = 0; i < PS_String_Length(c); i++) {

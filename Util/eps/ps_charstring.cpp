@@ -99,7 +99,7 @@ PS_Item *pathOp(PS_Environment *Environment, int N, char Kind, void (*Map)(const
     float x = g->GState_User_Curr_X, y = g->GState_User_Curr_Y;
     bool ok;
     if (Kind == 'm') {
-        ok = PS_Path_Move_To(Environment, x + d[0], y + d[1]);
+        ok = PS_Path_Move_To(Environment, x + d[0], y + d[1], false);
     } else if (Kind == 'l') {
         ok = PS_Path_Line_To(Environment, x + d[0], y + d[1]);
     } else {

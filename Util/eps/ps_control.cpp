@@ -13,7 +13,12 @@ namespace {
 
 bool executable(PS_Item *Item) { return Item && Item->Attribute == PS_Attr_Executable; }
 
-bool stopped(PS_Environment *Environment) { return Environment->PS_Aborting; }
+// A loop ends its passes on exit, on stop (which unwinds through it to its
+// stopped) and when the run ends.
+bool leaving(PS_Environment *Environment)
+{
+    return Environment->PS_Exit || Environment->PS_Stop || Environment->PS_Aborting;
+}
 
 // "]" and "}": the items above the nearest mark of the type into a new array.
 PS_Item *gather(PS_Environment *Environment, PS_Item_Type Mark, PS_Attribute Attribute)
@@ -130,10 +135,10 @@ PS_Item *PS_Function_loop(PS_Environment *Environment)
         return PS_Get_Error_Item(Environment, "typecheck");
     }
     PS_Item *err = nullptr;
-    Environment->PS_Exit = Environment->PS_Stop = false;
-    while (!Environment->PS_Exit && !Environment->PS_Stop && !stopped(Environment) && !err)
+    Environment->PS_Exit = false;
+    while (!leaving(Environment) && !err)
         err = PS_Run_Pass(Environment, proc);
-    Environment->PS_Exit = Environment->PS_Stop = false;
+    Environment->PS_Exit = false;
     PS_Deaccess_Item(Environment, proc);
     return err;
 }
@@ -151,7 +156,7 @@ PS_Item *PS_Function_repeat(PS_Environment *Environment)
     int32_t n = count->UU.Integer_Val;
     PS_Deaccess_Item(Environment, count);
     PS_Item *err = nullptr;
-    for (int32_t i = 1; i <= n && !Environment->PS_Exit && !stopped(Environment) && !err; i++)
+    for (int32_t i = 1; i <= n && !leaving(Environment) && !err; i++)
         err = PS_Run_Pass(Environment, proc);
     Environment->PS_Exit = false;
     PS_Deaccess_Item(Environment, proc);
@@ -184,7 +189,7 @@ PS_Item *PS_Function_for(PS_Environment *Environment)
     PS_Deaccess_Item(Environment, incItem);
     PS_Deaccess_Item(Environment, initItem);
     PS_Item *err = nullptr;
-    while (!Environment->PS_Exit && !stopped(Environment) && !err) {
+    while (!leaving(Environment) && !err) {
         if (integers) {
             // Counted in integers: exact over the whole 32-bit range.
             double v = static_cast<double>(ic);
@@ -220,9 +225,10 @@ PS_Item *PS_Function_Exit(PS_Environment *Environment)
     const int32_t nesting = Environment->Budget.Exec_Nesting;
     const PS_Exec_Frame *frame =
         nesting > 0 && nesting <= PS_Max_Exec_Frames ? &Environment->Exec_Frames[nesting - 1] : nullptr;
-    if (frame && frame->Kind == PS_Frame_Stopped)
-        return PS_Get_Error_Item(Environment, "invalidexit"); // no loop between exit and stopped
-    if (frame && frame->Kind == PS_Frame_Loop) {
+    // No loop between exit and stopped, or none at all in the run.
+    if (!frame || frame->Kind == PS_Frame_Stopped || (frame->Kind == PS_Frame_Plain && nesting == 1))
+        return PS_Get_Error_Item(Environment, "invalidexit");
+    if (frame->Kind == PS_Frame_Loop) {
         // The loop's body is left at once with whatever it runs now (the
         // procedures of if, ifelse and exec, strings, names): the nested
         // execution of the pass ends, and the loop sees the flag.
@@ -240,11 +246,7 @@ PS_Item *PS_Function_Exit(PS_Environment *Environment)
 
 PS_Item *PS_Function_stop(PS_Environment *Environment)
 {
-    if (PS_Stack_Length(Environment->PS_Exec_Stack) == 0)
-        return PS_Get_Error_Item(Environment, "invalidexit");
-    PS_Item *top = PS_Pop_Exec(Environment);
-    PS_Deaccess_Item(Environment, top);
-    Environment->PS_Stop = true;
+    PS_Unwind_To_Stopped(Environment);
     return nullptr;
 }
 
@@ -252,8 +254,6 @@ PS_Item *PS_Function_stopped(PS_Environment *Environment)
 {
     if (PS_Item *err = PS_Op_Stack_Check(Environment, 1))
         return err;
-    Environment->PS_Stopped = true;
-    Environment->PS_Stop = false;
     PS_Item *it = PS_Pop_Oper(Environment);
     PS_Item *err = nullptr;
     if (!PS_Push_Exec(Environment, it)) {
@@ -263,8 +263,8 @@ PS_Item *PS_Function_stopped(PS_Environment *Environment)
         err = PS_Execute_Nested(Environment, PS_Frame_Stopped);
     }
     PS_Deaccess_Item(Environment, it);
+    // The stop (or the error) that unwound to this frame ends here.
     Boolean result = Environment->PS_Stop;
-    Environment->PS_Stopped = false;
     Environment->PS_Stop = false;
     if (err)
         return err;

@@ -1,9 +1,12 @@
 // Control operators, and the construction operators "]" and "}". Loops and
 // stopped run their procedure in a nested execution. exit leaves the body
 // of the innermost loop at once, from any depth of if, ifelse, exec and
-// procedures (outside a loop it pops the innermost running object; between
-// stopped and its loop it is "invalidexit"); stop pops the innermost
-// running object; both set their flag. A loop whose procedure
+// procedures (inside another nested run, such as a glyph's BuildChar, it
+// pops the innermost running object; between stopped and its loop, and
+// outside every loop, it is "invalidexit"); stop, and an error inside
+// stopped, unwind the execution stack to the innermost stopped at once,
+// every loop between ending without another pass, and that stopped pushes
+// true (without a stopped the run ends). A loop whose procedure
 // cannot be pushed, or nesting beyond the budget's limit, ends with
 // "limitcheck"; every pass spends one operation of the budget.
 #pragma once

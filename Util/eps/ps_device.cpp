@@ -43,7 +43,7 @@ PS_Item *imageOp(PS_Environment *Environment, PS_Item_Type_Set Third, const char
     // "limitcheck" instead of running for ever.
     for (int32_t row = 0; row < height->UU.Integer_Val && !err && !Environment->PS_Aborting; row++) {
         err = PS_Run_Pass(Environment, proc, PS_Frame_Plain);
-        if (err || Environment->PS_Aborting)
+        if (err || Environment->PS_Aborting || Environment->PS_Stop)
             break;
         PS_Item *data = PS_Pop_Oper(Environment);
         PS_Deaccess_Item(Environment, data);

@@ -1,6 +1,7 @@
 // The executor.
 #include "ps_exec.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -239,11 +240,54 @@ PS_Item *executeQuickName(PS_Environment *Environment, const PS_Quick_Token &Tok
 
 } // namespace
 
+namespace {
+
+// The place of the token the innermost running file read last: the line
+// and column of its first byte.
+void notePlace(PS_Environment *Environment)
+{
+    Environment->PS_Abort_Line = Environment->PS_Abort_Column = 0;
+    const PS_Input_Stream *in = nullptr;
+    for (int32_t i = 1; i <= PS_Stack_Length(Environment->PS_Exec_Stack) && !in; i++) {
+        const PS_Item *it = PS_Get_Exec(Environment, i);
+        if (it && it->Item_Type == PS_TYPE_FILE && it->UU.PS_File_Val && it->UU.PS_File_Val->IStream &&
+            it->UU.PS_File_Val->IStream->Data)
+            in = it->UU.PS_File_Val->IStream;
+    }
+    if (!in)
+        return;
+    auto white = [](unsigned char c) { return c <= 32; };
+    auto regular = [&](unsigned char c) { return !white(c) && !std::strchr("()<>[]{}/%", c); };
+    int32_t at = std::min(std::max(in->Position, 0), in->Size);
+    while (at > 0 && white(in->Data[at - 1]))
+        at--;
+    if (at > 0 && !regular(in->Data[at - 1]))
+        at--; // a delimiter is a token of its own
+    else
+        while (at > 0 && regular(in->Data[at - 1]))
+            at--;
+    int32_t line = 1, start = 0;
+    for (int32_t i = 0; i < at; i++)
+        if (in->Data[i] == '\n' || (in->Data[i] == '\r' && (i + 1 >= in->Size || in->Data[i + 1] != '\n'))) {
+            line++;
+            start = i + 1;
+        }
+    Environment->PS_Abort_Line = line;
+    Environment->PS_Abort_Column = at - start + 1;
+}
+
+} // namespace
+
 void PS_Stop_Run(PS_Environment *Environment, const char *Error_Name, const Varying &Command)
 {
     if (!Environment || Environment->PS_Aborting)
         return;
     Environment->PS_Aborting = true;
+    const size_t n = std::min<size_t>(static_cast<size_t>(Command.Length()), sizeof Environment->PS_Abort_Command - 1);
+    if (n)
+        std::memcpy(Environment->PS_Abort_Command, Command.Body(), n);
+    Environment->PS_Abort_Command[n] = 0;
+    notePlace(Environment);
     Environment->PS_Abort_Error = Error_Name;
     if (!Environment->PS_Last_Error.Length())
         Environment->PS_Last_Error = Error_Name;
@@ -257,6 +301,27 @@ void PS_Stop_Run(PS_Environment *Environment, const char *Error_Name, const Vary
 }
 
 bool PS_Spend_Operation(PS_Environment *Environment) { return PS_Spend_Work(Environment, 1); }
+
+const PS_Exec_Frame *PS_Innermost_Stopped(PS_Environment *Environment)
+{
+    for (int32_t i = Environment->Budget.Exec_Nesting - 1; i >= 0; i--)
+        if (i < PS_Max_Exec_Frames && Environment->Exec_Frames[i].Kind == PS_Frame_Stopped)
+            return &Environment->Exec_Frames[i];
+    return nullptr;
+}
+
+void PS_Unwind_To_Stopped(PS_Environment *Environment)
+{
+    const PS_Exec_Frame *frame = PS_Innermost_Stopped(Environment);
+    // Without a stopped the whole run ends, quietly.
+    const int32_t depth = frame ? frame->Depth
+                                : (Environment->Budget.Exec_Nesting > 0 ? Environment->Exec_Frames[0].Depth : 1);
+    while (PS_Stack_Length(Environment->PS_Exec_Stack) >= depth) {
+        PS_Item *top = PS_Pop_Exec(Environment);
+        PS_Deaccess_Item(Environment, top);
+    }
+    Environment->PS_Stop = true;
+}
 
 bool PS_Spend_Work(PS_Environment *Environment, int64_t Units)
 {
@@ -295,7 +360,7 @@ void PS_Execute(PS_Environment *Environment)
     }
     Environment->Exec_Frames[b.Exec_Nesting] = {n, kind};
     b.Exec_Nesting += 1;
-    while (!Environment->PS_Aborting && PS_Stack_Length(Environment->PS_Exec_Stack) >= n) {
+    while (!Environment->PS_Aborting && !Environment->PS_Stop && PS_Stack_Length(Environment->PS_Exec_Stack) >= n) {
         if (!PS_Spend_Step(Environment))
             break;
         PS_Item *top = PS_Get_Exec(Environment, 1);
@@ -329,9 +394,19 @@ void PS_Execute(PS_Environment *Environment)
         if (Environment->Interrupt_Procedure)
             Environment->Interrupt_Procedure();
     }
+    // An operator that runs a procedure between its own steps (show's
+    // BuildChar, kshow, image) may push one while a stop unwinds: it goes
+    // unrun.
+    while (Environment->PS_Stop && PS_Stack_Length(Environment->PS_Exec_Stack) >= n) {
+        PS_Item *top = PS_Pop_Exec(Environment);
+        PS_Deaccess_Item(Environment, top);
+    }
     b.Exec_Nesting -= 1;
-    if (b.Exec_Nesting <= 0 && Environment->PS_Aborting)
-        PS_Clear_Exec(Environment);
+    if (b.Exec_Nesting <= 0) {
+        Environment->PS_Stop = false; // a stop outside every stopped ends the run
+        if (Environment->PS_Aborting)
+            PS_Clear_Exec(Environment);
+    }
 }
 
 PS_Item *PS_Execute_Nested(PS_Environment *Environment, PS_Frame_Kind Kind)
@@ -568,10 +643,11 @@ void Handle_Error(PS_Environment *Environment, PS_Item *Error_Item)
         PS_Deaccess_Item(Environment, e);
         return;
     }
-    if (Environment->PS_Stopped) {
+    if (PS_Innermost_Stopped(Environment)) {
+        // Inside stopped the error unwinds to it at once, whatever loops
+        // lie between; the offending command is not left on the stack.
         popAndRelease(Environment, PS_Pop_Oper);
-        PS_Item *err = PS_Function_stop(Environment);
-        PS_Deaccess_Item(Environment, err);
+        PS_Unwind_To_Stopped(Environment);
         PS_Deaccess_Item(Environment, e);
         return;
     }
@@ -581,8 +657,8 @@ void Handle_Error(PS_Environment *Environment, PS_Item *Error_Item)
     Environment->PS_Test_Mode_Toggle = false;
     PS_Budget &b = Environment->Budget;
     bool room = b.Max_Exec_Nesting <= 0 || b.Exec_Nesting < b.Max_Exec_Nesting;
-    bool handled = false;
-    if (Environment->PS_Error_Dict && room && PS_Push_Dict(Environment, Environment->PS_Error_Dict)) {
+    bool handled = false, dictFull = false;
+    if (Environment->PS_Error_Dict && room && !(dictFull = !PS_Push_Dict(Environment, Environment->PS_Error_Dict))) {
         // A full execution stack has no room for the handler: then the
         // error goes as without an error dictionary.
         if (PS_Push_Exec(Environment, e)) {
@@ -592,6 +668,13 @@ void Handle_Error(PS_Environment *Environment, PS_Item *Error_Item)
         popAndRelease(Environment, PS_Pop_Dict);
     }
     if (handled) {
+        PS_Deaccess_Item(Environment, e);
+    } else if (dictFull) {
+        // No room for the handler on a full dictionary stack: nothing could
+        // catch the error, and the program would go on against the same
+        // full stack (a full execution stack unwinds by itself). The run
+        // ends on the error itself.
+        PS_Stop_Run(Environment, name.Body(), commandText(Environment, PS_Get_Oper(Environment, 1)));
         PS_Deaccess_Item(Environment, e);
     } else {
         PS_Dump_Item(e, 3);

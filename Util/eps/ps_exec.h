@@ -29,6 +29,13 @@ void Handle_Error(PS_Environment *Environment, PS_Item *Error_Item);
 // execution stack. Bytes as they are; PS_End_Of_Input at the end.
 int GetCh(PS_Environment *Environment);
 int File_GetCh(PS_Environment *Environment);
+// The frame of the innermost stopped running now, or null.
+const PS_Exec_Frame *PS_Innermost_Stopped(PS_Environment *Environment);
+// stop: the execution stack unwound to the innermost stopped (every nested
+// execution between ends, every loop between ends without another pass) and
+// PS_Stop set, which that stopped takes as its result and clears. Without a
+// stopped the run ends.
+void PS_Unwind_To_Stopped(PS_Environment *Environment);
 // Spends one operation (an executor step, a loop pass, an image row); false
 // when the budget is spent, and the run is stopped.
 bool PS_Spend_Operation(PS_Environment *Environment);

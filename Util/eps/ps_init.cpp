@@ -173,9 +173,11 @@ void PS_Reset(PS_Environment *&Environment)
     PS_Clear_Graphic(e);
     PS_Clear_Type1_BuildChar_Oper(e);
     identity(e->PS_Default_Matrix);
-    e->PS_Stopped = e->PS_Stop = e->PS_Exit = false;
+    e->PS_Stop = e->PS_Exit = false;
     e->PS_Array_Level = 0;
     e->PS_Aborting = false;
+    e->PS_Abort_Command[0] = 0;
+    e->PS_Abort_Line = e->PS_Abort_Column = 0;
     e->Budget.Operations = 0;
     e->Budget.Next_Poll = 0;
     e->Budget.Exec_Nesting = 0;

@@ -280,7 +280,6 @@ struct PS_Environment {
     Varying PS_Module_Directory;
     Varying PS_Scan_Buffer;
     int32_t PS_Scan_Buffer_Lgth;
-    Boolean PS_Stopped;
     Boolean PS_Stop;
     Boolean PS_Exit;
     int32_t PS_Array_Level;
@@ -302,6 +301,11 @@ struct PS_Environment {
     Varying PS_Error_Name;      // name of the error item made last
     Boolean PS_Aborting;        // a run was stopped; every PS_Execute returns
     Varying PS_Abort_Error;     // why the run was stopped; empty while all is well
+    // Where the run was stopped: the offending command (cut to 63 bytes) and
+    // the line and column (1-based, 0 when no file was running) of the
+    // token of the innermost file that ran then.
+    char PS_Abort_Command[64];
+    int32_t PS_Abort_Line, PS_Abort_Column;
     Varying PS_Last_Error;      // first error handled outside stopped since the host cleared it
     Varying PS_Font_Folder;     // where font files are looked for; in import mode the only place
     Boolean PS_Empty_Missing_Fonts; // a font findfont cannot find becomes an empty font

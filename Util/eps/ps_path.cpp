@@ -226,6 +226,7 @@ PS_Path *PS_Path_Copy(PS_Environment *Environment, PS_Path *Path, bool &Complete
             break;
         }
         n->Liniendicke = p->Liniendicke;
+        n->Closepath_Move = p->Closepath_Move;
         n->Fill = p->Fill;
         if (last)
             last->Link = n;

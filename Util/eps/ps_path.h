@@ -58,6 +58,7 @@ struct PS_Path {
     PS_Segment *Path_Start;
     PS_Segment *Path_End;
     Boolean Path_Closed;
+    Boolean Closepath_Move; // the lone move that closepath leaves (a moveto starts a record of its own)
 };
 
 // Creators append the new record at the end of the chain reachable from the

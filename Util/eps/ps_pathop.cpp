@@ -97,11 +97,17 @@ PS_Path *openRecord(PS_Environment *Environment, PS_Graphic_State *G, bool SetWi
 }
 
 // moveto's steps 2 to 6 for a user-space point.
-bool moveTo(PS_Environment *Environment, PS_Graphic_State *G, float X, float Y)
+bool moveTo(PS_Environment *Environment, PS_Graphic_State *G, float X, float Y, bool Merge = true)
 {
-    PS_Path *p = openRecord(Environment, G, true);
-    if (!p)
+    // A moveto right after a moveto replaces its point: the subpath that
+    // holds nothing but a move is reused, so a run of them keeps one record.
+    PS_Path *p = G->Curr_Path;
+    if (Merge && p && !p->Closepath_Move && p->Contour && p->Contour == G->Curr_Segment && !p->Contour->Link &&
+        p->Contour->Segment_Type == PS_Move_Segment) {
+        p->Liniendicke = G->Line_Width;
+    } else if (!(p = openRecord(Environment, G, true))) {
         return false;
+    }
     G->GState_User_Curr_X = X;
     G->GState_User_Curr_Y = Y;
     PS_Transform(X, Y, G->CTM);
@@ -461,6 +467,7 @@ PS_Item *PS_Function_closepath(PS_Environment *Environment)
     PS_Path *p = openRecord(Environment, g, false);
     if (!p)
         return PS_VM_Error(Environment);
+    p->Closepath_Move = true;
     g->Curr_Segment = PS_Create_Move_Segment(Environment, p->Contour, xs, ys);
     return g->Curr_Segment ? nullptr : PS_VM_Error(Environment);
 }
@@ -585,10 +592,10 @@ PS_Item *PS_Function_clippath(PS_Environment *Environment)
     return nullptr;
 }
 
-bool PS_Path_Move_To(PS_Environment *Environment, float X, float Y)
+bool PS_Path_Move_To(PS_Environment *Environment, float X, float Y, bool Merge)
 {
     PS_Graphic_State *g = PS_Get_Current_GState(Environment);
-    return g && moveTo(Environment, g, X, Y);
+    return g && moveTo(Environment, g, X, Y, Merge);
 }
 
 bool PS_Path_Line_To(PS_Environment *Environment, float X, float Y)

@@ -16,7 +16,10 @@
 // user-space points of the current graphics state: a new subpath; a line and
 // a curve appended (a current point without a subpath starts one there);
 // a subpath to append to. False when the budget refused a record.
-bool PS_Path_Move_To(PS_Environment *Environment, float X, float Y);
+// A moveto (Merge: one right after a moveto replaces its point, as the
+// operator does; a charstring's keeps every move for the flex mechanism,
+// which takes each rmoveto's subpath away again).
+bool PS_Path_Move_To(PS_Environment *Environment, float X, float Y, bool Merge = true);
 bool PS_Path_Line_To(PS_Environment *Environment, float X, float Y);
 bool PS_Path_Curve_To(PS_Environment *Environment, float X1, float Y1, float X2, float Y2, float X3, float Y3);
 bool PS_Path_Have_Record(PS_Environment *Environment);

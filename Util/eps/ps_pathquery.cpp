@@ -245,7 +245,7 @@ PS_Item *PS_Function_pathforall(PS_Environment *Environment)
             break;
         }
         err = PS_Execute_Nested(Environment, PS_Frame_Loop);
-        if (err || Environment->PS_Exit || Environment->PS_Aborting)
+        if (err || Environment->PS_Exit || Environment->PS_Stop || Environment->PS_Aborting)
             break;
     }
     Environment->PS_Exit = false;

@@ -1,6 +1,8 @@
 // The scanner: tokens of PostScript program text.
 #include "ps_scan.h"
 
+#include <cmath>
+
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -514,8 +516,13 @@ PS_Item *scan(PS_Environment *Environment, int &Ch, PS_Item *&Postscript_Items, 
                 return made(Environment, PS_Create_Integer_Item(Environment, v), Postscript_Items);
             name = true;
         }
-        if (!name)
-            return made(Environment, PS_Create_Real_Item(Environment, realValue(Buf)), Postscript_Items);
+        if (!name) {
+            // A real beyond the reals' range is a limit of the scanner.
+            const float v = realValue(Buf);
+            if (!std::isfinite(v))
+                return tooLong(Environment, Postscript_Items);
+            return made(Environment, PS_Create_Real_Item(Environment, v), Postscript_Items);
+        }
         return made(Environment, PS_Create_Name_Item(Environment, Buf.data(), Buf.length(), PS_Attr_Executable),
                     Postscript_Items);
     }

@@ -83,14 +83,23 @@ PS_Item *showText(PS_Environment *Environment, Kind K, PS_Item *String, const fl
     Varying text = PS_Get_String_Value(String);
     MTH_3x3_Matrix saved;
     std::memcpy(saved, g->CTM, sizeof saved);
-    PS_Path *savedPath = g->Path;
+    // The path as it was, with its last record and segment: put back after
+    // the glyphs without a walk of its chain.
+    PS_Path *savedPath = g->Path, *savedLast = g->Curr_Path;
+    PS_Segment *savedSegment = g->Curr_Segment;
+    if (savedPath && (!savedLast || savedLast->Link)) {
+        savedLast = lastRecord(savedPath);
+        savedSegment = nullptr;
+        for (PS_Segment *s = savedLast->Contour; s; s = s->Link)
+            savedSegment = s;
+    }
     g->Path = g->Curr_Path = nullptr;
     g->Curr_Segment = nullptr;
     float x = g->GState_User_Curr_X, y = g->GState_User_Curr_Y;
     const float startX = x, lineDistance = f.Matrix[1][1] * 1200;
     int32_t previous = -1;
     int32_t n = static_cast<int32_t>(text.Length());
-    for (int32_t pos = 1; pos <= n && PS_Spend_Work(Environment, 2); pos++) { // a glyph is work
+    for (int32_t pos = 1; pos <= n && !Environment->PS_Stop && PS_Spend_Work(Environment, 2); pos++) { // a glyph is work
         int32_t code = PS_Char_Decode(f.Encoding, text, pos);
         if (K == Show && code == 10) {
             y -= lineDistance;
@@ -153,18 +162,29 @@ PS_Item *showText(PS_Environment *Environment, Kind K, PS_Item *String, const fl
     MTH_Matrix_Inverse_3(g->CTM, g->CTM_Inverse);
     PS_Path *glyphs = g->Path;
     if (K == Show && glyphs) {
-        if (PS_Path *last = lastRecord(savedPath)) {
-            last->Link = glyphs;
-            g->Path = savedPath;
-        }
+        // The glyphs' records join the path: work in proportion to what
+        // they add.
+        int64_t records = 0, segments = 0;
+        PS_Path *last = glyphs;
+        for (PS_Path *r = glyphs; r; r = r->Link, records++)
+            last = r;
+        PS_Segment *end = nullptr;
+        for (PS_Segment *s = last->Contour; s; s = s->Link, segments++)
+            end = s;
+        PS_Spend_Work(Environment, PS_Work_Slots(records) + PS_Work_Segments(segments) / 2);
+        if (savedLast)
+            savedLast->Link = glyphs;
+        else
+            savedPath = glyphs;
+        g->Path = savedPath;
+        g->Curr_Path = last;
+        g->Curr_Segment = end;
     } else {
         PS_Delete_Path(Environment, glyphs);
         g->Path = savedPath;
+        g->Curr_Path = savedLast;
+        g->Curr_Segment = savedSegment;
     }
-    g->Curr_Path = lastRecord(g->Path);
-    g->Curr_Segment = nullptr;
-    for (PS_Segment *s = g->Curr_Path ? g->Curr_Path->Contour : nullptr; s; s = s->Link)
-        g->Curr_Segment = s;
     f.release(Environment);
     if (!PS_Path_Move_To(Environment, x, y))
         return PS_VM_Error(Environment);

@@ -785,15 +785,29 @@ PS_Item *PS_Converter_Paint(PS_Environment *Environment, PS_Converter &C, bool B
     return PS_Converter_Paint_Combined(Environment, C, By_Color, false, false, true);
 }
 
+namespace {
+// Set while eofill paints: the painted subpaths are oriented by the
+// even-odd rule before they join the collected outline.
+bool Even_Odd = false;
+} // namespace
+
 PS_Item *PS_To_BE_Color_Stroke(PS_Environment *Environment)
 {
     return PS_Converter_Paint(Environment, BE_Converter, true);
 }
 PS_Item *PS_To_BE_Color_Fill(PS_Environment *Environment) { return PS_To_BE_Color_Stroke(Environment); }
-PS_Item *PS_To_BE_Color_Eofill(PS_Environment *Environment) { return PS_To_BE_Color_Stroke(Environment); }
+PS_Item *PS_To_BE_Color_Eofill(PS_Environment *Environment)
+{
+    Even_Odd = true;
+    return PS_To_BE_Color_Stroke(Environment);
+}
 PS_Item *PS_To_BE_Stroke(PS_Environment *Environment) { return PS_Converter_Paint(Environment, BE_Converter, false); }
 PS_Item *PS_To_BE_Fill(PS_Environment *Environment) { return PS_To_BE_Stroke(Environment); }
-PS_Item *PS_To_BE_Eofill(PS_Environment *Environment) { return PS_To_BE_Stroke(Environment); }
+PS_Item *PS_To_BE_Eofill(PS_Environment *Environment)
+{
+    Even_Odd = true;
+    return PS_To_BE_Stroke(Environment);
+}
 
 // The union and line-width members: each painted subpath united with what
 // was collected before, or replaced by the outline of its pen stroke, or
@@ -870,9 +884,65 @@ void Color_Insert_Union(TGF_Signet *Sign, TGF_Contour *Postscript_Tree)
     Set_Metrics(Sign);
 }
 
+namespace {
+
+// The sign of a contour's area (its points' polygon): 1 counter-clockwise,
+// -1 clockwise, 0 none.
+int areaSign(const TGF_Contour *C)
+{
+    if (C->Contour_Type == ZQ_Format && C->UU.ZQ_Data && C->N >= 3) {
+        double a = 0;
+        for (int32_t i = 0; i < C->N; i++) {
+            const ZQ_Format_Point &p = C->UU.ZQ_Data[i], &q = C->UU.ZQ_Data[(i + 1) % C->N];
+            a += static_cast<double>(p.X) * q.Y - static_cast<double>(q.X) * p.Y;
+        }
+        return a > 0 ? 1 : a < 0 ? -1 : 0;
+    }
+    const TGF_Orientation_Type o = TGF_Get_Orientation_Contour(const_cast<TGF_Contour *>(C));
+    return o == TGF_CCW_Oriented ? 1 : o == TGF_CW_Oriented ? -1 : 0;
+}
+
+// A contour drawn the other way: its points in reverse order (each keeps
+// its kind; the first and the last swap theirs, so the start stays first),
+// and its line-and-arc form with them.
+void reverseContour(TGF_Contour *C)
+{
+    if (C->Contour_Type == ZQ_Format && C->UU.ZQ_Data && C->N >= 2) {
+        ZQ_Format_Point *p = C->UU.ZQ_Data;
+        std::reverse(p, p + C->N);
+        std::swap(p[0].K, p[C->N - 1].K);
+        if (C->UU.LC_Repr)
+            TGF_Invert_Orientation_LC_Data(C->UU.LC_Repr);
+    } else if (C->Contour_Type == LC_Format || C->Contour_Type == LCx_Format) {
+        TGF_Orient_Contour(C, areaSign(C) > 0 ? TGF_CW_Oriented : TGF_CCW_Oriented);
+        return;
+    }
+    C->Contour_Orientation = TGF_Unknown_Oriented;
+}
+
+// The even-odd fill in the nonzero terms of an outline: each outermost
+// subpath keeps its direction, and the subpaths nested in it alternate, so
+// that a hole drawn the same way as its outline stays a hole.
+void orientEvenOdd(TGF_Contour *Tree, int Parent = 0)
+{
+    for (TGF_Contour *r = Tree; r; r = r->Next_Contour[1]) {
+        int sign = areaSign(r);
+        if (Parent != 0 && sign == Parent) {
+            reverseContour(r);
+            sign = -sign;
+        }
+        orientEvenOdd(r->Next_Contour[0], sign != 0 ? sign : Parent);
+    }
+}
+
+} // namespace
+
 PS_Item *PS_Converter_Paint_Combined(PS_Environment *Environment, PS_Converter &C, bool By_Color, bool Stroke,
                                      bool Union, bool Test_Flag)
 {
+    const bool evenOdd = Even_Odd && !Stroke && !Union;
+    Even_Odd = false;
+    TGF_Contour *evenOddTree = nullptr; // the subpaths of one eofill, nested among themselves
     PS_Graphic_State *g = PS_Get_Current_GState(Environment);
     if (!g || !g->Path)
         return nullptr;
@@ -906,6 +976,8 @@ PS_Item *PS_Converter_Paint_Combined(PS_Environment *Environment, PS_Converter &
             TGF_Signet *sign = Get_Color_Sign(Environment);
             if (!sign)
                 TGF_Dispose_Tree(piece, 0);
+            else if (evenOdd)
+                evenOddTree = TGF_Insert_Ordered_Ordered(evenOddTree, piece);
             else if (Union)
                 Color_Insert_Union(sign, piece);
             else
@@ -920,6 +992,15 @@ PS_Item *PS_Converter_Paint_Combined(PS_Environment *Environment, PS_Converter &
             tree = TGF_Insert_Ordered_Ordered(tree, piece);
         }
     }
+    if (evenOddTree) {
+        orientEvenOdd(evenOddTree);
+        if (TGF_Signet *sign = Get_Color_Sign(Environment))
+            insertStroke(sign, evenOddTree, true);
+        else
+            TGF_Dispose_Tree(evenOddTree, 0);
+    }
+    if (evenOdd)
+        orientEvenOdd(tree);
     if (tree && Environment->Postscript_Sign) {
         TGF_Signet *sign = Environment->Postscript_Sign;
         if (Union) {

@@ -168,6 +168,10 @@ PS_Item *toNumber(PS_Environment *Environment, bool Integer)
             pushBack(Environment, it);
             return PS_Get_Error_Item(Environment, "syntaxerror");
         }
+        if (!std::isfinite(v)) { // beyond the reals' range, as the scanner refuses it
+            pushBack(Environment, it);
+            return PS_Get_Error_Item(Environment, "limitcheck");
+        }
     } else {
         v = it->Item_Type == PS_TYPE_INTEGER ? static_cast<float>(it->UU.Integer_Val) : it->UU.Real_Val;
     }

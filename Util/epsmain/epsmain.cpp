@@ -11,6 +11,7 @@
 
 #include "lib_input.h"
 #include "ps_dict.h"
+#include "ps_dispatch.h"
 #include "ps_error.h"
 #include "ps_exec.h"
 #include "ps_file.h"
@@ -29,7 +30,8 @@ constexpr int32_t Work_Points = 30000;
 constexpr int32_t Level_Contours = 5000;
 
 PS_Environment *Environment = nullptr;
-std::string Error_Name;
+std::string Error_Name, Error_Command;
+int32_t Error_Line = 0, Error_Column = 0;
 int64_t Operation_Budget = 0, VM_Budget = 0;
 int64_t Operations_Spent = 0;
 bool (*Poll)(void *) = nullptr;
@@ -166,7 +168,9 @@ PS_Item *stopOnError(PS_Environment *E)
 {
     Uncaught = true;
     PS_Item *top = PS_Get_Oper(E, 1);
-    Varying command(top && top->Item_Type == PS_TYPE_NAME && top->UU.Name_Val ? top->UU.Name_Val->Body : Varying("-"));
+    Varying command(top && top->Item_Type == PS_TYPE_NAME && top->UU.Name_Val ? top->UU.Name_Val->Body
+                    : top && top->Item_Type == PS_TYPE_OpCode ? Varying(PS_OpCode_Error_Name(top->UU.U9.OpCode_Val))
+                                                              : Varying("-"));
     Varying name(E->PS_Error_Name);
     PS_Stop_Run(E, name.Body(), command);
     return nullptr;
@@ -231,6 +235,8 @@ void Read_Postscript_Data(const char *pFileName)
 int32_t eps2be_test(const char *pFileName, float *pHeader, int16_t *k, float *x, float *y, int32_t lkxy)
 {
     Error_Name.clear();
+    Error_Command.clear();
+    Error_Line = Error_Column = 0;
     Missing_Fonts.clear();
     Operations_Spent = 0;
     // Not cleared: every entry up to the point count is written, and
@@ -293,12 +299,22 @@ int32_t eps2be_test(const char *pFileName, float *pHeader, int16_t *k, float *x,
         if (Environment->PS_Abort_Error == "interrupt") {
             status = EPS2BE_CANCELLED;
             Error_Name = "interrupt";
-        } else if (!limit && Environment->PS_Abort_Error.Length() && !Uncaught) {
+        } else if (!limit && Environment->PS_Abort_Error.Length() && !Uncaught &&
+                   (Environment->PS_Abort_Error == "limitcheck" || Environment->PS_Abort_Error == "VMerror" ||
+                    Environment->PS_Abort_Error == "invalidfileaccess")) {
             status = EPS2BE_STOPPED;
             Error_Name = text(Environment->PS_Abort_Error);
-        } else if (!limit && Environment->PS_Last_Error.Length()) {
+        } else if (!limit && (Environment->PS_Last_Error.Length() || Environment->PS_Abort_Error.Length())) {
+            // An error no handler could be run for ends the run as one the
+            // program did not catch.
             status = EPS2BE_PROGRAM_ERROR;
-            Error_Name = text(Environment->PS_Last_Error);
+            Error_Name = text(Environment->PS_Last_Error.Length() ? Environment->PS_Last_Error
+                                                                   : Environment->PS_Abort_Error);
+        }
+        if (status != EPS2BE_OK && status != EPS2BE_CANCELLED) {
+            Error_Command = Environment->PS_Abort_Command;
+            Error_Line = Environment->PS_Abort_Line;
+            Error_Column = Environment->PS_Abort_Column;
         }
         PS_Reset(Environment);
         if (status == EPS2BE_OK) {
@@ -359,6 +375,21 @@ void eps2be_set_budget(int64_t Operation_Limit, int64_t VM_Limit)
 }
 
 const char *eps2be_error_name() { return Error_Name.c_str(); }
+const char *eps2be_error_command() { return Error_Command.c_str(); }
+int32_t eps2be_error_line() { return Error_Line; }
+int32_t eps2be_error_column() { return Error_Column; }
+
+std::string eps2be_error_place()
+{
+    if (Error_Name.empty())
+        return "";
+    std::string s = Error_Name;
+    if (!Error_Command.empty() && Error_Command != "-")
+        s += " in " + Error_Command;
+    if (Error_Line > 0)
+        s += " at line " + std::to_string(Error_Line) + ", column " + std::to_string(Error_Column);
+    return s;
+}
 
 int64_t eps2be_operations() { return Operations_Spent; }
 

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // Statuses of eps2be_test.
 enum : int32_t {
@@ -36,6 +37,14 @@ int32_t eps2be_test(const char *pFileName, float *pHeader, int16_t *k, float *x,
 // The PostScript error that ended the last import with status 19 or 20
 // ("invalidfileaccess", "undefined", ...); empty otherwise.
 const char *eps2be_error_name();
+// Where that error happened: the offending command (operator or name; "-"
+// or empty when none) and the line and column of its token in the file (0
+// when unknown); and the three in words ("undefined in foo at line 3,
+// column 9"), empty without an error.
+const char *eps2be_error_command();
+int32_t eps2be_error_line();
+int32_t eps2be_error_column();
+std::string eps2be_error_place();
 // The fonts the last import could not find (the file uses them without
 // embedding them), ", " between them: their text was left out and the
 // rest imported. Empty when none.

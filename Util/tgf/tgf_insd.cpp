@@ -6,7 +6,12 @@
 #include "mth_misc.h"
 #include "util_out.h"
 
+#include <algorithm>
+#include <vector>
+
 uint32_t Seed = 0;
+uint64_t TGF_Inside_Steps = 0;
+int64_t TGF_Inside_Sweep_Threshold = 1 << 14;
 
 void TGF_Inside_Reset_Seed() { Seed = 0; }
 
@@ -87,6 +92,7 @@ template <typename T, typename Points> int32_t Crossing_Test(T Xp, T Yp, const T
     bool on = false;
     T x1, y1;
     while (!on && Next(x1, y1)) {
+        ++TGF_Inside_Steps;
         const T e1 = l1(x1, y1);
         const int32_t newSide = Side(e1);
         if (newSide != oldSide) {
@@ -137,6 +143,125 @@ template <typename Test> bool Samples_Inside(Test &&Each)
         return least > 0;
     });
     return least > 2;
+}
+
+// The skeleton of a container as the point tests walk it: its points in
+// order (the edges join consecutive points); false for a container whose
+// points the sweep does not read.
+bool Skeleton(const TGF_Contour *C1, std::vector<double> &X, std::vector<double> &Y)
+{
+    auto add = [&](double x, double y) {
+        X.push_back(x);
+        Y.push_back(y);
+    };
+    switch (C1->Contour_Type) {
+    case ZQ_Format:
+        if (C1->UU.LC_Repr) {
+            for (const LC_Format_Decl *e = C1->UU.LC_Repr; e; e = e->Link)
+                add(e->UU.U0.Dx, e->UU.U0.Dy);
+        } else if (C1->UU.ZQ_Data) {
+            for (int32_t i = 0; i < C1->N; ++i)
+                add(C1->UU.ZQ_Data[i].X, C1->UU.ZQ_Data[i].Y);
+        }
+        return true;
+    case LC_Format:
+        for (const LC_Format_Decl *e = C1->UU.LC_Data; e; e = e->Link)
+            add(e->UU.U0.Dx, e->UU.U0.Dy);
+        return true;
+    case L_Format:
+        if (C1->UU.L_Data && C1->UU.L_Data->X && C1->UU.L_Data->Y)
+            for (int32_t i = 0; i < C1->N; ++i)
+                add(C1->UU.L_Data->X[i], C1->UU.L_Data->Y[i]);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Every sample (SX, SY, in the order the point tests take them) against the
+// container C1 by one sweep in y over its edges, each sample counting the
+// crossings of its horizontal ray with the edges its height meets: the work
+// grows with the edges and samples, not their product. The answer of the
+// point tests (whose ray is random: the parity does not depend on it), with
+// their draws of the ray generator, so that what follows sees the same
+// generator state: a sample outside C1's box ends the walk without a draw.
+bool Swept_Samples_Inside(const TGF_Contour *C1, const std::vector<double> &SX, const std::vector<double> &SY)
+{
+    std::vector<double> X, Y;
+    if (!Skeleton(C1, X, Y))
+        return false;
+    const size_t m = SX.size();
+    std::vector<int32_t> result(m, 0);
+    if (X.size() >= 2 && m > 0) {
+        const size_t n = X.size() - 1;
+        std::vector<size_t> edges(n), order(m);
+        for (size_t i = 0; i < n; ++i)
+            edges[i] = i;
+        for (size_t i = 0; i < m; ++i)
+            order[i] = i;
+        auto low = [&](size_t e) { return std::min(Y[e], Y[e + 1]); };
+        auto high = [&](size_t e) { return std::max(Y[e], Y[e + 1]); };
+        std::sort(edges.begin(), edges.end(), [&](size_t a, size_t b) { return low(a) < low(b); });
+        std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return SY[a] < SY[b]; });
+        std::vector<size_t> active;
+        size_t next = 0;
+        for (const size_t k : order) {
+            const double px = SX[k], py = SY[k];
+            while (next < n && low(edges[next]) <= py)
+                active.push_back(edges[next++]);
+            bool odd = false, on = false;
+            size_t keep = 0;
+            for (size_t a = 0; a < active.size(); ++a) {
+                const size_t e = active[a];
+                ++TGF_Inside_Steps;
+                if (high(e) < py)
+                    continue; // passed for good
+                active[keep++] = e;
+                if (on)
+                    continue;
+                const double x0 = X[e], y0 = Y[e], x1 = X[e + 1], y1 = Y[e + 1];
+                const double cross = (x1 - x0) * (py - y0) - (y1 - y0) * (px - x0);
+                if (cross == 0 && std::min(x0, x1) <= px && px <= std::max(x0, x1)) {
+                    on = true;
+                    continue;
+                }
+                if ((y0 > py) != (y1 > py)) {
+                    const double xi = x0 + (py - y0) * (x1 - x0) / (y1 - y0);
+                    if (xi > px)
+                        odd = !odd;
+                }
+            }
+            active.resize(keep);
+            result[k] = on || odd ? 4 : 0;
+        }
+    }
+    for (size_t k = 0; k < m; ++k) {
+        if (!Within(C1->Bounds, SX[k], SY[k]))
+            return false;
+        float a, b;
+        Random_Vector_T(a, b);
+        if (result[k] == 0)
+            return false;
+    }
+    return true;
+}
+
+// The samples of one inner contour taken at once when the pair is large.
+template <typename Collect> bool Sweep_Worth(const TGF_Contour *C1, int32_t Samples, Collect &&Each, bool &Result)
+{
+    const int64_t edges = C1->N > 0 ? C1->N : 0;
+    if (TGF_Inside_Sweep_Threshold < 0 || static_cast<int64_t>(Samples) * edges < TGF_Inside_Sweep_Threshold ||
+        C1->Contour_Type == LCx_Format)
+        return false;
+    std::vector<double> sx, sy;
+    sx.reserve(static_cast<size_t>(Samples));
+    sy.reserve(static_cast<size_t>(Samples));
+    Each([&](double x, double y) {
+        sx.push_back(x);
+        sy.push_back(y);
+    });
+    Result = Swept_Samples_Inside(C1, sx, sy);
+    return true;
 }
 
 } // namespace
@@ -306,6 +431,12 @@ Boolean TGF_ZQ_Data_Inside_Contour(TGF_Contour *C1, const ZQ_Format_Point *Point
 {
     if (!Points)
         return false;
+    bool swept = false;
+    if (C1 && Sweep_Worth(C1, N, [&](auto &&Add) {
+            for (int32_t i = 0; i < N; ++i)
+                Add(Points[i].X, Points[i].Y);
+        }, swept))
+        return swept;
     return Samples_Inside([&](auto &&Take) {
         for (int32_t i = 0; i < N; ++i)
             if (!Take(TGF_Point_Inside_Contour(Points[i].X, Points[i].Y, C1)))
@@ -317,6 +448,12 @@ Boolean TGF_L_Data_Inside_Contour(TGF_Contour *C1, const L_Format_Decl *Data, in
 {
     if (!Data || !Data->X || !Data->Y)
         return false;
+    bool swept = false;
+    if (C1 && Sweep_Worth(C1, N, [&](auto &&Add) {
+            for (int32_t i = 0; i < N; ++i)
+                Add(Data->X[i], Data->Y[i]);
+        }, swept))
+        return swept;
     return Samples_Inside([&](auto &&Take) {
         for (int32_t i = 0; i < N; ++i)
             if (!Take(TGF_Point_Inside_Contour(Data->X[i], Data->Y[i], C1)))
@@ -328,6 +465,23 @@ Boolean TGF_LC_Data_Inside_Contour(TGF_Contour *C1, const LC_Format_Decl *LC)
 {
     if (!LC)
         return false;
+    int32_t samples = 0;
+    for (const LC_Format_Decl *e = LC; e && samples < (1 << 30); e = e->Link)
+        ++samples;
+    bool swept = false;
+    if (C1 && Sweep_Worth(C1, samples, [&](auto &&Add) {
+            float x = LC->UU.U0.Dx, y = LC->UU.U0.Dy;
+            Add(x, y);
+            for (const LC_Format_Decl *e = LC->Link; e; e = e->Link) {
+                if (e->L_C != LC_Line && e->L_C != LC_Circle)
+                    continue;
+                const float xe = e->UU.U0.Dx, ye = e->UU.U0.Dy;
+                Add(x + 0.01f * (xe - x), y + 0.01f * (ye - y));
+                x = xe;
+                y = ye;
+            }
+        }, swept))
+        return swept;
     return Samples_Inside([&](auto &&Take) {
         float x = LC->UU.U0.Dx, y = LC->UU.U0.Dy;
         if (!Take(TGF_Point_Inside_Contour(x, y, C1)))

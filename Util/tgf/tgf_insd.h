@@ -10,6 +10,13 @@
 // The ray generator's state (process-wide, 0 at start) and its reset.
 extern uint32_t Seed;
 void TGF_Inside_Reset_Seed();
+// Edge steps of the point tests and of the sweep, for tests of how the work
+// grows (never reset here).
+extern uint64_t TGF_Inside_Steps;
+// A containment test of more than this many samples times container points
+// takes every sample in one sweep over the container's edges (same answer
+// and generator draws as one point test a sample); negative: never.
+extern int64_t TGF_Inside_Sweep_Threshold;
 
 Boolean TGF_Point_Inside_Bounds(float Xp, float Yp, const TGF_Contour *C1);
 Boolean TGF_Point_Inside_Bounds_D(double Xp, double Yp, const TGF_Contour *C1);

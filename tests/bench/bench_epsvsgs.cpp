@@ -1,15 +1,20 @@
 // Benchmark: our PostScript interpreter against Ghostscript on the same EPS
 // files: the 1 MB benchmark EPS (benchepsfile.h) and the pen-output EPS
 // files of the tests (tests/tools/glyph_eps.py over glyphs of DejaVu Sans,
-// FreeSerif and Noto Sans CJK). For each file, the best of the runs of
+// FreeSerif and Noto Sans CJK). For each file, the medians of the measures of
 //   interpreter  the file run in an environment made before the clock starts
 //                (the import's painting hooks installed, import mode),
 //   import       rwb_import_eps, as the glyph editor calls it,
 //   gs           gs -dNODISPLAY running the file, timed inside Ghostscript
-//                (realtime around "save (file) run restore"),
-// a small file run many times a measure. Goals: interpreter <= 1.0 x gs,
-// import <= 1.5 x gs. Arguments: the runs (5), then EPS files to measure
-// instead of the ones written.
+//                (realtime around "save (file) run restore" repeated),
+// a small file run many times a measure. Ghostscript's clock steps by a
+// millisecond: one measure of it runs the file often enough to take some
+// 400 ms (the 1 MB file about 40 times), so that its step is 0.25 % of the
+// measure. The measures come in pairs, ours then Ghostscript's, and each
+// pair gives its ratio: the machine's drift between pairs leaves them be.
+// Goals: interpreter <= 1.0 x gs, import <= 1.5 x gs. Arguments: the pairs
+// (5), then EPS files to measure instead of the ones written.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,7 +35,6 @@
 #include "testfonts.h"
 #include "util_out.h"
 
-using velmobench::best;
 using velmobench::nowMs;
 
 namespace {
@@ -88,6 +92,27 @@ double import(const std::string &File, int Reps)
 
 // Ghostscript's milliseconds for Reps runs of the file, the best of Runs
 // measures in one process; -1 without Ghostscript.
+double ghostscript(const std::string &File, int Reps, int Runs);
+
+// The median of the values.
+double median(std::vector<double> V)
+{
+    if (V.empty())
+        return 0;
+    std::sort(V.begin(), V.end());
+    return V.size() % 2 ? V[V.size() / 2] : (V[V.size() / 2 - 1] + V[V.size() / 2]) / 2;
+}
+
+std::string list(const std::vector<double> &V)
+{
+    std::string s;
+    char b[32];
+    for (double v : V) {
+        std::snprintf(b, sizeof b, "%s%.3f", s.empty() ? "" : " ", v);
+        s += b;
+    }
+    return s;
+}
 double ghostscript(const std::string &File, int Reps, int Runs)
 {
     const std::string out = velmotest::tempDir() + "/gs.txt";
@@ -142,36 +167,47 @@ int main(int argc, char **argv)
         }
     }
     UtilOutputSink old = utilSetOutputSink({silent, nullptr});
-    double sumInterp = 0, sumImport = 0, sumGs = 0, bigInterp = 0, bigImport = 0, bigGs = 0;
+    double sumInterp = 0, sumImport = 0, sumGs = 0;
+    std::vector<double> bigInterp, bigImport;
     for (const std::string &f : files) {
         const size_t bytes = velmotest::readFile(f).size();
         const int reps = bytes < 100000 ? 100 : 1;
-        std::vector<double> in, im;
+        // Ghostscript's measure: some 400 ms of runs (about 10 ms a run of
+        // the 1 MB file, well under 1 ms of a pen file).
+        const int gsReps = bytes < 100000 ? 400 : 40;
+        std::vector<double> in, im, gs, inRatio, imRatio;
         for (int r = 0; r < runs; r++) {
             in.push_back(interpreter(f, reps) / reps);
             im.push_back(import(f, reps) / reps);
+            gs.push_back(ghostscript(f, gsReps, 1) / gsReps);
+            if (gs.back() > 0) {
+                inRatio.push_back(in.back() / gs.back());
+                imRatio.push_back(im.back() / gs.back());
+            }
         }
-        const double gs = ghostscript(f, reps, runs) / reps;
         utilSetOutputSink(old);
         printf("%-60s %8zu bytes  interpreter %8.3f ms  import %8.3f ms  gs %8.3f ms  %5.2f x  %5.2f x\n",
-               f.substr(f.size() > 60 ? f.size() - 60 : 0).c_str(), bytes, best(in), best(im), gs,
-               gs > 0 ? best(in) / gs : 0.0, gs > 0 ? best(im) / gs : 0.0);
+               f.substr(f.size() > 60 ? f.size() - 60 : 0).c_str(), bytes, median(in), median(im), median(gs),
+               median(inRatio), median(imRatio));
         fflush(stdout);
         utilSetOutputSink({silent, nullptr});
         if (&f == &files.front()) {
-            bigInterp = best(in);
-            bigImport = best(im);
-            bigGs = gs;
+            bigInterp = inRatio;
+            bigImport = imRatio;
         } else {
-            sumInterp += best(in);
-            sumImport += best(im);
-            sumGs += gs;
+            sumInterp += median(in);
+            sumImport += median(im);
+            sumGs += median(gs);
         }
     }
     utilSetOutputSink(old);
-    if (bigGs > 0)
-        printf("epsvsgs: first file: interpreter %.2f x gs (goal 1.0), import %.2f x gs (goal 1.5)\n",
-               bigInterp / bigGs, bigImport / bigGs);
+    if (!bigInterp.empty()) {
+        printf("epsvsgs: first file, pairs: interpreter / gs %s; import / gs %s\n", list(bigInterp).c_str(),
+               list(bigImport).c_str());
+        printf("epsvsgs: first file: interpreter %.2f x gs (goal 1.0), import %.2f x gs (goal 1.5), medians of "
+               "the pairs\n",
+               median(bigInterp), median(bigImport));
+    }
     if (sumGs > 0)
         printf("epsvsgs: the other files together: interpreter %.2f x gs, import %.2f x gs\n", sumInterp / sumGs,
                sumImport / sumGs);

@@ -541,6 +541,8 @@ TEST(GlyphImport, SvgFixturesAsATable)
         int mode;            // 2 imported metrics, 1 the glyph's, 0 cancelled
         const char *message; // logged ("%1" the file name), or empty
         bool changes;
+        double width = 0; // of the imported outline, if not the square's times the factor
+        bool asked = false; // the dialog answered although the glyph stays
     };
     const std::vector<Case> cases = {
         {"square", full, 1, "", true},
@@ -1011,6 +1013,11 @@ TEST(GlyphEps, ImportFixturesAsATable)
     QDir().mkpath(dir);
     const std::string victim = dir.toStdString() + "/O.eps";
     writeText(dir + "/O.eps", square);
+    const auto rect = [](int w, int h) {
+        const std::string W = std::to_string(w), H = std::to_string(h);
+        return "%!PS-Adobe-2.0 EPSF-3.0\n%%BoundingBox: 0 0 " + W + " " + H + "\nnewpath 0 0 moveto " + W +
+               " 0 lineto " + W + " " + H + " lineto 0 " + H + " lineto closepath fill\n";
+    };
     struct Case
     {
         const char *name;
@@ -1018,6 +1025,8 @@ TEST(GlyphEps, ImportFixturesAsATable)
         const char *factor; // typed into the dialog; null cancels it
         const char *message; // logged ("%1" the file name), or empty
         bool changes;
+        double width = 0; // of the imported outline, if not the square's times the factor
+        bool asked = false; // the dialog answered although the glyph stays
     };
     const std::vector<Case> cases = {
         {"square", square, "", "", true},
@@ -1029,7 +1038,8 @@ TEST(GlyphEps, ImportFixturesAsATable)
         {"paints-nothing", head + "newpath 0 0 moveto 100 100 lineto\n", "", "[WARNING] EPS file %1 paints nothing.",
          false},
         {"file-access", head + "(x) (w) file\n" + square.substr(head.size()), "",
-         "[ERROR] rwb_import_eps() failed with error code 1019 (stopped by the import mode: invalidfileaccess).",
+         "[ERROR] rwb_import_eps() failed with error code 1019 (stopped by the import mode: invalidfileaccess in file "
+         "at line 3, column 9).",
          false},
         {"deletefile", head + "(" + victim + ") deletefile\n", "", "failed with error code 1019 (stopped by the import mode",
          false},
@@ -1038,7 +1048,9 @@ TEST(GlyphEps, ImportFixturesAsATable)
          "[ERROR] rwb_import_eps() failed with error code 1001 (more than 30000 points or 5000 contours on one level).",
          false},
         {"undefined", head + "100 100 moveto nosuchoperator\n", "",
-         "[ERROR] rwb_import_eps() failed with error code 1020 (the program ended on an error: undefined).", false},
+         "[ERROR] rwb_import_eps() failed with error code 1020 (the program ended on an error: undefined in "
+         "nosuchoperator at line 3, column 16).",
+         false},
         // An SVG file chosen under the EPS filter goes to the EPS reader
         // (for the interpreter a hex string and names); bytes that are no
         // PostScript paint nothing either.
@@ -1050,8 +1062,17 @@ TEST(GlyphEps, ImportFixturesAsATable)
         {"missing-font", head + "/Helvetica findfont 20 scalefont setfont 100 100 moveto (A) show\n" +
                              square.substr(head.size()),
          "", "[WARNING] Left out the text in fonts that EPS file %1 does not embed: Helvetica.", true},
+        // Wider than a font holds at its own size: offered at the scale
+        // that fits, or at one the user types; refused only where the
+        // chosen scale cannot hold it, with its extent and the scale.
+        {"wide-fitted", rect(2000, 1000), "", "", true, 0.4644 * 2000 * 2540 / 72},
+        {"wide-scaled", rect(10000, 5000), "0.003", "", true, 0.003 * 10000 * 2540 / 72},
+        {"wide-at-own-size", rect(40000, 20000), "1",
+         "[ERROR] EPS file %1 spans 40000.0 by 20000.0 pt: at the scale 1 its outline reaches 1411111 font units, "
+         "beyond the 32767 a font holds; it is not imported.",
+         false, 0, true},
         {"truncated", square.substr(0, square.size() - 12), "",
-         "failed with error code 1020 (the program ended on an error: undefined).", false},
+         "failed with error code 1020 (the program ended on an error: undefined in clo).", false},
     };
     isolateSettings();
     Window w("DejaVuSans.ttf", gidOf(fontPath("DejaVuSans.ttf"), "B"));
@@ -1091,14 +1112,14 @@ TEST(GlyphEps, ImportFixturesAsATable)
                 x0 = std::min(x0, after[i].x());
                 x1 = std::max(x1, after[i].x());
             }
-            EXPECT_NEAR(x1 - x0, 200 * 2540 / 72.0 * factor, 1.0) << c.name;
+            EXPECT_NEAR(x1 - x0, c.width > 0 ? c.width : 200 * 2540 / 72.0 * factor, 1.0) << c.name;
             captureOut([&] { w.fn()->undoChanges(); });
             ASSERT_EQ(pointsOf(w.outline()), points) << c.name;
         } else {
             EXPECT_EQ(ed->undoStack().count(gid), undo) << c.name;
             EXPECT_EQ(ed->redoStack().count(gid), redo) << c.name;
         }
-        EXPECT_EQ(confirm->answered, c.changes || !c.factor) << c.name;
+        EXPECT_EQ(confirm->answered, c.changes || c.asked || !c.factor) << c.name;
         // Every chosen file stores the filter and the folder.
         EXPECT_EQ(uSet.value("/directory/eps").toString(), dir) << c.name;
         EXPECT_EQ(uSet.value("/filter/charimport").toString(), QZYNffFuncImport::epsFilter()) << c.name;

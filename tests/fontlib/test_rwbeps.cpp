@@ -23,6 +23,7 @@
 #include "outlinefonts.h"
 #include "rwbdata.h"
 #include "rwbeps.h"
+#include "tgf_insd.h"
 #include "rwbraster.h"
 #include "testfonts.h"
 #include "ugl.h"
@@ -327,6 +328,131 @@ TEST_F(RwbEps, ImportMetrics)
     Buffer n(rwb_import_eps(f.c_str(), 15000));
     EXPECT_EQ(rwb_ista(n.b), 0);
     EXPECT_EQ(rwb_zqtot(n.b), 0);
+}
+
+// Files far larger than a font's 32,767 units at their own size are read
+// whole and come in at a scale that fits them; refused only where the
+// chosen scale cannot hold them, and a refused buffer keeps its refusal and
+// hands back no points, whichever accessor is read first.
+TEST_F(RwbEps, LargeFilesComeInAtAChosenScale)
+{
+    Quiet q;
+    const std::string f = path("large.eps");
+    for (const double extent : {2000.0, 10000.0, 40000.0}) {
+        velmotest::writeFile(f, "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 " + std::to_string(int(extent)) + " " +
+                                    std::to_string(int(extent / 2)) + "\nnewpath 0 0 moveto " +
+                                    std::to_string(extent) + " 0 lineto " + std::to_string(extent) + " " +
+                                    std::to_string(extent / 2) + " lineto 0 " + std::to_string(extent / 2) +
+                                    " lineto closepath fill\n");
+        Buffer r(rwb_read_eps(f.c_str(), 2048));
+        ASSERT_EQ(rwb_ista(r.b), 0) << extent;
+        const double units = extent * 2540 / 72;
+        EXPECT_NEAR(rwb_eps_reach(r.b), units, units * 1e-6) << extent;
+        const double factor = 0.5 * 32767 / units;
+        EXPECT_EQ(rwb_fit_eps(r.b, factor), 0) << extent;
+        EXPECT_NEAR(rwb_xmax(r.b), 32767 * 0.5, 0.5) << extent;
+        EXPECT_NEAR(rwb_ymax(r.b), 32767 * 0.25, 0.5) << extent;
+        EXPECT_EQ(rwb_zqtot(r.b), 5);
+
+        // At its own size: refused, with no points, whatever is read first.
+        Buffer whole(rwb_import_eps(f.c_str(), 2048));
+        ASSERT_TRUE(whole.b);
+        EXPECT_TRUE(rwb_x(whole.b) && rwb_y(whole.b) && rwb_k(whole.b) && rwb_head(whole.b) && rwb_khead(whole.b));
+        EXPECT_GT(rwb_zqmax(whole.b), 0);
+        EXPECT_EQ(rwb_zqtot(whole.b), 0) << extent;
+        EXPECT_EQ(rwb_ista(whole.b), 1000 + EPS2BE_RANGE) << extent;
+        EXPECT_EQ(rwb_other_error(whole.b), EPS2BE_RANGE);
+        // A scale too large for the file, and one that is no scale.
+        Buffer big(rwb_read_eps(f.c_str(), 2048));
+        EXPECT_EQ(rwb_fit_eps(big.b, 2 * 32767 / units), 1000 + EPS2BE_RANGE);
+        EXPECT_EQ(rwb_zqtot(big.b), 0);
+        Buffer bad(rwb_read_eps(f.c_str(), 2048));
+        EXPECT_EQ(rwb_fit_eps(bad.b, -1), 1000 + EPS2BE_RANGE);
+    }
+    // A full dictionary stack ends the run at once, on its own error.
+    velmotest::writeFile(f, "{ 1 dict begin } loop\n");
+    Buffer full(rwb_import_eps(f.c_str(), 2048));
+    EXPECT_EQ(rwb_ista(full.b), 1000 + EPS2BE_PROGRAM_ERROR);
+    EXPECT_STREQ(eps2be_error_name(), "dictstackoverflow");
+    EXPECT_LT(eps2be_operations(), 100000);
+    // The error's place: the offending command and its line and column.
+    const struct {
+        const char *text, *place;
+    } places[] = {
+        {"%!PS\n0 0 moveto\n  1 0 lineto nosuch 1 1 lineto fill\n", "undefined in nosuch at line 3, column 14"},
+        {"%!PS\r\n1 0 div\r\n", "undefinedresult in div at line 2, column 5"},
+        {"/p { 1 0 div } def\n\n   p\n", "undefinedresult in div at line 3, column 4"},
+        {"%!PS\n(abc) 1 get 5 get\n", "typecheck in get at line 2, column 15"},
+        {"(/etc/passwd) (r) file\n", "invalidfileaccess in file at line 1, column 19"},
+        {"\n\n{ 1 dict begin } loop\n", "dictstackoverflow in begin at line 3, column 18"},
+    };
+    for (const auto &c : places) {
+        velmotest::writeFile(f, c.text);
+        Buffer e(rwb_import_eps(f.c_str(), 2048));
+        EXPECT_NE(rwb_ista(e.b), 0) << c.text;
+        EXPECT_EQ(eps2be_error_place(), c.place) << c.text;
+    }
+    // A driver failure read the same way.
+    velmotest::writeFile(f, "0 0 moveto 1 0 lineto 1 1 lineto fill foo\n");
+    Buffer e(rwb_import_eps(f.c_str(), 2048));
+    EXPECT_TRUE(rwb_x(e.b) && rwb_head(e.b));
+    EXPECT_EQ(rwb_zqtot(e.b), 0);
+    EXPECT_EQ(rwb_ista(e.b), 1000 + EPS2BE_PROGRAM_ERROR);
+}
+
+// Work in proportion to what the program adds: show after moveto, with a
+// font the file does not embed and with one it defines, and runs of
+// movetos; twice the passes spend at most 2.2 times the counted work.
+TEST_F(RwbEps, ShowAndMovetoWorkGrowsLinearly)
+{
+    Quiet q;
+    const std::string type3 =
+        "/F 8 dict def F begin /FontType 3 def /FontMatrix [0.001 0 0 0.001 0 0] def /FontBBox [0 0 500 500] def "
+        "/Encoding 256 array def 0 1 255 { Encoding exch /.notdef put } for Encoding 65 /A put "
+        "/BuildChar { pop pop 500 0 0 0 400 400 setcachedevice 0 0 moveto 400 0 lineto 400 400 lineto closepath fill } "
+        "def end /Square F definefont 1 scalefont setfont\n";
+    const struct {
+        const char *name;
+        std::string head, body;
+    } programs[] = {
+        {"missing font", "/Helvetica findfont 10 scalefont setfont\n", "{ 0 0 moveto (A) show }"},
+        {"defined font", type3, "{ 0 0 moveto (A) show }"},
+        {"movetos", "", "{ 0 0 moveto 1 0 moveto }"},
+    };
+    const std::string f = path("growth.eps");
+    for (const auto &p : programs) {
+        int64_t ops[2] = {0, 0};
+        for (int i = 0; i < 2; i++) {
+            const int n = 500 << i;
+            velmotest::writeFile(f, "%!PS-Adobe-3.0 EPSF-3.0\n" + p.head + std::to_string(n) + " " + p.body +
+                                        " repeat newpath 0 0 moveto 10 0 lineto 10 10 lineto closepath fill\n");
+            Buffer b(rwb_import_eps(f.c_str(), 2048));
+            EXPECT_EQ(rwb_ista(b.b), 0) << p.name << " " << n << " " << eps2be_error_name();
+            ops[i] = eps2be_operations();
+        }
+        EXPECT_GT(ops[1], ops[0]) << p.name;
+        EXPECT_LE(ops[1], 2.2 * ops[0]) << p.name << ": " << ops[0] << " then " << ops[1];
+    }
+}
+
+// The nesting of many long contours that lie on one another (a staircase
+// filled again and again) is work in proportion to their points.
+TEST_F(RwbEps, NestingOfLongContoursGrowsLinearly)
+{
+    Quiet q;
+    const std::string f = path("stairs.eps");
+    uint64_t work[2];
+    for (int i = 0; i < 2; i++) {
+        velmotest::writeFile(f, "%!PS\n6 { newpath 0 0 moveto 1 1 " + std::to_string(500 << i) +
+                                    " { pop 0.5 0 rlineto 0 0.5 rlineto } for closepath fill } repeat\n");
+        const uint64_t before = TGF_Inside_Steps;
+        Buffer b(rwb_import_eps(f.c_str(), 2048));
+        EXPECT_EQ(rwb_ista(b.b), 0);
+        EXPECT_GT(rwb_zqtot(b.b), 6 * (1000 << i));
+        work[i] = TGF_Inside_Steps - before;
+    }
+    EXPECT_GT(work[0], 6000u); // the nesting was taken
+    EXPECT_LE(work[1], 2.2 * work[0]) << work[0] << " then " << work[1];
 }
 
 // An imported glyph through the real save road: FreeSerif's 'O' exported,
@@ -670,6 +796,63 @@ TEST_F(RwbEps, PenOutputFilesImported)
         EXPECT_LT(differAwayFromEdges(gs, ft), gs.ink() / 100 + 1);
     }
     EXPECT_GE(files.size(), 12u);
+}
+
+// eofill keeps its holes whichever way they are drawn, fill fills by the
+// nonzero rule: the import's nonzero render against Ghostscript's render of
+// the file, as intersection over union of the inked pixels.
+TEST_F(RwbEps, EvenOddHolesWhateverTheirDirection)
+{
+    if (!haveGhostscript())
+        GTEST_SKIP() << "Ghostscript missing";
+    Quiet q;
+    auto square = [](int x, int y, int s, bool ccw) {
+        const std::string X = std::to_string(x), Y = std::to_string(y), X1 = std::to_string(x + s),
+                          Y1 = std::to_string(y + s);
+        return ccw ? X + " " + Y + " moveto " + X1 + " " + Y + " lineto " + X1 + " " + Y1 + " lineto " + X + " " + Y1 +
+                         " lineto closepath "
+                   : X + " " + Y + " moveto " + X + " " + Y1 + " lineto " + X1 + " " + Y1 + " lineto " + X1 + " " + Y +
+                         " lineto closepath ";
+    };
+    const struct {
+        const char *name;
+        std::string body;
+    } cases[] = {
+        {"same-direction hole", "newpath " + square(0, 0, 300, true) + square(100, 100, 100, true) + "eofill"},
+        {"clockwise, same-direction hole",
+         "newpath " + square(0, 0, 300, false) + square(100, 100, 100, false) + "eofill"},
+        {"hole with an island", "newpath " + square(0, 0, 300, true) + square(50, 50, 200, true) +
+                                    square(120, 120, 60, true) + "eofill"},
+        {"two holes, either way", "newpath " + square(0, 0, 300, true) + square(30, 30, 90, true) +
+                                      square(170, 170, 90, false) + "eofill"},
+        {"nonzero fill keeps the square", "newpath " + square(0, 0, 300, true) + square(100, 100, 100, true) + "fill"},
+        {"nonzero fill, opposite hole", "newpath " + square(0, 0, 300, true) + square(100, 100, 100, false) + "fill"},
+    };
+    GsBatch batch;
+    std::vector<std::string> files;
+    for (size_t i = 0; i < std::size(cases); i++) {
+        files.push_back(path("eo" + std::to_string(i) + ".eps"));
+        velmotest::writeFile(files.back(), "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 300 300\n" + cases[i].body +
+                                               "\nshowpage\n");
+        batch.add(files.back(), -10, -10, 320);
+    }
+    ASSERT_TRUE(batch.run(path("eo")));
+    for (size_t i = 0; i < std::size(cases); i++) {
+        SCOPED_TRACE(cases[i].name);
+        Buffer in(rwb_import_eps(files[i].c_str(), 15000));
+        ASSERT_EQ(rwb_ista(in.b), 0);
+        const double u = 35.27777777777778;
+        const ftraster::Raster ft = velmotest::renderBuffer(in.b, true, -10 * u, -10 * u, 320 * u);
+        const ftraster::Raster &gs = batch.pages[i];
+        int both = 0, either = 0;
+        for (size_t p = 0; p < ft.px.size(); p++) {
+            const bool a = ft.px[p] >= 128, b = gs.px[p] >= 128;
+            both += a && b;
+            either += a || b;
+        }
+        ASSERT_GT(either, 1000);
+        EXPECT_GE(double(both) / either, 0.99) << both << " of " << either;
+    }
 }
 
 // A square imported (as the glyph editor does: turned like the glyph, then

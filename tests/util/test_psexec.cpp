@@ -334,7 +334,8 @@ TEST(PSExec, ProgramsAndControl)
         {"(a) true charpath", "(a) true !nocurrentpoint:charpath"},
         {"usertime copypage 7", "7"},
         {"quit start 8", "8"},
-        {"1 break", "1"},
+        {"1 break", "1 !invalidexit:exit"},
+        {"exit 9", "9 !invalidexit:exit"},
     };
     for (const auto &c : cases) {
         std::string got = in.fresh(c.program);
@@ -344,12 +345,11 @@ TEST(PSExec, ProgramsAndControl)
     }
     EXPECT_EQ(in.fresh("[null null] execstack"), "[([null null] execstack)]");
     EXPECT_EQ(in.fresh("[] execstack"), "[] !rangecheck:execstack");
-    // exit outside a loop abandons the string running it and stays set: the
-    // next repeat runs no pass.
+    // exit outside every loop is an error that sets no flag: the next
+    // repeat runs all its passes.
     in.fresh("exit 9");
-    EXPECT_TRUE(e->PS_Exit);
-    EXPECT_EQ(in.fresh("2 {1} repeat"), "");
     EXPECT_FALSE(e->PS_Exit);
+    EXPECT_EQ(in.fresh("2 {1} repeat"), "1 1");
     EXPECT_EQ(text(e->PS_Last_Error), "typecheck");
     EXPECT_EQ(text(e->PS_Abort_Error), "");
     PS_Clear_Oper(e);
@@ -882,6 +882,89 @@ TEST(PSOracle, LoopIdiomsAgreeWithGhostscript)
     EXPECT_EQ(gs[0], "21");
     for (size_t i = 0; i < gs.size(); ++i)
         EXPECT_EQ(velmotest::psResult(programs[i]), gs[i]) << programs[i];
+}
+
+// Each program's result in our interpreter against Ghostscript's (cached);
+// Ghostscript's results, empty without Ghostscript (a failure when it does
+// not answer them all).
+std::vector<std::string> agreeWithGhostscript(const std::vector<std::string> &Programs)
+{
+    std::vector<std::string> gs;
+    std::string probe;
+    if (!velmotest::gsResult("1", &probe))
+        return {};
+    if (!velmotest::gsResults(Programs, &gs)) {
+        ADD_FAILURE() << "Ghostscript did not answer every program";
+        return {};
+    }
+    for (size_t i = 0; i < gs.size(); ++i)
+        EXPECT_EQ(velmotest::psResult(Programs[i]), gs[i]) << Programs[i];
+    return gs;
+}
+
+TEST(PSOracle, StopUnwindsToItsStoppedLikeGhostscript)
+{
+    // stop and every error inside stopped leave everything between at once:
+    // loops of each kind, procedures, nested loops; each stopped catches its
+    // own, and an error caught inside leaves the outer one able to catch.
+    const std::vector<std::string> gs = agreeWithGhostscript({
+        "{ true { stop } if 99 } stopped",
+        "{ 0 { 1 add dup 3 eq { stop } if } loop 99 } stopped",
+        "{ { 1 0 div } loop 99 } stopped",
+        "{ 1 1 10 { stop } for 99 } stopped",
+        "{ 1 0.5 3 { dup 2 ge { stop } if } for 99 } stopped",
+        "{ { { stop } loop 98 } loop 99 } stopped",
+        "{ 5 { 7 stop 8 } repeat 99 } stopped",
+        "{ [1 2 3] { dup 2 eq { stop } if } forall 99 } stopped",
+        "{ (abc) { stop } forall 99 } stopped",
+        "{ 1 dict dup /a 1 put { stop } forall 99 } stopped",
+        "{ newpath 0 0 moveto 1 1 lineto { pop pop stop } { } { } { } pathforall 99 } stopped",
+        "{ 3 { 0 1 5 { 2 { 1 0 div } repeat } for } repeat 99 } stopped",
+        "/p { 2 { stop } repeat } def { 0 { 1 add dup 2 eq { p } if } loop 99 } stopped",
+        "{ { stop } stopped 5 { stop } stopped 6 } stopped",
+        "{ { 1 0 div } stopped { nosuchname } stopped 7 } stopped",
+        "{ { { 1 0 div } loop } stopped 1 0 div 9 } stopped",
+        "{ 0 { 1 add dup 3 eq { exit } if { stop } stopped pop } loop 99 } stopped",
+        "{ { exit } stopped } stopped",
+        "{ 4 { { stop } stopped pop } repeat 5 } stopped",
+        "{ 2 { { 1 exit } loop 2 stop } repeat } stopped 3",
+        "0 { 1 add dup 5 eq { exit } if { { stop } loop } stopped pop } loop",
+    });
+    if (gs.empty())
+        GTEST_SKIP() << "Ghostscript missing";
+    ASSERT_EQ(gs.size(), 21u);
+    EXPECT_EQ(gs[0], "true");
+}
+
+TEST(PSOracle, NumberLimitsAndStackLimitsAgreeWithGhostscript)
+{
+    // Reals beyond their range are undefinedresult (arithmetic) or
+    // limitcheck (reading); a full stack is its own overflow at once; exit
+    // outside every loop is invalidexit; a moveto after a moveto replaces it.
+    const std::vector<std::string> gs = agreeWithGhostscript({
+        "1e38 10 mul", "1e38 10 mul dup sub", "1e38 -10 mul", "3e38 3e38 add", "3.4e38 3.4e38 add",
+        "1e20 1e20 mul", "1e38 0.01 div", "1 1e-45 div", "1 0 div", "0 -1 exp", "0.0 -1 exp",
+        "1e38 10 mul cvi", "5 1e38 10 mul lt", "1e38 10 mul 5 add", "1e38 1e38 add", "1e38 3 mul 0 mul",
+        "1e-45 1e-45 mul", "1e30 cvi", "(1e39) cvr", "(-1e39) cvi", "exit", "1 2 exit 3",
+        "0 0 moveto 1 0 moveto 2 0 moveto currentpoint",
+        "newpath 0 0 moveto 1 0 moveto 2 2 lineto 3 3 moveto 4 4 moveto {(m)} {(l)} {(c)} {(p)} pathforall",
+        "newpath 0 0 moveto 1 0 rmoveto 5 5 lineto closepath 7 7 moveto {(m)} {(l)} {(c)} {(p)} pathforall",
+    });
+    if (gs.empty())
+        GTEST_SKIP() << "Ghostscript missing";
+    ASSERT_EQ(gs.size(), 25u);
+    EXPECT_EQ(gs[0], "1e+38 10 !undefinedresult");
+    // A full stack is its own overflow (Ghostscript leaves a copy of the
+    // full stack on the operand stack, which we do not).
+    EXPECT_EQ(velmotest::psResult("{ 1 dict begin } loop"), "-dict- !dictstackoverflow");
+    EXPECT_EQ(velmotest::psResult("/p { p 1 } def p"), " !execstackoverflow");
+    EXPECT_EQ(velmotest::psResult("/p { { p } loop } def p"), " !execstackoverflow");
+    const std::string full = velmotest::psResult("{ 1 } loop");
+    EXPECT_EQ(full.substr(full.size() - 15), " !stackoverflow");
+    // Deliberately: exp beyond the reals' range is undefinedresult too
+    // (Ghostscript 10 leaves an infinity, which nothing can print or draw).
+    EXPECT_EQ(velmotest::psResult("2 1000 exp"), "2 1000 !undefinedresult");
+    EXPECT_EQ(velmotest::psResult("2 127 exp 1e38 gt"), "true");
 }
 
 } // namespace test_psexec

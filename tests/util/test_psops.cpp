@@ -85,7 +85,7 @@ TEST(PSArith, Cases)
                      {"1e30 floor 1e30 ceiling", "1e+30 1e+30"},
                      {"-2147483648 neg -2147483648 abs -3 abs 2.5 neg", "-2147483648 -2147483648 3 -2.5"},
                      {"-8 3 exp -8 0.5 exp", "-512.0 -8 0.5 !undefinedresult:exp"},
-                     {"0 -1 exp", "inf"},
+                     {"0 -1 exp", "0 -1 !undefinedresult:exp"},
                      {"-1 0 atan 0 -1 atan 1 0 atan 1 1 atan", "270.0 180.0 90.0 45.0"},
                      {"0 0 atan", "0 0 !undefinedresult:atan"},
                      {"0 ln -1 sqrt 100 log 4 sqrt", "0 -1 2.0 2.0 !undefinedresult:ln !undefinedresult:sqrt"},

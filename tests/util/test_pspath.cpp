@@ -87,7 +87,7 @@ TEST(PSPathOps, SegmentRecords)
 {
     Interp in;
     runPaths(in, {
-                     {"0 0 moveto 10 10 moveto", "", "m(0,0) / m(10,10)"},
+                     {"0 0 moveto 10 10 moveto", "", "m(10,10)"},
                      {"0 0 moveto 10 0 lineto closepath 5 5 lineto currentpoint", "5.0 5.0",
                       "m(0,0) l(0,0>10,0) z(10,0>0,0) / m(0,0) l(0,0>5,5)"},
                      {"0 0 moveto 1 0 lineto closepath closepath", "", "m(0,0) l(0,0>1,0) z(1,0>0,0) / m(0,0) z(0,0>0,0) / m(0,0)"},
@@ -118,7 +118,7 @@ TEST(PSPathOps, SegmentRecords)
                      {"10 10 moveto 2 2 scale currentpoint", "5.0 5.0", "m(10,10)"},
                      {"10 10 moveto 5 5 translate 1 0 rlineto", "", "m(10,10) l(10,10>11,10)"},
                      {"1 1 moveto 1 2 3 4 5 6 rcurveto", "", "m(1,1) c(1,1>2,3 4,5 6,7)"},
-                     {"2 2 scale 1 1 moveto 1 0 rmoveto 1 1 lineto", "", "m(2,2) / m(4,2) l(4,2>2,2)"},
+                     {"2 2 scale 1 1 moveto 1 0 rmoveto 1 1 lineto", "", "m(4,2) l(4,2>2,2)"},
                      {"0 0 moveto 5 5 lineto clip clip initclip clippath", "", "m(5,5)"},
                      {"0 0 moveto 5 5 lineto strokepath flattenpath", "", "m(0,0) l(0,0>5,5)"},
                      {"clippath", "", "m(0,0) l(0,0>612,0) l(612,0>612,792) l(612,792>0,792) z(0,792>0,0) / m(0,0)"},
@@ -228,7 +228,7 @@ TEST(PSPathQueries, Pathforall)
         {"0 0 moveto 1 0 lineto closepath 5 5 moveto 6 6 lineto", "0.0 0.0 (m) 1.0 0.0 (l) (z) 5.0 5.0 (m) 6.0 6.0 (l)"},
         {"0 0 moveto 1 0 lineto closepath", "0.0 0.0 (m) 1.0 0.0 (l) (z)"},
         {"0 0 moveto 1 0 lineto closepath 2 2 lineto", "0.0 0.0 (m) 1.0 0.0 (l) (z) 0.0 0.0 (m) 2.0 2.0 (l)"},
-        {"0 0 moveto 3 3 moveto", "0.0 0.0 (m) 3.0 3.0 (m)"},
+        {"0 0 moveto 3 3 moveto", "3.0 3.0 (m)"},
         {"2 2 scale 1 1 moveto 2 1 lineto", "1.0 1.0 (m) 2.0 1.0 (l)"},
         {"1 1 moveto 2 2 scale", "0.5 0.5 (m)"},
     };

@@ -99,6 +99,86 @@ TEST_F(TgfInsd, Containment)
         TGF_Dispose_Contour(c, 0);
 }
 
+// A staircase from (X0, Y0) of Steps unit steps right and up, closed by
+// its diagonal.
+TGF_Contour *Staircase(float X0, float Y0, int Steps, float Unit = 1)
+{
+    std::vector<TPt> p{{X0, Y0}};
+    for (int i = 0; i < Steps; ++i) {
+        p.push_back({X0 + (i + 1) * Unit, Y0 + i * Unit});
+        p.push_back({X0 + (i + 1) * Unit, Y0 + (i + 1) * Unit});
+    }
+    return MakeZQ(nullptr, p);
+}
+
+// A star of N points about (Cx, Cy), radii alternating R and R / 2.5.
+TGF_Contour *Star(float Cx, float Cy, float R, int N, float Turn = 0)
+{
+    std::vector<TPt> p;
+    for (int i = 0; i < 2 * N; ++i) {
+        const double a = Turn + i * 3.14159265358979 / N, r = i % 2 ? R / 2.5 : R;
+        p.push_back({static_cast<float>(Cx + r * std::cos(a)), static_cast<float>(Cy + r * std::sin(a))});
+    }
+    return MakeZQ(nullptr, p);
+}
+
+// A polygon of N line elements round (Cx, Cy), as an LC contour.
+TGF_Contour *RoundLC(float Cx, float Cy, float R, int N)
+{
+    std::vector<LCStep> steps;
+    for (int i = 1; i <= N; ++i) {
+        const double a = 2 * 3.14159265358979 * (i % N) / N;
+        steps.push_back({static_cast<float>(Cx + R * std::cos(a)), static_cast<float>(Cy + R * std::sin(a)), 0});
+    }
+    return MakeLC(nullptr, Cx + R, Cy, steps);
+}
+
+// Large pairs are taken by one sweep over the container's edges: the same
+// answers, the same draws of the ray generator, and work that grows with the
+// points rather than their product (identical staircases, every sample on
+// the container, are the worst case of the point tests).
+TEST_F(TgfInsd, SweptContainmentAgreesAndGrowsLinearly)
+{
+    std::vector<TGF_Contour *> set = {Staircase(0, 0, 300), Staircase(0, 0, 300), Staircase(0.5f, 0, 300),
+                                      Staircase(10, 0, 100, 0.5f), Star(50, 50, 40, 400), Star(50, 50, 15, 300, 0.3f),
+                                      Star(52, 48, 10, 200), MakeSquare(nullptr, 0, 0, 300),
+                                      MakeSquare(nullptr, 20, 20, 60, false),
+                                      MakeZQ(nullptr, {{0, 0}, {300, 0}, {300, 40}, {40, 40}, {40, 300}, {0, 300}}),
+                                      MakeLC(nullptr, 20, 20, {{80, 20, 0}, {80, 80, 0}, {20, 20, 0}}),
+                                      RoundLC(150, 150, 120, 300), RoundLC(150, 150, 120, 300),
+                                      RoundLC(150, 150, 60, 250),
+                                      MakeL(nullptr, {{1, 1}, {299, 1}, {299, 299}, {1, 299}, {1, 1}})};
+    const int64_t kept = TGF_Inside_Sweep_Threshold;
+    int inside = 0;
+    for (TGF_Contour *a : set)
+        for (TGF_Contour *b : set) {
+            const uint32_t seed = Seed;
+            TGF_Inside_Sweep_Threshold = -1;
+            const bool direct = TGF_Inside(a, b);
+            const uint32_t after = Seed;
+            Seed = seed;
+            TGF_Inside_Sweep_Threshold = 0;
+            EXPECT_EQ(TGF_Inside(a, b), direct) << (&a - &set[0]) << " " << (&b - &set[0]);
+            EXPECT_EQ(Seed, after);
+            inside += direct;
+        }
+    TGF_Inside_Sweep_Threshold = kept;
+    EXPECT_GE(inside, 20);
+    uint64_t work[2];
+    for (int i = 0; i < 2; ++i) {
+        TGF_Contour *a = Staircase(0, 0, 1000 << i), *b = Staircase(0, 0, 1000 << i);
+        const uint64_t before = TGF_Inside_Steps;
+        EXPECT_TRUE(TGF_Inside(a, b));
+        work[i] = TGF_Inside_Steps - before;
+        TGF_Dispose_Contour(a, 0);
+        TGF_Dispose_Contour(b, 0);
+    }
+    EXPECT_LE(work[1], 2.2 * work[0]) << work[0] << " then " << work[1];
+    EXPECT_LT(work[0], 100000u);
+    for (TGF_Contour *c : set)
+        TGF_Dispose_Contour(c, 0);
+}
+
 TEST_F(TgfInsd, OrientationTestsAndRays)
 {
     EXPECT_EQ(CCW(0, 0, 1, 0, 1, 1), 1);
