@@ -491,5 +491,51 @@ TEST(HiddenLines, ManyContoursUniteAsShapelysFill)
     }
 }
 
+// Real glyphs beyond the engine's work area: FreeSerif's "g", "ampersand"
+// and "at", each with a copy of itself shifted by a third of its width,
+// tiled 32 times 2000 units apart (some 25,000 ZQ points), unite group by
+// group with status 0 into 32 times the contours of one tile's union, their
+// fill the input's nonzero fill within 0.2 %.
+TEST(HiddenLines, TiledGlyphsUniteGroupByGroup)
+{
+    std::vector<Font> fonts = testFonts();
+    const Font &f = fonts[0];
+    for (const char *name : {"g", "ampersand", "at"}) {
+        const velmotest::FontGlyph *g = f.glyph(name);
+        ASSERT_NE(g, nullptr) << name;
+        float xmin = 1e9, xmax = -1e9;
+        for (float v : g->x) {
+            xmin = std::min(xmin, v);
+            xmax = std::max(xmax, v);
+        }
+        const float shift = (xmax - xmin) / 3;
+        std::vector<Pt> one, tiled;
+        for (int pass = 0; pass < 2; ++pass)
+            for (size_t i = 0; i < g->k.size(); ++i) one.push_back({g->x[i] + pass * shift, g->y[i], g->k[i]});
+        for (int t = 0; t < 32; ++t)
+            for (const Pt &p : one) tiled.push_back({p.x + 2000.f * (t % 8), p.y + 2000.f * (t / 8), p.k});
+        auto unite = [&](const std::vector<Pt> &pts, fillcheck::Pts &r) {
+            kont_reset();
+            zqkern_reset();
+            Buf b;
+            EXPECT_EQ(rwb_check_lkxy(b.p, 1, (int32_t)pts.size() + 16), 0);
+            load(b.p, RWBS_KXY_BE, f.kh, pts);
+            rwb_sel(b.p, 5);
+            const int32_t st = hidden_lines(b.p, 3);
+            for (int32_t i = 0; i < rwb_zqtot(b.p); ++i) r.add(rwb_k(b.p)[i], rwb_x(b.p)[i], rwb_y(b.p)[i]);
+            return st;
+        };
+        fillcheck::Pts r1, rn, in;
+        ASSERT_EQ(unite(one, r1), 0) << name;
+        ASSERT_EQ(unite(tiled, rn), 0) << name;
+        EXPECT_EQ(fillcheck::contours(rn).size(), 32 * fillcheck::contours(r1).size()) << name;
+        for (const Pt &p : tiled) in.add(p.k, p.x, p.y);
+        double sd = 0, area = 0;
+        fillcheck::compare(fillcheck::flatten(rn, true), fillcheck::flatten(in, true), &sd, &area, true);
+        EXPECT_GT(area, 0) << name;
+        EXPECT_LE(sd, 2e-3 * area) << name;
+    }
+}
+
 } // namespace test_hiddenlines
 } // namespace
