@@ -30,6 +30,7 @@
 #include "qzynfffunccharitalic.h"
 #include "qzynsettings.h"
 #include "qzyntoolbox.h"
+#include "scribbles.h"
 #include "viewsapp.h"
 #include "zqtestfont.h"
 
@@ -603,9 +604,10 @@ TEST(HiddenLinesTool, NothingOverlapsNothingChanges)
 // Each cause of a refusal of the Hidden Lines tool: the log names the
 // status with the words of its cause and the glyph, and the glyph keeps its
 // outline with no undo step. Overlapping squares of the ZQ test font's
-// glyph with a point of no number, without their closing points, and a
-// chain of 2,100 overlapping squares, more than the boolean engine's work
-// area holds as one group.
+// glyph with a point of no number, without their closing points, a chain
+// of 2,100 overlapping squares, more than the boolean engine's work area
+// holds as one group, and contours scribbled across each other whose
+// union fails its check against their nonzero fill.
 TEST(HiddenLinesTool, EachRefusalNamesItsCause)
 {
     isolateSettings();
@@ -626,6 +628,7 @@ TEST(HiddenLinesTool, EachRefusalNamesItsCause)
     square(open, 50, 50, 100, false);
     for (int i = 0; i < 2100; ++i)
         square(chain, float(i % 100) * 6, float(i / 100) * 8, 10, true);
+    const Points scribbles = scribbledContours(15.f);
     const std::string name = fontToolsEval(fontPath("FreeSerif.otf"), "f.getGlyphOrder()[49]");
     struct Case
     {
@@ -634,7 +637,9 @@ TEST(HiddenLinesTool, EachRefusalNamesItsCause)
         const char *words;
     } const cases[] = {{"a point of no number", notFinite, "121 (a selected point is not a finite number)"},
                        {"open contours", open, "122 (a selected contour is open)"},
-                       {"2,100 overlapping squares", chain, "123 (too many points for the outline)"}};
+                       {"2,100 overlapping squares", chain, "123 (too many points for the outline)"},
+                       {"scribbles", scribbles,
+                        "124 (the union fails its check against the outline's nonzero fill)"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.cause);
         ToolWindow w([] { return new ZQTestFont("FreeSerif.otf"); }, 49);

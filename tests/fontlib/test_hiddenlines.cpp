@@ -17,6 +17,7 @@
 #include "outlinefonts.h"
 #include "rwbdata.h"
 #include "rwbtest.h"
+#include "scribbles.h"
 #include "testfonts.h"
 #include "velmotools.h"
 #include "zqkern.h"
@@ -174,8 +175,10 @@ TEST(HiddenLines, TwoSquaresUniteInFrontOfTheRest)
 
 // Each cause of a refusal has a status of its own, with its words, on
 // every road and for every operation, and the outline stays as it was:
-// overlapping contours that do not end where they begin, and a selection
-// past the outline format's limits (refused before any work).
+// overlapping contours that do not end where they begin, a selection past
+// the outline format's limits (refused before any work), and (the union
+// alone) contours scribbled across each other whose union fails its check
+// against their nonzero fill.
 TEST(HiddenLines, EachRefusalHasItsOwnStatus)
 {
     std::vector<Pt> open = rwbtest::square(0, 0, 100) + rwbtest::square(50, 50, 100);
@@ -191,20 +194,27 @@ TEST(HiddenLines, EachRefusalHasItsOwnStatus)
         many.insert(many.end(), sq.begin() + 1, sq.end());
     }
     ASSERT_EQ(many.size(), 65546u);
+    std::vector<Pt> scribbles;
+    for (const auto &p : velmotest::scribbledContours(15.f)) scribbles.push_back({p[1], p[2], (int16_t)p[0]});
     const struct {
         const char *name;
         const std::vector<Pt> &pts;
         int32_t status;
-    } cases[] = {{"open contours", open, HL_OPEN_CONTOUR}, {"65,546 points", many, HL_TOO_MANY_POINTS}};
+        bool unionOnly;
+    } cases[] = {{"open contours", open, HL_OPEN_CONTOUR, false},
+                 {"65,546 points", many, HL_TOO_MANY_POINTS, false},
+                 {"scribbles", scribbles, HL_FILL_CHECK, true}};
     for (const auto &c : cases)
         for (int32_t kind : {RWBS_KXY_ZQ, RWBS_KXY_BE, RWBS_KXY_QQ})
             for (int32_t op : {3, 0}) {
+                if (c.unionOnly && op != 3) continue;
                 kont_reset();
                 Buf b;
                 ASSERT_EQ(rwb_check_lkxy(b.p, 1, (int32_t)c.pts.size() + 16), 0);
                 load(b.p, kind, 1000, c.pts);
                 ASSERT_EQ(rwb_zqtot(b.p), (int32_t)c.pts.size());
                 rwb_sel(b.p, 5);
+                velmotest::LibMessages quiet;
                 EXPECT_EQ(hidden_lines(b.p, op), c.status) << c.name << " " << kind << " " << op;
                 ASSERT_EQ(rwb_zqtot(b.p), (int32_t)c.pts.size());
                 EXPECT_EQ(rwb_x(b.p)[1], c.pts[1].x);
