@@ -6,6 +6,8 @@
 
 #include "qzyn.h"
 #include "qzynapplication.h"
+#include "qzynffcharacteritem.h"
+#include "qzynfffile.h"
 #include "qzynsettings.h"
 #include "qzynsettingskeys.h"
 #include "rwbdata.h"
@@ -63,6 +65,17 @@ void QZYNffFuncCharHl::settingsIO(QZYNSettings::IOMode mode)
         setParameterValue(int32_t(c));
 }
 
+// The glyph in a message: its name and number, or its number alone.
+QString QZYNffFuncCharHl::glyphText() const
+{
+    if (!item || item->gid == QZYNff::NoIndex)
+        return QString();
+    QZYNffFont *font = itemFont();
+    const QString name = font ? font->gid2name(item->gid, item->fontIndex) : QString();
+    return name.isEmpty() ? QStringLiteral("glyph %1").arg(item->gid)
+                          : QStringLiteral("glyph \"%1\" (%2)").arg(name).arg(item->gid);
+}
+
 QZYNOutline *QZYNffFuncCharHl::editOutline(QZYNOutline *outline)
 {
     const std::vector<int32_t> contourFlags = selectedContours(outline);
@@ -72,12 +85,17 @@ QZYNOutline *QZYNffFuncCharHl::editOutline(QZYNOutline *outline)
         rwb_data *b = copy.buffer();
         rwb_copy_sel(b, contourFlags.data(), RWBS_SEL_CNT);
         const int32_t status = hidden_lines(b, current);
-        if (status != 0)
+        if (status != 0) {
+            // the status with the words of its cause, and the glyph
+            QString what = QZYN::statusText(status, hidden_lines_status_text(status));
+            const QString glyph = glyphText();
+            if (!glyph.isEmpty())
+                what += QStringLiteral(", ") + glyph;
             QZYNApplication::uWarning(QCoreApplication::translate("QZYNffFuncCharHl",
                                                                   "[ERROR] Hidden lines failed with error code %1")
-                                          .arg(QZYN::rwbStatus(
-                                              status, "out of memory, or the result does not fit the outline")),
+                                          .arg(what),
                                       true);
+        }
         return status == 0;
     });
 }

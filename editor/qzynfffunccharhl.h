@@ -4,7 +4,8 @@
 // unselected contours follow the result unchanged, the advance width stays
 // and the left side bearing follows the new xMin. The worker runs on a copy
 // of the outline, which becomes the glyph's outline, one undo step, only
-// when the worker succeeded and the outline changed. The code is stored
+// when the worker succeeded and the outline changed; a refusal is logged
+// with its status, the words of its cause and the glyph. The code is stored
 // under "/function/hl/mode".
 #pragma once
 #include <cstdint>
@@ -31,4 +32,7 @@ signals:
 
 public slots:
     void setParameter(const int32_t &code);
+
+private:
+    QString glyphText() const;
 };

@@ -105,9 +105,37 @@ template <class T> std::vector<T> &room(std::vector<T> &v, size_t n)
     return v;
 }
 
+// The outline format's own limits on the selected part: point numbers and
+// the contour count of a TrueType glyph, which the other kinds hold too.
+constexpr int32_t kMaxPoints = 65535, kMaxContours = 32767;
+// The most points the work outlines grow to (the ZQ form of a selection
+// within those limits: about a hundred for each of its curves).
+constexpr size_t kMaxWork = (size_t)1 << 23;
+
+// The worker's status for a status of the engine: too little room in the
+// work area, or a union off the outline's fill, with their own.
+int32_t hlStatus(integer st)
+{
+    if (st == KONT_ST_ROOM || st == 17) return HL_TOO_MANY_POINTS;
+    if (st == KONT_ST_FILL) return HL_FILL_CHECK;
+    return (int32_t)st;
+}
+
 }  // namespace
 
 extern "C" {
+
+const char *hidden_lines_status_text(int32_t status)
+{
+    switch (status) {
+    case 1: return "out of memory, or the combination cannot be made";
+    case HL_NOT_FINITE: return "a selected point is not a finite number";
+    case HL_OPEN_CONTOUR: return "a selected contour is open";
+    case HL_TOO_MANY_POINTS: return "too many points for the outline";
+    case HL_FILL_CHECK: return "the union fails its check against the outline's nonzero fill";
+    default: return rwb_status_text(status);
+    }
+}
 
 int32_t hidden_lines(rwb_data *prwb, int32_t ifhl)
 {
@@ -125,148 +153,189 @@ int32_t hidden_lines(rwb_data *prwb, int32_t ifhl)
         body = 15000;
     const float f = 15000.f / (float)body;
 
-    // Work sizes from the outline, at least the tool's fixed sizes.
-    const size_t cap = std::max<size_t>(30000, 4 * (size_t)n + 16);
-    Work &w = work();
-    Pts &s = w.s.room(cap);
-    Pts u((size_t)n + 1);
+    // The selected contours looked at before any work: every point a
+    // finite number, every contour closed (its last point a copy of its
+    // first), within the outline format's limits; their points and curves
+    // counted for the work areas.
     integer ncont, last;
     contsdigs_(khead, &ncont, &last);
-    int32_t nselc = 0;
+    int32_t nselc = 0, nsel = 0, curves = 0;
+    for (integer ic = 1; ic <= ncont; ++ic) {
+        integer idreh, ilage, a, e, st;
+        zq4poi_(khead, &ic, &idreh, &ilage, &a, &e, &st);
+        if (st || e < a || e > n || !sel[ic - 1])
+            continue;
+        for (integer i = a; i <= e; ++i)
+            if (!(std::isfinite(x[i - 1]) && std::isfinite(y[i - 1])))
+                return HL_NOT_FINITE;
+        // (a lone point, as a composite glyph may hold, encloses nothing
+        // and is no open contour)
+        if (e > a && (x[a - 1] != x[e - 1] || y[a - 1] != y[e - 1]))
+            return HL_OPEN_CONTOUR;
+        ++nselc;
+        nsel += e - a + 1;
+        for (integer i = a; i <= e; ++i)
+            curves += k[i - 1] == 14;
+    }
+    if (nsel > kMaxPoints || nselc > kMaxContours)
+        return HL_TOO_MANY_POINTS;
+
+    // The selected part (with room for the implied points of a QQ outline)
+    // and the unselected one.
+    Work &w = work();
+    const size_t scap = 2 * (size_t)nsel + 16;
+    Pts sel0(scap), u((size_t)n + 1);
     for (integer ic = 1; ic <= ncont; ++ic) {
         integer idreh, ilage, a, e, st;
         zq4poi_(khead, &ic, &idreh, &ilage, &a, &e, &st);
         if (st || e < a || e > n)
             continue;
-        Pts &to = sel[ic - 1] ? s : u;
-        nselc += sel[ic - 1] ? 1 : 0;
-        for (integer i = a; i <= e; ++i) {
-            // a selected point that is not a finite number makes no path
-            // to combine: refused, the outline left as it was
-            if (sel[ic - 1] && !(std::isfinite(x[i - 1]) && std::isfinite(y[i - 1])))
-                return 1;
+        Pts &to = sel[ic - 1] ? sel0 : u;
+        for (integer i = a; i <= e; ++i)
             to.add(k[i - 1], x[i - 1], y[i - 1]);
-        }
     }
-
     const size_t lkh = std::max<size_t>(1000, 6 * (size_t)(nselc + ncont) + 8);
     std::vector<int16_t> khs(lkh);
-    const size_t nkhz = std::max<size_t>(1000, 6 * cap / 4 + 8);
-    std::vector<int16_t> &khz = room(w.khz, nkhz);
-    std::vector<float> &c = room(w.c, cap), &sn = room(w.sn, cap), &g = room(w.g, cap),
-                       &c0 = room(w.c0, cap), &s0 = room(w.s0, cap), &ds = room(w.ds, cap);
-    if (!header(s, khs))
+    if (!header(sel0, khs))
         return 1;
-    for (int32_t i = 0; i < s.n; ++i) {
-        s.x[i] *= f;
-        s.y[i] *= f;
+    for (int32_t i = 0; i < sel0.n; ++i) {
+        sel0.x[i] *= f;
+        sel0.y[i] *= f;
     }
 
+    // The work outlines sized from the selection as it will be converted
+    // (a cubic of a circle becomes some ten ZQ points; a curve's control
+    // points are given 24 each), at least the tool's fixed sizes, and grown
+    // while the conversion or the combination finds them too small.
+    size_t cap = std::max<size_t>(30000, 24 * (size_t)curves + 4 * (size_t)nsel + 16);
     integer st = 0;
     // The combination left the selected contours as they were (nothing
     // overlaps): the outline is left alone, its order and labels too.
     bool same = false;
-    Pts &r = w.r.room(cap);
-    // The Bezier entry: the BE outline be (with its header) combined into r.
-    auto combineBe = [&](Pts &be, std::vector<int16_t> &kh) {
-        Pts &zq = w.zq.room(cap);
-        integer npu = be.n, nko = 0, lkxy = (integer)cap, lkz = (integer)nkhz, op = ifhl;
-        // the new pieces fitted back within 4 units of the body of 15000 (10
-        // let the union of a glyph with thin details, DejaVuSans' snowman,
-        // differ from its fill by more than half a percent of its area), and
-        // closer where the fill is thin (hlbeziersub_)
-        real eps = 4.f;
-        hlbeziersub_(kh.data(), be.k.data(), be.x.data(), be.y.data(), &npu, &nko, r.k.data(),
-                     r.x.data(), r.y.data(), &lkxy, khz.data(), &lkz, zq.k.data(), zq.x.data(),
-                     zq.y.data(), &lkxy, c.data(), sn.data(), g.data(), c0.data(), s0.data(),
-                     ds.data(), &eps, &op, &st);
-        r.n = st == 0 ? npu : 0;
-        same = st == 0 && nko == 1;
-    };
-    if (kind == RWBS_KXY_ZQ) {
-        real head[17] = {};
-        head[7] = (real)s.n;
-        integer tot = s.n;
-        weite_(s.x.data(), &tot, &head[12], &head[13]);
-        integer imode = 1, ifun = 0, op = ifhl;
-        std::copy(s.k.begin(), s.k.begin() + s.n, r.k.begin());
-        std::copy(s.x.begin(), s.x.begin() + s.n, r.x.begin());
-        std::copy(s.y.begin(), s.y.begin() + s.n, r.y.begin());
-        lghl_(&imode, &ifun, &op, s.k.data(), s.x.data(), s.y.data(), c0.data(), s0.data(),
-              ds.data(), head, &st);
-        if (st == 0) {
-            const int32_t n0 = s.n;
-            r.n = (int32_t)head[7];
-            // (the combination gives its points to the unit of the body of
-            // 15000: an outline it only rounded so is the old one)
-            auto near = [](float a, float b) { return std::fabs(a - b) <= 0.51f; };
-            same = r.n == n0 && std::equal(s.k.begin(), s.k.begin() + n0, r.k.begin()) &&
-                   std::equal(s.x.begin(), s.x.begin() + n0, r.x.begin(), near) &&
-                   std::equal(s.y.begin(), s.y.begin() + n0, r.y.begin(), near);
-            std::copy(s.k.begin(), s.k.begin() + r.n, r.k.begin());
-            std::copy(s.x.begin(), s.x.begin() + r.n, r.x.begin());
-            std::copy(s.y.begin(), s.y.begin() + r.n, r.y.begin());
+    Pts &r = w.r;
+    for (;; cap *= 2) {
+        st = 0;
+        same = false;
+        Pts &s = w.s.room(std::max(cap, scap));
+        std::copy(sel0.k.begin(), sel0.k.begin() + sel0.n, s.k.begin());
+        std::copy(sel0.x.begin(), sel0.x.begin() + sel0.n, s.x.begin());
+        std::copy(sel0.y.begin(), sel0.y.begin() + sel0.n, s.y.begin());
+        s.n = sel0.n;
+        const size_t nkhz = std::max<size_t>(1000, 6 * cap / 4 + 8);
+        std::vector<int16_t> &khz = room(w.khz, nkhz);
+        std::vector<float> &c = room(w.c, cap), &sn = room(w.sn, cap), &g = room(w.g, cap),
+                           &c0 = room(w.c0, cap), &s0 = room(w.s0, cap), &ds = room(w.ds, cap);
+        r.room(cap);
+        // The Bezier entry: the BE outline be (with its header) combined into r.
+        auto combineBe = [&](Pts &be, std::vector<int16_t> &kh) {
+            Pts &zq = w.zq.room(cap);
+            integer npu = be.n, nko = 0, lkxy = (integer)cap, lkz = (integer)nkhz, op = ifhl;
+            // the new pieces fitted back within 4 units of the body of 15000 (10
+            // let the union of a glyph with thin details, DejaVuSans' snowman,
+            // differ from its fill by more than half a percent of its area), and
+            // closer where the fill is thin (hlbeziersub_)
+            real eps = 4.f;
+            hlbeziersub_(kh.data(), be.k.data(), be.x.data(), be.y.data(), &npu, &nko, r.k.data(),
+                         r.x.data(), r.y.data(), &lkxy, khz.data(), &lkz, zq.k.data(), zq.x.data(),
+                         zq.y.data(), &lkxy, c.data(), sn.data(), g.data(), c0.data(), s0.data(),
+                         ds.data(), &eps, &op, &st);
+            r.n = st == 0 ? npu : 0;
+            same = st == 0 && nko == 1;
+        };
+        if (kind == RWBS_KXY_ZQ) {
+            real head[17] = {};
+            head[7] = (real)s.n;
+            integer tot = s.n;
+            weite_(s.x.data(), &tot, &head[12], &head[13]);
+            integer op = ifhl, lkxy = (integer)s.k.size();
+            std::copy(s.k.begin(), s.k.begin() + s.n, r.k.begin());
+            std::copy(s.x.begin(), s.x.begin() + s.n, r.x.begin());
+            std::copy(s.y.begin(), s.y.begin() + s.n, r.y.begin());
+            hlcluster_(&op, s.k.data(), s.x.data(), s.y.data(), &lkxy, c0.data(), s0.data(), ds.data(),
+                       head, &st);
+            if (st == 0) {
+                const int32_t n0 = s.n;
+                r.n = (int32_t)head[7];
+                // (the combination gives its points to the unit of the body of
+                // 15000: an outline it only rounded so is the old one)
+                auto near = [](float a, float b) { return std::fabs(a - b) <= 0.51f; };
+                same = r.n == n0 && std::equal(s.k.begin(), s.k.begin() + n0, r.k.begin()) &&
+                       std::equal(s.x.begin(), s.x.begin() + n0, r.x.begin(), near) &&
+                       std::equal(s.y.begin(), s.y.begin() + n0, r.y.begin(), near);
+                const int32_t m = r.n;
+                r.room((size_t)m);
+                std::copy(s.k.begin(), s.k.begin() + m, r.k.begin());
+                std::copy(s.x.begin(), s.x.begin() + m, r.x.begin());
+                std::copy(s.y.begin(), s.y.begin() + m, r.y.begin());
+                r.n = m;
+            }
+        } else if (kind == RWBS_KXY_BE) {
+            combineBe(s, khs);
+        } else {
+            if (reinsertanchor(&s.n, s.k.data(), s.x.data(), s.y.data(), (int32_t)s.k.size()) != 0)
+                return 1;
+            Pts be(2 * (size_t)s.n + 2);
+            if (conic2bezier_char(s.k.data(), s.x.data(), s.y.data(), s.n, be.k.data(), be.x.data(),
+                                  be.y.data(), &be.n, 2 * s.n + 2) != 0 || !header(be, khs))
+                return 1;
+            Pts bec = be;
+            const bool turned = counterClockwise(bec, khs);
+            if (!header(bec, khs))
+                return 1;
+            combineBe(bec, khs);
+            if (st == 17 && cap < kMaxWork)
+                continue;
+            if (st != 0)
+                return hlStatus(st);
+            if (same)
+                return 0;
+            for (int32_t i = 0; i < r.n; ++i) {
+                ttMessage("bezier nach hl %d: k %d x %f y %f\n", i, r.k[i], r.x[i], r.y[i]);
+                if (r.k[i] == 15) r.k[i] = 13;
+            }
+            Pts q(2 * (size_t)r.n + 2 * (size_t)ncont + 16);
+            int32_t nold = s.n, nbe = be.n, nnew = r.n;
+            const int32_t bst = backtoqq(&nnew, r.k.data(), r.x.data(), r.y.data(), &nold, s.k.data(),
+                                         s.x.data(), s.y.data(), &nbe, be.k.data(), be.x.data(),
+                                         be.y.data(), &q.n, q.k.data(), q.x.data(), q.y.data(),
+                                         (int32_t)q.k.size());
+            if (bst != 0)
+                return bst;
+            // The union turns outer contours and holes alike: the contours
+            // turned for it are turned back, so that each keeps its winding
+            // (a nesting level read from the header would turn a counter that
+            // touches its outer contour, or one of overlapping parts, into a
+            // filled contour).
+            std::vector<int16_t> khq(std::max<size_t>(1000, 3 * (size_t)q.n + 8));
+            if (!header(q, khq))
+                return 1;
+            integer nq, lq;
+            contsdigs_(khq.data(), &nq, &lq);
+            for (integer ic = 1; ic <= nq && turned; ++ic) {
+                integer idreh, ilage, a, e, zst;
+                zq4poi_(khq.data(), &ic, &idreh, &ilage, &a, &e, &zst);
+                if (zst == 0 && e > a)
+                    umdre_(&a, &e, q.k.data(), q.x.data(), q.y.data());
+            }
+            deleteanchor(&q.n, q.k.data(), q.x.data(), q.y.data());
+            r.room((size_t)q.n);
+            r.n = q.n;
+            std::copy(q.k.begin(), q.k.begin() + q.n, r.k.begin());
+            std::copy(q.x.begin(), q.x.begin() + q.n, r.x.begin());
+            std::copy(q.y.begin(), q.y.begin() + q.n, r.y.begin());
         }
-    } else if (kind == RWBS_KXY_BE) {
-        combineBe(s, khs);
-    } else {
-        if (reinsertanchor(&s.n, s.k.data(), s.x.data(), s.y.data(), (int32_t)cap) != 0)
-            return 1;
-        Pts be(2 * (size_t)s.n + 2);
-        if (conic2bezier_char(s.k.data(), s.x.data(), s.y.data(), s.n, be.k.data(), be.x.data(),
-                              be.y.data(), &be.n, 2 * s.n + 2) != 0 || !header(be, khs))
-            return 1;
-        Pts bec = be;
-        const bool turned = counterClockwise(bec, khs);
-        if (!header(bec, khs))
-            return 1;
-        combineBe(bec, khs);
-        if (st != 0)
-            return st;
-        if (same)
-            return 0;
-        for (int32_t i = 0; i < r.n; ++i) {
-            ttMessage("bezier nach hl %d: k %d x %f y %f\n", i, r.k[i], r.x[i], r.y[i]);
-            if (r.k[i] == 15) r.k[i] = 13;
-        }
-        Pts q(2 * (size_t)r.n + 2 * (size_t)ncont + 16);
-        int32_t nold = s.n, nbe = be.n, nnew = r.n;
-        const int32_t bst = backtoqq(&nnew, r.k.data(), r.x.data(), r.y.data(), &nold, s.k.data(),
-                                     s.x.data(), s.y.data(), &nbe, be.k.data(), be.x.data(),
-                                     be.y.data(), &q.n, q.k.data(), q.x.data(), q.y.data(),
-                                     (int32_t)q.k.size());
-        if (bst != 0)
-            return bst;
-        // The union turns outer contours and holes alike: the contours
-        // turned for it are turned back, so that each keeps its winding
-        // (a nesting level read from the header would turn a counter that
-        // touches its outer contour, or one of overlapping parts, into a
-        // filled contour).
-        std::vector<int16_t> khq(std::max<size_t>(1000, 3 * (size_t)q.n + 8));
-        if (!header(q, khq))
-            return 1;
-        integer nq, lq;
-        contsdigs_(khq.data(), &nq, &lq);
-        for (integer ic = 1; ic <= nq && turned; ++ic) {
-            integer idreh, ilage, a, e, zst;
-            zq4poi_(khq.data(), &ic, &idreh, &ilage, &a, &e, &zst);
-            if (zst == 0 && e > a)
-                umdre_(&a, &e, q.k.data(), q.x.data(), q.y.data());
-        }
-        deleteanchor(&q.n, q.k.data(), q.x.data(), q.y.data());
-        r.n = q.n;
-        std::copy(q.k.begin(), q.k.begin() + q.n, r.k.begin());
-        std::copy(q.x.begin(), q.x.begin() + q.n, r.x.begin());
-        std::copy(q.y.begin(), q.y.begin() + q.n, r.y.begin());
+        if (st == 17 && cap < kMaxWork)
+            continue;
+        break;
     }
     if (st != 0)
-        return st;
+        return hlStatus(st);
     if (same)
         return 0;
 
     const int32_t total = r.n + u.n;
     if (total > rwb_zqmax(prwb))
-        return 1;
+        return HL_TOO_MANY_POINTS;
     for (int32_t i = 0; i < r.n; ++i) {
         k[i] = (kind != RWBS_KXY_ZQ && r.k[i] == 15) ? 13 : r.k[i];
         x[i] = r.x[i] / f;

@@ -51,17 +51,34 @@ int32_t velmo_merge(rwb_data *prwb_bas, const rwb_data *prwb_acc, int32_t adjust
                     float x_numeric, float y_numeric, int32_t keepwidth_flag, float y_offset,
                     double italic_angle);
 
+// Statuses of hidden_lines besides 0 and 1, each for one cause.
+enum {
+    HL_NOT_FINITE = 121,       // a selected point is not a finite number
+    HL_OPEN_CONTOUR = 122,     // a selected contour does not end where it begins
+    HL_TOO_MANY_POINTS = 123,  // past the outline's limits, or a result it cannot hold
+    HL_FILL_CHECK = 124        // a union that differs from the outline's nonzero fill
+};
+
 // Combines the selected contours (rwb_sel: one entry a contour) with each
 // other by the boolean operation ifhl (0 intersection, 1 and 2 differences,
 // 3 union) at body size 15000 and puts the result in front of the unselected
 // contours.  ZQ directly, BE through the Bezier entry, QQ through BE and back
-// onto its source.  Another kind, or selected contours that the combination
+// onto its source; the work outlines sized from the selection as converted
+// and grown when the conversion needs more; a union of more contours than
+// the engine's work area holds made group by group of the contours that
+// may meet.  Another kind, or selected contours that the combination
 // leaves as they are (nothing overlaps): 0, the outline unchanged (order,
-// labels and all).  1 without memory, when the
-// QQ points cannot be made explicit or the result does not fit the outline;
-// else the status of the mapping back or of the combination (the outline
+// labels and all).  Refused before any work: HL_NOT_FINITE, HL_OPEN_CONTOUR,
+// and HL_TOO_MANY_POINTS for a selection of more than 65,535 points or
+// 32,767 contours; HL_TOO_MANY_POINTS also for a group of overlapping
+// contours the engine's work area cannot hold and a result that does not fit
+// the outline; HL_FILL_CHECK for a union off the nonzero fill; 1 without
+// memory, when the QQ points cannot be made explicit or the combination
+// cannot be made; else the status of the mapping back (the outline
 // unchanged on every nonzero status).
 int32_t hidden_lines(rwb_data *prwb, int32_t ifhl);
+// The words of a status of hidden_lines (its own, 1, or the outline buffer's).
+const char *hidden_lines_status_text(int32_t status);
 
 // ---------------------------------------------------------------------------
 // Point editing on the arrays of an outline buffer: kxy_format 1 ZQ, 2 BE,

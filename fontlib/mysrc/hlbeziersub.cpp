@@ -197,8 +197,9 @@ int hlbeziersub_(shortint *kheadoldbe, shortint *koldbe, real *xoldbe, real *yol
     k0.assign(kzq, kzq + zqtot);
     x0.assign(xzq, xzq + zqtot);
     y0.assign(yzq, yzq + zqtot);
-    integer mode = 1, fun = 0;
-    lghl_(&mode, &fun, ifhl, kzq, xzq, yzq, c0, s0, ds, head, ista);
+    // (the outline as a whole where the work area holds it, else the union
+    // group by group)
+    hlcluster_(ifhl, kzq, xzq, yzq, lkxyzq, c0, s0, ds, head, ista);
     // the combination once more, on k0, x0, y0
     bool retried = false;
     auto retry = [&]() {
@@ -212,7 +213,7 @@ int hlbeziersub_(shortint *kheadoldbe, shortint *koldbe, real *xoldbe, real *yol
         std::copy(y0.begin(), y0.end(), yzq);
         head[7] = (real)zqtot;
         *ista = 0;
-        lghl_(&mode, &fun, ifhl, kzq, xzq, yzq, c0, s0, ds, head, ista);
+        hlcluster_(ifhl, kzq, xzq, yzq, lkxyzq, c0, s0, ds, head, ista);
         retried = true;
     };
     // A contour that runs along one run of pieces again and again (as

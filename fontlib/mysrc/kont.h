@@ -8,18 +8,20 @@
 // is row n of column b; the accessors below hide the order.
 //
 // Files: `kont.h` the boolean engine on ZQ outlines (entries `lghl_`, `hlbeziersub_`, `hlspieg_`,
-// `hlzwei_`, one file per stage; the one-outline union gives the nonzero fill: copies of a
-// contour taken once, contours that cross or touch themselves split into loops, each contour
+// `hlzwei_`, one file per stage; `hlcluster_` the one-outline mode on outlines of any size, the
+// union of one beyond the work area group by group of the contours whose pieces' boxes meet, the
+// rest of the outline standing in as rectangles that wind round the group as it does; the
+// one-outline union gives the nonzero fill: copies of a contour taken once, contours that cross or touch themselves split into loops, each contour
 // held by the smallest contour of the other sense around it (`csunvk_`), a tree's fill its head
 // less what it holds, trees united in passes, untouched trees kept as they are, result contours
 // that touch themselves split into loops; the result checked against the outline's nonzero fill,
 // and where it differs or cannot be built, the fill built by levels, the union over k of the
 // places one sense covers k times or more and the other not; the input kept with status 1 when
-// neither can be built or comes within 2 % of the fill's area; a combination that fails is
-// made once more with the spikes of its operands taken out, and once more with also their steps
-// back along their own line and their loops under a unit squared; so is a failing two-operand
-// union of `lghl_`; a second try's result kept only where its corners and area can be the
-// operation's on the operands).
+// neither can be built, KONT_ST_FILL when neither comes within 2 % of the fill's area; a
+// combination that fails is made once more with the spikes of its operands taken out, and once
+// more with also their steps back along their own line and their loops under a unit squared; so
+// is a failing two-operand union of `lghl_`; a second try's result kept only where its corners
+// and area can be the operation's on the operands).
 #pragma once
 
 #include "zqkern.h"
@@ -32,6 +34,13 @@ enum {
     KONT_MAXIV = 1500,    // intersection events
     KONT_MAXLIST = 1000,  // entries of an operand's event list
     KONT_MAXENC = 30      // contours enclosing one contour
+};
+
+// Statuses of the one-outline modes besides 0 and 1 (a combination that
+// cannot be made).
+enum {
+    KONT_ST_ROOM = 3,  // more points or contours than the work area holds
+    KONT_ST_FILL = 4   // a union that differs from the outline's nonzero fill
 };
 
 extern "C" {
@@ -216,6 +225,13 @@ int hlzwei_(integer *ifhl, integer *mtpcc, integer *zqmax, integer *zqtot, real 
             integer *ind2b, integer *ista);
 // hlbeziersub_ sets *nko to 1 when the combination left the outline as it was (the new BE
 // outline is then the old one, point for point), else 0.
+// The one-outline mode of lghl_ on an outline of any size (capacity lkxy):
+// where the work area cannot hold it, or its union cannot be made whole,
+// the union group by group of the contours that may meet, each group in
+// the work area with the winding of the rest round it. KONT_ST_ROOM where a
+// group, or another operation's outline, is more than the work area holds.
+int hlcluster_(integer *ifhl, shortint *k, real *x, real *y, integer *lkxy, real *c0, real *s0, real *ds,
+               real *head, integer *ista);
 int hlbeziersub_(shortint *kheadoldbe, shortint *koldbe, real *xoldbe, real *yoldbe, integer *npu,
                  integer *nko, shortint *kk, real *xx, real *yy, integer *lkxybe,
                  shortint *kheadzq, integer *lkheadzq, shortint *kzq, real *xzq, real *yzq,

@@ -1486,7 +1486,7 @@ int lghl_(integer *imode, integer *ifun, integer *ifhl, shortint *k, real *x, re
     }
     if (*imode != 1) return 0;
     if (!copyin(k, x, y, head)) {
-        *ista = 1;
+        *ista = KONT_ST_ROOM;
         return 0;
     }
     const integer nin = kont_.zqtota;
@@ -1558,6 +1558,9 @@ int lghl_(integer *imode, integer *ifun, integer *ifhl, shortint *k, real *x, re
         // by levels, when it comes closer.
         Part r, kept, f;
         bool ok = u.run(r, kept) && finish(r, kept, f);
+        // (a union built but further from the fill than allowed fails its
+        // fill check, a status of its own)
+        bool offfill = false;
         double gap = 0., area = 0.;
         // (an outline of whole trees, none combined, is its own fill)
         if (ok && u.combined) fillgap(k, x, y, nin, f.k.data(), f.x.data(), f.y.data(), (integer)f.k.size(), gap, area);
@@ -1573,6 +1576,8 @@ int lghl_(integer *imode, integer *ifun, integer *ifhl, shortint *k, real *x, re
                     f = std::move(g);
                     ok = true;
                     gap = 0.;
+                } else if (!ok) {
+                    offfill = true;
                 }
             }
         }
@@ -1580,9 +1585,12 @@ int lghl_(integer *imode, integer *ifun, integer *ifhl, shortint *k, real *x, re
         // arcs can account for, with no fill by levels closer: a piece of
         // the trees was lost or doubled (a combination that failed left a
         // part out), and the outline is kept rather than a wrong result.
-        if (ok && gap > 2e-2 * area) ok = false;
+        if (ok && gap > 2e-2 * area) {
+            ok = false;
+            offfill = true;
+        }
         if (!ok) {
-            *ista = 1;
+            *ista = offfill ? KONT_ST_FILL : 1;
             return 0;
         }
         std::copy(f.k.begin(), f.k.end(), kont_.kekea);

@@ -16,11 +16,13 @@
 #include <QRadioButton>
 #include <QTranslator>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
 #include "workertoolwindow.h"
+#include "modalanswers.h"
 #include "outlinefonts.h"
 #include "qzynfffunccharedit.h"
 #include "qzynfffunccharfold.h"
@@ -28,6 +30,7 @@
 #include "qzynfffunccharitalic.h"
 #include "qzynsettings.h"
 #include "qzyntoolbox.h"
+#include "scribbles.h"
 #include "viewsapp.h"
 #include "zqtestfont.h"
 
@@ -595,6 +598,86 @@ TEST(HiddenLinesTool, NothingOverlapsNothingChanges)
         rwb_free(&before);
         if (std::string(name) == "O")
             EXPECT_EQ(program(saveCopy(w, ".hl"), name), hints);
+    }
+}
+
+// Each cause of a refusal of the Hidden Lines tool: the log names the
+// status with the words of its cause and the glyph, and the glyph keeps its
+// outline with no undo step. Overlapping squares of the ZQ test font's
+// glyph with a point of no number, without their closing points, a chain
+// of 2,100 overlapping squares, more than the boolean engine's work area
+// holds as one group, and contours scribbled across each other whose
+// union fails its check against their nonzero fill.
+TEST(HiddenLinesTool, EachRefusalNamesItsCause)
+{
+    isolateSettings();
+    using Points = std::vector<std::array<float, 3>>;
+    auto square = [](Points &p, float x0, float y0, float s, bool closed) {
+        p.push_back({12, x0, y0});
+        p.push_back({13, x0 + s, y0});
+        p.push_back({13, x0 + s, y0 + s});
+        p.push_back({13, x0, y0 + s});
+        if (closed)
+            p.push_back({13, x0, y0});
+    };
+    Points notFinite, open, chain;
+    square(notFinite, 0, 0, 100, true);
+    square(notFinite, 50, 50, 100, true);
+    notFinite[2][1] = std::numeric_limits<float>::quiet_NaN();
+    square(open, 0, 0, 100, false);
+    square(open, 50, 50, 100, false);
+    for (int i = 0; i < 2100; ++i)
+        square(chain, float(i % 100) * 6, float(i / 100) * 8, 10, true);
+    const Points scribbles = scribbledContours(15.f);
+    const std::string name = fontToolsEval(fontPath("FreeSerif.otf"), "f.getGlyphOrder()[49]");
+    struct Case
+    {
+        const char *cause;
+        const Points &points;
+        const char *words;
+    } const cases[] = {{"a point of no number", notFinite, "121 (a selected point is not a finite number)"},
+                       {"open contours", open, "122 (a selected contour is open)"},
+                       {"2,100 overlapping squares", chain, "123 (too many points for the outline)"},
+                       {"scribbles", scribbles,
+                        "124 (the union fails its check against the outline's nonzero fill)"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.cause);
+        ToolWindow w([] { return new ZQTestFont("FreeSerif.otf"); }, 49);
+        ASSERT_NE(w.hlPage(), nullptr);
+        QZYNOutline *o = w.outline();
+        ASSERT_NE(o, nullptr);
+        std::vector<int16_t> k;
+        std::vector<float> x, y;
+        for (const auto &p : c.points) {
+            k.push_back(int16_t(p[0]));
+            x.push_back(p[1]);
+            y.push_back(p[2]);
+        }
+        w.item()->beginEdit();
+        rwb_data *b = o->buffer();
+        ASSERT_EQ(rwb_check_lkxy(b, 1, int32_t(k.size()) + 16), 0);
+        ASSERT_EQ(rwb_copy_kxy(b, int32_t(k.size()), k.data(), x.data(), y.data()), 0);
+        rwb_update_charheader(b, 0, 1);
+        w.item()->endEdit();
+        w.check(w.hl);
+        w.hl->setParameter(3);
+        w.selectAll();
+        const int steps = w.undoCount();
+        // (the user action shows what it logged in a message box)
+        ModalAnswers answers(QMessageBox::Ok);
+        std::string log = captureOut([&] { w.press(w.hlPage()->ui.m_exec_button); });
+        for (const QZYNModal::Request &r : answers.requests)
+            log += "\n" + r.text.toStdString();
+        const std::string want = std::string("[ERROR] Hidden lines failed with error code ") + c.words + ", glyph \"" +
+                                 name + "\" (49)";
+        EXPECT_NE(log.find(want), std::string::npos) << log;
+        EXPECT_EQ(w.undoCount(), steps);
+        const rwb_data *a = w.outline()->buffer();
+        ASSERT_EQ(rwb_zqtot(a), int32_t(k.size()));
+        for (size_t i = 0; i < k.size(); ++i)
+            EXPECT_TRUE(a->k[i] == k[i] && (a->x[i] == x[i] || (std::isnan(a->x[i]) && std::isnan(x[i]))) &&
+                        a->y[i] == y[i])
+                << i;
     }
 }
 

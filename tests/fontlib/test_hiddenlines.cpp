@@ -6,14 +6,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "fillcheck.h"
 #include "ftraster.h"
 #include "kont.h"
+#include "libmessages.h"
 #include "outlinefonts.h"
 #include "rwbdata.h"
 #include "rwbtest.h"
+#include "scribbles.h"
 #include "testfonts.h"
 #include "velmotools.h"
 #include "zqkern.h"
@@ -140,7 +144,7 @@ TEST(HiddenLines, TwoSquaresUniteInFrontOfTheRest)
     Buf sc;
     load(sc.p, RWBS_KXY_SC, 1000, rwbtest::square(0, 0, 100));
     EXPECT_EQ(hidden_lines(sc.p, 3), 0);
-    // no room for the result: 1, unchanged
+    // no room for the result: too many points for the outline, unchanged
     kont_reset();
     Buf small;
     // a square crossed by a bar: the union has 12 corners, more than the 10 points of room
@@ -148,11 +152,12 @@ TEST(HiddenLines, TwoSquaresUniteInFrontOfTheRest)
     load(small.p, RWBS_KXY_ZQ, 1000, rwbtest::square(0, 0, 100) + bar);
     ASSERT_EQ(rwb_check_lkxy(small.p, 2, 10), 0);
     selectContours(small.p, {0, 1});
-    EXPECT_EQ(hidden_lines(small.p, 3), 1);
+    EXPECT_EQ(hidden_lines(small.p, 3), HL_TOO_MANY_POINTS);
     EXPECT_EQ(rwb_zqtot(small.p), 10);
     EXPECT_EQ(rwb_x(small.p)[5], -50);
-    // a selected point that is not a finite number: 1, unchanged (it came
-    // back as a union with points of no number in it, status 0)
+    // a selected point that is not a finite number: refused with a status
+    // of its own, unchanged (it came back as a union with points of no
+    // number in it, status 0)
     for (float bad : {NAN, INFINITY})
         for (int32_t kind : {RWBS_KXY_ZQ, RWBS_KXY_BE, RWBS_KXY_QQ})
             for (int32_t op : {3, 0, 1}) {
@@ -162,10 +167,69 @@ TEST(HiddenLines, TwoSquaresUniteInFrontOfTheRest)
                 sq[2].x = bad;
                 load(nf.p, kind, 1000, sq);
                 selectContours(nf.p, {0, 1});
-                EXPECT_EQ(hidden_lines(nf.p, op), 1) << kind << " " << op;
+                EXPECT_EQ(hidden_lines(nf.p, op), HL_NOT_FINITE) << kind << " " << op;
                 EXPECT_EQ(rwb_zqtot(nf.p), 10);
                 EXPECT_EQ(rwb_x(nf.p)[1], 100);
             }
+}
+
+// Each cause of a refusal has a status of its own, with its words, on
+// every road and for every operation, and the outline stays as it was:
+// overlapping contours that do not end where they begin, a selection past
+// the outline format's limits (refused before any work), and (the union
+// alone) contours scribbled across each other whose union fails its check
+// against their nonzero fill.
+TEST(HiddenLines, EachRefusalHasItsOwnStatus)
+{
+    std::vector<Pt> open = rwbtest::square(0, 0, 100) + rwbtest::square(50, 50, 100);
+    open.erase(open.begin() + 9);
+    open.erase(open.begin() + 4);
+    // 5,042 circles of 13 points: 65,546 points
+    std::vector<Pt> many;
+    for (int i = 0; i < 5042; ++i) {
+        const float cx = 20.f + 30 * (i % 100), cy = 20.f + 30 * (i / 100);
+        const std::vector<Pt> sq = rwbtest::square(cx, cy, 10);
+        many.push_back(sq[0]);
+        for (int j = 1; j <= 8; ++j) many.push_back({cx + j, cy, 13});
+        many.insert(many.end(), sq.begin() + 1, sq.end());
+    }
+    ASSERT_EQ(many.size(), 65546u);
+    std::vector<Pt> scribbles;
+    for (const auto &p : velmotest::scribbledContours(15.f)) scribbles.push_back({p[1], p[2], (int16_t)p[0]});
+    const struct {
+        const char *name;
+        const std::vector<Pt> &pts;
+        int32_t status;
+        bool unionOnly;
+    } cases[] = {{"open contours", open, HL_OPEN_CONTOUR, false},
+                 {"65,546 points", many, HL_TOO_MANY_POINTS, false},
+                 {"scribbles", scribbles, HL_FILL_CHECK, true}};
+    for (const auto &c : cases)
+        for (int32_t kind : {RWBS_KXY_ZQ, RWBS_KXY_BE, RWBS_KXY_QQ})
+            for (int32_t op : {3, 0}) {
+                if (c.unionOnly && op != 3) continue;
+                kont_reset();
+                Buf b;
+                ASSERT_EQ(rwb_check_lkxy(b.p, 1, (int32_t)c.pts.size() + 16), 0);
+                load(b.p, kind, 1000, c.pts);
+                ASSERT_EQ(rwb_zqtot(b.p), (int32_t)c.pts.size());
+                rwb_sel(b.p, 5);
+                velmotest::LibMessages quiet;
+                EXPECT_EQ(hidden_lines(b.p, op), c.status) << c.name << " " << kind << " " << op;
+                ASSERT_EQ(rwb_zqtot(b.p), (int32_t)c.pts.size());
+                EXPECT_EQ(rwb_x(b.p)[1], c.pts[1].x);
+            }
+    // every status its own words
+    std::vector<std::string> words;
+    for (int32_t st : {1, (int32_t)HL_NOT_FINITE, (int32_t)HL_OPEN_CONTOUR, (int32_t)HL_TOO_MANY_POINTS,
+                       (int32_t)HL_FILL_CHECK})
+        words.push_back(hidden_lines_status_text(st));
+    for (size_t i = 0; i < words.size(); ++i)
+        for (size_t j = i + 1; j < words.size(); ++j) EXPECT_NE(words[i], words[j]);
+    EXPECT_NE(words[1].find("finite"), std::string::npos);
+    EXPECT_NE(words[2].find("open"), std::string::npos);
+    EXPECT_NE(words[3].find("too many points"), std::string::npos);
+    EXPECT_NE(words[4].find("fill"), std::string::npos);
 }
 
 TEST(HiddenLines, GlyphsMergedWithAShiftedCopyRenderAsTheirUnion)
@@ -265,6 +329,222 @@ TEST(HiddenLines, NothingOverlapsNothingChanges)
                 }
         }
     EXPECT_EQ(checked, 3 * 3 * 8);
+}
+
+
+// Outlines of many contours, at 1000 units per em: circles of four cubics
+// (or a quarter of one, closed by its two radii) on a grid, apart or
+// overlapping in pairs, and a box with round counters, apart or
+// overlapping in pairs (the smaller sets of circles apart on the Bezier
+// road, the others on every road). On every road the
+// union is shapely's nonzero fill of the outline (within 0.5 %) with its
+// counters, status 0; where nothing overlaps, every point is as it was
+// (the engine's work area holds some 190 such circles: beyond it the union
+// is made group by group of the contours that may meet).
+namespace {
+
+// A circle of radius r at (cx, cy) as four cubics, counter-clockwise or
+// clockwise, closed by a copy of its start.
+void circle(std::vector<Pt> &v, float cx, float cy, float r, bool ccw)
+{
+    const float c = 0.5523f * r;
+    const float p[13][2] = {{cx + r, cy},     {cx + r, cy + c}, {cx + c, cy + r}, {cx, cy + r}, {cx - c, cy + r},
+                            {cx - r, cy + c}, {cx - r, cy},     {cx - r, cy - c}, {cx - c, cy - r}, {cx, cy - r},
+                            {cx + c, cy - r}, {cx + r, cy - c}, {cx + r, cy}};
+    for (int i = 0; i < 13; ++i) {
+        const int j = ccw ? i : 12 - i;
+        v.push_back({p[j][0], p[j][1], (int16_t)(i == 0 ? 12 : i % 3 == 0 ? 13 : 14)});
+    }
+}
+
+// A quarter of a circle of radius r round (cx, cy): its two radii and the arc.
+void quarter(std::vector<Pt> &v, float cx, float cy, float r)
+{
+    const float c = 0.5523f * r;
+    v.insert(v.end(), {{cx, cy, 12}, {cx + r, cy, 13}, {cx + r, cy + c, 14}, {cx + c, cy + r, 14}, {cx, cy + r, 13},
+                       {cx, cy, 13}});
+}
+
+struct ManyCase {
+    const char *name;
+    std::vector<Pt> pts;
+    bool apart;    // nothing overlaps
+    int counters;  // of the fill
+    bool everyRoad = true;
+};
+
+std::vector<ManyCase> manyCases()
+{
+    std::vector<ManyCase> cs;
+    for (int n : {200, 500, 1000}) {
+        ManyCase c{nullptr, {}, true, 0, n == 1000};
+        for (int i = 0; i < n; ++i) circle(c.pts, 20.f + 30 * (i % 40), 20.f + 30 * (i / 40), 10, true);
+        c.name = n == 200 ? "200 circles" : n == 500 ? "500 circles" : "1000 circles";
+        cs.push_back(c);
+    }
+    {
+        ManyCase c{"200 circles overlapping in pairs", {}, false, 0};
+        for (int i = 0; i < 200; ++i) circle(c.pts, 20.f + 60 * (i / 2 % 20) + 12 * (i % 2), 20.f + 30 * (i / 40), 10, true);
+        cs.push_back(c);
+    }
+    {
+        ManyCase c{"1000 quarter circles", {}, true, 0};
+        for (int i = 0; i < 1000; ++i) quarter(c.pts, 10.f + 30 * (i % 40), 10.f + 30 * (i / 40), 20);
+        cs.push_back(c);
+    }
+    for (bool pairs : {false, true}) {
+        // (where two counters overlap, the nonzero fill holds their lens,
+        // whose tips touch the counter round it: not counted)
+        ManyCase c{pairs ? "a box with 200 round counters overlapping in pairs" : "a box with 400 round counters", {},
+                   !pairs, pairs ? -1 : 400};
+        c.pts = {{0, 0, 12}, {620, 0, 13}, {620, 620, 13}, {0, 620, 13}, {0, 0, 13}};
+        for (int i = 0; i < (pairs ? 200 : 400); ++i)
+            circle(c.pts, 20.f + 30 * (i % 20) + (pairs && i % 2 ? -16 : 0), 20.f + 30 * (i / 20), 8, false);
+        cs.push_back(c);
+    }
+    return cs;
+}
+
+}  // namespace
+
+TEST(HiddenLines, ManyContoursUniteAsShapelysFill)
+{
+    const std::vector<ManyCase> cases = manyCases();
+    // shapely's fill of the outlines, made once: the outlines written anew
+    // only when they change
+    std::string lines = "upem 1000\n";
+    for (const ManyCase &c : cases) {
+        std::string name = c.name;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        lines += name + " be " + std::to_string(c.pts.size());
+        for (const Pt &p : c.pts) {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, " %d %.3f %.3f", p.k, p.x, p.y);
+            lines += buf;
+        }
+        lines += "\n";
+    }
+    const std::string in = velmotest::cachedOutputPath("in_hiddenlines_many.txt");
+    if (velmotest::readFile(in) != lines) {
+        ASSERT_TRUE(velmotest::writeFile(in, lines));
+    }
+    const fillcheck::OracleFont f = fillcheck::oracle("hiddenlines_many.txt", in, "--outlines");
+    ASSERT_EQ(f.glyphs.size(), cases.size());
+    for (size_t ci = 0; ci < cases.size(); ++ci) {
+        const ManyCase &c = cases[ci];
+        const fillcheck::OracleGlyph &g = f.glyphs[ci];
+        EXPECT_EQ(g.counters, c.counters) << c.name;
+        EXPECT_GT(g.area, 0) << c.name;
+        fillcheck::Pts r0;
+        for (const Pt &p : c.pts) r0.add(p.k, p.x, p.y);
+        for (int32_t kind : {RWBS_KXY_BE, RWBS_KXY_ZQ, RWBS_KXY_QQ}) {
+            // (the smaller sets of circles apart on the Bezier road alone)
+            if (kind != RWBS_KXY_BE && !c.everyRoad) continue;
+            // (the QQ road takes the points as conic controls: its fill is
+            // that of the same points read so)
+            kont_reset();
+            zqkern_reset();
+            Buf b;
+            load(b.p, kind == RWBS_KXY_ZQ ? RWBS_KXY_BE : kind, 1000, c.pts);
+            if (kind == RWBS_KXY_ZQ) {
+                ASSERT_EQ(rwb_convert(b.p, 1000, RWBS_KXY_ZQ), 0) << c.name;
+            }
+            const std::vector<Pt> before = points(b.p);
+            rwb_sel(b.p, 5);
+            velmotest::LibMessages quiet;  // the QQ road traces every point
+            ASSERT_EQ(hidden_lines(b.p, 3), 0) << c.name << " " << kind;
+            const std::vector<Pt> after = points(b.p);
+            if (c.apart) {
+                ASSERT_EQ(after.size(), before.size()) << c.name << " " << kind;
+                bool same = true;
+                for (size_t i = 0; i < after.size() && same; ++i)
+                    same = after[i].k == before[i].k && after[i].x == before[i].x && after[i].y == before[i].y;
+                EXPECT_TRUE(same) << c.name << " " << kind;
+            }
+            // (on the ZQ road, what the conversions alone lose is allowed on top)
+            double sd0 = 0;
+            auto back = [&](rwb_data *p) {
+                if (kind == RWBS_KXY_ZQ) {
+                    EXPECT_EQ(rwb_convert(p, 1000, RWBS_KXY_BE), 0) << c.name;
+                }
+                fillcheck::Pts r;
+                for (int32_t i = 0; i < rwb_zqtot(p); ++i) r.add(rwb_k(p)[i], rwb_x(p)[i], rwb_y(p)[i]);
+                return fillcheck::flatten(r, kind != RWBS_KXY_QQ);
+            };
+            if (kind == RWBS_KXY_ZQ) {
+                Buf z;
+                load(z.p, RWBS_KXY_BE, 1000, c.pts);
+                ASSERT_EQ(rwb_convert(z.p, 1000, RWBS_KXY_ZQ), 0) << c.name;
+                double a0 = 0;
+                fillcheck::compare(back(z.p), g.fill, &sd0, &a0);
+            }
+            const std::vector<fillcheck::Ring> rings = back(b.p);
+            double sd = 0, area = 0;
+            if (kind == RWBS_KXY_QQ) {
+                // against the conic reading of the input
+                fillcheck::compare(rings, fillcheck::flatten(r0, false), &sd, &area, true);
+            } else {
+                fillcheck::compare(rings, g.fill, &sd, &area);
+                EXPECT_NEAR(area, g.area, 0.005 * g.area) << c.name;
+            }
+            EXPECT_LE(sd, 0.005 * area + sd0) << c.name << " " << kind;
+            // (the counters of the box's fill; the circles' outlines of
+            // separate parts have the parts' contours, one a circle, two a pair)
+            if (kind != RWBS_KXY_QQ && c.counters > 0) {
+                EXPECT_EQ(fillcheck::counters(rings), c.counters) << c.name << " " << kind;
+            }
+            if (c.counters == 0) {
+                EXPECT_EQ(rings.size(), c.apart ? fillcheck::contours(r0).size() : fillcheck::contours(r0).size() / 2)
+                    << c.name << " " << kind;
+            }
+        }
+    }
+}
+
+// Real glyphs beyond the engine's work area: FreeSerif's "g", "ampersand"
+// and "at", each with a copy of itself shifted by a third of its width,
+// tiled 32 times 2000 units apart (some 25,000 ZQ points), unite group by
+// group with status 0 into 32 times the contours of one tile's union, their
+// fill the input's nonzero fill within 0.2 %.
+TEST(HiddenLines, TiledGlyphsUniteGroupByGroup)
+{
+    std::vector<Font> fonts = testFonts();
+    const Font &f = fonts[0];
+    for (const char *name : {"g", "ampersand", "at"}) {
+        const velmotest::FontGlyph *g = f.glyph(name);
+        ASSERT_NE(g, nullptr) << name;
+        float xmin = 1e9, xmax = -1e9;
+        for (float v : g->x) {
+            xmin = std::min(xmin, v);
+            xmax = std::max(xmax, v);
+        }
+        const float shift = (xmax - xmin) / 3;
+        std::vector<Pt> one, tiled;
+        for (int pass = 0; pass < 2; ++pass)
+            for (size_t i = 0; i < g->k.size(); ++i) one.push_back({g->x[i] + pass * shift, g->y[i], g->k[i]});
+        for (int t = 0; t < 32; ++t)
+            for (const Pt &p : one) tiled.push_back({p.x + 2000.f * (t % 8), p.y + 2000.f * (t / 8), p.k});
+        auto unite = [&](const std::vector<Pt> &pts, fillcheck::Pts &r) {
+            kont_reset();
+            zqkern_reset();
+            Buf b;
+            EXPECT_EQ(rwb_check_lkxy(b.p, 1, (int32_t)pts.size() + 16), 0);
+            load(b.p, RWBS_KXY_BE, f.kh, pts);
+            rwb_sel(b.p, 5);
+            const int32_t st = hidden_lines(b.p, 3);
+            for (int32_t i = 0; i < rwb_zqtot(b.p); ++i) r.add(rwb_k(b.p)[i], rwb_x(b.p)[i], rwb_y(b.p)[i]);
+            return st;
+        };
+        fillcheck::Pts r1, rn, in;
+        ASSERT_EQ(unite(one, r1), 0) << name;
+        ASSERT_EQ(unite(tiled, rn), 0) << name;
+        EXPECT_EQ(fillcheck::contours(rn).size(), 32 * fillcheck::contours(r1).size()) << name;
+        for (const Pt &p : tiled) in.add(p.k, p.x, p.y);
+        double sd = 0, area = 0;
+        fillcheck::compare(fillcheck::flatten(rn, true), fillcheck::flatten(in, true), &sd, &area, true);
+        EXPECT_GT(area, 0) << name;
+        EXPECT_LE(sd, 2e-3 * area) << name;
+    }
 }
 
 } // namespace test_hiddenlines
