@@ -427,6 +427,8 @@ QString QZYN::storeStatus(int status)
         return ttStatus(status);
     if (status == UGL_GLYPH_UNFIT)
         return statusText(status, "a glyph its table cannot hold");
+    if (status == UGL_CANCELLED)
+        return statusText(status, "canceled by the user");
     return rwbStatus(status);
 }
 
