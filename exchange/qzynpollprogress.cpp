@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <algorithm>
 
 QZYNPollProgress::QZYNPollProgress(const QString &label, const QString &cancel, const QString &title,
@@ -40,6 +41,13 @@ bool QZYNPollProgress::step(double done, bool now)
         m_dialog->setAutoClose(false);
         m_dialog->setAutoReset(false);
         m_dialog->setMinimumDuration(0);
+        // A Return meant for the window before (the export dialog's OK,
+        // held or pressed twice) must not cancel the run: the button takes
+        // a click or Space only.
+        auto *cancel = new QPushButton(m_cancel, m_dialog.get());
+        cancel->setAutoDefault(false);
+        cancel->setDefault(false);
+        m_dialog->setCancelButton(cancel);
         m_dialog->show();
     } else if (!now && t - m_events < 25) {
         return m_dialog->wasCanceled();

@@ -2,7 +2,8 @@
 // font 0, every box of the export dialog checked): the progress dialog
 // names each file as it is written and is polled while the outline font
 // file is written; Cancel after the first file leaves that file whole and
-// no other file, Cancel while the first file is written leaves no file.
+// no other file, Cancel while the first file is written leaves no file; a
+// Return cancels nothing.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -104,6 +105,9 @@ TEST(ExportProgress, CancelOnACjkFace)
                 polls.push_back(0);
             }
             ++polls.back();
+            // A Return (the export dialog's OK pressed twice) cancels nothing.
+            if (labels.size() == 1 && polls.back() == 1)
+                QTest::keyClick(p, Qt::Key_Return);
             if (!shot && polls.back() == 2) {
                 shot = true;
                 EXPECT_FALSE(saveShot(*p, "exportprogress").isEmpty());
