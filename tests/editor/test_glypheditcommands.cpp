@@ -19,6 +19,7 @@
 #include "glyphwindowfixture.h"
 #include "modalanswers.h"
 #include "qzynffcharset.h"
+#include "qzyngraphicseditorview.h"
 #include "qzynfffunccharedit.h"
 #include "qzynfffunccharencoding.h"
 #include "qzynfffunccharfitinview.h"
@@ -435,6 +436,47 @@ TEST(GlyphEditCommands, NewGlyphAndViewReset)
     EXPECT_TRUE(texts.join(",").contains("Revert to Saved,Undo,Redo,&Delete,Cu&t,&Copy,P&aste,Paste && Shift,&Previous,&Next"))
         << texts.join(",").toStdString();
     EXPECT_TRUE(texts.contains("N&ew"));
+}
+
+// F5 on a glyph three times the body (as an EPS import of a large drawing
+// leaves it): the whole glyph and the em box in view, zoomed out; on the
+// glyph scaled back, unit zoom again.
+TEST(GlyphEditCommands, ResetFitsAGlyphLargerThanTheBody)
+{
+    isolateSettings();
+    Window w("DejaVuSans.ttf", 36);
+    w.window->resize(800, 600);
+    QApplication::processEvents();
+    auto *v = qobject_cast<QZYNGraphicsEditorView *>(w.view());
+    ASSERT_NE(v, nullptr);
+    auto scale = [&](float f) {
+        QZYNOutline *o = w.fn()->beginEditOutline("scale");
+        ASSERT_NE(o, nullptr);
+        ASSERT_TRUE(o->beginEditXYKSel(-1, -1, false));
+        rwb_data *b = o->buffer();
+        for (int i = 0; i < o->numberOfPoints(); ++i) {
+            b->x[i] *= f;
+            b->y[i] *= f;
+        }
+        o->endEditXYKSel(0, -1, false);
+        w.fn()->endEditOutline(o);
+    };
+    const QRectF before = w.item()->CharacterRect();
+    scale(3);
+    const QRectF glyph = w.item()->CharacterRect();
+    ASSERT_GT(glyph.height(), 2.5 * before.height());
+    v->setZoomFactor(2);
+    w.key(Qt::Key_F5);
+    const QRectF visible = v->mapToScene(v->viewport()->rect()).boundingRect();
+    const QRectF shown = w.item()->mapRectToScene(glyph);
+    EXPECT_TRUE(visible.contains(shown)) << "view " << visible.width() << " x " << visible.height() << ", glyph "
+                                         << shown.width() << " x " << shown.height();
+    EXPECT_LT(v->zoomFactor(), 1);
+    EXPECT_GT(v->zoomFactor(), 0.05);
+    saveShot(*w.window, "glyph_editor_reset_large");
+    scale(1.0f / 3);
+    w.key(Qt::Key_F5);
+    EXPECT_EQ(v->zoomFactor(), 1);
 }
 
 TEST(GlyphEditCommands, GlyphSetEntriesFollowTheFont)

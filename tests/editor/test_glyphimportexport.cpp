@@ -14,6 +14,8 @@
 // and Japanese.
 #include <gtest/gtest.h>
 
+#include <QStyleOptionGroupBox>
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
@@ -726,6 +728,39 @@ TEST(EpsImportDialog, FormValuesAndFactor)
     d.m_keep_radio->setChecked(true);
     d.m_scale_edit->setText("3");
     EXPECT_EQ(d.scalingFactor(), 1.0) << "keep original size";
+}
+
+// The group box title whole at the dialog's size, as the style lays out its
+// label (bold in Fusion), at the tests' font and at a larger desktop font.
+TEST(EpsImportDialog, GroupBoxTitleShownWhole)
+{
+    for (int points : {9, 13}) {
+        SCOPED_TRACE(points);
+        const QFont before = QApplication::font();
+        QFont f = before;
+        f.setPointSize(points);
+        QApplication::setFont(f);
+        {
+            EpsImportDialog d;
+            d.show();
+            QApplication::processEvents();
+            EXPECT_EQ(d.m_bbox_groupbox->title(), "EPS Bounding Box in Font Units [1/100 mm]");
+            QStyleOptionGroupBox option;
+            option.initFrom(d.m_bbox_groupbox);
+            option.text = d.m_bbox_groupbox->title();
+            option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            const QRect label = d.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel,
+                                                          d.m_bbox_groupbox);
+            QFont bold = d.m_bbox_groupbox->font();
+            bold.setBold(true);
+            const int text = QFontMetrics(bold).horizontalAdvance(d.m_bbox_groupbox->title());
+            EXPECT_LE(label.left() + text, d.m_bbox_groupbox->width())
+                << "box " << d.m_bbox_groupbox->width() << ", title from " << label.left() << " " << text << " wide";
+            if (points == 13)
+                saveShot(d, "eps_import_dialog_13pt");
+        }
+        QApplication::setFont(before);
+    }
 }
 
 TEST(EpsImportDialog, ConfirmImportAcceptedOrCancelled)
