@@ -9,6 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDockWidget>
+#include <QGroupBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,6 +24,7 @@
 #include "modalanswers.h"
 #include "qzynffcharset.h"
 #include "qzyngraphicseditorview.h"
+#include "qzyntoolbox.h"
 #include "qzynfffunccharedit.h"
 #include "qzynfffunccharencoding.h"
 #include "qzynfffunccharfitinview.h"
@@ -477,6 +482,66 @@ TEST(GlyphEditCommands, ResetFitsAGlyphLargerThanTheBody)
     scale(1.0f / 3);
     w.key(Qt::Key_F5);
     EXPECT_EQ(v->zoomFactor(), 1);
+}
+
+// A new user's window at 1280 x 800: every page of the Tools dock and the
+// Properties dock fits its dock's width (no horizontal scroll bar, every
+// group box title whole), also once the Bounding Box title grows with the
+// glyph's points.
+TEST(GlyphEditCommands, DockPagesFitTheirDocksAt1280x800)
+{
+    isolateSettings();
+    Window w("DejaVuSans.ttf", 36);
+    w.window->resize(1280, 800);
+    w.window->show();
+    QApplication::processEvents();
+    auto check = [&](const char *when) {
+        int pages = 0;
+        for (QScrollArea *a : w.window->findChildren<QScrollArea *>()) {
+            QWidget *page = a->widget();
+            if (!page || !a->isVisible() || !page->layout())
+                continue;
+            ++pages;
+            const std::string name = std::string(when) + " " + page->metaObject()->className();
+            EXPECT_LE(page->minimumSizeHint().width(), a->viewport()->width()) << name;
+            EXPECT_FALSE(a->horizontalScrollBar()->isVisible()) << name;
+            for (QGroupBox *g : page->findChildren<QGroupBox *>())
+                if (g->isVisible())
+                    EXPECT_LE(g->fontMetrics().horizontalAdvance(g->title()), g->width()) << name;
+        }
+        return pages;
+    };
+    // The pages of the tools as each is chosen, and the Properties page.
+    QZYNToolBox *box = w.window->findChild<QZYNToolBox *>();
+    ASSERT_NE(box, nullptr);
+    int shown = 0;
+    for (QAction *a : box->actions()) {
+        if (!box->actionWidget(a) || !a->isEnabled())
+            continue;
+        a->trigger();
+        QApplication::processEvents();
+        shown += check(a->text().toStdString().c_str()) > 0;
+    }
+    EXPECT_GT(shown, 20);
+    for (QDockWidget *d : w.window->findChildren<QDockWidget *>()) {
+        if (d->windowTitle() != "Properties")
+            continue;
+        d->show();
+        d->raise();
+        QApplication::processEvents();
+        EXPECT_GT(check("Properties"), 0);
+    }
+    saveShot(*w.window, "glyph_editor_docks_1280x800");
+    // The title as a glyph of many points and contours gives it.
+    QGroupBox *bbox = nullptr;
+    for (QGroupBox *g : w.window->findChildren<QGroupBox *>())
+        if (g->title().startsWith("Bounding Box ("))
+            bbox = g;
+    ASSERT_NE(bbox, nullptr);
+    bbox->setTitle("Bounding Box (123456 points, 65535 contours)");
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_GT(check("Properties of a glyph of many points"), 0);
 }
 
 TEST(GlyphEditCommands, GlyphSetEntriesFollowTheFont)
