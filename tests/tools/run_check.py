@@ -104,22 +104,30 @@ def shoot(home, outdir, name, window):
     print("screenshot:", png)
 
 
-def run_export(velmo, font, outdir):
-    """File, Export on the font, the dialog answered with Return: the
-    outline font file, ZFM, CHA, AFM and feature file beside the font."""
-    run, wid = start_on(velmo, font, "export")
-    home, proc = run.home, run.proc
+def accept_export(velmo, font, what, seconds, outdir=None):
+    """velmo started on the font, File, Export, the window "OTF Export
+    Dialog" found (and shot into outdir when given) and answered with
+    Return; the run and its main window's id."""
+    run, wid = start_on(velmo, font, what)
     subprocess.run(["xdotool", "key", "x"], check=False)
-    dialog = wait_window("OTF Export Dialog", proc, 30)
+    dialog = wait_window("OTF Export Dialog", run.proc, seconds)
     if not dialog:
-        proc.kill()
-        raise SystemExit("no window titled 'OTF Export Dialog'")
+        run.proc.kill()
+        raise SystemExit("no window titled 'OTF Export Dialog' for the %s" % what)
     print("window:", dialog.strip())
     did = dialog.split()[0]
     settled(did)
-    shoot(home, outdir, "velmo_export_dialog.png", did)
+    if outdir:
+        shoot(run.home, outdir, "velmo_export_dialog.png", did)
     subprocess.run(["xdotool", "windowfocus", "--sync", did], check=False)
     subprocess.run(["xdotool", "key", "--window", did, "Return"], check=False)
+    return run, wid
+
+
+def run_export(velmo, font, outdir):
+    """File, Export on the font, the dialog answered with Return: the
+    outline font file, ZFM, CHA, AFM and feature file beside the font."""
+    run, wid = accept_export(velmo, font, "export", 30, outdir)
     stem = os.path.splitext(os.path.abspath(font))[0]
     wanted = [stem + "." + e for e in ("zz", "zfm", "cha", "afm", "fea")]
     deadline = time.time() + 90
@@ -151,17 +159,8 @@ def run_export_progress(velmo, work, outdir):
     os.makedirs(folder, exist_ok=True)
     font = os.path.join(folder, os.path.basename(CJK))
     shutil.copyfile(CJK, font)
-    run, wid = start_on(velmo, font, "progressive export")
+    run, wid = accept_export(velmo, font, "progressive export", 60)
     home, proc = run.home, run.proc
-    subprocess.run(["xdotool", "key", "x"], check=False)
-    dialog = wait_window("OTF Export Dialog", proc, 60)
-    if not dialog:
-        proc.kill()
-        raise SystemExit("no window titled 'OTF Export Dialog' for the CJK font")
-    did = dialog.split()[0]
-    settled(did)
-    subprocess.run(["xdotool", "windowfocus", "--sync", did], check=False)
-    subprocess.run(["xdotool", "key", "--window", did, "Return"], check=False)
     progress = wait_window("Export", proc, 60)
     if not progress:
         proc.kill()
