@@ -1,13 +1,9 @@
 #include "epsimportdialog.h"
 
 #include <QApplication>
-#include <QFontMetrics>
-#include <QGroupBox>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionGroupBox>
-#include <algorithm>
 
+#include "qzyn.h"
 #include "qzynvalidator.h"
 
 EpsImportDialog::EpsImportDialog(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
@@ -19,21 +15,7 @@ EpsImportDialog::EpsImportDialog(QWidget *parent, Qt::WindowFlags flags) : QDial
                          m_tsb_edit, m_adh_edit, m_bsb_edit, m_scale_edit})
         e->setValidator(m_validator);
     connect(m_scale_radio, SIGNAL(toggled(bool)), m_scale_edit, SLOT(setEnabled(bool)));
-    // A style may draw a group box's title in bold (Fusion does), wider than
-    // the box's own minimum allows for: "[1/100 mm]" lost its bracket. The
-    // boxes are made wide enough for their titles in bold.
-    for (QGroupBox *box : {m_bbox_groupbox, m_charmetrics_groupbox}) {
-        QFont bold = box->font();
-        bold.setBold(true);
-        QStyleOptionGroupBox option;
-        option.initFrom(box);
-        option.text = box->title();
-        option.subControls = QStyle::SC_GroupBoxLabel;
-        const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
-        const int margin = std::max(0, label.left()) * 2 + box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) * 2;
-        const int title = QFontMetrics(bold).horizontalAdvance(box->title() + QLatin1Char(' '));
-        box->setMinimumWidth(std::max(box->minimumWidth(), title + margin + 8));
-    }
+    QZYN::keepGroupBoxTitles(this);
 }
 
 EpsImportDialog::~EpsImportDialog() = default;

@@ -100,8 +100,9 @@ void QZYNffInterpolParamWidget::setExecuteWhy(const QString &why)
         return;
     b->setToolTip(why);
     b->setStatusTip(why);
+    // The status bar tells only while the page is shown (the tool chosen).
     auto *window = qobject_cast<QMainWindow *>(this->window());
-    QStatusBar *bar = window ? window->findChild<QStatusBar *>() : nullptr;
+    QStatusBar *bar = window && isVisible() ? window->findChild<QStatusBar *>() : nullptr;
     if (!bar)
         return;
     if (!why.isEmpty())

@@ -730,8 +730,10 @@ TEST(EpsImportDialog, FormValuesAndFactor)
     EXPECT_EQ(d.scalingFactor(), 1.0) << "keep original size";
 }
 
-// The group box title whole at the dialog's size, as the style lays out its
-// label (bold in Fusion), at the tests' font and at a larger desktop font.
+// The group box title whole: the rectangle the style draws it clipped to is
+// at least as wide as the title's advance (the style's own sized it by the
+// text's ink and cut the closing bracket), at the tests' font and at a
+// larger desktop font, and inside the box at the dialog's size.
 TEST(EpsImportDialog, GroupBoxTitleShownWhole)
 {
     for (int points : {9, 13}) {
@@ -744,18 +746,19 @@ TEST(EpsImportDialog, GroupBoxTitleShownWhole)
             EpsImportDialog d;
             d.show();
             QApplication::processEvents();
-            EXPECT_EQ(d.m_bbox_groupbox->title(), "EPS Bounding Box in Font Units [1/100 mm]");
+            QGroupBox *box = d.m_bbox_groupbox;
+            EXPECT_EQ(box->title(), "EPS Bounding Box in Font Units [1/100 mm]");
             QStyleOptionGroupBox option;
-            option.initFrom(d.m_bbox_groupbox);
-            option.text = d.m_bbox_groupbox->title();
+            option.initFrom(box);
+            option.text = box->title();
             option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-            const QRect label = d.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel,
-                                                          d.m_bbox_groupbox);
-            QFont bold = d.m_bbox_groupbox->font();
-            bold.setBold(true);
-            const int text = QFontMetrics(bold).horizontalAdvance(d.m_bbox_groupbox->title());
-            EXPECT_LE(label.left() + text, d.m_bbox_groupbox->width())
-                << "box " << d.m_bbox_groupbox->width() << ", title from " << label.left() << " " << text << " wide";
+            const QRect label =
+                box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+            const QRect plain =
+                QApplication::style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+            const int advance = box->fontMetrics().horizontalAdvance(box->title());
+            EXPECT_GE(label.width(), advance) << "the application style's: " << plain.width();
+            EXPECT_LE(label.right(), box->width());
             if (points == 13)
                 saveShot(d, "eps_import_dialog_13pt");
         }
