@@ -2,9 +2,12 @@
 // FreeType library of the process, then the application with its browser
 // main window, which opens the fonts named on the command line. After the
 // event loop FreeType is released and the node statistics are printed.
-// --help and --version print and end before any window or display is made.
+// --help and --version print and end before any window or display is made;
+// an option neither the program's nor the toolkit's ends it with a usage line.
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <cstdio>
@@ -17,6 +20,18 @@
 #include "velmoapplication.h"
 
 namespace {
+// The toolkit's own options (QApplication takes them out of the arguments,
+// with their values), by name without dashes.
+const QStringList &toolkitOptions()
+{
+    static const QStringList names = {
+        "platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger", "qwindowgeometry",
+        "qwindowicon", "qwindowtitle", "reverse", "session", "display", "geometry", "style", "stylesheet",
+        "widgetcount", "testability", "nograb", "dograb", "visual", "ncols", "cmap", "im", "name", "title", "fn",
+        "font", "bg", "background", "fg", "foreground", "btn", "button", "inputstyle", "sync", "graphicssystem"};
+    return names;
+}
+
 // The options the program answers by itself; the toolkit's own (-style,
 // -platform, ...) pass on to the application, the other arguments are fonts.
 // Returns true when the program should end with *rc.
@@ -50,6 +65,20 @@ bool answeredByOptions(int argc, char **argv, int *rc)
     if (parser.isSet(version)) {
         std::printf("%s %s\n", "Velmo", "3.70");
         *rc = 0;
+        return true;
+    }
+    // An option neither the program's nor the toolkit's was ignored without
+    // a word (and then taken for a font file): it ends the program with the
+    // usage line, before any window or display is made.
+    for (const QString &name : parser.unknownOptionNames()) {
+        if (toolkitOptions().contains(name))
+            continue;
+        const QByteArray program = QFile::encodeName(QFileInfo(QFile::decodeName(argv[0])).fileName());
+        const QByteArray option = (name.size() == 1 ? "-" : "--") + name.toLocal8Bit();
+        std::fprintf(stderr, "%s: unknown option '%s'\nUsage: %s [options] [font...]\nTry '%s --help' for the "
+                             "options.\n",
+                     program.constData(), option.constData(), program.constData(), program.constData());
+        *rc = 2;
         return true;
     }
     return false;

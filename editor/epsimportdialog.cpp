@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLineEdit>
 
+#include "qzyn.h"
 #include "qzynvalidator.h"
 
 EpsImportDialog::EpsImportDialog(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
@@ -14,6 +15,7 @@ EpsImportDialog::EpsImportDialog(QWidget *parent, Qt::WindowFlags flags) : QDial
                          m_tsb_edit, m_adh_edit, m_bsb_edit, m_scale_edit})
         e->setValidator(m_validator);
     connect(m_scale_radio, SIGNAL(toggled(bool)), m_scale_edit, SLOT(setEnabled(bool)));
+    QZYN::keepGroupBoxTitles(this);
 }
 
 EpsImportDialog::~EpsImportDialog() = default;

@@ -2,6 +2,8 @@
 
 #include <QScrollArea>
 
+#include "qzyntoolbox.h"
+
 namespace {
 
 // Marks the scroll areas the docks make, so that a content widget that is
@@ -25,6 +27,7 @@ void QZYNDockWidgetBase::setScrolledWidget(QWidget *content)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);
+    QZYNToolBox::keepPageWidth(scroll);
     setWidget(scroll);
 }
 

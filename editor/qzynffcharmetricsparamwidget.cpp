@@ -1,5 +1,7 @@
 #include "qzynffcharmetricsparamwidget.h"
 
+#include "qzyn.h"
+
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <cmath>
@@ -41,6 +43,7 @@ QZYNffCharMetricsParamWidget::QZYNffCharMetricsParamWidget(QWidget *parent, Qt::
     init_parameter(m_record);
     m_validator = new QZYNValidator(this, 13, 1, 0);
     ui.m_exec_button->hide();
+    QZYN::keepGroupBoxTitles(this);
     QLineEdit *const edits[] = {ui.m_lsb_edit, ui.m_adw_edit, ui.m_rsb_edit, ui.m_tsb_edit, ui.m_adh_edit,
                                 ui.m_bsb_edit};
     for (QLineEdit *e : edits) {

@@ -135,6 +135,17 @@ void QZYNffFuncCharInterpol::connectW(QZYNffInterpolParamWidget *w)
                            SLOT(setParameter(const QZYNffInterpolParameter &)), true);
     QZYN::updateConnection(this, SIGNAL(parameterChanged(const QZYNffInterpolParameter &)), w,
                            SLOT(setParameter(const QZYNffInterpolParameter &)), true);
+    QZYN::updateConnection(this, SIGNAL(executeWhyChanged(const QString &)), w, SLOT(setExecuteWhy(const QString &)),
+                           true);
+    w->setExecuteWhy(m_why);
+}
+
+void QZYNffFuncCharInterpol::setExecuteWhy(const QString &why)
+{
+    if (why == m_why)
+        return;
+    m_why = why;
+    emit executeWhyChanged(m_why);
 }
 
 void QZYNffFuncCharInterpol::setParameter(const QZYNffInterpolParameter &p)
@@ -234,15 +245,19 @@ void QZYNffFuncCharInterpol::updateInterpolItem(int i)
 void QZYNffFuncCharInterpol::updateSourceRwbData()
 {
     clearSourceRwbData();
-    if (action && !action->isChecked())
+    if (action && !action->isChecked()) {
+        setExecuteWhy(tr("Execute needs the interpolation tool switched on."));
         return;
+    }
     bool ok = true;
+    QString why;
     for (int i = 0; i < 2 && ok; ++i) {
         QZYNffCharacter *c = sourceChar[i];
         QZYNOutline *o = c && c->gid != NoIndex ? loadedOutline(c) : nullptr;
         rwb_data *b = o ? rwb_dup(o->buffer()) : nullptr;
         if (!b) {
             ok = false;
+            why = tr("Execute needs two source glyphs: source %1 has no glyph that can be loaded.").arg(i + 1);
             break;
         }
         sourceRwb[i] = b;
@@ -253,16 +268,28 @@ void QZYNffFuncCharInterpol::updateSourceRwbData()
                 ok = false;
             else if (rwb_invert_sel(b), rwb_remove_selected_contours(b) != 0)
                 ok = false;
+            if (!ok)
+                why = tr("Execute needs two source glyphs: the contours chosen of source %1 cannot be taken.")
+                          .arg(i + 1);
             rwb_sel(b, 4);
             interpolMode &= ~RWBSINPOL_TWID;
         }
     }
-    if (ok && (current.flags & QZYNffInterpolParameter::Complex))
+    if (ok && (current.flags & QZYNffInterpolParameter::Complex)) {
         ok = rwb_interpol_prepare(sourceRwb[0], sourceRwb[1]) == 0;
-    if (ok)
+        if (!ok)
+            why = tr("Execute needs sources that Complex can match: the contours of the two sources cannot be "
+                     "brought into one order.");
+    }
+    if (ok) {
         ok = rwb_interpol_check(sourceRwb[0], sourceRwb[1]) != 0;
+        if (!ok)
+            why = tr("Execute needs sources of one structure: the two sources differ in their contours or in the "
+                     "points of a contour.");
+    }
     if (!ok)
         clearSourceRwbData();
+    setExecuteWhy(why);
     emit executableChanged(isExecutable());
 }
 

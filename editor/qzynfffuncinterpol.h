@@ -65,8 +65,12 @@ public:
     bool rubberBand() const { return (rubberBandActive & 1) != 0; }
     QZYNffInterpolControl *controlDialog(QMainWindow *window) const;
 
+    // Why Execute cannot run, empty when it can.
+    const QString &executeWhy() const { return m_why; }
+
 signals:
     void parameterChanged(const QZYNffInterpolParameter &p);
+    void executeWhyChanged(const QString &why);
 
 public slots:
     void updateActivities() override;
@@ -77,6 +81,10 @@ public slots:
 
 private slots:
     void forgetClosedSources();
+
+private:
+    void setExecuteWhy(const QString &why);
+    QString m_why;
 
 private:
     void clearSourceRwbData();

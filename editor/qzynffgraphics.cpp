@@ -27,4 +27,17 @@ void QZYNffGraphics::resetGraphicsView(QGraphicsView *view, QZYNffCharacterItem 
     const float cx = float(box.left()) + float(box.width()) / 2.0f;
     const float cy = float(box.top()) + float(box.height()) / 2.0f;
     v->centerOn(item->mapToScene(QPointF(cx, cy)));
+    // A glyph larger than the body (a drawing imported at its own size)
+    // that the view does not show whole at unit zoom is fitted in with the
+    // em box: the view zooms out until both are in it, centred on them.
+    const QRectF glyph = item->CharacterRect();
+    if (!(glyph.width() > box.width() || glyph.height() > box.height()))
+        return;
+    const QRectF visible = v->mapToScene(v->viewport()->rect()).boundingRect();
+    if (visible.contains(item->mapRectToScene(glyph)))
+        return;
+    const QRectF both = item->mapRectToScene(glyph.united(box));
+    const double mx = both.width() * 0.05, my = both.height() * 0.05;
+    const QRectF fit = both.adjusted(-mx, -my, mx, my);
+    v->zoomAndScroll(&fit, false);
 }

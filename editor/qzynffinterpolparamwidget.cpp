@@ -1,5 +1,8 @@
 #include "qzynffinterpolparamwidget.h"
 
+#include <QMainWindow>
+#include <QStatusBar>
+
 #include <QCheckBox>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -88,6 +91,24 @@ void QZYNffInterpolParamWidget::setP(const QZYNffInterpolParameter &p)
     storedParameter.dy = p.dy;
     storedParameter.bodysize = p.bodysize;
     storedParameter.flags = p.flags;
+}
+
+void QZYNffInterpolParamWidget::setExecuteWhy(const QString &why)
+{
+    QPushButton *b = ui.m_exec_button;
+    if (b->toolTip() == why)
+        return;
+    b->setToolTip(why);
+    b->setStatusTip(why);
+    // The status bar tells only while the page is shown (the tool chosen).
+    auto *window = qobject_cast<QMainWindow *>(this->window());
+    QStatusBar *bar = window && isVisible() ? window->findChild<QStatusBar *>() : nullptr;
+    if (!bar)
+        return;
+    if (!why.isEmpty())
+        bar->showMessage(why, 10000);
+    else
+        bar->clearMessage();
 }
 
 void QZYNffInterpolParamWidget::setENABLED(int state)

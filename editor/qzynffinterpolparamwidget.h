@@ -31,6 +31,9 @@ signals:
 
 public slots:
     void setParameter(const QZYNffInterpolParameter &p);
+    // Why Execute cannot run (empty when it can): the button's tool tip and
+    // status tip, and a message in the window's status bar when it changes.
+    void setExecuteWhy(const QString &why);
 
 private:
     QZYNffCharSelector *charSelector[2] = {nullptr, nullptr};

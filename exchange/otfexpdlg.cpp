@@ -1,6 +1,7 @@
 #include "otfexpdlg.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
 
@@ -59,8 +60,10 @@ OTFExportDialog::OTFExportDialog(QWidget *parent, Qt::WindowFlags flags) : QDial
                                               QStringList{tr(formats[i].description)}, 0, formats[i].key, QString());
     settingsIO(QZYNSettings::Read);
     connect(ui.m_zyn_browse_button, SIGNAL(clicked(bool)), this, SLOT(browseAndCheckZynPath()));
-    for (int i = Zfm; i < FormatCount; ++i)
+    for (int i = Zfm; i < FormatCount; ++i) {
         connect(browseButton(i), SIGNAL(clicked(bool)), m_collectors[i], SLOT(browseSavePath()));
+        connect(browseButton(i), SIGNAL(clicked(bool)), this, SLOT(followChosenFolder()));
+    }
     for (int i = Zyn; i <= Uvs; ++i)
         connect(formatBox(i), SIGNAL(toggled(bool)), this, SLOT(updateButtons()));
     connect(ui.m_fea_checkbox, SIGNAL(toggled(bool)), this, SLOT(updateTableCheckboxes()));
@@ -128,6 +131,10 @@ void OTFExportDialog::init(const QString &fontPath, bool uvsAvailable, bool hasB
     for (int i = 0; i < FormatCount; ++i) {
         const QString dir = uSet.value(formats[i].folderKey, folder).toString();
         m_collectors[i]->OnButtonAddFile(QZYNDialogItem::BuildOutputPath(fontPath, dir, extensions[i]), true);
+    }
+    for (int i = 0; i < FormatCount; ++i) {
+        m_shown[i] = m_collectors[i]->SaveGetPath(false);
+        m_chosen[i] = false;
     }
     if (!uvsAvailable)
         ui.m_uvs_checkbox->setChecked(false);
@@ -205,8 +212,10 @@ void OTFExportDialog::browseAndCheckZynPath()
     if (path.isEmpty())
         return;
     const QString error = QZYN::checkZynFileName(path, "be,zb,zq,zz,qq");
-    if (error.isEmpty())
+    if (error.isEmpty()) {
+        followChosenFolder(Zyn);
         return;
+    }
     QZYNModal::Request r;
     r.kind = QZYNModal::Request::Warning;
     r.parent = this;
@@ -221,6 +230,37 @@ void OTFExportDialog::browseAndCheckZynPath()
     } else {
         c->Add(before);
         c->Update(true);
+    }
+}
+
+void OTFExportDialog::followChosenFolder()
+{
+    for (int i = Zfm; i < FormatCount; ++i)
+        if (sender() == browseButton(i))
+            followChosenFolder(i);
+}
+
+void OTFExportDialog::followChosenFolder(int format)
+{
+    const QString path = m_collectors[format]->SaveGetPath(false);
+    if (path.isEmpty() || path == m_shown[format])
+        return;
+    m_shown[format] = path;
+    m_chosen[format] = true;
+    const QString folder = QFileInfo(path).absolutePath();
+    for (int i = 0; i < FormatCount; ++i) {
+        if (m_chosen[i] || m_shown[i].isEmpty())
+            continue;
+        const QString moved = QDir(folder).filePath(QFileInfo(m_shown[i]).fileName());
+        if (moved == m_shown[i])
+            continue;
+        QZYNPathColEdit *c = m_collectors[i];
+        c->OnButtonRemove(QZYNPathCollector::RemoveAll, QString(), false);
+        if (!c->OnButtonAddFile(moved, true) || c->SaveGetPath(false).isEmpty()) {
+            c->Add(m_shown[i]);
+            c->Update(true);
+        }
+        m_shown[i] = c->SaveGetPath(false);
     }
 }
 

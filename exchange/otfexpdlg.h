@@ -1,7 +1,8 @@
 // The export dialog: which exchange files to write for one font and where
 // (outline font file, ZFM, CHA, AFM, UVS, feature file, with the layout
-// tables of the feature file), each path chosen through a path collector;
-// choices kept in the settings when the user presses OK.
+// tables of the feature file), each path chosen through a path collector
+// (a path chosen in one entry takes the entries not chosen yet to its
+// folder); choices kept in the settings when the user presses OK.
 #pragma once
 #include <QDialog>
 
@@ -55,8 +56,16 @@ protected slots:
     void updateFeaCheckbox();
     void updateTableCheckboxes();
     void accept() override;
+    // After a browse button: the entries whose paths the user has not chosen
+    // in this dialog follow the folder of the path just chosen.
+    void followChosenFolder();
 
 private:
+    void followChosenFolder(int format);
+
     QZYNPathColEdit *m_collectors[FormatCount];
+    // The paths shown and whether the user chose each through its button.
+    QString m_shown[FormatCount];
+    bool m_chosen[FormatCount] = {false, false, false, false, false, false};
     bool m_hasTable[TableCount] = {false, false, false, false, false};
 };

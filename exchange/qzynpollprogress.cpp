@@ -3,21 +3,35 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <algorithm>
 
 QZYNPollProgress::QZYNPollProgress(const QString &label, const QString &cancel, const QString &title,
-                                   const QString &objectName, int maximum)
-    : m_label(label), m_cancel(cancel), m_title(title), m_objectName(objectName), m_maximum(std::max(0, maximum))
+                                   const QString &objectName, int maximum, int delayMs)
+    : m_label(label), m_cancel(cancel), m_title(title), m_objectName(objectName), m_maximum(std::max(0, maximum)),
+      m_delay(std::max(0, delayMs))
 {
     m_clock.start();
 }
 
 QZYNPollProgress::~QZYNPollProgress() = default;
 
-bool QZYNPollProgress::step(double done)
+void QZYNPollProgress::setLabel(const QString &label)
+{
+    m_label = label;
+    if (m_dialog)
+        m_dialog->setLabelText(label);
+}
+
+bool QZYNPollProgress::canceled() const
+{
+    return m_dialog && m_dialog->wasCanceled();
+}
+
+bool QZYNPollProgress::step(double done, bool now)
 {
     const qint64 t = m_clock.elapsed();
-    if (t < 500)
+    if (t < m_delay)
         return false;
     if (!m_dialog) {
         m_dialog.reset(new QProgressDialog(m_label, m_cancel, 0, m_maximum, QApplication::activeWindow()));
@@ -27,8 +41,15 @@ bool QZYNPollProgress::step(double done)
         m_dialog->setAutoClose(false);
         m_dialog->setAutoReset(false);
         m_dialog->setMinimumDuration(0);
+        // A Return meant for the window before (the export dialog's OK,
+        // held or pressed twice) must not cancel the run: the button takes
+        // a click or Space only.
+        auto *cancel = new QPushButton(m_cancel, m_dialog.get());
+        cancel->setAutoDefault(false);
+        cancel->setDefault(false);
+        m_dialog->setCancelButton(cancel);
         m_dialog->show();
-    } else if (t - m_events < 25) {
+    } else if (!now && t - m_events < 25) {
         return m_dialog->wasCanceled();
     }
     m_events = t;

@@ -67,6 +67,10 @@ namespace {
 
 using QZYN::storeStatus;
 
+// The export command's poll from inside a file being written (the share
+// done, 0 to 1): true once the user canceled; false outside the command.
+bool exportPoll(double done);
+
 // A failed write's text with its reason (the system's words), when known:
 // "error writing file "x": No space left on device".
 QString withReason(const QString &text, const QString &reason)
@@ -1012,6 +1016,10 @@ QString ZEROzez::ExportCha(QZYNffXNode &handle, unsigned font, const QString &pa
     text += ";PSName\n";
     const UCLSize uniCount = withUni ? uclNumEntries(&uni.list) : 0;
     for (int i = 0; i < n; ++i) {
+        if ((i & 1023) == 0 && exportPoll(double(i) / n)) {
+            file.cancelWriting();
+            return QObject::tr("canceled by the user");
+        }
         const ZYNGid g = fi->index2zyngid(unsigned(i), font);
         if (uclGidNumber(&g) == UCLNumber(-1))
             continue;
@@ -1328,6 +1336,69 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &handle, unsigned font, const QStrin
 
 // ---------------------------------------------------------------- the export command
 
+namespace {
+
+// The progress of the export command on this thread: a dialog naming the
+// file being written, with Cancel, shown at once when more than one file is
+// written (else after half a second). It is polled before each file and,
+// through the glyph store's poll and the character layout's rows, while a
+// long file is written, so the windows repaint meanwhile. A file that a
+// cancel interrupts is not written (every exporter writes beside its target
+// and renames only after success); the files finished before stay whole.
+class ExportProgress
+{
+public:
+    explicit ExportProgress(int files)
+        : m_files(std::max(1, files)),
+          m_progress(QString(), ZEROzez::tr("Cancel"), ZEROzez::tr("Export"), QStringLiteral("ExportProgress"), 1000,
+                     files > 1 ? 0 : 500)
+    {
+        s_current = this;
+        uglSetPoll(storePoll, this);
+    }
+    ~ExportProgress()
+    {
+        uglSetPoll(nullptr, nullptr);
+        s_current = nullptr;
+    }
+    ExportProgress(const ExportProgress &) = delete;
+    ExportProgress &operator=(const ExportProgress &) = delete;
+
+    // Before the file'th file (from 0): its name shown; true once canceled.
+    bool begin(int file, const QString &path)
+    {
+        m_file = file;
+        m_progress.setLabel(ZEROzez::tr("Writing file %1 of %2: \"%3\" ...")
+                                .arg(file + 1)
+                                .arg(m_files)
+                                .arg(QFileInfo(path).fileName()));
+        return m_progress.step(double(file) / m_files, true);
+    }
+    bool canceled() const { return m_progress.canceled(); }
+    // A poll from inside the file being written, done its share (0 to 1).
+    static bool poll(double done)
+    {
+        ExportProgress *p = s_current;
+        return p && p->m_progress.step((p->m_file + std::min(1.0, std::max(0.0, done))) / p->m_files);
+    }
+
+private:
+    static int storePoll(void *, double done) { return poll(done) ? 1 : 0; }
+
+    int m_files;
+    int m_file = 0;
+    QZYNPollProgress m_progress;
+    static ExportProgress *s_current;
+};
+ExportProgress *ExportProgress::s_current = nullptr;
+
+bool exportPoll(double done)
+{
+    return ExportProgress::poll(done);
+}
+
+} // namespace
+
 QString ZEROzez::Export(QZYNffXNode &handle, unsigned font)
 {
     SfntBaseTable *base = nullptr;
@@ -1360,10 +1431,20 @@ QString ZEROzez::Export(QZYNffXNode &handle, unsigned font)
         {QT_TRANSLATE_NOOP("ZEROzez", "[NOTE] Export feature file \"%1\"."),
          QT_TRANSLATE_NOOP("ZEROzez", "[ERROR] Export features failure : %1.")},
     };
+    int files = 0;
+    for (const QString &path : paths)
+        files += path.isEmpty() ? 0 : 1;
+    ExportProgress progress(files);
+    QStringList notWritten;
+    int file = 0;
     for (int i = 0; i < OTFExportDialog::FormatCount; ++i) {
         const QString &path = paths[i];
         if (path.isEmpty())
             continue;
+        if (!notWritten.isEmpty() || progress.begin(file++, path)) {
+            notWritten << path;
+            continue;
+        }
         QZYNApplication::uWarning(tr(steps[i].note).arg(path), true);
         QString error;
         switch (i) {
@@ -1388,9 +1469,16 @@ QString ZEROzez::Export(QZYNffXNode &handle, unsigned font)
             break;
         }
         }
-        if (!error.isEmpty())
+        // A cancel that ended the file's write leaves it unwritten: no
+        // failure of its own.
+        if (!error.isEmpty() && progress.canceled())
+            notWritten << path;
+        else if (!error.isEmpty())
             QZYNApplication::uWarning(tr(steps[i].error).arg(error), true);
     }
+    if (!notWritten.isEmpty())
+        QZYNApplication::uWarning(
+            tr("[NOTE] Export canceled by user; not written: \"%1\".").arg(notWritten.join("\", \"")), true);
     return QString();
 }
 

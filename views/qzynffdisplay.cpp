@@ -1,5 +1,13 @@
 #include "qzynffdisplay.h"
 
+#include <QStringList>
+#include <initializer_list>
+
+#include "qzynffotf.h"
+#include "qzynffotfmainnode.h"
+#include "qzynffotfnamenode.h"
+#include "ttname.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
@@ -160,6 +168,38 @@ void QZYNffDisplay::initFileCombo(QComboBox *box, bool fullPath)
     initFileCombo(box, QZYNffApplication::openFileNodes(), fullPath);
 }
 
+// A face of a collection by the family and style of its 'name' table (the
+// typographic ones where it has them; English Windows names first), empty
+// without them. The faces of a collection may share one 'CFF ' table, whose
+// names then tell them not apart.
+static QString faceName(QZYNffFile *file, unsigned font)
+{
+    auto *otf = qobject_cast<QZYNffOTF *>(file);
+    QZYNffOTFMainNode *main = otf ? otf->mainNode(font) : nullptr;
+    auto *list = main ? qobject_cast<QZYNffNameRecordList *>(main->findNode("name/List", 3)) : nullptr;
+    const SfntNamingTab *t = list ? static_cast<const SfntNamingTab *>(list->intern()) : nullptr;
+    if (!t)
+        return QString();
+    auto text = [t](std::initializer_list<int32_t> ids) {
+        for (const int32_t id : ids) {
+            int32_t i = NameTableFindRecordIndex(t, 0, 3, -1, 0x409, id);
+            if (i < 0)
+                i = NameTableFindRecordIndex(t, 0, -1, -1, -1, id);
+            if (i >= 0) {
+                const SfntNameRecord &r = t->pSfntNameRecords[i];
+                const QString s = QZYNffNameRecordList::nameString2QString(r.nameString, r.length, r.platformId,
+                                                                          r.encodingId, r.languageId)
+                                      .trimmed();
+                if (!s.isEmpty())
+                    return s;
+            }
+        }
+        return QString();
+    };
+    const QString family = text({16, 1}), style = text({17, 2});
+    return style.isEmpty() ? family : family.isEmpty() ? style : family + QLatin1Char(' ') + style;
+}
+
 void QZYNffDisplay::initFontCollectionCombo(QComboBox *box, QWidget *companion, QZYNffFile *file, unsigned fontIndex)
 {
     if (!box) {
@@ -172,14 +212,22 @@ void QZYNffDisplay::initFontCollectionCombo(QComboBox *box, QWidget *companion, 
     bool show = false;
     QZYNffFont *font = fontFile(file);
     const int count = font ? font->fontCollectionCount() : -1;
+    QStringList faces;
     if (count >= 0) {
-        for (int i = 0; i < count; ++i)
-            box->addItem(font->fontCollectionName(unsigned(i)));
+        // The items keep the faces' node labels; the box's tool tip names
+        // each face by its family and style, which tell them apart.
+        for (int i = 0; i < count; ++i) {
+            const QString label = font->fontCollectionName(unsigned(i));
+            box->addItem(label);
+            const QString name = faceName(file, unsigned(i));
+            faces << (name.isEmpty() ? label : label + QStringLiteral(": ") + name);
+        }
         const unsigned index = fontIndex == NoIndex ? 0u : fontIndex;
         if (index <= 0x7FFFFFFFu && int(index) < box->count())
             box->setCurrentIndex(int(index));
         show = true;
     }
+    box->setToolTip(faces.join(QLatin1Char('\n')));
     box->setEnabled(box->count() > 1);
     box->setVisible(show);
     box->blockSignals(blocked);

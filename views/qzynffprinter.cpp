@@ -292,6 +292,11 @@ void QZYNffPrinter::printFontLayout(QWidget *parent, QZYNffFontLayout &layout)
     layout.splitFontPages(scrollRows, pageStep);
     const int pages = gridPages(scrollRows, pageStep);
     const int last = std::min({pages, 0x7FFFFFF, to});
+    // A page draws the rows of its step and no more: the row the body would
+    // cut at its bottom (the first of the next page) is left to the next
+    // page, so that the pages break between rows and no row is printed
+    // twice.
+    layout.rows = std::min(layout.rows, pageStep);
     bool first = true;
     for (int i = from; i <= last; ++i) {
         if (!first && !printer.newPage()) {

@@ -2,11 +2,59 @@
 
 #include <QAction>
 #include <QActionEvent>
+#include <QEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
+#include <algorithm>
 
 #include "qzyndisplay.h"
+
+namespace {
+
+// Watches a scroll area's page for layout changes and keeps the area's
+// minimum width at the page's.
+class PageWidthKeeper : public QObject
+{
+public:
+    explicit PageWidthKeeper(QScrollArea *area) : QObject(area), m_area(area) {}
+
+    void update()
+    {
+        QWidget *page = m_area ? m_area->widget() : nullptr;
+        if (!page)
+            return;
+        const int width = std::max(page->minimumSizeHint().width(), page->minimumWidth());
+        const int bar = m_area->verticalScrollBar()->sizeHint().width();
+        m_area->setMinimumWidth(width + bar + 2 * m_area->frameWidth());
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show)
+            if (m_area && watched == m_area->widget())
+                update();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QScrollArea> m_area;
+};
+
+} // namespace
+
+void QZYNToolBox::keepPageWidth(QScrollArea *area)
+{
+    if (!area || !area->widget() || area->property("qzynPageWidthKept").toBool())
+        return;
+    area->setProperty("qzynPageWidthKept", true);
+    auto *keeper = new PageWidthKeeper(area);
+    area->widget()->installEventFilter(keeper);
+    keeper->update();
+}
 
 QZYNToolBox::QZYNToolBox(QWidget *parent, Qt::WindowFlags flags)
     : QWidget(parent, flags)
@@ -59,6 +107,7 @@ void QZYNToolBox::addActionWidget(QAction *action, QWidget *page)
             holder->setFrameShape(QFrame::NoFrame);
             holder->setWidgetResizable(true);
             holder->setWidget(page);
+            keepPageWidth(holder);
             m_widget_stack->addWidget(holder);
         }
     }

@@ -8,6 +8,7 @@
 
 class QAction;
 class QActionEvent;
+class QScrollArea;
 
 class QZYNToolBox : public QWidget, public Ui::QZYNToolBoxWidget
 {
@@ -27,6 +28,11 @@ public:
     QWidget *currentPage() const;
     bool isEmpty() const;
     void updateSelectButtons();
+    // Keeps the scroll area at least as wide as its page's minimum width
+    // with the vertical scroll bar beside it, as the page's layout changes:
+    // a dock opens wide enough for its widest page, with no horizontal
+    // scroll bar.
+    static void keepPageWidth(QScrollArea *area);
 
 protected:
     void actionEvent(QActionEvent *e) override;

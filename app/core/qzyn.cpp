@@ -1,7 +1,13 @@
 #include "qzyn.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOptionGroupBox>
 #include <QFileInfo>
 #include <QGraphicsSceneMouseEvent>
 #include <QKeySequence>
@@ -351,6 +357,46 @@ bool updateConnection(QObject *sender, const char *signal, QObject *receiver, co
     return QObject::disconnect(sender, signal, receiver, member);
 }
 
+namespace {
+
+// The application's style with the title rectangle of a group box widened
+// to the title's advance and a space.
+class GroupBoxTitleStyle : public QProxyStyle
+{
+public:
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl sub,
+                         const QWidget *widget) const override
+    {
+        QRect r = QProxyStyle::subControlRect(control, option, sub, widget);
+        if (control == CC_GroupBox && sub == SC_GroupBoxLabel && !r.isEmpty())
+            if (const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option)) {
+                const QFontMetrics &fm = box->fontMetrics;
+                const int need = fm.horizontalAdvance(box->text) + fm.horizontalAdvance(QLatin1Char(' '));
+                if (r.width() < need)
+                    r.setWidth(need);
+            }
+        return r;
+    }
+};
+
+} // namespace
+
+void keepGroupBoxTitles(QWidget *root)
+{
+    static QPointer<QStyle> style;
+    if (!root || !qApp)
+        return;
+    if (!style) {
+        style = new GroupBoxTitleStyle;
+        style->setParent(qApp);
+    }
+    QList<QGroupBox *> boxes = root->findChildren<QGroupBox *>();
+    if (auto *self = qobject_cast<QGroupBox *>(root))
+        boxes << self;
+    for (QGroupBox *box : boxes)
+        box->setStyle(style);
+}
+
 void updateActionToolTip(QAction &action)
 {
     static const QRegularExpression re("&([^&])");
@@ -427,6 +473,8 @@ QString QZYN::storeStatus(int status)
         return ttStatus(status);
     if (status == UGL_GLYPH_UNFIT)
         return statusText(status, "a glyph its table cannot hold");
+    if (status == UGL_CANCELLED)
+        return statusText(status, "canceled by the user");
     return rwbStatus(status);
 }
 

@@ -13,6 +13,7 @@
 class QObject;
 class QAction;
 class QGraphicsSceneMouseEvent;
+class QWidget;
 
 namespace QZYN {
 
@@ -46,6 +47,11 @@ QString checkZynFileName(const QString &path, const char *extensions);
 
 bool updateConnection(QObject *sender, const char *signal, QObject *receiver, const char *member, bool connect);
 void updateActionToolTip(QAction &action);
+// Every group box below root (root too) drawn with room for its whole title:
+// a style may size the title's rectangle by the text's ink and draw the
+// text clipped to it from its advance, cutting the last character ("[1/100
+// mm]" lost its bracket).
+void keepGroupBoxTitles(QWidget *root);
 
 // The one road of trace lines and library texts under the application: a
 // text that begins "[ERROR] ", "[WARNING] " or "[NOTE] " goes to the log

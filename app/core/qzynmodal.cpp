@@ -35,6 +35,58 @@ Answer ask(const Request &request)
     return runDialog(request);
 }
 
+// A file dialog of the request's kind, run modally.
+static Answer runFileDialog(const Request &r)
+{
+    Answer a;
+    QFileDialog d(r.parent, r.title);
+    d.setOptions(r.options);
+    switch (r.kind) {
+    case Request::SaveFileName:
+        d.setAcceptMode(QFileDialog::AcceptSave);
+        break;
+    case Request::OpenFileNames:
+        d.setFileMode(QFileDialog::ExistingFiles);
+        break;
+    case Request::ExistingDirectory:
+        d.setFileMode(QFileDialog::Directory);
+        d.setOption(QFileDialog::ShowDirsOnly, r.options.testFlag(QFileDialog::ShowDirsOnly));
+        break;
+    default:
+        d.setFileMode(QFileDialog::ExistingFile);
+        break;
+    }
+    // The type list drops down under its box: a popup centred on the
+    // current type (the style's default) puts another item under the
+    // pointer at every use.
+    d.setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    // The dialog puts the first suffix of a filter chosen after the file
+    // onto the proposed name (font.ttf became font.otf under "All fonts"):
+    // the filter is chosen first, so the name keeps its suffix.
+    if (r.kind != Request::ExistingDirectory) {
+        d.setNameFilters(r.filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts));
+        if (!r.selectedFilter.isEmpty())
+            d.selectNameFilter(r.selectedFilter);
+    }
+    const QFileInfo proposed(r.directory);
+    if (!r.directory.isEmpty() && !proposed.isDir()) {
+        d.setDirectory(proposed.absolutePath());
+        d.selectFile(proposed.fileName());
+    } else if (!r.directory.isEmpty()) {
+        d.setDirectory(r.directory);
+    }
+    if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty()) {
+        a.files = d.selectedFiles();
+        if (r.kind != Request::OpenFileNames)
+            a.files = QStringList{a.files.first()};
+        if (r.kind != Request::ExistingDirectory)
+            a.selectedFilter = d.selectedNameFilter();
+    } else {
+        a.selectedFilter = r.selectedFilter;
+    }
+    return a;
+}
+
 Answer runDialog(const Request &r)
 {
     Answer a;
@@ -55,49 +107,12 @@ Answer runDialog(const Request &r)
     case Request::Question:
         a.button = QMessageBox::question(r.parent, r.title, r.text, r.buttons, r.defaultButton);
         break;
-    case Request::SaveFileName: {
-        // The dialog puts the first suffix of a filter chosen after the file
-        // onto the proposed name (font.ttf became font.otf under "All
-        // fonts"): the filter is chosen first, so the name keeps its suffix.
-        QFileDialog d(r.parent, r.title);
-        d.setAcceptMode(QFileDialog::AcceptSave);
-        d.setOptions(r.options);
-        d.setNameFilters(r.filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts));
-        if (!r.selectedFilter.isEmpty())
-            d.selectNameFilter(r.selectedFilter);
-        const QFileInfo proposed(r.directory);
-        if (!r.directory.isEmpty() && !proposed.isDir()) {
-            d.setDirectory(proposed.absolutePath());
-            d.selectFile(proposed.fileName());
-        } else if (!r.directory.isEmpty()) {
-            d.setDirectory(r.directory);
-        }
-        if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty()) {
-            a.files << d.selectedFiles().first();
-            a.selectedFilter = d.selectedNameFilter();
-        } else {
-            a.selectedFilter = r.selectedFilter;
-        }
-        break;
-    }
-    case Request::OpenFileName: {
-        a.selectedFilter = r.selectedFilter;
-        const QString f =
-            QFileDialog::getOpenFileName(r.parent, r.title, r.directory, r.filter, &a.selectedFilter, r.options);
-        if (!f.isEmpty())
-            a.files << f;
-        break;
-    }
+    case Request::SaveFileName:
+    case Request::OpenFileName:
     case Request::OpenFileNames:
-        a.selectedFilter = r.selectedFilter;
-        a.files = QFileDialog::getOpenFileNames(r.parent, r.title, r.directory, r.filter, &a.selectedFilter, r.options);
+    case Request::ExistingDirectory:
+        a = runFileDialog(r);
         break;
-    case Request::ExistingDirectory: {
-        const QString f = QFileDialog::getExistingDirectory(r.parent, r.title, r.directory, r.options);
-        if (!f.isEmpty())
-            a.files << f;
-        break;
-    }
     case Request::Color:
         a.color = QColorDialog::getColor(r.color, r.parent, r.title, QColorDialog::ShowAlphaChannel);
         break;

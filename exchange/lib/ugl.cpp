@@ -3120,6 +3120,23 @@ static int32_t predefinedEncoding(UGL *pugl)
     return -1;
 }
 
+namespace {
+UGLPollProc pollProc = nullptr;
+void *pollContext = nullptr;
+
+// The host's poll at every 256th glyph of n: true ends the loop.
+bool pollAt(uint32_t i, uint32_t n)
+{
+    return pollProc && (i & 255) == 0 && pollProc(pollContext, n ? double(i) / n : 1.0) != 0;
+}
+} // namespace
+
+void uglSetPoll(UGLPollProc poll, void *ctx)
+{
+    pollProc = poll;
+    pollContext = poll ? ctx : nullptr;
+}
+
 int32_t uglWriteCff(UGL *pugl, uint32_t count, const int32_t *list, uint32_t flags, uint8_t **ppbytes,
                     uint32_t *plength)
 {
@@ -3230,6 +3247,10 @@ int32_t uglWriteCff(UGL *pugl, uint32_t count, const int32_t *list, uint32_t fla
     // 7. The glyphs; the writer refuses a glyph whose charstring numbers
     // (steps between points, stem edges) no charstring number holds.
     for (uint32_t i = 0; i < n && !st; i++) {
+        if (pollAt(i, n)) {
+            st = UGL_CANCELLED;
+            break;
+        }
         if ((st = uglWriteCffGlyph(pugl, indexAt(i), tctx)) != 0)
             ttMessage("write cff glyphs : uglWriteCffGlyph(pugl,%u) failed with error code %d\n", (unsigned)indexAt(i),
                    (int)st);
@@ -3934,6 +3955,10 @@ static int32_t writeGlyphs(UGL *pugl, uint32_t count, const int32_t *list, rws_d
     // A new container gets its directory and headers once, after the glyphs.
     rws_defer_writes(file, true);
     for (uint32_t i = 0; i < n && !st; i++) {
+        if (pollAt(i, n)) {
+            st = UGL_CANCELLED;
+            break;
+        }
         rwb_data *o = nullptr;
         bool current = false, drawn = false;
         st = writeGlyphBegin(pugl, list ? list[i] : (int32_t)i, intoTarget, &o, &current,

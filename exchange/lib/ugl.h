@@ -154,6 +154,18 @@ struct UGL {
 // glyph and the reason.
 constexpr int32_t UGL_GLYPH_UNFIT = 20;
 
+// Status of a write of the whole store that its poll ended (uglSetPoll):
+// nothing is written.
+constexpr int32_t UGL_CANCELLED = 21;
+
+// The poll of the long writes of the store (the glyph loops of a 'CFF '
+// write and of an outline font file write), for a host that shows their
+// progress on its own thread: called about every 256 glyphs with the share
+// of the loop done (0 to 1); a nonzero answer ends the write with
+// UGL_CANCELLED. Process-wide; null (the default) for none.
+typedef int (*UGLPollProc)(void *ctx, double done);
+void uglSetPoll(UGLPollProc poll, void *ctx);
+
 // ---- model -------------------------------------------------------------------
 
 UGL *uglNew();

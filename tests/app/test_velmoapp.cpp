@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QProcess>
 #include <QUrl>
@@ -1397,6 +1399,39 @@ TEST(VelmoApplication, SaveAsProposesTheFilesOwnSuffix)
     EXPECT_EQ(filter, "All fonts (*.otf *.ttf *.ttc)");
     EXPECT_EQ(f->filePath(), QString::fromStdString(startFiles().dejavu));
     EXPECT_TRUE(messages().contains("[NOTE] Save as canceled by user."));
+}
+
+// The real open dialog's type list drops down under its box whichever type
+// is current (a popup centred on the current type put another item under
+// the pointer at each use).
+TEST(VelmoApplication, OpenDialogTypeListDropsDown)
+{
+    velmotest::isolateSettings();
+    int below = 0, tries = 0;
+    ModalAnswers real([&](const QZYNModal::Request &r) {
+        QTimer::singleShot(50, [&]() {
+            auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            auto *types = d->findChild<QComboBox *>("fileTypeCombo");
+            ASSERT_NE(types, nullptr);
+            ASSERT_GT(types->count(), 1);
+            for (int i : {0, types->count() - 1}) {
+                types->setCurrentIndex(i);
+                types->showPopup();
+                QApplication::processEvents();
+                QWidget *popup = types->view()->window();
+                const int boxBottom = types->mapToGlobal(QPoint(0, types->height())).y();
+                ++tries;
+                below += popup->isVisible() && popup->geometry().top() >= boxBottom - 1;
+                types->hidePopup();
+            }
+            d->reject();
+        });
+        return QZYNModal::runDialog(r);
+    });
+    window()->m_open->trigger();
+    EXPECT_EQ(tries, 2);
+    EXPECT_EQ(below, 2);
 }
 
 // Opening a file that is open already chooses it and says so.

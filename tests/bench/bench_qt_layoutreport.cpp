@@ -1,12 +1,15 @@
 // The HTML report of the largest lookup of NotoSansCJK-Regular.ttc's first
 // font (the longest page of all its GSUB and GPOS lookups), as the layout
-// viewer's Report tab builds it. Goal: under 0.5 s. Showing the page in the
-// tab's text browser is measured beside it.
+// viewer's Report tab builds it. Goal: under 0.5 s. Showing the whole page
+// in a text browser is measured beside it, then the viewer's Report tab
+// itself, made and shown (its first page of a long report): the tab shown
+// within 0.3 s of the report being made.
 #include <QApplication>
 #include <QTextBrowser>
 #include <cstdio>
 
 #include "benchtime.h"
+#include "otflayoutdisplay.h"
 #include "otfreport.h"
 #include "qzynffnode.h"
 #include "qzynffotf.h"
@@ -68,8 +71,54 @@ int main(int argc, char **argv)
         shown.push_back(t2 - t1);
         std::fprintf(stderr, "round %d: report %.1f ms, text browser %.1f ms\n", round, t1 - t0, t2 - t1);
     }
-    std::fprintf(stderr, "'%s' lookup %u, %d characters: best report %.1f ms (goal 500), shown in the text browser "
-                         "%.1f ms\n",
+    std::fprintf(stderr, "'%s' lookup %u, %d characters: best report %.1f ms (goal 500), shown whole in a text "
+                         "browser %.1f ms\n",
                  largestTable, largest, size, velmobench::best(report), velmobench::best(shown));
+    // The viewer's Report tab on that lookup: the tab chosen after the
+    // lookup (on the Data tab), until it has painted; the report's share is
+    // the best report time above.
+    OTFLayoutDisplay w(nullptr, Qt::WindowFlags());
+    w.resize(900, 700);
+    w.setOTF(&f, 0);
+    w.show();
+    QCoreApplication::processEvents();
+    const int layout = w.m_layout_combo->findText(QStringLiteral("'%1'").arg(QString::fromLatin1(largestTable)),
+                                                  Qt::MatchStartsWith);
+    std::vector<double> tab;
+    int pages = 0;
+    for (int round = 0; round < 5 && layout >= 0; ++round) {
+        w.m_subtable_tab->setCurrentIndex(0);
+        w.m_layout_combo->setCurrentIndex(layout);
+        emit w.m_layout_combo->activated(layout);
+        // <any> script and feature list every lookup.
+        w.m_script_combo->setCurrentIndex(0);
+        emit w.m_script_combo->activated(0);
+        w.m_feature_combo->setCurrentIndex(0);
+        emit w.m_feature_combo->activated(0);
+        int item = -1;
+        for (int i = 0; i < w.m_lookup_combo->count() && item < 0; ++i)
+            if (w.m_lookup_combo->itemText(i).startsWith(QStringLiteral("(%1) ").arg(largest)))
+                item = i;
+        if (item < 0)
+            break;
+        w.m_lookup_combo->setCurrentIndex(item);
+        emit w.m_lookup_combo->activated(item);
+        QCoreApplication::processEvents();
+        const double t0 = velmobench::nowMs();
+        w.m_subtable_tab->setCurrentIndex(1);
+        w.m_subtable_browser->repaint();
+        QCoreApplication::processEvents();
+        tab.push_back(velmobench::nowMs() - t0);
+        pages = w.reportPages().size();
+        std::fprintf(stderr, "round %d: Report tab made and shown %.1f ms\n", round, tab.back());
+    }
+    if (tab.empty()) {
+        std::fprintf(stderr, "the lookup was not found in the viewer\n");
+        return 1;
+    }
+    const double made = velmobench::best(report), both = velmobench::best(tab);
+    std::fprintf(stderr, "Report tab of that lookup (%d pages): made and shown %.1f ms, first %.1f ms; shown %.1f ms "
+                         "after the report was made (goal 300)\n",
+                 pages, both, tab.front(), both - made);
     return 0;
 }

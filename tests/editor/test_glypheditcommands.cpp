@@ -9,6 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDockWidget>
+#include <QGroupBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,6 +23,8 @@
 #include "glyphwindowfixture.h"
 #include "modalanswers.h"
 #include "qzynffcharset.h"
+#include "qzyngraphicseditorview.h"
+#include "qzyntoolbox.h"
 #include "qzynfffunccharedit.h"
 #include "qzynfffunccharencoding.h"
 #include "qzynfffunccharfitinview.h"
@@ -435,6 +441,107 @@ TEST(GlyphEditCommands, NewGlyphAndViewReset)
     EXPECT_TRUE(texts.join(",").contains("Revert to Saved,Undo,Redo,&Delete,Cu&t,&Copy,P&aste,Paste && Shift,&Previous,&Next"))
         << texts.join(",").toStdString();
     EXPECT_TRUE(texts.contains("N&ew"));
+}
+
+// F5 on a glyph three times the body (as an EPS import of a large drawing
+// leaves it): the whole glyph and the em box in view, zoomed out; on the
+// glyph scaled back, unit zoom again.
+TEST(GlyphEditCommands, ResetFitsAGlyphLargerThanTheBody)
+{
+    isolateSettings();
+    Window w("DejaVuSans.ttf", 36);
+    w.window->resize(800, 600);
+    QApplication::processEvents();
+    auto *v = qobject_cast<QZYNGraphicsEditorView *>(w.view());
+    ASSERT_NE(v, nullptr);
+    auto scale = [&](float f) {
+        QZYNOutline *o = w.fn()->beginEditOutline("scale");
+        ASSERT_NE(o, nullptr);
+        ASSERT_TRUE(o->beginEditXYKSel(-1, -1, false));
+        rwb_data *b = o->buffer();
+        for (int i = 0; i < o->numberOfPoints(); ++i) {
+            b->x[i] *= f;
+            b->y[i] *= f;
+        }
+        o->endEditXYKSel(0, -1, false);
+        w.fn()->endEditOutline(o);
+    };
+    const QRectF before = w.item()->CharacterRect();
+    scale(3);
+    const QRectF glyph = w.item()->CharacterRect();
+    ASSERT_GT(glyph.height(), 2.5 * before.height());
+    v->setZoomFactor(2);
+    w.key(Qt::Key_F5);
+    const QRectF visible = v->mapToScene(v->viewport()->rect()).boundingRect();
+    const QRectF shown = w.item()->mapRectToScene(glyph);
+    EXPECT_TRUE(visible.contains(shown)) << "view " << visible.width() << " x " << visible.height() << ", glyph "
+                                         << shown.width() << " x " << shown.height();
+    EXPECT_LT(v->zoomFactor(), 1);
+    EXPECT_GT(v->zoomFactor(), 0.05);
+    saveShot(*w.window, "glyph_editor_reset_large");
+    scale(1.0f / 3);
+    w.key(Qt::Key_F5);
+    EXPECT_EQ(v->zoomFactor(), 1);
+}
+
+// A new user's window at 1280 x 800: every page of the Tools dock and the
+// Properties dock fits its dock's width (no horizontal scroll bar, every
+// group box title whole), also once the Bounding Box title grows with the
+// glyph's points.
+TEST(GlyphEditCommands, DockPagesFitTheirDocksAt1280x800)
+{
+    isolateSettings();
+    Window w("DejaVuSans.ttf", 36);
+    w.window->resize(1280, 800);
+    w.window->show();
+    QApplication::processEvents();
+    auto check = [&](const char *when) {
+        int pages = 0;
+        for (QScrollArea *a : w.window->findChildren<QScrollArea *>()) {
+            QWidget *page = a->widget();
+            if (!page || !a->isVisible() || !page->layout())
+                continue;
+            ++pages;
+            const std::string name = std::string(when) + " " + page->metaObject()->className();
+            EXPECT_LE(page->minimumSizeHint().width(), a->viewport()->width()) << name;
+            EXPECT_FALSE(a->horizontalScrollBar()->isVisible()) << name;
+            for (QGroupBox *g : page->findChildren<QGroupBox *>())
+                if (g->isVisible())
+                    EXPECT_LE(g->fontMetrics().horizontalAdvance(g->title()), g->width()) << name;
+        }
+        return pages;
+    };
+    // The pages of the tools as each is chosen, and the Properties page.
+    QZYNToolBox *box = w.window->findChild<QZYNToolBox *>();
+    ASSERT_NE(box, nullptr);
+    int shown = 0;
+    for (QAction *a : box->actions()) {
+        if (!box->actionWidget(a) || !a->isEnabled())
+            continue;
+        a->trigger();
+        QApplication::processEvents();
+        shown += check(a->text().toStdString().c_str()) > 0;
+    }
+    EXPECT_GT(shown, 20);
+    for (QDockWidget *d : w.window->findChildren<QDockWidget *>()) {
+        if (d->windowTitle() != "Properties")
+            continue;
+        d->show();
+        d->raise();
+        QApplication::processEvents();
+        EXPECT_GT(check("Properties"), 0);
+    }
+    saveShot(*w.window, "glyph_editor_docks_1280x800");
+    // The title as a glyph of many points and contours gives it.
+    QGroupBox *bbox = nullptr;
+    for (QGroupBox *g : w.window->findChildren<QGroupBox *>())
+        if (g->title().startsWith("Bounding Box ("))
+            bbox = g;
+    ASSERT_NE(bbox, nullptr);
+    bbox->setTitle("Bounding Box (123456 points, 65535 contours)");
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_GT(check("Properties of a glyph of many points"), 0);
 }
 
 TEST(GlyphEditCommands, GlyphSetEntriesFollowTheFont)

@@ -14,6 +14,8 @@
 // and Japanese.
 #include <gtest/gtest.h>
 
+#include <QStyleOptionGroupBox>
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
@@ -728,6 +730,42 @@ TEST(EpsImportDialog, FormValuesAndFactor)
     d.m_keep_radio->setChecked(true);
     d.m_scale_edit->setText("3");
     EXPECT_EQ(d.scalingFactor(), 1.0) << "keep original size";
+}
+
+// The group box title whole: the rectangle the style draws it clipped to is
+// at least as wide as the title's advance (the style's own sized it by the
+// text's ink and cut the closing bracket), at the tests' font and at a
+// larger desktop font, and inside the box at the dialog's size.
+TEST(EpsImportDialog, GroupBoxTitleShownWhole)
+{
+    for (int points : {9, 13}) {
+        SCOPED_TRACE(points);
+        const QFont before = QApplication::font();
+        QFont f = before;
+        f.setPointSize(points);
+        QApplication::setFont(f);
+        {
+            EpsImportDialog d;
+            d.show();
+            QApplication::processEvents();
+            QGroupBox *box = d.m_bbox_groupbox;
+            EXPECT_EQ(box->title(), "EPS Bounding Box in Font Units [1/100 mm]");
+            QStyleOptionGroupBox option;
+            option.initFrom(box);
+            option.text = box->title();
+            option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            const QRect label =
+                box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+            const QRect plain =
+                QApplication::style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+            const int advance = box->fontMetrics().horizontalAdvance(box->title());
+            EXPECT_GE(label.width(), advance) << "the application style's: " << plain.width();
+            EXPECT_LE(label.right(), box->width());
+            if (points == 13)
+                saveShot(d, "eps_import_dialog_13pt");
+        }
+        QApplication::setFont(before);
+    }
 }
 
 TEST(EpsImportDialog, ConfirmImportAcceptedOrCancelled)

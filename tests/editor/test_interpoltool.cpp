@@ -8,6 +8,8 @@
 // varLib.instancer as the oracle of a halfway instance.
 #include <gtest/gtest.h>
 
+#include <QStatusBar>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -548,6 +550,14 @@ TEST(InterpolTool, ComplexMastersAndASourceFileClosing)
     w.setSource(1, w.file.get(), a);
     EXPECT_EQ(w.tool->preparedSource(0), nullptr);
     EXPECT_FALSE(w.interpolPage()->ui.m_exec_button->isEnabled());
+    // The disabled button says why, in its tool tip and the status bar.
+    const QString why = "Execute needs sources of one structure: the two sources differ in their contours or in the "
+                        "points of a contour.";
+    EXPECT_EQ(w.interpolPage()->ui.m_exec_button->toolTip(), why);
+    EXPECT_EQ(w.interpolPage()->ui.m_exec_button->statusTip(), why);
+    QStatusBar *bar = w.window->findChild<QStatusBar *>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->currentMessage(), why);
     // 'o' of both weights with Complex: masters fontTools accepts.
     w.setSource(1, bold.get(), oBold);
     w.interpolPage()->ui.m_complex_checkbox->click();
@@ -557,6 +567,8 @@ TEST(InterpolTool, ComplexMastersAndASourceFileClosing)
     ASSERT_NE(m0, nullptr);
     ASSERT_NE(m1, nullptr);
     EXPECT_TRUE(w.interpolPage()->ui.m_exec_button->isEnabled());
+    EXPECT_EQ(w.interpolPage()->ui.m_exec_button->toolTip(), "");
+    EXPECT_EQ(bar->currentMessage(), "");
     const MasterPair pair = masterPair("o", m0->k, m0->x, m0->y, m0->zqtot, m1->k, m1->x, m1->y, m1->zqtot);
     EXPECT_EQ(interpolatableIncompatibility("be", {pair}), "");
     const std::vector<std::string> problems = interpolatableProblems("be", {pair});

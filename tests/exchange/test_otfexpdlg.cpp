@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTimer>
@@ -229,6 +230,43 @@ TEST(OTFExportDialog, QqIsWrittenButNotStored)
     EXPECT_EQ(d.collector(OTFExportDialog::Zyn)->SaveGetPath(false), folder() + "/Sample.be");
     // The boxes as left at OK: only the outline font file.
     EXPECT_FALSE(d.formatBox(OTFExportDialog::Cha)->isChecked());
+}
+
+// A path chosen through a browse button takes the entries the user has not
+// chosen yet to its folder (with their names), ticked or not; an entry once
+// chosen stays where the user put it.
+TEST(OTFExportDialog, EntriesFollowTheChosenFolder)
+{
+    isolateSettings();
+    const QString sub = folder() + "/follow-sub", other = folder() + "/follow-other";
+    ASSERT_TRUE(QDir().mkpath(sub));
+    ASSERT_TRUE(QDir().mkpath(other));
+    // An old folder stored for an entry unticked last time.
+    uSet.setValue("/directory/afm", other);
+    uSet.setValue("/dialog/export/afm", false);
+    OTFExportDialog d(nullptr, Qt::WindowFlags());
+    initDialog(d, folder() + "/Sample.otf", dejaVu);
+    EXPECT_EQ(d.collector(OTFExportDialog::Afm)->SaveGetPath(false), other + "/Sample.afm");
+    auto browse = [&](int format, const QString &path) {
+        ModalAnswers answers([&](const QZYNModal::Request &) { return savePath(path); });
+        QTest::mouseClick(d.browseButton(format), Qt::LeftButton);
+    };
+    d.formatBox(OTFExportDialog::Afm)->setChecked(true);
+    browse(OTFExportDialog::Zyn, sub + "/Chosen.zb");
+    const char *ext[] = {"zb", "zfm", "cha", "afm", "uvs", "fea"};
+    for (int i = OTFExportDialog::Zfm; i < OTFExportDialog::FormatCount; ++i)
+        EXPECT_EQ(d.collector(i)->SaveGetPath(false), sub + "/Sample." + ext[i]) << i;
+    EXPECT_EQ(d.collector(OTFExportDialog::Zyn)->SaveGetPath(false), sub + "/Chosen.zb");
+    browse(OTFExportDialog::Cha, other + "/Layout.cha");
+    EXPECT_EQ(d.collector(OTFExportDialog::Zyn)->SaveGetPath(false), sub + "/Chosen.zb");
+    EXPECT_EQ(d.collector(OTFExportDialog::Cha)->SaveGetPath(false), other + "/Layout.cha");
+    for (int i : {OTFExportDialog::Zfm, OTFExportDialog::Afm, OTFExportDialog::Fea})
+        EXPECT_EQ(d.collector(i)->SaveGetPath(false), other + "/Sample." + ext[i]) << i;
+    QTest::mouseClick(okButton(d), Qt::LeftButton);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(uSet.value("/directory/zyn").toString(), sub);
+    EXPECT_EQ(uSet.value("/directory/afm").toString(), other);
+    EXPECT_EQ(uSet.value("/directory/fea").toString(), other);
 }
 
 // An invalid outline font file name: the warning box, the log line and the

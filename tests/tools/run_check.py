@@ -6,7 +6,9 @@ quits with Ctrl+Q and checks the node statistics on standard error; then
 starts it without arguments, and with a toolkit option and two fonts; last
 it exports the font: File, Export, the window "OTF Export Dialog" found and
 shot, Return, and the five files it offers for DejaVuSans written beside
-the font; and it imports a feature file: File, Import, the file typed into
+the font; it exports a copy of the CJK collection with every box, shoots
+the progress window and clicks its Cancel once the first file is written:
+the first files stay, the others are not written; and it imports a feature file: File, Import, the file typed into
 the file dialog, the "Feature Import Dialog" shot and accepted, Ctrl+S, and
 fontTools reads the new feature of the saved font.
 
@@ -19,8 +21,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xvfb_velmo import (Velmo, font_title, mapped, popup_after, screenshot, settled, shown_windows,  # noqa: E402
-                        wait_for, xvfb_main, xwd_to_png)
+from xvfb_velmo import (Velmo, font_title, geometry, mapped, popup_after, screenshot, settled,  # noqa: E402
+                        shown_windows, wait_for, xvfb_main, xwd_to_png)
 
 
 STATS = ["*** total of findNode() calls = ", "*** total of checkpath() calls = ",
@@ -102,22 +104,30 @@ def shoot(home, outdir, name, window):
     print("screenshot:", png)
 
 
-def run_export(velmo, font, outdir):
-    """File, Export on the font, the dialog answered with Return: the
-    outline font file, ZFM, CHA, AFM and feature file beside the font."""
-    run, wid = start_on(velmo, font, "export")
-    home, proc = run.home, run.proc
+def accept_export(velmo, font, what, seconds, outdir=None):
+    """velmo started on the font, File, Export, the window "OTF Export
+    Dialog" found (and shot into outdir when given) and answered with
+    Return; the run and its main window's id."""
+    run, wid = start_on(velmo, font, what)
     subprocess.run(["xdotool", "key", "x"], check=False)
-    dialog = wait_window("OTF Export Dialog", proc, 30)
+    dialog = wait_window("OTF Export Dialog", run.proc, seconds)
     if not dialog:
-        proc.kill()
-        raise SystemExit("no window titled 'OTF Export Dialog'")
+        run.proc.kill()
+        raise SystemExit("no window titled 'OTF Export Dialog' for the %s" % what)
     print("window:", dialog.strip())
     did = dialog.split()[0]
     settled(did)
-    shoot(home, outdir, "velmo_export_dialog.png", did)
+    if outdir:
+        shoot(run.home, outdir, "velmo_export_dialog.png", did)
     subprocess.run(["xdotool", "windowfocus", "--sync", did], check=False)
     subprocess.run(["xdotool", "key", "--window", did, "Return"], check=False)
+    return run, wid
+
+
+def run_export(velmo, font, outdir):
+    """File, Export on the font, the dialog answered with Return: the
+    outline font file, ZFM, CHA, AFM and feature file beside the font."""
+    run, wid = accept_export(velmo, font, "export", 30, outdir)
     stem = os.path.splitext(os.path.abspath(font))[0]
     wanted = [stem + "." + e for e in ("zz", "zfm", "cha", "afm", "fea")]
     deadline = time.time() + 90
@@ -134,6 +144,56 @@ def run_export(velmo, font, outdir):
     if os.path.exists(stem + ".uvs"):
         raise SystemExit("a variation sequence file for a font without them")
     print("exported:", " ".join(os.path.basename(w) for w in wanted))
+
+
+CJK = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"
+
+
+def run_export_progress(velmo, work, outdir):
+    """File, Export on a copy of the CJK collection with every box: the
+    progress window "Export" shown and shot while the outline font file is
+    written, its Cancel clicked with the real pointer once it names the
+    second file (or at once): the files finished stay, no other file, and
+    nothing is left beside them."""
+    folder = os.path.join(work, "progress")
+    os.makedirs(folder, exist_ok=True)
+    font = os.path.join(folder, os.path.basename(CJK))
+    shutil.copyfile(CJK, font)
+    run, wid = accept_export(velmo, font, "progressive export", 60)
+    home, proc = run.home, run.proc
+    progress = wait_window("Export", proc, 60)
+    if not progress:
+        proc.kill()
+        raise SystemExit("no progress window titled 'Export'")
+    pid = progress.split()[0]
+    print("window:", progress.strip())
+    settled(pid, seconds=5)
+    shoot(home, outdir, "velmo_export_progress.png", pid)
+    # Cancel, at the lower right of the dialog, clicked once the outline
+    # font file is in place.
+    stem = os.path.splitext(font)[0]
+    deadline = time.time() + 120
+    while time.time() < deadline and not os.path.exists(stem + ".zz") and proc.poll() is None:
+        time.sleep(0.05)
+    x, y, w, h = geometry(pid)
+    if None in (x, y, w, h):
+        raise SystemExit("the progress window went before its Cancel was clicked")
+    subprocess.run(["xdotool", "mousemove", "--sync", str(x + w - 45), str(y + h - 22), "click", "1"], check=False)
+    deadline = time.time() + 60
+    while time.time() < deadline and wait_window("Export", proc, 0.2):
+        time.sleep(0.1)
+    subprocess.run(["xdotool", "windowfocus", "--sync", wid], check=False)
+    run.quit_keys(wid)
+    out = run.finish()
+    left = sorted(n for n in os.listdir(folder) if n != os.path.basename(font))
+    if "Export canceled by user; not written:" not in out:
+        raise SystemExit("no note of the canceled export\n" + out)
+    # The files finished before the cancel took effect: the first ones of
+    # the export's order, at least the outline font file, never all.
+    order = [os.path.basename(stem) + "." + e for e in ("zz", "zfm", "cha", "afm", "uvs", "fea")]
+    if not 1 <= len(left) < len(order) or sorted(order[:len(left)]) != left:
+        raise SystemExit("files after the canceled export: %s\n%s" % (left, out))
+    print("canceled export left:", " ".join(left))
 
 
 FONTTOOLS_PYTHON = "/usr/bin/python3" if os.access("/usr/bin/python3", os.X_OK) else "python3"
@@ -208,6 +268,8 @@ def inner(velmo, font, outdir):
     if "[ERROR]" in out:
         raise SystemExit("the toolkit's options were taken for files:\n" + out)
     run_export(velmo, font, outdir)
+    if os.path.exists(CJK):
+        run_export_progress(velmo, os.path.dirname(font), outdir)
     run_import(velmo, font, outdir)
 
 

@@ -178,6 +178,11 @@ TEST_F(FFDisplayTest, FontCollectionCombo)
     EXPECT_FALSE(label->isHidden());
     EXPECT_TRUE(box->isEnabled());
     EXPECT_EQ(box->itemText(0), ttc.fontCollectionName(0));
+    // The tool tip names every face by its family and style.
+    const QStringList faces = box->toolTip().split('\n');
+    ASSERT_EQ(faces.size(), 10) << box->toolTip().toStdString();
+    EXPECT_EQ(faces[0].toStdString(), ttc.fontCollectionName(0).toStdString() + ": Noto Sans CJK JP Regular");
+    EXPECT_EQ(faces[9].toStdString(), ttc.fontCollectionName(9).toStdString() + ": Noto Sans Mono CJK HK Regular");
     QZYNffDisplay::initFontCollectionCombo(box, label, &ttc, 0xFFFFFFFFu);
     EXPECT_EQ(box->currentIndex(), 0);
     QZYNffDisplay::initFontCollectionCombo(box, label, &ttc, 12);
@@ -189,6 +194,7 @@ TEST_F(FFDisplayTest, FontCollectionCombo)
     EXPECT_TRUE(box->isHidden());
     EXPECT_TRUE(label->isHidden());
     EXPECT_FALSE(box->isEnabled());
+    EXPECT_EQ(box->toolTip(), "");
 }
 
 TEST_F(FFDisplayTest, FileCombo)

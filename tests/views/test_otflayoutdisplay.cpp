@@ -401,6 +401,47 @@ TEST_F(LayoutDisplayTest, FontTextsShownAsText)
     saveShot(w, "layout_viewer_escape_report");
 }
 
+// A report of megabytes (the largest lookup of NotoSansCJK font 0, 'GSUB'
+// lookup 5, some 2 million characters) is shown a page at a time: the
+// first page with its line of links, the next one by its link, links of
+// other forms ignored; a short report stays one page without links.
+TEST_F(LayoutDisplayTest, LongReportShownByPages)
+{
+    Viewer v(fontPath("NotoSansCJK-Regular.ttc"));
+    OTFLayoutDisplay &w = v.w;
+    w.m_subtable_tab->setCurrentIndex(1);
+    choose(w.m_layout_combo, itemStarting(w.m_layout_combo, "'GSUB'"));
+    choose(w.m_script_combo, 0);
+    choose(w.m_feature_combo, 0);
+    choose(w.m_lookup_combo, itemStarting(w.m_lookup_combo, "(0) "));
+    EXPECT_EQ(w.reportPages().size(), 1);
+    EXPECT_FALSE(w.m_subtable_browser->toHtml().contains("report-page-"));
+    choose(w.m_lookup_combo, itemStarting(w.m_lookup_combo, "(5) "));
+    const int pages = w.reportPages().size();
+    EXPECT_GE(pages, 5);
+    EXPECT_EQ(w.reportPage(), 0);
+    for (const QString &p : w.reportPages())
+        EXPECT_LE(p.size(), OTFLayoutDisplay::ReportPageLimit + 8000);
+    const QString first = w.m_subtable_browser->toPlainText();
+    EXPECT_TRUE(first.contains(QStringLiteral("page 1 of %1").arg(pages))) << first.left(300).toStdString();
+    EXPECT_TRUE(first.contains("'GSUB' Table Report"));
+    EXPECT_TRUE(first.contains("(index=5,type="));
+    saveShot(w, "layout_viewer_long_report");
+    emit w.m_subtable_browser->anchorClicked(QUrl("#report-page-2"));
+    EXPECT_EQ(w.reportPage(), 1);
+    const QString second = w.m_subtable_browser->toPlainText();
+    EXPECT_TRUE(second.contains(QStringLiteral("page 2 of %1").arg(pages)));
+    EXPECT_TRUE(second.contains("'GSUB' Table Report"));
+    EXPECT_FALSE(second.contains("(index=5,type="));
+    for (const char *link : {"#report-page-0", "#report-page-99", "http://example.org/", "#report-page-2x"}) {
+        emit w.m_subtable_browser->anchorClicked(QUrl(link));
+        EXPECT_EQ(w.reportPage(), 1) << link;
+    }
+    emit w.m_subtable_browser->anchorClicked(QUrl(QStringLiteral("#report-page-%1").arg(pages)));
+    EXPECT_EQ(w.reportPage(), pages - 1);
+    EXPECT_TRUE(w.m_subtable_browser->toPlainText().contains(QStringLiteral("page %1 of %1").arg(pages)));
+}
+
 TEST_F(LayoutDisplayTest, CollectionSwitchesFonts)
 {
     Viewer v(fixture("ttc"), 1);

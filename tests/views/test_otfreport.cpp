@@ -9,6 +9,7 @@
 // accepted by xmllint.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -54,6 +55,16 @@ QString page(QZYNffOTF &f, const char *table, uint32_t lookup, unsigned font = 0
 int count(const QString &text, const QString &what)
 {
     return text.count(what);
+}
+
+// The glyphs a page names ("(<id>) <name>"), in its order.
+QStringList glyphsOf(const QString &text)
+{
+    static const QRegularExpression glyph(QStringLiteral("\\(\\d+\\) [^<,]*"));
+    QStringList out;
+    for (QRegularExpressionMatchIterator it = glyph.globalMatch(text); it.hasNext();)
+        out << it.next().captured(0);
+    return out;
 }
 
 } // namespace
@@ -274,12 +285,42 @@ TEST_P(ReportLookups, EveryLookupAsFontToolsReadsIt)
     const std::string folder = tempDir() + "/reports-" + font.name + "-" + std::to_string(font.number) + "-" + table;
     ASSERT_EQ(runCommand("mkdir -p '" + folder + "'"), 0);
     std::string files;
+    std::vector<QString> wholes;
     for (int k = 0; k < n; ++k) {
         const std::string file = folder + "/" + std::to_string(k) + ".html";
-        std::ofstream(file) << page(f, table, uint32_t(k), font.number).toStdString();
+        wholes.push_back(page(f, table, uint32_t(k), font.number));
+        std::ofstream(file) << wholes.back().toStdString();
         files += " '" + file + "'";
     }
     EXPECT_EQ(runCommand("xmllint --html --noout" + files), 0);
+    // The long pages cut into pages: each balanced, their glyphs those of
+    // the whole page in its order.
+    std::string pageFiles;
+    int cut = 0;
+    for (int k = 0; k < n; ++k) {
+        const QString &whole = wholes[size_t(k)];
+        const QStringList pages = OTFReport::reportPages(whole, 100000);
+        if (pages.size() == 1) {
+            EXPECT_EQ(pages.front(), whole);
+            continue;
+        }
+        ++cut;
+        QStringList rows;
+        for (int i = 0; i < pages.size(); ++i) {
+            EXPECT_TRUE(pages[i].contains(QStringLiteral("<p>page %1 of %2").arg(i + 1).arg(pages.size()))) << k;
+            EXPECT_LE(pages[i].size(), 100000 + 4000) << k << " " << i;
+            rows += glyphsOf(pages[i]);
+            const std::string file = folder + "/" + std::to_string(k) + "-page" + std::to_string(i + 1) + ".html";
+            std::ofstream(file) << pages[i].toStdString();
+            pageFiles += " '" + file + "'";
+        }
+        EXPECT_EQ(rows, glyphsOf(whole)) << k;
+    }
+    if (!pageFiles.empty())
+        EXPECT_EQ(runCommand("xmllint --html --noout" + pageFiles), 0);
+    // The CJK fonts' 'GSUB' has reports of megabytes.
+    if (std::string(font.name) == "NotoSansCJK-Regular.ttc" && std::string(table) == "GSUB")
+        EXPECT_GT(cut, 0);
     const std::string out = folder + "/check.txt";
     const std::string cmd = fontToolsPython() + " '" + VELMO_TEST_TOOLS + "/layout_report_check.py' '" +
                             fontPath(font.name) + "' " + std::to_string(font.number) + " " + table + " '" + folder +

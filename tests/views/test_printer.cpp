@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "glyphcellfixture.h"
@@ -305,6 +306,26 @@ TEST_F(PrinterTest, PrintFontIntoPdf)
     EXPECT_TRUE(text.contains(QString("page 2 of %1").arg(pages)));
     EXPECT_TRUE(text.contains(QString("page %1 of %1").arg(pages)));
     EXPECT_EQ(text.count(QZYNApplication::instance()->fullName()), pages);
+    // The pages break between rows: every cell's code on one page only
+    // (a row the body cut at the bottom of a page was printed again at the
+    // top of the next), none left out.
+    {
+        const QStringList pageTexts = text.split('\f');
+        static const QRegularExpression code("\\b0x0[0-2][0-9a-f]{2}\\b");
+        QStringList seen;
+        std::set<QString> once;
+        for (int i = 0; i < pages && i < pageTexts.size(); ++i) {
+            std::set<QString> onPage;
+            QString cells = pageTexts[i];
+            cells.remove(QRegularExpression("Selection: [^\\n]*"));
+            for (QRegularExpressionMatchIterator it = code.globalMatch(cells); it.hasNext();)
+                onPage.insert(it.next().captured(0));
+            for (const QString &c : onPage)
+                EXPECT_TRUE(once.insert(c).second) << c.toStdString() << " again on page " << i + 1;
+        }
+        // FreeSerif maps 527 of the 560 codes of the range.
+        EXPECT_EQ(once.size(), 527u);
+    }
     renderShot(all, "printer-freeserif-grid");
     // A chosen page range prints those pages only; the headers keep the count.
     {

@@ -49,6 +49,7 @@ OTFLayoutDisplay::OTFLayoutDisplay(QWidget *parent, Qt::WindowFlags flags) : OTF
     connect(m_lookup_combo, SIGNAL(activated(int)), this, SLOT(selectLookup(int)));
     connect(m_direction_combo, SIGNAL(activated(int)), this, SLOT(selectDirection(int)));
     connect(m_subtable_tab, SIGNAL(currentChanged(int)), this, SLOT(selectSubTableView(int)));
+    connect(m_subtable_browser, SIGNAL(anchorClicked(QUrl)), this, SLOT(showReportPage(QUrl)));
 }
 
 OTFLayoutDisplay::~OTFLayoutDisplay() = default;
@@ -548,9 +549,23 @@ void OTFLayoutDisplay::updateTextBrowser()
     OTFReport::reportLayout(text, m_layoutName.isNull() ? "" : m_layoutName.constData(), m_xnode, m_scriptListXNode,
                             m_featureListXNode, m_lookupListXNode, m_langSysListXNode, uint32_t(scriptListIndex()),
                             uint32_t(featureIndex()), uint32_t(lookupIndex()), uint32_t(langSysIndex()));
-    m_subtable_browser->setHtml(text);
+    // A long report (the big lookups of a CJK font run to megabytes) is
+    // shown a page at a time: the text browser lays out its whole text.
+    m_reportPages = OTFReport::reportPages(text, ReportPageLimit);
+    m_reportPage = 0;
+    m_subtable_browser->setHtml(m_reportPages.front());
     m_reportViewCurrent = true;
     ++m_rebuilds[1];
+}
+
+void OTFLayoutDisplay::showReportPage(const QUrl &link)
+{
+    const int page = OTFReport::reportPageOfLink(link.toString());
+    if (page < 1 || page > m_reportPages.size() || page - 1 == m_reportPage)
+        return;
+    const WaitCursor wait;
+    m_reportPage = page - 1;
+    m_subtable_browser->setHtml(m_reportPages[m_reportPage]);
 }
 
 void OTFLayoutDisplay::updateImageView()

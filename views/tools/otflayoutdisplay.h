@@ -7,6 +7,8 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <QUrl>
 #include <vector>
 
 #include "otfdisplay.h"
@@ -49,6 +51,18 @@ public slots:
     void selectLookup(int index);
     void selectDirection(int index);
     void selectSubTableView(int index);
+
+private slots:
+    // A link of the Report tab's page line: that page shown.
+    void showReportPage(const QUrl &link);
+
+public:
+    // The Report tab's pages (one unless the report is long) and the one
+    // shown, from 0.
+    const QStringList &reportPages() const { return m_reportPages; }
+    int reportPage() const { return m_reportPage; }
+    // Characters of the report laid out at a time in the Report tab.
+    static constexpr int ReportPageLimit = 200000;
 
 private:
     bool scriptHasDefaultLanguage();
@@ -103,4 +117,6 @@ private:
     bool m_imageViewCurrent = false;
     int m_directionItemIndex = 0;
     int m_rebuilds[3] = {0, 0, 0};
+    QStringList m_reportPages;
+    int m_reportPage = 0;
 };

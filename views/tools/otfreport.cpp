@@ -722,4 +722,123 @@ QString glyphName(QZYNffXNode &mainNode, uint32_t gid)
     return name;
 }
 
+// ---------------------------------------------------------------- pages of a long page
+
+namespace {
+
+struct OpenTag
+{
+    QString name, text;
+    int headingEnd = -1; // a table: the end of its first row (its heading)
+    int headingStart = -1;
+};
+
+QString pageLinks(int page, int pages)
+{
+    auto link = [](int to, const QString &text) {
+        return QStringLiteral("<a href=\"#report-page-%1\">%2</a>").arg(to).arg(text);
+    };
+    QString line = QStringLiteral("<p>") + QObject::tr("page %1 of %2").arg(page).arg(pages);
+    if (page > 1)
+        line += QStringLiteral(" &nbsp; ") + link(1, QObject::tr("first")) + QStringLiteral(" &nbsp; ") +
+                link(page - 1, QObject::tr("previous"));
+    if (page < pages)
+        line += QStringLiteral(" &nbsp; ") + link(page + 1, QObject::tr("next")) + QStringLiteral(" &nbsp; ") +
+                link(pages, QObject::tr("last"));
+    return line + QStringLiteral("</p>\n");
+}
+
+} // namespace
+
+QStringList reportPages(const QString &page, int limit)
+{
+    const QString bodyEnd = QStringLiteral("</body>\n</html>\n");
+    const int headEnd = page.indexOf(QStringLiteral("</h1>\n"));
+    if (limit <= 0 || page.size() <= limit || headEnd < 0 || !page.endsWith(bodyEnd))
+        return QStringList{page};
+    const int bodyStart = headEnd + 6, bodyStop = page.size() - bodyEnd.size();
+    const QString head = page.left(bodyStart);
+    // The parts: from begin to end of the page, opened by the tags open at
+    // begin (with the table's heading) and closed by those open at end.
+    struct Part
+    {
+        int begin, end;
+        QString open, close;
+    };
+    std::vector<Part> parts;
+    std::vector<OpenTag> stack;
+    QString opening;
+    int begin = bodyStart;
+    static const QRegularExpression tag(QStringLiteral("<(/?)(ul|li|table|tr|td|br)\\b[^>]*>"));
+    // A cut between begin and end, the next part from next on: the tags
+    // open there closed, and opened again (a table with its heading row)
+    // before the next part.
+    auto cutAt = [&](int end, int next) {
+        QString close, open;
+        for (auto t = stack.rbegin(); t != stack.rend(); ++t)
+            close += QStringLiteral("</") + t->name + QStringLiteral(">");
+        for (const OpenTag &t : stack) {
+            open += t.text;
+            if (t.name == QLatin1String("table") && t.headingStart >= 0 && t.headingEnd > t.headingStart)
+                open += page.mid(t.headingStart, t.headingEnd - t.headingStart);
+        }
+        parts.push_back(Part{begin, end, opening, close + QStringLiteral("\n")});
+        opening = open;
+        begin = next;
+    };
+    QRegularExpressionMatchIterator it = tag.globalMatch(page, bodyStart);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.capturedStart() >= bodyStop)
+            break;
+        const QString name = m.captured(2);
+        if (name == QLatin1String("br")) {
+            // A cell of thousands of glyphs (a coverage of a chaining
+            // context) is cut between two of its lines.
+            if (!stack.empty() && stack.back().name == QLatin1String("td") && m.capturedStart() - begin >= limit)
+                cutAt(m.capturedStart(), m.capturedEnd());
+            continue;
+        }
+        if (m.captured(1).isEmpty()) {
+            if (name == QLatin1String("tr") && !stack.empty() && stack.back().name == QLatin1String("table") &&
+                stack.back().headingStart < 0)
+                stack.back().headingStart = m.capturedStart();
+            stack.push_back(OpenTag{name, m.captured(0)});
+            continue;
+        }
+        while (!stack.empty() && stack.back().name != name)
+            stack.pop_back();
+        if (stack.empty())
+            continue;
+        stack.pop_back();
+        if (name != QLatin1String("tr") || stack.empty() || stack.back().name != QLatin1String("table"))
+            continue;
+        OpenTag &table = stack.back();
+        if (table.headingEnd < 0) {
+            table.headingEnd = m.capturedEnd();
+            continue;
+        }
+        if (m.capturedEnd() - begin >= limit)
+            cutAt(m.capturedEnd(), m.capturedEnd());
+    }
+    if (parts.empty())
+        return QStringList{page};
+    parts.push_back(Part{begin, bodyStop, opening, QString()});
+    QStringList pages;
+    const int n = int(parts.size());
+    for (int i = 0; i < n; ++i) {
+        const Part &p = parts[size_t(i)];
+        const QString links = pageLinks(i + 1, n);
+        pages << head + links + p.open + page.mid(p.begin, p.end - p.begin) + p.close + links + bodyEnd;
+    }
+    return pages;
+}
+
+int reportPageOfLink(const QString &link)
+{
+    static const QRegularExpression form(QStringLiteral("^#report-page-([1-9][0-9]{0,8})$"));
+    const QRegularExpressionMatch m = form.match(link);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
 } // namespace OTFReport

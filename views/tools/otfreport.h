@@ -7,6 +7,7 @@
 // through node handles; every text taken from the font is HTML-escaped.
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class QZYNffXNode;
@@ -69,6 +70,17 @@ void reportAnchor(QString &out, QString &separator, const QString &next, QZYNffX
 
 // The glyph's name ("GID<g>" without a font main node), not escaped.
 QString glyphName(QZYNffXNode &mainNode, uint32_t gid);
+
+// The page cut into pages of about limit characters each, for a viewer
+// that lays out one at a time: each holds the page's head and title, one
+// part of the body cut between two rows of a table or two lines of a cell
+// (the lists, table, row and cell open there taken up again on the next
+// page, a table with its heading row) and, above and below, the line of
+// links to the other pages ("#report-page-<n>", n from 1). A page no
+// longer than limit, or one that has no place to cut, comes back whole.
+QStringList reportPages(const QString &page, int limit);
+// The page number of a link of that line, 0 for any other link.
+int reportPageOfLink(const QString &link);
 
 // How deep chaining lookups that a record applies are expanded inline.
 constexpr int ChainingDepth = 4;
