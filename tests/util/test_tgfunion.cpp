@@ -634,11 +634,11 @@ TEST_F(Composition, UnionAgainstHiddenLines)
         TGF_Dispose_Sign(r);
         TGF_Dispose_Sign(s);
         ++n;
-        // Glyphs whose unions differ by more than 0.5%: FreeSerif 8769
-        // (ours 3% larger: the containment test judges a sample of its
-        // traced counter at (778, -482) outside the contour that rings it,
-        // so the counter is nested at the top and classified away; open).
-        static const std::set<std::string> known = {"FreeSerif/8769"};
+        // Glyphs whose unions differ by more than 0.5% (none since the
+        // containment of long contours is decided by one sweep over the
+        // edges: FreeSerif 8769's traced counter is nested in the contour
+        // that rings it, where a sample point was judged outside).
+        static const std::set<std::string> known = {};
         const std::string name = "FreeSerif/" + std::to_string(g.gid);
         const bool differs = std::fabs(std::fabs(ours) - std::fabs(theirs)) > 5e-3 * std::fabs(theirs);
         if (differs && !known.count(name))
