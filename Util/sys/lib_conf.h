@@ -12,9 +12,11 @@
 // layouts of the types the store may hold, checking each count and length
 // against the bytes that are there and the depth of nested lists and maps.
 // A key line whose value is refused, or whose stream value names a type
-// the store never holds (pictures, fonts, foreign types), or, in a file
-// that begins with a byte order mark (whose bytes between escapes the store
-// decodes as UTF-8), holds such bytes beyond ASCII, is reported with
+// the store never holds (pictures, fonts, foreign types) or a time zone
+// whose name climbs out of the system's zone folder (the store opens the
+// zone's file by it), or, in a file that begins with a byte order mark
+// (whose bytes between escapes the store decodes as UTF-8), holds such
+// bytes beyond ASCII, is reported with
 // its place in the text, so that the caller can leave it out; the text
 // beyond a number of keys is dropped too. The result's Mended is the text
 // the store may read.

@@ -107,14 +107,19 @@ void Split(const std::string &Name, std::string &Folder, std::string &Base)
     Base = Slash == std::string::npos ? Name : Name.substr(Slash + 1);
 }
 
-// ".<base>.XXXXXX" beside the file, the base cut so that the name fits.
+// The writers' mark in their temporary names: a name a user would not
+// give a file, so that only what a writer made is ever taken for a
+// leftover (".font.otf.Backup" stays the user's).
+const char Temp_Mark[] = ".velmo-";
+
+// ".<base>.velmo-XXXXXX" beside the file, the base cut so that the name fits.
 std::string Temp_Template(const std::string &Real)
 {
     std::string Folder, Base;
     Split(Real, Folder, Base);
     if (Base.size() > 200)
         Base.resize(200);
-    return Folder + "." + Base + ".XXXXXX";
+    return Folder + "." + Base + Temp_Mark + "XXXXXX";
 }
 
 std::string Base_Of(const std::string &Name)
@@ -125,24 +130,19 @@ std::string Base_Of(const std::string &Name)
 }
 
 // Whether the six characters at Tail can be what mkstemp and mkdtemp put
-// in place of the X's: letters and digits, of two kinds at least (a word
-// such as "backup" or a date such as "202401" is a user's name).
+// in place of the X's: letters and digits.
 bool Random_Tail(const char *Tail)
 {
-    bool Lower = false, Upper = false, Digit = false;
     for (int I = 0; I < 6; ++I) {
         const char C = Tail[I];
-        Lower |= C >= 'a' && C <= 'z';
-        Upper |= C >= 'A' && C <= 'Z';
-        Digit |= C >= '0' && C <= '9';
         if (!((C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || (C >= '0' && C <= '9')))
             return false;
     }
-    return int(Lower) + int(Upper) + int(Digit) >= 2;
+    return true;
 }
 
 // Whether Name is one the writers make for a file of base Base:
-// Temp_Template's ".<base>." and the six characters of Random_Tail.
+// Temp_Template's ".<base>.velmo-" and the six characters of Random_Tail.
 bool Is_Temp_Name_Of(const std::string &Name, const std::string &Base)
 {
     const std::string Stem = Temp_Template(Base);
@@ -197,8 +197,10 @@ std::vector<std::string> &Leftovers_Of(int Dir_Fd)
     while (const dirent *E = readdir(D)) {
         const size_t N = std::strlen(E->d_name);
         struct stat St;
-        // ".<base>." and six characters.
-        if (N >= 9 && E->d_name[0] == '.' && E->d_name[N - 7] == '.' && Random_Tail(E->d_name + N - 6) &&
+        // ".<base>.velmo-" and six characters.
+        const size_t Mark = sizeof Temp_Mark - 1;
+        if (N >= Mark + 8 && E->d_name[0] == '.' && std::strncmp(E->d_name + N - 6 - Mark, Temp_Mark, Mark) == 0 &&
+            Random_Tail(E->d_name + N - 6) &&
             Stale(Dir_Fd, E->d_name, St))
             Names.push_back(E->d_name);
     }

@@ -19,10 +19,11 @@
 // asked beside the target under a new name instead, leaving the target.
 //
 // A save that never reached its commit (the program killed, the machine
-// down) leaves its new file or private folder beside the target. Open
-// removes those of the same target that are the user's own and older than
-// the running program (a newer one may be another program's save going
-// on).
+// down) leaves its new file or private folder beside the target, named
+// ".<target>.velmo-" and six random letters and digits. Open removes those
+// of the same target that are the user's own and older than the running
+// program (a newer one may be another program's save going on); no other
+// name is ever taken for one.
 //
 // Batches: Set_Sync(false) leaves out the file's and folder's sync on
 // commit; the batch ends with one LIB_Save_Sync of the folder its files went

@@ -1343,8 +1343,8 @@ TEST(VelmoApplication, ASaveRemovesWhatAKilledSaveLeftBesideTheFont)
     closeAllFiles();
     const QString path = copyFont("DejaVuSans.ttf", "killed.ttf");
     const std::string folder = QFileInfo(path).absolutePath().toStdString();
-    const std::string partial = folder + "/.killed.ttf.Ab12Cd", privateFolder = folder + "/.killed.ttf.Zy98Xw",
-                      inProgress = folder + "/.killed.ttf.Qq11Rr", own = folder + "/killed-notes.txt";
+    const std::string partial = folder + "/.killed.ttf.velmo-Ab12Cd", privateFolder = folder + "/.killed.ttf.velmo-Zy98Xw",
+                      inProgress = folder + "/.killed.ttf.velmo-Qq11Rr", own = folder + "/killed-notes.txt";
     ASSERT_TRUE(writeFile(partial, readFile(path.toStdString()).substr(0, 300000)));
     ASSERT_EQ(mkdir(privateFolder.c_str(), 0700), 0);
     ASSERT_TRUE(writeFile(privateFolder + "/killed.ttf", "part"));
@@ -1365,7 +1365,7 @@ TEST(VelmoApplication, ASaveRemovesWhatAKilledSaveLeftBesideTheFont)
     ASSERT_TRUE(f->changed());
     pressShortcut(window()->m_save);
     EXPECT_FALSE(f->changed());
-    EXPECT_EQ(folderEntries(folder), (std::vector<std::string>{".killed.ttf.Qq11Rr", "killed-notes.txt", "killed.ttf"}));
+    EXPECT_EQ(folderEntries(folder), (std::vector<std::string>{".killed.ttf.velmo-Qq11Rr", "killed-notes.txt", "killed.ttf"}));
     struct stat st;
     EXPECT_NE(stat(privateFolder.c_str(), &st), 0);
     EXPECT_EQ(fontToolsEval(path.toStdString(), "f['head'].unitsPerEm"), "1000");

@@ -151,7 +151,7 @@ TEST_F(LibSave, UncommittedOrCancelledFileIsRemoved)
         LIB_Save_File w(target);
         ASSERT_TRUE(w.Open());
         temp = w.Temp_Name();
-        EXPECT_EQ(temp.rfind(dir + "/.font.otf.", 0), 0u) << temp;
+        EXPECT_EQ(temp.rfind(dir + "/.font.otf.velmo-", 0), 0u) << temp;
         std::fputs("half", w.File());
         std::fflush(w.File());
         EXPECT_EQ(access(temp.c_str(), F_OK), 0);
@@ -458,9 +458,9 @@ TEST_F(LibSave, FolderCommitKeepPartialAndFailures)
 // What a save killed before its commit left beside the target (a new file
 // of the writer's pattern, a private folder with its file) goes at the
 // next save of that target; files of another target, newer ones, a
-// user's own names (a word or a date where the random letters would be),
-// a folder holding a folder or more than one file, and one whose file is
-// newer stay. A failed save leaves nothing either.
+// user's own names (anything without the writers' ".velmo-" mark, random
+// letters too), a folder holding a folder or more than one file, and one
+// whose file is newer stay. A failed save leaves nothing either.
 TEST_F(LibSave, AnInterruptedSavesLeftoversGoAtTheNextSave)
 {
     const std::string second = dir + "/second.otf", third = dir + "/third.be";
@@ -470,19 +470,20 @@ TEST_F(LibSave, AnInterruptedSavesLeftoversGoAtTheNextSave)
         const timespec when[2] = {{time(nullptr) + by, 0}, {time(nullptr) + by, 0}};
         ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), when, AT_SYMLINK_NOFOLLOW), 0) << path;
     };
-    const std::vector<std::string> files = {".font.otf.Ab12Cd", ".second.otf.x9Y8z7", ".third.be.QQ77rr",
-                                            ".other.otf.Ab12Cd", ".font.otf.backup", ".font.otf.202401",
-                                            ".font.otf.Zz9Yy8"};
+    const std::vector<std::string> files = {".font.otf.velmo-Ab12Cd", ".second.otf.velmo-x9Y8z7",
+                                            ".third.be.velmo-QQ77rr",  ".other.otf.velmo-Ab12Cd",
+                                            ".font.otf.backup",        ".font.otf.velmo-backup",
+                                            ".font.otf.Ab12Cd",        ".font.otf.velmo-Zz9Yy8"};
     for (const std::string &f : files)
         ASSERT_TRUE(velmotest::writeFile(dir + "/" + f, std::string(100000, 'p')));
-    const std::string folder = dir + "/.font.otf.Qw3Er5", nested = dir + "/.font.otf.Nn0Mm1";
+    const std::string folder = dir + "/.font.otf.velmo-Qw3Er5", nested = dir + "/.font.otf.velmo-Nn0Mm1";
     ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
     ASSERT_TRUE(velmotest::writeFile(folder + "/font.otf", "partial"));
     ASSERT_EQ(mkdir(nested.c_str(), 0700), 0);
     ASSERT_EQ(mkdir((nested + "/inner").c_str(), 0700), 0);
     // A user's folder of that name with their files in it, and a private
     // folder whose file is being written (newer than the program).
-    const std::string users = dir + "/.font.otf.Assets", writing = dir + "/.font.otf.Wr1te5";
+    const std::string users = dir + "/.font.otf.velmo-Assets", writing = dir + "/.font.otf.velmo-Wr1te5";
     ASSERT_EQ(mkdir(users.c_str(), 0700), 0);
     ASSERT_EQ(mkdir(writing.c_str(), 0700), 0);
     for (const std::string &f : {users + "/sketch.png", users + "/notes.txt", writing + "/font.otf"})
@@ -495,17 +496,25 @@ TEST_F(LibSave, AnInterruptedSavesLeftoversGoAtTheNextSave)
     age(writing + "/font.otf", 60);
     // Written since the program started: a save in progress elsewhere
     // (a minute ahead: file times lag the clock by a few milliseconds).
-    age(dir + "/.font.otf.Zz9Yy8", 60);
+    age(dir + "/.font.otf.velmo-Zz9Yy8", 60);
     LIB_Save_File w(target);
     ASSERT_TRUE(save(w, "whole new font")) << w.Failure();
     EXPECT_EQ(velmotest::readFile(target), "whole new font");
     EXPECT_EQ(entries(users), (std::vector<std::string>{"notes.txt", "sketch.png"}));
     EXPECT_EQ(entries(writing), std::vector<std::string>{"font.otf"});
-    const std::vector<std::string> after = {".font.otf.202401",  ".font.otf.Assets",   ".font.otf.Nn0Mm1",
-                                            ".font.otf.Wr1te5",  ".font.otf.Zz9Yy8",
-                                            ".font.otf.backup",  ".other.otf.Ab12Cd", ".second.otf.x9Y8z7",
-                                            ".third.be.QQ77rr", "font.otf",          "second.otf",
-                                            "third.be"};
+    const std::vector<std::string> after = {
+        ".font.otf.Ab12Cd",
+        ".font.otf.backup",
+        ".font.otf.velmo-Assets",
+        ".font.otf.velmo-Nn0Mm1",
+        ".font.otf.velmo-Wr1te5",
+        ".font.otf.velmo-Zz9Yy8",
+        ".other.otf.velmo-Ab12Cd",
+        ".second.otf.velmo-x9Y8z7",
+        ".third.be.velmo-QQ77rr",
+        "font.otf",
+        "second.otf",
+        "third.be"};
     EXPECT_EQ(entries(dir), after);
     // A save of another target onto a disk that fills up: its leftover
     // goes, and its own new file too.
@@ -517,7 +526,7 @@ TEST_F(LibSave, AnInterruptedSavesLeftoversGoAtTheNextSave)
     EXPECT_EQ(f.Reason(), "No space left on device");
     EXPECT_EQ(velmotest::readFile(second), "old");
     std::vector<std::string> left = after;
-    left.erase(std::find(left.begin(), left.end(), ".second.otf.x9Y8z7"));
+    left.erase(std::find(left.begin(), left.end(), ".second.otf.velmo-x9Y8z7"));
     EXPECT_EQ(entries(dir), left);
     // The folder writer clears them too.
     {
@@ -527,7 +536,7 @@ TEST_F(LibSave, AnInterruptedSavesLeftoversGoAtTheNextSave)
         EXPECT_TRUE(d.Commit()) << d.Failure();
     }
     EXPECT_EQ(velmotest::readFile(third), "from the folder");
-    left.erase(std::find(left.begin(), left.end(), ".third.be.QQ77rr"));
+    left.erase(std::find(left.begin(), left.end(), ".third.be.velmo-QQ77rr"));
     EXPECT_EQ(entries(dir), left);
 }
 
