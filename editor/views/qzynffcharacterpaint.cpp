@@ -1,6 +1,7 @@
 // Painting of the character view model: DrawChar and its steps, and the
 // pens, brushes and fonts of the draw roles.
 #include <QCoreApplication>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -49,6 +50,48 @@ double textSize(double r, double small, double large)
 void setAntialiasing(QPainter *painter, bool on)
 {
     painter->setRenderHint(QPainter::Antialiasing, on);
+}
+
+// The frame of a rectangle in the painter's pen, unfilled. On a raster
+// device, with an opaque solid one-pixel pen, no antialiasing and no
+// transform, the frame of a rectangle at least two pixels wide and high
+// that lies on the device is the rows and columns of pixels holding its
+// edges (each coordinate rounded down), exactly what the painter's stroking
+// lights; they are filled as four spans, which costs a small part of
+// stroking them pixel by pixel (a grid cell's box took 95 us of its 160 us
+// of lines). Any other frame is drawn by the painter.
+void drawFrame(QPainter *painter, const QRectF &r)
+{
+    const QPen &pen = painter->pen();
+    const QPaintEngine *engine = painter->paintEngine();
+    const QPaintDevice *target = engine ? engine->paintDevice() : nullptr;
+    const QTransform toDevice = painter->deviceTransform();
+    const QRectF n = r.normalized();
+    const bool plain = target && engine->type() == QPaintEngine::Raster && pen.style() == Qt::SolidLine &&
+                       pen.widthF() == 0 && pen.brush().style() == Qt::SolidPattern && pen.color().alpha() == 255 &&
+                       painter->brush().style() == Qt::NoBrush && !painter->testRenderHint(QPainter::Antialiasing) &&
+                       painter->compositionMode() == QPainter::CompositionMode_SourceOver &&
+                       painter->opacity() == 1 && painter->worldTransform().isIdentity() &&
+                       toDevice.type() <= QTransform::TxTranslate && toDevice.dx() == std::floor(toDevice.dx()) &&
+                       toDevice.dy() == std::floor(toDevice.dy()) && painter->device()->devicePixelRatioF() == 1 &&
+                       target->devicePixelRatioF() == 1;
+    // On the device and on the painter's own device: the stroking cuts a
+    // frame at the device's edges otherwise, a pixel off now and then.
+    const auto within = [&](const QRectF &f, const QPaintDevice *d) {
+        return f.left() >= 0 && f.top() >= 0 && f.right() < d->width() && f.bottom() < d->height();
+    };
+    if (!plain || !(n.width() >= 2 && n.height() >= 2) || !within(n, painter->device()) ||
+        !within(n.translated(toDevice.dx(), toDevice.dy()), target)) {
+        painter->drawRect(r);
+        return;
+    }
+    const int left = int(std::floor(n.left())), top = int(std::floor(n.top()));
+    const int right = int(std::floor(n.right())), bottom = int(std::floor(n.bottom()));
+    const QColor c = pen.color();
+    painter->fillRect(QRect(left, top, right - left + 1, 1), c);
+    painter->fillRect(QRect(left, bottom, right - left + 1, 1), c);
+    painter->fillRect(QRect(left, top + 1, 1, bottom - top - 1), c);
+    painter->fillRect(QRect(right, top + 1, 1, bottom - top - 1), c);
 }
 
 } // namespace
@@ -369,7 +412,7 @@ void QZYNffCharacter::DrawCharBox(QPainter *painter)
     if (show & (ShowEmBox | ShowAdvanceBox | ShowVerticalBox)) {
         painter->setPen(getPen(RoleCharBox));
         painter->setBrush(getBrush(RoleCharBox));
-        painter->drawRect(k);
+        drawFrame(painter, k);
         if (!(show & ShowVerticalBox))
             baselineAndOrigin();
     } else if (show & ShowBaseline) {
