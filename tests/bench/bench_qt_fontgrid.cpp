@@ -8,7 +8,11 @@
 // font's glyph store; goal under 10 ms) and its first paint (which opens the
 // font's outlines) together until the user sees the grid (goal under
 // 12 ms), and the best of the four after it; the best of five of the others.
+// Before them a label is shown, as the main window shows its texts before
+// any font is viewed: Qt reads the system's font list at the first text of
+// the process, which is no part of a font's view (timed apart).
 #include <QApplication>
+#include <QLabel>
 #include <QLayout>
 #include <QScrollBar>
 #include <cstdio>
@@ -43,6 +47,14 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     auto quiet = std::make_unique<velmotest::LibMessages>();
     QZYNffOTF cjk(QString::fromStdString(velmotest::fontPath("NotoSansCJK-Regular.ttc")), 1);
+    double firstText = 0;
+    {
+        const double t = velmobench::nowMs();
+        QLabel label(QStringLiteral("Velmo"));
+        label.show();
+        label.repaint();
+        firstText = velmobench::nowMs() - t;
+    }
     std::vector<double> bind, paint, view, page, hilite;
     int made = 0, cells = 0, rebound = 0;
     for (int round = 0; round < 5; ++round) {
@@ -90,13 +102,14 @@ int main(int argc, char **argv)
         return velmobench::best(std::vector<double>(v.begin() + 1, v.end()));
     };
     std::fprintf(stderr,
+                 "Qt's first text of the process (before the rounds) %.2f ms\n"
                  "grid %d cells (%d made, %d rebound by the page change) of %u glyphs\n"
                  "first view: bind, layout and scroll range %.2f ms (goal 10), first paint %.2f ms, both %.2f ms "
                  "(goal 12)\n"
                  "later views: bind, layout and scroll range %.2f ms (goal 20), paint %.2f ms, both %.2f ms (goal "
                  "12)\n"
                  "best: page change with painting %.2f ms (goal 20), highlight change %.3f ms (goal 5)\n",
-                 cells, made, rebound, 65535u, bind.front(), paint.front(), view.front(), later(bind), later(paint),
+                 firstText, cells, made, rebound, 65535u, bind.front(), paint.front(), view.front(), later(bind), later(paint),
                  later(view), velmobench::best(page), velmobench::best(hilite));
     return 0;
 }
