@@ -351,7 +351,8 @@ TEST(CharacterPaint, SideBearingTicksAtAdvanceZero)
 // shape and, with opaque colours and no antialiasing, lights what the
 // normal mode lights), wherever a cell places them (fractions of a pixel,
 // edges just below whole pixels, reaching beyond the image), small and
-// thin, cut by a clip, in a translucent colour and antialiased.
+// thin, cut by a clip; in a translucent colour and antialiased (drawn by
+// the painter, which source mode does not match) they are drawn at all.
 TEST(CharacterPaint, BoxAndLinesOnAnImageAsThePainterStrokesThem)
 {
     FakeFont f(11, 0x31 | 0x10 | 0x02);
@@ -402,9 +403,10 @@ TEST(CharacterPaint, BoxAndLinesOnAnImageAsThePainterStrokesThem)
                     coloured += image[0].pixel(x, y) != 0xFFFFFFFFu;
                 }
             // A translucent or antialiased paint is not the same in source mode.
-            if (k.alpha == 255 && !k.antialiased)
+            if (k.alpha == 255 && !k.antialiased) {
                 EXPECT_EQ(differ, 0) << k.cell.x() << " " << k.cell.y() << " " << k.cell.width() << " "
                                      << k.cell.height() << (large ? " large side bearings" : "");
+            }
             EXPECT_GT(coloured, 4) << k.cell.x();
         }
 }
