@@ -1,12 +1,18 @@
 // The font grid on font 0 of NotoSansCJK-Regular.ttc (65,535 glyphs) in a
 // 1000 x 800 grid of 10 columns: binding the font with the layout and the
-// scroll range (goal under 20 ms), a page change to row 3000 with its cells
-// rebound and painted (goal under 20 ms), and a highlight change (goal under
-// 5 ms). The cells the grid makes are counted: a page change must make none
-// and rebind only the visible ones. The first bind (which reads the font's
-// glyph store; goal under 10 ms) and the best of the four after it, and the
-// best of five of the others.
+// scroll range (goal under 20 ms), the paint of the visible cells after it,
+// a page change to row 3000 with its cells rebound and painted (goal under
+// 20 ms), and a highlight change (goal under 5 ms). The cells the grid makes
+// are counted: a page change must make none and rebind only the visible ones.
+// The first view of the font in the process, its bind (which reads the
+// font's glyph store; goal under 10 ms) and its first paint (which opens the
+// font's outlines) together until the user sees the grid (goal under
+// 12 ms), and the best of the four after it; the best of five of the others.
+// Before them a label is shown, as the main window shows its texts before
+// any font is viewed: Qt reads the system's font list at the first text of
+// the process, which is no part of a font's view (timed apart).
 #include <QApplication>
+#include <QLabel>
 #include <QLayout>
 #include <QScrollBar>
 #include <cstdio>
@@ -41,7 +47,15 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     auto quiet = std::make_unique<velmotest::LibMessages>();
     QZYNffOTF cjk(QString::fromStdString(velmotest::fontPath("NotoSansCJK-Regular.ttc")), 1);
-    std::vector<double> bind, page, hilite;
+    double firstText = 0;
+    {
+        const double t = velmobench::nowMs();
+        QLabel label(QStringLiteral("Velmo"));
+        label.show();
+        label.repaint();
+        firstText = velmobench::nowMs() - t;
+    }
+    std::vector<double> bind, paint, view, page, hilite;
     int made = 0, cells = 0, rebound = 0;
     for (int round = 0; round < 5; ++round) {
         CountingGrid w;
@@ -54,6 +68,7 @@ int main(int argc, char **argv)
         w.updateFontBoxLayout();
         const double t1 = velmobench::nowMs();
         w.repaint();
+        const double t1p = velmobench::nowMs();
         made = w.made;
         cells = w.rows * w.cols;
         std::vector<unsigned> before;
@@ -70,21 +85,31 @@ int main(int argc, char **argv)
         w.setHiliteSelection(ZYNIndexSelection(30005, 30012));
         const double t5 = velmobench::nowMs();
         bind.push_back(t1 - t0);
+        paint.push_back(t1p - t1);
+        view.push_back(t1p - t0);
         page.push_back(t3 - t2);
         hilite.push_back(t5 - t4);
         if (w.made != made) {
             std::fprintf(stderr, "a page change made cells\n");
             return 1;
         }
-        std::fprintf(stderr, "round %d: bind and layout %.2f ms, page to row 3000 %.2f ms, highlight %.3f ms\n",
-                     round, t1 - t0, t3 - t2, t5 - t4);
+        std::fprintf(stderr,
+                     "round %d: bind and layout %.2f ms, paint %.2f ms, both %.2f ms, page to row 3000 %.2f ms, "
+                     "highlight %.3f ms\n",
+                     round, t1 - t0, t1p - t1, t1p - t0, t3 - t2, t5 - t4);
     }
+    const auto later = [](const std::vector<double> &v) {
+        return velmobench::best(std::vector<double>(v.begin() + 1, v.end()));
+    };
     std::fprintf(stderr,
+                 "Qt's first text of the process (before the rounds) %.2f ms\n"
                  "grid %d cells (%d made, %d rebound by the page change) of %u glyphs\n"
-                 "bind, layout and scroll range: first %.2f ms (goal 10), later %.2f ms (goal 20); best: page change "
-                 "with painting %.2f ms (goal 20), highlight change %.3f ms (goal 5)\n",
-                 cells, made, rebound, 65535u, bind.front(),
-                 velmobench::best(std::vector<double>(bind.begin() + 1, bind.end())), velmobench::best(page),
-                 velmobench::best(hilite));
+                 "first view: bind, layout and scroll range %.2f ms (goal 10), first paint %.2f ms, both %.2f ms "
+                 "(goal 12)\n"
+                 "later views: bind, layout and scroll range %.2f ms (goal 20), paint %.2f ms, both %.2f ms (goal "
+                 "12)\n"
+                 "best: page change with painting %.2f ms (goal 20), highlight change %.3f ms (goal 5)\n",
+                 firstText, cells, made, rebound, 65535u, bind.front(), paint.front(), view.front(), later(bind), later(paint),
+                 later(view), velmobench::best(page), velmobench::best(hilite));
     return 0;
 }

@@ -346,6 +346,71 @@ TEST(CharacterPaint, SideBearingTicksAtAdvanceZero)
     EXPECT_NEAR(large[0].line.x2(), x + (y0 - k.top()) * t, 1e-9);
 }
 
+// On an image the character box and its lines are the same pixels as the
+// painter strokes for them (a paint in source mode, which strokes every
+// shape and, with opaque colours and no antialiasing, lights what the
+// normal mode lights), wherever a cell places them (fractions of a pixel,
+// edges just below whole pixels, reaching beyond the image), small and
+// thin, cut by a clip; in a translucent colour and antialiased (drawn by
+// the painter, which source mode does not match) they are drawn at all.
+TEST(CharacterPaint, BoxAndLinesOnAnImageAsThePainterStrokesThem)
+{
+    FakeFont f(11, 0x31 | 0x10 | 0x02);
+    struct Case
+    {
+        QRectF cell;
+        int alpha;
+        bool antialiased;
+        QRect clip;
+    };
+    const Case cases[] = {{QRectF(2.5, 7.34, 95, 271.32), 255, false, QRect()},
+                          {QRectF(0, 0, 100, 100), 255, false, QRect()},
+                          {QRectF(10.999999, 3.0000001, 57.99, 40.015625), 255, false, QRect()},
+                          {QRectF(-20.5, -30.25, 200, 400), 255, false, QRect()},
+                          {QRectF(33.3, 21.7, 1.4, 60.2), 255, false, QRect()},
+                          {QRectF(33.3, 21.7, 60.2, 1.6), 255, false, QRect()},
+                          {QRectF(7.2, 11.9, 8.3, 8.3), 255, false, QRect()},
+                          {QRectF(2.5, 7.34, 95, 271.32), 255, false, QRect(30, 20, 40, 200)},
+                          {QRectF(4.25, 9.75, 80.5, 90.5), 128, false, QRect()},
+                          {QRectF(4.25, 9.75, 80.5, 90.5), 255, true, QRect()}};
+    const int lines = C::ShowEmBox | C::ShowSideBearings | C::ShowVerticalMetrics | C::ShowAscender |
+                      C::ShowDescender | C::ShowTypoAscender | C::ShowTypoDescender | C::ShowWinAscent |
+                      C::ShowWinDescent;
+    for (int large = 0; large < 2; ++large)
+        for (const Case &k : cases) {
+            C c;
+            c.setFontInfo(&f, 0);
+            c.setCharInfo(3);
+            c.settings.setShowflags(lines | (large ? C::ShowLargeSideBearings : 0));
+            for (int i : {QZYNCharSettings::ColCharBox, QZYNCharSettings::ColBaseline, QZYNCharSettings::ColAscDsc})
+                c.settings.setColor(i, QColor(40 + 50 * (i % 4), 90, 200, k.alpha));
+            c.transformFB1ToCharacter();
+            c.transformFB1ToRectF(k.cell, 0);
+            QImage image[2] = {canvas(120, 300), canvas(120, 300)};
+            for (int source = 0; source < 2; ++source) {
+                QPainter p(&image[source]);
+                p.setRenderHint(QPainter::Antialiasing, k.antialiased);
+                if (source)
+                    p.setCompositionMode(QPainter::CompositionMode_Source);
+                if (!k.clip.isNull())
+                    p.setClipRect(k.clip);
+                captureOut([&] { c.DrawChar(&p, QPalette(), nullptr); });
+            }
+            int differ = 0, coloured = 0;
+            for (int y = 0; y < image[0].height(); ++y)
+                for (int x = 0; x < image[0].width(); ++x) {
+                    differ += image[0].pixel(x, y) != image[1].pixel(x, y);
+                    coloured += image[0].pixel(x, y) != 0xFFFFFFFFu;
+                }
+            // A translucent or antialiased paint is not the same in source mode.
+            if (k.alpha == 255 && !k.antialiased) {
+                EXPECT_EQ(differ, 0) << k.cell.x() << " " << k.cell.y() << " " << k.cell.width() << " "
+                                     << k.cell.height() << (large ? " large side bearings" : "");
+            }
+            EXPECT_GT(coloured, 4) << k.cell.x();
+        }
+}
+
 TEST(CharacterPaint, BoxBaselineAndFontLines)
 {
     FakeFont f(11, 0x31 | 0x10 | 0x02);
