@@ -204,6 +204,8 @@ bool parseNumber(const std::string &w, long *v)
 
 struct Filter {
     PedFctx *fcx = nullptr;
+    // Polled now and then by the reductions (nonzero cancels: 4).
+    int (*progress)(double) = nullptr;
     PedStmtList psl;
     SITable *psi = nullptr;
     const N2GList *list = nullptr;
@@ -1315,6 +1317,11 @@ struct Filter {
         resolveGlyphs();
         glyphEdits();
         for (uint32_t i = 0; i < psl.count; ++i) {
+            if (progress && (i & 4095) == 4095 && progress(0.0) != 0) {
+                out->files.clear();
+                out->error = "cancelled";
+                return 4;
+            }
             const PedStmt &s = at(i);
             switch (s.type) {
             case PED_INCLUDE:
@@ -1573,6 +1580,7 @@ int feaFilterRun(const char *path, const char *root, const N2GList *list, FeaFil
         out->error = std::string("cannot read the feature file ") + path;
         return 1;
     }
+    f.progress = progress;
     PolledStatements polled{&f.psl, progress};
     void *ctx = progress ? static_cast<void *>(&polled) : static_cast<void *>(&f.psl);
     const PedStmtFunc select = progress ? polledSelect : ped_stmt_select;

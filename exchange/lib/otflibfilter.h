@@ -57,8 +57,8 @@ struct FeaFilterOut {
 // cannot read the text (syntax or include errors, budgets; error holds the
 // parser's messages, one a line); 3 a glyph class expansion failed (its
 // message in error).
-// progress, when given, is polled while the text is parsed (with 0: the
-// parse's share is not known ahead); nonzero cancels: 4 and no files.
+// progress, when given, is polled while the text is parsed and reduced
+// (with 0: the share is not known ahead); nonzero cancels: 4 and no files.
 int feaFilterRun(const char *path, const char *root, const N2GList *list, FeaFilterOut *out,
                  int (*progress)(double done) = nullptr);
 // The same on a text held in memory (name the file name of the notes); no

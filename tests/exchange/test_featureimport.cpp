@@ -578,10 +578,19 @@ const char kAaltOrder[] = "feaLib puts a glyph's 'aalt' alternates in glyph id o
                           "the rules give them, and feaLib makes a glyph of one alternate a single substitution "
                           "where makeotfexe keeps an alternate rule's glyph an alternate; makeotfexe's 'aalt' "
                           "is the one followed";
+// The faces' required feature (RQD under nko and DFLT).
+const char kRequired[] = "feaLib is given the reduced text, which leaves \"required\" to the step after the "
+                         "compiler (the compilers take none): there the required feature is an ordinary one";
+const char kNamedEverywhere[] = "a feature with UI names (featureNames) is registered by makeotfexe (and the kit) "
+                                "in every language system of the file, without lookups where it has none; by "
+                                "feaLib only where its lookups are";
 const FaceFeaLib kFaceFeaLib[] = {
     {"DejaVuMathTeXGyre.ttf", "aalt", kAaltOrder},    {"NotoSansCJK-Regular.ttc", "aalt", kAaltOrder},
     {"NotoSansCJK-Bold.ttc", "aalt", kAaltOrder},     {"NotoSerifCJK-Regular.ttc", "aalt", kAaltOrder},
-    {"NotoSerifCJK-Bold.ttc", "aalt", kAaltOrder},
+    {"NotoSerifCJK-Bold.ttc", "aalt", kAaltOrder},    {"DejaVuSans.ttf", "RQD ", kRequired},
+    {"DejaVuSans-Bold.ttf", "RQD ", kRequired},       {"DejaVuSansCondensed.ttf", "RQD ", kRequired},
+    {"DejaVuSansCondensed-Bold.ttf", "RQD ", kRequired},
+    {"FreeSerif.otf", "ss01 ss02 ss03 ss04", kNamedEverywhere},
 };
 
 // The oracle row of a face's export fea: the kit's compilation equals
@@ -600,8 +609,10 @@ void expectOracleRow(const LayoutFace &face, const std::string &fea, const std::
     for (const FaceFeaLib &f : kFaceFeaLib)
         if (face.file == std::string(f.file)) {
             std::istringstream tags(f.features);
-            for (std::string t; tags >> t;)
+            for (std::string t; tags >> t;) {
+                t.resize(4, ' '); // a tag of fewer letters ends in blanks ("RQD ")
                 differs.insert(t);
+            }
             reasons += std::string(f.reason) + "\n";
         }
     if (!o.feaLib.empty())

@@ -389,7 +389,7 @@ TEST(FeatureReductions, ProgressPolledWhileParsing)
 {
     const std::string path = velmotest::tempDir() + "/many.fea";
     std::string text = "languagesystem DFLT dflt;\nfeature kern {\n";
-    for (int i = 0; i < 3000; ++i)
+    for (int i = 0; i < 5000; ++i)
         text += " pos a b " + std::to_string(-(i % 50)) + ";\n";
     text += "} kern;\n";
     velmotest::writeFile(path, text);
@@ -400,11 +400,15 @@ TEST(FeatureReductions, ProgressPolledWhileParsing)
     EXPECT_EQ(0, feaFilterRun(path.c_str(), nullptr, &l, &out, countPolls));
     EXPECT_GE(parsePolls, 5);
     EXPECT_FALSE(out.files.empty());
-    parsePolls = 0;
-    cancelAfter = 2;
-    EXPECT_EQ(4, feaFilterRun(path.c_str(), nullptr, &l, &out, countPolls));
-    EXPECT_TRUE(out.files.empty());
-    EXPECT_EQ(2, parsePolls);
+    // Cancelled in the parse, and at the last poll (in the reductions).
+    const int all = parsePolls;
+    for (const int at : {2, all}) {
+        parsePolls = 0;
+        cancelAfter = at;
+        EXPECT_EQ(4, feaFilterRun(path.c_str(), nullptr, &l, &out, countPolls)) << at;
+        EXPECT_TRUE(out.files.empty());
+        EXPECT_EQ(at, parsePolls);
+    }
 }
 
 TEST(FeatureReductions, StatementsBeyondTheBase)

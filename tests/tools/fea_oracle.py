@@ -60,7 +60,29 @@ def named_text(list_path, fea_path):
         if n.strip():
             names[int(i)] = n.split()[0]
     text = open(fea_path, encoding="utf-8").read()
-    return re.sub(r"\\(\d+)", lambda mo: names.get(int(mo.group(1)), mo.group(0)), text)
+    return lone_breaks_out(re.sub(r"\\(\d+)", lambda mo: names.get(int(mo.group(1)), mo.group(0)), text))
+
+
+RULE = re.compile(r"\s*(pos|position|sub|substitute|rsub|reversesub|ignore|enum|enumerate)\b")
+
+
+def lone_breaks_out(text):
+    """The text without a "subtable;" that comes before any rule of its
+    lookup block (the reductions leave one where they joined the rules
+    before it into later ones): it means nothing, and feaLib fails on it."""
+    out, before_rule = [], False
+    for line in text.split("\n"):
+        s = line.strip()
+        if re.match(r"lookup\s+\S+(\s+useExtension)?\s*\{?\s*$", s):
+            before_rule = True
+        elif s.startswith("}"):
+            before_rule = False
+        elif before_rule and RULE.match(line):
+            before_rule = False
+        elif before_rule and s == "subtable;":
+            line = ""
+        out.append(line)
+    return "\n".join(out)
 
 
 def cov(c):
