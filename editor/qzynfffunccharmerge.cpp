@@ -157,8 +157,13 @@ void QZYNffFuncCharMerge::cancel()
 void QZYNffFuncCharMerge::execute()
 {
     QZYNUserAction action(undoCaption());
-    if (QZYNOutline *o = beginEditOutline(undoCaption()))
-        endEditOutline(editOutline(o));
+    if (QZYNOutline *o = beginEditOutline(undoCaption())) {
+        std::unique_ptr<QZYNOutline> input(o->copy());
+        QZYNOutline *result = editOutline(o);
+        if (result && input)
+            reportCrossings(*input, *result);
+        endEditOutline(result);
+    }
     cancel();
 }
 

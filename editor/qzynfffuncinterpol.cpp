@@ -446,6 +446,7 @@ void QZYNffFuncCharInterpol::dropPending()
         endEditOutline(nullptr);
     }
     pendingOutline = nullptr;
+    pendingInput.reset();
     savedPointCount = -1;
     savedLsb = savedTwid = 0;
 }
@@ -470,12 +471,16 @@ void QZYNffFuncCharInterpol::execute()
             pendingOutline = nullptr;
             savedPointCount = -1;
             savedLsb = savedTwid = 0;
+            if (pendingInput)
+                reportCrossings(*pendingInput, *o);
+            pendingInput.reset();
             endEditOutline(o);
         }
     } else {
         pendingOutline = beginEditOutline(undoCaption());
         if (!pendingOutline)
             return;
+        pendingInput.reset(pendingOutline->copy());
         savedPointCount = rwb_zqtot(pendingOutline->buffer());
         savedLsb = rwb_lsb(pendingOutline->buffer());
         savedTwid = rwb_twid(pendingOutline->buffer());

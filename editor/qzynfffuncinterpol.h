@@ -21,6 +21,8 @@
 #include "qzynfffunccharpardocktool.h"
 #include "qzynffxnode.h"
 
+#include <memory>
+
 struct rwb_data;
 class QZYNffCharacter;
 class QZYNffInterpolControl;
@@ -104,6 +106,9 @@ private:
     QZYNffCharacter *sourceChar[2] = {nullptr, nullptr};
     rwb_data *sourceRwb[2] = {nullptr, nullptr};
     QZYNOutline *pendingOutline = nullptr;
+    // The glyph as it was when the interpolation began, for the report of
+    // contours its result makes cross.
+    std::unique_ptr<QZYNOutline> pendingInput;
     int savedPointCount = -1;
     int interpolMode = 7;
     double savedLsb = 0;

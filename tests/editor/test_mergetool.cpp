@@ -22,6 +22,7 @@
 #include "qzynfffont.h"
 #include "qzynffotf.h"
 #include "rwbdata.h"
+#include "stateguard.h"
 #include "qzynsettings.h"
 #include "viewsapp.h"
 #include "workertoolwindow.h"
@@ -315,6 +316,36 @@ TEST(MergeTool, RulesOffsetsAndKinds)
         viewsApp()->setFiles({});
     }
     EXPECT_NEAR(advA, std::atoi(fontToolsEval(fontPath(font), "f['hmtx']['acute'][0]").c_str()), 1.0);
+}
+
+// A merge whose added contours cross the glyph's says so in the log (the
+// glyph and the place), as every tool that leaves crossings does: 'o' laid
+// over DejaVuSans' 'e' crosses it; 'acute' above it does not.
+TEST(MergeTool, AddedContoursThatCrossTheGlyphAreReported)
+{
+    isolateSettings();
+    velmotest::logToStdout();
+    const std::string font = "DejaVuSans.ttf";
+    const unsigned e = glyphId(font, "e");
+    for (const char *added : {"o", "acute"}) {
+        SCOPED_TRACE(added);
+        ToolWindow w(font, e);
+        ASSERT_NE(w.merge, nullptr);
+        viewsApp()->setFiles({w.file.get()});
+        QApplication::processEvents();
+        QZYNffFuncCharMergeParameter p = w.merge->parameter();
+        p.file = w.file.get();
+        p.gid = glyphId(font, added);
+        p.adjustment = 0;
+        p.yOffset = 0;
+        w.merge->setParameter(p);
+        const std::string log = captureOut([&] { w.merge->execute(); });
+        ASSERT_EQ(w.undoCount(), 1);
+        const bool crosses = std::string(added) == "o";
+        const std::string said = " glyph " + std::to_string(e) + " is no longer a simple outline: contour";
+        EXPECT_EQ(log.find(said) != std::string::npos, crosses) << log;
+        viewsApp()->setFiles({});
+    }
 }
 
 TEST(MergeTool, QuadraticAndCubicMergeBothWays)
