@@ -808,6 +808,41 @@ struct StoreGo
 
 // ---------------------------------------------------------------- outline font file
 
+namespace {
+// While it lives, the library's texts name the user's file where they would
+// name the private file written beside it (which is renamed or removed
+// before the user reads them); every text goes on to the sink it replaced.
+class NameUserFile
+{
+public:
+    NameUserFile(std::string privatePath, std::string userPath)
+        : m_private(std::move(privatePath)), m_user(std::move(userPath))
+    {
+        m_old = ttSetMessageSink({pass, this});
+    }
+    ~NameUserFile() { ttSetMessageSink(m_old); }
+    NameUserFile(const NameUserFile &) = delete;
+    NameUserFile &operator=(const NameUserFile &) = delete;
+
+private:
+    static void pass(void *ctx, int16_t status, uint32_t offset, const char *text)
+    {
+        NameUserFile *n = static_cast<NameUserFile *>(ctx);
+        std::string t = text ? text : "";
+        if (!n->m_private.empty())
+            for (size_t at = t.find(n->m_private); at != std::string::npos;
+                 at = t.find(n->m_private, at + n->m_user.size()))
+                t.replace(at, n->m_private.size(), n->m_user);
+        const TTMessageSink mine = ttSetMessageSink(n->m_old);
+        ttMessageAt(status, offset, t.c_str());
+        ttSetMessageSink(mine);
+    }
+
+    std::string m_private, m_user;
+    TTMessageSink m_old;
+};
+} // namespace
+
 QString ZEROzez::ExportFont(QZYNffXNode &handle, unsigned font, const QString &path)
 {
     QZYNffNode *node = handle.validate();
@@ -827,6 +862,8 @@ QString ZEROzez::ExportFont(QZYNffXNode &handle, unsigned font, const QString &p
     {
         StoreGo to;
         const QByteArray file = QByteArray::fromStdString(beside.Path());
+        // The store's texts name the user's file, not the one beside it.
+        const NameUserFile naming(beside.Path(), QFile::encodeName(path).toStdString());
         if (const int32_t st = uglRwsFontOpen(file.constData(), RWBS_OPEN_WRITENEW, &to.p))
             return withReason(QObject::tr("uglRwsFontOpen(pto) failed with error code %1").arg(storeStatus(st)), reasonOf(beside));
         rws_data *rws = uglRwsFont(to.p);
@@ -892,10 +929,14 @@ QString ZEROzez::ExportFont(QZYNffXNode &handle, unsigned font, const QString &p
         }
         uglInamesAssignByIndex(to.p);
         if (error.isEmpty()) {
+            errno = 0;
             saved = uglRwsFontSave(to.p, nullptr);
+            const int saveErrno = errno;
             written = saved == 17 ? rws_number_of_characters(rws) : 0;
             if (saved && saved != 17)
-                error = QObject::tr("uglRwsFontSave(pto) failed with error code %1").arg(storeStatus(saved));
+                error = withReason(QObject::tr("writing \"%1\": uglRwsFontSave(pto) failed with error code %2")
+                                       .arg(path, storeStatus(saved)),
+                                   saveErrno ? QString::fromLocal8Bit(std::strerror(saveErrno)) : QString());
         }
         uglInamesReset();
     }
@@ -925,41 +966,6 @@ QString ZEROzez::ExportFont(QZYNffXNode &handle, unsigned font, const QString &p
 }
 
 // ---------------------------------------------------------------- ZFM and character layout
-
-namespace {
-// While it lives, the library's texts name the user's file where they would
-// name the private file written beside it (which is renamed or removed
-// before the user reads them); every text goes on to the sink it replaced.
-class NameUserFile
-{
-public:
-    NameUserFile(std::string privatePath, std::string userPath)
-        : m_private(std::move(privatePath)), m_user(std::move(userPath))
-    {
-        m_old = ttSetMessageSink({pass, this});
-    }
-    ~NameUserFile() { ttSetMessageSink(m_old); }
-    NameUserFile(const NameUserFile &) = delete;
-    NameUserFile &operator=(const NameUserFile &) = delete;
-
-private:
-    static void pass(void *ctx, int16_t status, uint32_t offset, const char *text)
-    {
-        NameUserFile *n = static_cast<NameUserFile *>(ctx);
-        std::string t = text ? text : "";
-        if (!n->m_private.empty())
-            for (size_t at = t.find(n->m_private); at != std::string::npos;
-                 at = t.find(n->m_private, at + n->m_user.size()))
-                t.replace(at, n->m_private.size(), n->m_user);
-        const TTMessageSink mine = ttSetMessageSink(n->m_old);
-        ttMessageAt(status, offset, t.c_str());
-        ttSetMessageSink(mine);
-    }
-
-    std::string m_private, m_user;
-    TTMessageSink m_old;
-};
-} // namespace
 
 QString ZEROzez::ExportZfm(QZYNffXNode &handle, unsigned font, const QString &path)
 {

@@ -27,6 +27,36 @@ int16_t fillLookupTableGpos(TTCursor c, LookupTable *pLT)
 
 static int16_t readSubTableGpos(TTCursor c, uint16_t LookupType, SubTableStruct *pSTS);
 
+// Whether the classes a subtable gives stay below its class counts: a pair
+// class or mark class beyond them names no record, and what it classes is
+// lost (damage).
+static bool classesInside(uint16_t LookupType, const SubTableStruct *pSTS)
+{
+    if (!pSTS->pSubTable)
+        return true;
+    if (LookupType == GPOS_LOOKUP_TYPE_PAIR_ADJUSTMENT && pSTS->SubstFormat == 2) {
+        const auto *p = static_cast<const PairPositionFormat2Subtable *>(pSTS->pSubTable);
+        return LayoutClassDefMax(p->ClassDefFormat1TabFormat, p->pClassDefFormat1Tab) < p->Class1Count &&
+               LayoutClassDefMax(p->ClassDefFormat2TabFormat, p->pClassDefFormat2Tab) < p->Class2Count;
+    }
+    const MarkArrayTable *marks = nullptr;
+    uint16_t classes = 0;
+    if ((LookupType == GPOS_LOOKUP_TYPE_MARK_TO_BASE_ATTACHMENT || LookupType == GPOS_LOOKUP_TYPE_MARK_TO_MARK_ATTACHMENT) &&
+        pSTS->SubstFormat == 1) {
+        const auto *p = static_cast<const MarkBasePosFormat1Subtable *>(pSTS->pSubTable);
+        marks = &p->MAT;
+        classes = p->ClassCount;
+    } else if (LookupType == GPOS_LOOKUP_TYPE_MARK_TO_LIGATURE_ATTACHMENT && pSTS->SubstFormat == 1) {
+        const auto *p = static_cast<const MarkLigPosFormat1Subtable *>(pSTS->pSubTable);
+        marks = &p->MAT;
+        classes = p->ClassCount;
+    }
+    for (uint16_t i = 0; marks && marks->pMarkRecord && i < marks->MarkCount; ++i)
+        if (marks->pMarkRecord[i].Class >= classes)
+            return false;
+    return true;
+}
+
 int16_t fillSubTableGpos(TTCursor c, uint16_t LookupType, SubTableStruct *pSTS)
 {
     TTBudgetScope budget(c, kTTBudgetLayout);
@@ -37,6 +67,8 @@ int16_t fillSubTableGpos(TTCursor c, uint16_t LookupType, SubTableStruct *pSTS)
     static const uint8_t formats[10] = {0, 2, 2, 1, 1, 1, 1, 3, 3, 1};
     if (!LayoutFatal(st) && (LookupType < 1 || LookupType > 9 || pSTS->SubstFormat < 1 ||
                              pSTS->SubstFormat > formats[LookupType]))
+        c.damage(0);
+    else if (st == 0 && !classesInside(LookupType, pSTS))
         c.damage(0);
     return st;
 }

@@ -83,6 +83,10 @@ static int16_t readName(const uint8_t *p, uint32_t length, SfntNamingTab **pp, b
     for (uint32_t i = 0; i < count; i++) {
         SfntNameRecord &r = t->pSfntNameRecords[i];
         r.platformId = c.u16();
+        // Platforms end at 4 (custom): a record of another is damage, and
+        // no writer of names takes it.
+        if (r.platformId > 4)
+            c.damage(6 + 12 * i);
         r.encodingId = c.u16();
         r.languageId = c.u16();
         r.nameId = c.u16();

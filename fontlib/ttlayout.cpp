@@ -243,6 +243,22 @@ uint16_t ClassDefFormatOf(const void *pClassDef)
     return pClassDef ? *static_cast<const uint16_t *>(pClassDef) : 0;
 }
 
+uint16_t LayoutClassDefMax(uint16_t format, const void *pClassDef)
+{
+    uint16_t max = 0;
+    if (format == 1 && pClassDef) {
+        const auto *f = static_cast<const ClassDefFormat1Table *>(pClassDef);
+        for (uint16_t i = 0; f->ClassValueArray && i < f->GlyphCount; ++i)
+            max = f->ClassValueArray[i] > max ? f->ClassValueArray[i] : max;
+    } else if (format == 2 && pClassDef) {
+        const auto *f = static_cast<const ClassDefFormat2Table *>(pClassDef);
+        for (uint16_t i = 0; f->pClassRangeRecord && i < f->ClassRangeCount; ++i)
+            if (f->pClassRangeRecord[i].End >= f->pClassRangeRecord[i].Start && f->pClassRangeRecord[i].Class > max)
+                max = f->pClassRangeRecord[i].Class;
+    }
+    return max;
+}
+
 int16_t ExtIntClassDefTab(TTCursor c, void **ppClassDef)
 {
     TTBudgetScope budget(c, kTTBudgetLayout);
@@ -1196,6 +1212,39 @@ void LayoutFreeTable(SfntLayoutTable **ppT, LayoutSubFree release)
     fifa(ppT);
 }
 
+// Whether every index of the table points into its list: a language
+// system's features into the feature list (0xFFFF: no required feature), a
+// feature's lookups into the lookup list. One that does not is damage: what
+// it names is not there.
+static bool LayoutIndexesInside(const SfntLayoutTable *t)
+{
+    const uint32_t features = t->FeatLisTab.pFeatureRecord ? t->FeatLisTab.FeatureCount : 0;
+    const uint32_t lookups = t->LookLisTab.pLookupTable ? t->LookLisTab.LookupCount : 0;
+    auto langSysInside = [&](const LangSysTable &l) {
+        if (l.ReqFeatureIndex != 0xFFFF && l.ReqFeatureIndex >= features)
+            return false;
+        for (uint16_t i = 0; l.pFeatureIndex && i < l.FeatureCount; ++i)
+            if (l.pFeatureIndex[i] >= features)
+                return false;
+        return true;
+    };
+    for (uint16_t i = 0; t->ScriLisTab.pScriptRec && i < t->ScriLisTab.ScriptCount; ++i) {
+        const ScriptTable &s = t->ScriLisTab.pScriptRec[i].ScriTab;
+        if (s.OffToDefLangSysTab && !langSysInside(s.DefaultLangSysTable))
+            return false;
+        for (uint16_t k = 0; s.pLangSysRec && k < s.LangSysCount; ++k)
+            if (!langSysInside(s.pLangSysRec[k].LanSysTab))
+                return false;
+    }
+    for (uint32_t i = 0; i < features; ++i) {
+        const FeatureTable &f = t->FeatLisTab.pFeatureRecord[i].FeatTable;
+        for (uint16_t k = 0; f.pLookupListIndex && k < f.LookupCount; ++k)
+            if (f.pLookupListIndex[k] >= lookups)
+                return false;
+    }
+    return true;
+}
+
 int16_t LayoutReadTable(const uint8_t *buf, uint32_t length, SfntLayoutTable **ppT, LayoutSubReader reader,
                         LayoutSubFree release)
 {
@@ -1211,6 +1260,8 @@ int16_t LayoutReadTable(const uint8_t *buf, uint32_t length, SfntLayoutTable **p
         LayoutFreeTable(&t, release);
         return st;
     }
+    if (!LayoutIndexesInside(t))
+        c.damage(0);
     *ppT = t;
     return 0;
 }

@@ -237,6 +237,8 @@ uint16_t ExtIntDeviceTable(TTCursor c, DeviceTable *pDT);
 uint16_t NumShortsInDeviceTableValues(uint16_t numsizes, uint16_t DeltaFormat, int16_t *sStatus);
 // Format word of a class definition record (0 for none).
 uint16_t ClassDefFormatOf(const void *pClassDef);
+// The highest class a class definition gives (0 for none).
+uint16_t LayoutClassDefMax(uint16_t format, const void *pClassDef);
 
 // Reads the common header and the script and feature lists of a GSUB or
 // GPOS table of length bytes into *pT (already allocated). The lookup list

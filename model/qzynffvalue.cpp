@@ -449,6 +449,13 @@ QZYNffValue *QZYNffNode::updateFNumber(const char *name, int type, double x, int
 
 QZYNffValue *QZYNffNode::updateLNumber(const char *name, int type, qint64 n, bool hex, int access)
 {
+    // A date the data holds outside the range a date field takes (before
+    // 1970, as some tools leave 'head', or beyond the last day it shows) is
+    // shown as the nearest one it takes, without an error: nobody entered
+    // it, and the caller writes the data's own value back unless the field
+    // is edited.
+    if (type == 16 && (n < qint64(QZYN::OTFDateOffset) || n > QZYNValidator::MaxDate))
+        n = n < qint64(QZYN::OTFDateOffset) ? qint64(QZYN::OTFDateOffset) : QZYNValidator::MaxDate;
     QZYNffValue *v = updateINumber(name, type, int(n), hex, access);
     if (v)
         v->setLNumber(n);

@@ -4,8 +4,8 @@
 // table's block exported alone. An export that reports success holds as much
 // of the table as the undamaged one, unless fontTools reads less of the
 // damaged table too (the byte changed a count the file then holds): no
-// export reports success with a table that lost content. The counts of each
-// outcome are printed.
+// export reports success with a table that lost content without a warning
+// of what it left out. The counts of each outcome are printed.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -146,7 +146,7 @@ TEST_P(ExportDamageSweep, NoSuccessWithATableThatLostContent)
         }
     }
     const std::map<std::string, int> tools = toolsLines(args);
-    int reported = 0, whole = 0, asTheFileSays = 0, lost = 0, refusedByTools = 0;
+    int reported = 0, whole = 0, asTheFileSays = 0, warned = 0, lost = 0, refusedByTools = 0;
     for (const Case &c : cases) {
         const Export &s = soundExport[c.tag];
         const int before = tools.count(sound + ":" + c.tag) ? tools.at(sound + ":" + c.tag) : -1;
@@ -157,6 +157,8 @@ TEST_P(ExportDamageSweep, NoSuccessWithATableThatLostContent)
             ++whole;
         } else if (after >= 0 && after < before) {
             ++asTheFileSays;
+        } else if (c.got.warnings > s.warnings) {
+            ++warned; // a warning of the writer says what it left out
         } else {
             ++lost;
             if (after < 0)
@@ -167,8 +169,9 @@ TEST_P(ExportDamageSweep, NoSuccessWithATableThatLostContent)
         }
     }
     std::cout << face.file << " " << face.number << ": " << cases.size() << " damaged copies, " << reported
-              << " reported, " << whole << " whole, " << asTheFileSays << " less as fontTools reads it too, " << lost
-              << " lost without a word (" << refusedByTools << " of them refused by fontTools)\n";
+              << " reported, " << whole << " whole, " << asTheFileSays << " less as fontTools reads it too, " << warned
+              << " less with a warning, " << lost << " lost without a word (" << refusedByTools
+              << " of them refused by fontTools)\n";
 }
 
 // The setup's faces: every single font, and the first face of each

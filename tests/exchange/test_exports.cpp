@@ -1180,6 +1180,35 @@ TEST(ExportsFeatures, DamagedTablesAreNamed)
     EXPECT_EQ(readFile(out).rfind("# The '", 0), std::string::npos);
 }
 
+// The head comment keeps the font's name strings as they are, slashes
+// included, from 'name' (TrueType) and from the CFF font dictionary.
+TEST(ExportsFeatures, HeadCommentKeepsSlashes)
+{
+    const std::string dir = tempDir();
+    const std::string script =
+        "import sys\nfrom fontTools.ttLib import TTFont\nf = TTFont(sys.argv[1])\n"
+        "t = 'See https://gitlab.example/a/b'\n"
+        "f['name'].setName(t, 0, 3, 1, 0x409)\nf['name'].setName(t, 0, 1, 0, 0)\n"
+        "if 'CFF ' in f:\n    d = f['CFF '].cff.topDictIndex[0]\n    d.Copyright = t\n    d.Notice = t\n"
+        "f.save(sys.argv[2])\n";
+    ASSERT_TRUE(writeFile(dir + "/slash.py", script));
+    for (const char *source : {"DejaVuSans.ttf", "FreeSerif.otf"}) {
+        const std::string font = dir + "/slashes-" + source;
+        ASSERT_EQ(runCommand(fontToolsPython() + " '" + dir + "/slash.py' '" + fontPath(source) + "' '" + font + "'"),
+                  0);
+        QZYNffOTF f(q(font), 0);
+        QZYNffXNode h(&f);
+        const std::string out = dir + "/slashes.fea";
+        QString error;
+        captureOut([&] { error = ZEROzez::ExportFeatures(h, 0, q(out), 31); });
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        const std::string text = readFile(out);
+        EXPECT_NE(text.find("# Font copyright: See https://gitlab.example/a/b\n"), std::string::npos)
+            << source << "\n" << text.substr(0, 600);
+        EXPECT_NE(text.find("  nameid 0 3 1 1033 \"See https://gitlab.example/a/b\";\n"), std::string::npos) << source;
+    }
+}
+
 // A folder that cannot take the file, a target that is a folder: refused
 // with the reason, nothing written, the folder as it was.
 TEST(ExportsFeatures, WriteFailuresAreReported)

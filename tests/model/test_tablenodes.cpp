@@ -24,6 +24,7 @@
 #include "qzynffotftabnode.h"
 #include "qzynffselection.h"
 #include "qzynffvalue.h"
+#include "sfntbytes.h"
 #include "ttutil.h"
 #include "ugl.h"
 
@@ -457,6 +458,33 @@ TEST(Saving, UneditedAndForcedSavesKeepTheBytes)
         expectSameTables(before, savedTables(path));
         EXPECT_TRUE(sanitizes(path));
     }
+}
+
+// A 'head' whose dates lie before 1970 (0: 1904, as some font tools leave
+// them) saves without an error, the creation date written as it was (the
+// save stamps the modification date).
+TEST(Saving, DatesBefore1970AreNoError)
+{
+    auto t = fontTables(fontPath("DejaVuSans.ttf"));
+    for (size_t at : {20u, 24u, 28u, 32u})
+        for (size_t k = 0; k < 4; ++k)
+            t["head"][at + k] = 0;
+    t["head"][27] = 1; // created 1, modified 0
+    const QString path = QString::fromStdString(tempDir() + "/olddates.ttf");
+    ASSERT_TRUE(writeFile(path.toStdString(),
+                          makeFont(std::vector<std::pair<std::string, std::string>>(t.begin(), t.end()))));
+    QZYNffOTF f(path, 0);
+    QZYNffOTFMainNode *m = mainOf(f);
+    const std::string log = captureOut([&] {
+        f.childNodes(3);
+        if (QZYNffNode *n = m->findNode("head"))
+            n->forceSave();
+        EXPECT_EQ(f.saveAs(path), 1);
+    });
+    EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+    const std::string head = fontTables(path.toStdString())["head"];
+    EXPECT_EQ(head.substr(20, 8), t["head"].substr(20, 8));
+    EXPECT_NE(head.substr(28, 8), std::string(8, '\0'));
 }
 
 TEST(Saving, CollectionForcedSaveKeepsEveryFont)
