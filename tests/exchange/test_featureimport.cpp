@@ -136,7 +136,7 @@ TEST(FeatureImport, DejaVuSansEqualsFeaLib)
     EXPECT_EQ("[(1, 2, 'Book'), (3, 1, 'Velmo Test'), (3, 2, 'Book'), (3, 256, 'Fancy Set')]\n", names);
 }
 
-// The compiler's failures: the font untouched, the Part's texts, no
+// The compiler's failures: the font untouched, the import's own texts, no
 // temporary folder left.
 TEST(FeatureImport, FailuresLeaveTheFontUntouched)
 {
@@ -162,7 +162,7 @@ TEST(FeatureImport, FailuresLeaveTheFontUntouched)
     EXPECT_NE(log.find("HOT [ERROR] " + bad + ":3:"), std::string::npos) << log;
     EXPECT_NE(log.find("HOT [FATAL] aborting because of errors"), std::string::npos) << log;
 
-    // A file gone before the compilation: the Part's message, no table.
+    // A file gone before the compilation: the message for a missing file, no table.
     r = importInto(f, 0, folder.toStdString() + "/gone.fea", 31, &log);
     EXPECT_EQ(QString("feature file \"%1\" not found").arg(folder + "/gone.fea"), r);
     EXPECT_NE(log.find("HOT [ERROR] Specifed feature file not found: " + folder.toStdString() + "/gone.fea"),

@@ -191,7 +191,7 @@ TEST(FeatureKit, LookupListsPast64KB)
 }
 
 // Only regular files are compiled: a FIFO or a folder as the feature file is
-// refused at once with the Part's message (a FIFO blocked the open before).
+// refused at once with its reason (a FIFO blocked the open before).
 TEST(FeatureKit, OnlyRegularFiles)
 {
     isolateSettings();

@@ -585,7 +585,7 @@ TEST(ZEROzezUvs, CjkSequencesRoundTrip)
 }
 
 // A TrueType font with a character layout whose CID column maps glyph 1234
-// to CID 13698: the Part's line "3402 E0100; Adobe-Japan1; CID+13698" gives
+// to CID 13698: the line "3402 E0100; Adobe-Japan1; CID+13698" gives
 // (0x3402, 0xE0100, 1234); the export then writes CIDs under the
 // Registry-Ordering name of a font without CID-keyed data.
 TEST(ZEROzezUvs, CidColumnOfACharacterLayout)

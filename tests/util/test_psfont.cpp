@@ -368,8 +368,8 @@ TEST(PSTextOracle, AgreeWithGhostscript)
     const char *outlines[] = {"0 0 moveto (AVo) true charpath",
                               "10 20 moveto 2 0 (AB) ashow 5 5 moveto (Q@) false charpath",
                               "30 rotate 0 0 moveto (&g) true charpath"};
-    // stringwidth's y is 1000 units of the font matrix (kept as the Part
-    // says; Ghostscript gives 0).
+    // stringwidth's y is 1000 units of the font matrix (kept as the
+    // interpreter has always given it; Ghostscript gives 0).
     const std::string program = nimbusPrefix() + "(AVA) stringwidth";
     std::vector<std::string> all, gs;
     for (const char *p : programs)

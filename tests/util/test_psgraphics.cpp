@@ -1,5 +1,5 @@
-// PostScript graphics state, matrix and device operators: case tables of the
-// Parts' edge cases, the faults mended, and Ghostscript tables.
+// PostScript graphics state, matrix and device operators: case tables of
+// their edge cases, the faults mended, and Ghostscript tables.
 #include <gtest/gtest.h>
 
 #include <cmath>

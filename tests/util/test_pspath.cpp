@@ -1,5 +1,5 @@
-// PostScript path construction and path queries: the segment records of the
-// Parts' edge cases, the faults mended (pathforall, pathbbox), a 1,000-segment
+// PostScript path construction and path queries: the segment records of
+// their edge cases, the faults mended (pathforall, pathbbox), a 1,000-segment
 // rebuild, and Ghostscript tables that compare the path at fill time in
 // device space.
 #include <gtest/gtest.h>
