@@ -211,9 +211,14 @@ integer unitebygroups(shortint *k, real *x, real *y, integer n, integer lkxy, re
         all.yn = std::min(all.yn, cb.yn);
         all.yx = std::max(all.yx, cb.yx);
     }
-    // Contours whose pieces' boxes meet are of one group.
-    std::vector<integer> up((size_t)nc);
+    // Contours whose pieces' boxes meet are of one group. A group of more
+    // points or contours than the engine's work area holds cannot be
+    // united: the outline is refused as soon as one is found (overlapping
+    // contours piled in one place would otherwise have every pair of
+    // pieces of a cell looked at, which grows with the square of the pile).
+    std::vector<integer> up((size_t)nc), gpoints((size_t)nc), gcontours((size_t)nc, 1);
     std::iota(up.begin(), up.end(), 0);
+    for (integer c = 0; c < nc; ++c) gpoints[(size_t)c] = rs[(size_t)c].e - rs[(size_t)c].a + 1;
     {
         Grid grid(all, (integer)std::min(1024., std::ceil(std::sqrt((double)pieces.size()))));
         for (integer i = 0; i < (integer)pieces.size(); ++i) grid.add(i, pieces[(size_t)i].b);
@@ -221,7 +226,13 @@ integer unitebygroups(shortint *k, real *x, real *y, integer n, integer lkxy, re
             for (size_t i = 0; i < cell.size(); ++i)
                 for (size_t j = i + 1; j < cell.size(); ++j) {
                     const Piece &p = pieces[(size_t)cell[i]], &q = pieces[(size_t)cell[j]];
-                    if (p.c != q.c && p.b.meets(q.b)) up[(size_t)root(up, p.c)] = root(up, q.c);
+                    if (p.c == q.c || !p.b.meets(q.b)) continue;
+                    const integer a = root(up, p.c), b = root(up, q.c);
+                    if (a == b) continue;
+                    up[(size_t)a] = b;
+                    gpoints[(size_t)b] += gpoints[(size_t)a];
+                    gcontours[(size_t)b] += gcontours[(size_t)a];
+                    if (gpoints[(size_t)b] > KONT_MAXPT || gcontours[(size_t)b] > KONT_MAXCO) return KONT_ST_ROOM;
                 }
     }
     std::vector<std::vector<integer>> groups;

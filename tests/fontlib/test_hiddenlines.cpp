@@ -176,7 +176,8 @@ TEST(HiddenLines, TwoSquaresUniteInFrontOfTheRest)
 // Each cause of a refusal has a status of its own, with its words, on
 // every road and for every operation, and the outline stays as it was:
 // overlapping contours that do not end where they begin, a selection past
-// the outline format's limits (refused before any work), and (the union
+// the outline format's limits (refused before any work), a pile of
+// overlapping contours that no work area holds as one group, and (the union
 // alone) contours scribbled across each other whose union fails its check
 // against their nonzero fill.
 TEST(HiddenLines, EachRefusalHasItsOwnStatus)
@@ -196,6 +197,12 @@ TEST(HiddenLines, EachRefusalHasItsOwnStatus)
     ASSERT_EQ(many.size(), 65546u);
     std::vector<Pt> scribbles;
     for (const auto &p : velmotest::scribbledContours(15.f)) scribbles.push_back({p[1], p[2], (int16_t)p[0]});
+    // a pile of 520 bars across each other, one group beyond the work area
+    std::vector<Pt> pile;
+    for (int i = 0; i < 520; ++i) {
+        const float y = 100.f + (float)(i % 50) * 0.5f;
+        pile.insert(pile.end(), {{0, y, 12}, {900, y, 13}, {900, y + 40, 13}, {0, y + 40, 13}, {0, y, 13}});
+    }
     const struct {
         const char *name;
         const std::vector<Pt> &pts;
@@ -203,6 +210,7 @@ TEST(HiddenLines, EachRefusalHasItsOwnStatus)
         bool unionOnly;
     } cases[] = {{"open contours", open, HL_OPEN_CONTOUR, false},
                  {"65,546 points", many, HL_TOO_MANY_POINTS, false},
+                 {"a pile of 520 bars", pile, HL_TOO_MANY_POINTS, true},
                  {"scribbles", scribbles, HL_FILL_CHECK, true}};
     for (const auto &c : cases)
         for (int32_t kind : {RWBS_KXY_ZQ, RWBS_KXY_BE, RWBS_KXY_QQ})
