@@ -342,8 +342,9 @@ TEST(HiddenLines, NothingOverlapsNothingChanges)
 
 // Outlines of many contours, at 1000 units per em: circles of four cubics
 // (or a quarter of one, closed by its two radii) on a grid, apart or
-// overlapping in pairs, and a box with round counters, apart or
-// overlapping in pairs (the smaller sets of circles apart on the Bezier
+// overlapping in pairs, a box with round counters, apart or overlapping
+// in pairs, and a disc holding 1005 rings whose outer row passes 4 units
+// from the disc's edge (the smaller sets of circles apart on the Bezier
 // road, the others on every road). On every road the
 // union is shapely's nonzero fill of the outline (within 0.5 %) with its
 // counters, status 0; where nothing overlaps, every point is as it was
@@ -408,6 +409,23 @@ std::vector<ManyCase> manyCases()
         c.pts = {{0, 0, 12}, {620, 0, 13}, {620, 620, 13}, {0, 620, 13}, {0, 0, 13}};
         for (int i = 0; i < (pairs ? 200 : 400); ++i)
             circle(c.pts, 20.f + 30 * (i % 20) + (pairs && i % 2 ? -16 : 0), 20.f + 30 * (i / 20), 8, false);
+        cs.push_back(c);
+    }
+    {
+        // A disc of radius 300 holding 1005 rings (a round counter with a
+        // dot in it) 16 units apart: the disc's long arcs pass within a few
+        // units of the outer rings, which must not join its group.
+        ManyCase c{"a disc with 1005 ringed dots", {}, true, 1005};
+        circle(c.pts, 500, 500, 300, true);
+        int rings = 0;
+        for (int j = -18; j <= 18 && rings < 1005; ++j)
+            for (int i = -18; i <= 18 && rings < 1005; ++i) {
+                const float dx = 16.f * i, dy = 16.f * j;
+                if (dx * dx + dy * dy > 290.f * 290.f) continue;
+                circle(c.pts, 500 + dx, 500 + dy, 6, false);
+                circle(c.pts, 500 + dx, 500 + dy, 3, true);
+                ++rings;
+            }
         cs.push_back(c);
     }
     return cs;
