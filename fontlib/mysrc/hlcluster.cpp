@@ -153,8 +153,8 @@ integer uniteinengine(Pts &p, real *c0, real *s0, real *ds)
 }
 
 // The union of the outline group by group: the contours that may meet one
-// another (by the boxes of their pieces, widened by what an arc between two
-// points may bulge) make a group; each group is united by the engine alone,
+// another (by the boxes of their pieces, the engine's own lines and arcs)
+// make a group; each group is united by the engine alone,
 // inside rectangles that wind round it as the rest of the outline does
 // there (the rest meets none of its contours, so its winding is the same
 // all over the group), and the rectangles' outer contour taken off again.
@@ -174,30 +174,99 @@ integer unitebygroups(shortint *k, real *x, real *y, integer n, integer lkxy, re
         lone[(size_t)c] = r.e - r.a < 2;
         if (!lone[(size_t)c] && (x[r.a] != x[r.e] || y[r.a] != y[r.e])) return -1;
     }
-    // The pieces' boxes, and each contour's box and bulge.
+    // The pieces' boxes, and each contour's box. A piece is one of the
+    // engine's own segments, lines and arcs, as both of its walks cut the
+    // contour (the contour alone cuts as it does among the others: its
+    // tangents are its own), its box with the axis extremes an arc passes,
+    // widened by what the engine takes for touching; where a walk cannot
+    // cut the contour, the chord between two points widened by what an arc
+    // over it may bulge (half the chord). A chord's bound alone would be
+    // far too wide for the long arcs of a large contour, which would draw
+    // whatever lies near into its group.
     struct Piece {
         Box b;
         integer c;
     };
     std::vector<Piece> pieces;
     std::vector<Box> cbox((size_t)nc);
-    std::vector<real> bulge((size_t)nc, 0.f);
     Box all{x[0], x[0], y[0], y[0]};
+    const real touch = 2.f, part = 24.f;
+    std::vector<shortint> wk;
+    std::vector<real> wx, wy, wc, ws, wg, w0, w1, w2;
+    std::vector<Box> cut;
+    auto enginepieces = [&](const Range &r) {
+        cut.clear();
+        const integer len = r.e - r.a + 1;
+        for (bool own : {true, false}) {
+            wk.assign(k + r.a, k + r.e + 1);
+            wx.assign(x + r.a, x + r.e + 1);
+            wy.assign(y + r.a, y + r.e + 1);
+            for (auto *v : {&wc, &ws, &wg, &w0, &w1, &w2}) v->assign((size_t)len + 2, 0.f);
+            integer tot = len, ngp = 0, ngc = 0, st = 0;
+            kont::walk(own, &tot, wk.data(), wx.data(), wy.data(), wc.data(), ws.data(), wg.data(), w0.data(),
+                       w1.data(), w2.data(), &ngp, &ngc, &st);
+            if (st != 0 || ngc != 1 || ngp < 1) return false;
+            const integer f = kont::firstseg(1), l = kont::LPCOI(1);
+            for (integer j = f; j <= l; ++j) {
+                const integer je = j < l ? j + 1 : f;
+                const bool arc = kont::isarc(j);
+                const real sx = kont::XDI(j), sy = kont::YDI(j), ex = kont::XDI(je), ey = kont::YDI(je);
+                const real mx = kont::XMDI(j), my = kont::YMDI(j), rr = kont::RDI(j);
+                // An arc in parts of at most `part` along it, so that the
+                // boxes of a long arc keep close to it (a line's box holds
+                // it already; parts of a pile of long lines would only
+                // crowd the grid's cells).
+                double a0 = 0., sweep = 0., arclen = 0.;
+                if (arc) {
+                    a0 = std::atan2((double)sy - my, (double)sx - mx);
+                    const double a1 = std::atan2((double)ey - my, (double)ex - mx);
+                    sweep = a1 - a0;
+                    if (rr > 0.f && sweep < 0.) sweep += 2. * M_PI;
+                    if (rr < 0.f && sweep > 0.) sweep -= 2. * M_PI;
+                    arclen = std::fabs(sweep) * std::fabs((double)rr);
+                }
+                // (an arc of the engine turns at most half a circle: one
+                // that seems to turn more is taken whole, in the engine's
+                // own box)
+                const bool split = arc && std::isfinite(arclen) && std::fabs(sweep) <= M_PI + 1e-3;
+                const double parts = split ? std::min(64., std::max(1., std::ceil(arclen / part))) : 1.;
+                real px = sx, py = sy;
+                for (integer q = 1; q <= (integer)parts; ++q) {
+                    real qx = ex, qy = ey;
+                    if (q < (integer)parts) {
+                        const double a = a0 + q / parts * sweep, ra = std::fabs((double)rr);
+                        qx = (real)(mx + ra * std::cos(a));
+                        qy = (real)(my + ra * std::sin(a));
+                    }
+                    real bxn, bxx, byn, byx;
+                    kont::partbox(px, py, qx, qy, arc, mx, my, rr, bxn, bxx, byn, byx);
+                    cut.push_back({bxn - touch, bxx + touch, byn - touch, byx + touch});
+                    px = qx;
+                    py = qy;
+                }
+            }
+        }
+        return true;
+    };
     for (integer c = 0; c < nc; ++c) {
         const Range &r = rs[(size_t)c];
-        Box cb{x[r.a], x[r.a], y[r.a], y[r.a]};
+        Box cb = pointbox(x, y, r.a, r.e);
         if (lone[(size_t)c]) {
-            cbox[(size_t)c] = cb;
+            cbox[(size_t)c] = {x[r.a], x[r.a], y[r.a], y[r.a]};
             continue;
         }
-        // (the start takes the kind of its closing copy)
-        auto corner = [&](integer i) { return (i == r.a ? k[r.e] : k[i]) == 13; };
-        for (integer i = r.a; i < r.e; ++i) {
-            const real x0 = x[i], y0 = y[i], x1 = x[i + 1], y1 = y[i + 1];
-            const real chord = std::hypot(x1 - x0, y1 - y0);
-            const real m = (corner(i) && corner(i + 1) ? 0.f : 0.5f * chord) + 2.f;
-            bulge[(size_t)c] = std::max(bulge[(size_t)c], m);
-            const Box b{std::min(x0, x1) - m, std::max(x0, x1) + m, std::min(y0, y1) - m, std::max(y0, y1) + m};
+        if (!enginepieces(r)) {
+            // (the start takes the kind of its closing copy)
+            auto corner = [&](integer i) { return (i == r.a ? k[r.e] : k[i]) == 13; };
+            cut.clear();
+            for (integer i = r.a; i < r.e; ++i) {
+                const real x0 = x[i], y0 = y[i], x1 = x[i + 1], y1 = y[i + 1];
+                const real chord = std::hypot(x1 - x0, y1 - y0);
+                const real m = (corner(i) && corner(i + 1) ? 0.f : 0.5f * chord) + touch;
+                cut.push_back({std::min(x0, x1) - m, std::max(x0, x1) + m, std::min(y0, y1) - m, std::max(y0, y1) + m});
+            }
+        }
+        for (const Box &b : cut) {
             pieces.push_back({b, c});
             cb.xn = std::min(cb.xn, b.xn);
             cb.xx = std::max(cb.xx, b.xx);
@@ -211,9 +280,14 @@ integer unitebygroups(shortint *k, real *x, real *y, integer n, integer lkxy, re
         all.yn = std::min(all.yn, cb.yn);
         all.yx = std::max(all.yx, cb.yx);
     }
-    // Contours whose pieces' boxes meet are of one group.
-    std::vector<integer> up((size_t)nc);
+    // Contours whose pieces' boxes meet are of one group. A group of more
+    // points or contours than the engine's work area holds cannot be
+    // united: the outline is refused as soon as one is found (overlapping
+    // contours piled in one place would otherwise have every pair of
+    // pieces of a cell looked at, which grows with the square of the pile).
+    std::vector<integer> up((size_t)nc), gpoints((size_t)nc), gcontours((size_t)nc, 1);
     std::iota(up.begin(), up.end(), 0);
+    for (integer c = 0; c < nc; ++c) gpoints[(size_t)c] = rs[(size_t)c].e - rs[(size_t)c].a + 1;
     {
         Grid grid(all, (integer)std::min(1024., std::ceil(std::sqrt((double)pieces.size()))));
         for (integer i = 0; i < (integer)pieces.size(); ++i) grid.add(i, pieces[(size_t)i].b);
@@ -221,7 +295,13 @@ integer unitebygroups(shortint *k, real *x, real *y, integer n, integer lkxy, re
             for (size_t i = 0; i < cell.size(); ++i)
                 for (size_t j = i + 1; j < cell.size(); ++j) {
                     const Piece &p = pieces[(size_t)cell[i]], &q = pieces[(size_t)cell[j]];
-                    if (p.c != q.c && p.b.meets(q.b)) up[(size_t)root(up, p.c)] = root(up, q.c);
+                    if (p.c == q.c || !p.b.meets(q.b)) continue;
+                    const integer a = root(up, p.c), b = root(up, q.c);
+                    if (a == b) continue;
+                    up[(size_t)a] = b;
+                    gpoints[(size_t)b] += gpoints[(size_t)a];
+                    gcontours[(size_t)b] += gcontours[(size_t)a];
+                    if (gpoints[(size_t)b] > KONT_MAXPT || gcontours[(size_t)b] > KONT_MAXCO) return KONT_ST_ROOM;
                 }
     }
     std::vector<std::vector<integer>> groups;
@@ -267,14 +347,12 @@ integer unitebygroups(shortint *k, real *x, real *y, integer n, integer lkxy, re
     std::vector<size_t> order(groups.size());
     std::iota(order.begin(), order.end(), 0);
     std::vector<Box> gbox(groups.size());
-    std::vector<real> gbulge(groups.size(), 0.f);
     for (size_t g = 0; g < groups.size(); ++g) {
         gbox[g] = cbox[(size_t)groups[g][0]];
         for (integer c : groups[g]) {
             const Box &b = cbox[(size_t)c];
             gbox[g] = {std::min(gbox[g].xn, b.xn), std::max(gbox[g].xx, b.xx), std::min(gbox[g].yn, b.yn),
                        std::max(gbox[g].yx, b.yx)};
-            gbulge[g] = std::max(gbulge[g], bulge[(size_t)c]);
         }
     }
     auto area = [&](size_t g) { return ((double)gbox[g].xx - gbox[g].xn) * ((double)gbox[g].yx - gbox[g].yn); };

@@ -176,7 +176,8 @@ TEST(HiddenLines, TwoSquaresUniteInFrontOfTheRest)
 // Each cause of a refusal has a status of its own, with its words, on
 // every road and for every operation, and the outline stays as it was:
 // overlapping contours that do not end where they begin, a selection past
-// the outline format's limits (refused before any work), and (the union
+// the outline format's limits (refused before any work), a pile of
+// overlapping contours that no work area holds as one group, and (the union
 // alone) contours scribbled across each other whose union fails its check
 // against their nonzero fill.
 TEST(HiddenLines, EachRefusalHasItsOwnStatus)
@@ -196,6 +197,12 @@ TEST(HiddenLines, EachRefusalHasItsOwnStatus)
     ASSERT_EQ(many.size(), 65546u);
     std::vector<Pt> scribbles;
     for (const auto &p : velmotest::scribbledContours(15.f)) scribbles.push_back({p[1], p[2], (int16_t)p[0]});
+    // a pile of 520 bars across each other, one group beyond the work area
+    std::vector<Pt> pile;
+    for (int i = 0; i < 520; ++i) {
+        const float y = 100.f + (float)(i % 50) * 0.5f;
+        pile.insert(pile.end(), {{0, y, 12}, {900, y, 13}, {900, y + 40, 13}, {0, y + 40, 13}, {0, y, 13}});
+    }
     const struct {
         const char *name;
         const std::vector<Pt> &pts;
@@ -203,6 +210,7 @@ TEST(HiddenLines, EachRefusalHasItsOwnStatus)
         bool unionOnly;
     } cases[] = {{"open contours", open, HL_OPEN_CONTOUR, false},
                  {"65,546 points", many, HL_TOO_MANY_POINTS, false},
+                 {"a pile of 520 bars", pile, HL_TOO_MANY_POINTS, true},
                  {"scribbles", scribbles, HL_FILL_CHECK, true}};
     for (const auto &c : cases)
         for (int32_t kind : {RWBS_KXY_ZQ, RWBS_KXY_BE, RWBS_KXY_QQ})
@@ -334,8 +342,9 @@ TEST(HiddenLines, NothingOverlapsNothingChanges)
 
 // Outlines of many contours, at 1000 units per em: circles of four cubics
 // (or a quarter of one, closed by its two radii) on a grid, apart or
-// overlapping in pairs, and a box with round counters, apart or
-// overlapping in pairs (the smaller sets of circles apart on the Bezier
+// overlapping in pairs, a box with round counters, apart or overlapping
+// in pairs, and a disc holding 1005 rings whose outer row passes 4 units
+// from the disc's edge (the smaller sets of circles apart on the Bezier
 // road, the others on every road). On every road the
 // union is shapely's nonzero fill of the outline (within 0.5 %) with its
 // counters, status 0; where nothing overlaps, every point is as it was
@@ -400,6 +409,23 @@ std::vector<ManyCase> manyCases()
         c.pts = {{0, 0, 12}, {620, 0, 13}, {620, 620, 13}, {0, 620, 13}, {0, 0, 13}};
         for (int i = 0; i < (pairs ? 200 : 400); ++i)
             circle(c.pts, 20.f + 30 * (i % 20) + (pairs && i % 2 ? -16 : 0), 20.f + 30 * (i / 20), 8, false);
+        cs.push_back(c);
+    }
+    {
+        // A disc of radius 300 holding 1005 rings (a round counter with a
+        // dot in it) 16 units apart: the disc's long arcs pass within a few
+        // units of the outer rings, which must not join its group.
+        ManyCase c{"a disc with 1005 ringed dots", {}, true, 1005};
+        circle(c.pts, 500, 500, 300, true);
+        int rings = 0;
+        for (int j = -18; j <= 18 && rings < 1005; ++j)
+            for (int i = -18; i <= 18 && rings < 1005; ++i) {
+                const float dx = 16.f * i, dy = 16.f * j;
+                if (dx * dx + dy * dy > 290.f * 290.f) continue;
+                circle(c.pts, 500 + dx, 500 + dy, 6, false);
+                circle(c.pts, 500 + dx, 500 + dy, 3, true);
+                ++rings;
+            }
         cs.push_back(c);
     }
     return cs;
