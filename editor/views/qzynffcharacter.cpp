@@ -203,6 +203,14 @@ bool QZYNffCharacter::makeSupplementaryData(bool remove)
     return true;
 }
 
+// The box and side bearings of the placeholder figure of a message state.
+static void setPlaceholderBox(QZYNffCharacter &c)
+{
+    c.lsb = c.rsb = c.tsb = c.bsb = 0;
+    c.xMin = c.yMin = 0;
+    c.xMax = c.yMax = c.unitsPerEm / 15000 * 9999;
+}
+
 // ---------------------------------------------------------------- construction
 
 QZYNffCharacter::QZYNffCharacter() : settings(0)
@@ -290,8 +298,12 @@ void QZYNffCharacter::setCharInfo(unsigned g)
                 messageState = MessageLoadFailed;
         }
     }
+    // In a message state the placeholder figure's box holds at once; its
+    // outline is made by loadOutline when it is asked for, so that a cell
+    // bound to no glyph (the hidden cells of a grid, a cell cleared before
+    // its next glyph) allocates none.
     if (messageState != MessageNone)
-        loadBezierSmiley();
+        setPlaceholderBox(*this);
     changeGlyphName(QString());
     stateFlags |= OutlineStale | ImageStale | PathStale;
 }
@@ -365,9 +377,7 @@ void QZYNffCharacter::loadBezierSmiley()
 {
     const Smiley &f = smiley();
     const double s = unitsPerEm / 15000;
-    lsb = rsb = tsb = bsb = 0;
-    xMin = yMin = 0;
-    xMax = yMax = s * 9999;
+    setPlaceholderBox(*this);
     const size_t n = f.k.size();
     std::vector<float> x(n), y(n);
     for (size_t i = 0; i < n; ++i) {
