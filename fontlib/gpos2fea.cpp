@@ -859,8 +859,14 @@ void singleAdj(int32_t L, int32_t S, const SubTableStruct *s, const char *const 
     }
 }
 
+// The glyph pairs (first << 16 | second) of the glyph pair subtables that
+// open a pair lookup, before its first class pair subtable: they are
+// written as one run without subtable breaks, so a pair a later one of them
+// repeats is left out (the earlier one applies).
+typedef std::set<uint32_t> SeenPairs;
+
 void pairAdj(int32_t L, int32_t S, const SubTableStruct *s, int32_t NumGlyphs, const char *const *psnames,
-             FILE *pDump)
+             FILE *pDump, SeenPairs *seen)
 {
     if (s->SubstFormat != 1 && s->SubstFormat != 2) {
         ttErrorMessage("Error: GPOS pSubTableStruct->SubstFormat == 1/2 expected !\n");
@@ -877,6 +883,8 @@ void pairAdj(int32_t L, int32_t S, const SubTableStruct *s, int32_t NumGlyphs, c
             const PairSetTable &set = p->PairSetTab[i];
             for (uint16_t k = 0; set.PairValueRec && k < set.PairValueCount; k++) {
                 const PairValueRecord &pv = set.PairValueRec[k];
+                if (seen && !seen->insert(uint32_t(c.g[i]) << 16 | pv.SecondGlyph).second)
+                    continue;
                 FeaRule r(psnames, NumGlyphs);
                 if (p->ValueFormat2 == 0) {
                     r.s("    pos ").glyph(c.g[i], " ").glyph(pv.SecondGlyph, " ");
@@ -1135,6 +1143,9 @@ int32_t lookupCountOf(const LookupListTable *p) { return p && p->pLookupTable ? 
 
 struct PosState {
     SeenGlyphs single, cursive, marks;
+    SeenPairs pairs;
+    // No class pair subtable of the block is written yet.
+    bool glyphPairsOnly = true;
     // The (base, mark) pairs, as base << 16 | mark and sorted, that the
     // subtables of the lookup before these attach: such a mark stays where
     // the earlier subtable put it (the lookup ended there).
@@ -1271,7 +1282,9 @@ void writeGposSubtable(int32_t L, int32_t S, const LookupListTable *pLLT, uint16
         singleAdj(L, S, s, psnames, NumGlyphs, pDump, st ? &st->single : nullptr);
         break;
     case GPOS_LOOKUP_TYPE_PAIR_ADJUSTMENT:
-        pairAdj(L, S, s, NumGlyphs, psnames, pDump);
+        pairAdj(L, S, s, NumGlyphs, psnames, pDump, st && st->glyphPairsOnly ? &st->pairs : nullptr);
+        if (st && s->SubstFormat != 1)
+            st->glyphPairsOnly = false;
         break;
     case GPOS_LOOKUP_TYPE_CURSIVE_ATTACHMENT:
         cursive(L, S, s, NumGlyphs, psnames, pDump, st ? &st->cursive : nullptr);
@@ -1317,7 +1330,7 @@ int32_t dumpSingleAdjPosSubTab2fea(int32_t L, int32_t S, const SubTableStruct *s
 int32_t dumpPairAdjustmentPosSubTab2fea(int32_t L, int32_t S, const SubTableStruct *s, int32_t NumGlyphs,
                                         const char *const *psnames, FILE *pDump)
 {
-    pairAdj(L, S, s, NumGlyphs, psnames, pDump);
+    pairAdj(L, S, s, NumGlyphs, psnames, pDump, nullptr);
     return 0;
 }
 
@@ -1519,9 +1532,16 @@ void gposSubtables(int32_t L, const LookupListTable *pLLT, const LookupTable *pL
                    FILE *pDump, PosState *st)
 {
     for (uint16_t i = from; pLT->pSTS && i < to && i < pLT->SubTableCount; i++) {
+        // A pair lookup's glyph pair subtables before its first class pair
+        // subtable go without breaks: compilers put a block's glyph pairs
+        // before its class pairs anyway, and feaLib lets a break that comes
+        // before the first class pair of a lookup split the class pairs of
+        // the next subtable in two, the first part's coverage then ending
+        // the lookup for pairs of the second.
+        const bool glyphPairRun = pLT->LookupType == GPOS_LOOKUP_TYPE_PAIR_ADJUSTMENT && st && st->glyphPairsOnly;
         if (i == from)
             feaLookupFlag(pDump, "GPOS", L, flag, pLT->MarkFilteringSet, pli, NumGlyphs, psnames);
-        else if (pLT->LookupType != 1 && pLT->LookupType != 8 && pLT->LookupType != 9)
+        else if (pLT->LookupType != 1 && pLT->LookupType != 8 && pLT->LookupType != 9 && !glyphPairRun)
             fputs(" subtable;\n", pDump);
         writeGposSubtable(L, i, pLLT, pLT->LookupType, &pLT->pSTS[i], NumGlyphs, psnames, pDump, st);
     }

@@ -496,7 +496,8 @@ TEST(FeatureRoundTrip, FaultCases)
           Case{"markempty", "", "every mark is skipped\n lookupflag 8;\n"},
           Case{"dfltgpos", "", "#\nlanguagesystem DFLT dflt;\nlanguagesystem latn dflt;\n#", false, true},
           Case{"dfltlang", "", "languagesystem DFLT dflt;\nlanguagesystem DFLT SAN ;\nlanguagesystem latn dflt;\n",
-               false, true}}) {
+               false, true},
+          Case{"class0after", "", " lookupflag 0;\n    pos \\B \\Y <0 0 -30 0>;\n    pos [ \\B \\X]\n", false, true}}) {
         const std::string font = caseFont(c.name) + ".ttf";
         const std::string ref = shapeReference(font, 0, caseFont(c.name) + ".txt");
         const ShapeTrip t = shapeTrip(font, 0, ref, true);

@@ -139,7 +139,10 @@ const SmallFont kSmallFonts[] = {
     // DFLT only in GPOS; a language system under DFLT.
     {"dfltgpos", {}}, {"dfltlang", {}},
     // Lookup records out of position order; an empty mark attachment class.
-    {"ctxorder", {}}, {"markempty", {}}};
+    {"ctxorder", {}}, {"markempty", {}},
+    // A class pair subtable whose class-0 row kerns, after a glyph pair
+    // subtable of one of its first glyphs.
+    {"class0after", {}}};
 
 class FeatureKitSmallFonts : public ::testing::TestWithParam<SmallFont> {};
 

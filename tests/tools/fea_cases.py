@@ -44,6 +44,11 @@ cases:
            pairs) and in mark and base anchors.
   zerorow  a class pair subtable whose row of B holds only zeros: B V and
            B X end the lookup there, a later subtable does not kern them.
+  class0after a class pair subtable whose class-0 row kerns B and X before
+           V and Y, after a glyph pair subtable of B Y: B V, X V and X Y
+           take the class-0 row's values (a break before the first class
+           pair made feaLib split that row into two subtables, the first,
+           of Y, ending the lookup for B V and X V).
   size     a 'size' feature with a subfamily, its range and its menu names.
   required features required in their language systems ("required").
   dfltgpos a GSUB without the DFLT script beside a GPOS with it (DFLT
@@ -418,6 +423,11 @@ case("zerorow", ["A", "B", "C", "V", "X"],
      "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
      "feature kern { pos [A C] [V] -20; pos [B] [V] 0; subtable; pos [B] [V X] -50; } kern;\n",
      ["AV", "BV", "BX", "CX"])
+
+case("class0after", ["A", "B", "C", "V", "X", "Y"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "feature kern { pos B Y -30; pos [A C] [V] -20; pos [B X] [V] -50; pos [B X] [Y] -40; } kern;\n",
+     ["AV", "BV", "BY", "CV", "XV", "XY", "VB"])
 
 case("size", ["A", "B"],
      "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
