@@ -183,23 +183,75 @@ bool neighbours(const Chord &a, const Chord &b)
 
 namespace {
 
+// The crossings of an outline's chords in the order of the chords' left
+// ends. The chords go into a grid of about as many cells as chords, and the
+// pairs of each cell are found by a sweep up its chords' boxes: a tool runs
+// this on its input and its result at every run, and comparing every chord
+// with every other whose x range meets its own made a glyph of some
+// thousand long strokes cost seconds. A pair is tested in the cell that
+// holds the lower left corner of where the boxes meet, so once.
 std::vector<RwbCrossing> crossingsOf(const rwb_data *prwb, size_t limit, int32_t *contours)
 {
     std::vector<RwbCrossing> found;
     std::vector<Chord> c = chords(prwb, contours);
     auto left = [](const Chord &h) { return std::min(h.x0, h.x1); };
-    std::sort(c.begin(), c.end(), [&](const Chord &p, const Chord &q) { return left(p) < left(q); });
-    for (size_t i = 0; i < c.size() && found.size() < limit; ++i) {
-        const double right = std::max(c[i].x0, c[i].x1);
-        const double bottom = std::min(c[i].y0, c[i].y1), top = std::max(c[i].y0, c[i].y1);
-        for (size_t j = i + 1; j < c.size() && left(c[j]) <= right && found.size() < limit; ++j) {
-            if (std::max(c[j].y0, c[j].y1) < bottom || std::min(c[j].y0, c[j].y1) > top || neighbours(c[i], c[j]))
-                continue;
-            double x = 0, y = 0;
-            if (cross(c[i], c[j], x, y))
-                found.push_back(RwbCrossing{std::min(c[i].contour, c[j].contour), std::max(c[i].contour, c[j].contour), x, y});
+    std::stable_sort(c.begin(), c.end(), [&](const Chord &p, const Chord &q) { return left(p) < left(q); });
+    const size_t n = c.size();
+    if (n < 2 || limit == 0)
+        return found;
+    struct Box {
+        double x0, y0, x1, y1;
+    };
+    std::vector<Box> box(n);
+    double minX = HUGE_VAL, minY = HUGE_VAL, maxX = -HUGE_VAL, maxY = -HUGE_VAL;
+    for (size_t i = 0; i < n; ++i) {
+        box[i] = Box{std::min(c[i].x0, c[i].x1), std::min(c[i].y0, c[i].y1), std::max(c[i].x0, c[i].x1),
+                     std::max(c[i].y0, c[i].y1)};
+        minX = std::min(minX, box[i].x0);
+        minY = std::min(minY, box[i].y0);
+        maxX = std::max(maxX, box[i].x1);
+        maxY = std::max(maxY, box[i].y1);
+    }
+    const int32_t side = int32_t(std::min(1024.0, std::ceil(std::sqrt(double(n)))));
+    const double w = maxX - minX, h = maxY - minY;
+    const double cw = std::isfinite(w) && w > 0 ? w / side : 1, ch = std::isfinite(h) && h > 0 ? h / side : 1;
+    auto cellOf = [side](double v, double from, double size) {
+        const double k = std::floor((v - from) / size);
+        return !(k > 0) ? 0 : k >= side ? side - 1 : int32_t(k);
+    };
+    std::vector<std::vector<uint32_t>> cells(size_t(side) * size_t(side));
+    for (size_t i = 0; i < n; ++i)
+        for (int32_t gy = cellOf(box[i].y0, minY, ch), gy1 = cellOf(box[i].y1, minY, ch); gy <= gy1; ++gy)
+            for (int32_t gx = cellOf(box[i].x0, minX, cw), gx1 = cellOf(box[i].x1, minX, cw); gx <= gx1; ++gx)
+                cells[size_t(gy) * size_t(side) + size_t(gx)].push_back(uint32_t(i));
+    // The pairs that cross, by their places in the order; kept to a bound
+    // that no outline reaches but one made to cross everywhere.
+    const size_t kept = std::max<size_t>(limit, size_t(1) << 20);
+    std::vector<std::pair<std::pair<uint32_t, uint32_t>, RwbCrossing>> pairs;
+    for (size_t cell = 0; cell < cells.size() && pairs.size() < kept; ++cell) {
+        std::vector<uint32_t> &in = cells[cell];
+        std::sort(in.begin(), in.end(), [&](uint32_t p, uint32_t q) { return box[p].y0 < box[q].y0 || (box[p].y0 == box[q].y0 && p < q); });
+        const int32_t gx = int32_t(cell % size_t(side)), gy = int32_t(cell / size_t(side));
+        for (size_t a = 0; a < in.size() && pairs.size() < kept; ++a) {
+            const Box &p = box[in[a]];
+            for (size_t b = a + 1; b < in.size() && box[in[b]].y0 <= p.y1; ++b) {
+                const Box &q = box[in[b]];
+                if (q.x1 < p.x0 || q.x0 > p.x1 || q.y1 < p.y0)
+                    continue;
+                if (cellOf(std::max(p.x0, q.x0), minX, cw) != gx || cellOf(std::max(p.y0, q.y0), minY, ch) != gy)
+                    continue;
+                const uint32_t i = std::min(in[a], in[b]), j = std::max(in[a], in[b]);
+                double x = 0, y = 0;
+                if (!neighbours(c[i], c[j]) && cross(c[i], c[j], x, y))
+                    pairs.push_back({{i, j},
+                                     RwbCrossing{std::min(c[i].contour, c[j].contour),
+                                                 std::max(c[i].contour, c[j].contour), x, y}});
+            }
         }
     }
+    std::sort(pairs.begin(), pairs.end(), [](const auto &p, const auto &q) { return p.first < q.first; });
+    for (size_t k = 0; k < pairs.size() && found.size() < limit; ++k)
+        found.push_back(pairs[k].second);
     return found;
 }
 

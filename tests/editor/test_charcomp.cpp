@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractSlider>
+#include <algorithm>
 #include <climits>
 #include <QApplication>
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <QTimer>
 #include <functional>
 #include <map>
+#include <memory>
 #include <sstream>
 
 #include "modalanswers.h"
@@ -27,6 +29,9 @@
 #include "qzynffbrowserwidget.h"
 #include "qzynffcharacteritem.h"
 #include "qzynfffile.h"
+#include "qzynffotf.h"
+#include "qzynoutline.h"
+#include "rwbdata.h"
 #include "qzynffcharcompfunction.h"
 #include "qzynffcharcomptool.h"
 #include "qzynffitemtext.h"
@@ -595,6 +600,74 @@ TEST(CharComp, CodeCountsHoldTheFullRange)
     EXPECT_DOUBLE_EQ(QZYNffCharCompFunction::spacingFactor(2), 1.8);
     EXPECT_DOUBLE_EQ(QZYNffCharCompFunction::spacingFactor(3), 1.2);
     EXPECT_DOUBLE_EQ(QZYNffCharCompFunction::spacingFactor(12), 1.2);
+}
+
+// The glyph of a font edited and saved, then edited again and saved under
+// another name: a viewer opened after each save draws the glyph with the
+// points as saved (the moved point moved, every other point where it was).
+TEST(CharComp, DrawsTheGlyphAsSaved)
+{
+    velmotest::isolateSettings();
+    auto *file = qobject_cast<QZYNffOTF *>(openFile(startFiles().paths[0]));
+    ASSERT_NE(file, nullptr);
+    const auto shown = [] {
+        Viewer v;
+        std::vector<std::pair<float, float>> pts;
+        if (!v.tool)
+            return pts;
+        v.typeCode("0x42");
+        QZYNffCharacterItem *g = v.glyph(0);
+        QZYNOutline *o = g ? g->outline() : nullptr;
+        rwb_data *b = o ? o->buffer() : nullptr;
+        for (int i = 0; b && i < rwb_zqtot(b); ++i)
+            pts.emplace_back(rwb_x(b)[i], rwb_y(b)[i]);
+        return pts;
+    };
+    // Moves the first corner point from index `from` on (an on-curve point
+    // between on-curve points, not a contour's first: a point of the file
+    // itself, which no implied point moves with) of 'B' up by 40 units, saves
+    // the font at path and gives the point's index.
+    const auto editAndSave = [&](int from, const QString &path) {
+        const unsigned gid = 37;
+        std::unique_ptr<QZYNOutline> o(file->loadOutline(0, gid, 0, 0, 1.0, 1.0, 0));
+        if (!o)
+            return -1;
+        rwb_data *b = o->buffer();
+        const int16_t *k = rwb_k(b);
+        int p = std::max(from, 1);
+        while (p + 1 < rwb_zqtot(b) && (k[p] != 13 || k[p - 1] == 14 || k[p + 1] == 14 || k[p + 1] == 12))
+            ++p;
+        if (p + 1 >= rwb_zqtot(b))
+            return -1;
+        rwb_y(b)[p] += 40;
+        rwb_update_charheader(b, 0, 1);
+        if (!file->setOutline(0, gid, *o) || file->saveAs(path) != 1)
+            return -1;
+        return p;
+    };
+    const std::vector<std::pair<float, float>> before = shown();
+    ASSERT_GT(before.size(), 6u);
+    const int first = editAndSave(1, file->filePath());
+    ASSERT_GT(first, 0);
+    const std::vector<std::pair<float, float>> saved = shown();
+    const QString other = QString::fromStdString(startFiles().folder) + "/DejaVuSans-saved.ttf";
+    const int second = editAndSave(first + 1, other);
+    ASSERT_GT(second, first);
+    const std::vector<std::pair<float, float>> savedAs = shown();
+    ASSERT_EQ(saved.size(), before.size());
+    ASSERT_EQ(savedAs.size(), before.size());
+    // The viewer loads every glyph at one scale: the points compare as they are.
+    for (size_t i = 0; i < before.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(saved[i].first, before[i].first);
+        EXPECT_EQ(savedAs[i].first, before[i].first);
+        EXPECT_EQ(saved[i].second > before[i].second, int(i) == first);
+        EXPECT_EQ(savedAs[i].second > before[i].second, int(i) == first || int(i) == second);
+        if (int(i) != first && int(i) != second) {
+            EXPECT_EQ(savedAs[i].second, before[i].second);
+        }
+    }
+    EXPECT_EQ(file->filePath(), QFileInfo(other).absoluteFilePath());
 }
 
 } // namespace test_charcomp

@@ -11,7 +11,7 @@
 // factor typed into the dialog, saved and read by fontTools and
 // ots-sanitize, and the EPS reader's failures over small fixtures; a long
 // EPS import cancelled from its progress dialog; the new texts in German
-// and Japanese.
+// and Japanese; a glyph exported after a save and after a Save As, as saved.
 #include <gtest/gtest.h>
 
 #include <QStyleOptionGroupBox>
@@ -491,6 +491,53 @@ TEST(GlyphImport, ExportedAIntoANewGlyphWithItsMetrics)
             EXPECT_EQ(uSet.value("/filter/charimport").toString(), QZYNffFuncImport::svgFilter());
             EXPECT_EQ(uSet.value("/directory/svg").toString(), QFileInfo(file).absolutePath());
         }
+    }
+}
+
+// A glyph edited through the font and saved, then edited again and saved
+// under another name: the glyph window opened on it after each save exports
+// the outline as saved, and the exported SVG, imported into a new glyph,
+// gives the saved points back.
+TEST(GlyphExport, WritesTheGlyphAsSaved)
+{
+    isolateSettings();
+    const unsigned b = gidOf(fontPath("DejaVuSans.ttf"), "B");
+    Window w("DejaVuSans.ttf", b, "export-saved-DejaVuSans.ttf");
+    const QString dir = QString::fromStdString(tempDir());
+    const QString paths[] = {QString::fromStdString(w.path), dir + "/export-saved-as-DejaVuSans.ttf"};
+    int from = 1;
+    for (const QString &path : paths) {
+        SCOPED_TRACE(path.toStdString());
+        // A corner point (no implied point moves with it) up by 40 units.
+        std::unique_ptr<QZYNOutline> o;
+        captureOut([&] { o.reset(w.file->loadOutline(0, b, 0, 0, 1.0, 1.0, 0)); });
+        ASSERT_NE(o, nullptr);
+        rwb_data *d = o->buffer();
+        int p = from;
+        while (p + 1 < rwb_zqtot(d) && (d->k[p] != 13 || d->k[p - 1] == 14 || d->k[p + 1] == 14 || d->k[p + 1] == 12))
+            ++p;
+        ASSERT_LT(p + 1, rwb_zqtot(d));
+        d->y[p] += 40;
+        rwb_update_charheader(d, 0, 1);
+        const std::vector<QPointF> saved = pointsOf(o.get());
+        int status = 0;
+        captureOut([&] {
+            ASSERT_TRUE(w.file->setOutline(0, b, *o));
+            status = w.file->saveAs(path);
+        });
+        ASSERT_EQ(status, 1);
+        from = p + 1;
+        w.open(b);
+        EXPECT_LE(hausdorff(pointsOf(w.outline()), saved), 0.0);
+        const QString file = dir + "/export-saved-" + QFileInfo(path).completeBaseName() + ".svg";
+        const Outcome r = exportAs(w, file, QZYNffFuncExport::editableSvgFilter());
+        EXPECT_EQ(r.log.find("[ERROR]"), std::string::npos) << r.log;
+        captureOut([&] { w.function<QZYNffFuncCharNew>()->newCharacter(); });
+        ASSERT_NE(w.item()->gid, b);
+        const auto mode = answerImportMode(true);
+        const Outcome in = importFrom(w, file, QZYNffFuncImport::svgFilter());
+        EXPECT_EQ(in.log.find("[ERROR]"), std::string::npos) << in.log;
+        EXPECT_LE(hausdorff(pointsOf(w.outline()), saved), 1.0);
     }
 }
 

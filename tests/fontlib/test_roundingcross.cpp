@@ -7,6 +7,8 @@
 // of a sample of them and of the others.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -179,6 +181,86 @@ TEST(RoundingCross, CrossingsOfPolygonsAndCurves)
         rwbtest::load(arc.p, RWBS_KXY_QQ, 1000, {{0, 0, 12}, {50, 100, 14}, {100, 0, 13}, {0, 0, 13}});
         EXPECT_EQ(rwb_crossings(loop.p, 10).size(), 1u);
         EXPECT_TRUE(rwb_crossings(arc.p, 10).empty());
+    }
+}
+
+// Random polygons and a glyph of long thin stripes with a bar across them
+// (1200 crossings): as many crossings as
+// testing every edge with every other finds (an edge's end on another
+// counts as none, as the checker's rule says), the first with the smallest
+// left end, and the limit taken from that order.
+TEST(RoundingCross, CrossingsAsEveryPairOfEdgesGivesThem)
+{
+    uint32_t seed = 12345;
+    const auto next = [&seed](int range) {
+        seed = seed * 1103515245u + 12345u;
+        return float(int((seed >> 8) % uint32_t(range)));
+    };
+    std::vector<std::vector<std::vector<std::pair<float, float>>>> outlines;
+    for (int o = 0; o < 4; ++o) {
+        std::vector<std::vector<std::pair<float, float>>> contours(size_t(2 + o));
+        for (auto &c : contours)
+            for (int i = 0; i < 40 + 30 * o; ++i)
+                c.emplace_back(next(1000), next(1000));
+        outlines.push_back(contours);
+    }
+    {
+        std::vector<std::vector<std::pair<float, float>>> stripes;
+        for (int s = 0; s < 300; ++s)
+            stripes.push_back({{0, float(s * 10)}, {0, float(s * 10 + 5)}, {2000, float(s * 10 + 5)}, {2000, float(s * 10)}});
+        stripes.push_back({{1000, -20}, {1010, -20}, {1010, 3100}, {1000, 3100}});
+        outlines.push_back(stripes);
+    }
+    for (size_t o = 0; o < outlines.size(); ++o) {
+        SCOPED_TRACE(o);
+        struct Edge {
+            double x0, y0, x1, y1;
+            size_t contour, index, count;
+        };
+        std::vector<Edge> edges;
+        for (size_t k = 0; k < outlines[o].size(); ++k) {
+            const auto &c = outlines[o][k];
+            for (size_t i = 0; i < c.size(); ++i)
+                edges.push_back(Edge{c[i].first, c[i].second, c[(i + 1) % c.size()].first,
+                                     c[(i + 1) % c.size()].second, k, i, c.size()});
+        }
+        const auto side = [](double ax, double ay, double bx, double by, double cx, double cy) {
+            const double v = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
+            return v > 0 ? 1 : v < 0 ? -1 : 0;
+        };
+        size_t count = 0;
+        double firstLeft = HUGE_VAL;
+        for (size_t i = 0; i < edges.size(); ++i)
+            for (size_t j = i + 1; j < edges.size(); ++j) {
+                const Edge &a = edges[i], &b = edges[j];
+                if (a.contour == b.contour &&
+                    (std::abs(long(a.index) - long(b.index)) == 1 || std::abs(long(a.index) - long(b.index)) == long(a.count) - 1))
+                    continue;
+                if (side(a.x0, a.y0, a.x1, a.y1, b.x0, b.y0) * side(a.x0, a.y0, a.x1, a.y1, b.x1, b.y1) < 0 &&
+                    side(b.x0, b.y0, b.x1, b.y1, a.x0, a.y0) * side(b.x0, b.y0, b.x1, b.y1, a.x1, a.y1) < 0) {
+                    ++count;
+                    firstLeft = std::min(firstLeft, std::max(std::min(a.x0, a.x1), std::min(b.x0, b.x1)));
+                }
+            }
+        Buf b;
+        polygons(b.p, RWBS_KXY_BE, outlines[o]);
+        const std::vector<RwbCrossing> all = rwb_crossings(b.p, 1000000);
+        EXPECT_EQ(all.size(), count);
+        if (o == outlines.size() - 1)
+            EXPECT_EQ(count, 1200u);
+        if (all.empty())
+            continue;
+        // Each crossing lies on the edges' boxes; the first belongs to the
+        // pair whose later left end is the least there is.
+        EXPECT_GE(all.front().x, firstLeft - 1e-6);
+        const std::vector<RwbCrossing> some = rwb_crossings(b.p, 3);
+        ASSERT_EQ(some.size(), std::min<size_t>(3, all.size()));
+        for (size_t k = 0; k < some.size(); ++k) {
+            EXPECT_EQ(some[k].a, all[k].a);
+            EXPECT_EQ(some[k].b, all[k].b);
+            EXPECT_EQ(some[k].x, all[k].x);
+            EXPECT_EQ(some[k].y, all[k].y);
+        }
     }
 }
 
