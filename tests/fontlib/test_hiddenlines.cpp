@@ -343,9 +343,8 @@ TEST(HiddenLines, NothingOverlapsNothingChanges)
 // Outlines of many contours, at 1000 units per em: circles of four cubics
 // (or a quarter of one, closed by its two radii) on a grid, apart or
 // overlapping in pairs, a box with round counters, apart or overlapping
-// in pairs, and a disc holding 1005 rings whose outer row passes 4 units
-// from the disc's edge (the smaller sets of circles apart on the Bezier
-// road, the others on every road). On every road the
+// in pairs (the smaller sets of circles apart on the Bezier road, the
+// others on every road). On every road the
 // union is shapely's nonzero fill of the outline (within 0.5 %) with its
 // counters, status 0; where nothing overlaps, every point is as it was
 // (the engine's work area holds some 190 such circles: beyond it the union
@@ -411,24 +410,26 @@ std::vector<ManyCase> manyCases()
             circle(c.pts, 20.f + 30 * (i % 20) + (pairs && i % 2 ? -16 : 0), 20.f + 30 * (i / 20), 8, false);
         cs.push_back(c);
     }
-    {
-        // A disc of radius 300 holding 1005 rings (a round counter with a
-        // dot in it) 16 units apart: the disc's long arcs pass within a few
-        // units of the outer rings, which must not join its group.
-        ManyCase c{"a disc with 1005 ringed dots", {}, true, 1005};
-        circle(c.pts, 500, 500, 300, true);
-        int rings = 0;
-        for (int j = -18; j <= 18 && rings < 1005; ++j)
-            for (int i = -18; i <= 18 && rings < 1005; ++i) {
-                const float dx = 16.f * i, dy = 16.f * j;
-                if (dx * dx + dy * dy > 290.f * 290.f) continue;
-                circle(c.pts, 500 + dx, 500 + dy, 6, false);
-                circle(c.pts, 500 + dx, 500 + dy, 3, true);
-                ++rings;
-            }
-        cs.push_back(c);
-    }
     return cs;
+}
+
+// A disc of radius 300 holding 1005 rings (a round counter with a dot in
+// it) 16 units apart: the disc's long arcs pass within a few units of the
+// outer rings, which must not join its group.
+std::vector<Pt> ringedDisc()
+{
+    std::vector<Pt> pts;
+    circle(pts, 500, 500, 300, true);
+    int rings = 0;
+    for (int j = -18; j <= 18 && rings < 1005; ++j)
+        for (int i = -18; i <= 18 && rings < 1005; ++i) {
+            const float dx = 16.f * i, dy = 16.f * j;
+            if (dx * dx + dy * dy > 290.f * 290.f) continue;
+            circle(pts, 500 + dx, 500 + dy, 6, false);
+            circle(pts, 500 + dx, 500 + dy, 3, true);
+            ++rings;
+        }
+    return pts;
 }
 
 }  // namespace
@@ -523,6 +524,39 @@ TEST(HiddenLines, ManyContoursUniteAsShapelysFill)
                 EXPECT_EQ(rings.size(), c.apart ? fillcheck::contours(r0).size() : fillcheck::contours(r0).size() / 2)
                     << c.name << " " << kind;
             }
+        }
+    }
+}
+
+// The disc of 1005 ringed dots, nothing overlapping, unites group by group
+// with status 0 on the Bezier and ZQ roads and every point unchanged (so its
+// fill is the input's: shapely's fill of 2011 nested circles costs some 20 s
+// and checks nothing more), 1005 counters in the result.
+TEST(HiddenLines, ADiscOfRingedDotsUnitesUnchanged)
+{
+    const std::vector<Pt> pts = ringedDisc();
+    ASSERT_EQ(pts.size(), size_t(2011 * 13));
+    for (int32_t kind : {RWBS_KXY_BE, RWBS_KXY_ZQ}) {
+        kont_reset();
+        zqkern_reset();
+        Buf b;
+        load(b.p, RWBS_KXY_BE, 1000, pts);
+        if (kind == RWBS_KXY_ZQ) {
+            ASSERT_EQ(rwb_convert(b.p, 1000, RWBS_KXY_ZQ), 0);
+        }
+        const std::vector<Pt> before = points(b.p);
+        rwb_sel(b.p, 5);
+        ASSERT_EQ(hidden_lines(b.p, 3), 0) << kind;
+        const std::vector<Pt> after = points(b.p);
+        ASSERT_EQ(after.size(), before.size()) << kind;
+        bool same = true;
+        for (size_t i = 0; i < after.size() && same; ++i)
+            same = after[i].k == before[i].k && after[i].x == before[i].x && after[i].y == before[i].y;
+        EXPECT_TRUE(same) << kind;
+        if (kind == RWBS_KXY_BE) {
+            fillcheck::Pts r;
+            for (int32_t i = 0; i < rwb_zqtot(b.p); ++i) r.add(rwb_k(b.p)[i], rwb_x(b.p)[i], rwb_y(b.p)[i]);
+            EXPECT_EQ(fillcheck::counters(fillcheck::flatten(r, true)), 1005);
         }
     }
 }
