@@ -1209,6 +1209,39 @@ TEST(ExportsFeatures, HeadCommentKeepsSlashes)
     }
 }
 
+// Every name string of a fontBuilder font whose records hold a URL (the
+// copyright, the unique id, the trademark, the vendor's, designer's and
+// license's) keeps its slashes in the head comment and the name block.
+TEST(ExportsFeatures, NameStringsKeepSlashes)
+{
+    const std::string url = "https://example.org/a/b";
+    for (bool edited : {false, true}) {
+        QZYNffOTF f(q(fixture("urls")), 0);
+        QZYNffXNode h(&f);
+        QZYNffOTFMainNode *m = f.mainNode(0);
+        ASSERT_TRUE(m);
+        // An edit of the copyright through the table model, as the name
+        // editor makes it: the record's text is written back from the model.
+        if (edited)
+            captureOut([&] { m->changeValue("name/List#9/nameString", q("Edited " + url), true); });
+        const std::string out = tempDir() + "/urls.fea";
+        QString error;
+        captureOut([&] { error = ZEROzez::ExportFeatures(h, 0, q(out), 31); });
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        const std::string text = readFile(out);
+        const std::string copyright = edited ? "Edited " + url : "See " + url;
+        EXPECT_NE(text.find("# Font copyright: " + copyright + "\n"), std::string::npos) << text.substr(0, 600);
+        EXPECT_NE(text.find("  nameid 0 3 1 1033 \"" + copyright + "\";\n"), std::string::npos) << text;
+        EXPECT_NE(text.find("  nameid 0 1 0 0 \"See " + url + "\";\n"), std::string::npos) << text;
+        for (int id : {3, 7, 11, 12, 14})
+            for (const char *platform : {" 1 0 0 ", " 3 1 1033 "})
+                EXPECT_NE(text.find("  nameid " + std::to_string(id) + platform + "\"" + url + "\";\n"),
+                          std::string::npos)
+                    << id << platform << "\n" << text;
+        EXPECT_NE(text.find("  nameid 13 3 1 1033 \"License: " + url + "\";\n"), std::string::npos) << text;
+    }
+}
+
 // A folder that cannot take the file, a target that is a folder: refused
 // with the reason, nothing written, the folder as it was.
 TEST(ExportsFeatures, WriteFailuresAreReported)

@@ -11,6 +11,8 @@ KIND:
   bare     as three without 'name' (no table of the feature export)
   layout   as three with a GSUB (ligature, single) and a GPOS (pair) compiled
            by feaLib
+  urls     as three with the strings of names 0, 3, 7, 11, 12, 13 and 14
+           holding "https://example.org/a/b", Macintosh and Windows records
   many     .notdef and 21,999 boxes g00001 ... g21999 without codes: more
            glyphs than the header block of a .be file holds
 """
@@ -57,6 +59,11 @@ def main():
     fb.setupHorizontalHeader(ascent=800, descent=-200)
     if kind != "bare":
         fb.setupNameTable({"familyName": "Export Fixture", "styleName": "Regular"})
+    if kind == "urls":
+        url = "https://example.org/a/b"
+        fb.setupNameTable({"familyName": "Export Fixture", "styleName": "Regular", "copyright": "See " + url,
+                           "uniqueFontIdentifier": url, "trademark": url, "vendorURL": url, "designerURL": url,
+                           "licenseDescription": "License: " + url, "licenseInfoURL": url}, mac=True)
     fb.setupOS2()
     fb.setupPost(keepGlyphNames=kind != "wide")
     if kind == "nocmap":
