@@ -1217,6 +1217,9 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
     } namesGo{names, count};
     if (!names)
         return QObject::tr("not enough memory for c-string glyph name list");
+    // A name the feature file syntax cannot hold is written as a generated
+    // one (each named in a warning), not left out with its glyph.
+    feaReplaceUnwritableNames(names, count);
     LIB_Save_File out(QFile::encodeName(path).toStdString());
     FILE *fp = out.Open() ? out.File() : nullptr;
     if (!fp)
