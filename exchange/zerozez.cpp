@@ -1217,6 +1217,9 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
     } namesGo{names, count};
     if (!names)
         return QObject::tr("not enough memory for c-string glyph name list");
+    // A name the feature file syntax cannot hold is written as a generated
+    // one (each named in a warning), not left out with its glyph.
+    feaReplaceUnwritableNames(names, count);
     LIB_Save_File out(QFile::encodeName(path).toStdString());
     FILE *fp = out.Open() ? out.File() : nullptr;
     if (!fp)
@@ -1963,6 +1966,17 @@ QString ZEROzez::CopyGlyph(QZYNffXNode &source, unsigned sourceFont, QZYNffXNode
     // between fonts their components go along, in front of them.
     const bool keepComposites = (targetType & 1) && targetUnits == sourceUnits;
     const int carried = keepComposites && !sameFont ? componentCount : 0;
+    // Refused before anything changes (no note about shared tables, no
+    // table taken apart from the other faces of a collection): a glyph
+    // index is 16 bits and 65535 is none, so a font holds at most 65,535
+    // glyphs, and the copy appends the carried components and, without a
+    // target glyph, the glyph itself.
+    const uint64_t needed = uint64_t(targetCount) + unsigned(carried) + (targetGlyph == NotFound ? 1 : 0);
+    if (needed > 65535)
+        return QObject::tr("cannot append GID %1 to a font of %2 glyphs: a font holds at most 65,535 glyphs (glyph "
+                           "index 65535 cannot exist)")
+            .arg(qulonglong(targetCount) + unsigned(carried))
+            .arg(targetCount);
 
     QByteArray name;
     if (targetGlyph != NotFound) {

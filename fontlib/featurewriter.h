@@ -211,6 +211,19 @@ void setFeatureDetailsNames(FeatureDetails *pfd, const FeatureListTable *pFeatLi
 // compiler gives the names of a featureNames block ids of its own).
 std::vector<uint16_t> feaFeatureNameIds(const FeatureDetails *pfd);
 
+// ---------------------------------------------------------------- glyph names
+
+// The longest glyph name a feature file holds.
+constexpr size_t FEA_MAX_GLYPH_NAME = 63;
+// Replaces, in a list of malloc'ed glyph names, each name a feature file
+// cannot hold (empty, a control character, a space, "}" or another
+// character outside the syntax, a leading digit, over 63 characters) by
+// "glyph" and the glyph id in five digits (the name fontTools gives a
+// glyph without one), with ".1", ".2" ... added when the list holds that
+// name already; a warning names each glyph and its new name. A null entry
+// stays. The number of names replaced.
+int32_t feaReplaceUnwritableNames(char **psnames, int32_t NumGlyphs);
+
 // ---------------------------------------------------------------- header
 
 int32_t WriteFeatureFileHeader(FILE *pDump, const LookupDetails *pldGpos, const FeatureDetails *pfdGpos,

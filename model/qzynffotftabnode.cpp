@@ -60,9 +60,10 @@ private:
 
 // The note after a failed conversion: where the reader stopped (when a
 // cursor said so) and what the status means.
-QString readFailureNote(const QString &table, int16_t status, const ReadFailureWatch &watch, uint32_t length)
+QString readFailureNote(const QString &table, int16_t status, const ReadFailureWatch &watch, uint32_t length,
+                        const char *words = nullptr)
 {
-    const QString what = QString::fromLatin1(ttStatusText(status));
+    const QString what = QString::fromLatin1(words ? words : ttStatusText(status));
     if (!watch.failed)
         return QZYNffOTFTabNode::tr("[NOTE] '%1' not converted: %2 (%3).").arg(table, what).arg(status);
     if (watch.offset <= length)
@@ -309,9 +310,9 @@ void QZYNffOTFTabNode::loadIntern()
         m_loadStatus = status;
         if (status != 0) {
             QZYNApplication::uWarning(
-                tr("[ERROR] Extern to intern conversion of '%1' table failed with error code %2.").arg(n).arg(QZYN::ttStatus(status)),
+                tr("[ERROR] Extern to intern conversion of '%1' table failed with error code %2.").arg(n).arg(conversionStatus(status)),
                 true);
-            m_readFailure = readFailureNote(n, status, watch, length);
+            m_readFailure = readFailureNote(n, status, watch, length, conversionStatusText(status));
             QZYNApplication::uWarning(m_readFailure, true);
             m_status = 2;
         } else if (watch.failed) {
@@ -340,10 +341,20 @@ const SfntDirEntry *QZYNffOTFTabNode::othersBytes() const
     return SfntEntryOfOthersBytes(s->SDHead, e);
 }
 
+const char *QZYNffOTFTabNode::conversionStatusText(int16_t status) const
+{
+    return ttStatusText(status);
+}
+
+QString QZYNffOTFTabNode::conversionStatus(int16_t status) const
+{
+    return QZYN::statusText(status, conversionStatusText(status));
+}
+
 void QZYNffOTFTabNode::noteLoadFailure(int16_t status)
 {
     m_loadStatus = status;
-    m_readFailure = readFailureNote(QString::fromLatin1(name()), status, ReadFailureWatch(), 0);
+    m_readFailure = readFailureNote(QString::fromLatin1(name()), status, ReadFailureWatch(), 0, conversionStatusText(status));
 }
 
 void QZYNffOTFTabNode::saveIntern()
@@ -355,7 +366,7 @@ void QZYNffOTFTabNode::saveIntern()
     const int16_t status = IntExt(&bytes, &length);
     if (status != 0) {
         QZYNApplication::uWarning(
-            tr("[ERROR] Intern to extern conversion of '%1' table failed with error code %2.").arg(n).arg(QZYN::ttStatus(status)), true);
+            tr("[ERROR] Intern to extern conversion of '%1' table failed with error code %2.").arg(n).arg(conversionStatus(status)), true);
         m_status = 2;
         m_saveStatus = status;
         std::free(bytes);
@@ -470,7 +481,7 @@ void QZYNffOTFTabNode::copyNodeToClipboard(QZYNClipboard &clipboard)
     const int16_t status = ExtIntExt(&bytes, &length);
     if (status != 0) {
         QZYNApplication::uWarning(
-            tr("[ERROR] Intern to extern conversion of '%1' table failed with error code %2.").arg(n).arg(QZYN::ttStatus(status)), true);
+            tr("[ERROR] Intern to extern conversion of '%1' table failed with error code %2.").arg(n).arg(conversionStatus(status)), true);
     } else if (bytes) {
         clipboard.putdata(bytes, length, nodepath()->constData(), QZYNff::NoIndex);
     } else {

@@ -29,6 +29,10 @@ public:
     virtual void saveIntern();
     virtual int16_t ExtInt(const uint8_t *bytes, uint32_t length) = 0;
     virtual int16_t IntExt(uint8_t **bytes, uint32_t *length) = 0;
+    // The words of a status of ExtInt or IntExt: the font file statuses
+    // here, the outline store's for the 'CFF ' node.
+    virtual const char *conversionStatusText(int16_t status) const;
+    QString conversionStatus(int16_t status) const;
     virtual void releaseIntern() = 0;
 
     void updateChildNodes() override;

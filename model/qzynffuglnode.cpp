@@ -206,6 +206,11 @@ int16_t QZYNffUGLNode::IntExt(uint8_t **bytes, uint32_t *length)
     return int16_t(status);
 }
 
+const char *QZYNffUGLNode::conversionStatusText(int16_t status) const
+{
+    return uglStatusText(status);
+}
+
 void QZYNffUGLNode::reportUnfitGlyph(int32_t status)
 {
     if (status != UGL_GLYPH_UNFIT)
@@ -267,7 +272,7 @@ void QZYNffUGLNode::loadGlyfLocaIntern()
             uglReleaseIntern(&m_store);
             noteLoadFailure(int16_t(st));
             QZYNApplication::uWarning(
-                tr("[ERROR] Extern to intern conversion of 'glyf' and 'loca' tables failed with eror code %1.").arg(st),
+                tr("[ERROR] Extern to intern conversion of 'glyf' and 'loca' tables failed with eror code %1.").arg(QZYN::storeStatus(st)),
                 true);
             m_status = 2;
         } else {

@@ -40,6 +40,7 @@ public:
     void saveIntern() override;
     int16_t ExtInt(const uint8_t *bytes, uint32_t length) override;
     int16_t IntExt(uint8_t **bytes, uint32_t *length) override;
+    const char *conversionStatusText(int16_t status) const override;
     void releaseIntern() override;
     void updateChildNodes() override;
     void updateFormat(const char *path) override;

@@ -469,13 +469,7 @@ QString QZYN::rwbStatus(int status, const char *oneMeans)
 
 QString QZYN::storeStatus(int status)
 {
-    if ((status >= 7000 && status <= 7023) || (status >= 8000 && status <= 8002))
-        return ttStatus(status);
-    if (status == UGL_GLYPH_UNFIT)
-        return statusText(status, "a glyph its table cannot hold");
-    if (status == UGL_CANCELLED)
-        return statusText(status, "canceled by the user");
-    return rwbStatus(status);
+    return statusText(status, uglStatusText(status));
 }
 
 QString QZYN::ttStatus(int status)

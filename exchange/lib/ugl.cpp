@@ -4199,3 +4199,17 @@ int32_t uglRangeRwbFontWrite(UGL *pugl, int32_t first, int32_t last, uint32_t fl
     *ppblobs = b;
     return 0;
 }
+
+// ---- status texts --------------------------------------------------------------------------------
+
+const char *uglStatusText(int32_t status)
+{
+    if ((status >= TT_TAB_NOT_FOUND && status <= TT_OFFSET_OVERFLOW_ERR) ||
+        (status >= TT_WARNING && status <= TT_LOCA_NUMGLYPHS_WARNING))
+        return ttStatusText(int16_t(status));
+    if (status == UGL_GLYPH_UNFIT)
+        return "a glyph its table cannot hold";
+    if (status == UGL_CANCELLED)
+        return "canceled by the user";
+    return rwb_status_text(status);
+}

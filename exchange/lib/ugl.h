@@ -158,6 +158,11 @@ constexpr int32_t UGL_GLYPH_UNFIT = 20;
 // nothing is written.
 constexpr int32_t UGL_CANCELLED = 21;
 
+// The words of a status of the store's conversions and writes: the font
+// file statuses (7000 and up, ttStatusText), UGL_GLYPH_UNFIT and
+// UGL_CANCELLED, and the outline statuses (rwb_status_text) for the rest.
+const char *uglStatusText(int32_t status);
+
 // The poll of the long writes of the store (the glyph loops of a 'CFF '
 // write and of an outline font file write), for a host that shows their
 // progress on its own thread: called about every 256 glyphs with the share

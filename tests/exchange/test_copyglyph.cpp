@@ -597,5 +597,26 @@ TEST_F(ZEROzezCopyGlyph, TextsInGermanAndJapanese)
     }
 }
 
+// A face of the full CJK collection holds 65,535 glyphs: a glyph appended to
+// it (from another face, as the glyph copy tool does) is refused with the
+// reason, before any note that the edit reaches the faces sharing the
+// table and before any face is taken apart from the others; nothing changes.
+TEST_F(ZEROzezCopyGlyph, AppendToAFullFaceIsRefusedFirst)
+{
+    const std::string path = copyToTemp(fontPath("NotoSansCJK-Regular.ttc"), "full.ttc");
+    QZYNffOTF f(QString::fromStdString(path), 0);
+    ASSERT_EQ(f.findINumber("/TTC/OTF2/maxp/Struct/numGlyphs"), 65535);
+    QZYNffXNode s(&f), t(&f);
+    QString result;
+    const std::string log =
+        captureOut([&] { result = ZEROzez::CopyGlyph(s, 0, t, 1, 1234, QZYNff::NoIndex, 0xE000, false, true); });
+    EXPECT_EQ(result, QString("cannot append GID 65535 to a font of 65535 glyphs: a font holds at most 65,535 glyphs "
+                              "(glyph index 65535 cannot exist)"));
+    EXPECT_EQ(log.find("this edit applies"), std::string::npos) << log;
+    EXPECT_EQ(log.find("no longer shares"), std::string::npos) << log;
+    EXPECT_EQ(f.findINumber("/TTC/OTF2/maxp/Struct/numGlyphs"), 65535);
+    EXPECT_FALSE(f.isModified());
+}
+
 } // namespace test_copyglyph
 } // namespace

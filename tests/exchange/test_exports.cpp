@@ -1209,6 +1209,78 @@ TEST(ExportsFeatures, HeadCommentKeepsSlashes)
     }
 }
 
+// Every name string of a fontBuilder font whose records hold a URL (the
+// copyright, the unique id, the trademark, the vendor's, designer's and
+// license's) keeps its slashes in the head comment and the name block.
+TEST(ExportsFeatures, NameStringsKeepSlashes)
+{
+    const std::string url = "https://example.org/a/b";
+    for (bool edited : {false, true}) {
+        QZYNffOTF f(q(fixture("urls")), 0);
+        QZYNffXNode h(&f);
+        QZYNffOTFMainNode *m = f.mainNode(0);
+        ASSERT_TRUE(m);
+        // An edit of the copyright through the table model, as the name
+        // editor makes it: the record's text is written back from the model.
+        if (edited)
+            captureOut([&] { m->changeValue("name/List#9/nameString", q("Edited " + url), true); });
+        const std::string out = tempDir() + "/urls.fea";
+        QString error;
+        captureOut([&] { error = ZEROzez::ExportFeatures(h, 0, q(out), 31); });
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        const std::string text = readFile(out);
+        const std::string copyright = edited ? "Edited " + url : "See " + url;
+        EXPECT_NE(text.find("# Font copyright: " + copyright + "\n"), std::string::npos) << text.substr(0, 600);
+        EXPECT_NE(text.find("  nameid 0 3 1 1033 \"" + copyright + "\";\n"), std::string::npos) << text;
+        EXPECT_NE(text.find("  nameid 0 1 0 0 \"See " + url + "\";\n"), std::string::npos) << text;
+        for (int id : {3, 7, 11, 12, 14})
+            for (const char *platform : {" 1 0 0 ", " 3 1 1033 "})
+                EXPECT_NE(text.find("  nameid " + std::to_string(id) + platform + "\"" + url + "\";\n"),
+                          std::string::npos)
+                    << id << platform << "\n" << text;
+        EXPECT_NE(text.find("  nameid 13 3 1 1033 \"License: " + url + "\";\n"), std::string::npos) << text;
+    }
+}
+
+// Glyph names no feature file holds (a space, "}", a leading digit, a
+// control character, 64 characters) are written as generated names, each
+// named in a warning, and the rules that hold them stay; feaLib reads the
+// file with those names.
+TEST(ExportsFeatures, UnwritableGlyphNamesAreGenerated)
+{
+    QZYNffOTF f(q(fixture("badnames")), 0);
+    QZYNffXNode h(&f);
+    const std::string out = tempDir() + "/badnames.fea";
+    QString error;
+    const std::string log = captureOut([&] { error = ZEROzez::ExportFeatures(h, 0, q(out), 31); });
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    const struct {
+        int gid;
+        std::string shown;
+    } cases[] = {{3, "a b"}, {4, "x}y"}, {5, "1abc"}, {6, "c\\x01d"}, {7, std::string(64, 'L')}};
+    for (const auto &c : cases) {
+        char generated[16];
+        std::snprintf(generated, sizeof generated, "glyph%05d", c.gid);
+        EXPECT_NE(log.find("[WARNING] glyph " + std::to_string(c.gid) + " \"" + c.shown +
+                           "\": the name cannot be written in a feature file; written as \"" + generated + "\""),
+                  std::string::npos)
+            << c.gid << "\n" << log;
+    }
+    const std::string text = readFile(out);
+    for (const char *rule : {"sub \\A by \\glyph00003;", "sub \\B by \\glyph00004;", "sub \\glyph00005 by \\glyph00006;",
+                             "sub \\glyph00007 by \\A;"})
+        EXPECT_NE(text.find(rule), std::string::npos) << rule << "\n" << text;
+    EXPECT_EQ(text.find("LLLLLLLL"), std::string::npos);
+    EXPECT_EQ(text.find("dropped"), std::string::npos) << text;
+    const std::string script = tempDir() + "/parse.py";
+    ASSERT_TRUE(writeFile(script, "import sys\nfrom fontTools.feaLib.parser import Parser\n"
+                                  "names = ['.notdef', 'A', 'B'] + ['glyph%05d' % g for g in range(3, 8)]\n"
+                                  "Parser(sys.argv[1], glyphNames=names).parse()\nprint('parsed')\n"));
+    EXPECT_EQ(runCommand(fontToolsPython() + " '" + script + "' '" + out + "' > '" + tempDir() + "/parse.txt' 2>&1"),
+              0)
+        << readFile(tempDir() + "/parse.txt");
+}
+
 // A folder that cannot take the file, a target that is a folder: refused
 // with the reason, nothing written, the folder as it was.
 TEST(ExportsFeatures, WriteFailuresAreReported)

@@ -19,6 +19,7 @@
 #include "cffrw.h"
 #include "cfw.h"
 #include "ttglyf.h"
+#include "ttmessage.h"
 #include "ttstat.h"
 #include "cfftest.h"
 #include "fonttables.h"
@@ -2117,6 +2118,36 @@ TEST(UglWriteCff, SubroutinizedUnderFlag64)
               0);
     free(plain);
     free(subr);
+}
+
+// Every status the store's conversions and writes give has its words: the
+// font file statuses, the store's own (a glyph its table cannot hold, a
+// canceled write) and the outline statuses; none is "unknown status".
+TEST(UglModel, EveryStatusHasItsWords)
+{
+    std::vector<int32_t> codes;
+    // The outline statuses: the font file's below 100, the outline's own
+    // up to RWBS_IMPLEMENTATION_ERR, the converters' from RWBS_MAX_ERR on.
+    for (int32_t c = 0; c <= RWBS_IMPLEMENTATION_ERR; ++c)
+        codes.push_back(c);
+    for (int32_t c = RWBS_MAX_ERR; c <= RWBS_MAX_ERR + 100; ++c)
+        codes.push_back(c);
+    for (int32_t c = TT_TAB_NOT_FOUND; c <= TT_OFFSET_OVERFLOW_ERR; ++c)
+        codes.push_back(c);
+    for (int32_t c = TT_WARNING; c <= TT_LOCA_NUMGLYPHS_WARNING; ++c)
+        codes.push_back(c);
+    for (int32_t c : codes) {
+        const char *words = uglStatusText(c);
+        ASSERT_NE(words, nullptr) << c;
+        EXPECT_STRNE(words, "unknown status") << c;
+        EXPECT_GT(std::strlen(words), 3u) << c;
+        if (c >= TT_TAB_NOT_FOUND)
+            EXPECT_STREQ(words, ttStatusText(int16_t(c))) << c;
+    }
+    EXPECT_STREQ(uglStatusText(UGL_GLYPH_UNFIT), "a glyph its table cannot hold");
+    EXPECT_STREQ(uglStatusText(UGL_CANCELLED), "canceled by the user");
+    EXPECT_STREQ(uglStatusText(TT_SYNTAX_ERR), "bad table data");
+    EXPECT_STREQ(uglStatusText(RWBS_NO_MEMORY), "out of memory");
 }
 
 } // namespace test_ugl

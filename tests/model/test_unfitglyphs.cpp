@@ -184,6 +184,11 @@ TEST_P(UnfitGlyphs, MovedOrScaledGlyphsAreRefusedNamedAndTheFileStays)
         const std::string named = "[ERROR] Glyph " + std::to_string(firstEdited) + " \"" + firstName.toStdString() +
                                   "\" cannot be saved into the '" + firstTable.toStdString() + "' table: ";
         EXPECT_NE(log.find(named), std::string::npos) << named << "\n" << log.substr(0, 4000);
+        // The table's failed conversion gives the store's status with its words.
+        if (firstTable == "CFF")
+            EXPECT_NE(log.find("table failed with error code 20 (a glyph its table cannot hold)."), std::string::npos)
+                << log.substr(0, 4000);
+        EXPECT_EQ(log.find("unknown status"), std::string::npos) << log.substr(0, 4000);
         EXPECT_TRUE(readFile(path.toStdString()) == before) << "the file on disk changed";
     }
 }

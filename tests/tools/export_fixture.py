@@ -11,6 +11,11 @@ KIND:
   bare     as three without 'name' (no table of the feature export)
   layout   as three with a GSUB (ligature, single) and a GPOS (pair) compiled
            by feaLib
+  urls     as three with the strings of names 0, 3, 7, 11, 12, 13 and 14
+           holding "https://example.org/a/b", Macintosh and Windows records
+  badnames as three with B and g1 ... g5 (gids 3 to 7) in a GSUB, the five
+           renamed in 'post' to names no feature file holds: "a b",
+           "x}y", "1abc", "c" U+0001 "d" and 64 times "L"
   many     .notdef and 21,999 boxes g00001 ... g21999 without codes: more
            glyphs than the header block of a .be file holds
 """
@@ -38,6 +43,9 @@ def main():
         cmap[0x1F600] = "smile"
     if kind == "nocmap":
         glyphs = [".notdef", "A", "B"]
+    if kind == "badnames":
+        glyphs = [".notdef", "A", "B", "g1", "g2", "g3", "g4", "g5"]
+        cmap = {0x41: "A", 0x42: "B"}
     if kind == "layout":
         glyphs += ["B", "A_B", "B.alt"]
         cmap[0x42] = "B"
@@ -57,6 +65,11 @@ def main():
     fb.setupHorizontalHeader(ascent=800, descent=-200)
     if kind != "bare":
         fb.setupNameTable({"familyName": "Export Fixture", "styleName": "Regular"})
+    if kind == "urls":
+        url = "https://example.org/a/b"
+        fb.setupNameTable({"familyName": "Export Fixture", "styleName": "Regular", "copyright": "See " + url,
+                           "uniqueFontIdentifier": url, "trademark": url, "vendorURL": url, "designerURL": url,
+                           "licenseDescription": "License: " + url, "licenseInfoURL": url}, mac=True)
     fb.setupOS2()
     fb.setupPost(keepGlyphNames=kind != "wide")
     if kind == "nocmap":
@@ -69,7 +82,44 @@ feature liga { sub A B by A_B; } liga;
 feature salt { sub B by B.alt; } salt;
 feature kern { pos A B -50; pos Aring B -30; } kern;
 """)
+    if kind == "badnames":
+        addOpenTypeFeaturesFromString(fb.font, """
+languagesystem DFLT dflt;
+feature salt { sub A by g1; sub B by g2; sub g3 by g4; sub g5 by A; } salt;
+""")
+        fb.save(out)
+        rename_post(out, {"g1": b"a b", "g2": b"x}y", "g3": b"1abc", "g4": b"c\x01d", "g5": b"L" * 64})
+        return
     fb.save(out)
+
+
+def rename_post(path, renamed):
+    """Writes a format 2 'post' whose names are the font's but for those of
+    renamed (bytes, as no fontTools table would compile them)."""
+    import struct
+    from fontTools.ttLib import TTFont
+    from fontTools.ttLib.standardGlyphOrder import standardGlyphOrder
+    from fontTools.ttLib.tables.DefaultTable import DefaultTable
+    f = TTFont(path)
+    order = f.getGlyphOrder()
+    raw = f.reader["post"]
+    data = bytearray(raw[:32])
+    data[0:4] = struct.pack(">I", 0x00020000)
+    data += struct.pack(">H", len(order))
+    strings = b""
+    extra = 0
+    for name in order:
+        if name in standardGlyphOrder and name not in renamed:
+            data += struct.pack(">H", standardGlyphOrder.index(name))
+        else:
+            text = renamed.get(name, name.encode("latin-1"))
+            data += struct.pack(">H", 258 + extra)
+            strings += bytes([len(text)]) + text
+            extra += 1
+    t = DefaultTable("post")
+    t.data = bytes(data + strings)
+    f["post"] = t
+    f.save(path)
 
 
 if __name__ == "__main__":
