@@ -156,14 +156,9 @@ void QZYNffFuncCharMerge::cancel()
 
 void QZYNffFuncCharMerge::execute()
 {
-    QZYNUserAction action(undoCaption());
-    if (QZYNOutline *o = beginEditOutline(undoCaption())) {
-        std::unique_ptr<QZYNOutline> input(o->copy());
-        QZYNOutline *result = editOutline(o);
-        if (result && input)
-            reportCrossings(*input, *result);
-        endEditOutline(result);
-    }
+    // The common run (its crossings report included), then the dialog's
+    // request is ended.
+    QZYNffCharacterFunction::execute();
     cancel();
 }
 
