@@ -364,9 +364,9 @@ private:
         case 129: // long
         case 132: // unsigned long
             return Skip(8);
-        case 16: // date and time: date, time, time spec
+        case 16: // date and time: date, time, kind of time
             return Skip(9);
-        case 67: // colour: spec, alpha, red, green, blue, pad
+        case 67: // colour: colour model, alpha, red, green, blue, pad
             return Skip(11);
         case 19: // rectangle
         case 22: // size of doubles
@@ -422,7 +422,8 @@ private:
         }
     }
     // The date-and-time form: type 16 with a null flag, then the date
-    // (a 64-bit day), the time, the time spec and what the spec needs (a
+    // (a 64-bit day), the time, the kind of time (local, UTC, an offset or a
+    // zone) and what that kind needs (a
     // zone of a fixed offset: its kind's name, then its name, offset, long
     // name, abbreviation, country and comment).
     bool Date_Time_Value()
@@ -434,10 +435,10 @@ private:
             return Fail("a value of type " + std::to_string(Type) + ", which settings do not hold");
         if (!Skip(1 + 8 + 4) || Left() < 1)
             return Fail("a value cut short");
-        const unsigned char Spec = (unsigned char)B[At++];
-        if (Spec == 2)
+        const unsigned char Kind = (unsigned char)B[At++];
+        if (Kind == 2)
             return Skip(4);
-        if (Spec != 3)
+        if (Kind != 3)
             return true;
         std::u16string Zone;
         if (!String(&Zone))
