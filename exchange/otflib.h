@@ -1,7 +1,7 @@
 // The features-only feature compilation: a feature file compiled against a
 // glyph-name list into a stub file of layout tables (features.otf in the
 // output folder). By default the built-in compiler (the kit of
-// fontlib/feakit/feakit.h) compiles it in-process; the setting
+// fontlib/feature/feakit/feakit.h) compiles it in-process; the setting
 // "/tool/featurecompiler" names an external compiler instead, makeotfexe of
 // the Adobe FDK (kFeatureCompilerDefault is where the afdko-bin package puts
 // it). The external compiler runs as a process with an argument list,

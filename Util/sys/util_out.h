@@ -3,7 +3,7 @@
 // counters, diagnostic lines) goes to one procedure, in the pieces the
 // modules write them, line ends included. The default procedure writes the
 // text to standard output unchanged; the application and tests set their
-// own. Same shape as the font library's message sink (fontlib/ttmessage.h).
+// own. Same shape as the font library's message sink (fontlib/sfnt/ttmessage.h).
 #pragma once
 
 typedef void (*UtilOutputProc)(void *ctx, const char *text);

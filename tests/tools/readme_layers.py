@@ -45,22 +45,30 @@ def names(cell):
     return out
 
 
-def readme_layers(path):
-    """[(name, library, [folders], [may include])] in the order of the rows."""
-    with open(path, encoding='utf-8') as f:
-        lines = f.read().split('\n')
+def table(lines, header):
+    """The rows (lists of cells) of the first table among lines whose header
+    row is header (its cells in lower case), or None without one."""
     for i, line in enumerate(lines):
-        if line.startswith('|') and [c.lower() for c in cells(line)] == HEADER:
+        if line.startswith('|') and [c.lower() for c in cells(line)] == header:
             rows = []
             for row in lines[i + 2:]:
                 if not row.startswith('|'):
                     break
                 c = cells(row)
-                if len(c) != len(HEADER):
+                if len(c) != len(header):
                     raise ValueError('row of %d cells: %s' % (len(c), row))
-                rows.append((c[0].strip('`'), c[1].strip('`'), names(c[2]), names(c[3])))
+                rows.append(c)
             return rows
-    raise ValueError('no table headed | Layer | Library | Folders | May include |')
+    return None
+
+
+def readme_layers(path):
+    """[(name, library, [folders], [may include])] in the order of the rows."""
+    with open(path, encoding='utf-8') as f:
+        rows = table(f.read().split('\n'), HEADER)
+    if rows is None:
+        raise ValueError('no table headed | Layer | Library | Folders | May include |')
+    return [(c[0].strip('`'), c[1].strip('`'), names(c[2]), names(c[3])) for c in rows]
 
 
 def main(argv):
