@@ -574,25 +574,32 @@ PS_Item *Execute_File(PS_Environment *Environment)
                                   : nullptr;
         PS_Quick_Token quick;
         if (in && PS_Scan_Quick(in, ch, quick)) {
-            in->Position = quick.End;
-            contexts[slot].Index = quick.Next;
-            if (quick.Is_Name)
-                return executeQuickName(Environment, quick, pending);
-            // The number waits while the operand stack has room for all
-            // that wait (a full stack fails at the same token as before).
+            // A run of numbers read here, the file's record and stream at
+            // hand: only the scan and the operand stack change meanwhile.
             PS_Stack *oper = PS_Stack_Of(Environment->PS_Oper_Stack);
-            PS_Item *err = nullptr;
-            if (pending.Count < 6 && oper && oper->Stack_Value && oper->Max_Length - oper->Length > pending.Count)
-                pending.add(quick);
-            else if (!(err = pushPending(Environment, pending, pending.Count)))
-                err = PS_Push_Oper_Checked(Environment,
-                                           numberItem(Environment, quick.Is_Real, quick.Integer, quick.Real));
-            if (err || Environment->Interrupt_Procedure || !stepsFree(Environment, 1)) {
-                if (!err)
-                    err = pushPending(Environment, pending, pending.Count);
-                return err;
+            for (;;) {
+                in->Position = quick.End;
+                contexts[slot].Index = quick.Next;
+                if (quick.Is_Name)
+                    return executeQuickName(Environment, quick, pending);
+                // The number waits while the operand stack has room for all
+                // that wait (a full stack fails at the same token as before).
+                PS_Item *err = nullptr;
+                if (pending.Count < 6 && oper && oper->Stack_Value && oper->Max_Length - oper->Length > pending.Count)
+                    pending.add(quick);
+                else if (!(err = pushPending(Environment, pending, pending.Count)))
+                    err = PS_Push_Oper_Checked(Environment,
+                                               numberItem(Environment, quick.Is_Real, quick.Integer, quick.Real));
+                if (err || Environment->Interrupt_Procedure || !stepsFree(Environment, 1)) {
+                    if (!err)
+                        err = pushPending(Environment, pending, pending.Count);
+                    return err;
+                }
+                Environment->Budget.Operations += 1; // the next token's step
+                // The progress report comes before every token.
+                if (Environment->Message_Procedure || !PS_Scan_Quick(in, quick.Next, quick))
+                    break;
             }
-            Environment->Budget.Operations += 1; // the next token's step
             continue;
         }
         if (PS_Item *err = pushPending(Environment, pending, pending.Count))
