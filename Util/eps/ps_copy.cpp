@@ -63,10 +63,11 @@ PS_Item *copyGraphicState(PS_Environment *Environment, PS_Item *Item)
     g->Curr_Segment = nullptr;
     g->Clipping_Path = nullptr;
     it->UU.GState = g;
-    bool complete = true, clipComplete = true;
+    bool complete = true;
     g->Path = PS_Path_Copy(Environment, Item->UU.GState->Path, complete);
-    g->Clipping_Path = PS_Path_Copy(Environment, Item->UU.GState->Clipping_Path, clipComplete);
-    if (!complete || !clipComplete) {
+    // The clipping path is never changed in place: both states hold it.
+    g->Clipping_Path = PS_Share_Path(Item->UU.GState->Clipping_Path);
+    if (!complete) {
         PS_Delete_Item(Environment, it);
         return nullptr;
     }

@@ -98,6 +98,9 @@ PS_Item *executeFileName(PS_Environment *Environment, PS_Item *Name)
 // (the epoch moves on).
 bool nameCacheUsable(PS_Environment *Environment)
 {
+    // Nothing changed since the stamps were found to hold.
+    if (Environment->Lookup_Generation == PS_Lookup_Generation)
+        return true;
     PS_Stack *ds = PS_Stack_Of(Environment->PS_Dict_Stack);
     if (!ds || ds->Length > PS_Name_Cache_Depth || !ds->Stack_Value)
         return false;
@@ -114,23 +117,34 @@ bool nameCacheUsable(PS_Environment *Environment)
         Environment->Lookup_Depth = ds->Length;
         Environment->Name_Cache_Epoch += 1;
     }
+    Environment->Lookup_Generation = PS_Lookup_Generation;
+    return true;
+}
+
+// Whether the cache entry's text is Text (Length bytes, at most the
+// entry's room): a byte loop, the names being a few characters long.
+bool sameCachedText(const PS_Name_Cache_Entry &E, const char *Text, int32_t Length)
+{
+    if (E.Length != Length)
+        return false;
+    for (int32_t i = 0; i < Length; i++)
+        if (E.Text[i] != Text[i])
+            return false;
     return true;
 }
 
 // The value of a name text through the dictionary stack, as
-// PS_Lookup_Name_Record gives it (no reference), through the name cache.
-PS_Item *quickLookup(PS_Environment *Environment, const char *Text, int32_t Length)
+// PS_Lookup_Name_Record gives it (no reference), through the name cache;
+// Hash is the text's hash as the quick scan gives it.
+PS_Item *quickLookup(PS_Environment *Environment, const char *Text, int32_t Length, uint32_t Hash)
 {
     const bool cached = Length > 0 && Length <= static_cast<int32_t>(sizeof(PS_Name_Cache_Entry::Text)) &&
                         nameCacheUsable(Environment);
     if (!cached)
         return PS_Lookup_Name_Record(Environment, PS_Find_Name(Environment, Text, Length));
-    uint32_t h = static_cast<uint32_t>(Length);
-    for (int32_t i = 0; i < Length; i++)
-        h = h * 31 + static_cast<unsigned char>(Text[i]);
+    const uint32_t h = Hash * 31 + static_cast<uint32_t>(Length);
     PS_Name_Cache_Entry &e = Environment->Name_Cache[(h ^ (h >> 7)) & (PS_Name_Cache_Size - 1)];
-    if (e.Epoch == Environment->Name_Cache_Epoch && e.Length == Length &&
-        std::memcmp(e.Text, Text, static_cast<size_t>(Length)) == 0)
+    if (e.Epoch == Environment->Name_Cache_Epoch && sameCachedText(e, Text, Length))
         return e.Value;
     PS_Item *value = PS_Lookup_Name_Record(Environment, PS_Find_Name(Environment, Text, Length));
     if (value) {
@@ -194,7 +208,7 @@ PS_Item *executeQuickName(PS_Environment *Environment, const PS_Quick_Token &Tok
     PS_Stack *exec = PS_Stack_Of(Environment->PS_Exec_Stack);
     if (Environment->PS_Array_Level <= 0 && !Environment->Interrupt_Procedure && exec &&
         exec->Length < exec->Max_Length && stepsFree(Environment, 2)) {
-        PS_Item *value = quickLookup(Environment, Token.Text, Token.Length);
+        PS_Item *value = quickLookup(Environment, Token.Text, Token.Length, Token.Hash);
         if (value && value->Item_Type == PS_TYPE_OpCode && value->UU.U9.OpCode_Val != PS_Op_braceright) {
             const int32_t n = PS_Path_Value_Count(value);
             if (n > 0 && Pending.Count >= n) {
@@ -574,25 +588,32 @@ PS_Item *Execute_File(PS_Environment *Environment)
                                   : nullptr;
         PS_Quick_Token quick;
         if (in && PS_Scan_Quick(in, ch, quick)) {
-            in->Position = quick.End;
-            contexts[slot].Index = quick.Next;
-            if (quick.Is_Name)
-                return executeQuickName(Environment, quick, pending);
-            // The number waits while the operand stack has room for all
-            // that wait (a full stack fails at the same token as before).
+            // A run of numbers read here, the file's record and stream at
+            // hand: only the scan and the operand stack change meanwhile.
             PS_Stack *oper = PS_Stack_Of(Environment->PS_Oper_Stack);
-            PS_Item *err = nullptr;
-            if (pending.Count < 6 && oper && oper->Stack_Value && oper->Max_Length - oper->Length > pending.Count)
-                pending.add(quick);
-            else if (!(err = pushPending(Environment, pending, pending.Count)))
-                err = PS_Push_Oper_Checked(Environment,
-                                           numberItem(Environment, quick.Is_Real, quick.Integer, quick.Real));
-            if (err || Environment->Interrupt_Procedure || !stepsFree(Environment, 1)) {
-                if (!err)
-                    err = pushPending(Environment, pending, pending.Count);
-                return err;
+            for (;;) {
+                in->Position = quick.End;
+                contexts[slot].Index = quick.Next;
+                if (quick.Is_Name)
+                    return executeQuickName(Environment, quick, pending);
+                // The number waits while the operand stack has room for all
+                // that wait (a full stack fails at the same token as before).
+                PS_Item *err = nullptr;
+                if (pending.Count < 6 && oper && oper->Stack_Value && oper->Max_Length - oper->Length > pending.Count)
+                    pending.add(quick);
+                else if (!(err = pushPending(Environment, pending, pending.Count)))
+                    err = PS_Push_Oper_Checked(Environment,
+                                               numberItem(Environment, quick.Is_Real, quick.Integer, quick.Real));
+                if (err || Environment->Interrupt_Procedure || !stepsFree(Environment, 1)) {
+                    if (!err)
+                        err = pushPending(Environment, pending, pending.Count);
+                    return err;
+                }
+                Environment->Budget.Operations += 1; // the next token's step
+                // The progress report comes before every token.
+                if (Environment->Message_Procedure || !PS_Scan_Quick(in, quick.Next, quick))
+                    break;
             }
-            Environment->Budget.Operations += 1; // the next token's step
             continue;
         }
         if (PS_Item *err = pushPending(Environment, pending, pending.Count))

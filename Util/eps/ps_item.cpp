@@ -377,9 +377,8 @@ int32_t PS_Dict_Capacity(int32_t Count)
 
 void PS_Dict_Changed(PS_Dict *Dict)
 {
-    static uint64_t last = 0; // no threads
     if (Dict)
-        Dict->Stamp = ++last;
+        Dict->Stamp = ++PS_Lookup_Generation;
 }
 
 PS_Dict *PS_Create_PS_Dict(PS_Environment *Environment, int32_t Count)

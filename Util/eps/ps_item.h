@@ -121,6 +121,11 @@ struct PS_Dict {
 };
 // Gives the dictionary a new stamp; every writer of the slots calls it.
 void PS_Dict_Changed(PS_Dict *Dict);
+// The last stamp given, which also moves on at every change of a
+// dictionary stack (PS_Dict_Stack_Changed): while it stands, no dictionary
+// and no dictionary stack is what it was. No threads.
+inline uint64_t PS_Lookup_Generation = 0;
+inline void PS_Dict_Stack_Changed() { PS_Lookup_Generation += 1; }
 
 struct PS_Exec_Context {
     int32_t Index; // the executor's cursor for the item in the same slot
@@ -327,6 +332,9 @@ struct PS_Environment {
     uint64_t Name_Cache_Epoch;
     uint64_t Lookup_Stamps[PS_Name_Cache_Depth];
     int32_t Lookup_Depth;
+    // PS_Lookup_Generation when Lookup_Stamps were last found to hold (0:
+    // never): while it is the same they still hold.
+    uint64_t Lookup_Generation;
 };
 
 // Constructs the texts of a zero-filled environment record, and frees them.

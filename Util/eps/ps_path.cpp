@@ -165,12 +165,23 @@ void PS_Delete_Path(PS_Environment *Environment, PS_Path *&Path)
 {
     PS_Path *p = Path;
     while (p) {
+        if (p->Shares > 0) { // the rest is another's too
+            p->Shares -= 1;
+            break;
+        }
         PS_Path *next = p->Link;
         PS_Delete_Contour(Environment, p->Contour);
         PS_Free_VM(Environment, sizeof(PS_Path), p);
         p = next;
     }
     Path = nullptr;
+}
+
+PS_Path *PS_Share_Path(PS_Path *Path)
+{
+    if (Path)
+        Path->Shares += 1;
+    return Path;
 }
 
 PS_Item *PS_Kill_Path(PS_Environment *Environment)

@@ -2,8 +2,10 @@
 // graphics state are chains of PS_Path records, one per subpath, each with a
 // chain of PS_Segment records in device coordinates. Segments keep derived
 // coefficients (computed once, in double precision) that the paint
-// procedures evaluate along the segment. Records have no reference counts:
-// exactly one owner holds each chain.
+// procedures evaluate along the segment. One owner holds each chain, except
+// that clipping paths share their records: a graphics state's copy holds
+// the same chain (PS_Share_Path), and clip puts its new records before the
+// chain it had. Shared records are never changed.
 #pragma once
 
 #include "ps_item.h"
@@ -59,6 +61,7 @@ struct PS_Path {
     PS_Segment *Path_End;
     Boolean Path_Closed;
     Boolean Closepath_Move; // the lone move that closepath leaves (a moveto starts a record of its own)
+    int32_t Shares; // other holders of this record, and so of the rest of the chain from it
 };
 
 // Creators append the new record at the end of the chain reachable from the
@@ -78,9 +81,12 @@ PS_Path *PS_Create_Path(PS_Environment *Environment, PS_Path *&Path_Ptr);
 
 // Frees the one segment the pointer refers to (the caller unlinks it first).
 void PS_Delete_Contour_Segment(PS_Environment *Environment, PS_Segment *&PS_Contour);
-// Frees a whole segment chain; a whole path chain with its segments.
+// Frees a whole segment chain; a whole path chain with its segments, up to
+// a record that another chain still holds (its holder count goes down).
 void PS_Delete_Contour(PS_Environment *Environment, PS_Segment *&PS_Contour);
 void PS_Delete_Path(PS_Environment *Environment, PS_Path *&Path);
+// The chain, held once more (PS_Delete_Path lets it go); null for null.
+PS_Path *PS_Share_Path(PS_Path *Path);
 // newpath: the current graphics state loses its path and current point.
 PS_Item *PS_Kill_Path(PS_Environment *Environment);
 

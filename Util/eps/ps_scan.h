@@ -42,6 +42,7 @@ struct PS_Quick_Token {
     float Real;       // the real's value, as the general scanner reads it
     const char *Text; // a name's characters, in the image
     int32_t Length;
+    uint32_t Hash;    // a name's: h = h * 31 + byte over its bytes, from 0
     int32_t End;      // the stream position after the token's delimiter
     int Next;         // that delimiter, the next pending character
 };
@@ -153,19 +154,25 @@ inline bool PS_Scan_Quick(const PS_Input_Stream *Stream, int Ch, PS_Quick_Token 
         }
         Token.Text = nullptr;
         Token.Length = 0;
+        Token.Hash = 0;
     } else {
-        // A regular character is its own byte.
-        do {
+        // A regular character is its own byte; the hash taken on the way.
+        uint32_t h = b;
+        for (;;) {
             if (p >= limit)
                 return false;
             b = data[p++];
-        } while (!(k[b] & (PS_Quick_White | PS_Quick_Delimiter)));
+            if (k[b] & (PS_Quick_White | PS_Quick_Delimiter))
+                break;
+            h = h * 31 + b;
+        }
         Token.Is_Name = true;
         Token.Is_Real = false;
         Token.Integer = 0;
         Token.Real = 0;
         Token.Text = reinterpret_cast<const char *>(data + start);
         Token.Length = p - 1 - start;
+        Token.Hash = h;
     }
     Token.End = p;
     Token.Next = PS_Plain_Char(b);

@@ -64,6 +64,7 @@ void PS_Clear_Stack(PS_Environment *Environment, PS_Item *Stack)
     PS_Stack *s = PS_Stack_Of(Stack);
     if (!s)
         return;
+    PS_Dict_Stack_Changed(); // the dictionary stack among others
     while (s->Length > 0) {
         PS_Item *it = PS_Pop_Stack(Stack);
         PS_Deaccess_Item(Environment, it);
@@ -114,6 +115,7 @@ PS_Item *PS_Push_Oper_Checked(PS_Environment *Environment, PS_Item *Item)
 }
 PS_Item *PS_Push_Dict_Checked(PS_Environment *Environment, PS_Item *Item)
 {
+    PS_Dict_Stack_Changed();
     return pushChecked(Environment, Environment ? Environment->PS_Dict_Stack : nullptr, Item, "dictstackoverflow");
 }
 PS_Item *PS_Push_Exec_Checked(PS_Environment *Environment, PS_Item *Item)

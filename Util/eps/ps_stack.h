@@ -84,10 +84,12 @@ inline PS_Item *PS_Get_Oper(PS_Environment *Environment, int32_t Item_Index)
 }
 inline bool PS_Push_Dict(PS_Environment *Environment, PS_Item *Item)
 {
+    PS_Dict_Stack_Changed();
     return Environment && PS_Push_Stack(Environment->PS_Dict_Stack, Item);
 }
 inline PS_Item *PS_Pop_Dict(PS_Environment *Environment)
 {
+    PS_Dict_Stack_Changed();
     return Environment ? PS_Pop_Stack(Environment->PS_Dict_Stack) : nullptr;
 }
 inline PS_Item *PS_Get_Dict(PS_Environment *Environment, int32_t Item_Index)

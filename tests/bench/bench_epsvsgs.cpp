@@ -7,11 +7,13 @@
 //   import       rwb_import_eps, as the glyph editor calls it,
 //   gs           gs -dNODISPLAY running the file, timed inside Ghostscript
 //                (realtime around "save (file) run restore" repeated),
-// a small file run many times a measure. Ghostscript's clock steps by a
-// millisecond: one measure of it runs the file often enough to take some
-// 400 ms (the 1 MB file about 40 times), so that its step is 0.25 % of the
-// measure. The measures come in pairs, ours then Ghostscript's, and each
-// pair gives its ratio: the machine's drift between pairs leaves them be.
+// each the same number of runs of the file a measure. Ghostscript's clock
+// steps by a millisecond: one measure runs the file often enough to take
+// some 400 ms (the 1 MB file 40 times), so that its step is 0.25 % of the
+// measure; ours runs it as often, so that both clocks see the file's later
+// runs as well as its first. The measures come in pairs, ours then
+// Ghostscript's, and each pair gives its ratio: the machine's drift between
+// pairs leaves them be.
 // Goals: interpreter <= 1.0 x gs, import <= 1.5 x gs. Arguments: the pairs
 // (5), then EPS files to measure instead of the ones written.
 #include <algorithm>
@@ -171,10 +173,11 @@ int main(int argc, char **argv)
     std::vector<double> bigInterp, bigImport;
     for (const std::string &f : files) {
         const size_t bytes = velmotest::readFile(f).size();
-        const int reps = bytes < 100000 ? 100 : 1;
-        // Ghostscript's measure: some 400 ms of runs (about 10 ms a run of
-        // the 1 MB file, well under 1 ms of a pen file).
-        const int gsReps = bytes < 100000 ? 400 : 40;
+        // A measure, ours and Ghostscript's alike: some 400 ms of runs of
+        // the file (about 10 ms a run of the 1 MB file, well under 1 ms of a
+        // pen file), once in the smoke run.
+        const int reps = velmobench::rounds(bytes < 100000 ? 400 : 40);
+        const int gsReps = reps;
         std::vector<double> in, im, gs, inRatio, imRatio;
         for (int r = 0; r < runs; r++) {
             in.push_back(interpreter(f, reps) / reps);

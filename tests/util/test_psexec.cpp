@@ -454,6 +454,15 @@ TEST(PSExec, FileTokensGiveWhatStringTokensGive)
              std::string("0.5 0.5 moveto 1.5 2 lineto 0.25 0.75 rlineto currentpoint 2.5 3 4 5.5 6 7 curveto currentpoint"),
              many + "count",
              std::string("0 0 moveto 1 2 lineto 3 4 lineto closepath 5 6 moveto {1 2 lineto} exec 7 8 lineto"),
+             // An operator's name, looked up once, after every kind of change
+             // of the dictionary stack or of a dictionary on it: begin, end,
+             // def, put, store, a dictionary grown, an error's handler.
+             std::string("3 4 add /d 5 dict def d begin /add /mul load def 3 4 add end 3 4 add d begin 3 4 add "
+                         "d /add /sub load put 3 4 add currentdict /add /exch load put 3 4 add end 3 4 add "
+                         "userdict /add /sub load put 3 4 add /add /mul load store 3 4 add "
+                         "userdict /add /add load put 3 4 add"),
+             std::string("3 4 add /e 1 dict def e begin /a 1 def /b 2 def /c 3 def /add /mul load def 3 4 add "
+                         "end 3 4 add (x) 1 add pop 3 4 add e begin 3 4 add end 3 4 add"),
          }) {
         Interp viaString;
         const std::string fromString = viaString.fresh(p);

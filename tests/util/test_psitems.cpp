@@ -670,16 +670,20 @@ TEST(PSGState, CopiesOfAStateWithTwoSubpaths)
     EXPECT_NE(c->Path, g->Path);
     EXPECT_EQ(c->Curr_Path, c->Path->Link);
     EXPECT_EQ(c->Curr_Segment, c->Path->Link->Contour->Link);
-    EXPECT_NE(c->Clipping_Path, g->Clipping_Path);
-    EXPECT_EQ(pathText(c->Clipping_Path), pathText(g->Clipping_Path));
+    // The clipping path is shared: held twice, changed by neither.
+    EXPECT_EQ(c->Clipping_Path, g->Clipping_Path);
+    EXPECT_EQ(g->Clipping_Path->Shares, 1);
     EXPECT_EQ(c->Line_Width, 3.5f);
     EXPECT_EQ(c->Font, font);
     EXPECT_EQ(font->Ref_Count, 2);
     EXPECT_EQ(c->Screen_Color_Proc[0], g->Screen_Color_Proc[0]);
     EXPECT_EQ(g->Screen_Color_Proc[0]->Ref_Count, 8);
     EXPECT_EQ(c->Dash_Pattern, g->Dash_Pattern);
+    const std::string clip = pathText(g->Clipping_Path);
     PS_Delete_Item(e, copy);
     EXPECT_EQ(pathText(g->Path), before);
+    EXPECT_EQ(g->Clipping_Path->Shares, 0);
+    EXPECT_EQ(pathText(g->Clipping_Path), clip);
     EXPECT_EQ(font->Ref_Count, 1);
     EXPECT_EQ(g->Screen_Color_Proc[0]->Ref_Count, 4);
 

@@ -152,6 +152,41 @@ TEST(PSPathOps, SegmentRecords)
     PS_Clear_Oper(in);
 }
 
+// A saved state holds the clipping path's records with the current one: a
+// clip after gsave puts its records before them and leaves the saved state
+// its own, initclip lets go of them, and the states free them in any order
+// (the sanitizers see a record freed twice or read after its free).
+TEST(PSPathOps, SavedStatesShareTheirClippingPath)
+{
+    Interp in;
+    auto records = [](const PS_Path *P) {
+        int n = 0;
+        for (; P; P = P->Link)
+            n++;
+        return n;
+    };
+    in.fresh("initgraphics newpath 0 0 moveto 1 1 lineto clip gsave newpath 5 5 moveto 6 6 lineto clip");
+    PS_Graphic_State *g = PS_Get_Current_GState(in);
+    PS_Item *saved = PS_Get_Stack(in.E->PS_Graphic_Stack, 1);
+    ASSERT_TRUE(saved && saved->UU.GState);
+    EXPECT_EQ(records(g->Clipping_Path), 3);
+    EXPECT_EQ(records(saved->UU.GState->Clipping_Path), 2);
+    EXPECT_EQ(g->Clipping_Path->Link, saved->UU.GState->Clipping_Path);
+    EXPECT_EQ(in.fresh("grestore"), "");
+    EXPECT_EQ(records(PS_Get_Current_GState(in)->Clipping_Path), 2);
+    EXPECT_EQ(in.fresh("gsave initclip grestore clippath pathbbox"), "0.0 0.0 612.0 792.0");
+    EXPECT_EQ(records(PS_Get_Current_GState(in)->Clipping_Path), 2);
+    EXPECT_EQ(PS_Get_Current_GState(in)->Clipping_Path->Shares, 0);
+    // Nothing kept by a loop of them; states left saved at the end.
+    const char *loop = "40 { gsave newpath 0 0 moveto 1 1 lineto clip gsave initclip gsave grestore grestore "
+                       "grestore } repeat";
+    in.fresh(loop);
+    const int64_t used = in.E->Budget.VM_Used;
+    in.fresh(loop);
+    EXPECT_EQ(in.E->Budget.VM_Used, used);
+    in.fresh("gsave 0 0 moveto 1 1 lineto clip gsave gsave initclip");
+}
+
 TEST(PSPathQueries, Pathbbox)
 {
     Interp in;
