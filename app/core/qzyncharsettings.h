@@ -37,8 +37,6 @@ public:
 
     // Relative key ("/char/col/...") of a colour index; empty outside 0..31.
     static QString colorKey(int index);
-    // The role 0 default of a colour index (invalid outside 0..31).
-    static QColor defaultColor(int index);
 
     int showflags() const { return m_showflags; }
     int guideflags() const { return m_guideflags; }
