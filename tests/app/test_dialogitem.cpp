@@ -593,6 +593,15 @@ TEST_F(DialogItemTest, EditCollectorSettingsUnderItsKey)
     damaged.readSettings();
     EXPECT_EQ(damaged.GetCount(), 0);
     EXPECT_EQ(third.text(), "");
+    // A class stored as anything but a text names none: nothing is read.
+    back.writeSettings();
+    uSet.setValue("/pathsel/cha/class", QStringList{"QZYNPathColEdit", "x"});
+    uSet.flushSettings();
+    QLineEdit fourth;
+    QZYNPathColEdit unread(nullptr, &fourth, {"*.cha", "*"}, {"CHA", "All files"}, 0, "/pathsel/cha", "");
+    unread.readSettings();
+    EXPECT_EQ(unread.GetCount(), 0);
+    EXPECT_EQ(fourth.text(), "");
 }
 
 TEST_F(DialogItemTest, EditCollectorBrowsesForASavePath)

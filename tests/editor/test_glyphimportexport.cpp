@@ -581,6 +581,10 @@ TEST(GlyphImport, AppendsToContoursAsOneUndoStep)
     mode = answerImportMode(false, true);
     r = importFrom(w, QString(), QString());
     EXPECT_EQ(r.requests[0].directory, QFileInfo(e.editable).absolutePath());
+    // A filter stored as anything but a text is left unread: the first one.
+    uSet.setValue("/filter/charimport", QStringList{"a", "b"});
+    r = importFrom(w, QString(), QString());
+    EXPECT_EQ(r.requests[0].selectedFilter, "EPS Encapsulated PostScript file (*.eps)");
 }
 
 // The reader's cases, over small files: the message logged, and whether the
