@@ -584,24 +584,32 @@ TEST_F(DialogItemTest, EditCollectorSettingsUnderItsKey)
     EXPECT_EQ(other.text(), there);
     EXPECT_EQ(back.SaveGetPath(false), there);
 
-    // Paths stored as anything but texts are left unread.
-    uSet.setValue("/pathsel/cha/paths", QVariant::fromValue(QSize(1, 2)));
-    uSet.setValue("/pathsel/cha/startpath", QStringList{"/a", "/b"});
-    uSet.flushSettings();
-    QLineEdit third;
-    QZYNPathColEdit damaged(nullptr, &third, {"*.cha", "*"}, {"CHA", "All files"}, 0, "/pathsel/cha", "/start");
-    damaged.readSettings();
-    EXPECT_EQ(damaged.GetCount(), 0);
-    EXPECT_EQ(third.text(), "");
-    // A class stored as anything but a text names none: nothing is read.
-    back.writeSettings();
-    uSet.setValue("/pathsel/cha/class", QStringList{"QZYNPathColEdit", "x"});
-    uSet.flushSettings();
-    QLineEdit fourth;
-    QZYNPathColEdit unread(nullptr, &fourth, {"*.cha", "*"}, {"CHA", "All files"}, 0, "/pathsel/cha", "");
-    unread.readSettings();
-    EXPECT_EQ(unread.GetCount(), 0);
-    EXPECT_EQ(fourth.text(), "");
+    // Paths stored as anything but texts are left unread; a class stored as
+    // anything but a text names none, and nothing is read.
+    // Each damaged key, its value and the start path read.
+    const struct
+    {
+        const char *key;
+        QVariant stored;
+        QString start;
+    } damages[] = {
+        {"/pathsel/cha/paths", QVariant::fromValue(QSize(1, 2)), there},
+        {"/pathsel/cha/startpath", QStringList{"/a", "/b"}, "/start"},
+        {"/pathsel/cha/class", QStringList{"QZYNPathColEdit", "x"}, "/start"},
+    };
+    for (const auto &d : damages) {
+        SCOPED_TRACE(d.key);
+        back.writeSettings();
+        uSet.setValue("/pathsel/cha/paths", QStringList());
+        uSet.setValue(d.key, d.stored);
+        uSet.flushSettings();
+        QLineEdit shown;
+        QZYNPathColEdit damaged(nullptr, &shown, {"*.cha", "*"}, {"CHA", "All files"}, 0, "/pathsel/cha", "/start");
+        damaged.readSettings();
+        EXPECT_EQ(damaged.GetCount(), 0);
+        EXPECT_EQ(shown.text(), "");
+        EXPECT_EQ(damaged.startPath(), d.start);
+    }
 }
 
 TEST_F(DialogItemTest, EditCollectorBrowsesForASavePath)
