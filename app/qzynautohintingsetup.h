@@ -27,7 +27,6 @@ public:
     void setUiSettings(const QZYNAutohintSettings &s);
     void getUiSettings(QZYNAutohintSettings &s) const;
 
-    QZYNLineEdit *unicodeField(int row) const { return row >= 0 && row < KeyRows ? m_unicode[row] : nullptr; }
     QZYNLineEdit *gidField(int row) const { return row >= 0 && row < KeyRows ? m_gid[row] : nullptr; }
 
 private:

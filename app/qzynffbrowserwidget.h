@@ -33,10 +33,7 @@ public:
     bool selectNeighbor(bool forward);
 
     QZYNffEditor *currentEditor() const { return m_current; }
-    QWidget *editorBox() const { return m_editorBox; }
-    QWidget *selectorBox() const { return m_selectorBox; }
     QZYNffEditor::EditType nodeEditType() const { return m_nodeType; }
-    QZYNffEditor::EditType toolEditType() const { return m_toolType; }
 
 signals:
     void editCaptionChanged(const QString &caption);

@@ -89,7 +89,6 @@ public:
     void clearWidget();
     void getAttributes(Attributes &a);
     void setAttributes(const Attributes &a);
-    int displayKind() const { return m_kind; }
 
 signals:
     void widgetChanged(QWidget *pw);

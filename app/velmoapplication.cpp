@@ -129,12 +129,15 @@ static QString workingFolder()
 
 QStringList VelmoApplication::BrowserWidgetGetOpenFileNames()
 {
-    const QString start = uSet.value("/directory/font", workingFolder()).toString();
+    QString start = workingFolder();
+    uSet.textIO("/directory/font", start, QZYNSettings::Read);
     const QZYNModal::Answer a =
         QZYNModal::fileDialog(QZYNModal::Request::OpenFileNames, activeWindow(),
                               tr("Select one or more files to open"), start, fontFilters(), allFontsFilter(), {});
-    if (!a.files.isEmpty())
-        uSet.setValue("/directory/font", QFileInfo(a.files.first()).absolutePath());
+    if (!a.files.isEmpty()) {
+        QString folder = QFileInfo(a.files.first()).absolutePath();
+        uSet.textIO("/directory/font", folder, QZYNSettings::Write);
+    }
     return a.files;
 }
 
@@ -149,22 +152,26 @@ QString VelmoApplication::BrowserWidgetGetSaveFileName(const QZYNffFile *file)
     return name;
 }
 
+// The import's filter and the folder of its file, for the next import.
+static void rememberImport(QString filter, const char *folderKey, const QString &path)
+{
+    QString folder = QFileInfo(path).absolutePath();
+    uSet.textIO("/filter/import", filter, QZYNSettings::Write);
+    uSet.textIO(folderKey, folder, QZYNSettings::Write);
+}
+
 // Character layout, feature and variation sequence files.
 void VelmoApplication::BrowserWidgetImportFile(QZYNffFile *file, const QZYNffSelection &selection) const
 {
     const QString cha = chaFilter();
     const QString fea = feaFilter();
     const QString uvs = uvsFilter();
-    const QString filter = uSet.value("/filter/import", cha).toString();
-    QString start;
-    if (filter == cha)
-        start = uSet.value("/directory/cha", workingFolder()).toString();
-    else if (filter == feaFilter())
-        start = uSet.value("/directory/fea", workingFolder()).toString();
-    else if (filter == uvs)
-        start = uSet.value("/directory/uvs", workingFolder()).toString();
-    else
-        start = filter;
+    // A stored filter the dialog does not offer reads as the first one.
+    QString filter = cha;
+    uSet.textIO("/filter/import", filter, QZYNSettings::Read, {cha, fea, uvs});
+    QString start = workingFolder();
+    uSet.textIO(filter == cha ? "/directory/cha" : filter == fea ? "/directory/fea" : "/directory/uvs", start,
+                QZYNSettings::Read);
     const QZYNModal::Answer a = QZYNModal::fileDialog(QZYNModal::Request::OpenFileName, activeWindow(),
                                                       tr("Select file to import"), start, cha + ";;" + fea + ";;" + uvs, filter,
                                                       {});
@@ -210,16 +217,14 @@ void VelmoApplication::BrowserWidgetImportFile(QZYNffFile *file, const QZYNffSel
     }
     if (chosen == cha) {
         uWarning(tr("[NOTE] Import ZYN++ character layout file \"%1\".").arg(path), true);
-        uSet.setValue("/filter/import", chosen);
-        uSet.setValue("/directory/cha", QFileInfo(path).absolutePath());
+        rememberImport(chosen, "/directory/cha", path);
         if (!target || !target->importFile(path, "cha"))
             uWarning(tr("[ERROR] Failed to import ZYN++ character layout file \"%1\" to selection \"%2\".")
                          .arg(path, QString::fromLatin1(selection.path)),
                      true);
     } else if (chosen == fea) {
         uWarning(tr("[NOTE] Import feature file \"%1\".").arg(path), true);
-        uSet.setValue("/filter/import", chosen);
-        uSet.setValue("/directory/fea", QFileInfo(path).absolutePath());
+        rememberImport(chosen, "/directory/fea", path);
         QZYNffOTFMainNode *main = target ? QZYNffOTF::OTFMainNode(target, 0) : nullptr;
         QZYNffXNode handle;
         if (main)
@@ -229,8 +234,7 @@ void VelmoApplication::BrowserWidgetImportFile(QZYNffFile *file, const QZYNffSel
             uWarning(tr("[ERROR] Hatch Features, %1.").arg(error), true);
     } else if (chosen == uvs) {
         uWarning(tr("[NOTE] Import unicode variation sequence file \"%1\".").arg(path), true);
-        uSet.setValue("/filter/import", chosen);
-        uSet.setValue("/directory/uvs", QFileInfo(path).absolutePath());
+        rememberImport(chosen, "/directory/uvs", path);
         QZYNffOTFMainNode *main = target ? QZYNffOTF::OTFMainNode(target, 0) : nullptr;
         QZYNffXNode handle;
         if (main)

@@ -45,7 +45,6 @@ public:
     QAction *strikeViewAction() const { return m_strikeView; }
     QAction *colorViewAction() const { return m_colorView; }
     QAction *kerningViewAction() const { return m_kerningView; }
-    QAction *layoutViewAction() const { return m_layoutView; }
     QAction *checkViewAction() const { return m_checkView; }
     QAction *compareViewAction() const { return m_compareView; }
     QAction *glyfCopyAction() const { return m_glyfCopy; }

@@ -105,7 +105,6 @@ public:
 
     // ---- state, readable
     const std::vector<CharInfo> &charInfo() const { return m_info; }
-    const CodeSet &sliderCodes() const { return m_sliderCodes; }
     const CodeSet &codeSet() const { return m_codeSet; }
     QZYNValidator &validator() { return m_validator; }
 

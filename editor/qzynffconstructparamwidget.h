@@ -26,8 +26,6 @@ public:
     void getP(ConstructParam &p) override;
     void setP(const ConstructParam &p) override;
 
-    QButtonGroup *shapeGroup() const { return m_group; }
-
 signals:
     void parameterChanged(const ConstructParam &p);
 

@@ -31,7 +31,6 @@ public:
 
     QZYNffCharacterItem *backgroundItem() const { return m_bkg; }
     QAction *swapAction() const { return m_swap; }
-    double offsetsUnitsPerEm() const { return m_offsetsUpm; }
 
     void updateShortcuts() override;
     void updateMainWindow(QMainWindow *window, bool remove) override;

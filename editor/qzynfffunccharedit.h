@@ -47,7 +47,6 @@ public:
     QAction *nextAction() const { return m_next; }
     QLineEdit *codeEdit() const { return m_codeEdit; }
     const QZYNValidator *codeValidator() const { return m_codeValidator; }
-    const ShiftPasteParameter &shiftPaste() const { return m_shiftPaste; }
 
     void updateShortcuts() override;
     void updateMainWindow(QMainWindow *window, bool remove) override;

@@ -13,7 +13,6 @@ public:
     ~QZYNffFuncCharFitInView() override;
 
     void init() override;
-    QAction *resetAction() const { return m_reset; }
 
     void updateShortcuts() override;
     void updateMainWindow(QMainWindow *window, bool remove) override;

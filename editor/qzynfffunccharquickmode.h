@@ -24,7 +24,6 @@ public:
 
     QAction *quickAction() const { return m_action; }
     bool isDragging() const { return m_drag.outline != nullptr; }
-    const QZYNOutlineSelection &relatedPoints() const { return m_related; }
 
     void updateShortcuts() override;
     void updateEditor(bool remove) override;

@@ -33,7 +33,6 @@ public:
     void init() override;
 
     QAction *displayAction(int index) const { return m_display.value(index); }
-    const QList<QAction *> &displayActions() const { return m_display; }
     QAction *saveAction() const { return m_save; }
     QAction *preferencesAction() const { return m_preferences; }
     QAction *messagesAction() const { return m_messages; }

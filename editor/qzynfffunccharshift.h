@@ -30,7 +30,6 @@ public:
     int arrowBase() const { return m_arrowBase; }
     int axisLocks() const { return m_axisLocks; }
     const ShiftPasteParameter &other() const { return m_other; }
-    const ShiftPasteParameter &otherReference() const { return m_otherReference; }
     bool isDragging() const { return m_drag.outline != nullptr; }
 
     void updateShortcuts() override;

@@ -46,8 +46,6 @@ public:
     QAction *toolAction() const { return action; }
     const QString &toolName() const { return name; }
     const QString &toolBoxName() const { return toolBox; }
-    int minMode() const { return selMin; }
-    int maxMode() const { return selMax; }
 
 public slots:
     void activateFunction(bool bactive);

@@ -30,7 +30,6 @@ public:
     const QTransform &matrix() const { return m_matrix; }
     Mode mode() const { return m_mode; }
     int transformFlags() const { return m_flags; }
-    bool resetAfterExecute() const { return m_resetAfterExecute; }
     // The undo caption of a mode (translated).
     static QString modeCaption(int mode);
 

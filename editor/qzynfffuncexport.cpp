@@ -144,13 +144,12 @@ void QZYNffFuncExport::exportCharacter()
                           true);
     const QStringList filters = offeredFilters();
     // A stored filter the dialog does not offer preselects its first one.
-    QString filter = uSet.value(QStringLiteral("/filter/charexport"), filters.first()).toString();
-    if (!filters.contains(filter))
-        filter = filters.first();
+    QString filter = filters.first();
+    uSet.textIO(QStringLiteral("/filter/charexport"), filter, QZYNSettings::Read, filters);
     QString folder = QDir::current().absolutePath();
     const FileType last = filterType(filter);
     if (last != NoType)
-        folder = uSet.value(directoryKey(last), folder).toString();
+        uSet.textIO(directoryKey(last), folder, QZYNSettings::Read);
     const QZYNModal::Answer answer =
         QZYNModal::fileDialog(QZYNModal::Request::SaveFileName, QApplication::activeWindow(),
                               trE(QT_TRANSLATE_NOOP("QZYNffFuncExport", "Select file to export")), folder,
@@ -178,8 +177,9 @@ void QZYNffFuncExport::exportCharacter()
     const QByteArray encoded = QFile::encodeName(fileName);
     if (type == NoType)
         return;
-    uSet.setValue(QStringLiteral("/filter/charexport"), answer.selectedFilter);
-    uSet.setValue(directoryKey(type), QFileInfo(fileName).absolutePath());
+    QString chosen = answer.selectedFilter, chosenFolder = QFileInfo(fileName).absolutePath();
+    uSet.textIO(QStringLiteral("/filter/charexport"), chosen, QZYNSettings::Write);
+    uSet.textIO(directoryKey(type), chosenFolder, QZYNSettings::Write);
     // Without an outline nothing is written (the writers would answer as
     // for a file that cannot be opened).
     if (!buffer) {

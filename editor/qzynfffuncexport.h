@@ -29,7 +29,6 @@ public:
 
     // Makes the action.
     void init() override;
-    QAction *exportAction() const { return m_export; }
 
     void updateShortcuts() override;
     void updateMainWindow(QMainWindow *window, bool remove) override;

@@ -154,13 +154,12 @@ void QZYNffFuncImport::importCharacter()
                           true);
     const QStringList filters = offeredFilters();
     // A stored filter the dialog does not offer preselects its first one.
-    QString filter = uSet.value(QStringLiteral("/filter/charimport"), filters.first()).toString();
-    if (!filters.contains(filter))
-        filter = filters.first();
+    QString filter = filters.first();
+    uSet.textIO(QStringLiteral("/filter/charimport"), filter, QZYNSettings::Read, filters);
     QString folder = QDir::current().absolutePath();
     const FileType last = filterType(filter);
     if (last != NoType)
-        folder = uSet.value(directoryKey(last), folder).toString();
+        uSet.textIO(directoryKey(last), folder, QZYNSettings::Read);
     const QZYNModal::Answer answer =
         QZYNModal::fileDialog(QZYNModal::Request::OpenFileName, QApplication::activeWindow(),
                               trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "Select file to import")), folder,
@@ -183,19 +182,23 @@ void QZYNffFuncImport::importCharacter()
                  .arg(fileName, QString::fromLocal8Bit(input.Reason.c_str())));
         return;
     }
+    // The filter and folder of a file the import reads, for the next one.
+    const auto remember = [&]() {
+        QString chosen = answer.selectedFilter, chosenFolder = QFileInfo(fileName).absolutePath();
+        uSet.textIO(QStringLiteral("/filter/charimport"), chosen, QZYNSettings::Write);
+        uSet.textIO(directoryKey(type), chosenFolder, QZYNSettings::Write);
+    };
     rwb_data *buffer = nullptr;
     bool takeMetrics = false;
     switch (type) {
     case EpsType:
         caption = trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "import EPS"));
-        uSet.setValue(QStringLiteral("/filter/charimport"), answer.selectedFilter);
-        uSet.setValue(directoryKey(type), QFileInfo(fileName).absolutePath());
+        remember();
         buffer = readEps(fileName, encoded);
         break;
     case SvgType:
         caption = trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "import SVG"));
-        uSet.setValue(QStringLiteral("/filter/charimport"), answer.selectedFilter);
-        uSet.setValue(directoryKey(type), QFileInfo(fileName).absolutePath());
+        remember();
         buffer = readSvg(fileName, encoded, takeMetrics);
         break;
     case NoType:

@@ -62,13 +62,9 @@ public:
     QZYNffCharacter *sourceModel(int i) const { return sourceChar[i & 1]; }
     const rwb_data *preparedSource(int i) const { return sourceRwb[i & 1]; }
     bool isPending() const { return pendingOutline != nullptr; }
-    int pendingPointCount() const { return savedPointCount; }
     int mode() const { return interpolMode; }
     bool rubberBand() const { return (rubberBandActive & 1) != 0; }
     QZYNffInterpolControl *controlDialog(QMainWindow *window) const;
-
-    // Why Execute cannot run, empty when it can.
-    const QString &executeWhy() const { return m_why; }
 
 signals:
     void parameterChanged(const QZYNffInterpolParameter &p);

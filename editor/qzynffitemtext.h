@@ -35,10 +35,6 @@ public:
         // The element before this one on its level; (-1, -1, -1) for the
         // first of its level and for the whole text.
         Index previous() const;
-        bool isText() const { return line < 0; }
-        bool isLine() const { return line >= 0 && glyph < 0; }
-        bool isGlyph() const { return line >= 0 && glyph >= 0 && mark < 0; }
-        bool isMark() const { return line >= 0 && glyph >= 0 && mark >= 0; }
         bool operator==(const Index &o) const;
         bool operator!=(const Index &o) const { return !(*this == o); }
     };

@@ -31,7 +31,6 @@ public:
     void setP(const QZYNffFuncCharMergeParameter &p) override;
 
     QZYNffCharSelector *selector() const { return m_selector; }
-    QButtonGroup *adjustmentGroup() const { return m_group; }
 
 signals:
     void parameterChanged(const QZYNffFuncCharMergeParameter &p);

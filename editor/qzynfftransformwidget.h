@@ -23,8 +23,6 @@ public:
     const QTransform &matrix() const { return m_matrix; }
     int flags() const { return m_flags; }
     QZYNffFuncCharTransform *function() const { return m_function; }
-    const QZYNValidator *shiftValidator() const { return m_shiftValidator; }
-    const QZYNValidator *factorValidator() const { return m_factorValidator; }
 
     // Binds the form to a tool (null: to none), unbinding it from the last.
     void setFunction(QZYNffFuncCharTransform *function);

@@ -43,9 +43,16 @@ const char *const tableKeys[OTFExportDialog::TableCount] = {"/dialog/export/base
 
 const char *const zynExtensionKey = "/extension/zyn/";
 
+// The suffixes of the outline font files the setting keeps.
+const QStringList &zynSuffixes()
+{
+    static const QStringList suffixes{"be", "zb", "zq", "zz"};
+    return suffixes;
+}
+
 bool storedZynSuffix(const QString &suffix)
 {
-    return suffix == "be" || suffix == "zb" || suffix == "zq" || suffix == "zz";
+    return zynSuffixes().contains(suffix);
 }
 
 } // namespace
@@ -126,10 +133,13 @@ void OTFExportDialog::init(const QString &fontPath, bool uvsAvailable, bool hasB
 {
     QString folder, base, suffix;
     QZYNDialogItem::SplitPath(fontPath, folder, base, suffix);
-    const QString extension = uSet.value(zynExtensionKey, QStringLiteral("zz")).toString();
+    // A stored suffix of no outline font file reads as "zz".
+    QString extension = QStringLiteral("zz");
+    uSet.textIO(zynExtensionKey, extension, QZYNSettings::Read, zynSuffixes());
     const QString extensions[FormatCount] = {extension, "zfm", "cha", "afm", "uvs", "fea"};
     for (int i = 0; i < FormatCount; ++i) {
-        const QString dir = uSet.value(formats[i].folderKey, folder).toString();
+        QString dir = folder;
+        uSet.textIO(formats[i].folderKey, dir, QZYNSettings::Read);
         m_collectors[i]->OnButtonAddFile(QZYNDialogItem::BuildOutputPath(fontPath, dir, extensions[i]), true);
     }
     for (int i = 0; i < FormatCount; ++i) {
@@ -284,13 +294,15 @@ void OTFExportDialog::accept()
     if (ui.m_zyn_checkbox->isChecked()) {
         QString folder, base, suffix;
         QZYNDialogItem::SplitPath(m_collectors[Zyn]->SaveGetPath(false), folder, base, suffix);
-        uSet.setValue(formats[Zyn].folderKey, folder);
+        uSet.textIO(formats[Zyn].folderKey, folder, QZYNSettings::Write);
         if (storedZynSuffix(suffix))
-            uSet.setValue(zynExtensionKey, suffix);
+            uSet.textIO(zynExtensionKey, suffix, QZYNSettings::Write);
     }
-    for (int i = Zfm; i < FormatCount; ++i)
+    for (int i = Zfm; i < FormatCount; ++i) {
+        QString chosen = QFileInfo(m_collectors[i]->SaveGetPath(false)).absolutePath();
         if (formatBox(i)->isChecked())
-            uSet.setValue(formats[i].folderKey, QFileInfo(m_collectors[i]->SaveGetPath(false)).absolutePath());
+            uSet.textIO(formats[i].folderKey, chosen, QZYNSettings::Write);
+    }
     settingsIO(QZYNSettings::Write);
     QDialog::accept();
 }

@@ -67,7 +67,9 @@ bool writeBytes(const QString &path, const std::string &bytes)
 
 QString compilerProgram()
 {
-    return uSet.value(kFeatureCompilerKey, QString()).toString();
+    QString program;
+    uSet.textIO(kFeatureCompilerKey, program, QZYNSettings::Read);
+    return program;
 }
 
 // The built-in compiler: the kit's features-only road. 0, 1 after a fatal
@@ -146,10 +148,9 @@ private:
 // A setting of whole numbers from lo to hi, or fallback.
 qint64 limitSetting(const char *key, qint64 lo, qint64 hi, qint64 fallback)
 {
-    qint64 v = 0;
-    if (!QZYNSettings::storedAs(uSet.value(key), v) || v < lo || v > hi)
-        return fallback;
-    return v;
+    qint64 v = fallback;
+    uSet.numberIO(key, v, QZYNSettings::Read);
+    return v >= lo && v <= hi ? v : fallback;
 }
 
 // The address-space limit of the compiler: the setting in MB, by default a

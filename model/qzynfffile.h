@@ -23,7 +23,6 @@ public:
 
     QString fileName() const;
     const QString &filePath() const { return m_filePath; }
-    const QByteArray &encodedPath() const { return m_encodedPath; }
     const QByteArray &prefs() const { return m_prefs; }
     void setPrefs(const char *word);
     void clearPrefs() { m_prefs.clear(); }

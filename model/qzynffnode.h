@@ -138,7 +138,6 @@ public:
 
     // The node's name (key of its table entry); empty for a root.
     QByteArray name() const;
-    Entry *tableEntry() const { return m_entry; }
     bool childrenBuilt() const { return m_built; }
     bool pathValid() const { return m_pathValid; }
     bool isModified() const { return m_modified; }

@@ -1055,7 +1055,9 @@ void QZYNffOTF::setFilePath(const QString &path)
 void QZYNffOTF::updatePrefs()
 {
     m_prefs.clear();
-    const int flags = uSet.value("/file/flags", 0).toInt();
+    QZYNFileSettings file;
+    uSet.settingsIO("/file", file, QZYNSettings::Read);
+    const int flags = file.flags;
     QZYNAutohintSettings ah;
     ah.bodysize = 0;
     ah.setDefaults(1000);

@@ -53,7 +53,6 @@ public:
     // A table node whose conversion failed while the file was saved: the
     // file is then not written.
     void noteTableSaveFailure(const QByteArray &path);
-    const std::vector<QByteArray> &tableSaveFailures() const { return m_saveFailures; }
     void sendSuppressedSignals();
     void updatePrefs();
     // Glyph -1: rebuilds the preference string and, when it asks for

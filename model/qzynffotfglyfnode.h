@@ -133,9 +133,6 @@ public:
     void fixupNode(int level) override;
     void dumpToFile(const char *fileName) override;
 
-    // The glyph index parsed now, NoIndex when none.
-    unsigned parsedIndex() const { return m_parsedIndex; }
-
 private:
     void releaseParsed();
 

@@ -101,7 +101,6 @@ public:
     static const char *weightWord(int weightClass);
 
     SfntData *fontData() const { return m_data; }
-    void setFontData(SfntData *data) { m_data = data; }
     // Takes (new) font data when the file node rebuilds its fonts: the
     // children are rebuilt, the outline kind is determined anew and the
     // FreeType face, opened on the old file, is closed.
@@ -111,14 +110,12 @@ public:
     int outlineTypeFlags() const { return m_outlineFlags; }
     void setOutlineTypeFlags(int f) { m_outlineFlags = f; }
     bool glyphNamesBuilt() const { return m_namesBuilt; }
-    bool unicodeBuilt() const { return m_unicodeBuilt; }
 
     // Outline load buffers: every load overwrites them. They are made when
     // first asked for (a collection's fonts whose outlines are never loaded
     // make none); null without memory.
     static constexpr int PointBufferSize = 30000;
     int16_t pointCount() const { return m_pointCount; }
-    void setPointCount(int16_t n) { m_pointCount = n; }
     int16_t *pointLabels() const { return pointBuffers() ? m_labels : nullptr; }
     float *pointX() const { return pointBuffers() ? m_x : nullptr; }
     float *pointY() const { return pointBuffers() ? m_y : nullptr; }
@@ -173,7 +170,6 @@ public:
     // Glyph-name table (one owned string or null per glyph index) and
     // glyph-to-Unicode table, with their counts and the cmap subtables the
     // Unicode table came from.
-    char **glyphNameTable() const { return m_glyphNames; }
     int glyphNameCount() const { return m_glyphNameCount; }
     void setGlyphNameTable(char **names, int count);
     void clearGlyphNameTable();
@@ -188,7 +184,6 @@ public:
         m_uni2Index = twoByte;
         m_uni4Index = fourByte;
     }
-    char *generatedName() { return m_generatedName; }
     // Builds the glyph-name table from the glyph list of "CFF /GlyphInfo"
     // (its "id" values) or else "post/List" (its "names"), one entry per
     // glyph of "maxp/Struct/numGlyphs"; no table without either list.
@@ -228,7 +223,6 @@ public:
     bool writeCHAFile(const QString &path);
     bool writeN2GFile(const QString &path, bool sync = true);
     void setGlyphNamesBuilt(bool b) { m_namesBuilt = b; }
-    void setUnicodeBuilt(bool b) { m_unicodeBuilt = b; }
 
     // The 'cmap' node and its model (built first; none while it has no
     // children).

@@ -50,10 +50,6 @@ public:
     virtual int16_t replaceExtern(uint32_t tag, uint8_t *bytes, uint32_t length);
     int16_t ttdump(SfntDataPtr sfnt, const char *fileName);
 
-    // Status of the last write road: 0, or the failing conversion's status
-    // (the file's save then fails and this node keeps its edits).
-    int16_t saveStatus() const { return m_saveStatus; }
-
     uint32_t tag() const { return m_tag; }
     // The note of the last read that failed (where the reader stopped and
     // why, as the log got it); empty after a read that succeeded.

@@ -71,7 +71,6 @@ public:
 
     QLineEdit *edit() const { return m_edit; }
     const QZYNValidator &validator() const { return m_validator; }
-    const QString &lastText() const { return m_lastText; }
 
 signals:
     void unchecked(bool bchange);

@@ -17,7 +17,6 @@ public:
 
     void init();
     void setQZYNValidator(const QZYNValidator *v);
-    const QZYNValidator *qzynValidator() const { return m_validator; }
     void setId(int32_t id) { m_id = id; }
     int32_t id() const { return m_id; }
     bool isChanged() const { return m_changed; }

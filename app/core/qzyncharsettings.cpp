@@ -62,13 +62,6 @@ QString QZYNCharSettings::colorKey(int index)
     return QString::fromLatin1(colorTable()[index].key);
 }
 
-QColor QZYNCharSettings::defaultColor(int index)
-{
-    if (index < 0 || index >= ColorCount)
-        return QColor();
-    return colorTable()[index].color;
-}
-
 QColor QZYNCharSettings::bkgColor(const QColor &c)
 {
     const auto pale = [](int v) { return 255 - (255 - v) * 10 / 15; };

@@ -37,8 +37,6 @@ public:
 
     // Relative key ("/char/col/...") of a colour index; empty outside 0..31.
     static QString colorKey(int index);
-    // The role 0 default of a colour index (invalid outside 0..31).
-    static QColor defaultColor(int index);
 
     int showflags() const { return m_showflags; }
     int guideflags() const { return m_guideflags; }
@@ -101,14 +99,10 @@ public:
     // k >= 1 under the prefix followed by k + 1.
     void settingsIO(const QString &prefix, QZYNSettings::IOMode mode)
     {
-        const QString key = prefix + "/profile";
-        if (mode != QZYNSettings::Read) {
-            uSet.setValue(key, m_current);
-        } else {
-            const int c = clamp(uSet.value(key, m_current).toInt());
-            if (c != m_current)
-                m_current = c;
-        }
+        int c = m_current;
+        uSet.numberIO(prefix + "/profile", c, mode);
+        if (mode == QZYNSettings::Read)
+            m_current = clamp(c);
         for (int k = 0; k < m_profiles.size(); ++k)
             m_profiles[k].settingsIO(k == 0 ? prefix : prefix + QString::number(k + 1), mode);
     }

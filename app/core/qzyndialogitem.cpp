@@ -62,8 +62,9 @@ void QZYNDialogItem::Update(bool) {}
 
 void QZYNDialogItem::settingsIO(QZYNSettings::IOMode mode)
 {
+    QString own = QString::fromLatin1(metaObject()->className());
     if (mode != QZYNSettings::Read && !m_key.isEmpty())
-        uSet.setValue(m_key + "/class", QString::fromLatin1(metaObject()->className()));
+        uSet.textIO(m_key + "/class", own, mode);
 }
 
 bool QZYNDialogItem::settingsCheckKey(QZYNSettings::IOMode mode, bool warn)
@@ -75,7 +76,9 @@ bool QZYNDialogItem::settingsCheckKey(QZYNSettings::IOMode mode, bool warn)
     const QString classKey = m_key + "/class";
     if (!uSet.contains(classKey))
         return false;
-    const QString stored = uSet.value(classKey).toString();
+    // A class stored as anything but a text names none.
+    QString stored;
+    uSet.textIO(classKey, stored, QZYNSettings::Read);
     const QString own = QString::fromLatin1(metaObject()->className());
     if (stored == own)
         return true;

@@ -38,7 +38,6 @@ public:
     // again after its base has asked).
     bool settingsCheckKey(QZYNSettings::IOMode mode, bool warn = true);
     const QString &settingsKey() const { return m_key; }
-    void setSettingsKey(const QString &key) { m_key = key; }
 
     static QMessageBox::StandardButton userQueryYesNoCancel(const QString &text, const QString &title = QString());
     static bool userQueryOkCancel(const QString &text, const QString &title = QString());

@@ -129,16 +129,17 @@ void QZYNLayoutSelector::settingsIO(QZYNSettings::IOMode mode)
     if (mode != QZYNSettings::Read) {
         if (m_collector)
             m_collector->settingsIO(QZYNSettings::Write);
-        uSet.setValue(key + "/chapath", m_chaPath);
-        uSet.setValue(key + "/codekey", GetEncodingKey());
+        QString encodingKey = GetEncodingKey();
+        uSet.textIO(key + "/chapath", m_chaPath, mode);
+        uSet.textIO(key + "/codekey", encodingKey, mode);
         return;
     }
     if (m_collector) {
         m_collector->settingsIO(QZYNSettings::Read);
         m_collector->Update(true);
     }
-    m_chaPath = uSet.value(key + "/chapath", m_chaPath).toString();
-    m_encodingKey = uSet.value(key + "/codekey", m_encodingKey).toString();
+    uSet.textIO(key + "/chapath", m_chaPath, mode);
+    uSet.textIO(key + "/codekey", m_encodingKey, mode);
 }
 
 void QZYNLayoutSelector::OnBrowse()

@@ -357,7 +357,8 @@ void QZYNLogView::dump(QTextStream &stream)
 
 void QZYNLogView::saveText()
 {
-    const QString dir = uSet.value("/directory/text", QDir::current().absolutePath()).toString();
+    QString dir = QDir::current().absolutePath();
+    uSet.textIO("/directory/text", dir, QZYNSettings::Read);
     const QString name = QZYNModal::saveFileName(this, m_saveCaption, dir, tr("text file (*.txt)"));
     if (name.isEmpty())
         return;
@@ -377,5 +378,6 @@ void QZYNLogView::saveText()
     }
     if (!saved)
         QZYNApplication::uWarning(QStringLiteral("[ERROR] %1.").arg(file.failure()), true);
-    uSet.setValue("/directory/text", QFileInfo(name).absolutePath());
+    QString folder = QFileInfo(name).absolutePath();
+    uSet.textIO("/directory/text", folder, QZYNSettings::Write);
 }

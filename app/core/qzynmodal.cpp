@@ -166,17 +166,6 @@ QString saveFileName(QWidget *parent, const QString &caption, const QString &dir
     return a.files.isEmpty() ? QString() : a.files.first();
 }
 
-QString openFileName(QWidget *parent, const QString &caption, const QString &directory, const QString &filter)
-{
-    const Answer a = fileRequest(Request::OpenFileName, parent, caption, directory, filter);
-    return a.files.isEmpty() ? QString() : a.files.first();
-}
-
-QStringList openFileNames(QWidget *parent, const QString &caption, const QString &directory, const QString &filter)
-{
-    return fileRequest(Request::OpenFileNames, parent, caption, directory, filter).files;
-}
-
 Answer fileDialog(Request::Kind kind, QWidget *parent, const QString &caption, const QString &directory,
                   const QString &filter, const QString &selectedFilter, QFileDialog::Options options)
 {

@@ -58,8 +58,6 @@ void about(QWidget *parent, const QString &title, const QString &text);
 QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
                                      QMessageBox::StandardButtons buttons);
 QString saveFileName(QWidget *parent, const QString &caption, const QString &directory, const QString &filter);
-QString openFileName(QWidget *parent, const QString &caption, const QString &directory, const QString &filter);
-QStringList openFileNames(QWidget *parent, const QString &caption, const QString &directory, const QString &filter);
 // A file dialog with a preselected filter and dialog options; the answer
 // carries the chosen paths and the filter the user picked.
 Answer fileDialog(Request::Kind kind, QWidget *parent, const QString &caption, const QString &directory,

@@ -113,15 +113,11 @@ void QZYNFileFilter::settingsIO(QZYNSettings::IOMode mode)
     if (!settingsCheckKey(mode, false))
         return;
     const QString key = settingsKey();
-    if (mode != QZYNSettings::Read) {
-        uSet.setValue(key + "/index", m_index);
-        uSet.setValue(key + "/paths", m_paths);
-        return;
-    }
     // An index beyond the filters selects none: every reader checks its range.
-    m_index = uSet.value(key + "/index", m_index).toInt();
-    m_paths = uSet.value(key + "/paths", m_paths).toStringList();
-    fitPathListSize();
+    uSet.numberIO(key + "/index", m_index, mode);
+    uSet.textListIO(key + "/paths", m_paths, mode);
+    if (mode == QZYNSettings::Read)
+        fitPathListSize();
 }
 
 // ================================================================ selector
@@ -164,11 +160,7 @@ void QZYNPathSelector::settingsIO(QZYNSettings::IOMode mode)
         else
             m_filter->readSettings();
     }
-    const QString key = settingsKey() + "/startpath";
-    if (mode != QZYNSettings::Read)
-        uSet.setValue(key, m_startPath);
-    else
-        m_startPath = uSet.value(key, m_startPath).toString();
+    uSet.textIO(settingsKey() + "/startpath", m_startPath, mode);
 }
 
 int QZYNPathSelector::GetCount()
@@ -505,12 +497,10 @@ void QZYNPathCollector::settingsIO(QZYNSettings::IOMode mode)
     QZYNPathSelector::settingsIO(mode);
     if (!settingsCheckKey(mode, false))
         return;
-    const QString key = settingsKey() + "/paths";
-    if (mode != QZYNSettings::Read) {
-        uSet.setValue(key, allPaths());
+    QStringList stored = mode != QZYNSettings::Read ? allPaths() : QStringList();
+    uSet.textListIO(settingsKey() + "/paths", stored, mode);
+    if (mode != QZYNSettings::Read)
         return;
-    }
-    const QStringList stored = uSet.value(key, QStringList()).toStringList();
     Rmv(QString(), RemoveAll);
     for (const QString &p : stored)
         Add(p);
@@ -637,11 +627,10 @@ void QZYNPathColCombo::settingsIO(QZYNSettings::IOMode mode)
     QZYNPathCollector::settingsIO(mode);
     if (!settingsCheckKey(mode, false))
         return;
-    const QString key = settingsKey() + "/current";
-    if (mode != QZYNSettings::Read)
-        uSet.setValue(key, OpenGetPath());
-    else
-        Add(uSet.value(key, OpenGetPath()).toString());
+    QString current = OpenGetPath();
+    uSet.textIO(settingsKey() + "/current", current, mode);
+    if (mode == QZYNSettings::Read)
+        Add(current);
 }
 
 int QZYNPathColCombo::GetCount()

@@ -181,8 +181,10 @@ void QZYNPreferencesDialog::settingsIO(QZYNSettings::IOMode mode)
         m_shortcuts_page->getUiSettings(sc);
         sc.settingsIO(ShortcutsKey, mode);
 
-        if (QTreeWidgetItem *item = m_options_tree->currentItem())
-            uSet.setValue(PageKey, item->text(0));
+        if (QTreeWidgetItem *item = m_options_tree->currentItem()) {
+            QString page = item->text(0);
+            uSet.textIO(PageKey, page, mode);
+        }
         uSet.windowGeometry(GeometryKey, *this, mode);
         return;
     }
@@ -195,7 +197,8 @@ void QZYNPreferencesDialog::settingsIO(QZYNSettings::IOMode mode)
 
     QTreeWidgetItem *first = m_options_tree->topLevelItem(0);
     if (first) {
-        const QString text = uSet.value(PageKey, first->text(0)).toString();
+        QString text = first->text(0);
+        uSet.textIO(PageKey, text, mode);
         QTreeWidgetItem *item = nullptr;
         for (int i = 0; i < m_options_tree->topLevelItemCount() && !item; ++i)
             item = findItem(m_options_tree->topLevelItem(i), text);

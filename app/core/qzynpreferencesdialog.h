@@ -39,9 +39,7 @@ public:
     virtual void setPageToDefault(const QWidget *page);
     virtual void settingsIO(QZYNSettings::IOMode mode);
 
-    QTreeWidgetItem *fileItem() const { return m_file_item; }
     QTreeWidgetItem *glyphEditorItem() const { return m_gedt_item; }
-    QTreeWidgetItem *shortcutsItem() const { return m_shortcuts_item; }
     QZYNFileSettingsSetup *filePage() const { return m_file_page; }
     QZYNGlyphEditorUiSettingsSetup *uiPage() const { return m_ui_page; }
     QZYNCharSettingsSetup *foregroundPage() const { return m_frg_page; }

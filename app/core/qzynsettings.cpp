@@ -246,6 +246,52 @@ bool QZYNSettings::accepts(const QZYNValueType &field, double x)
     return x == std::floor(x) && std::fabs(x) < 4e18 && v.isInRange64(qint64(x));
 }
 
+void QZYNSettings::textIO(const QString &key, QString &value, IOMode mode, const QStringList &accepted)
+{
+    if (mode != Read) {
+        io(key, value, mode);
+        return;
+    }
+    const QVariant v = this->value(key);
+    if (v.userType() == QMetaType::QString && (accepted.isEmpty() || accepted.contains(v.toString())))
+        value = v.toString();
+}
+
+void QZYNSettings::textListIO(const QString &key, QStringList &value, IOMode mode)
+{
+    if (mode != Read) {
+        io(key, value, mode);
+        return;
+    }
+    if (!contains(key))
+        return;
+    // The file keeps an empty list as no value.
+    const QVariant v = this->value(key);
+    if (!v.isValid())
+        value.clear();
+    else if (v.userType() == QMetaType::QStringList)
+        value = v.toStringList();
+    else if (v.userType() == QMetaType::QString)
+        value = QStringList{v.toString()};
+}
+
+void QZYNSettings::switchIO(const QString &key, bool &value, IOMode mode)
+{
+    if (mode != Read) {
+        io(key, value, mode);
+        return;
+    }
+    const QVariant v = this->value(key);
+    const QString text = v.userType() == QMetaType::QString ? v.toString() : QString();
+    double x = 0;
+    if (v.userType() == QMetaType::Bool)
+        value = v.toBool();
+    else if (text == "true" || text == "false")
+        value = text == "true";
+    else if (storedNumber(v, x) && (x == 0 || x == 1))
+        value = x == 1;
+}
+
 template <> QColor QZYNSettings::fromStored<QColor>(const QVariant &v)
 {
     return v.userType() == QMetaType::QColor ? v.value<QColor>() : QColor(v.toString());
@@ -253,5 +299,5 @@ template <> QColor QZYNSettings::fromStored<QColor>(const QVariant &v)
 
 template <> void QZYNSettings::settingsIO<QZYNFileSettings>(const QString &key, QZYNFileSettings &record, IOMode mode)
 {
-    io(key + "/flags", record.flags, mode);
+    numberIO(key + "/flags", record.flags, mode);
 }

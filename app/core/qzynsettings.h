@@ -4,8 +4,9 @@
 // splitter sizes, small records and check boxes. Key prefixes:
 // qzynsettingskeys.h.
 //
-// The settings file can be edited by hand. The checked helpers of the tool
-// records (numberIO, flagsIO, io with a validator type, storedLengthIO)
+// The settings file can be edited by hand. The checked helpers (numberIO,
+// flagsIO, io with a validator type, storedLengthIO, textIO, textListIO,
+// switchIO)
 // take a number read back only when it is a finite number that the field's
 // type holds, and, where a field names its page's validator type
 // (QZYNValueType), only within what that validator accepts; anything else
@@ -191,6 +192,18 @@ public:
         bit = 0;
         ((switches = S((word >> bit++) & 1)), ...);
     }
+    // A text field, written as io writes: a stored value that is no text (a
+    // list, bytes, a value of another kind) is left unread, and so is a text
+    // that `accepted` does not hold where it names any.
+    void textIO(const QString &key, QString &value, IOMode mode, const QStringList &accepted = QStringList());
+    // A list of texts, written as io writes: read back from a stored list of
+    // texts, a single text (the file keeps a list of one as its item) or an
+    // empty list; any other stored value is left unread.
+    void textListIO(const QString &key, QStringList &value, IOMode mode);
+    // A switch, written as io writes (a bool): read back from a bool, the
+    // texts "true" and "false" the file keeps it as, or the numbers 0 and 1;
+    // any other stored value is left unread.
+    void switchIO(const QString &key, bool &value, IOMode mode);
     // A length of a tool parameter as stored (body 15000) and as shown (body
     // `body`, the units per em of the edited font; 0 counts as 15000). Both
     // directions first bring the stored length up to date from the shown one

@@ -130,9 +130,6 @@ public:
     void getUiSettings(QZYNSmfSettings &s);
     void setUiSettings(const QZYNSmfSettings &s);
 
-    QZYNPathColEdit *elementSelector() const { return m_element; }
-    QZYNPathColEdit *strokeSelector() const { return m_stroke; }
-
 private:
     QZYNPathColEdit *m_element;
     QZYNPathColEdit *m_stroke;

@@ -261,7 +261,6 @@ public:
 protected:
     // The kind's buffer cubic: a copy of rwb converted (Sorven, quadratic).
     void refreshBezierCopy(int kind);
-    template <class K> K *copyAs() const;
     // The point operations: the store call at p inside the bracket.
     bool pointOperation(int op, const QPointF &p, long onContour);
     bool stemKeepingScale(const int32_t *flags, double sx, double sy, double dx, double dy, bool curveStems);

@@ -1139,8 +1139,6 @@ void contextRecords(std::vector<std::pair<uint16_t, uint16_t>> &v, const PosLook
         v.emplace_back(r[k].SequenceIndex, r[k].LookupListIndex);
 }
 
-int32_t lookupCountOf(const LookupListTable *p) { return p && p->pLookupTable ? p->LookupCount : -1; }
-
 struct PosState {
     SeenGlyphs single, cursive, marks;
     SeenPairs pairs;

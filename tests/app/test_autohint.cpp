@@ -84,6 +84,10 @@ TEST(AutohintSettings, PreferenceTokens)
     s.settingsIO("/tool/gedt/func", QZYNSettings::Write);
     f.updatePrefs();
     EXPECT_EQ(f.prefs(), "cff_subrize,uglautohint");
+    // File flags that are no whole number are left unread: none asked for.
+    uSet.setValue("/file/flags", "one");
+    f.updatePrefs();
+    EXPECT_EQ(f.prefs(), "uglautohint");
 }
 
 } // namespace test_autohint

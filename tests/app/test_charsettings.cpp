@@ -213,6 +213,12 @@ TEST_F(CharSettingsTest, StoredIndexBeyondTheProfilesGivesZero)
     p.setCurrent(1);
     p.settingsIO("/tool/gedt/frg", QZYNSettings::Read);
     EXPECT_EQ(p.current(), 0);
+    // An index that is no whole number is left unread.
+    QZYNCharProfiles two(1);
+    two.setCurrent(1);
+    uSet.setValue("/tool/gedt/frg/profile", "0.5");
+    two.settingsIO("/tool/gedt/frg", QZYNSettings::Read);
+    EXPECT_EQ(two.current(), 1);
 }
 
 } // namespace test_charsettings

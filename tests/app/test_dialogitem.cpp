@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSize>
 #include <QTranslator>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -379,12 +380,18 @@ TEST_F(DialogItemTest, FilterPathListFittedAfterReading)
     uSet.setValue("/filter/fit/paths", QStringList({"/1"}));
     g.readSettings();
     EXPECT_EQ(g.paths(), QStringList({"/1", ""}));
-    // Values of the wrong type read as the conversions give them, without harm.
+    // Values of the wrong type are left unread.
     uSet.setValue("/filter/fit/index", "many");
-    uSet.setValue("/filter/fit/paths", 17);
+    uSet.setValue("/filter/fit/paths", QByteArray("17"));
+    g.readSettings();
+    EXPECT_EQ(g.currentIndex(), 1);
+    EXPECT_EQ(g.paths(), QStringList({"/1", ""}));
+    uSet.setValue("/filter/fit/index", 0);
+    uSet.setValue("/filter/fit/paths", QStringList());
+    uSet.flushSettings();
     g.readSettings();
     EXPECT_EQ(g.currentIndex(), 0);
-    EXPECT_EQ(g.paths().size(), 2);
+    EXPECT_EQ(g.paths(), QStringList({"", ""})) << "an empty list reads back, fitted";
     uSet.setValue("/filter/fit/index", 99);
     g.readSettings();
     EXPECT_EQ(g.getFileDialogSelectedFilter(), "");
@@ -576,6 +583,33 @@ TEST_F(DialogItemTest, EditCollectorSettingsUnderItsKey)
     back.readSettings();
     EXPECT_EQ(other.text(), there);
     EXPECT_EQ(back.SaveGetPath(false), there);
+
+    // Paths stored as anything but texts are left unread; a class stored as
+    // anything but a text names none, and nothing is read.
+    // Each damaged key, its value and the start path read.
+    const struct
+    {
+        const char *key;
+        QVariant stored;
+        QString start;
+    } damages[] = {
+        {"/pathsel/cha/paths", QVariant::fromValue(QSize(1, 2)), there},
+        {"/pathsel/cha/startpath", QStringList{"/a", "/b"}, "/start"},
+        {"/pathsel/cha/class", QStringList{"QZYNPathColEdit", "x"}, "/start"},
+    };
+    for (const auto &d : damages) {
+        SCOPED_TRACE(d.key);
+        back.writeSettings();
+        uSet.setValue("/pathsel/cha/paths", QStringList());
+        uSet.setValue(d.key, d.stored);
+        uSet.flushSettings();
+        QLineEdit shown;
+        QZYNPathColEdit damaged(nullptr, &shown, {"*.cha", "*"}, {"CHA", "All files"}, 0, "/pathsel/cha", "/start");
+        damaged.readSettings();
+        EXPECT_EQ(damaged.GetCount(), 0);
+        EXPECT_EQ(shown.text(), "");
+        EXPECT_EQ(damaged.startPath(), d.start);
+    }
 }
 
 TEST_F(DialogItemTest, EditCollectorBrowsesForASavePath)
@@ -674,6 +708,15 @@ TEST_F(DialogItemTest, LayoutSelectorWithCombo)
     EXPECT_EQ(edit2.text(), cha);
     EXPECT_EQ(keys2.currentText(), "ANSI-Number");
     EXPECT_EQ(back.GetEncodingKey(), "ANNum");
+
+    // A key or path stored as anything but a text is left unread.
+    uSet.setValue("/dialog/layout/codekey", QByteArray("ANNum"));
+    uSet.setValue("/dialog/layout/chapath", QStringList{cha, cha});
+    uSet.flushSettings();
+    QZYNLayoutSelector damaged(nullptr, nullptr, nullptr, "/dialog/layout", "PSNum", "");
+    damaged.readSettings();
+    EXPECT_EQ(damaged.GetEncodingKey(), "PSNum");
+    EXPECT_EQ(damaged.GetChaPath(), "");
 }
 
 TEST_F(DialogItemTest, LayoutSelectorInMemory)

@@ -2,6 +2,8 @@
 // texts, finding, clicking, saving and the message window's form.
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -205,11 +207,22 @@ TEST(LogView, SaveWritesJoinedLinesAndRemembersFolder)
     EXPECT_EQ(velmotest::readFile(file.toStdString()), "a\nb\n");
     EXPECT_EQ(uSet.value("/directory/text").toString(), QString::fromStdString(dir));
 
-    // Cancelled: nothing stored.
+    // Cancelled: nothing stored. The dialog starts in the stored folder; one
+    // stored as anything but a text is left unread (the current folder).
     uSet.setValue("/directory/text", "/elsewhere");
-    QZYNModal::setHandler([](const QZYNModal::Request &) { return QZYNModal::Answer(); });
+    QString started;
+    QZYNModal::setHandler([&](const QZYNModal::Request &r) {
+        started = r.directory;
+        return QZYNModal::Answer();
+    });
     v.saveText();
     EXPECT_EQ(uSet.value("/directory/text").toString(), "/elsewhere");
+    EXPECT_EQ(started, "/elsewhere");
+    uSet.setValue("/directory/text", QStringList{"/a", "/b"});
+    uSet.flushSettings();
+    v.saveText();
+    EXPECT_EQ(started, QDir::current().absolutePath());
+    uSet.setValue("/directory/text", "/elsewhere");
     // A file that cannot be written: the reason logged (without an
     // application object, where the library's messages go), the folder
     // still stored.

@@ -316,6 +316,11 @@ TEST_F(PreferencesTest, StoredPageTexts)
     auto d = open();
     EXPECT_EQ(d->m_options_tree->currentItem()->text(0), "File Options");
     d.reset();
+    // A page stored as anything but a text is left unread: the first page.
+    uSet.setValue("/dialog/pref/page", QStringList{"Background Character", "x"});
+    d = open();
+    EXPECT_EQ(d->m_options_tree->currentItem()->text(0), "File Options");
+    d.reset();
     uSet.setValue("/dialog/pref/page", "Background Character");
     d = open();
     EXPECT_EQ(d->m_options_tree->currentItem()->text(0), "Background Character");

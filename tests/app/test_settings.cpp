@@ -135,6 +135,10 @@ TEST_F(SettingsTest, FileSettingsRecord)
     uSet.settingsIO("/file", other, QZYNSettings::Read);
     EXPECT_EQ(other.flags, 1);
     EXPECT_TRUE(other == fs);
+    // Flags that are no whole number are left unread.
+    uSet.setValue("/file/flags", "1.5");
+    uSet.settingsIO("/file", other, QZYNSettings::Read);
+    EXPECT_EQ(other.flags, 1);
 }
 
 TEST_F(SettingsTest, CheckBoxState)

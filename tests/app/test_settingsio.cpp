@@ -1,5 +1,6 @@
 // Two-way field helpers of the settings store (io, ioAs, flagsIO, lengthIO
-// with the length rule of QZYNLength) and the records built on them: every
+// with the length rule of QZYNLength, the checked numberIO, textIO,
+// textListIO and switchIO) and the records built on them: every
 // record written and read back through the settings file equals itself,
 // writes exactly its keys with their value types, and a missing key keeps
 // what the record holds.
@@ -8,6 +9,7 @@
 #include <QColor>
 #include <cmath>
 #include <QSettings>
+#include <QSize>
 #include <QStringList>
 #include <functional>
 #include <string>
@@ -419,6 +421,109 @@ TEST_F(SettingsIOTest, StoredValuesThatAreNoNumbersOfTheFieldAreLeftUnread)
         EXPECT_EQ(f != 5, c.asFloat);
         EXPECT_EQ(d != 5, c.asDouble);
     }
+}
+
+TEST_F(SettingsIOTest, TextsListsAndSwitchesReadOnlyWhatTheyStoreAs)
+{
+    // Each is written and read back through the file with its own type.
+    QString text = "/some/folder, with a comma";
+    QStringList list{"/a", "", "/b"}, one{"/only"}, none;
+    bool on = true, off = false;
+    const auto all = [&](QZYNSettings::IOMode m) {
+        uSet.textIO("/t/text", text, m);
+        uSet.textListIO("/t/list", list, m);
+        uSet.textListIO("/t/one", one, m);
+        uSet.textListIO("/t/none", none, m);
+        uSet.switchIO("/t/on", on, m);
+        uSet.switchIO("/t/off", off, m);
+    };
+    all(QZYNSettings::Write);
+    EXPECT_EQ(uSet.value("/t/text").userType(), String);
+    EXPECT_EQ(uSet.value("/t/list").userType(), int(QMetaType::QStringList));
+    EXPECT_EQ(uSet.value("/t/on").userType(), int(QMetaType::Bool));
+    uSet.flushSettings();
+    text.clear();
+    list.clear();
+    one.clear();
+    none = QStringList{"kept?"};
+    on = false;
+    off = true;
+    all(QZYNSettings::Read);
+    EXPECT_EQ(text, "/some/folder, with a comma");
+    EXPECT_EQ(list, QStringList({"/a", "", "/b"}));
+    EXPECT_EQ(one, QStringList({"/only"}));
+    EXPECT_TRUE(none.isEmpty()) << "an empty list reads back empty";
+    EXPECT_TRUE(on);
+    EXPECT_FALSE(off);
+    // As the file holds them when written by hand or by an earlier run: a
+    // list of one as its item, an empty list as no value, numbers as texts.
+    uSet.flushSettings();
+    ASSERT_TRUE(velmotest::writeFile(QZYNSettings::userFilePath().toStdString(),
+                                     "[t]\none=/only\nnone=@Invalid()\nn=2\non=1\noff=false\n"));
+    one.clear();
+    none = QStringList{"kept?"};
+    on = false;
+    off = true;
+    QString n;
+    uSet.textListIO("/t/one", one, QZYNSettings::Read);
+    uSet.textListIO("/t/none", none, QZYNSettings::Read);
+    uSet.textIO("/t/n", n, QZYNSettings::Read);
+    uSet.switchIO("/t/on", on, QZYNSettings::Read);
+    uSet.switchIO("/t/off", off, QZYNSettings::Read);
+    EXPECT_EQ(one, QStringList({"/only"}));
+    EXPECT_TRUE(none.isEmpty());
+    EXPECT_EQ(n, "2");
+    EXPECT_TRUE(on);
+    EXPECT_FALSE(off);
+
+    // Stored values, and whether a text, a list and a switch field take them.
+    struct Case
+    {
+        QVariant stored;
+        bool asText, asList, asSwitch;
+    } const cases[] = {
+        {"plain", true, true, false},
+        {"true", true, true, true},
+        {"false", true, true, true},
+        {"1", true, true, true},
+        {" 0 ", true, true, true},
+        {"yes", true, true, false},
+        {QStringList{"a", "b"}, false, true, false},
+        {QByteArray("\x01\x02", 2), false, false, false},
+        {QColor(1, 2, 3), false, false, false},
+        {QVariant::fromValue(QSize(1, 2)), false, false, false},
+        {2, false, false, false},  // a number (as typed in the file, "2", it is a text)
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.stored.toString().toStdString() + " " + c.stored.typeName());
+        uSet.setValue("/t/v", c.stored);
+        uSet.flushSettings();
+        QString t = "kept";
+        QStringList l{"kept"};
+        bool sw = false, sw2 = true;
+        uSet.textIO("/t/v", t, QZYNSettings::Read);
+        uSet.textListIO("/t/v", l, QZYNSettings::Read);
+        uSet.switchIO("/t/v", sw, QZYNSettings::Read);
+        uSet.switchIO("/t/v", sw2, QZYNSettings::Read);
+        EXPECT_EQ(t != "kept", c.asText);
+        EXPECT_EQ(l != QStringList{"kept"}, c.asList);
+        EXPECT_EQ(sw != false || sw2 != true, c.asSwitch);
+    }
+    // A missing key keeps every field; a text outside the accepted ones is left unread.
+    QString t = "kept";
+    QStringList l{"kept"};
+    bool sw = true;
+    uSet.textIO("/t/missing", t, QZYNSettings::Read);
+    uSet.textListIO("/t/missing", l, QZYNSettings::Read);
+    uSet.switchIO("/t/missing", sw, QZYNSettings::Read);
+    EXPECT_EQ(t, "kept");
+    EXPECT_EQ(l, QStringList{"kept"});
+    EXPECT_TRUE(sw);
+    uSet.setValue("/t/v", "zz");
+    uSet.textIO("/t/v", t, QZYNSettings::Read, {"be", "zq"});
+    EXPECT_EQ(t, "kept");
+    uSet.textIO("/t/v", t, QZYNSettings::Read, {"be", "zz"});
+    EXPECT_EQ(t, "zz");
 }
 
 TEST_F(SettingsIOTest, ValidatorTypesBoundWhatIsRead)

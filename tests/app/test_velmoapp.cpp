@@ -1188,6 +1188,27 @@ TEST(VelmoApplication, DialogsRememberTheirFolders)
         app()->BrowserWidgetImportFile(openFile(a), QZYNffSelection("/OTF"));
     }
     EXPECT_TRUE(messages().contains("[NOTE] Import file canceled by user."));
+    // Damaged values are left unread: a folder stored as a list opens in the
+    // working folder; a filter the dialog does not offer preselects the
+    // character layout one, in its folder (not a folder of the filter's text).
+    uSet.setValue("/directory/font", QStringList{"/a", "/b"});
+    uSet.setValue("/filter/import", "/tmp");
+    {
+        int asked = 0;
+        ModalAnswers check([&](const QZYNModal::Request &r) {
+            ++asked;
+            if (r.title == "Select file to import") {
+                EXPECT_EQ(r.directory, QString::fromStdString(folder));
+                EXPECT_EQ(r.selectedFilter, VelmoApplication::chaFilter());
+            } else {
+                EXPECT_EQ(r.directory, QFileInfo("./").absoluteFilePath());
+            }
+            return QZYNModal::Answer();
+        });
+        window()->m_open->trigger();
+        app()->BrowserWidgetImportFile(openFile(a), QZYNffSelection("/OTF"));
+        EXPECT_EQ(asked, 2);
+    }
     // The clipboard window is made once while open, anew after closing.
     app()->doClipboardDialog();
     QPointer<QZYNClipDisplay> clip = app()->clipboardWindow();

@@ -377,6 +377,14 @@ TEST(GlyphExport, DialogFolderCancelAndNoOutline)
     r = exportAs(w, QString(), QString());
     EXPECT_EQ(r.requests[0].directory, dir);
     EXPECT_EQ(r.requests[0].selectedFilter, QZYNffFuncExport::svgFilter());
+    // A filter or folder stored as anything but a text is left unread.
+    uSet.setValue("/filter/charexport", QStringList{"a", "b"});
+    r = exportAs(w, QString(), QString());
+    EXPECT_EQ(r.requests[0].selectedFilter, QZYNffFuncExport::epsFilter());
+    uSet.setValue("/filter/charexport", QZYNffFuncExport::svgFilter());
+    uSet.setValue("/directory/svg", QByteArray("/bytes"));
+    r = exportAs(w, QString(), QString());
+    EXPECT_EQ(r.requests[0].directory, QDir::current().absolutePath());
     // A window without a glyph: nothing written, the reason logged.
     VelmoCharacterMainWindow empty;
     QZYNffFuncExport *fn = nullptr;
@@ -573,6 +581,10 @@ TEST(GlyphImport, AppendsToContoursAsOneUndoStep)
     mode = answerImportMode(false, true);
     r = importFrom(w, QString(), QString());
     EXPECT_EQ(r.requests[0].directory, QFileInfo(e.editable).absolutePath());
+    // A filter stored as anything but a text is left unread: the first one.
+    uSet.setValue("/filter/charimport", QStringList{"a", "b"});
+    r = importFrom(w, QString(), QString());
+    EXPECT_EQ(r.requests[0].selectedFilter, "EPS Encapsulated PostScript file (*.eps)");
 }
 
 // The reader's cases, over small files: the message logged, and whether the

@@ -272,7 +272,9 @@ TEST(FeatureKit, ImportSyncsNoTemporaryFile)
     const QString copy = copyFont("DejaVuSans.ttf", "nosync.ttf");
     const std::string fea = tempDir() + "/kern.fea";
     writeFile(fea, "languagesystem DFLT dflt;\nfeature kern { pos A V -50; } kern;\n");
-    for (const QString &program : {QString(), QString::fromLatin1(kFeatureCompilerDefault)}) {
+    // A program stored as anything but a text is left unread: the built-in compiler.
+    for (const QVariant &program : {QVariant(QString()), QVariant(QString::fromLatin1(kFeatureCompilerDefault)),
+                                    QVariant(QStringList{"/no/such/compiler", "x"})}) {
         uSet.setValue(kFeatureCompilerKey, program);
         QZYNffOTF f(copy, 0);
         QZYNffXNode h(&f);
@@ -283,8 +285,8 @@ TEST(FeatureKit, ImportSyncsNoTemporaryFile)
         captureOut([&] { e = ZEROzez::getImportLayoutTables(h, 0, 31, QString::fromStdString(fea), tables); });
         LIB_Save_Set_Hooks(old);
         EXPECT_TRUE(e.isEmpty()) << e.toStdString();
-        EXPECT_FALSE(tables.empty()) << program.toStdString();
-        EXPECT_EQ(0, syncs) << program.toStdString();
+        EXPECT_FALSE(tables.empty()) << program.toString().toStdString();
+        EXPECT_EQ(0, syncs) << program.toString().toStdString();
     }
     uSet.setValue(kFeatureCompilerKey, QString());
 }

@@ -230,6 +230,13 @@ TEST(OTFExportDialog, QqIsWrittenButNotStored)
     EXPECT_EQ(d.collector(OTFExportDialog::Zyn)->SaveGetPath(false), folder() + "/Sample.be");
     // The boxes as left at OK: only the outline font file.
     EXPECT_FALSE(d.formatBox(OTFExportDialog::Cha)->isChecked());
+    // Damaged values are left unread: a suffix of no outline font file
+    // gives "zz", a folder stored as a list the font's folder.
+    uSet.setValue("/extension/zyn/", "qq");
+    uSet.setValue("/directory/zyn", QStringList{"/a", "/b"});
+    OTFExportDialog e(nullptr, Qt::WindowFlags());
+    initDialog(e, font, dejaVu);
+    EXPECT_EQ(e.collector(OTFExportDialog::Zyn)->SaveGetPath(false), folder() + "/Sample.zz");
 }
 
 // A path chosen through a browse button takes the entries the user has not

@@ -526,6 +526,17 @@ TEST_F(CheckerTest, TabIndexGeometryAndChoicesAreStored)
     EXPECT_EQ(w->m_checkhead->fmUse(), 3);
     EXPECT_EQ(w->m_checkhead->itUse(), 0);
     EXPECT_TRUE(w->m_checkhead->m_postRadio->isChecked());
+    // Values that are no whole numbers are left unread: the page and the
+    // buttons a new window shows.
+    uSet.clear();
+    std::unique_ptr<OTFChecker> fresh = checkerOn(sans.get());
+    uSet.setValue("/display/checker/tabindex", "2.5");
+    uSet.setValue("/display/checker/usews", "two");
+    uSet.setValue("/display/checker/usefm", QStringList{"1", "2"});
+    std::unique_ptr<OTFChecker> damaged = checkerOn(sans.get());
+    EXPECT_EQ(damaged->m_checker_tab->currentIndex(), fresh->m_checker_tab->currentIndex());
+    EXPECT_EQ(damaged->m_checkhead->wsUse(), fresh->m_checkhead->wsUse());
+    EXPECT_EQ(damaged->m_checkhead->fmUse(), fresh->m_checkhead->fmUse());
 }
 
 TEST_F(CheckerTest, AnotherFontOfACollectionRebindsAndDropsPendingValues)

@@ -917,6 +917,16 @@ TEST_F(CoverageTest, LanguagePageAsAUser)
         EXPECT_TRUE(again->m_checklanguage->m_complete_checkbox->isChecked());
         EXPECT_FALSE(again->m_checklanguage->m_misscri_checkbox->isChecked());
     }
+    // A box stored as anything but a switch is left unread (as the window
+    // had it); "1" and "0", as typed by hand, are read.
+    uSet.setValue("/display/checker/language/complete", "maybe");
+    uSet.setValue("/display/checker/language/misscri", "1");
+    {
+        std::unique_ptr<OTFChecker> again = checkerOn(f.get());
+        EXPECT_FALSE(again->m_checklanguage->m_complete_checkbox->isChecked());
+        EXPECT_TRUE(again->m_checklanguage->m_misscri_checkbox->isChecked());
+    }
+    uSet.setValue("/display/checker/language/misscri", false);
     clickCheckBox(page->m_complete_checkbox);
 
     // Prints: the status table, the grid, the missing list.

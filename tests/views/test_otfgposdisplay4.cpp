@@ -135,6 +135,12 @@ TEST_F(GPOSDisplay4Test, SavedModeAndSettings)
         OTFGPOSDisplay4 w;
         EXPECT_EQ(int(w.glyphMode()), saved >= 2 && saved <= 4 ? saved : 1) << saved;
     }
+    // A mode that is no whole number is left unread: the default mode.
+    for (const char *damaged : {"3.5", "three"}) {
+        uSet.setValue("/display/layout/attachment/mode", damaged);
+        OTFGPOSDisplay4 w;
+        EXPECT_EQ(int(w.glyphMode()), 1) << damaged;
+    }
     d.m_ppem_spin->setValue(96);
     d.settingsIO(QZYNSettings::Write);
     EXPECT_EQ(uSet.value("/display/layout/attachment/ppem").toInt(), 96);

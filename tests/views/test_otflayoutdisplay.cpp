@@ -308,6 +308,11 @@ TEST_F(LayoutDisplayTest, DisplayKeptReplacedAndTabsRebuiltWhenShown)
     EXPECT_EQ(OTFLayoutDisplay().m_subtable_tab->currentIndex(), 1);
     uSet.setValue("/display/layout/tabindex", 7);
     EXPECT_EQ(OTFLayoutDisplay().m_subtable_tab->currentIndex(), 2);
+    // A value that is no whole number is left unread: the tab of no setting.
+    uSet.clear();
+    const int fresh = OTFLayoutDisplay().m_subtable_tab->currentIndex();
+    uSet.setValue("/display/layout/tabindex", "1.5");
+    EXPECT_EQ(OTFLayoutDisplay().m_subtable_tab->currentIndex(), fresh);
 }
 
 TEST_F(LayoutDisplayTest, DirectionFromTheLookupFlagAndSharedBothWays)
@@ -536,7 +541,13 @@ TEST_F(LayoutDisplayTest, SubstitutionEntriesRowsAndDirections)
     EXPECT_DOUBLE_EQ(text->glyphAccess(QZYNffItemText::Index(0, 1))->trans.viewSizeX, 400);
     d.settingsIO(QZYNSettings::Write);
     EXPECT_EQ(uSet.value("/display/layout/substitution/ppem").toInt(), 400);
+    // A value that is no whole number is left unread; one beyond the spin
+    // box's range is brought into it.
+    d.m_ppem_spinbox->setValue(96);
     uSet.setValue("/display/layout/substitution/ppem", "none");
+    d.settingsIO(QZYNSettings::Read);
+    EXPECT_EQ(d.m_ppem_spinbox->value(), 96);
+    uSet.setValue("/display/layout/substitution/ppem", 1);
     d.settingsIO(QZYNSettings::Read);
     EXPECT_EQ(d.m_ppem_spinbox->value(), 4);
 

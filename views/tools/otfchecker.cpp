@@ -49,15 +49,12 @@ void OTFChecker::setFontIndex(int fontindex)
 void OTFChecker::settingsIO(QZYNSettings::IOMode mode)
 {
     const QString tabKey = QZYNSettingsKeys::displayKey(QStringLiteral("checker/tabindex"));
-    if (mode == QZYNSettings::Write) {
-        uSet.setValue(tabKey, m_checker_tab->currentIndex());
-    } else {
-        // An index beyond the pages there are selects the last one.
-        bool ok = false;
-        const int tab = uSet.value(tabKey, 6).toInt(&ok);
-        if (ok)
-            m_checker_tab->setCurrentIndex(qBound(0, tab, m_checker_tab->count() - 1));
-    }
+    // An index beyond the pages there are selects the last one; without a
+    // stored whole number the window opens on page 6.
+    int tab = mode == QZYNSettings::Write ? m_checker_tab->currentIndex() : 6;
+    uSet.numberIO(tabKey, tab, mode);
+    if (mode == QZYNSettings::Read)
+        m_checker_tab->setCurrentIndex(qBound(0, tab, m_checker_tab->count() - 1));
     uSet.windowGeometry(QZYNSettingsKeys::displayKey(QStringLiteral("checker/geometry")), *this, mode);
     OTFDisplay::settingsIO(mode);
 }

@@ -153,15 +153,15 @@ void OTFCheckerHead::settingsIO(QZYNSettings::IOMode mode)
     const QString fm = QZYNSettingsKeys::displayKey(QStringLiteral("checker/usefm"));
     const QString ws = QZYNSettingsKeys::displayKey(QStringLiteral("checker/usews"));
     const QString it = QZYNSettingsKeys::displayKey(QStringLiteral("checker/useit"));
-    if (mode == QZYNSettings::Write) {
-        uSet.setValue(fm, fmUse());
-        uSet.setValue(ws, wsUse());
-        uSet.setValue(it, itUse());
-    } else {
+    int fmValue = fmUse(), wsValue = wsUse(), itValue = itUse();
+    uSet.numberIO(fm, fmValue, mode);
+    uSet.numberIO(ws, wsValue, mode);
+    uSet.numberIO(it, itValue, mode);
+    if (mode == QZYNSettings::Read) {
         // The setters take any number: what is out of range picks the default button.
-        setFmUse(uSet.value(fm, fmUse()).toInt());
-        setWsUse(uSet.value(ws, wsUse()).toInt());
-        setItUse(uSet.value(it, itUse()).toInt());
+        setFmUse(fmValue);
+        setWsUse(wsValue);
+        setItUse(itValue);
     }
     OTFDisplay::settingsIO(mode);
 }

@@ -68,10 +68,10 @@ void OTFCheckerLanguage::settingsIO(QZYNSettings::IOMode mode)
                          {"checker/language/complete", m_complete_checkbox}};
     for (const Box &b : boxes) {
         const QString key = QZYNSettingsKeys::displayKey(QString::fromLatin1(b.key));
-        if (mode == QZYNSettings::Write)
-            uSet.setValue(key, b.box->isChecked());
-        else
-            b.box->setChecked(uSet.value(key, b.box->isChecked()).toBool());
+        bool checked = b.box->isChecked();
+        uSet.switchIO(key, checked, mode);
+        if (mode == QZYNSettings::Read)
+            b.box->setChecked(checked);
     }
     OTFDisplay::settingsIO(mode);
 }

@@ -27,8 +27,6 @@ public:
     void updateWindowTitle(QZYNffFile *file, unsigned fontIndex, const std::vector<int> &gids);
     void updateGraphicsView(QGraphicsView *view, bool remove) override;
 
-    QZYNffWidget *tableWidget() const { return m_widget; }
-
 public slots:
     void setFontinfo(QZYNffFile *file, uint fontIndex);
     void updateDisplay();

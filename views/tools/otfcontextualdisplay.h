@@ -38,11 +38,9 @@ public:
     ContextType contextType(unsigned subtable);
     QByteArray contextRuleName() const;
     const std::vector<Context> &contexts() const { return m_contexts; }
-    int currentContext() const { return m_current; }
     const GIDListSequence &backtrack() const { return m_backtrack; }
     const GIDListSequence &input() const { return m_input; }
     const GIDListSequence &lookahead() const { return m_lookahead; }
-    const OTFApplySequence *outputSequence() const { return m_output; }
     bool outputApplied() const { return m_applied; }
 
 public slots:

@@ -40,8 +40,6 @@ public:
     int varselBytes() const { return m_varselBytes; }
     bool hexCodes() const { return m_hexCodes; }
     int mappingTask() const { return m_mappingTask; }
-    int mappingIndex() const { return m_mappingIndex; }
-    unsigned mappingCode() const { return m_mappingCode; }
     unsigned mappingGID() const { return m_mappingGID; }
     const QZYNValidator *codeValidator() const { return m_codeValidator; }
     // The show flags the View boxes give (0x800000 plus their bits).

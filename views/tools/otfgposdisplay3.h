@@ -30,7 +30,6 @@ public:
     bool isLookupSupported() override;
 
     const std::vector<Adjustment> &adjustments() const { return m_adjustments; }
-    int currentAdjustment() const { return m_current; }
     int glyph1() const { return int(m_glyph1); }
     int glyph2() const { return int(m_glyph2); }
     int class1() const { return m_class1; }

@@ -109,10 +109,10 @@ void OTFGPOSDisplay4::settingsIO(QZYNSettings::IOMode mode)
 {
     ppemSettingsIO(mode, "layout/attachment/ppem", m_ppem_spin);
     const QString glyphMode = QZYNSettingsKeys::displayKey(QStringLiteral("layout/attachment/mode"));
-    if (mode == QZYNSettings::Write)
-        uSet.setValue(glyphMode, int(this->glyphMode()));
-    else
-        setGlyphMode(uSet.value(glyphMode, int(this->glyphMode())).toInt());
+    int stored = int(this->glyphMode());
+    uSet.numberIO(glyphMode, stored, mode);
+    if (mode == QZYNSettings::Read)
+        setGlyphMode(stored);
     OTFLookupDisplay::settingsIO(mode);
 }
 

@@ -48,10 +48,8 @@ public:
     const GlyphInfoList &markList() const { return m_mark_list; }
     // The base list of a class: cached, built when missing and create.
     const GlyphInfoList *getClassBaseList(int classValue, bool create);
-    int markPos() const { return m_mark_pos; }
     int markClass() const { return m_mark_class; }
     int markGid() const { return m_mark_gid; }
-    int baseIndex() const { return m_base_index; }
     int baseGid() const { return m_base_gid; }
     OTFGPOSDisplay4Function *function() const { return m_function; }
     QZYNffValueMediator *mediator(int k) const { return m_mediators[k]; }

@@ -33,7 +33,6 @@ public:
 
     const QZYNffItemText::Selection &selection() const { return m_selection; }
     const QZYNffCharacter::AnchorPoint &anchor() const { return m_anchor; }
-    const QZYNffCharacter::AnchorPoint &startAnchor() const { return m_start_anchor; }
     // A selection whose first index is a mark (or lacks line or glyph).
     static bool isMarkGrab(const QZYNffItemText::Selection &selection);
     // Half units away from zero; ends of the 16-bit range kept.

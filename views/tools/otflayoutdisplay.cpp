@@ -62,15 +62,11 @@ QZYN::WritingDirection OTFLayoutDisplay::direction()
 void OTFLayoutDisplay::settingsIO(QZYNSettings::IOMode mode)
 {
     const QString tabKey = QZYNSettingsKeys::displayKey(QStringLiteral("layout/tabindex"));
-    if (mode == QZYNSettings::Write) {
-        uSet.setValue(tabKey, m_subtable_tab->currentIndex());
-    } else {
-        // A stored index outside the tabs keeps the tab shown.
-        bool ok = false;
-        const int tab = uSet.value(tabKey, m_subtable_tab->currentIndex()).toInt(&ok);
-        if (ok && tab >= 0 && tab < m_subtable_tab->count())
-            m_subtable_tab->setCurrentIndex(tab);
-    }
+    // A stored index outside the tabs, or no whole number, keeps the tab shown.
+    int tab = m_subtable_tab->currentIndex();
+    uSet.numberIO(tabKey, tab, mode);
+    if (mode == QZYNSettings::Read && tab >= 0 && tab < m_subtable_tab->count())
+        m_subtable_tab->setCurrentIndex(tab);
     uSet.windowGeometry(QZYNSettingsKeys::displayKey(QStringLiteral("layout/geometry")), *this, mode);
     OTFDisplay::settingsIO(mode);
 }

@@ -53,11 +53,11 @@ void OTFLookupDisplay::setDirection(QZYN::WritingDirection wd)
 void OTFLookupDisplay::ppemSettingsIO(QZYNSettings::IOMode mode, const char *name, QSpinBox *spin)
 {
     const QString key = QZYNSettingsKeys::displayKey(QString::fromLatin1(name));
-    if (mode == QZYNSettings::Write)
-        uSet.setValue(key, spin->value());
-    else
-        // A value that is no number reads as 0; the spin box keeps its range.
-        spin->setValue(uSet.value(key, spin->value()).toInt());
+    // A value that is no whole number is left unread; the spin box keeps its range.
+    int ppem = spin->value();
+    uSet.numberIO(key, ppem, mode);
+    if (mode == QZYNSettings::Read)
+        spin->setValue(ppem);
 }
 
 void OTFLookupDisplay::setLookup(QZYNffNode *lookupList)

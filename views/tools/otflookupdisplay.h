@@ -38,7 +38,6 @@ public:
     int lookupType() const { return m_lookup_type; }
     double hLineSpacing() const { return m_hline_spacing; }
     double vLineSpacing() const { return m_vline_spacing; }
-    QZYNffXNode &lookupXNode() { return m_lookup_xnode; }
     QZYNffXNode &subtableXNode() { return m_subtable_xnode; }
 
     // The direction of the text in textView(); without a view, the

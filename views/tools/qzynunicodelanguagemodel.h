@@ -58,7 +58,6 @@ public:
     void selectExistingUnicodes(const QModelIndex &index, zynselection<uint32_t> &set) const;
 
     const ScriptIndexTable *table() const { return scriptTable; }
-    const std::vector<ScriptInfo> &shownScripts() const { return scripts; }
 
 private:
     static int32_t missingOf(const LANGUAGE_TABLE &language)
