@@ -78,6 +78,8 @@ const FileCase kFileCases[] = {
     {"kit_values", {}, {"kern lookup 0", "kern lookup 1", "kern lookup 2"}},
     // Includes inside feature, lookup and featureNames blocks.
     {"kit_include", {}},
+    // Includes inside table blocks.
+    {"kit_include_tables", {}},
     // Pairs with and without a second value record in one lookup.
     {"kit_pairv2", {}},
 };
