@@ -140,6 +140,8 @@ const SmallFont kSmallFonts[] = {
     {"post3", {}},
     // DFLT only in GPOS; a language system under DFLT.
     {"dfltgpos", {}}, {"dfltlang", {}},
+    // feaLib puts a glyph's 'aalt' alternates in glyph id order.
+    {"aaltorder", {"aalt"}},
     // Lookup records out of position order; an empty mark attachment class.
     {"ctxorder", {}}, {"markempty", {}},
     // A class pair subtable whose class-0 row kerns, after a glyph pair
