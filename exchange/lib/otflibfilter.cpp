@@ -944,21 +944,41 @@ struct Filter {
 
     // The statements of a table block as text ranges (between '{' and the
     // closing '}', split at ';').
-    std::vector<std::pair<size_t, size_t>> tableStatements(const PedStmt &t) const
+    // The statements of a table block t, or of all of t when it is the text
+    // of a file the block includes (braced false): their spans in t's file;
+    // an include among them is a span of its own.
+    std::vector<std::pair<size_t, size_t>> tableStatements(const PedStmt &t, bool braced = true) const
     {
         std::vector<std::pair<size_t, size_t>> r;
         const char *p = textOf(t);
-        size_t n = t.crs.size, i = 0;
-        while (i < n && p[i] != '{')
-            ++i;
-        size_t close = n;
-        while (close > i && p[close - 1] != '}')
+        size_t n = t.crs.size, i = 0, close = n;
+        if (braced) {
+            while (i < n && p[i] != '{')
+                ++i;
+            while (close > i && p[close - 1] != '}')
+                --close;
+            if (close <= i)
+                return r;
             --close;
-        if (close <= i)
-            return r;
-        --close;
-        size_t b = ++i;
+            ++i;
+        }
+        size_t b = i;
         while (i < close) {
+            if (p[i] == 'i' && close - i > 7 && memcmp(p + i, "include", 7) == 0 &&
+                std::all_of(p + b, p + i, [](char c) { return isspace((unsigned char)c); })) {
+                // include(file), with or without its ";".
+                size_t j = i + 7;
+                while (j < close && isspace((unsigned char)p[j]))
+                    ++j;
+                if (j < close && p[j] == '(') {
+                    while (j < close && p[j] != ')')
+                        ++j;
+                    i = j < close ? j + 1 : close;
+                    r.emplace_back(t.crs.pos + b, i - b);
+                    b = i;
+                    continue;
+                }
+            }
             if (p[i] == '#') {
                 while (i < close && p[i] != '\n' && p[i] != '\r')
                     ++i;
@@ -980,13 +1000,13 @@ struct Filter {
         return r;
     }
 
-    void gdefTable(uint32_t ti)
+    // The GDEF block t (braced) or a file it includes (the whole text),
+    // whose elements are in.
+    void gdefTable(const PedStmt &t, const std::vector<uint32_t> &in, bool braced)
     {
-        const PedStmt &t = at(ti);
-        std::vector<uint32_t> in = contained(ti);
         size_t file = fileIndex(t);
         const char *base = t.crs.pstr->ptr;
-        for (const auto &st : tableStatements(t)) {
+        for (const auto &st : tableStatements(t, braced)) {
             std::vector<std::string> w = wordsOf(base + st.first, st.second);
             if (w.empty())
                 continue;
@@ -1005,10 +1025,16 @@ struct Filter {
                     lastEnd = x.crs.pos + x.crs.size;
                 }
             }
+            // The statement's line: its first word's, past blanks and comments.
             size_t first = st.first;
-            while (first < st.first + st.second && (base[first] == ' ' || base[first] == '\t' ||
-                                                    base[first] == '\n' || base[first] == '\r'))
-                ++first;
+            const size_t end = st.first + st.second;
+            while (first < end && (isspace((unsigned char)base[first]) || base[first] == '#')) {
+                if (base[first] == '#')
+                    while (first < end && base[first] != '\n' && base[first] != '\r')
+                        ++first;
+                else
+                    ++first;
+            }
             std::string where = "[" + out->files[file].path + " " + std::to_string(lineOf(file, first)) + "]";
             if (w[0] == "GlyphClassDef") {
                 static const char *const names[] = {"BASE class", "LIGATURE class", "MARK class", "COMPONENT class"};
@@ -1072,10 +1098,9 @@ struct Filter {
         }
     }
 
-    void nameTable(uint32_t ti)
+    void nameTable(const PedStmt &t, bool braced)
     {
-        const PedStmt &t = at(ti);
-        for (const auto &st : tableStatements(t)) {
+        for (const auto &st : tableStatements(t, braced)) {
             std::vector<std::string> w = wordsOf(t.crs.pstr->ptr + st.first, st.second);
             if (w.size() < 2 || w[0] != "nameid")
                 continue;
@@ -1284,8 +1309,40 @@ struct Filter {
         for (size_t f = 0; f < out->files.size(); ++f)
             if (out->files[f].path == path) {
                 edit(at(i), "include(" + out->files[f].copyName + ")");
+                if (at(i).value == PED_INC_GDEF || at(i).value == PED_INC_NAME)
+                    includedTable(f, at(i).value == PED_INC_GDEF);
                 return;
             }
+    }
+
+    // A file included in a GDEF or name block: its entries as the block's
+    // (once a file, however often it is included).
+    std::set<size_t> includedTables;
+    void includedTable(size_t f, bool gdef)
+    {
+        if (!includedTables.insert(f).second)
+            return;
+        ZynString *z = ped_ctx_file_string_at(fcx, (ptrdiff_t)f);
+        if (!z)
+            return;
+        PedStmt whole{};
+        whole.type = PED_TABLE;
+        whole.crs.pstr = z;
+        whole.crs.pos = 0;
+        whole.crs.size = z->size;
+        if (!gdef) {
+            nameTable(whole, false);
+            return;
+        }
+        std::vector<uint32_t> in;
+        for (uint32_t k = 0; k < psl.count; ++k)
+            if (at(k).crs.pstr == z)
+                in.push_back(k);
+        std::sort(in.begin(), in.end(), [this](uint32_t a, uint32_t b) {
+            const PedStmt &x = at(a), &y = at(b);
+            return x.crs.pos != y.crs.pos ? x.crs.pos < y.crs.pos : x.crs.size > y.crs.size;
+        });
+        gdefTable(whole, in, false);
     }
 
     int run()
@@ -1369,9 +1426,9 @@ struct Filter {
             case PED_TABLE: {
                 std::string tag = s.sid != SI_NO_SID ? siString(psi, s.sid) : "";
                 if (tag == "GDEF")
-                    gdefTable(i);
+                    gdefTable(s, contained(i), true);
                 else if (tag == "name")
-                    nameTable(i);
+                    nameTable(s, true);
                 else if (!importedTable(s)) {
                     // head, hhea, vhea, vmtx, OS/2, STAT: the import takes
                     // none of them; their blocks stay out of the compilation.

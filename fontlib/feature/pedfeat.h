@@ -232,12 +232,22 @@ int ped_ctx_parse_includes(PedFctx *fcx, const char *root, void *cctx, PedStmtFu
 // Where an include statement stands, its statement's value: an included
 // file is read as what may stand there (the statements of a feature or
 // lookup block, the name entries of a featureNames or cvParameters block,
-// or a whole feature file).
+// or a whole feature file, or the entries of a table block).
 enum PedIncludeContext {
-    PED_INC_TOP = 0,     // top level (and table blocks)
+    PED_INC_TOP = 0,     // top level
     PED_INC_FEATURE = 1, // feature block: statements and lookups
     PED_INC_LOOKUP = 2,  // lookup block: statements
     PED_INC_NAMES = 3,   // name entries
+    // The entries of a table block, by table.
+    PED_INC_BASE = 4,
+    PED_INC_GDEF = 5,
+    PED_INC_NAME = 6, // the name table's nameid entries
+    PED_INC_OS_2 = 7,
+    PED_INC_HEAD = 8,
+    PED_INC_HHEA = 9,
+    PED_INC_VHEA = 10,
+    PED_INC_VMTX = 11,
+    PED_INC_STAT = 12,
 };
 // ped_ctx_parse_text with the text read as the body of a block of context
 // (PedIncludeContext), as an included file is.

@@ -1381,6 +1381,30 @@ fail:
 // --------------------------------------------------------------------------
 // Table blocks
 
+// While a table block is read, an include in it stands for entries of that
+// table (its statement's value says which); the block must hold entries,
+// its own or included ones.
+struct TableIncludes {
+    int32_t outer;
+    size_t before;
+    explicit TableIncludes(int32_t context) : outer(ped_g.incContext), before(ped_g.nstatements)
+    {
+        ped_g.incContext = context;
+    }
+    ~TableIncludes() { ped_g.incContext = outer; }
+    TableIncludes(const TableIncludes &) = delete;
+    TableIncludes &operator=(const TableIncludes &) = delete;
+    // False (expected set to what may begin an entry) when the block read n
+    // entries of its own and included none.
+    bool entries(int n, const TS &expected) const
+    {
+        if (n > 0 || ped_g.nstatements != before)
+            return true;
+        synSet(expected);
+        return false;
+    }
+};
+
 // The opening keyword of a table block and its "{": the keyword's tag.
 bool openTable(int keyword, const char *rule, uint32_t *tag)
 {
@@ -1408,12 +1432,11 @@ bool closeTable(uint32_t tag)
     return true;
 }
 
-void ped_table_OS_2()
+// The entries of an OS/2 block (or of a file it includes); n counts them.
+bool os2Entries(int *n)
 {
-    uint32_t tag;
-    if (!openTable(TK_OS_2, "table_OS_2", &tag))
-        goto fail;
-    do {
+    while (in(kOs2Entries, LA()) || LA() == TK_Semicolon || isWord("LowerOpSize") || isWord("UpperOpSize") ||
+           isWord("FamilyClass")) {
         uint64_t mark = ped_g.ntok;
         switch (LA()) {
         case TK_TypoAscender:
@@ -1452,7 +1475,7 @@ void ped_table_OS_2()
         case TK_Vendor:
             consume();
             if (!take(TK_T_STRING))
-                goto fail;
+                return false;
             break;
         case TK_Semicolon:
             break;
@@ -1467,17 +1490,26 @@ void ped_table_OS_2()
                 ped_numUInt16Ext();
                 break;
             }
-            synSet(kOs2Entries | kSemi);
-            goto fail;
+            return false;
         }
         if (!match(TK_Semicolon))
-            goto fail;
+            return false;
         ped_printf("%s: OS/2 table entry terminator ';'\n", ped_strcrs());
         consume();
+        ++*n;
         if (ped_g.ntok == mark)
             break;
-    } while (in(kOs2Entries, LA()) || LA() == TK_Semicolon || isWord("LowerOpSize") || isWord("UpperOpSize") ||
-             isWord("FamilyClass"));
+    }
+    return true;
+}
+
+void ped_table_OS_2()
+{
+    uint32_t tag;
+    TableIncludes inc(PED_INC_OS_2);
+    int n = 0;
+    if (!openTable(TK_OS_2, "table_OS_2", &tag) || !os2Entries(&n) || !inc.entries(n, kOs2Entries | kSemi))
+        goto fail;
     ped_printf("%s: table_OS_2 closing bracket '}'\n", ped_strcrs());
     if (!closeTable(tag))
         goto fail;
@@ -1533,14 +1565,36 @@ fail:
     resynch(vert ? kAxisVFollow : kAxisHFollow);
 }
 
+// The axes of a BASE block (or of a file it includes), horizontal before
+// vertical; n counts them.
+void baseEntries(int *n)
+{
+    while (LA() == TK_Semicolon)
+        consume();
+    if (LA() == TK_HorizAxis_BaseTagList) {
+        axisSpecs(false);
+        ++*n;
+    }
+    while (LA() == TK_Semicolon)
+        consume();
+    if (LA() == TK_VertAxis_BaseTagList) {
+        axisSpecs(true);
+        ++*n;
+    }
+    while (LA() == TK_Semicolon)
+        consume();
+}
+
 void ped_table_BASE()
 {
     uint32_t tag;
+    TableIncludes inc(PED_INC_BASE);
+    int n = 0;
     if (!openTable(TK_BASE, "table_BASE", &tag))
         goto fail;
-    axisSpecs(false);
-    if (LA() == TK_VertAxis_BaseTagList)
-        axisSpecs(true);
+    baseEntries(&n);
+    if (!inc.entries(n, ts({TK_HorizAxis_BaseTagList})))
+        goto fail;
     ped_printf("%s: table_BASE closing bracket '}'\n", ped_strcrs());
     if (!closeTable(tag))
         goto fail;
@@ -1559,11 +1613,9 @@ void ped_glyphClassOptional()
     }
 }
 
-void ped_table_GDEF()
+// The entries of a GDEF block (or of a file it includes).
+bool gdefEntries()
 {
-    uint32_t tag;
-    if (!openTable(TK_GDEF, "table_GDEF", &tag))
-        goto fail;
     while (in(kGdefEntries, LA()) || LA() == TK_Semicolon) {
         uint64_t mark = ped_g.ntok;
         switch (LA()) {
@@ -1572,7 +1624,7 @@ void ped_table_GDEF()
             ped_glyphClassOptional();
             for (int i = 0; i < 3; ++i) {
                 if (!take(TK_Comma))
-                    goto fail;
+                    return false;
                 ped_glyphClassOptional();
             }
             break;
@@ -1589,10 +1641,19 @@ void ped_table_GDEF()
             break;
         }
         if (!take(TK_Semicolon))
-            goto fail;
+            return false;
         if (ped_g.ntok == mark)
             break;
     }
+    return true;
+}
+
+void ped_table_GDEF()
+{
+    uint32_t tag;
+    TableIncludes inc(PED_INC_GDEF);
+    if (!openTable(TK_GDEF, "table_GDEF", &tag) || !gdefEntries())
+        goto fail;
     if (LA() != TK_RBrace) {
         synSet(kGdefEntries | ts({TK_Semicolon, TK_RBrace}));
         goto fail;
@@ -1605,12 +1666,10 @@ fail:
     resynch(kSemi);
 }
 
-void ped_table_name()
+// The entries of a name block (or of a file it includes); n counts them.
+bool nameTableEntries(int *n)
 {
-    uint32_t tag;
-    if (!openTable(TK_name, "table_name", &tag))
-        goto fail;
-    do {
+    while (LA() == TK_nameid || LA() == TK_Semicolon) {
         uint64_t mark = ped_g.ntok;
         if (LA() == TK_nameid) {
             consume();
@@ -1623,18 +1682,26 @@ void ped_table_name()
                 }
             }
             if (!take(TK_T_STRING))
-                goto fail;
-        } else if (LA() != TK_Semicolon) {
-            synSet(kNameEntries | kSemi);
-            goto fail;
+                return false;
         }
         if (!match(TK_Semicolon))
-            goto fail;
+            return false;
         ped_printf("%s: name table entry terminator ';'\n", ped_strcrs());
         consume();
+        ++*n;
         if (ped_g.ntok == mark)
             break;
-    } while (LA() == TK_nameid || LA() == TK_Semicolon);
+    }
+    return true;
+}
+
+void ped_table_name()
+{
+    uint32_t tag;
+    TableIncludes inc(PED_INC_NAME);
+    int n = 0;
+    if (!openTable(TK_name, "table_name", &tag) || !nameTableEntries(&n) || !inc.entries(n, kNameEntries | kSemi))
+        goto fail;
     ped_printf("%s: table_name closing bracket '}'\n", ped_strcrs());
     if (!closeTable(tag))
         goto fail;
@@ -1647,33 +1714,54 @@ fail:
 // keyword of an entry and its operands, then ";" (an entry may be empty).
 // head: FontRevision and a number with a fraction; hhea and vhea: a metric
 // (kind 23); vmtx: a glyph (kind 17) and a metric.
-void metricsTable(int keyword, const char *rule, const TS &entries)
+bool metricsEntries(int keyword, const TS &entries, int *n)
 {
-    uint32_t tag;
-    if (!openTable(keyword, rule, &tag))
-        goto fail;
-    do {
+    while (in(entries, LA()) || LA() == TK_Semicolon) {
         uint64_t mark = ped_g.ntok;
         if (in(entries, LA())) {
             int entry = LA();
             consume();
             if (entry == TK_FontRevision) {
                 if (!take(TK_T_FONTREV))
-                    goto fail;
+                    return false;
             } else {
                 if (keyword == TK_vmtx)
                     ped_glyph();
                 ped_metric();
             }
-        } else if (LA() != TK_Semicolon) {
-            synSet(entries | kSemi);
-            goto fail;
         }
         if (!take(TK_Semicolon))
-            goto fail;
+            return false;
+        ++*n;
         if (ped_g.ntok == mark)
             break;
-    } while (in(entries, LA()) || LA() == TK_Semicolon);
+    }
+    return true;
+}
+
+// The entries of the tables head, hhea, vhea and vmtx by the block's
+// keyword, and the include context of the block.
+const TS &metricsEntriesOf(int keyword)
+{
+    static const TS head = ts({TK_FontRevision});
+    return keyword == TK_head ? head : keyword == TK_hhea ? kHheaEntries : keyword == TK_vhea ? kVheaEntries
+                                                                                              : kVmtxEntries;
+}
+
+int32_t metricsContext(int keyword)
+{
+    return keyword == TK_head ? PED_INC_HEAD : keyword == TK_hhea ? PED_INC_HHEA : keyword == TK_vhea ? PED_INC_VHEA
+                                                                                                      : PED_INC_VMTX;
+}
+
+void metricsTable(int keyword, const char *rule)
+{
+    uint32_t tag;
+    TableIncludes inc(metricsContext(keyword));
+    const TS &entries = metricsEntriesOf(keyword);
+    int n = 0;
+    if (!openTable(keyword, rule, &tag) || !metricsEntries(keyword, entries, &n) || !inc.entries(n, entries | kSemi))
+        goto fail;
     if (!closeTable(tag))
         goto fail;
     return;
@@ -1729,29 +1817,36 @@ bool statAxisValue()
 
 // table STAT { ElidedFallbackName { names }; ElidedFallbackNameID n;
 // DesignAxis TAG n { names }; AxisValue { ... }; } STAT;
+// The entries of a STAT block (or of a file it includes).
+bool statEntries()
+{
+    return entryList([] {
+        if (isWord("ElidedFallbackName")) {
+            consume();
+            return nameBlock(true) ? 1 : -1;
+        }
+        if (isWord("ElidedFallbackNameID")) {
+            consume();
+            ped_numUInt16();
+            return 1;
+        }
+        if (isWord("DesignAxis")) {
+            if (!statTag())
+                return -1;
+            ped_numUInt16();
+            return nameBlock(true) ? 1 : -1;
+        }
+        if (isWord("AxisValue"))
+            return statAxisValue() ? 1 : -1;
+        return 0;
+    });
+}
+
 void ped_table_STAT()
 {
+    TableIncludes inc(PED_INC_STAT);
     consume(); // STAT
-    if (!take(TK_LBrace) || !entryList([] {
-            if (isWord("ElidedFallbackName")) {
-                consume();
-                return nameBlock(true) ? 1 : -1;
-            }
-            if (isWord("ElidedFallbackNameID")) {
-                consume();
-                ped_numUInt16();
-                return 1;
-            }
-            if (isWord("DesignAxis")) {
-                if (!statTag())
-                    return -1;
-                ped_numUInt16();
-                return nameBlock(true) ? 1 : -1;
-            }
-            if (isWord("AxisValue"))
-                return statAxisValue() ? 1 : -1;
-            return 0;
-        }) || !closeTable(str2tag("STAT")))
+    if (!take(TK_LBrace) || !statEntries() || !closeTable(str2tag("STAT")))
         resynch(kSemi);
 }
 
@@ -1774,16 +1869,16 @@ void ped_tableBlock()
         ped_table_OS_2();
         break;
     case TK_head:
-        metricsTable(TK_head, "table_head", ts({TK_FontRevision}));
+        metricsTable(TK_head, "table_head");
         break;
     case TK_hhea:
-        metricsTable(TK_hhea, "table_hhea", kHheaEntries);
+        metricsTable(TK_hhea, "table_hhea");
         break;
     case TK_vhea:
-        metricsTable(TK_vhea, "table_vhea", kVheaEntries);
+        metricsTable(TK_vhea, "table_vhea");
         break;
     case TK_vmtx:
-        metricsTable(TK_vmtx, "table_vmtx", kVmtxEntries);
+        metricsTable(TK_vmtx, "table_vmtx");
         break;
     default:
         if (isWord("STAT")) {
@@ -1857,10 +1952,40 @@ void ped_includedFile(int32_t context)
     ped_g.incContext = context;
     if (LA() != TK_Eof) {
         bool ok;
-        if (context == PED_INC_NAMES) {
-            int n = 0;
+        int n = 0;
+        switch (context) {
+        case PED_INC_NAMES:
             ok = nameEntries(&n);
-        } else {
+            break;
+        case PED_INC_BASE:
+            baseEntries(&n);
+            ok = true;
+            break;
+        case PED_INC_GDEF:
+            ok = gdefEntries();
+            break;
+        case PED_INC_NAME:
+            ok = nameTableEntries(&n);
+            break;
+        case PED_INC_OS_2:
+            ok = os2Entries(&n);
+            break;
+        case PED_INC_HEAD:
+            ok = metricsEntries(TK_head, metricsEntriesOf(TK_head), &n);
+            break;
+        case PED_INC_HHEA:
+            ok = metricsEntries(TK_hhea, metricsEntriesOf(TK_hhea), &n);
+            break;
+        case PED_INC_VHEA:
+            ok = metricsEntries(TK_vhea, metricsEntriesOf(TK_vhea), &n);
+            break;
+        case PED_INC_VMTX:
+            ok = metricsEntries(TK_vmtx, metricsEntriesOf(TK_vmtx), &n);
+            break;
+        case PED_INC_STAT:
+            ok = statEntries();
+            break;
+        default:
             ok = statementLoop(context == PED_INC_FEATURE);
         }
         if (!ok)

@@ -264,6 +264,10 @@ void dumpLookupTableGSUB2fea(int32_t lookup_number, const LookupListTable *pLook
 void dumpLookupTableGSUBaalt2fea(int32_t lookup_number, const LookupListTable *pLookupListTable,
                                  const LookupTable *pLookupTable, const char *const *psnames, int32_t NumGlyphs,
                                  FILE *pDump);
+// True when the 'aalt' rules of the lookups give some glyph its alternates
+// out of glyph id order (the compilers differ there: feaLib sorts them by
+// glyph id, makeotfexe keeps the order written).
+bool feaAaltOrderDiffers(const LookupListTable *pLookupListTable, const uint16_t *lookups, size_t count);
 // The subtable writers; lookup and subtable numbers name the warnings.
 void dumpSubTableSingle2fea(const SubTableStruct *pSubTableStruct, const char *const *psnames, int32_t NumGlyphs,
                             FILE *pDump);

@@ -604,6 +604,10 @@ void dumpFeatureDetails(const FeatureDetails *pfd, const LookupListTable *pLookL
                 fprintf(pDump, "### import of lookup GSUB_LOOKUP_%05d;\n", L);
                 dumpLookupTableGSUBaalt2fea(L, pLookLisTab, &pLookLisTab->pLookupTable[L], psnames, NumGlyphs, pDump);
             }
+            if (aalt && pfd->gsub_or_gpos == 1 && feaAaltOrderDiffers(pLookLisTab, list.data(), list.size()))
+                fputs("# The alternates of a glyph stand here in the font's order, which is not glyph id order:\n"
+                      "# makeotfexe keeps it, feaLib puts them in glyph id order (its first alternate may differ)\n",
+                      pDump);
         }
         fprintf(pDump, "} %s;\n\n", tag);
     }

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <set>
+#include <vector>
 
 #include "featurewriterint.h"
 #include "ttfeattag.h"
@@ -428,6 +430,48 @@ void dumpLookupTableGSUBaalt2fea(int32_t L, const LookupListTable *, const Looku
         }
         writeSubtable(L, i, nullptr, type, s, NumGlyphs, psnames, pDump, nullptr, nullptr);
     }
+}
+
+bool feaAaltOrderDiffers(const LookupListTable *pLookLisTab, const uint16_t *lookups, size_t count)
+{
+    if (!pLookLisTab || !pLookLisTab->pLookupTable)
+        return false;
+    // Each glyph's alternates in the order the block's rules give them.
+    std::map<uint16_t, std::vector<uint16_t>> alternates;
+    for (size_t k = 0; k < count; k++) {
+        if (lookups[k] >= pLookLisTab->LookupCount)
+            continue;
+        const LookupTable &lt = pLookLisTab->pLookupTable[lookups[k]];
+        for (uint16_t i = 0; lt.pSTS && i < lt.SubTableCount; i++) {
+            uint16_t type = lt.LookupType;
+            const SubTableStruct *s = &lt.pSTS[i];
+            feaUnwrapExtension(GSUB_LOOKUP_TYPE_EXTENSION, type, s);
+            if (!s || !s->pSubTable)
+                continue;
+            if (type == GSUB_LOOKUP_TYPE_SINGLE && s->SubstFormat == 1) {
+                const SingleSubstFormat1SubTab *p = static_cast<const SingleSubstFormat1SubTab *>(s->pSubTable);
+                FeaCover c(&p->CoverTab);
+                for (int32_t g = 0; g < c.n; g++)
+                    alternates[c.g[g]].push_back(uint16_t(c.g[g] + p->DeltaGlyphID));
+            } else if (type == GSUB_LOOKUP_TYPE_SINGLE && s->SubstFormat == 2) {
+                const SingleSubstFormat2SubTab *p = static_cast<const SingleSubstFormat2SubTab *>(s->pSubTable);
+                FeaCover c(&p->CoverTab);
+                for (int32_t g = 0; p->Substitute && g < p->GlyphCount && g < c.n; g++)
+                    alternates[c.g[g]].push_back(p->Substitute[g]);
+            } else if (type == GSUB_LOOKUP_TYPE_ALTERNATE && s->SubstFormat == 1) {
+                const AlternateSubstFormat1SubTab *p = static_cast<const AlternateSubstFormat1SubTab *>(s->pSubTable);
+                FeaCover c(p->CoverageTab);
+                const int32_t sets = p->AlternateSet ? p->AlternateSetCount : 0;
+                for (int32_t g = 0; g < sets && g < c.n; g++)
+                    for (uint16_t a = 0; p->AlternateSet[g].Alternate && a < p->AlternateSet[g].GlyphCount; a++)
+                        alternates[c.g[g]].push_back(p->AlternateSet[g].Alternate[a]);
+            }
+        }
+    }
+    for (const auto &a : alternates)
+        if (!std::is_sorted(a.second.begin(), a.second.end()))
+            return true;
+    return false;
 }
 
 // ---------------------------------------------------------------- subtables

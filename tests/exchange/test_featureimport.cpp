@@ -465,6 +465,7 @@ TEST(FeatureRoundTrip, FaultCases)
         const char *text = ""; // a text the exported file must hold
         bool differs = false;  // shaping differs, as the warning says
         bool tables = false;   // feaLib's and the import's tables equal the font's (fea_roundtrip.py)
+        bool feaLibDiffers = false; // feaLib's shaping alone differs, as the text says
     };
     for (const Case &c :
          {Case{"class0", ""}, Case{"order", ""},
@@ -497,12 +498,17 @@ TEST(FeatureRoundTrip, FaultCases)
           Case{"dfltgpos", "", "#\nlanguagesystem DFLT dflt;\nlanguagesystem latn dflt;\n#", false, true},
           Case{"dfltlang", "", "languagesystem DFLT dflt;\nlanguagesystem DFLT SAN ;\nlanguagesystem latn dflt;\n",
                false, true},
-          Case{"class0after", "", " lookupflag 0;\n    pos \\B \\Y <0 0 -30 0>;\n    pos [ \\B \\X]\n", false, true}}) {
+          Case{"class0after", "", " lookupflag 0;\n    pos \\B \\Y <0 0 -30 0>;\n    pos [ \\B \\X]\n", false, true},
+          Case{"aaltorder", "",
+               "    sub \\A by \\Z;\n### import of lookup GSUB_LOOKUP_00001;\n    sub \\A from [\\B \\C];\n"
+               "# The alternates of a glyph stand here in the font's order, which is not glyph id order:\n",
+               false, false, true}}) {
         const std::string font = caseFont(c.name) + ".ttf";
         const std::string ref = shapeReference(font, 0, caseFont(c.name) + ".txt");
         const ShapeTrip t = shapeTrip(font, 0, ref, true);
         EXPECT_NE(same(t.imported), c.differs) << c.name << ": " << t.imported << "\n" << t.warnings << readFile(t.fea);
-        EXPECT_NE(same(t.feaLib), c.differs) << c.name << ": " << t.feaLib << "\n" << readFile(t.fea);
+        EXPECT_NE(same(t.feaLib), c.differs || c.feaLibDiffers) << c.name << ": " << t.feaLib << "\n"
+                                                                  << readFile(t.fea);
         EXPECT_NE(readFile(t.fea).find(c.text), std::string::npos) << c.name << ": " << c.text;
         if (c.tables) {
             EXPECT_EQ("compiled\n", commandOutput(tools("fea_roundtrip.py") + " compare '" + font + "' 0 '" + t.fea +
@@ -565,6 +571,22 @@ const Explained kExplained[] = {
     {"FreeSerifBold.otf", "GPOS script gur2 registers no feature", "as FreeSerif"},
 };
 
+// The faces whose export, compiled by feaLib, shapes otherwise than the
+// face (or that feaLib refuses) beyond the differences of kExplained, which
+// feaLib's compilation has too, each with the export's warning or comment
+// that explains it.
+const char kAaltGlyphOrder[] = "# The alternates of a glyph stand here in the font's order, which is not glyph id order";
+const char kAaltGlyphOrderWhy[] = "'aalt' with the alternates of a glyph out of glyph id order (a single substitution "
+                                  "before an alternate set): feaLib's first alternate is the one of the lowest id";
+const Explained kFeaLibExplained[] = {
+    {"FreeSans.otf", "glyph 5062 \"87\": the name cannot be written in a feature file",
+     "feaLib refuses the export against the face's own glyph names: a name of digits is a number in the syntax"},
+    {"NotoSansCJK-Regular.ttc", kAaltGlyphOrder, kAaltGlyphOrderWhy},
+    {"NotoSansCJK-Bold.ttc", kAaltGlyphOrder, kAaltGlyphOrderWhy},
+    {"NotoSerifCJK-Regular.ttc", kAaltGlyphOrder, kAaltGlyphOrderWhy},
+    {"NotoSerifCJK-Bold.ttc", kAaltGlyphOrder, kAaltGlyphOrderWhy},
+};
+
 namespace {
 
 // Faces whose export feaLib compiles otherwise than makeotfexe, by the
@@ -624,13 +646,65 @@ void expectOracleRow(const LayoutFace &face, const std::string &fea, const std::
 
 } // namespace
 
+// The faces whose export feaLib compiles onto the bare face and HarfBuzz
+// shapes in every run; with VELMO_FEA_SWEEP=all in the environment, every
+// face (feaLib takes about 27 s a CJK face: tests/tools/fea_sweep.sh).
+bool feaLibShaped(const LayoutFace &face)
+{
+    const char *all = getenv("VELMO_FEA_SWEEP");
+    if (all && std::string(all) == "all")
+        return true;
+    for (const char *f : {"DejaVuSans-BoldOblique.ttf", "DejaVuSansMono-Bold.ttf"})
+        if (face.file == std::string(f))
+            return true;
+    return false;
+}
+
+// feaLib's compilation of a face's export shapes as the face, or each
+// difference is listed with the warning or comment of the export that
+// explains it.
+void expectFeaLibShaping(const LayoutFace &face, const ShapeTrip &t)
+{
+    const std::string name = layoutFaceName(face);
+    if (getenv("VELMO_FEA_SWEEP"))
+        std::cout << "feaLib " << name << ": " << t.feaLib.substr(0, t.feaLib.find('\n')) << "\n";
+    std::vector<const Explained *> mine, refusals;
+    for (const Explained &e : kFeaLibExplained)
+        if (face.file == std::string(e.file))
+            refusals.push_back(&e);
+    if (t.feaLib.find("compile-error") != std::string::npos) {
+        // Refused: a warning of the export names the cause.
+        EXPECT_FALSE(refusals.empty()) << name << ": " << t.feaLib;
+        for (const Explained *e : refusals)
+            EXPECT_NE(t.warnings.find(e->warning), std::string::npos) << name << ": " << t.feaLib;
+        return;
+    }
+    mine = refusals;
+    for (const Explained &e : kExplained)
+        if (face.file == std::string(e.file))
+            mine.push_back(&e);
+    if (mine.empty()) {
+        EXPECT_TRUE(same(t.feaLib)) << name << ": " << t.feaLib << "\nwarnings:\n" << t.warnings;
+        return;
+    }
+    EXPECT_FALSE(same(t.feaLib)) << name << " shapes under feaLib as the face now: its entries go";
+    const std::string text = readFile(t.fea);
+    for (const Explained *e : mine)
+        EXPECT_TRUE(t.warnings.find(e->warning) != std::string::npos || text.find(e->warning) != std::string::npos)
+            << name << ": no warning or comment \"" << e->warning << "\" for " << e->reason << "\n"
+            << t.feaLib << "\nwarnings:\n" << t.warnings;
+}
+
 TEST_P(FeatureRoundTripSweep, ShapesAsTheFace)
 {
     isolateSettings();
     PrivateTemp tmp;
     const std::string font = fontPath(GetParam().file);
-    const ShapeTrip t = shapeTrip(font, GetParam().number, shapeReference(font, GetParam().number), false);
+    const bool withFeaLib = feaLibShaped(GetParam());
+    const ShapeTrip t = shapeTrip(font, GetParam().number, shapeReference(font, GetParam().number), withFeaLib);
     expectOracleRow(GetParam(), t.fea, t.importedFont);
+    if (withFeaLib)
+        expectFeaLibShaping(GetParam(), t);
     ASSERT_EQ(t.imported.find("import failed"), std::string::npos) << t.imported;
     std::vector<const Explained *> mine;
     for (const Explained &e : kExplained)

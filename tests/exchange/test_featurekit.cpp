@@ -78,6 +78,8 @@ const FileCase kFileCases[] = {
     {"kit_values", {}, {"kern lookup 0", "kern lookup 1", "kern lookup 2"}},
     // Includes inside feature, lookup and featureNames blocks.
     {"kit_include", {}},
+    // Includes inside table blocks.
+    {"kit_include_tables", {}},
     // Pairs with and without a second value record in one lookup.
     {"kit_pairv2", {}},
 };
@@ -138,6 +140,8 @@ const SmallFont kSmallFonts[] = {
     {"post3", {}},
     // DFLT only in GPOS; a language system under DFLT.
     {"dfltgpos", {}}, {"dfltlang", {}},
+    // feaLib puts a glyph's 'aalt' alternates in glyph id order.
+    {"aaltorder", {"aalt"}},
     // Lookup records out of position order; an empty mark attachment class.
     {"ctxorder", {}}, {"markempty", {}},
     // A class pair subtable whose class-0 row kerns, after a glyph pair

@@ -186,6 +186,72 @@ TEST(FeatureKitTables, IncludesInsideBlocks)
     EXPECT_FALSE(included.name.empty());
 }
 
+// Includes inside GDEF, BASE and name blocks (with or without their ";",
+// beside entries of the block's own, and inside an included file) compile
+// as the same entries written in place; the other tables' blocks are not
+// compiled, included or not; an include holding another table's entries
+// is an error at the included file.
+TEST(FeatureKitTables, IncludesInsideTableBlocks)
+{
+    const std::string gdef = "GlyphClassDef [\\1 \\2], , [\\3], ;\ninclude(carets.fea);\n",
+                      carets = "LigatureCaretByPos \\4 300;\n";
+    const std::string base = "HorizAxis.BaseTagList ideo romn;\nHorizAxis.BaseScriptList latn romn -120 0;\n";
+    const std::string names = "nameid 9 \"Designer\";\n";
+    const std::string os2 = "FSType 0;\n";
+    const std::string frame = "languagesystem DFLT dflt;\ntable GDEF {\n%G} GDEF;\ntable BASE {\n%B} BASE;\n"
+                              "table name {\n%N nameid 10 \"Description\";\n} name;\ntable OS/2 {\n%O} OS/2;\n"
+                              "lookup L { lookupflag IgnoreMarks; sub \\1 \\2 by \\5; } L;\n"
+                              "feature liga { lookup L; } liga;\n";
+    auto fill = [&](const std::string &g, const std::string &b, const std::string &n, const std::string &o) {
+        std::string t = frame;
+        t.replace(t.find("%G"), 2, g);
+        t.replace(t.find("%B"), 2, b);
+        t.replace(t.find("%N"), 2, n);
+        t.replace(t.find("%O"), 2, o);
+        return t;
+    };
+    const std::string inPlaceGdef = "GlyphClassDef [\\1 \\2], , [\\3], ;\n" + carets;
+    const Compiled inPlace = compile(fill(inPlaceGdef, base, names, os2));
+    ASSERT_EQ(0, inPlace.result) << (inPlace.messages.empty() ? "" : inPlace.messages.back());
+    ASSERT_FALSE(inPlace.tables.GDEF.empty());
+    ASSERT_FALSE(inPlace.tables.BASE.empty());
+    ASSERT_FALSE(inPlace.tables.name.empty());
+    auto withIncludes = [&](const std::string &top, const std::string &gdefFile, std::vector<std::string> *messages,
+                            HotTables *out) {
+        HotCompileOptions opt;
+        opt.glyphCount = 6000;
+        opt.message = [messages](int level, const std::string &t) {
+            messages->push_back(std::to_string(level) + " " + t);
+        };
+        return hotCompileFeatures({HotSource{"f0.fea", "user.fea", top}, HotSource{"gdef.fea", "gdef.fea", gdefFile},
+                                   HotSource{"carets.fea", "carets.fea", carets},
+                                   HotSource{"base.fea", "base.fea", base}, HotSource{"names.fea", "names.fea", names},
+                                   HotSource{"os2.fea", "os2.fea", os2}},
+                                  opt, out);
+    };
+    for (const char *semicolon : {";", ""}) {
+        const std::string inc = std::string(semicolon) + "\n";
+        std::vector<std::string> messages;
+        HotTables included;
+        ASSERT_EQ(0, withIncludes(fill("include(gdef.fea)" + inc, "include(base.fea)" + inc,
+                                       "include(names.fea)" + inc, "include(os2.fea)" + inc),
+                                  gdef, &messages, &included))
+            << (messages.empty() ? "" : messages.back());
+        EXPECT_EQ(inPlace.tables.GDEF, included.GDEF) << semicolon;
+        EXPECT_EQ(inPlace.tables.BASE, included.BASE) << semicolon;
+        EXPECT_EQ(inPlace.tables.name, included.name) << semicolon;
+        EXPECT_EQ(inPlace.tables.GSUB, included.GSUB) << semicolon;
+    }
+    // The name table's entries in an included GDEF block: refused there.
+    std::vector<std::string> messages;
+    HotTables wrong;
+    EXPECT_NE(0, withIncludes(fill("include(gdef.fea);\n", base, names, os2), names + gdef, &messages, &wrong));
+    std::string all;
+    for (const std::string &m : messages)
+        all += m + "\n";
+    EXPECT_NE(all.find("gdef.fea:1:1"), std::string::npos) << all;
+}
+
 // Reverse chaining substitutions, which the library's readers do not
 // decode, pass the read-back of the compiled tables, as plain and as
 // extension lookups.

@@ -360,6 +360,31 @@ TEST(FeatureReductions, IncludesInsideBlocks)
     EXPECT_EQ("sub \\1 by \\2;\n", out.files[2].text);
 }
 
+// A GDEF or name block's included file is reduced as the block would be:
+// its missing glyphs left out with the note at the included file's line,
+// its names listed.
+TEST(FeatureReductions, IncludesInsideTableBlocks)
+{
+    const std::string dir = velmotest::tempDir();
+    velmotest::writeFile(dir + "/top.fea", "table GDEF {\n include(gdef.fea);\n} GDEF;\n"
+                                           "table name {\n include(names.fea)\n} name;\n");
+    velmotest::writeFile(dir + "/gdef.fea", "# classes\nGlyphClassDef [a missing], , [b], ;\n");
+    velmotest::writeFile(dir + "/names.fea", "nameid 9 \"Designer\";\n");
+    const N2GList l = listOf("0; .notdef\n1; a\n2; b\n");
+    FeaFilterOut out;
+    ASSERT_EQ(0, feaFilterRun((dir + "/top.fea").c_str(), dir.c_str(), &l, &out)) << out.error;
+    ASSERT_EQ(3u, out.files.size());
+    EXPECT_EQ("table GDEF {\n include(" + out.files[1].copyName + ");\n} GDEF;\ntable name {\n include(" +
+                  out.files[2].copyName + ")\n} name;\n",
+              out.files[0].text);
+    EXPECT_EQ("# classes\nGlyphClassDef [\\1], , [\\2], ;\n", out.files[1].text);
+    EXPECT_EQ("Glyph \"missing\" not in font [" + dir + "/gdef.fea 2]\nGDEF BASE class definition reduced to "
+              "existing glyphs [" + dir + "/gdef.fea 2]\n",
+              joined(out.notes));
+    ASSERT_EQ(1u, out.names.size());
+    EXPECT_EQ(9, out.names[0].id);
+}
+
 // A feature file over the parser's size limit is refused before it is read
 // (a sparse file of a gigabyte), the refusal naming the file and the limit.
 TEST(FeatureReductions, SizeLimitNamed)

@@ -239,6 +239,19 @@ uint16_t singleLookup(Table &t, uint16_t from, uint16_t to, uint16_t flag = 0)
     return l;
 }
 
+// A lookup of one alternate substitution: glyph from by two alternates.
+uint16_t alternateLookup(Table &t, uint16_t from, uint16_t first, uint16_t second)
+{
+    const uint16_t l = t.lookup(3, 0, 1);
+    auto *a = t.sub<AlternateSubstFormat1SubTab>(l, 0, 1);
+    a->CoverageTab = newCoverage({from});
+    a->AlternateSetCount = 1;
+    a->AlternateSet = blocks<AlternateSetTable>();
+    a->AlternateSet[0].GlyphCount = 2;
+    a->AlternateSet[0].Alternate = words({first, second});
+    return l;
+}
+
 TEST(FeatureWriterFrame, HeaderLineByLine)
 {
     Table t;
@@ -398,13 +411,7 @@ TEST(FeatureWriterFrame, AaltInlineFromEveryScript)
 {
     Table t;
     const uint16_t l0 = singleLookup(t, 1, 2);
-    const uint16_t alt = t.lookup(3, 0, 1);
-    auto *a = t.sub<AlternateSubstFormat1SubTab>(alt, 0, 1);
-    a->CoverageTab = newCoverage({5});
-    a->AlternateSetCount = 1;
-    a->AlternateSet = blocks<AlternateSetTable>();
-    a->AlternateSet[0].GlyphCount = 2;
-    a->AlternateSet[0].Alternate = words({6, 7});
+    const uint16_t alt = alternateLookup(t, 5, 6, 7);
     const uint16_t fa = t.feature("aalt", {l0}), fb = t.feature("aalt", {alt, l0});
     t.script("cyrl", {dflt({fa})});
     t.script("latn", {dflt({fb})});
@@ -421,6 +428,25 @@ TEST(FeatureWriterFrame, AaltInlineFromEveryScript)
     EXPECT_EQ(w.text.find("lookup GSUB_LOOKUP_00000 "), std::string::npos);
     EXPECT_EQ(w.text.find(" lookupflag"), std::string::npos);
     EXPECT_NE(w.messages.find("Skipping aalt Lookup.\n"), std::string::npos);
+    EXPECT_EQ(w.text.find("not glyph id order"), std::string::npos) << w.text;
+}
+
+// A glyph whose 'aalt' alternates, over the block's lookups, stand out of
+// glyph id order gets the comment that names how the compilers differ
+// there; alternates in order get none.
+TEST(FeatureWriterFrame, AaltAlternatesOutOfOrderCommented)
+{
+    for (const bool outOfOrder : {true, false}) {
+        Table t;
+        const uint16_t l0 = singleLookup(t, 5, outOfOrder ? 9 : 6);
+        const uint16_t alt = alternateLookup(t, 5, 7, 8);
+        t.script("latn", {dflt({t.feature("aalt", {l0, alt})})});
+        Written w = write(t);
+        EXPECT_EQ(w.text.find("# The alternates of a glyph stand here in the font's order, which is not glyph id "
+                              "order:\n# makeotfexe keeps it, feaLib puts them in glyph id order") != std::string::npos,
+                  outOfOrder)
+            << w.text;
+    }
 }
 
 TEST(FeatureWriterGsub, BlocksAndOrder)

@@ -4,6 +4,7 @@
 // folder and the budgets for outside input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -1022,6 +1023,30 @@ TEST(PedInclude, InsideRoot)
     ped_ctx_free(&fcx);
 }
 
+// A file parsed with its includes (the parse's messages collected): the
+// context and the statements, freed with it.
+struct ParsedWithIncludes {
+    PedFctx *fcx = ped_ctx_alloc();
+    PedStmtList l;
+    int parsed = -1, included = -1; // the results of the parse and of the includes' parse
+    explicit ParsedWithIncludes(const std::string &path)
+    {
+        ped_init(collectMsg);
+        g_msgs.clear();
+        PedStmtList_init(&l);
+        parsed = ped_ctx_parse_file(fcx, path.c_str(), &l, ped_stmt_select);
+        if (parsed == 0)
+            included = ped_ctx_parse_includes(fcx, nullptr, &l, ped_stmt_select);
+    }
+    ~ParsedWithIncludes()
+    {
+        PedStmtList_exit(&l);
+        ped_ctx_free(&fcx);
+    }
+    ParsedWithIncludes(const ParsedWithIncludes &) = delete;
+    ParsedWithIncludes &operator=(const ParsedWithIncludes &) = delete;
+};
+
 // An include stands wherever a statement may: its file is read as what may
 // stand there (feature or lookup block statements, name entries), with no
 // error; statements of a block in an included file are refused at top level
@@ -1078,6 +1103,84 @@ TEST(PedInclude, InsideBlocks)
     EXPECT_EQ(1u, ped_ctx_error_count(fcx));
     PedStmtList_exit(&l);
     ped_ctx_free(&fcx);
+}
+
+// An include inside a table block stands for entries of that table: each
+// file is read as the entries of the block it stands in (with or without
+// the ";" after it, beside entries of the block's own, or alone), with no
+// error; entries of another table in an included file are an error, and a
+// block of nothing at all stays one.
+TEST(PedInclude, InsideTableBlocks)
+{
+    TempTree t;
+    struct Table {
+        const char *tag, *entries;
+        int32_t context;
+    };
+    const Table tables[] = {
+        {"GDEF", "GlyphClassDef [a], , [acute], ;\nAttach a 1;\n", PED_INC_GDEF},
+        {"name", "nameid 9 \"Designer\";\nnameid 9 1 \"Designer Mac\";\n", PED_INC_NAME},
+        {"OS/2", "FSType 0;\nVendor \"ZYN \";\nTypoAscender 800;\n", PED_INC_OS_2},
+        {"hhea", "Ascender 900;\nCaretOffset 0;\n", PED_INC_HHEA},
+        {"head", "FontRevision 1.5;\n", PED_INC_HEAD},
+        {"vhea", "VertTypoAscender 500;\n", PED_INC_VHEA},
+        {"vmtx", "VertOriginY a 800;\n", PED_INC_VMTX},
+        {"BASE", "HorizAxis.BaseTagList ideo romn;\nHorizAxis.BaseScriptList latn romn -120 0;\n", PED_INC_BASE},
+        {"STAT", "ElidedFallbackNameID 2;\nDesignAxis wght 0 { name \"Weight\"; };\n", PED_INC_STAT},
+    };
+    std::string top = "languagesystem DFLT dflt;\n";
+    std::vector<int32_t> want;
+    for (const Table &tb : tables) {
+        std::string file = tb.tag;
+        file.erase(std::remove(file.begin(), file.end(), '/'), file.end());
+        t.write(t.root + "/" + file + ".fea", tb.entries);
+        // Alone with its ";", then without one before entries of the
+        // block's own (the file's entries again).
+        top += std::string("table ") + tb.tag + " {\n include(" + file + ".fea);\n} " + tb.tag + ";\n";
+        top += std::string("table ") + tb.tag + " {\n include(" + file + ".fea)\n" + tb.entries + "} " + tb.tag +
+               ";\n";
+        want.push_back(tb.context);
+        want.push_back(tb.context);
+    }
+    // A name table's include that holds GDEF entries.
+    t.write(t.root + "/wrong.fea", "GlyphClassDef [a], , , ;\n");
+    const std::string wrong = "table name {\n include(wrong.fea);\n} name;\n";
+    for (const bool withWrong : {false, true}) {
+        t.write(t.root + "/top.fea", top + (withWrong ? wrong : ""));
+        const ParsedWithIncludes p(t.root + "/top.fea");
+        const PedStmtList &l = p.l;
+        PedFctx *fcx = p.fcx;
+        ASSERT_EQ(0, p.parsed);
+        EXPECT_EQ(0, p.included);
+        std::vector<int32_t> values;
+        for (size_t i = 0; i < l.count; ++i)
+            if (l.entries[i].type == PED_INCLUDE)
+                values.push_back(l.entries[i].value);
+        std::vector<int32_t> expected = want;
+        if (withWrong)
+            expected.push_back(PED_INC_NAME);
+        EXPECT_EQ(expected, values);
+        if (!withWrong) {
+            EXPECT_EQ(0u, ped_ctx_error_count(fcx)) << g_msgs;
+        } else {
+            ASSERT_EQ(1u, ped_ctx_error_count(fcx)) << g_msgs;
+            char buf[512];
+            EXPECT_NE(nullptr, strstr(ped_error_format(fcx, ped_ctx_error_at(fcx, 0), buf, sizeof buf),
+                                      "wrong.fea:1:1"))
+                << buf;
+        }
+    }
+    // Blocks of nothing at all stay errors.
+    for (const char *empty : {"table OS/2 { } OS/2;\n", "table name { } name;\n", "table hhea { } hhea;\n",
+                              "table BASE { } BASE;\n"}) {
+        PedFctx *fcx = ped_ctx_alloc();
+        PedStmtList l;
+        PedStmtList_init(&l);
+        ped_ctx_parse_text(fcx, "e.fea", empty, strlen(empty), &l, ped_stmt_select);
+        EXPECT_EQ(1u, ped_ctx_error_count(fcx)) << empty;
+        PedStmtList_exit(&l);
+        ped_ctx_free(&fcx);
+    }
 }
 
 TEST(PedInclude, Refusals)

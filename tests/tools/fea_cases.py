@@ -60,6 +60,9 @@ cases:
   lookups300 300 chaining contextual lookups of 30 rules each in GSUB and
            in GPOS: written a subtable a rule, their lookup tables and
            extension records pass 64 KB.
+  aaltorder 'aalt' of a single substitution A -> Z and then the alternates
+           A -> [B C]: A's alternates in the rules' order are Z B C, not
+           glyph id order (feaLib sorts them, makeotfexe keeps them).
   postnames glyphs .null, nonmarkingreturn and nonbreakingspace, which the
            'post' table names by the standard Macintosh order (the program
            shows them as uni0000, uni000D and uni00A0).
@@ -459,6 +462,20 @@ case("post3", ["A", "B", "deseret", "alt"],
      "feature liga { sub A deseret by alt; } liga;\n"
      "feature kern { pos deseret B -30; pos alt B -40; } kern;\n",
      ["A deseret B", "deseret B", "A B"], codes={"deseret": 0x1044F, "alt": None}, post3=True)
+
+
+def salt_as_aalt(font):
+    """The feature 'salt' renamed 'aalt': its lookups in the font's order."""
+    for fr in font["GSUB"].table.FeatureList.FeatureRecord:
+        if fr.FeatureTag == "salt":
+            fr.FeatureTag = "aalt"
+
+
+case("aaltorder", ["A", "B", "C", "Z"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "lookup one { sub A by Z; } one;\nlookup alts { sub A from [B C]; } alts;\n"
+     "feature salt { lookup one; lookup alts; } salt;\n",
+     ["A", "AB"], post=salt_as_aalt)
 
 
 def lookups_300():

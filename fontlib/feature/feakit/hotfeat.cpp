@@ -1824,45 +1824,90 @@ struct Compiler {
             size_t k = 0;
             while (k < all.size() && !(all[k].k == T_PUNCT && all[k].s == "{"))
                 ++k;
-            ++k;
-            int depth = 0;
-            std::vector<Tok> one;
-            for (; k < all.size(); ++k) {
-                const Tok &t = all[k];
-                if (t.k == T_PUNCT && t.s == "}" && depth == 0)
-                    break;
-                if (t.k == T_PUNCT && t.s == "{")
-                    ++depth;
-                if (t.k == T_PUNCT && t.s == "}")
-                    --depth;
-                if (t.k == T_PUNCT && t.s == ";" && depth == 0) {
-                    one.push_back(Tok());
-                    one.back().pos = t.pos;
-                    Cursor c1{one};
-                    try {
-                        curPos = one.front().pos;
-                        if (c1.word("include"))
-                            fail("include inside a table block is not supported");
-                        if (kind == B_TABLE_GDEF)
-                            gdefTableStatement(c1, one.front().pos);
-                        else if (kind == B_TABLE_BASE)
-                            baseTableStatement(c1);
-                        else
-                            nameTableStatement(c1);
-                    } catch (const CompileError &e) {
-                        error(e.text, one.front().pos);
-                    }
-                    one.clear();
-                    continue;
-                }
-                one.push_back(t);
-            }
+            tableEntries(all, k + 1, kind);
             return;
         }
         default:
             includeBlock = block;
             leaf(n.stmt, block);
         }
+    }
+
+    // The entries of a table block of kind (GDEF, BASE or name) in all from
+    // token k (after the block's "{") to its "}" or the end of the tokens;
+    // an include there reads its file's entries where it stands.
+    void tableEntries(const std::vector<Tok> &all, size_t k, int kind)
+    {
+        int depth = 0;
+        std::vector<Tok> one;
+        for (; k < all.size() && all[k].k != T_END; ++k) {
+            const Tok &t = all[k];
+            if (t.k == T_PUNCT && t.s == "}" && depth == 0)
+                break;
+            if (one.empty() && depth == 0 && t.k == T_WORD && t.s == "include") {
+                // Past its ")" whatever the include gives.
+                size_t close = k;
+                while (close + 1 < all.size() && all[close].k != T_END && !(all[close].k == T_PUNCT && all[close].s == ")"))
+                    ++close;
+                const size_t at = t.pos;
+                try {
+                    curPos = at;
+                    Cursor c{all};
+                    c.i = k;
+                    tableFile(includedFile(c), kind);
+                } catch (const CompileError &e) {
+                    if (cancelled)
+                        throw;
+                    if (!e.text.empty())
+                        error(e.text, at);
+                }
+                k = close;
+                continue;
+            }
+            if (t.k == T_PUNCT && t.s == "{")
+                ++depth;
+            if (t.k == T_PUNCT && t.s == "}")
+                --depth;
+            if (t.k == T_PUNCT && t.s == ";" && depth == 0) {
+                if (one.empty())
+                    continue;
+                one.push_back(Tok());
+                one.back().pos = t.pos;
+                Cursor c1{one};
+                try {
+                    curPos = one.front().pos;
+                    if (kind == B_TABLE_GDEF)
+                        gdefTableStatement(c1, one.front().pos);
+                    else if (kind == B_TABLE_BASE)
+                        baseTableStatement(c1);
+                    else
+                        nameTableStatement(c1);
+                } catch (const CompileError &e) {
+                    if (cancelled)
+                        throw;
+                    error(e.text, one.front().pos);
+                }
+                one.clear();
+                continue;
+            }
+            one.push_back(t);
+        }
+    }
+
+    // An included file of a table block of kind: parsed as that table's
+    // entries (its syntax errors reported), then compiled as they are.
+    void tableFile(int k, int kind)
+    {
+        const int32_t context = kind == B_TABLE_GDEF   ? PED_INC_GDEF
+                                : kind == B_TABLE_BASE ? PED_INC_BASE
+                                                       : PED_INC_NAME;
+        if (!parseSource((size_t)k, context)) {
+            failed = true;
+            fail(std::string());
+        }
+        const std::string &text = files[(size_t)k].source->text;
+        const std::vector<Tok> toks = tokenize(text.data(), text.size(), 0);
+        inFile(k, [&] { tableEntries(toks, 0, kind); });
     }
 
     void walkTry(const std::vector<Node> &nodes, size_t ni, int block)

@@ -139,6 +139,23 @@ std::string reducedText(const std::string &dir, const std::string &fea, const st
     return folder + "/" + reduced.files[0].copyName;
 }
 
+// The text of fea for the caches' keys: with the (reduced) texts of the
+// files it includes, so that a change of an included file alone compiles
+// again.
+std::string keyText(const std::string &fea, const std::string &list)
+{
+    std::string text = readFile(fea);
+    if (text.find("include") == std::string::npos)
+        return text;
+    N2GList l;
+    n2gListLoad(&l, list.c_str());
+    FeaFilterOut reduced;
+    if (feaFilterRun(fea.c_str(), nullptr, &l, &reduced) == 0)
+        for (size_t k = 1; k < reduced.files.size(); ++k)
+            text += "\n--\n" + reduced.files[k].text;
+    return text;
+}
+
 // feaLib's stub for a text and list compiled for face of font: feaLib
 // compiles the reduced text with glyph names (reduced: the one makeotfexe
 // compiled, or "" to reduce fea here with reducedText); from the test cache
@@ -201,7 +218,7 @@ Oracle oracle(const std::string &font, int face, const std::string &fea, const s
     // The text and the list read once for both caches' keys; feaLib takes
     // the reduced text makeotfexe compiled (a reduction of a CJK face's
     // export costs as much as a compilation).
-    const std::string text = readFile(fea), names = readFile(list);
+    const std::string text = keyText(fea, list), names = readFile(list);
     std::string reduced, refusal;
     const std::string mk = makeotfStub(dir, fea, list, cacheKey(text, names), &reduced,
                                        (runs & kMakeotfMayRefuse) ? &refusal : nullptr);
