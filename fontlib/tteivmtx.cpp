@@ -56,28 +56,28 @@ int16_t SfntExtIntVmtxLVM(const uint8_t *pVmtxTable, uint16_t numGlyphs, uint16_
     *ppArray = nullptr;
     if (numLongVerMetrics == 0 || numLongVerMetrics > numGlyphs)
         return TT_SYNTAX_ERR;
-    SfntVmtxTable *split = nullptr;
-    int16_t st = SfntExtIntVmtx(pVmtxTable, &split, numGlyphs, numLongVerMetrics, length);
-    LongVerMetric *a = nullptr;
-    if (st == TT_OK) {
-        a = (LongVerMetric *)zynmalloc(sizeof(LongVerMetric) * numGlyphs);
-        if (!a) {
-            st = TT_NO_MEM_AVAIL;
-        } else {
-            for (uint32_t i = 0; i < numLongVerMetrics; i++) {
-                a[i].advanceHeight = split->advanceHeight[i];
-                a[i].topSideBearing = split->topSideBearing[i];
-            }
-            const uint16_t last = split->advanceHeight[numLongVerMetrics - 1];
-            for (uint32_t i = numLongVerMetrics; i < numGlyphs; i++) {
-                a[i].advanceHeight = last;
-                a[i].topSideBearing = split->topsidebearing[i - numLongVerMetrics];
-            }
-        }
+    // Straight into the records, without the split form between: the whole
+    // table is checked to be there first (a CJK font's 65,535 records are
+    // read at its first view).
+    const uint32_t nshort = (uint32_t)(numGlyphs - numLongVerMetrics);
+    TTTableCursor c(pVmtxTable, length);
+    if (!c.need(4u * numLongVerMetrics + 2u * nshort))
+        return TT_SYNTAX_ERR;
+    LongVerMetric *a = (LongVerMetric *)zynmalloc(sizeof(LongVerMetric) * numGlyphs);
+    if (!a)
+        return TT_NO_MEM_AVAIL;
+    const uint8_t *b = pVmtxTable;
+    for (uint32_t i = 0; i < numLongVerMetrics; i++, b += 4) {
+        a[i].advanceHeight = (uint16_t)(b[0] << 8 | b[1]);
+        a[i].topSideBearing = (int16_t)(uint16_t)(b[2] << 8 | b[3]);
     }
-    SfntFreeIntVmtx(&split);
+    const uint16_t last = a[numLongVerMetrics - 1].advanceHeight;
+    for (uint32_t i = numLongVerMetrics; i < numGlyphs; i++, b += 2) {
+        a[i].advanceHeight = last;
+        a[i].topSideBearing = (int16_t)(uint16_t)(b[0] << 8 | b[1]);
+    }
     *ppArray = a;
-    return st;
+    return TT_OK;
 }
 
 void SfntFreeIntVmtxLVM(LongVerMetric **ppArray)
