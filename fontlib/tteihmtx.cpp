@@ -19,16 +19,8 @@ int16_t SfntExtIntHmtx(const uint8_t *pHmtxBuf, uint16_t numGlyph, uint16_t numH
         return TT_NO_MEM_AVAIL;
     // The whole table was checked to be there: one pass over its bytes (a
     // CJK font has 65,535 records, read at its first view).
-    const uint8_t *b = pHmtxBuf;
-    for (uint32_t i = 0; i < numHorMetr; i++, b += 4) {
-        m[i].advanceWidth = (uint16_t)(b[0] << 8 | b[1]);
-        m[i].leftSideBearing = (int16_t)(uint16_t)(b[2] << 8 | b[3]);
-    }
-    const uint16_t last = m[numHorMetr - 1].advanceWidth;
-    for (uint32_t i = numHorMetr; i < numGlyph; i++, b += 2) {
-        m[i].advanceWidth = last;
-        m[i].leftSideBearing = (int16_t)(uint16_t)(b[0] << 8 | b[1]);
-    }
+    SfntReadLongMetrics(pHmtxBuf, numGlyph, numHorMetr, m, &LongHorMetric::advanceWidth,
+                        &LongHorMetric::leftSideBearing);
     *ppSfntHmtx = m;
     return TTReadResult(c.status(), ppSfntHmtx, SfntFreeIntHmtx);
 }

@@ -66,16 +66,8 @@ int16_t SfntExtIntVmtxLVM(const uint8_t *pVmtxTable, uint16_t numGlyphs, uint16_
     LongVerMetric *a = (LongVerMetric *)zynmalloc(sizeof(LongVerMetric) * numGlyphs);
     if (!a)
         return TT_NO_MEM_AVAIL;
-    const uint8_t *b = pVmtxTable;
-    for (uint32_t i = 0; i < numLongVerMetrics; i++, b += 4) {
-        a[i].advanceHeight = (uint16_t)(b[0] << 8 | b[1]);
-        a[i].topSideBearing = (int16_t)(uint16_t)(b[2] << 8 | b[3]);
-    }
-    const uint16_t last = a[numLongVerMetrics - 1].advanceHeight;
-    for (uint32_t i = numLongVerMetrics; i < numGlyphs; i++, b += 2) {
-        a[i].advanceHeight = last;
-        a[i].topSideBearing = (int16_t)(uint16_t)(b[0] << 8 | b[1]);
-    }
+    SfntReadLongMetrics(pVmtxTable, numGlyphs, numLongVerMetrics, a, &LongVerMetric::advanceHeight,
+                        &LongVerMetric::topSideBearing);
     *ppArray = a;
     return TT_OK;
 }
