@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QTextStream>
 #include <algorithm>
+#include <vector>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -1315,17 +1316,21 @@ bool QZYNffOTFMainNode::ftOutline(unsigned glyph, int pixelWidth, int pixelHeigh
                 m_pointCount = int16_t(n);
             }
         } else {
-            // Tangent points need the contour header; a glyph with more
-            // contours than it holds keeps its labels.
-            constexpr int32_t headerWords = 10000;
-            int16_t *khead = static_cast<int16_t *>(std::calloc(headerWords, sizeof(int16_t)));
-            if (khead) {
-                integer n = m_pointCount, lk = headerWords, st = 0;
-                fkhzq_(m_labels, m_x, m_y, &n, khead, &lk, &st);
-                if (st == 0)
-                    autofindsa_(m_labels, m_x, m_y, khead);
-                std::free(khead);
-            }
+            // Tangent points need the contour header: 6 words a contour and
+            // 2 (8 for a single point), sized to the glyph (a fixed 20 KB
+            // block, zeroed for every glyph, cost more than the header);
+            // a glyph with more contours than 10,000 words hold keeps its
+            // labels.
+            constexpr int32_t maxHeaderWords = 10000;
+            int32_t contours = 0;
+            for (int i = 0; i < m_pointCount; ++i)
+                contours += m_labels[i] == 12;
+            const int32_t words = int32_t(std::min<int64_t>(maxHeaderWords, std::max<int64_t>(8, 6 * int64_t(contours) + 2)));
+            std::vector<int16_t> khead(size_t(words), 0);
+            integer n = m_pointCount, lk = words, st = 0;
+            fkhzq_(m_labels, m_x, m_y, &n, khead.data(), &lk, &st);
+            if (st == 0)
+                autofindsa_(m_labels, m_x, m_y, khead.data());
         }
     }
     count = m_pointCount;

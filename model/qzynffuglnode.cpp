@@ -118,7 +118,7 @@ namespace {
 
 SourceGlyph glyphOf(const UGL *store, int32_t index)
 {
-    const UGLGlyphEntry &e = store->glyphs[index];
+    const UGLGlyphEntry &e = *uglIndexGlyphEntry(store, index);
     return {e.fid ? uint32_t(e.fid - store->fonts) : UINT32_MAX, uint32_t(e.gid)};
 }
 

@@ -59,10 +59,13 @@ void setAntialiasing(QPainter *painter, bool on)
 // coordinate rounded down); for a horizontal or vertical line two pixels
 // long or more, the pixels from its start's to its end's, a dashed one
 // lighting four of every six from its start. Where the shape lies on the
-// device (the stroking cuts it at the device's edges otherwise, a pixel off
-// now and then) they are filled as spans, which costs a small part of
-// stroking them pixel by pixel (a grid cell's box took 95 us, its dashed
-// baseline and origin line 60 us). Everything else is drawn by the painter.
+// painter's device (the stroking cuts it at the device's edges otherwise, a
+// pixel off now and then) they are filled as spans, which costs a small part
+// of stroking them pixel by pixel (a grid cell's box took 95 us, its dashed
+// baseline and origin line 60 us). A widget's shape may reach beyond the
+// window's backing store (a grid's last row, cut by the window's edge): the
+// spans are clipped to what the window shows, the whole shape's pixels as
+// far as it shows them. Everything else is drawn by the painter.
 bool plainRaster(QPainter *painter, const QRectF &shape, bool dashed)
 {
     const QPen &pen = painter->pen();
@@ -84,7 +87,7 @@ bool plainRaster(QPainter *painter, const QRectF &shape, bool dashed)
     const auto within = [](const QRectF &f, const QPaintDevice *d) {
         return f.left() >= 0 && f.top() >= 0 && f.right() < d->width() && f.bottom() < d->height();
     };
-    return within(shape, painter->device()) && within(shape.translated(toDevice.dx(), toDevice.dy()), target);
+    return within(shape, painter->device());
 }
 
 // The frame of a rectangle in the painter's pen, unfilled.

@@ -90,6 +90,68 @@ UGL *uglNew()
     return p;
 }
 
+// ---- implied entries ---------------------------------------------------------------
+
+// Entry index of a store whose entries are implied (UGL::pending).
+static void impliedEntry(const UGL *pugl, uint32_t index, UGLGlyphEntry &e)
+{
+    e = UGLGlyphEntry();
+    e.gid = (int32_t)index;
+    e.fid = pugl->fonts;
+    e.ifd = -1;
+    e.zynnum = -1;
+    if (const UGLLongMetric *h = pugl->pendingMetrics[0]) {
+        e.aw = h[index].advance;
+        e.lsb = h[index].bearing;
+    }
+    if (const UGLLongMetric *v = pugl->pendingMetrics[1]) {
+        e.ah = v[index].advance;
+        e.tsb = v[index].bearing;
+    }
+}
+
+static void freePendingMetrics(UGL *pugl)
+{
+    for (UGLLongMetric *&m : pugl->pendingMetrics) {
+        free(m);
+        m = nullptr;
+    }
+}
+
+void uglSettleEntries(const UGL *cpugl)
+{
+    if (!cpugl || !cpugl->pending)
+        return;
+    // The entries are the store's state as it stands: writing them changes
+    // nothing a caller sees, a const store too.
+    UGL *pugl = const_cast<UGL *>(cpugl);
+    for (uint32_t i = 0; i < pugl->nglyphs; i++)
+        impliedEntry(pugl, i, pugl->glyphs[i]);
+    freePendingMetrics(pugl);
+    pugl->pending = 0;
+}
+
+// The entries, written first where they are implied.
+static inline UGLGlyphEntry *storeEntries(const UGL *pugl)
+{
+    if (pugl->pending)
+        uglSettleEntries(pugl);
+    return pugl->glyphs;
+}
+
+// Entry index to read (null beyond the store): the entry itself, or, while
+// the entries are implied, the implied one in tmp (nothing is written).
+static const UGLGlyphEntry *viewEntry(const UGL *pugl, int32_t index, UGLGlyphEntry &tmp)
+{
+    if (!pugl || index < 0 || (uint32_t)index >= pugl->nglyphs)
+        return nullptr;
+    if (pugl->pending) {
+        impliedEntry(pugl, (uint32_t)index, tmp);
+        return &tmp;
+    }
+    return &pugl->glyphs[index];
+}
+
 static void freeCffFont(void *handle)
 {
     cffrwMemoryContext *ctx = static_cast<cffrwMemoryContext *>(handle);
@@ -144,7 +206,8 @@ int32_t uglAppendFont(UGL *pugl, void *handle, uint32_t type)
         return 1;
     if (pugl->nfonts)
         memcpy(neu, old, pugl->nfonts * sizeof(UGLFont));
-    for (uint32_t i = 0; i < pugl->nglyphs; i++)
+    // Implied entries name the target font record wherever it moves.
+    for (uint32_t i = 0; i < pugl->nglyphs && !pugl->pending; i++)
         if (pugl->glyphs[i].fid)
             pugl->glyphs[i].fid = neu + (pugl->glyphs[i].fid - old);
     free(old);
@@ -163,6 +226,7 @@ int32_t uglResizeGlyphList(UGL *pugl, uint32_t position, int32_t delta)
         return 0;
     if (position > pugl->nglyphs)
         return 1;
+    uglSettleEntries(pugl);
     if (delta < 0 && (uint64_t)position + (uint32_t)(-(int64_t)delta) > pugl->nglyphs)
         return 1;
     const size_t es = sizeof(UGLGlyphEntry);
@@ -264,7 +328,7 @@ int32_t uglRangeDetach(UGL *pugl, int32_t first, int32_t last, UGLHeldGlyphs *he
     if (n == 0)
         return 0;
     for (int32_t i = first; i <= last; i++) {
-        const UGLGlyphEntry &e = pugl->glyphs[i];
+        const UGLGlyphEntry &e = storeEntries(pugl)[i];
         held->entries.push_back(e);
         held->fonts.push_back(e.fid ? (uint32_t)(e.fid - pugl->fonts) : UINT32_MAX);
     }
@@ -317,7 +381,7 @@ int32_t uglRangeAttach(UGL *pugl, int32_t position, UGLHeldGlyphs *held)
     if (n && uglResizeGlyphList(pugl, pos, (int32_t)n))
         return 1;
     for (uint32_t i = 0; i < n; i++) {
-        UGLGlyphEntry &e = pugl->glyphs[pos + i];
+        UGLGlyphEntry &e = storeEntries(pugl)[pos + i];
         e = held->entries[i];
         e.fid = held->fonts[i] < pugl->nfonts ? pugl->fonts + held->fonts[i] : nullptr;
     }
@@ -354,7 +418,7 @@ void uglVisitComponents(const UGL *pugl, void (*visit)(void *ctx, int32_t index,
     if (!pugl || !visit || uglTargetFontType(pugl) != UGL_FONT_GLYF)
         return;
     for (uint32_t i = 0; i < pugl->nglyphs; i++) {
-        const UGLGlyphEntry &e = pugl->glyphs[i];
+        const UGLGlyphEntry &e = storeEntries(pugl)[i];
         if (e.prwb || !e.fid || e.fid->type != UGL_FONT_GLYF)
             continue;
         const uint8_t *b;
@@ -376,9 +440,11 @@ void uglFree(UGL **ppugl)
     for (uint32_t i = 0; i < p->nfonts; i++)
         freeFontHandle(&p->fonts[i]);
     free(p->fonts);
-    for (uint32_t i = 0; i < p->nglyphs; i++)
+    // Implied entries own nothing (their room was never written).
+    for (uint32_t i = 0; i < p->nglyphs && !p->pending; i++)
         freeEntry(&p->glyphs[i]);
     free(p->glyphs);
+    freePendingMetrics(p);
     free(p->tmp);
     free(p);
     *ppugl = nullptr;
@@ -448,24 +514,27 @@ UGLGlyphEntry *uglIndexGlyphEntry(const UGL *pugl, int32_t index)
 {
     if (!pugl || index < 0 || (uint32_t)index >= pugl->nglyphs)
         return nullptr;
-    return &pugl->glyphs[index];
+    return &storeEntries(pugl)[index];
 }
 
 int32_t uglIndexGid(const UGL *pugl, int32_t index)
 {
-    const UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
+    UGLGlyphEntry tmp;
+    const UGLGlyphEntry *e = viewEntry(pugl, index, tmp);
     return e ? e->gid : -1;
 }
 
 UGLFont *uglIndexFid(const UGL *pugl, int32_t index)
 {
-    const UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
+    UGLGlyphEntry tmp;
+    const UGLGlyphEntry *e = viewEntry(pugl, index, tmp);
     return e ? e->fid : nullptr;
 }
 
 const char *uglIndexGlyphName(const UGL *pugl, int32_t index)
 {
-    const UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
+    UGLGlyphEntry tmp;
+    const UGLGlyphEntry *e = viewEntry(pugl, index, tmp);
     return e ? e->name : nullptr;
 }
 
@@ -477,7 +546,8 @@ uint32_t uglIndexFontType(const UGL *pugl, int32_t index)
 
 rwb_data *uglIndexRwbData(const UGL *pugl, int32_t index)
 {
-    const UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
+    UGLGlyphEntry tmp;
+    const UGLGlyphEntry *e = viewEntry(pugl, index, tmp);
     return e ? e->prwb : nullptr;
 }
 
@@ -639,7 +709,7 @@ void uglUpdateFls(UGL *pugl)
     bool asc = true, uniq = true;
     int32_t prev = 0;
     for (uint32_t i = 0; i < pugl->nglyphs; i++) {
-        int32_t n = uglGlyphEntryZynNumber(&pugl->glyphs[i]);
+        int32_t n = uglGlyphEntryZynNumber(&storeEntries(pugl)[i]);
         if (i) {
             int c = compareNumbers(prev, n);
             if (c > 0)
@@ -672,16 +742,16 @@ int32_t uglSort(UGL *pugl, int unique)
     }
     if ((pugl->fls & 1) && (!unique || (pugl->fls & 2)))
         return 0;
-    std::stable_sort(pugl->glyphs, pugl->glyphs + pugl->nglyphs,
+    std::stable_sort(storeEntries(pugl), storeEntries(pugl) + pugl->nglyphs,
                      [](const UGLGlyphEntry &a, const UGLGlyphEntry &b) { return uglGlyphEntryRwsCompare(&a, &b) < 0; });
     if (unique && pugl->nglyphs > 1) {
         uint32_t w = 0;
         for (uint32_t i = 0; i < pugl->nglyphs; i++) {
-            if (i + 1 < pugl->nglyphs && uglGlyphEntryZynNumberCompare(&pugl->glyphs[i], &pugl->glyphs[i + 1]) == 0) {
-                freeEntry(&pugl->glyphs[i]); // the last of a run wins
+            if (i + 1 < pugl->nglyphs && uglGlyphEntryZynNumberCompare(&storeEntries(pugl)[i], &storeEntries(pugl)[i + 1]) == 0) {
+                freeEntry(&storeEntries(pugl)[i]); // the last of a run wins
                 continue;
             }
-            pugl->glyphs[w++] = pugl->glyphs[i];
+            storeEntries(pugl)[w++] = storeEntries(pugl)[i];
         }
         if (w < pugl->nglyphs)
             uglResizeGlyphList(pugl, w, -(int32_t)(pugl->nglyphs - w));
@@ -692,7 +762,8 @@ int32_t uglSort(UGL *pugl, int unique)
 
 int32_t uglIndex2Gid(const UGL *pugl, int32_t index)
 {
-    const UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
+    UGLGlyphEntry tmp;
+    const UGLGlyphEntry *e = viewEntry(pugl, index, tmp);
     if (!e)
         return -1;
     uint32_t t = uglTargetFontType(pugl);
@@ -711,7 +782,7 @@ int32_t uglZyn2Index(const UGL *pugl, int32_t start, int backward, int32_t numbe
         int32_t lo = 0, hi = (int32_t)pugl->nglyphs - 1;
         while (lo <= hi) {
             int32_t mid = lo + (hi - lo) / 2;
-            int c = compareNumbers(uglGlyphEntryZynNumber(&pugl->glyphs[mid]), number);
+            int c = compareNumbers(uglGlyphEntryZynNumber(&storeEntries(pugl)[mid]), number);
             if (c == 0)
                 return rwbs_zynnum_in_range(number) ? mid : -1;
             if (c < 0)
@@ -726,11 +797,11 @@ int32_t uglZyn2Index(const UGL *pugl, int32_t start, int backward, int32_t numbe
     if (backward) {
         int32_t i = (start < 0 || (uint32_t)start >= pugl->nglyphs) ? (int32_t)pugl->nglyphs - 1 : start;
         for (; i >= 0; i--)
-            if (uglGlyphEntryZynNumber(&pugl->glyphs[i]) == number)
+            if (uglGlyphEntryZynNumber(&storeEntries(pugl)[i]) == number)
                 return i;
     } else {
         for (uint32_t i = start < 0 ? 0 : (uint32_t)start; i < pugl->nglyphs; i++)
-            if (uglGlyphEntryZynNumber(&pugl->glyphs[i]) == number)
+            if (uglGlyphEntryZynNumber(&storeEntries(pugl)[i]) == number)
                 return (int32_t)i;
     }
     return -1;
@@ -772,7 +843,7 @@ int32_t uglGidNew(const UGL *pugl)
     if (t == UGL_FONT_RWS || t == UGL_FONT_RWB) {
         int32_t mx = 0;
         for (uint32_t i = 0; i < pugl->nglyphs; i++) {
-            int32_t n = uglGlyphEntryZynNumber(&pugl->glyphs[i]);
+            int32_t n = uglGlyphEntryZynNumber(&storeEntries(pugl)[i]);
             if (rwbs_zynnum_in_range(n) && n > mx)
                 mx = n;
         }
@@ -800,9 +871,9 @@ void uglInamesAssignByIndex(UGL *pugl)
 {
     if (!pugl || !pugl->nglyphs)
         return;
-    pugl->glyphs[0].zynnum = (int32_t)pugl->nglyphs;
+    storeEntries(pugl)[0].zynnum = (int32_t)pugl->nglyphs;
     for (uint32_t i = 1; i < pugl->nglyphs; i++)
-        pugl->glyphs[i].zynnum = (int32_t)i;
+        storeEntries(pugl)[i].zynnum = (int32_t)i;
     uglUpdateFls(pugl);
 }
 
@@ -835,7 +906,8 @@ static bool targetHolds(const UGL *pugl, int32_t id)
 
 int32_t uglIndexNewIsTarget(const UGL *pugl, int32_t index)
 {
-    const UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
+    UGLGlyphEntry tmp;
+    const UGLGlyphEntry *e = viewEntry(pugl, index, tmp);
     if (!e || !uglIsTargetFid(pugl, e->fid))
         return 0;
     return targetHolds(pugl, uglIndex2Gid(pugl, index)) ? 1 : 0;
@@ -843,7 +915,8 @@ int32_t uglIndexNewIsTarget(const UGL *pugl, int32_t index)
 
 int32_t uglIndexIsTarget(const UGL *pugl, int32_t index)
 {
-    const UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
+    UGLGlyphEntry tmp;
+    const UGLGlyphEntry *e = viewEntry(pugl, index, tmp);
     return e && !e->prwb ? uglIndexNewIsTarget(pugl, index) : 0;
 }
 
@@ -864,8 +937,8 @@ void uglRangeGlyphNamesFree(UGL *pugl, int32_t first, int32_t last)
     if (!pugl || uglValidateRange((int32_t)pugl->nglyphs, first, last) == 0)
         return;
     for (int32_t i = first; i <= last; i++) {
-        free(pugl->glyphs[i].name);
-        pugl->glyphs[i].name = nullptr;
+        free(storeEntries(pugl)[i].name);
+        storeEntries(pugl)[i].name = nullptr;
     }
 }
 
@@ -894,7 +967,7 @@ int32_t uglEntriesToBlock(const UGL *pugl, int32_t first, int32_t last, uint8_t 
     if (!b)
         return 1;
     for (int32_t i = 0; i < n; i++) {
-        const UGLGlyphEntry &e = pugl->glyphs[first + i];
+        const UGLGlyphEntry &e = storeEntries(pugl)[first + i];
         uint8_t *r = b + (size_t)i * UGL_ENTRY_BLOCK_SIZE;
         int32_t zyn = e.zynnum, gid = e.gid, ifd = e.ifd;
         memcpy(r + 4, &zyn, 4);
@@ -955,17 +1028,23 @@ static uint32_t glyfGlyphCount(const UGLGlyfFont *g)
     return g && g->loca.numLocations > 0 ? g->loca.numLocations - 1 : 0;
 }
 
-// One entry per glyph of the target: source glyph id = index.
+// One entry per glyph of the target: source glyph id = index. The entries
+// stay implied (UGL::pending) until something needs them written.
 static int32_t fillTargetEntries(UGL *pugl, uint32_t n)
 {
+    const uint32_t before = pugl->nglyphs;
     if (uglResizeGlyphList(pugl, 0, (int32_t)n))
         return 1;
-    for (uint32_t i = 0; i < n; i++) {
-        UGLGlyphEntry &e = pugl->glyphs[i];
-        e.gid = (int32_t)i;
-        e.fid = pugl->fonts;
-        e.ifd = -1;
-        e.zynnum = -1;
+    if (before == 0) {
+        pugl->pending = n ? 1 : 0;
+    } else {
+        for (uint32_t i = 0; i < n; i++) {
+            UGLGlyphEntry &e = pugl->glyphs[i];
+            e.gid = (int32_t)i;
+            e.fid = pugl->fonts;
+            e.ifd = -1;
+            e.zynnum = -1;
+        }
     }
     uglUpdateFls(pugl);
     return 0;
@@ -1117,7 +1196,7 @@ static int32_t insertEntries(UGL *pugl, int32_t position, uint32_t n, uint32_t f
         if (g >= 0 && (uint32_t)g >= pos)
             g += (int32_t)n;
     for (uint32_t i = 0; i < n; i++) {
-        UGLGlyphEntry &e = pugl->glyphs[pos + i];
+        UGLGlyphEntry &e = storeEntries(pugl)[pos + i];
         e.gid = (int32_t)(firstGid + i);
         e.fid = src;
         e.ifd = -1;
@@ -1268,7 +1347,7 @@ int32_t uglRwbFontInsert(UGL *pugl, int32_t position, uint8_t *blobs, uint32_t s
         return 1;
     UGLFont *src = &pugl->fonts[pugl->nfonts - 1];
     for (int32_t i = 0; i < n; i++) {
-        UGLGlyphEntry &e = pugl->glyphs[pos + (uint32_t)i];
+        UGLGlyphEntry &e = storeEntries(pugl)[pos + (uint32_t)i];
         e.gid = rwb_array_zynnum_by_index(i, b->ptr, b->size);
         e.fid = src;
         e.ifd = -1;
@@ -1281,24 +1360,37 @@ int32_t uglRwbFontInsert(UGL *pugl, int32_t position, uint8_t *blobs, uint32_t s
 
 // ---- metrics ---------------------------------------------------------------------------------
 
-void uglReadLongHorMetrics(UGL *pugl, uint32_t first, const UGLLongMetric *records, uint32_t count)
+// Implied entries keep their metrics beside them (a quarter of the memory
+// of the entries); the others take them in.
+static void readMetrics(UGL *pugl, uint32_t first, const UGLLongMetric *records, uint32_t count, int vert)
 {
     if (!pugl || !records)
         return;
-    for (uint32_t i = first; i < pugl->nglyphs && i - first < count; i++) {
-        pugl->glyphs[i].aw = records[i].advance;
-        pugl->glyphs[i].lsb = records[i].bearing;
+    if (pugl->pending) {
+        UGLLongMetric *&m = pugl->pendingMetrics[vert];
+        if (!m)
+            m = static_cast<UGLLongMetric *>(zynmalloc(pugl->nglyphs * sizeof(UGLLongMetric)));
+        if (m) {
+            for (uint32_t i = first; i < pugl->nglyphs && i - first < count; i++)
+                m[i] = records[i];
+            return;
+        }
     }
+    UGLGlyphEntry *g = storeEntries(pugl);
+    for (uint32_t i = first; i < pugl->nglyphs && i - first < count; i++) {
+        (vert ? g[i].ah : g[i].aw) = records[i].advance;
+        (vert ? g[i].tsb : g[i].lsb) = records[i].bearing;
+    }
+}
+
+void uglReadLongHorMetrics(UGL *pugl, uint32_t first, const UGLLongMetric *records, uint32_t count)
+{
+    readMetrics(pugl, first, records, count, 0);
 }
 
 void uglReadLongVerMetrics(UGL *pugl, uint32_t first, const UGLLongMetric *records, uint32_t count)
 {
-    if (!pugl || !records)
-        return;
-    for (uint32_t i = first; i < pugl->nglyphs && i - first < count; i++) {
-        pugl->glyphs[i].ah = records[i].advance;
-        pugl->glyphs[i].tsb = records[i].bearing;
-    }
+    readMetrics(pugl, first, records, count, 1);
 }
 
 static int32_t writeMetrics(const UGL *pugl, UGLLongMetric **pp, uint32_t *pcount, bool vert)
@@ -1313,8 +1405,8 @@ static int32_t writeMetrics(const UGL *pugl, UGLLongMetric **pp, uint32_t *pcoun
     if (!m)
         return 1;
     for (uint32_t i = 0; i < pugl->nglyphs; i++) {
-        m[i].advance = vert ? pugl->glyphs[i].ah : pugl->glyphs[i].aw;
-        m[i].bearing = vert ? pugl->glyphs[i].tsb : pugl->glyphs[i].lsb;
+        m[i].advance = vert ? storeEntries(pugl)[i].ah : storeEntries(pugl)[i].aw;
+        m[i].bearing = vert ? storeEntries(pugl)[i].tsb : storeEntries(pugl)[i].lsb;
     }
     *pp = m;
     *pcount = pugl->nglyphs;
@@ -1336,7 +1428,7 @@ void uglRetrieveLongMetrics(UGL *pugl, int which)
     if (!pugl || !(which & 3))
         return;
     for (uint32_t i = 0; i < pugl->nglyphs; i++) {
-        UGLGlyphEntry &e = pugl->glyphs[i];
+        UGLGlyphEntry &e = storeEntries(pugl)[i];
         UGLFont *src = nullptr;
         int32_t ifd = -1, aw = 0, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         uglLoadGlyphInfo(pugl, (int32_t)i, nullptr, &src, nullptr, nullptr, &ifd, &aw, &x0, &y0, &x1, &y1);
@@ -1392,15 +1484,15 @@ int32_t uglLoadExtHVmtx(UGL *pugl, const uint8_t *hmtx, uint32_t hmtxLength, con
                 adv = be16((uint64_t)i * 4);
                 sb = (int16_t)be16((uint64_t)i * 4 + 2);
             } else {
-                adv = t ? pugl->glyphs[h - 1].ah : pugl->glyphs[h - 1].aw;
+                adv = t ? storeEntries(pugl)[h - 1].ah : storeEntries(pugl)[h - 1].aw;
                 sb = (int16_t)be16((uint64_t)h * 4 + (uint64_t)(i - h) * 2);
             }
             if (t) {
-                pugl->glyphs[i].ah = adv;
-                pugl->glyphs[i].tsb = sb;
+                storeEntries(pugl)[i].ah = adv;
+                storeEntries(pugl)[i].tsb = sb;
             } else {
-                pugl->glyphs[i].aw = adv;
-                pugl->glyphs[i].lsb = sb;
+                storeEntries(pugl)[i].aw = adv;
+                storeEntries(pugl)[i].lsb = sb;
             }
         }
     }
@@ -2144,7 +2236,8 @@ int32_t uglIndexSetRwb(UGL *pugl, int32_t index, const rwb_data *prwb, int keepN
 
 static bool glyphChanged(const UGL *pugl, int32_t index)
 {
-    const UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
+    UGLGlyphEntry tmp;
+    const UGLGlyphEntry *e = viewEntry(pugl, index, tmp);
     if (!e)
         return false;
     uint32_t t = uglTargetFontType(pugl);
@@ -2221,7 +2314,7 @@ int32_t uglAnySingleAutohint(const UGL *pugl)
     if (!pugl)
         return 0;
     for (uint32_t i = 0; i < pugl->nglyphs; i++)
-        if (pugl->glyphs[i].prwb && rwb_autohinting(pugl->glyphs[i].prwb))
+        if (storeEntries(pugl)[i].prwb && rwb_autohinting(storeEntries(pugl)[i].prwb))
             return 1;
     return 0;
 }
@@ -2242,7 +2335,8 @@ static cffrwMemoryContext *cffOf(const UGLFont *f)
 
 const char *uglGlyphName(UGL *pugl, int32_t index)
 {
-    UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
+    UGLGlyphEntry tmp;
+    const UGLGlyphEntry *e = viewEntry(pugl, index, tmp);
     if (!e)
         return nullptr;
     if (e->name)
@@ -2260,7 +2354,8 @@ void uglLoadGlyphInfo(UGL *pugl, int32_t index, int32_t *psgid, UGLFont **ppfont
                       int32_t *pymax)
 {
     static char gidName[32];
-    UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
+    UGLGlyphEntry tmp;
+    const UGLGlyphEntry *e = viewEntry(pugl, index, tmp);
     put(psgid, e ? e->gid : -1);
     put(ppfont, e ? e->fid : nullptr);
     put(ppname, (const char *)nullptr);
@@ -3093,7 +3188,7 @@ static int32_t predefinedEncoding(UGL *pugl)
     const UGLFont *tf = uglTargetFid(pugl);
     const int32_t read = tf && tf->type == UGL_FONT_CFF ? cfrEncodingId(cffrwReadContext(cffOf(tf))) : -1;
     auto sourceName = [&](uint32_t i) -> const char * {
-        const UGLGlyphEntry &e = pugl->glyphs[i];
+        const UGLGlyphEntry &e = storeEntries(pugl)[i];
         const abfGlyphInfo *si = e.fid && e.fid->type == UGL_FONT_CFF ? sourceInfo(cffOf(e.fid), e.gid) : nullptr;
         return si ? si->gname.ptr : nullptr;
     };
@@ -3228,10 +3323,10 @@ int32_t uglWriteCff(UGL *pugl, uint32_t count, const int32_t *list, uint32_t fla
     abfFontDict freshFd;
     const bool standalone = (flags & UGL_WRITE_STANDALONE) != 0;
     if (standalone && pugl->nglyphs) {
-        parked = pugl->glyphs[0].name;
+        parked = storeEntries(pugl)[0].name;
         parkedSet = true;
         uglSetTmpData(pugl, reinterpret_cast<uint8_t *>(parked), parked ? (uint32_t)strlen(parked) + 1 : 0, 1);
-        pugl->glyphs[0].name = notnotdef;
+        storeEntries(pugl)[0].name = notnotdef;
     }
     if (standalone) {
         abfGlyphInfo nd;
@@ -3311,7 +3406,7 @@ int32_t uglWriteCff(UGL *pugl, uint32_t count, const int32_t *list, uint32_t fla
     }
     // 10. Back as before.
     if (parkedSet) {
-        pugl->glyphs[0].name = parked;
+        storeEntries(pugl)[0].name = parked;
         uglSetTmpData(pugl, nullptr, 0, 0);
     }
     pugl->opflags = 0;
@@ -3347,7 +3442,7 @@ static int32_t patchCff(UGL *pugl, uint32_t flags, uint8_t **ppbytes, uint32_t *
     const bool cid = tf->type == UGL_FONT_CFFCID;
     std::vector<int32_t> list;
     for (uint32_t i = 0; i < pugl->nglyphs; i++) {
-        const UGLGlyphEntry &e = pugl->glyphs[i];
+        const UGLGlyphEntry &e = storeEntries(pugl)[i];
         if (e.fid != tf || e.gid != (int32_t)i)
             return -1;
         if (e.name || e.ifd != -1) {
@@ -3675,7 +3770,7 @@ int32_t uglStatistics(UGL *pugl, uint32_t flags, int32_t *stats, int32_t *gids)
         }
     }
     for (uint32_t i = 0; i < pugl->nglyphs; i++) {
-        const UGLGlyphEntry &e = pugl->glyphs[i];
+        const UGLGlyphEntry &e = storeEntries(pugl)[i];
         const int32_t g = (int32_t)i;
         bool outline = false;
         int32_t contours = 0, points = 0, instr = 0, comps = 0, depth = 0;
@@ -3869,7 +3964,7 @@ int32_t uglRwsFontOpen(const char *path, int mode, UGL **ppugl)
         return 1;
     }
     for (int32_t i = 0; i < n; i++) {
-        UGLGlyphEntry &e = p->glyphs[i];
+        UGLGlyphEntry &e = storeEntries(p)[i];
         const int32_t num = rws_zynnum_by_index(h, i);
         e.gid = rwbs_zynnum_in_range(num) ? num : -1;
         e.fid = p->fonts;

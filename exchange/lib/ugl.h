@@ -118,6 +118,12 @@ struct UGLGlyphEntry {
     int16_t tsb;         // top side bearing
 };
 
+// Long metric records: 16-bit advance, 16-bit side bearing, native order.
+struct UGLLongMetric {
+    uint16_t advance;
+    int16_t bearing;
+};
+
 struct UGLWriteKeep;
 
 struct UGL {
@@ -146,7 +152,21 @@ struct UGL {
     // -1 none, and why.
     int32_t wfailed;
     char wfault[160];
+    // Nonzero while the entries of a store just read are implied, not yet
+    // written: entry i is glyph i of the target font (no name, no outline,
+    // no FD or number of its own) with the metrics of pendingMetrics
+    // (horizontal, vertical; null arrays for zeros). glyphs then holds
+    // room for all of them, untouched: a CJK font's 65,535 entries are
+    // written (3 MB of memory) only when something needs them as entries,
+    // not for its first view. uglSettleEntries writes them.
+    uint32_t pending;
+    UGLLongMetric *pendingMetrics[2];
 };
+
+// Writes the implied entries of a store just read (UGL::pending); code
+// that reads or writes pugl->glyphs itself calls it first (the store's own
+// functions do).
+void uglSettleEntries(const UGL *pugl);
 
 // Status of a 'CFF ' or 'glyf' write that met a glyph its table cannot hold:
 // a point, side bearing or advance that is not finite or lies beyond what
@@ -299,11 +319,6 @@ int32_t uglGlyfDataFontNew(const uint8_t *glyf, uint32_t glyfLength, const uint8
                            int16_t locaFormat, uint16_t unitsPerEm, UGLGlyfFont **ppfont);
 void uglGlyfDataFontFree(UGLGlyfFont **ppfont);
 
-// Long metric records: 16-bit advance, 16-bit side bearing, native order.
-struct UGLLongMetric {
-    uint16_t advance;
-    int16_t bearing;
-};
 void uglReadLongHorMetrics(UGL *pugl, uint32_t first, const UGLLongMetric *records, uint32_t count);
 void uglReadLongVerMetrics(UGL *pugl, uint32_t first, const UGLLongMetric *records, uint32_t count);
 int32_t uglWriteLongHorMetrics(const UGL *pugl, UGLLongMetric **pprecords, uint32_t *pcount);

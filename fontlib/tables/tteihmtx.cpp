@@ -17,14 +17,10 @@ int16_t SfntExtIntHmtx(const uint8_t *pHmtxBuf, uint16_t numGlyph, uint16_t numH
     LongHorMetric *m = (LongHorMetric *)zynmalloc(sizeof(LongHorMetric) * numGlyph);
     if (!m)
         return TT_NO_MEM_AVAIL;
-    for (uint32_t i = 0; i < numHorMetr; i++) {
-        m[i].advanceWidth = c.u16();
-        m[i].leftSideBearing = c.s16();
-    }
-    for (uint32_t i = numHorMetr; i < numGlyph; i++) {
-        m[i].advanceWidth = m[numHorMetr - 1].advanceWidth;
-        m[i].leftSideBearing = c.s16();
-    }
+    // The whole table was checked to be there: one pass over its bytes (a
+    // CJK font has 65,535 records, read at its first view).
+    SfntReadLongMetrics(pHmtxBuf, numGlyph, numHorMetr, m, &LongHorMetric::advanceWidth,
+                        &LongHorMetric::leftSideBearing);
     *ppSfntHmtx = m;
     return TTReadResult(c.status(), ppSfntHmtx, SfntFreeIntHmtx);
 }

@@ -56,28 +56,20 @@ int16_t SfntExtIntVmtxLVM(const uint8_t *pVmtxTable, uint16_t numGlyphs, uint16_
     *ppArray = nullptr;
     if (numLongVerMetrics == 0 || numLongVerMetrics > numGlyphs)
         return TT_SYNTAX_ERR;
-    SfntVmtxTable *split = nullptr;
-    int16_t st = SfntExtIntVmtx(pVmtxTable, &split, numGlyphs, numLongVerMetrics, length);
-    LongVerMetric *a = nullptr;
-    if (st == TT_OK) {
-        a = (LongVerMetric *)zynmalloc(sizeof(LongVerMetric) * numGlyphs);
-        if (!a) {
-            st = TT_NO_MEM_AVAIL;
-        } else {
-            for (uint32_t i = 0; i < numLongVerMetrics; i++) {
-                a[i].advanceHeight = split->advanceHeight[i];
-                a[i].topSideBearing = split->topSideBearing[i];
-            }
-            const uint16_t last = split->advanceHeight[numLongVerMetrics - 1];
-            for (uint32_t i = numLongVerMetrics; i < numGlyphs; i++) {
-                a[i].advanceHeight = last;
-                a[i].topSideBearing = split->topsidebearing[i - numLongVerMetrics];
-            }
-        }
-    }
-    SfntFreeIntVmtx(&split);
+    // Straight into the records, without the split form between: the whole
+    // table is checked to be there first (a CJK font's 65,535 records are
+    // read at its first view).
+    const uint32_t nshort = (uint32_t)(numGlyphs - numLongVerMetrics);
+    TTTableCursor c(pVmtxTable, length);
+    if (!c.need(4u * numLongVerMetrics + 2u * nshort))
+        return TT_SYNTAX_ERR;
+    LongVerMetric *a = (LongVerMetric *)zynmalloc(sizeof(LongVerMetric) * numGlyphs);
+    if (!a)
+        return TT_NO_MEM_AVAIL;
+    SfntReadLongMetrics(pVmtxTable, numGlyphs, numLongVerMetrics, a, &LongVerMetric::advanceHeight,
+                        &LongVerMetric::topSideBearing);
     *ppArray = a;
-    return st;
+    return TT_OK;
 }
 
 void SfntFreeIntVmtxLVM(LongVerMetric **ppArray)

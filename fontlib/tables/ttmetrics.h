@@ -23,6 +23,25 @@ struct LongVerMetric {
     int16_t topSideBearing;
 };
 
+// Reads count records of a long-metric table whose bytes were checked to
+// be there (numLong advances and bearings, 1 or more, then one bearing a
+// glyph, the advance the last long one's) into the advance and bearing
+// fields of out; one pass, each value read straight from its bytes.
+template <class R, class A, class B>
+inline void SfntReadLongMetrics(const uint8_t *b, uint32_t count, uint32_t numLong, R *out, A R::*advance,
+                                B R::*bearing)
+{
+    for (uint32_t i = 0; i < numLong; i++, b += 4) {
+        out[i].*advance = (A)(b[0] << 8 | b[1]);
+        out[i].*bearing = (B)(uint16_t)(b[2] << 8 | b[3]);
+    }
+    const A last = out[numLong - 1].*advance;
+    for (uint32_t i = numLong; i < count; i++, b += 2) {
+        out[i].*advance = last;
+        out[i].*bearing = (B)(uint16_t)(b[0] << 8 | b[1]);
+    }
+}
+
 struct vertOriginYMetricsArray {
     uint16_t glyphIndex;
     int16_t vertOriginY;

@@ -297,6 +297,91 @@ TEST(UglLoad, FreeSerifCff)
     EXPECT_EQ(s.p->glyphs[a].ah, 1000);
 }
 
+// The entries of a store just read stay implied while the font is only
+// looked at (every glyph's source, outline, name, change and metrics are
+// answered from the source font and the metric records): they answer as
+// written ones do, and once written they are those entries; a store read
+// and written and one read with its entries written at once save the same
+// table. A CJK font's 65,535 entries are no part of its first view.
+TEST(UglLoad, ImpliedEntriesAnswerAsWrittenOnes)
+{
+    const struct {
+        const char *font;
+        int index;
+    } cases[] = {{"FreeSerif.otf", 0}, {"NotoSansCJK-Regular.ttc", 0}};
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.font);
+        const std::string cff = fontTable(fontPath(k.font), "CFF ", k.index);
+        ASSERT_FALSE(cff.empty());
+        Store implied, written;
+        ASSERT_EQ(uglExtIntCffInPlace(u8(cff), (uint32_t)cff.size(), &implied.p), 0);
+        ASSERT_EQ(uglExtIntCff(u8(cff), (uint32_t)cff.size(), &written.p), 0);
+        uglSettleEntries(written.p);
+        ASSERT_EQ(written.p->pending, 0u);
+        const uint32_t n = uglNumberOfGlyphEntries(implied.p);
+        ASSERT_EQ(n, uglNumberOfGlyphEntries(written.p));
+        std::vector<UGLLongMetric> h(n), v(n);
+        for (uint32_t i = 0; i < n; ++i) {
+            h[i] = {uint16_t(500 + i % 700), int16_t(int(i % 300) - 150)};
+            v[i] = {uint16_t(1000 + i % 50), int16_t(int(i % 90) - 20)};
+        }
+        for (UGL *p : {implied.p, written.p}) {
+            uglReadLongHorMetrics(p, 0, h.data(), n);
+            uglReadLongVerMetrics(p, 0, v.data(), n);
+        }
+        const int step = n > 1000 ? 97 : 1;
+        int differ = 0;
+        for (uint32_t i = 0; i < n; i += uint32_t(step)) {
+            const int32_t g = int32_t(i);
+            differ += uglIndexGid(implied.p, g) != uglIndexGid(written.p, g);
+            differ += (uglIndexFid(implied.p, g) == implied.p->fonts) != (uglIndexFid(written.p, g) == written.p->fonts);
+            differ += uglIndexIsTarget(implied.p, g) != uglIndexIsTarget(written.p, g);
+            differ += uglIndexNewIsTarget(implied.p, g) != uglIndexNewIsTarget(written.p, g);
+            differ += uglIndex2Gid(implied.p, g) != uglIndex2Gid(written.p, g);
+            differ += uglIndexGlyphName(implied.p, g) != nullptr || uglIndexRwbData(implied.p, g) != nullptr;
+            differ += uglIndexGlyphChanged(implied.p, g, 0) != uglIndexGlyphChanged(written.p, g, 0);
+            const char *na = nullptr, *nb = nullptr;
+            int32_t a[7] = {}, b[7] = {};
+            uglLoadGlyphInfo(implied.p, g, &a[0], nullptr, &na, &a[1], &a[2], &a[3], &a[4], &a[5], &a[6], nullptr);
+            const std::string nameA = na ? na : "";
+            uglLoadGlyphInfo(written.p, g, &b[0], nullptr, &nb, &b[1], &b[2], &b[3], &b[4], &b[5], &b[6], nullptr);
+            differ += nameA != (nb ? nb : "") || !std::equal(a, a + 7, b);
+            differ += std::string(uglGlyphName(implied.p, g) ? uglGlyphName(implied.p, g) : "") !=
+                      (uglGlyphName(written.p, g) ? uglGlyphName(written.p, g) : "");
+        }
+        EXPECT_EQ(differ, 0);
+        EXPECT_EQ(uglIndexGlyphChanged(implied.p, -1, 1), -1);
+        EXPECT_NE(implied.p->pending, 0u) << "looking at the glyphs wrote the entries";
+        // The metrics as records, then every entry as written.
+        UGLLongMetric *ma = nullptr, *mb = nullptr;
+        uint32_t ca = 0, cb = 0;
+        ASSERT_EQ(uglWriteLongVerMetrics(implied.p, &ma, &ca), 0);
+        ASSERT_EQ(uglWriteLongVerMetrics(written.p, &mb, &cb), 0);
+        ASSERT_EQ(ca, cb);
+        EXPECT_EQ(std::memcmp(ma, mb, ca * sizeof(UGLLongMetric)), 0);
+        std::free(ma);
+        std::free(mb);
+        EXPECT_EQ(implied.p->pending, 0u);
+        for (uint32_t i = 0; i < n && differ < 5; ++i) {
+            const UGLGlyphEntry &a = implied.p->glyphs[i], &b = written.p->glyphs[i];
+            const bool same = a.name == b.name && a.prwb == b.prwb && (a.fid == implied.p->fonts) &&
+                              (b.fid == written.p->fonts) && a.zynnum == b.zynnum && a.gid == b.gid &&
+                              a.ifd == b.ifd && a.aw == b.aw && a.lsb == b.lsb && a.ah == b.ah && a.tsb == b.tsb;
+            if (!same)
+                ADD_FAILURE() << "entry " << i << " differs", ++differ;
+        }
+        if (n > 1000)
+            continue; // the whole CJK table takes seconds under the sanitizers
+        uint8_t *ta = nullptr, *tb = nullptr;
+        uint32_t la = 0, lb = 0;
+        ASSERT_EQ(uglIntExtCff(implied.p, 0, &ta, &la), 0);
+        ASSERT_EQ(uglIntExtCff(written.p, 0, &tb, &lb), 0);
+        EXPECT_TRUE(la == lb && std::memcmp(ta, tb, la) == 0);
+        std::free(ta);
+        std::free(tb);
+    }
+}
+
 TEST(UglLoad, NotoSansCJKCidCff)
 {
     std::string path = fontPath("NotoSansCJK-Regular.ttc");

@@ -6,6 +6,7 @@
 // the title; the code widget base; and the clipboard window's preview.
 #include <gtest/gtest.h>
 
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -481,6 +482,41 @@ TEST_F(CharWidgetTest, PicturesOfGlyphs)
         EXPECT_GT(inkPixels(w), 200) << c.font;
         EXPECT_FALSE(saveShot(w, c.shot).isEmpty());
     }
+}
+
+// A cell that the window's edge cuts (the last row of a grid) shows the
+// pixels of the same cell in a window that holds it whole: its box and lines
+// drawn as spans are clipped to what the window shows, not stroked again.
+TEST_F(CharWidgetTest, ACellCutByTheWindowsEdgeShowsWhatAWholeOneShows)
+{
+    FakeFont f;
+    const int lines = C::ShowEmBox | C::ShowSideBearings | C::ShowAscender | C::ShowDescender |
+                      C::ShowTypoAscender | C::ShowTypoDescender | C::ShowWinAscent | C::ShowWinDescent;
+    auto shot = [&](int height) {
+        QWidget window;
+        window.resize(120, height);
+        auto *w = new QZYNffCharWidget(&window);
+        w->setGeometry(10, 60, 100, 200);
+        w->setFontInfo(&f, 0);
+        w->setCharInfo(3);
+        w->settings.setShowflags(lines);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.repaint();
+        QScreen *screen = window.screen();
+        return screen ? screen->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32) : QImage();
+    };
+    const QImage cut = shot(150), whole = shot(300);
+    ASSERT_EQ(cut.size(), QSize(120, 150));
+    ASSERT_EQ(whole.size(), QSize(120, 300));
+    int differ = 0, ink = 0;
+    for (int y = 0; y < cut.height(); ++y)
+        for (int x = 0; x < cut.width(); ++x) {
+            differ += cut.pixel(x, y) != whole.pixel(x, y);
+            ink += y >= 60 && cut.pixel(x, y) != cut.pixel(5, 5);
+        }
+    EXPECT_EQ(differ, 0);
+    EXPECT_GT(ink, 100);
 }
 
 namespace {
