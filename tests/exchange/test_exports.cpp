@@ -1180,6 +1180,71 @@ TEST(ExportsFeatures, DamagedTablesAreNamed)
     EXPECT_EQ(readFile(out).rfind("# The '", 0), std::string::npos);
 }
 
+// Coverages and record counts that the readers step over: a range that
+// ends below its start, a range whose start index is not the count before
+// it, a single substitution with fewer substitutes than its coverage has
+// glyphs (each: the table is damaged), and a class pair coverage reaching
+// beyond the glyph list (the rows of those glyphs are left out). The fixture
+// is feaLib's (one single substitution of format 2 over a coverage of one
+// range, one class pair subtable over one range); none of these exports is
+// success, the sound one is.
+TEST(ExportsFeatures, CoverageRangesAndCountsThatLoseGlyphs)
+{
+    const auto original = fontTables(fixture("ranges"));
+    // The first subtable of the first lookup, and its coverage.
+    auto subtable = [](const std::string &t) {
+        const size_t list = be16(t, 8), lookup = list + be16(t, list + 2);
+        return lookup + be16(t, lookup + 6);
+    };
+    auto coverage = [&](const std::string &t) { return subtable(t) + be16(t, subtable(t) + 2); };
+    for (const char *tag : {"GSUB", "GPOS"}) {
+        const std::string &t = original.at(tag);
+        ASSERT_EQ(be16(t, subtable(t)), 2) << tag; // format 2
+        ASSERT_EQ(be16(t, coverage(t)), 2) << tag; // of ranges
+        ASSERT_EQ(be16(t, coverage(t) + 2), 1) << tag;
+        ASSERT_EQ(be16(t, coverage(t) + 4), 1) << tag; // a1 ...
+        ASSERT_EQ(be16(t, coverage(t) + 6), 8) << tag; // ... a8
+    }
+    const struct
+    {
+        const char *what, *table;
+        std::function<void(std::string &)> damage;
+        const char *words;
+    } cases[] = {
+        {"range ending below its start", "GSUB", [&](std::string &t) { put16(t, coverage(t) + 6, 0); },
+         "the 'GSUB' table is damaged"},
+        {"range's start index 3", "GSUB", [&](std::string &t) { put16(t, coverage(t) + 8, 3); },
+         "the 'GSUB' table is damaged"},
+        {"7 substitutes for 8 glyphs", "GSUB", [&](std::string &t) { put16(t, subtable(t) + 4, 7); },
+         "the 'GSUB' table is damaged"},
+        {"class pair coverage to glyph 40 of 21", "GPOS", [&](std::string &t) { put16(t, coverage(t) + 6, 40); },
+         "name glyphs beyond the font's glyph list"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto t = original;
+        c.damage(t[c.table]);
+        const std::string path = tempDir() + "/damaged.ttf";
+        ASSERT_TRUE(writeFile(path, fontWithChecksums(t)));
+        QZYNffOTF f(q(path), 0);
+        QZYNffXNode h(&f);
+        const std::string out = tempDir() + "/damaged.fea";
+        QString error;
+        const std::string log = captureOut([&] { error = ZEROzez::ExportFeatures(h, 0, q(out), 31); });
+        EXPECT_TRUE(error.startsWith(q("not everything was written: "))) << error.toStdString() << "\n" << log;
+        EXPECT_NE(error.indexOf(q(c.words)), -1) << error.toStdString();
+    }
+    QZYNffOTF f(q(fixture("ranges")), 0);
+    QZYNffXNode h(&f);
+    const std::string out = tempDir() + "/sound.fea";
+    QString error;
+    captureOut([&] { error = ZEROzez::ExportFeatures(h, 0, q(out), 31); });
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    const std::string text = readFile(out);
+    EXPECT_NE(text.find("sub \\a1 by \\b8;"), std::string::npos) << text;
+    EXPECT_NE(text.find("\\a8"), std::string::npos) << text;
+}
+
 // The head comment keeps the font's name strings as they are, slashes
 // included, from 'name' (TrueType) and from the CFF font dictionary.
 TEST(ExportsFeatures, HeadCommentKeepsSlashes)
