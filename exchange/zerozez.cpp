@@ -1967,15 +1967,18 @@ QString ZEROzez::CopyGlyph(QZYNffXNode &source, unsigned sourceFont, QZYNffXNode
     const bool keepComposites = (targetType & 1) && targetUnits == sourceUnits;
     const int carried = keepComposites && !sameFont ? componentCount : 0;
     // Refused before anything changes (no note about shared tables, no
-    // table taken apart from the other faces of a collection): a glyph
-    // index is 16 bits and 65535 is none, so a font holds at most 65,535
-    // glyphs, and the copy appends the carried components and, without a
-    // target glyph, the glyph itself.
-    const uint64_t needed = uint64_t(targetCount) + unsigned(carried) + (targetGlyph == NotFound ? 1 : 0);
+    // table taken apart from the other faces of a collection, no component
+    // of a nested composite copied): a glyph index is 16 bits and 65535 is
+    // none, so a font holds at most 65,535 glyphs, and the copy appends the
+    // carried components with theirs at every level (one glyph for each use)
+    // and, without a target glyph, the glyph itself.
+    const int64_t treeUses =
+        carried > 0 ? uglGlyfComponentUses(sourceFontNode->glyphlist(), int32_t(sourceGlyph), 65536) : 0;
+    const uint64_t needed = uint64_t(targetCount) + uint64_t(treeUses) + (targetGlyph == NotFound ? 1 : 0);
     if (needed > 65535)
         return QObject::tr("cannot append GID %1 to a font of %2 glyphs: a font holds at most 65,535 glyphs (glyph "
                            "index 65535 cannot exist)")
-            .arg(qulonglong(targetCount) + unsigned(carried))
+            .arg(qulonglong(targetCount) + qulonglong(treeUses))
             .arg(targetCount);
 
     QByteArray name;
