@@ -864,8 +864,19 @@ QString ZEROzez::ExportFont(QZYNffXNode &handle, unsigned font, const QString &p
         const QByteArray file = QByteArray::fromStdString(beside.Path());
         // The store's texts name the user's file, not the one beside it.
         const NameUserFile naming(beside.Path(), QFile::encodeName(path).toStdString());
-        if (const int32_t st = uglRwsFontOpen(file.constData(), RWBS_OPEN_WRITENEW, &to.p))
-            return withReason(QObject::tr("uglRwsFontOpen(pto) failed with error code %1").arg(storeStatus(st)), reasonOf(beside));
+        // A container kind writes its new file at once: a failed write
+        // (a full disk) leaves its reason in errno, the folder's own
+        // failure (no private folder) in the folder.
+        errno = 0;
+        if (const int32_t st = uglRwsFontOpen(file.constData(), RWBS_OPEN_WRITENEW, &to.p)) {
+            const int openErrno = errno;
+            QString reason = reasonOf(beside);
+            if (reason.isEmpty() && openErrno)
+                reason = QString::fromLocal8Bit(std::strerror(openErrno));
+            return withReason(QObject::tr("writing \"%1\": uglRwsFontOpen(pto) failed with error code %2")
+                                  .arg(path, storeStatus(st)),
+                              reason);
+        }
         rws_data *rws = uglRwsFont(to.p);
         int32_t kh = rws_format_zq(rws) || rws_format_zz(rws) ? 15000 : uglTargetBodysize(from);
         int32_t vh = 2 * kh / 3, mh = kh / 2, abst = kh / 4, zab = kh;

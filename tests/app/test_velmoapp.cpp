@@ -2062,9 +2062,10 @@ TEST(VelmoApplication, ExportsTheFontFromTheFileMenu)
         answerDialog();
         window()->m_export->trigger();
         const QString second = messages().mid(mark);
-        // The store's status with the reason.
-        EXPECT_TRUE(second.contains("[ERROR] Export ZYN++ Font failure : uglRwsFontOpen(pto) failed with error code "))
+        // The user's file and the store's status with the reason.
+        EXPECT_TRUE(second.contains("[ERROR] Export ZYN++ Font failure : writing \"" + dir + "/plain/"))
             << second.toStdString();
+        EXPECT_TRUE(second.contains("\": uglRwsFontOpen(pto) failed with error code ")) << second.toStdString();
         EXPECT_TRUE(second.contains(": Not a directory.")) << second.toStdString();
         EXPECT_TRUE(second.indexOf("[ERROR] Export ZYN++ Font failure") <
                     second.indexOf("[NOTE] Export ZYN++ font metadata file"));
@@ -2077,8 +2078,8 @@ TEST(VelmoApplication, ExportsTheFontFromTheFileMenu)
                              "\"DejaVuSans.fea\"?");
     EXPECT_EQ(asked[1].kind, QZYNModal::Request::Warning);
     EXPECT_EQ(asked[1].title, "Export");
-    EXPECT_TRUE(QRegularExpression("^\\[ERROR\\] Export ZYN\\+\\+ Font failure : uglRwsFontOpen\\(pto\\) failed with "
-                                   "error code \\d+ \\([^)]+\\): Not a directory\\.$")
+    EXPECT_TRUE(QRegularExpression("^\\[ERROR\\] Export ZYN\\+\\+ Font failure : writing \"[^\"]+/plain/DejaVuSans\\.zz\": "
+                                   "uglRwsFontOpen\\(pto\\) failed with error code \\d+ \\([^)]+\\): Not a directory\\.$")
                     .match(asked[1].text)
                     .hasMatch())
         << asked[1].text.toStdString();

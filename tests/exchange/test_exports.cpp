@@ -679,7 +679,8 @@ TEST(ExportsFont, FailureKeepsTheFileSuccessReplacesIt)
     ASSERT_TRUE(writeFile(dir + "/plain", "x"));
     QString error;
     captureOut([&] { error = ZEROzez::ExportFont(h, 0, q(dir + "/plain/out.zz")); });
-    EXPECT_EQ(error.toStdString().rfind("uglRwsFontOpen(pto) failed with error code ", 0), 0u) << error.toStdString();
+    EXPECT_EQ(error.toStdString().rfind("writing \"" + dir + "/plain/out.zz\": uglRwsFontOpen(pto) failed with error code ", 0), 0u)
+        << error.toStdString();
     EXPECT_TRUE(error.endsWith(": Not a directory")) << error.toStdString();
     // An existing file survives a store that cannot be written.
     const std::string target = dir + "/keep.zz";
@@ -690,6 +691,53 @@ TEST(ExportsFont, FailureKeepsTheFileSuccessReplacesIt)
     ASSERT_TRUE(file.h);
     EXPECT_EQ(rws_number_of_characters(file.h), 3);
     EXPECT_GE(rws_index_of_zynnum(file.h, 3), 0);
+}
+
+// A full disk under the outline file export, for each of the store's kinds:
+// every write refused with ENOSPC, or every write taken and the sync
+// refused. The export fails naming the user's file and the system's
+// reason, the existing target keeps its bytes, and nothing else is left in
+// its folder (no partial file, no private folder).
+TEST(ExportsFont, FullDiskNamesTheFileAndLeavesNothing)
+{
+    QZYNffOTF f(q(fixture("three")), 0);
+    QZYNffXNode h(&f);
+    static int writes, syncs;
+    const LIB_Save_Hooks failWrite = {nullptr, nullptr,
+                                      [](int, const void *, size_t) -> ssize_t {
+                                          ++writes;
+                                          errno = ENOSPC;
+                                          return -1;
+                                      },
+                                      nullptr, nullptr};
+    const LIB_Save_Hooks failSync = {nullptr, nullptr, nullptr,
+                                     [](int) -> int {
+                                         ++syncs;
+                                         errno = ENOSPC;
+                                         return -1;
+                                     },
+                                     nullptr};
+    for (const char *kind : {"be", "zq", "zz", "zb"}) {
+        for (const LIB_Save_Hooks *hooks : {&failWrite, &failSync}) {
+            const bool atSync = hooks == &failSync;
+            SCOPED_TRACE(std::string(kind) + (atSync ? ", the sync refused" : ", the writes refused"));
+            const std::string dir = tempDir();
+            const std::string target = dir + "/font." + kind;
+            ASSERT_TRUE(writeFile(target, "previous"));
+            writes = syncs = 0;
+            QString error;
+            const LIB_Save_Hooks old = LIB_Save_Set_Hooks(*hooks);
+            const std::string log = captureOut([&] { error = ZEROzez::ExportFont(h, 0, q(target)); });
+            LIB_Save_Set_Hooks(old);
+            EXPECT_GT(atSync ? syncs : writes, 0) << log;
+            EXPECT_NE(error.indexOf(q("\"" + target + "\"")), -1) << error.toStdString();
+            EXPECT_TRUE(error.endsWith(": No space left on device")) << error.toStdString();
+            EXPECT_EQ(log.find(dir + "/."), std::string::npos) << log; // no private name shown
+            EXPECT_EQ(readFile(target), "previous");
+            EXPECT_EQ(QDir(q(dir)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                      QStringList{q(std::string("font.") + kind)});
+        }
+    }
 }
 
 // A .be file's header block holds 21,821 glyphs: the font of 21,999 boxes
