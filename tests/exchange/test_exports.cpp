@@ -1355,6 +1355,98 @@ TEST(ExportsFeatures, NameStringsKeepSlashes)
     }
 }
 
+// The copyright of the head comment from the record a font has: only a
+// Macintosh one, only a Unicode-platform one (UTF-16), a Windows one with
+// characters beyond ASCII, and a long one whose "//" falls where a comment
+// line would wrap (at 72 and 80 columns): every slash stays.
+TEST(ExportsFeatures, CopyrightFromAnyRecordKeepsSlashes)
+{
+    const std::string longText = std::string(48, 'x') + " https://gitlab.example/" + std::string(60, 'y') +
+                                 " ftp://a//b/" + std::string(200, 'z') + " //";
+    const struct
+    {
+        const char *what, *records; // (platform, encoding, language) of the records kept
+        std::string text;
+    } cases[] = {
+        {"Macintosh only", "(1, 0, 0)", "See https://gitlab.example/a/b"},
+        {"Unicode platform only", "(0, 3, 0)", "See https://gitlab.example/a/b"},
+        {"Windows, beyond ASCII", "(3, 1, 0x409)", "\u00a9 2026 \u00c5 https://gitlab.example/a//b/"},
+        {"long, Windows and Macintosh", "(3, 1, 0x409), (1, 0, 0)", longText},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string dir = tempDir();
+        const std::string font = dir + "/copyright.ttf";
+        // The fixture's copyright records replaced by the case's.
+        const std::string script = "import sys\nfrom fontTools.ttLib import TTFont\nf = TTFont(sys.argv[1])\n"
+                                   "n = f['name']\nn.names = [r for r in n.names if r.nameID != 0]\n"
+                                   "t = open(sys.argv[3], encoding='utf-8').read()\n"
+                                   "for p, e, l in [" +
+                                   std::string(c.records) +
+                                   "]:\n    n.setName(t, 0, p, e, l)\n"
+                                   "f.save(sys.argv[2])\n";
+        ASSERT_TRUE(writeFile(dir + "/copyright.py", script));
+        ASSERT_TRUE(writeFile(dir + "/text.txt", c.text));
+        ASSERT_EQ(runCommand(fontToolsPython() + " '" + dir + "/copyright.py' '" + fixture("urls") + "' '" + font +
+                             "' '" + dir + "/text.txt'"),
+                  0);
+        QZYNffOTF f(q(font), 0);
+        QZYNffXNode h(&f);
+        const std::string out = dir + "/copyright.fea";
+        QString error;
+        captureOut([&] { error = ZEROzez::ExportFeatures(h, 0, q(out), 31); });
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        const std::string text = readFile(out);
+        EXPECT_NE(text.find("# Font copyright: " + c.text + "\n"), std::string::npos) << text.substr(0, 800);
+    }
+}
+
+// The setup's fonts holding URLs in their names (FreeFont's IDs 11 to 14,
+// Noto Sans CJK's copyright, designer, vendor and license URL): each record
+// fontTools reads of the Macintosh and Windows platforms whose string is
+// printable ASCII is a nameid line of the export, slashes included, and the
+// head comment gives the copyright as the font's CFF dictionary or its
+// name table holds it (line breaks as blanks).
+TEST(ExportsFeatures, SetupFontNamesKeepTheirSlashes)
+{
+    for (const FontFace face : {FontFace{"FreeSerif.otf", -1}, FontFace{"DejaVuSans.ttf", -1},
+                                FontFace{"NotoSansCJK-Regular.ttc", 0}}) {
+        SCOPED_TRACE(face.file);
+        const std::string path = fontPath(face.file);
+        const int number = face.number < 0 ? 0 : face.number;
+        const std::string script =
+            "import sys\nfrom fontTools.ttLib import TTFont\nf = TTFont(sys.argv[1], fontNumber=int(sys.argv[2]))\n"
+            "for r in f['name'].names:\n"
+            "    if r.platformID in (1, 3):\n"
+            "        s = r.toUnicode()\n"
+            "        if all(32 <= ord(c) < 127 and c not in '\\\\\"' for c in s):\n"
+            "            print('  nameid %d %d %d %d \"%s\";' % (r.nameID, r.platformID, r.platEncID, r.langID, s))\n"
+            "cff = f['CFF '].cff.topDictIndex[0] if 'CFF ' in f else None\n"
+            "c = getattr(cff, 'Copyright', None) if cff else None\n"
+            "c = c if c else f['name'].getDebugName(0)\n"
+            "print('# Font copyright: ' + c.replace('\\r', ' ').replace('\\n', ' '))\n";
+        const std::string dir = tempDir();
+        ASSERT_TRUE(writeFile(dir + "/names.py", script));
+        std::istringstream want(
+            commandOutput(fontToolsPython() + " '" + dir + "/names.py' '" + path + "' " + std::to_string(number)));
+        QZYNffOTF f(q(path), 0);
+        QZYNffXNode h(&f);
+        const std::string out = dir + "/names.fea";
+        QString error;
+        captureOut([&] { error = ZEROzez::ExportFeatures(h, unsigned(number), q(out), 16); });
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        const std::string text = readFile(out);
+        int urls = 0, lines = 0;
+        for (std::string line; std::getline(want, line);) {
+            ++lines;
+            urls += line.find("://") != std::string::npos;
+            EXPECT_NE(text.find(line + "\n"), std::string::npos) << line << "\n" << text.substr(0, 1500);
+        }
+        EXPECT_GT(lines, 4);
+        EXPECT_GT(urls, 1);
+    }
+}
+
 // Glyph names no feature file holds (a space, "}", a leading digit, a
 // control character, 64 characters) are written as generated names, each
 // named in a warning, and the rules that hold them stay; feaLib reads the
