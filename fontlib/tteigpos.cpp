@@ -87,19 +87,24 @@ static bool recordsCoverGlyphs(uint16_t LookupType, const SubTableStruct *pSTS)
         break;
     case GPOS_LOOKUP_TYPE_MARK_TO_BASE_ATTACHMENT:
     case GPOS_LOOKUP_TYPE_MARK_TO_MARK_ATTACHMENT:
-        if (pSTS->SubstFormat == 1) {
-            const auto *p = static_cast<const MarkBasePosFormat1Subtable *>(pSTS->pSubTable);
-            return coverageCount(p->pMarkCoverageTable) <= (p->MAT.pMarkRecord ? p->MAT.MarkCount : 0) &&
-                   coverageCount(p->pBaseCoverageTable) <= (p->BAT.pBaseRecord ? p->BAT.BaseCount : 0);
-        }
-        break;
-    case GPOS_LOOKUP_TYPE_MARK_TO_LIGATURE_ATTACHMENT:
-        if (pSTS->SubstFormat == 1) {
+    case GPOS_LOOKUP_TYPE_MARK_TO_LIGATURE_ATTACHMENT: {
+        if (pSTS->SubstFormat != 1)
+            break;
+        // The marks, and the bases (or ligatures) they attach to.
+        const CoverageTable *marks, *bases;
+        const MarkArrayTable *mat;
+        int32_t records;
+        if (LookupType == GPOS_LOOKUP_TYPE_MARK_TO_LIGATURE_ATTACHMENT) {
             const auto *p = static_cast<const MarkLigPosFormat1Subtable *>(pSTS->pSubTable);
-            return coverageCount(p->pMarkCoverageTable) <= (p->MAT.pMarkRecord ? p->MAT.MarkCount : 0) &&
-                   coverageCount(p->pLigCoverageTable) <= (p->LArrT.pLigAttTab ? p->LArrT.LigCount : 0);
+            marks = p->pMarkCoverageTable, bases = p->pLigCoverageTable, mat = &p->MAT;
+            records = p->LArrT.pLigAttTab ? p->LArrT.LigCount : 0;
+        } else {
+            const auto *p = static_cast<const MarkBasePosFormat1Subtable *>(pSTS->pSubTable);
+            marks = p->pMarkCoverageTable, bases = p->pBaseCoverageTable, mat = &p->MAT;
+            records = p->BAT.pBaseRecord ? p->BAT.BaseCount : 0;
         }
-        break;
+        return coverageCount(marks) <= (mat->pMarkRecord ? mat->MarkCount : 0) && coverageCount(bases) <= records;
+    }
     default:
         break;
     }

@@ -65,6 +65,17 @@ QString q(const std::string &s)
     return QString::fromStdString(s);
 }
 
+// The feature file exported from face number of a font file (the tables of
+// mask), with the export's result in *error.
+std::string exportedFeatures(const std::string &font, unsigned number, int mask, QString *error)
+{
+    QZYNffOTF f(q(font), 0);
+    QZYNffXNode h(&f);
+    const std::string out = tempDir() + "/exported.fea";
+    captureOut([&] { *error = ZEROzez::ExportFeatures(h, number, q(out), mask); });
+    return readFile(out);
+}
+
 std::string lines(const std::vector<std::string> &l)
 {
     std::string out;
@@ -1274,21 +1285,14 @@ TEST(ExportsFeatures, CoverageRangesAndCountsThatLoseGlyphs)
         c.damage(t[c.table]);
         const std::string path = tempDir() + "/damaged.ttf";
         ASSERT_TRUE(writeFile(path, fontWithChecksums(t)));
-        QZYNffOTF f(q(path), 0);
-        QZYNffXNode h(&f);
-        const std::string out = tempDir() + "/damaged.fea";
         QString error;
-        const std::string log = captureOut([&] { error = ZEROzez::ExportFeatures(h, 0, q(out), 31); });
-        EXPECT_TRUE(error.startsWith(q("not everything was written: "))) << error.toStdString() << "\n" << log;
+        exportedFeatures(path, 0, 31, &error);
+        EXPECT_TRUE(error.startsWith(q("not everything was written: "))) << error.toStdString();
         EXPECT_NE(error.indexOf(q(c.words)), -1) << error.toStdString();
     }
-    QZYNffOTF f(q(fixture("ranges")), 0);
-    QZYNffXNode h(&f);
-    const std::string out = tempDir() + "/sound.fea";
     QString error;
-    captureOut([&] { error = ZEROzez::ExportFeatures(h, 0, q(out), 31); });
+    const std::string text = exportedFeatures(fixture("ranges"), 0, 31, &error);
     EXPECT_TRUE(error.isEmpty()) << error.toStdString();
-    const std::string text = readFile(out);
     EXPECT_NE(text.find("sub \\a1 by \\b8;"), std::string::npos) << text;
     EXPECT_NE(text.find("\\a8"), std::string::npos) << text;
 }
@@ -1309,13 +1313,9 @@ TEST(ExportsFeatures, HeadCommentKeepsSlashes)
         const std::string font = dir + "/slashes-" + source;
         ASSERT_EQ(runCommand(fontToolsPython() + " '" + dir + "/slash.py' '" + fontPath(source) + "' '" + font + "'"),
                   0);
-        QZYNffOTF f(q(font), 0);
-        QZYNffXNode h(&f);
-        const std::string out = dir + "/slashes.fea";
         QString error;
-        captureOut([&] { error = ZEROzez::ExportFeatures(h, 0, q(out), 31); });
+        const std::string text = exportedFeatures(font, 0, 31, &error);
         EXPECT_TRUE(error.isEmpty()) << error.toStdString();
-        const std::string text = readFile(out);
         EXPECT_NE(text.find("# Font copyright: See https://gitlab.example/a/b\n"), std::string::npos)
             << source << "\n" << text.substr(0, 600);
         EXPECT_NE(text.find("  nameid 0 3 1 1033 \"See https://gitlab.example/a/b\";\n"), std::string::npos) << source;
@@ -1390,13 +1390,9 @@ TEST(ExportsFeatures, CopyrightFromAnyRecordKeepsSlashes)
         ASSERT_EQ(runCommand(fontToolsPython() + " '" + dir + "/copyright.py' '" + fixture("urls") + "' '" + font +
                              "' '" + dir + "/text.txt'"),
                   0);
-        QZYNffOTF f(q(font), 0);
-        QZYNffXNode h(&f);
-        const std::string out = dir + "/copyright.fea";
         QString error;
-        captureOut([&] { error = ZEROzez::ExportFeatures(h, 0, q(out), 31); });
+        const std::string text = exportedFeatures(font, 0, 31, &error);
         EXPECT_TRUE(error.isEmpty()) << error.toStdString();
-        const std::string text = readFile(out);
         EXPECT_NE(text.find("# Font copyright: " + c.text + "\n"), std::string::npos) << text.substr(0, 800);
     }
 }
@@ -1429,13 +1425,9 @@ TEST(ExportsFeatures, SetupFontNamesKeepTheirSlashes)
         ASSERT_TRUE(writeFile(dir + "/names.py", script));
         std::istringstream want(
             commandOutput(fontToolsPython() + " '" + dir + "/names.py' '" + path + "' " + std::to_string(number)));
-        QZYNffOTF f(q(path), 0);
-        QZYNffXNode h(&f);
-        const std::string out = dir + "/names.fea";
         QString error;
-        captureOut([&] { error = ZEROzez::ExportFeatures(h, unsigned(number), q(out), 16); });
+        const std::string text = exportedFeatures(path, unsigned(number), 16, &error);
         EXPECT_TRUE(error.isEmpty()) << error.toStdString();
-        const std::string text = readFile(out);
         int urls = 0, lines = 0;
         for (std::string line; std::getline(want, line);) {
             ++lines;
