@@ -1246,7 +1246,8 @@ TEST(ExportsFeatures, DamagedTablesAreNamed)
 // beyond the glyph list (the rows of those glyphs are left out). The fixture
 // is feaLib's (one single substitution of format 2 over a coverage of one
 // range, one class pair subtable over one range); none of these exports is
-// success, the sound one is.
+// success, its result and the file's head comment name the table; the
+// sound one is success.
 TEST(ExportsFeatures, CoverageRangesAndCountsThatLoseGlyphs)
 {
     const auto original = fontTables(fixture("ranges"));
@@ -1277,8 +1278,11 @@ TEST(ExportsFeatures, CoverageRangesAndCountsThatLoseGlyphs)
         {"7 substitutes for 8 glyphs", "GSUB", [&](std::string &t) { put16(t, subtable(t) + 4, 7); },
          "the 'GSUB' table is damaged"},
         {"class pair coverage to glyph 40 of 21", "GPOS", [&](std::string &t) { put16(t, coverage(t) + 6, 40); },
-         "name glyphs beyond the font's glyph list"},
+         "of the 'GPOS' table name glyphs beyond the font's glyph list"},
     };
+    const char *const heads[] = {"# The 'GSUB' table is damaged", "# The 'GSUB' table is damaged",
+                                 "# The 'GSUB' table is damaged", "# The 'GPOS' table names glyphs beyond"};
+    size_t k = 0;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         auto t = original;
@@ -1286,9 +1290,10 @@ TEST(ExportsFeatures, CoverageRangesAndCountsThatLoseGlyphs)
         const std::string path = tempDir() + "/damaged.ttf";
         ASSERT_TRUE(writeFile(path, fontWithChecksums(t)));
         QString error;
-        exportedFeatures(path, 0, 31, &error);
+        const std::string text = exportedFeatures(path, 0, 31, &error);
         EXPECT_TRUE(error.startsWith(q("not everything was written: "))) << error.toStdString();
         EXPECT_NE(error.indexOf(q(c.words)), -1) << error.toStdString();
+        EXPECT_EQ(text.rfind(heads[k++], 0), 0u) << text.substr(0, 300);
     }
     QString error;
     const std::string text = exportedFeatures(fixture("ranges"), 0, 31, &error);
