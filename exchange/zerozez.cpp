@@ -12,7 +12,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -864,8 +867,19 @@ QString ZEROzez::ExportFont(QZYNffXNode &handle, unsigned font, const QString &p
         const QByteArray file = QByteArray::fromStdString(beside.Path());
         // The store's texts name the user's file, not the one beside it.
         const NameUserFile naming(beside.Path(), QFile::encodeName(path).toStdString());
-        if (const int32_t st = uglRwsFontOpen(file.constData(), RWBS_OPEN_WRITENEW, &to.p))
-            return withReason(QObject::tr("uglRwsFontOpen(pto) failed with error code %1").arg(storeStatus(st)), reasonOf(beside));
+        // A container kind writes its new file at once: a failed write
+        // (a full disk) leaves its reason in errno, the folder's own
+        // failure (no private folder) in the folder.
+        errno = 0;
+        if (const int32_t st = uglRwsFontOpen(file.constData(), RWBS_OPEN_WRITENEW, &to.p)) {
+            const int openErrno = errno;
+            QString reason = reasonOf(beside);
+            if (reason.isEmpty() && openErrno)
+                reason = QString::fromLocal8Bit(std::strerror(openErrno));
+            return withReason(QObject::tr("writing \"%1\": uglRwsFontOpen(pto) failed with error code %2")
+                                  .arg(path, storeStatus(st)),
+                              reason);
+        }
         rws_data *rws = uglRwsFont(to.p);
         int32_t kh = rws_format_zq(rws) || rws_format_zz(rws) ? 15000 : uglTargetBodysize(from);
         int32_t vh = 2 * kh / 3, mh = kh / 2, abst = kh / 4, zab = kh;
@@ -1221,9 +1235,28 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
     // one (each named in a warning), not left out with its glyph.
     feaReplaceUnwritableNames(names, count);
     LIB_Save_File out(QFile::encodeName(path).toStdString());
-    FILE *fp = out.Open() ? out.File() : nullptr;
-    if (!fp)
+    FILE *file = out.Open() ? out.File() : nullptr;
+    if (!file)
         return withReason(QObject::tr("failed to open file \"%1\" for writing").arg(path), reasonOf(out));
+    // The blocks are written into memory first: the head comment then names
+    // the tables whose rules named glyphs beyond the glyph list, which only
+    // the writing finds.
+    struct Body
+    {
+        char *text = nullptr;
+        size_t length = 0;
+        FILE *fp = nullptr;
+        ~Body()
+        {
+            if (fp)
+                std::fclose(fp);
+            std::free(text);
+        }
+    } body;
+    body.fp = open_memstream(&body.text, &body.length);
+    FILE *fp = body.fp;
+    if (!fp)
+        return QObject::tr("not enough memory for the feature file");
     LayoutDetails posDetails, subDetails;
     if ((gpos && !posDetails.fill(gpos, 2)) || (gsub && !subDetails.fill(gsub, 1)))
         return QObject::tr("not enough memory for the feature details");
@@ -1241,7 +1274,7 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
                                             "file.\n"))
                 .arg(u.table, u.note)
                 .toUtf8();
-        std::fputs(head.constData(), fp);
+        std::fputs(head.constData(), file);
         if (u.damaged) {
             QZYNApplication::uWarning(QObject::tr("[WARNING] Export features: the '%1' table is damaged (%2); the "
                                                   "feature file \"%3\" holds what could be read of it.")
@@ -1268,7 +1301,17 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
     SfntGdefTable *marks = gdef;
     if (!marks)
         getExportLayoutTables(main, 0, 2, nullptr, &marks, nullptr, nullptr, nullptr);
-    gdefMarkClasses2fea(marks, fp, count, psnames);
+    OutsideGlyphsWatch outside;
+    // The rules and class members each table's block left out for glyphs
+    // beyond the glyph list.
+    std::map<QString, int> outsideOf;
+    auto counted = [&](const char *table, const std::function<void()> &write) {
+        const int before = outside.count;
+        write();
+        if (outside.count > before)
+            outsideOf[QString::fromLatin1(table)] += outside.count - before;
+    };
+    counted("GDEF", [&] { gdefMarkClasses2fea(marks, fp, count, psnames); });
     setLookupDetailsGdef(posDetails.lookups, marks);
     setLookupDetailsGdef(subDetails.lookups, marks);
     // The UI names of features, from the font's name table also when the
@@ -1296,33 +1339,47 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
         return std::make_pair(static_cast<const uint8_t *>(e->ExtTable), e->length);
     };
     const auto posBytes = asRead("GPOS", gpos), subBytes = asRead("GSUB", gsub);
-    OutsideGlyphsWatch outside;
     FeaLayoutTableBytes posRaw(false, posBytes.first, posBytes.second), subRaw(true, subBytes.first, subBytes.second);
-    if (gpos) {
-        update_language_system_flag(merged, posDetails.features);
-        gpos2fea(gpos, fp, count, psnames, posDetails.lookups, 0);
-        dumpFeatureDetails(posDetails.features, &gpos->LookLisTab, psnames, count, fp);
-    }
-    if (gsub) {
-        update_language_system_flag(merged, subDetails.features);
-        gsub2fea(gsub, fp, psnames, count, subDetails.lookups, 0);
-        dumpFeatureDetails(subDetails.features, &gsub->LookLisTab, psnames, count, fp);
-    }
+    if (gpos)
+        counted("GPOS", [&] {
+            update_language_system_flag(merged, posDetails.features);
+            gpos2fea(gpos, fp, count, psnames, posDetails.lookups, 0);
+            dumpFeatureDetails(posDetails.features, &gpos->LookLisTab, psnames, count, fp);
+        });
+    if (gsub)
+        counted("GSUB", [&] {
+            update_language_system_flag(merged, subDetails.features);
+            gsub2fea(gsub, fp, psnames, count, subDetails.lookups, 0);
+            dumpFeatureDetails(subDetails.features, &gsub->LookLisTab, psnames, count, fp);
+        });
     if (merged) {
         free_plansys_table(merged);
         std::free(merged);
     }
     if (gdef)
-        gdef2fea(gdef, fp, count, psnames);
+        counted("GDEF", [&] { gdef2fea(gdef, fp, count, psnames); });
     if (base)
-        base2fea(base, fp, count, psnames);
+        counted("BASE", [&] { base2fea(base, fp, count, psnames); });
     if (name)
         name2feaSkipping(name, fp, featureNameIds);
-    if (outside.count > 0)
+    for (const auto &o : outsideOf) {
+        std::fputs(QStringLiteral("# The '%1' table names glyphs beyond the font's glyph list (damaged data): %2 rules "
+                                  "or class members are not in this file.\n")
+                       .arg(o.first)
+                       .arg(o.second)
+                       .toUtf8()
+                       .constData(),
+                   file);
         missing += (missing.isEmpty() ? QString() : QStringLiteral("; ")) +
-                   QObject::tr("%1 rules or class members name glyphs beyond the font's glyph list (damaged data) and "
-                               "are left out")
-                       .arg(outside.count);
+                   QObject::tr("%1 rules or class members of the '%2' table name glyphs beyond the font's glyph list "
+                               "(damaged data) and are left out")
+                       .arg(o.second)
+                       .arg(o.first);
+    }
+    std::fclose(body.fp);
+    body.fp = nullptr;
+    if (body.length && std::fwrite(body.text, 1, body.length, file) != body.length)
+        out.Fail(errno);
     if (!out.Commit())
         return withReason(QObject::tr("error writing file \"%1\"").arg(path), reasonOf(out));
     if (!missing.isEmpty())
@@ -1967,15 +2024,18 @@ QString ZEROzez::CopyGlyph(QZYNffXNode &source, unsigned sourceFont, QZYNffXNode
     const bool keepComposites = (targetType & 1) && targetUnits == sourceUnits;
     const int carried = keepComposites && !sameFont ? componentCount : 0;
     // Refused before anything changes (no note about shared tables, no
-    // table taken apart from the other faces of a collection): a glyph
-    // index is 16 bits and 65535 is none, so a font holds at most 65,535
-    // glyphs, and the copy appends the carried components and, without a
-    // target glyph, the glyph itself.
-    const uint64_t needed = uint64_t(targetCount) + unsigned(carried) + (targetGlyph == NotFound ? 1 : 0);
+    // table taken apart from the other faces of a collection, no component
+    // of a nested composite copied): a glyph index is 16 bits and 65535 is
+    // none, so a font holds at most 65,535 glyphs, and the copy appends the
+    // carried components with theirs at every level (one glyph for each use)
+    // and, without a target glyph, the glyph itself.
+    const int64_t treeUses =
+        carried > 0 ? uglGlyfComponentUses(sourceFontNode->glyphlist(), int32_t(sourceGlyph), 65536) : 0;
+    const uint64_t needed = uint64_t(targetCount) + uint64_t(treeUses) + (targetGlyph == NotFound ? 1 : 0);
     if (needed > 65535)
         return QObject::tr("cannot append GID %1 to a font of %2 glyphs: a font holds at most 65,535 glyphs (glyph "
                            "index 65535 cannot exist)")
-            .arg(qulonglong(targetCount) + unsigned(carried))
+            .arg(qulonglong(targetCount) + qulonglong(treeUses))
             .arg(targetCount);
 
     QByteArray name;

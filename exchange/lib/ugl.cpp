@@ -3878,6 +3878,44 @@ int32_t uglCheckGlyfComponents(UGL *pugl, int32_t glyph)
     return t.cycle ? 1 : t.deep ? 2 : 0;
 }
 
+namespace {
+
+// The uses below glyph index, each glyph's count made once (uses[i] < 0:
+// not yet); a glyph on the path or too deep counts no further.
+int64_t componentUses(UGL *pugl, int32_t index, std::vector<int64_t> &uses, std::vector<uint8_t> &onPath, int level,
+                      int64_t limit)
+{
+    if (index < 0 || (uint32_t)index >= pugl->nglyphs || onPath[index] || level > TTGLYF_MAX_DEPTH)
+        return 0;
+    if (uses[index] >= 0)
+        return uses[index];
+    onPath[index] = 1;
+    int64_t n = 0;
+    for (uint16_t c : glyphParts(pugl, index)) {
+        n += 1 + componentUses(pugl, c, uses, onPath, level + 1, limit);
+        if (n >= limit) {
+            n = limit;
+            break;
+        }
+    }
+    onPath[index] = 0;
+    uses[index] = n;
+    return n;
+}
+
+} // namespace
+
+int64_t uglGlyfComponentUses(UGL *pugl, int32_t glyph, int64_t limit)
+{
+    if (uglTargetFontType(pugl) != UGL_FONT_GLYF || !uglIndexGlyphEntry(pugl, glyph))
+        return 0;
+    std::vector<int64_t> uses(pugl->nglyphs, -1);
+    std::vector<uint8_t> onPath(pugl->nglyphs, 0);
+    const int64_t n = componentUses(pugl, glyph, uses, onPath, 1, limit);
+    uglSetTmpData(pugl, nullptr, 0, 1);
+    return n;
+}
+
 // ---- AFM -------------------------------------------------------------------------------------------
 
 int32_t uglAfmSave(UGL *pugl, const char *path)

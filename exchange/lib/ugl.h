@@ -475,6 +475,12 @@ int32_t uglHasGlyfComponent(UGL *pugl, int32_t glyph, int32_t component);
 // target or a bad index), 1 when a component uses a glyph above it (a
 // cycle), 2 when it is deeper.
 int32_t uglCheckGlyfComponents(UGL *pugl, int32_t glyph);
+// The glyphs a copy of a 'glyf' glyph's components appends, its components
+// going along at every level: one for each use of a component at any depth
+// (0 for a simple glyph, another target or a bad index). Counted to at most
+// limit; a tree uglCheckGlyfComponents refuses is not followed past its
+// cycle or depth.
+int64_t uglGlyfComponentUses(UGL *pugl, int32_t glyph, int64_t limit);
 // An AFM 4.1 file of the store's glyphs, written beside the path and renamed
 // over it: 0, the statistics' status, or 1 when it cannot be written.
 int32_t uglAfmSave(UGL *pugl, const char *path);

@@ -914,9 +914,16 @@ void pairAdj(int32_t L, int32_t S, const SubTableStruct *s, int32_t NumGlyphs, c
     const std::string w = where("pair adjustment", L, S);
     FeaGlyphSet covered;
     {
+        // A coverage glyph beyond the glyph list is in no class the file
+        // can list: its rows are left out, said in one warning.
         FeaCover c(p->CoverageTab);
-        for (int32_t k = 0; k < c.n; k++)
+        FeaDropped dropped;
+        for (int32_t k = 0; k < c.n; k++) {
             covered.add(c.g[k]);
+            if (c.g[k] >= NumGlyphs)
+                dropped.add(psnames, NumGlyphs, c.g[k]);
+        }
+        dropped.warn(w.c_str());
     }
     // A pair of glyphs that a class-based subtable covers ends the lookup
     // there, also with zero values: a later subtable does not kern it. A

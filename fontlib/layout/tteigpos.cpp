@@ -57,6 +57,60 @@ static bool classesInside(uint16_t LookupType, const SubTableStruct *pSTS)
     return true;
 }
 
+static int32_t coverageCount(const CoverageTable *pCT);
+
+// Whether a subtable has a record for every glyph of its coverages: a
+// covered glyph past the records has no value, anchor or pair set, and what
+// the font meant for it is lost (damage).
+static bool recordsCoverGlyphs(uint16_t LookupType, const SubTableStruct *pSTS)
+{
+    if (!pSTS->pSubTable)
+        return true;
+    switch (LookupType) {
+    case GPOS_LOOKUP_TYPE_SINGLE_ADJUSTMENT:
+        if (pSTS->SubstFormat == 2) {
+            const auto *p = static_cast<const SingleAdjustPos2SubTab *>(pSTS->pSubTable);
+            return coverageCount(p->CoverageTab) <= (p->Value ? p->ValueCount : 0);
+        }
+        break;
+    case GPOS_LOOKUP_TYPE_PAIR_ADJUSTMENT:
+        if (pSTS->SubstFormat == 1) {
+            const auto *p = static_cast<const PairPositionFormat1Subtable *>(pSTS->pSubTable);
+            return coverageCount(p->CoverageTab) <= (p->PairSetTab ? p->PairSetCount : 0);
+        }
+        break;
+    case GPOS_LOOKUP_TYPE_CURSIVE_ATTACHMENT:
+        if (pSTS->SubstFormat == 1) {
+            const auto *p = static_cast<const CursivePosFormat1SubTable *>(pSTS->pSubTable);
+            return coverageCount(&p->CoverageTab) <= (p->pEntryExitRecord ? p->EntryExitCount : 0);
+        }
+        break;
+    case GPOS_LOOKUP_TYPE_MARK_TO_BASE_ATTACHMENT:
+    case GPOS_LOOKUP_TYPE_MARK_TO_MARK_ATTACHMENT:
+    case GPOS_LOOKUP_TYPE_MARK_TO_LIGATURE_ATTACHMENT: {
+        if (pSTS->SubstFormat != 1)
+            break;
+        // The marks, and the bases (or ligatures) they attach to.
+        const CoverageTable *marks, *bases;
+        const MarkArrayTable *mat;
+        int32_t records;
+        if (LookupType == GPOS_LOOKUP_TYPE_MARK_TO_LIGATURE_ATTACHMENT) {
+            const auto *p = static_cast<const MarkLigPosFormat1Subtable *>(pSTS->pSubTable);
+            marks = p->pMarkCoverageTable, bases = p->pLigCoverageTable, mat = &p->MAT;
+            records = p->LArrT.pLigAttTab ? p->LArrT.LigCount : 0;
+        } else {
+            const auto *p = static_cast<const MarkBasePosFormat1Subtable *>(pSTS->pSubTable);
+            marks = p->pMarkCoverageTable, bases = p->pBaseCoverageTable, mat = &p->MAT;
+            records = p->BAT.pBaseRecord ? p->BAT.BaseCount : 0;
+        }
+        return coverageCount(marks) <= (mat->pMarkRecord ? mat->MarkCount : 0) && coverageCount(bases) <= records;
+    }
+    default:
+        break;
+    }
+    return true;
+}
+
 int16_t fillSubTableGpos(TTCursor c, uint16_t LookupType, SubTableStruct *pSTS)
 {
     TTBudgetScope budget(c, kTTBudgetLayout);
@@ -68,7 +122,7 @@ int16_t fillSubTableGpos(TTCursor c, uint16_t LookupType, SubTableStruct *pSTS)
     if (!LayoutFatal(st) && (LookupType < 1 || LookupType > 9 || pSTS->SubstFormat < 1 ||
                              pSTS->SubstFormat > formats[LookupType]))
         c.damage(0);
-    else if (st == 0 && !classesInside(LookupType, pSTS))
+    else if (st == 0 && (!classesInside(LookupType, pSTS) || !recordsCoverGlyphs(LookupType, pSTS)))
         c.damage(0);
     return st;
 }
@@ -99,10 +153,11 @@ static int16_t readSubTableGpos(TTCursor c, uint16_t LookupType, SubTableStruct 
     }
 }
 
+// The number of glyphs a coverage holds (0 for none).
 static int32_t coverageCount(const CoverageTable *pCT)
 {
     int32_t n = 0;
-    if (pCT && (pCT->CoverageFormat == 1 || pCT->CoverageFormat == 2))
+    if (pCT && pCT->pCoverageTable && (pCT->CoverageFormat == 1 || pCT->CoverageFormat == 2))
         GetNumberOfCoverageValues(pCT, &n);
     return n;
 }

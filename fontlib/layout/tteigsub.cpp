@@ -27,6 +27,41 @@ int16_t fillLookupTable(TTCursor c, LookupTable *pLT)
 
 static int16_t readSubTableGsub(TTCursor c, uint16_t LookupType, SubTableStruct *pSTS);
 
+// The number of glyphs a coverage holds (0 for none).
+static int32_t coverageCount(const CoverageTable *cov)
+{
+    int32_t n = 0;
+    if (cov && cov->pCoverageTable)
+        GetNumberOfCoverageValues(cov, &n);
+    return n;
+}
+
+// Whether a subtable has a record for every glyph of its coverage: a
+// covered glyph past the subtable's records has no substitution, and what
+// the font meant for it is lost (damage).
+static bool recordsCoverGlyphs(uint16_t LookupType, const SubTableStruct *pSTS)
+{
+    if (!pSTS->pSubTable)
+        return true;
+    if (LookupType == GSUB_LOOKUP_TYPE_SINGLE && pSTS->SubstFormat == 2) {
+        const auto *p = static_cast<const SingleSubstFormat2SubTab *>(pSTS->pSubTable);
+        return coverageCount(&p->CoverTab) <= (p->Substitute ? p->GlyphCount : 0);
+    }
+    if (LookupType == GSUB_LOOKUP_TYPE_MULTIPLE && pSTS->SubstFormat == 1) {
+        const auto *p = static_cast<const MultipleSubstFormat1SubTable *>(pSTS->pSubTable);
+        return coverageCount(&p->CoverTab) <= (p->pSequenceTable ? p->SequenceCount : 0);
+    }
+    if (LookupType == GSUB_LOOKUP_TYPE_ALTERNATE && pSTS->SubstFormat == 1) {
+        const auto *p = static_cast<const AlternateSubstFormat1SubTab *>(pSTS->pSubTable);
+        return coverageCount(p->CoverageTab) <= (p->AlternateSet ? p->AlternateSetCount : 0);
+    }
+    if (LookupType == GSUB_LOOKUP_TYPE_LIGATURE && pSTS->SubstFormat == 1) {
+        const auto *p = static_cast<const LigatureSubstFormat1SubTab *>(pSTS->pSubTable);
+        return coverageCount(p->CoverageTab) <= (p->LigatureSet ? p->LigSetCount : 0);
+    }
+    return true;
+}
+
 int16_t fillSubTableGsub(TTCursor c, uint16_t LookupType, SubTableStruct *pSTS)
 {
     TTBudgetScope budget(c, kTTBudgetLayout);
@@ -37,6 +72,8 @@ int16_t fillSubTableGsub(TTCursor c, uint16_t LookupType, SubTableStruct *pSTS)
     static const uint8_t formats[9] = {0, 2, 1, 1, 1, 3, 3, 1, 1};
     if (!LayoutFatal(st) && (LookupType < 1 || LookupType > 8 || pSTS->SubstFormat < 1 ||
                              pSTS->SubstFormat > formats[LookupType]))
+        c.damage(0);
+    else if (st == 0 && !recordsCoverGlyphs(LookupType, pSTS))
         c.damage(0);
     return st;
 }

@@ -227,11 +227,26 @@ int16_t fillCoverageTable(TTCursor c, CoverageTable *p)
         if ((st = LayoutRecords(c, n, 6, &f->pRanRec)) != 0)
             return st;
         f->RangeCount = n;
+        // Ranges run upwards without overlap, each starting at the coverage
+        // index the ones before it end with. A range that ends below its
+        // start covers nothing, and an index that disagrees maps the range's
+        // glyphs to other records than a shaper takes: damage either way.
+        uint32_t index = 0, next = 0;
+        bool sound = true;
         for (uint16_t i = 0; i < n; i++) {
-            f->pRanRec[i].Start = c.u16();
-            f->pRanRec[i].End = c.u16();
-            f->pRanRec[i].StartCoverageIndex = c.u16();
+            RangeRecord &r = f->pRanRec[i];
+            r.Start = c.u16();
+            r.End = c.u16();
+            r.StartCoverageIndex = c.u16();
+            if (r.End < r.Start || r.Start < next || r.StartCoverageIndex != index) {
+                sound = false;
+            } else {
+                index += uint32_t(r.End - r.Start) + 1;
+                next = uint32_t(r.End) + 1;
+            }
         }
+        if (!sound && c.ok())
+            c.damage(0);
     } else {
         c.damage(0); // read as empty: the glyphs it covered are lost
     }

@@ -2083,9 +2083,10 @@ TEST(VelmoApplication, ExportsTheFontFromTheFileMenu)
         answerDialog();
         window()->m_export->trigger();
         const QString second = messages().mid(mark);
-        // The store's status with the reason.
-        EXPECT_TRUE(second.contains("[ERROR] Export ZYN++ Font failure : uglRwsFontOpen(pto) failed with error code "))
+        // The user's file and the store's status with the reason.
+        EXPECT_TRUE(second.contains("[ERROR] Export ZYN++ Font failure : writing \"" + dir + "/plain/"))
             << second.toStdString();
+        EXPECT_TRUE(second.contains("\": uglRwsFontOpen(pto) failed with error code ")) << second.toStdString();
         EXPECT_TRUE(second.contains(": Not a directory.")) << second.toStdString();
         EXPECT_TRUE(second.indexOf("[ERROR] Export ZYN++ Font failure") <
                     second.indexOf("[NOTE] Export ZYN++ font metadata file"));
@@ -2098,14 +2099,52 @@ TEST(VelmoApplication, ExportsTheFontFromTheFileMenu)
                              "\"DejaVuSans.fea\"?");
     EXPECT_EQ(asked[1].kind, QZYNModal::Request::Warning);
     EXPECT_EQ(asked[1].title, "Export");
-    EXPECT_TRUE(QRegularExpression("^\\[ERROR\\] Export ZYN\\+\\+ Font failure : uglRwsFontOpen\\(pto\\) failed with "
-                                   "error code \\d+ \\([^)]+\\): Not a directory\\.$")
+    EXPECT_TRUE(QRegularExpression("^\\[ERROR\\] Export ZYN\\+\\+ Font failure : writing \"[^\"]+/plain/DejaVuSans\\.zz\": "
+                                   "uglRwsFontOpen\\(pto\\) failed with error code \\d+ \\([^)]+\\): Not a directory\\.$")
                     .match(asked[1].text)
                     .hasMatch())
         << asked[1].text.toStdString();
     EXPECT_EQ(readFile((dir + "/DejaVuSans.zz").toStdString()), oldZz);
     EXPECT_NE(readFile((dir + "/DejaVuSans.cha").toStdString()), "old");
     EXPECT_TRUE(QFileInfo(dir + "/plain").isFile());
+}
+
+// The feature file written by File > Export of a font whose names hold a
+// URL on both platforms (fontBuilder's, tests/tools/export_fixture.py
+// urls): the head comment and every nameid line keep the slashes.
+TEST(VelmoApplication, ExportedFeatureFileKeepsTheSlashesOfNames)
+{
+    velmotest::isolateSettings();
+    const QString dir = QString::fromStdString(tempDir());
+    const QString font = dir + "/urls.ttf";
+    ASSERT_EQ(runCommand(fontToolsPython() + " '" + VELMO_TEST_TOOLS + "/export_fixture.py' '" + font.toStdString() +
+                         "' urls"),
+              0);
+    openThroughDialog({font});
+    QZYNffFile *f = openFile(font);
+    ASSERT_NE(f, nullptr);
+    clickItem(f, "/OTF/head");
+    ASSERT_TRUE(window()->m_export->isEnabled());
+    const QString out = dir + "/out";
+    ASSERT_TRUE(QDir().mkpath(out));
+    for (const char *k : {"zyn", "zfm", "cha", "afm", "uvs", "fea"})
+        uSet.setValue(QString("/directory/") + k, out);
+    QTimer::singleShot(0, [] {
+        QWidget *d = QApplication::activeModalWidget();
+        ASSERT_NE(d, nullptr);
+        auto *box = d->findChild<QDialogButtonBox *>("m_button_box");
+        ASSERT_NE(box, nullptr);
+        QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    window()->m_export->trigger();
+    const std::string text = readFile((out + "/urls.fea").toStdString());
+    const std::string url = "https://example.org/a/b";
+    EXPECT_NE(text.find("# Font copyright: See " + url + "\n"), std::string::npos) << text.substr(0, 600);
+    for (int id : {3, 7, 11, 12, 14})
+        for (const char *platform : {" 1 0 0 ", " 3 1 1033 "})
+            EXPECT_NE(text.find("  nameid " + std::to_string(id) + platform + "\"" + url + "\";\n"), std::string::npos)
+                << id << platform << "\n" << text;
+    closeFile(f);
 }
 
 // ---------------------------------------------------------------- the glyph editor

@@ -618,5 +618,41 @@ TEST_F(ZEROzezCopyGlyph, AppendToAFullFaceIsRefusedFirst)
     EXPECT_FALSE(f.isModified());
 }
 
+// A nested composite copied into a nearly full font (fontTools-built, all
+// but A empty): the whole tree is counted before anything changes. DejaVu
+// Sans Bold's uni1F9D uses 9 glyphs below it (2 directly), so into a font
+// of 65,526 glyphs it would end at 65,536: refused first, the font as it
+// was (no component copied). A composite of 3 simple components fits; the
+// font saved then holds 65,530 glyphs, the last one that composite.
+TEST_F(ZEROzezCopyGlyph, NestedCompositeIntoANearlyFullFontIsCountedWhole)
+{
+    const std::string bold = fontPath("DejaVuSans-Bold.ttf");
+    const std::string path = tempDir() + "/nearly-full.ttf";
+    ASSERT_EQ(runCommand(fontToolsPython() + " '" VELMO_TEST_TOOLS "/copyglyph_fixture.py' glyphs 65526 '" + path + "'"),
+              0);
+    const int nested = glyphId(bold, "uni1F9D"), quarter = glyphId(bold, "onequarter");
+    ASSERT_EQ(toolsInt(bold, "len(f['glyf']['uni1F9D'].components)"), 2);
+    ASSERT_EQ(toolsInt(bold, "(lambda g: (lambda c: c(c, 'uni1F9D'))(lambda c, n: 1 + sum(c(c, k.glyphName) "
+                             "for k in g[n].components) if g[n].isComposite() else 1))(f['glyf'])"),
+              10);
+    ASSERT_EQ(toolsInt(bold, "sum(f['glyf'][k.glyphName].isComposite() for k in f['glyf']['onequarter'].components)"
+                             " + 10 * (len(f['glyf']['onequarter'].components) != 3)"),
+              0);
+    QZYNffOTF from(QString::fromStdString(bold), 0), to(QString::fromStdString(path), 0);
+    ASSERT_EQ(glyphCount(to), 65526);
+    std::string log;
+    EXPECT_EQ(copyGlyph(from, to, unsigned(nested), Append, 0xE000, true, true, &log),
+              QString("cannot append GID 65535 to a font of 65526 glyphs: a font holds at most 65,535 glyphs (glyph "
+                      "index 65535 cannot exist)"));
+    EXPECT_EQ(glyphCount(to), 65526);
+    EXPECT_FALSE(to.isModified()) << log;
+    EXPECT_EQ(copyGlyph(from, to, unsigned(quarter), Append, 0xE000, true, true), QString());
+    EXPECT_EQ(glyphCount(to), 65530);
+    const std::string saved = save(to, "nearly-full-saved.ttf");
+    EXPECT_EQ(toolsInt(saved, "f['maxp'].numGlyphs"), 65530);
+    EXPECT_EQ(toolsInt(saved, "len(f['glyf'][f.getGlyphOrder()[65529]].components)"), 3);
+    EXPECT_EQ(toolsInt(saved, "f.getGlyphID(f.getBestCmap()[0xE000])"), 65529);
+}
+
 } // namespace test_copyglyph
 } // namespace

@@ -3,11 +3,16 @@
 // the table; under the sanitizers every sweepStep()-th position), the
 // table's block exported alone. An export that reports success holds as much
 // of the table as the undamaged one, unless fontTools reads less of the
-// damaged table too (the byte changed a count the file then holds): no
-// export reports success with a table that lost content without a warning
-// of what it left out. The counts of each outcome are printed.
+// damaged table too (the byte changed a count the file then holds) or the
+// byte changed one valid value into another (fontTools reads as much of the
+// table and ots-sanitize accepts the whole face with that byte flipped: the
+// file says so): no export reports success with a table that lost content
+// without a warning of what it left out. The counts of each outcome are
+// printed. VELMO_DAMAGE_FLIPS sets the flips a table for a longer run by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <sstream>
 #include <string>
@@ -118,10 +123,13 @@ TEST_P(ExportDamageSweep, NoSuccessWithATableThatLostContent)
         int mask;
     } tables[] = {{"GSUB", 8}, {"GPOS", 4}, {"GDEF", 2}, {"BASE", 1}, {"name", 16}};
     // Flips a table: collections (large tables, slow to read) fewer.
-    const size_t flips = (collection ? 4 : 16) / sweepStep();
+    size_t flips = (collection ? 4 : 16) / sweepStep();
+    if (const char *n = getenv("VELMO_DAMAGE_FLIPS"))
+        flips = std::max<size_t>(1, size_t(std::max(1, atoi(n))) / (collection ? 4 : 1));
     struct Case {
         std::string file, tag;
         int mask;
+        size_t at;
         Export got;
     };
     std::vector<Case> cases;
@@ -141,12 +149,23 @@ TEST_P(ExportDamageSweep, NoSuccessWithATableThatLostContent)
             const std::string file = dir + "/" + t.tag + "-" + std::to_string(at) + ".ttf";
             ASSERT_TRUE(
                 writeFile(file, makeFont(std::vector<std::pair<std::string, std::string>>(damaged.begin(), damaged.end()))));
-            cases.push_back({file, t.tag, t.mask, exportTable(file, t.mask, dir + "/damaged.fea")});
+            cases.push_back({file, t.tag, t.mask, at, exportTable(file, t.mask, dir + "/damaged.fea")});
             args.push_back(file + ":" + t.tag);
         }
     }
     const std::map<std::string, int> tools = toolsLines(args);
-    int reported = 0, whole = 0, asTheFileSays = 0, warned = 0, lost = 0, refusedByTools = 0;
+    // Whether ots-sanitize accepts the whole face with the case's byte
+    // flipped.
+    auto otsTakesWholeFace = [&](const Case &c) {
+        auto damaged = all;
+        damaged[c.tag][c.at] = char(damaged[c.tag][c.at] ^ 0xFF);
+        const std::string file = dir + "/whole.ttf";
+        const uint32_t version = all.count("CFF ") ? 0x4F54544F : 0x00010000;
+        return writeFile(file, makeFont(std::vector<std::pair<std::string, std::string>>(damaged.begin(), damaged.end()),
+                                        version)) &&
+               otsSanitizes(file);
+    };
+    int reported = 0, whole = 0, asTheFileSays = 0, valid = 0, warned = 0, lost = 0, refusedByTools = 0;
     for (const Case &c : cases) {
         const Export &s = soundExport[c.tag];
         const int before = tools.count(sound + ":" + c.tag) ? tools.at(sound + ":" + c.tag) : -1;
@@ -159,6 +178,8 @@ TEST_P(ExportDamageSweep, NoSuccessWithATableThatLostContent)
             ++asTheFileSays;
         } else if (c.got.warnings > s.warnings) {
             ++warned; // a warning of the writer says what it left out
+        } else if (after == before && otsTakesWholeFace(c)) {
+            ++valid; // another valid value: the export follows it
         } else {
             ++lost;
             if (after < 0)
@@ -169,7 +190,7 @@ TEST_P(ExportDamageSweep, NoSuccessWithATableThatLostContent)
         }
     }
     std::cout << face.file << " " << face.number << ": " << cases.size() << " damaged copies, " << reported
-              << " reported, " << whole << " whole, " << asTheFileSays << " less as fontTools reads it too, " << warned
+              << " reported, " << whole << " whole, " << asTheFileSays << " less as fontTools reads it too, " << valid << " less as a valid value changed, " << warned
               << " less with a warning, " << lost << " lost without a word (" << refusedByTools
               << " of them refused by fontTools)\n";
 }

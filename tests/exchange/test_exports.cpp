@@ -65,6 +65,17 @@ QString q(const std::string &s)
     return QString::fromStdString(s);
 }
 
+// The feature file exported from face number of a font file (the tables of
+// mask), with the export's result in *error.
+std::string exportedFeatures(const std::string &font, unsigned number, int mask, QString *error)
+{
+    QZYNffOTF f(q(font), 0);
+    QZYNffXNode h(&f);
+    const std::string out = tempDir() + "/exported.fea";
+    captureOut([&] { *error = ZEROzez::ExportFeatures(h, number, q(out), mask); });
+    return readFile(out);
+}
+
 std::string lines(const std::vector<std::string> &l)
 {
     std::string out;
@@ -679,7 +690,8 @@ TEST(ExportsFont, FailureKeepsTheFileSuccessReplacesIt)
     ASSERT_TRUE(writeFile(dir + "/plain", "x"));
     QString error;
     captureOut([&] { error = ZEROzez::ExportFont(h, 0, q(dir + "/plain/out.zz")); });
-    EXPECT_EQ(error.toStdString().rfind("uglRwsFontOpen(pto) failed with error code ", 0), 0u) << error.toStdString();
+    EXPECT_EQ(error.toStdString().rfind("writing \"" + dir + "/plain/out.zz\": uglRwsFontOpen(pto) failed with error code ", 0), 0u)
+        << error.toStdString();
     EXPECT_TRUE(error.endsWith(": Not a directory")) << error.toStdString();
     // An existing file survives a store that cannot be written.
     const std::string target = dir + "/keep.zz";
@@ -690,6 +702,53 @@ TEST(ExportsFont, FailureKeepsTheFileSuccessReplacesIt)
     ASSERT_TRUE(file.h);
     EXPECT_EQ(rws_number_of_characters(file.h), 3);
     EXPECT_GE(rws_index_of_zynnum(file.h, 3), 0);
+}
+
+// A full disk under the outline file export, for each of the store's kinds:
+// every write refused with ENOSPC, or every write taken and the sync
+// refused. The export fails naming the user's file and the system's
+// reason, the existing target keeps its bytes, and nothing else is left in
+// its folder (no partial file, no private folder).
+TEST(ExportsFont, FullDiskNamesTheFileAndLeavesNothing)
+{
+    QZYNffOTF f(q(fixture("three")), 0);
+    QZYNffXNode h(&f);
+    static int writes, syncs;
+    const LIB_Save_Hooks failWrite = {nullptr, nullptr,
+                                      [](int, const void *, size_t) -> ssize_t {
+                                          ++writes;
+                                          errno = ENOSPC;
+                                          return -1;
+                                      },
+                                      nullptr, nullptr};
+    const LIB_Save_Hooks failSync = {nullptr, nullptr, nullptr,
+                                     [](int) -> int {
+                                         ++syncs;
+                                         errno = ENOSPC;
+                                         return -1;
+                                     },
+                                     nullptr};
+    for (const char *kind : {"be", "zq", "zz", "zb"}) {
+        for (const LIB_Save_Hooks *hooks : {&failWrite, &failSync}) {
+            const bool atSync = hooks == &failSync;
+            SCOPED_TRACE(std::string(kind) + (atSync ? ", the sync refused" : ", the writes refused"));
+            const std::string dir = tempDir();
+            const std::string target = dir + "/font." + kind;
+            ASSERT_TRUE(writeFile(target, "previous"));
+            writes = syncs = 0;
+            QString error;
+            const LIB_Save_Hooks old = LIB_Save_Set_Hooks(*hooks);
+            const std::string log = captureOut([&] { error = ZEROzez::ExportFont(h, 0, q(target)); });
+            LIB_Save_Set_Hooks(old);
+            EXPECT_GT(atSync ? syncs : writes, 0) << log;
+            EXPECT_NE(error.indexOf(q("\"" + target + "\"")), -1) << error.toStdString();
+            EXPECT_TRUE(error.endsWith(": No space left on device")) << error.toStdString();
+            EXPECT_EQ(log.find(dir + "/."), std::string::npos) << log; // no private name shown
+            EXPECT_EQ(readFile(target), "previous");
+            EXPECT_EQ(QDir(q(dir)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                      QStringList{q(std::string("font.") + kind)});
+        }
+    }
 }
 
 // A .be file's header block holds 21,821 glyphs: the font of 21,999 boxes
@@ -1180,6 +1239,69 @@ TEST(ExportsFeatures, DamagedTablesAreNamed)
     EXPECT_EQ(readFile(out).rfind("# The '", 0), std::string::npos);
 }
 
+// Coverages and record counts that the readers step over: a range that
+// ends below its start, a range whose start index is not the count before
+// it, a single substitution with fewer substitutes than its coverage has
+// glyphs (each: the table is damaged), and a class pair coverage reaching
+// beyond the glyph list (the rows of those glyphs are left out). The fixture
+// is feaLib's (one single substitution of format 2 over a coverage of one
+// range, one class pair subtable over one range); none of these exports is
+// success, its result and the file's head comment name the table; the
+// sound one is success.
+TEST(ExportsFeatures, CoverageRangesAndCountsThatLoseGlyphs)
+{
+    const auto original = fontTables(fixture("ranges"));
+    // The first subtable of the first lookup, and its coverage.
+    auto subtable = [](const std::string &t) {
+        const size_t list = be16(t, 8), lookup = list + be16(t, list + 2);
+        return lookup + be16(t, lookup + 6);
+    };
+    auto coverage = [&](const std::string &t) { return subtable(t) + be16(t, subtable(t) + 2); };
+    for (const char *tag : {"GSUB", "GPOS"}) {
+        const std::string &t = original.at(tag);
+        ASSERT_EQ(be16(t, subtable(t)), 2) << tag; // format 2
+        ASSERT_EQ(be16(t, coverage(t)), 2) << tag; // of ranges
+        ASSERT_EQ(be16(t, coverage(t) + 2), 1) << tag;
+        ASSERT_EQ(be16(t, coverage(t) + 4), 1) << tag; // a1 ...
+        ASSERT_EQ(be16(t, coverage(t) + 6), 8) << tag; // ... a8
+    }
+    const struct
+    {
+        const char *what, *table;
+        std::function<void(std::string &)> damage;
+        const char *words;
+    } cases[] = {
+        {"range ending below its start", "GSUB", [&](std::string &t) { put16(t, coverage(t) + 6, 0); },
+         "the 'GSUB' table is damaged"},
+        {"range's start index 3", "GSUB", [&](std::string &t) { put16(t, coverage(t) + 8, 3); },
+         "the 'GSUB' table is damaged"},
+        {"7 substitutes for 8 glyphs", "GSUB", [&](std::string &t) { put16(t, subtable(t) + 4, 7); },
+         "the 'GSUB' table is damaged"},
+        {"class pair coverage to glyph 40 of 21", "GPOS", [&](std::string &t) { put16(t, coverage(t) + 6, 40); },
+         "of the 'GPOS' table name glyphs beyond the font's glyph list"},
+    };
+    const char *const heads[] = {"# The 'GSUB' table is damaged", "# The 'GSUB' table is damaged",
+                                 "# The 'GSUB' table is damaged", "# The 'GPOS' table names glyphs beyond"};
+    size_t k = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto t = original;
+        c.damage(t[c.table]);
+        const std::string path = tempDir() + "/damaged.ttf";
+        ASSERT_TRUE(writeFile(path, fontWithChecksums(t)));
+        QString error;
+        const std::string text = exportedFeatures(path, 0, 31, &error);
+        EXPECT_TRUE(error.startsWith(q("not everything was written: "))) << error.toStdString();
+        EXPECT_NE(error.indexOf(q(c.words)), -1) << error.toStdString();
+        EXPECT_EQ(text.rfind(heads[k++], 0), 0u) << text.substr(0, 300);
+    }
+    QString error;
+    const std::string text = exportedFeatures(fixture("ranges"), 0, 31, &error);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_NE(text.find("sub \\a1 by \\b8;"), std::string::npos) << text;
+    EXPECT_NE(text.find("\\a8"), std::string::npos) << text;
+}
+
 // The head comment keeps the font's name strings as they are, slashes
 // included, from 'name' (TrueType) and from the CFF font dictionary.
 TEST(ExportsFeatures, HeadCommentKeepsSlashes)
@@ -1196,13 +1318,9 @@ TEST(ExportsFeatures, HeadCommentKeepsSlashes)
         const std::string font = dir + "/slashes-" + source;
         ASSERT_EQ(runCommand(fontToolsPython() + " '" + dir + "/slash.py' '" + fontPath(source) + "' '" + font + "'"),
                   0);
-        QZYNffOTF f(q(font), 0);
-        QZYNffXNode h(&f);
-        const std::string out = dir + "/slashes.fea";
         QString error;
-        captureOut([&] { error = ZEROzez::ExportFeatures(h, 0, q(out), 31); });
+        const std::string text = exportedFeatures(font, 0, 31, &error);
         EXPECT_TRUE(error.isEmpty()) << error.toStdString();
-        const std::string text = readFile(out);
         EXPECT_NE(text.find("# Font copyright: See https://gitlab.example/a/b\n"), std::string::npos)
             << source << "\n" << text.substr(0, 600);
         EXPECT_NE(text.find("  nameid 0 3 1 1033 \"See https://gitlab.example/a/b\";\n"), std::string::npos) << source;
@@ -1239,6 +1357,90 @@ TEST(ExportsFeatures, NameStringsKeepSlashes)
                           std::string::npos)
                     << id << platform << "\n" << text;
         EXPECT_NE(text.find("  nameid 13 3 1 1033 \"License: " + url + "\";\n"), std::string::npos) << text;
+    }
+}
+
+// The copyright of the head comment from the record a font has: only a
+// Macintosh one, only a Unicode-platform one (UTF-16), a Windows one with
+// characters beyond ASCII, and a long one whose "//" falls where a comment
+// line would wrap (at 72 and 80 columns): every slash stays.
+TEST(ExportsFeatures, CopyrightFromAnyRecordKeepsSlashes)
+{
+    const std::string longText = std::string(48, 'x') + " https://gitlab.example/" + std::string(60, 'y') +
+                                 " ftp://a//b/" + std::string(200, 'z') + " //";
+    const struct
+    {
+        const char *what, *records; // (platform, encoding, language) of the records kept
+        std::string text;
+    } cases[] = {
+        {"Macintosh only", "(1, 0, 0)", "See https://gitlab.example/a/b"},
+        {"Unicode platform only", "(0, 3, 0)", "See https://gitlab.example/a/b"},
+        {"Windows, beyond ASCII", "(3, 1, 0x409)", "\u00a9 2026 \u00c5 https://gitlab.example/a//b/"},
+        {"long, Windows and Macintosh", "(3, 1, 0x409), (1, 0, 0)", longText},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string dir = tempDir();
+        const std::string font = dir + "/copyright.ttf";
+        // The fixture's copyright records replaced by the case's.
+        const std::string script = "import sys\nfrom fontTools.ttLib import TTFont\nf = TTFont(sys.argv[1])\n"
+                                   "n = f['name']\nn.names = [r for r in n.names if r.nameID != 0]\n"
+                                   "t = open(sys.argv[3], encoding='utf-8').read()\n"
+                                   "for p, e, l in [" +
+                                   std::string(c.records) +
+                                   "]:\n    n.setName(t, 0, p, e, l)\n"
+                                   "f.save(sys.argv[2])\n";
+        ASSERT_TRUE(writeFile(dir + "/copyright.py", script));
+        ASSERT_TRUE(writeFile(dir + "/text.txt", c.text));
+        ASSERT_EQ(runCommand(fontToolsPython() + " '" + dir + "/copyright.py' '" + fixture("urls") + "' '" + font +
+                             "' '" + dir + "/text.txt'"),
+                  0);
+        QString error;
+        const std::string text = exportedFeatures(font, 0, 31, &error);
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        EXPECT_NE(text.find("# Font copyright: " + c.text + "\n"), std::string::npos) << text.substr(0, 800);
+    }
+}
+
+// The setup's fonts holding URLs in their names (FreeFont's IDs 11 to 14,
+// Noto Sans CJK's copyright, designer, vendor and license URL): each record
+// fontTools reads of the Macintosh and Windows platforms whose string is
+// printable ASCII is a nameid line of the export, slashes included, and the
+// head comment gives the copyright as the font's CFF dictionary or its
+// name table holds it (line breaks as blanks).
+TEST(ExportsFeatures, SetupFontNamesKeepTheirSlashes)
+{
+    for (const FontFace face : {FontFace{"FreeSerif.otf", -1}, FontFace{"DejaVuSans.ttf", -1},
+                                FontFace{"NotoSansCJK-Regular.ttc", 0}}) {
+        SCOPED_TRACE(face.file);
+        const std::string path = fontPath(face.file);
+        const int number = face.number < 0 ? 0 : face.number;
+        const std::string script =
+            "import sys\nfrom fontTools.ttLib import TTFont\nf = TTFont(sys.argv[1], fontNumber=int(sys.argv[2]))\n"
+            "for r in f['name'].names:\n"
+            "    if r.platformID in (1, 3):\n"
+            "        s = r.toUnicode()\n"
+            "        if all(32 <= ord(c) < 127 and c not in '\\\\\"' for c in s):\n"
+            "            print('  nameid %d %d %d %d \"%s\";' % (r.nameID, r.platformID, r.platEncID, r.langID, s))\n"
+            "cff = f['CFF '].cff.topDictIndex[0] if 'CFF ' in f else None\n"
+            "c = getattr(cff, 'Copyright', None) if cff else None\n"
+            "c = c if c else f['name'].getDebugName(0)\n"
+            "print('# Font copyright: ' + c.replace('\\r', ' ').replace('\\n', ' '))\n";
+        const std::string dir = tempDir();
+        ASSERT_TRUE(writeFile(dir + "/names.py", script));
+        std::istringstream want(
+            commandOutput(fontToolsPython() + " '" + dir + "/names.py' '" + path + "' " + std::to_string(number)));
+        QString error;
+        const std::string text = exportedFeatures(path, unsigned(number), 16, &error);
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        int urls = 0, lines = 0;
+        for (std::string line; std::getline(want, line);) {
+            ++lines;
+            urls += line.find("://") != std::string::npos;
+            EXPECT_NE(text.find(line + "\n"), std::string::npos) << line << "\n" << text.substr(0, 1500);
+        }
+        EXPECT_GT(lines, 4);
+        EXPECT_GT(urls, 1);
     }
 }
 

@@ -18,6 +18,10 @@ KIND:
            "x}y", "1abc", "c" U+0001 "d" and 64 times "L"
   many     .notdef and 21,999 boxes g00001 ... g21999 without codes: more
            glyphs than the header block of a .be file holds
+  ranges   .notdef, a1 ... a8, b1 ... b8, c1 ... c4 with a GSUB of one
+           single substitution of a1 ... a8 (format 2, coverage of one
+           range) and a GPOS of one class pair subtable (a1 ... a4 and
+           a5 ... a8 against c1 c2 and c3 c4)
 """
 import sys
 
@@ -52,6 +56,9 @@ def main():
     if kind == "many":
         glyphs = [".notdef"] + ["g%05d" % i for i in range(1, 22000)]
         cmap = {}
+    if kind == "ranges":
+        glyphs = [".notdef"] + ["%s%d" % (c, i) for c in "ab" for i in range(1, 9)] + ["c%d" % i for i in range(1, 5)]
+        cmap = {}
     fb = FontBuilder(1000, isTTF=True)
     fb.setupGlyphOrder(glyphs)
     fb.setupCharacterMap(cmap if kind != "nocmap" else {})
@@ -81,6 +88,13 @@ languagesystem latn dflt;
 feature liga { sub A B by A_B; } liga;
 feature salt { sub B by B.alt; } salt;
 feature kern { pos A B -50; pos Aring B -30; } kern;
+""")
+    if kind == "ranges":
+        addOpenTypeFeaturesFromString(fb.font, """
+languagesystem DFLT dflt;
+@L1 = [a1 a2 a3 a4]; @L2 = [a5 a6 a7 a8]; @R1 = [c1 c2]; @R2 = [c3 c4];
+feature salt { sub [a1 a2 a3 a4 a5 a6 a7 a8] by [b8 b7 b6 b5 b4 b3 b2 b1]; } salt;
+feature kern { pos @L1 @R1 -40; pos @L2 @R2 -20; } kern;
 """)
     if kind == "badnames":
         addOpenTypeFeaturesFromString(fb.font, """
