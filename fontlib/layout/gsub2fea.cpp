@@ -125,6 +125,9 @@ std::string leftOutText(uint16_t type, const SubTableStruct *s)
     case GSUB_LOOKUP_TYPE_EXTENSION:
         feaAppendf(t, "        UNKNOWN FORMAT for SubstFormat (1 expected): %d ", f);
         break;
+    case 8:
+        t = "reverse chaining single substitution: its rules are not read, so not written";
+        break;
     default:
         feaAppendf(t, "unknown Lookup Type %d ", type);
         break;
@@ -139,7 +142,7 @@ void writeSubtable(int32_t L, int32_t S, const LookupListTable *pLLT, uint16_t t
         feaWriteRawContext(pDump, true, L, S, pLLT, type, s->SubstFormat, NumGlyphs, psnames))
         return;
     if (!writable(type, s)) {
-        if (type < 1 || type > 7)
+        if (type < 1 || type > 8)
             ttErrorMessage("unknown Lookup Type %d \n", type);
         feaLeftOut(pDump, "GSUB", L, S, leftOutText(type, s).c_str());
         return;

@@ -95,6 +95,12 @@ static int16_t readSubTableGsub(TTCursor c, uint16_t LookupType, SubTableStruct 
         return fillSubTableChainingContext(c, pSTS);
     case GSUB_LOOKUP_TYPE_EXTENSION:
         return fillSubTableExtension(c, pSTS);
+    case 8:
+        // Reverse chaining single substitutions are a lookup type GSUB
+        // defines that the model does not hold: the slot keeps its format
+        // and stays empty, so that a sound table does not read as damaged.
+        pSTS->SubstFormat = c.u16();
+        return c.ok() ? 0 : TT_SYNTAX_ERR;
     default:
         ttMessage("<fillLookupTable> GSUB unknown Lookup Type: %d !\n", LookupType);
         return 0;

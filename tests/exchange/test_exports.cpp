@@ -1074,6 +1074,26 @@ TEST(ExportsFeatures, OnlyGsub)
     EXPECT_EQ(r.back(), "compiled") << lines(r);
 }
 
+// A sound GSUB with a reverse chaining lookup, which the library reads as
+// an empty slot: the export is no failure of a damaged table; the lookup
+// is left out with its comment, the other lookups written and compiled.
+TEST(ExportsFeatures, ReverseChainingLookupIsLeftOutNotDamaged)
+{
+    const std::string font = fixture("rsub");
+    QString error;
+    const std::string text = exportedFeatures(font, 0, 8, &error);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_EQ(text.find("damaged"), std::string::npos) << text;
+    EXPECT_NE(text.find("# reverse chaining single substitution: its rules are not read, so not written"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("feature liga"), std::string::npos) << text;
+    EXPECT_NE(text.find("sub \\A \\B by \\A_B;"), std::string::npos) << text;
+    const std::vector<std::string> r = feaRoundTrip(font, 0, text, "GSUB");
+    ASSERT_FALSE(r.empty());
+    EXPECT_EQ(r.back(), "compiled") << lines(r);
+}
+
 // DejaVuSans with one flipped byte in GPOS (its lookup list then lies
 // beyond the table): the feature file holds the other tables, a comment at
 // its head names 'GPOS' with the note of the failed read, a warning is

@@ -22,6 +22,8 @@ KIND:
            single substitution of a1 ... a8 (format 2, coverage of one
            range) and a GPOS of one class pair subtable (a1 ... a4 and
            a5 ... a8 against c1 c2 and c3 c4)
+  rsub     as layout with a reverse chaining substitution lookup (type 8)
+           in calt
 """
 import sys
 
@@ -50,7 +52,7 @@ def main():
     if kind == "badnames":
         glyphs = [".notdef", "A", "B", "g1", "g2", "g3", "g4", "g5"]
         cmap = {0x41: "A", 0x42: "B"}
-    if kind == "layout":
+    if kind in ("layout", "rsub"):
         glyphs += ["B", "A_B", "B.alt"]
         cmap[0x42] = "B"
     if kind == "many":
@@ -88,6 +90,13 @@ languagesystem latn dflt;
 feature liga { sub A B by A_B; } liga;
 feature salt { sub B by B.alt; } salt;
 feature kern { pos A B -50; pos Aring B -30; } kern;
+""")
+    if kind == "rsub":
+        addOpenTypeFeaturesFromString(fb.font, """
+languagesystem DFLT dflt;
+languagesystem latn dflt;
+feature liga { sub A B by A_B; } liga;
+feature calt { rsub A' B by Aring; } calt;
 """)
     if kind == "ranges":
         addOpenTypeFeaturesFromString(fb.font, """
