@@ -54,8 +54,6 @@ QZYNffBrowserMainWindow::QZYNffBrowserMainWindow()
     m_quit = action(tr("&Quit"));
     for (QAction *a : {m_close, m_closeAll, m_save, m_saveAs, m_saveAll, m_import, m_export, m_print})
         a->setEnabled(false);
-    // Printing a font comes with the font display; until then it is hidden.
-    m_print->setVisible(false);
 
     m_cut = action(tr("C&ut"));
     m_copy = action(tr("Co&py"));
@@ -104,7 +102,7 @@ QZYNffBrowserMainWindow::QZYNffBrowserMainWindow()
     file->addSeparator();
     file->addAction(m_import);
     file->addAction(m_export);
-    file->addSeparator()->setVisible(false); // it would stand alone above a hidden Print
+    file->addSeparator();
     file->addAction(m_print);
     file->addSeparator();
     file->addAction(m_preferences);

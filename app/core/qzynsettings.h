@@ -6,7 +6,7 @@
 //
 // The settings file can be edited by hand. The checked helpers (numberIO,
 // flagsIO, io with a validator type, storedLengthIO, textIO, textListIO,
-// switchIO)
+// switchIO, widgetChecked)
 // take a number read back only when it is a finite number that the field's
 // type holds, and, where a field names its page's validator type
 // (QZYNValueType), only within what that validator accepts; anything else
@@ -251,12 +251,13 @@ public:
         return true;
     }
 
+    // A check box's state, read and written as a switch (switchIO).
     template <class W> void widgetChecked(const QString &key, W &widget, IOMode mode)
     {
-        if (mode != Read)
-            setValue(key, QVariant(bool(widget.isChecked())));
-        else
-            widget.setChecked(value(key, QVariant(bool(widget.isChecked()))).toBool());
+        bool checked = widget.isChecked();
+        switchIO(key, checked, mode);
+        if (mode == Read)
+            widget.setChecked(checked);
     }
 
 private:

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QMainWindow>
 #include <QSplitter>
+#include <QStringList>
 #include <QWidget>
 
 #include "qttesthelpers.h"
@@ -153,6 +154,22 @@ TEST_F(SettingsTest, CheckBoxState)
     box.setChecked(true);
     uSet.widgetChecked("/dialog/test/check", box, QZYNSettings::Write);
     EXPECT_TRUE(uSet.value("/dialog/test/check").toBool());
+    // As the file keeps it (a text), the state reads back; a value that is
+    // no switch leaves the box as it is.
+    for (const bool state : {false, true}) {
+        uSet.setValue("/dialog/test/check", QString(state ? "true" : "false"));
+        box.setChecked(!state);
+        uSet.widgetChecked("/dialog/test/check", box, QZYNSettings::Read);
+        EXPECT_EQ(box.isChecked(), state);
+    }
+    for (const QVariant &damaged : {QVariant(QString("banana")), QVariant(7), QVariant(QStringList{"a", "b"})}) {
+        uSet.setValue("/dialog/test/check", damaged);
+        for (const bool before : {false, true}) {
+            box.setChecked(before);
+            uSet.widgetChecked("/dialog/test/check", box, QZYNSettings::Read);
+            EXPECT_EQ(box.isChecked(), before) << damaged.toString().toStdString();
+        }
+    }
 }
 
 } // namespace test_settings

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileOpenEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
 #include <QMimeData>
@@ -2585,11 +2586,31 @@ TEST(VelmoApplication, TheBrowsersFontDisplayShowsPrintsAndSelectsTheFont)
     EXPECT_EQ(app()->DrawWindowSelection(e).path, "/OTF");
     EXPECT_TRUE(e->selection().ranges.count() == 0);
     saveShot(*window(), "velmo_browser_font_display");
-    // File, Print: the grid through the print dialog into a PDF.
+    // File, Print: the grid through the print dialog into a PDF, from the
+    // entry the File menu shows (between Export and Preferences).
+    QMenu *fileMenu = window()->menuBar()->actions().at(0)->menu();
+    ASSERT_NE(fileMenu, nullptr);
+    QStringList shown;
+    for (QAction *a : fileMenu->actions())
+        if (a->isVisible())
+            shown << (a->isSeparator() ? QString("-") : a->text());
+    EXPECT_EQ(shown.join(' '), "&Open... - &Close Clos&e All - &Save Save &As... Save A&ll - &Import... E&xport... - "
+                               "&Print... - Pre&ferences &Messages Clipboar&d - &Quit");
+    QAction *print = nullptr;
+    for (QAction *a : fileMenu->actions())
+        if (a->text() == "&Print...")
+            print = a;
+    ASSERT_NE(print, nullptr);
+    // Enabled while the display has the focus.
+    QApplication::setActiveWindow(window());
+    d->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(QZYNffEditor::focusEditor, e);
+    EXPECT_TRUE(print->isVisible() && print->isEnabled());
     const QString pdf = pdfPath("velmo-browser-freeserif");
     {
         ModalAnswers answers([&](const QZYNModal::Request &r) { return printAnswer(r, pdf); });
-        captureOut([&] { window()->m_print->trigger(); });
+        captureOut([&] { print->trigger(); });
         ASSERT_EQ(answers.requests.size(), 1u);
     }
     const int pages = pdfPages(pdf);
