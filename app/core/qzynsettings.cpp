@@ -191,11 +191,13 @@ void QZYNSettings::splitterSizes(const QString &key, QSplitter &splitter, IOMode
             setValue(QString("%1%2").arg(key).arg(i), sizes.at(i));
         return;
     }
+    // Every pane's size must be a whole number of at least 0: a damaged one
+    // leaves the splitter as it is (read as 0 it would close its pane).
     QList<int> stored;
     for (int i = 0; i < sizes.size(); ++i) {
-        const QString k = QString("%1%2").arg(key).arg(i);
-        if (contains(k))
-            stored.append(value(k, sizes.at(i)).toInt());
+        int n = 0;
+        if (storedAs(value(QString("%1%2").arg(key).arg(i)), n) && n >= 0)
+            stored.append(n);
     }
     if (stored.size() == splitter.count() && stored.size() == sizes.size())
         splitter.setSizes(stored);

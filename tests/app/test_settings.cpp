@@ -117,6 +117,14 @@ TEST_F(SettingsTest, SplitterKeysPerPane)
     ASSERT_EQ(after.size(), 3);
     EXPECT_LT(after[0], after[1]);
     EXPECT_LT(after[1], after[2]);
+
+    // A pane size edited into no whole number of at least 0 leaves every
+    // pane as it is.
+    for (const QVariant &bad : {QVariant("banana"), QVariant(-5), QVariant(2.5), QVariant(QStringList{"1", "2"})}) {
+        uSet.setValue("/display/kern/splitter1", bad);
+        uSet.splitterSizes("/display/kern/splitter", s, QZYNSettings::Read);
+        EXPECT_EQ(s.sizes(), after) << bad.toString().toStdString();
+    }
 }
 
 TEST_F(SettingsTest, FileSettingsRecord)
