@@ -21,8 +21,9 @@ class QZYNImage;
 struct abfStem;
 
 // Glyph numbers as the interfaces use them. On its way from a font grid to
-// the saved font one glyph changes form four times, each a plain unsigned
-// (or a ZYNGid) in the signatures:
+// the saved font one glyph changes form four times; the signatures name
+// each by its type (ZYNGid or ZYNGlyphNumber an id, ZYNGlyphIndex an index;
+// all but ZYNGid plain unsigned numbers):
 // 1. glyph id (gid): the glyph's number in its font, as the user sees and
 //    types it. Font grids and glyph cells (QZYNffCharacter::gid), selectors,
 //    glyph URLs and the layout and kern viewers hold ids. A ZYNGid is the
@@ -35,7 +36,8 @@ struct abfStem;
 // 3. glyph index (ZYNGlyphIndex): the glyph's place in the font's glyph
 //    list and in the glyph store behind it. Every per-glyph call of this
 //    interface (loadMetrics, loadOutline, loadImage, setOutline, setImage,
-//    revertGlyph, glyphChanged ...) takes an index; gid2index and
+//    revertGlyph, glyphChanged ...) takes an index, and so does the glyph
+//    store's node (QZYNffUGLNode) it hands the index on to; gid2index and
 //    index2zyngid (index2gid for the plain number) convert, NoIndex is
 //    none.
 // 4. glyph id again: saving writes each store entry under the id it
