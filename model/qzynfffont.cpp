@@ -425,7 +425,7 @@ ZYNGlyphNumber QZYNffFont::index2gid(ZYNGlyphIndex glyph, unsigned font)
 
 int QZYNffFont::gidDisplayMode(unsigned font)
 {
-    const int b = (fontFlags(font) >> 7) & 3;
+    const int b = (fontFlags(font) & FontGidDisplayMode) >> FontGidDisplayShift;
     return b == 2 ? 4 : b == 1 ? 2 : 1;
 }
 

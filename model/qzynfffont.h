@@ -79,6 +79,30 @@ public:
     enum FontNameId { PostScriptName = 0, FullName, FamilyName, WeightName, VersionName, NoticeName, EncodingName,
                       CopyrightName };
 
+    // Bits of a font's flag word (fontFlags, changeFontFlags).
+    enum FontFlag {
+        // Glyphs are TrueType (quadratic) or CFF (cubic) outlines.
+        FontTrueType = 0x01,
+        FontCff = 0x02,
+        // The outline kind of the font (its low three bits).
+        FontOutlineKind = 0x07,
+        // The closing point of a contour that repeats its first point is
+        // counted in the point numbering.
+        FontCountsClosingPoint = 0x08,
+        // A font with none of the low four bits set has no outlines.
+        FontOutlineBits = 0x0F,
+        // The font has vertical metrics (a 'vmtx' table).
+        FontVerticalMetrics = 0x10,
+        // Loaded outlines depend on the pixel size: a new pixel size or
+        // hinting makes the loaded outline stale.
+        FontPixelSizeOutlines = 0x20,
+        // The font can store a single glyph (saveGlyph).
+        FontSavesSingleGlyph = 0x40,
+        // The glyph-number display mode, bits 7 and 8 (gidDisplayMode).
+        FontGidDisplayMode = 0x180,
+        FontGidDisplayShift = 7
+    };
+
     // Flags of loadOutline and loadImage, as the glyph view model passes
     // them from its show flags.
     enum LoadFlag {

@@ -326,11 +326,11 @@ int QZYNffOTF::fontFlags(unsigned font)
 {
     QZYNffOTFMainNode *m = mainNode(font);
     if (!m)
-        return 0x21;
+        return FontPixelSizeOutlines | FontTrueType;
     const int type = m->typeflags();
-    int flags = 0x20 | (hasOutlineKind(type, 2) ? 2 : 1);
+    int flags = FontPixelSizeOutlines | (hasOutlineKind(type, 2) ? FontCff : FontTrueType);
     if (findNode((*m->nodepath() + "/vmtx").constData(), 3))
-        flags |= 0x10;
+        flags |= FontVerticalMetrics;
     return flags;
 }
 
