@@ -1493,6 +1493,32 @@ QString ZEROzez::Export(QZYNffXNode &handle, unsigned font)
 }
 
 // ------------------------------------------------------------ feature import
+//
+// The road of a feature file into the font's layout tables:
+// 1. ImportFeatures(handle, font, path, mask) refuses a path that is no
+//    regular file and asks getImportLayoutTables for the compiled tables.
+// 2. getImportLayoutTables makes the import's private folder (QTemporaryDir)
+//    and writes the font's glyph-name list into it ("name2gid.txt",
+//    QZYNffOTFMainNode::writeN2GFile). It sets the two globals below,
+//    g_featureFolder and g_featureFile (featureMessage names the user's file
+//    where the compiler's note names its stub), and calls hatchFeatures
+//    (otflib.cpp) under a FeatureProgress (a dialog with Cancel).
+// 3. hatchFeatures loads the list into the process-wide glyph-name list
+//    (name2gid.h; one compilation at a time) and compiles into
+//    "features.otf" in the folder. Without the setting
+//    "/tool/featurecompiler" its builtIn runs the kit's road in this process
+//    (feakit.h: cbFeatures; feaFilterRun of otflibfilter.h parses and
+//    reduces the statements, hfeatConvert writes the tables); with the
+//    setting, the external compiler runs on the reduced text and a stub font
+//    of as many glyphs as the list, and the tables are taken from its font
+//    (feaStubFile). 2 is a cancel, any other nonzero a failure.
+// 4. Back here, the stub is read (SfntRead) and each table of the mask
+//    (LayoutTableBit; in the order BASE, GDEF, GPOS, GSUB, name; a 'name'
+//    without records left out) becomes a clipboard of one block "/OTF/<tag>".
+// 5. With mask -1 the user chooses among them
+//    (OTFFeatureImportDialog::confirmLayoutTables); ImportFeatures(fontNode,
+//    tables) then pastes each into the font node ('name' merged into the
+//    font's own through MergeNameTableFromClipboard) and fixes up the font.
 
 namespace {
 
