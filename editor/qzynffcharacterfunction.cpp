@@ -696,7 +696,7 @@ void QZYNffCharacterFunction::saveCharacter(bool confirm)
     if (!getGlyphInfo(&f, &fi, &g, &gi, nullptr))
         return;
     QZYNffFile *file = item->fileNode.owner();
-    if (!(f->fontFlags(fi) & 0x40)) {
+    if (!(f->fontFlags(fi) & QZYNffFont::FontSavesSingleGlyph)) {
         saveFont();
         return;
     }
@@ -791,9 +791,10 @@ void QZYNffCharacterFunction::setGidDisplayMode(int mode)
     if (!getGlyphInfo(&f, &fi, nullptr, nullptr, nullptr))
         return;
     const int flags = f->fontFlags(fi);
-    if ((flags & 0x180) == (mode & 0x180) || !item->beginEdit())
+    const int bits = QZYNffFont::FontGidDisplayMode;
+    if ((flags & bits) == (mode & bits) || !item->beginEdit())
         return;
-    f->changeFontFlags(fi, (mode & 0x180) | (flags & ~0x180));
+    f->changeFontFlags(fi, (mode & bits) | (flags & ~bits));
     item->endEdit();
 }
 

@@ -81,7 +81,7 @@ bool QZYNffFuncCharEncoding::fontCanChangeGidDisplay(QZYNffFont *font, unsigned 
     if (!font)
         return false;
     const int flags = font->fontFlags(fontIndex);
-    if (!font->changeFontFlags(fontIndex, flags ^ 0x180))
+    if (!font->changeFontFlags(fontIndex, flags ^ QZYNffFont::FontGidDisplayMode))
         return false;
     font->changeFontFlags(fontIndex, flags);
     return true;
@@ -92,7 +92,8 @@ void QZYNffFuncCharEncoding::updateCharacterFunction()
     QZYNffFont *f = nullptr;
     unsigned fi = NoIndex;
     const bool font = getGlyphInfo(&f, &fi, nullptr, nullptr, nullptr);
-    const int mode = font ? (f->fontFlags(fi) >> 7) & 3 : 0;
+    const int mode =
+        font ? (f->fontFlags(fi) & QZYNffFont::FontGidDisplayMode) >> QZYNffFont::FontGidDisplayShift : 0;
     QAction *checked = mode == 2 ? m_composite : mode == 1 ? m_hexadecimal : m_decimal;
     if (checked && !checked->isChecked())
         checked->setChecked(true);

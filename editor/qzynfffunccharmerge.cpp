@@ -45,7 +45,7 @@ int outlineKind(QZYNffFile *file, unsigned fontIndex)
     if (!((format >= 5 && format <= 13) || format == 15))
         return 0;
     QZYNffFont *font = QZYNffFont::fontInterface(file);
-    return font ? font->fontFlags(fontIndex) & 7 : 0;
+    return font ? font->fontFlags(fontIndex) & QZYNffFont::FontOutlineKind : 0;
 }
 
 bool mergeable(int source, int target)

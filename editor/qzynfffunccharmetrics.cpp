@@ -24,7 +24,7 @@ bool fontMetrics(QZYNffFont *font, unsigned fontIndex, unsigned glyphIndex, QZYN
     if (!font || fontIndex == QZYNff::NoIndex || glyphIndex == QZYNff::NoIndex ||
         glyphIndex >= unsigned(font->numGlyphs(fontIndex)))
         return false;
-    p.vertical = (font->fontFlags(fontIndex) & 0x10) ? 1 : 0;
+    p.vertical = (font->fontFlags(fontIndex) & QZYNffFont::FontVerticalMetrics) ? 1 : 0;
     font->loadMetrics(fontIndex, glyphIndex, &p.lsb, &p.rsb, &p.tsb, &p.bsb, &p.xMin, &p.yMin, &p.xMax, &p.yMax);
     p.advanceWidth = p.lsb + p.rsb + p.xMax - p.xMin;
     p.advanceHeight = p.tsb + p.bsb + p.yMax - p.yMin;

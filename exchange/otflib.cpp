@@ -72,8 +72,9 @@ QString compilerProgram()
     return program;
 }
 
-// The built-in compiler: the kit's features-only road. 0, 1 after a fatal
-// message, 2 cancelled.
+// The built-in compiler: the kit's features-only road (step 3 of the feature
+// import's road, mapped in zerozez.cpp). 0, 1 after a fatal message, 2
+// cancelled.
 int builtIn(const std::string &prog, const char *folder, const char *featureFile, const char *aliasFile,
             const char *listFile, HotMsgProc msgproc, HotProgressProc progress)
 {

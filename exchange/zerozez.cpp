@@ -1098,23 +1098,23 @@ void ZEROzez::getExportLayoutTables(const QZYNffXNode &handle, unsigned font, in
             n->updateChildNodes();
         return n->intern();
     };
-    if ((mask & 1) && base) {
+    if ((mask & LayoutBASE) && base) {
         auto *n = qobject_cast<QZYNffBASENode *>(child("BASE"));
         *base = n ? n->getSfntBaseTable() : nullptr;
     }
-    if ((mask & 2) && gdef) {
+    if ((mask & LayoutGDEF) && gdef) {
         auto *n = qobject_cast<QZYNffGDEFNode *>(child("GDEF"));
         *gdef = n ? n->getSfntGdefTable() : nullptr;
     }
-    if ((mask & 4) && gpos) {
+    if ((mask & LayoutGPOS) && gpos) {
         auto *n = qobject_cast<QZYNffLayoutTableNode *>(child("GPOS"));
         *gpos = n ? static_cast<SfntLayoutTable *>(built(n)) : nullptr;
     }
-    if ((mask & 8) && gsub) {
+    if ((mask & LayoutGSUB) && gsub) {
         auto *n = qobject_cast<QZYNffLayoutTableNode *>(child("GSUB"));
         *gsub = n ? static_cast<SfntLayoutTable *>(built(n)) : nullptr;
     }
-    if ((mask & 16) && name) {
+    if ((mask & LayoutName) && name) {
         auto *n = qobject_cast<QZYNffNamingNode *>(child("name"));
         *name = n ? static_cast<SfntNamingTab *>(built(n)) : nullptr;
     }
@@ -1199,7 +1199,8 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
         const char *tag;
         int bit;
         const void *given;
-    } tables[] = {{"GPOS", 4, gpos}, {"GSUB", 8, gsub}, {"GDEF", 2, gdef}, {"BASE", 1, base}, {"name", 16, name}};
+    } tables[] = {{"GPOS", LayoutGPOS, gpos}, {"GSUB", LayoutGSUB, gsub}, {"GDEF", LayoutGDEF, gdef},
+                  {"BASE", LayoutBASE, base}, {"name", LayoutName, name}};
     for (const auto &t : tables) {
         auto *n = fontNode->getChildNode<QZYNffOTFTabNode>(t.tag);
         if (!(mask & t.bit) || !n)
@@ -1393,11 +1394,11 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &handle, unsigned font, const QStrin
     SfntGdefTable *gdef = nullptr;
     SfntLayoutTable *gpos = nullptr, *gsub = nullptr;
     SfntNamingTab *name = nullptr;
-    getExportLayoutTables(handle, font, mask == -1 ? 31 : mask, &base, &gdef, &gpos, &gsub, &name);
+    getExportLayoutTables(handle, font, mask == -1 ? AllLayoutTables : mask, &base, &gdef, &gpos, &gsub, &name);
     if (mask == -1 && !OTFFeatureExportDialog::confirmLayoutTables(base, gdef, gpos, gsub, name))
         return QString();
     QZYNffXNode main = QZYNffOTF::OTFMainXNode(handle, font);
-    return ExportFeatures(main, base, gdef, gpos, gsub, name, path, mask == -1 ? 31 : mask);
+    return ExportFeatures(main, base, gdef, gpos, gsub, name, path, mask == -1 ? AllLayoutTables : mask);
 }
 
 // ---------------------------------------------------------------- the export command
@@ -1471,7 +1472,7 @@ QString ZEROzez::Export(QZYNffXNode &handle, unsigned font)
     SfntGdefTable *gdef = nullptr;
     SfntLayoutTable *gpos = nullptr, *gsub = nullptr;
     SfntNamingTab *name = nullptr;
-    getExportLayoutTables(handle, font, 31, &base, &gdef, &gpos, &gsub, &name);
+    getExportLayoutTables(handle, font, AllLayoutTables, &base, &gdef, &gpos, &gsub, &name);
     const bool uvs = hasUvsCmapSubtable(handle, font);
     const QString fontPath = handle.owner() ? handle.owner()->filePath() : QString();
     QString paths[OTFExportDialog::FormatCount];
@@ -1549,6 +1550,32 @@ QString ZEROzez::Export(QZYNffXNode &handle, unsigned font)
 }
 
 // ------------------------------------------------------------ feature import
+//
+// The road of a feature file into the font's layout tables:
+// 1. ImportFeatures(handle, font, path, mask) refuses a path that is no
+//    regular file and asks getImportLayoutTables for the compiled tables.
+// 2. getImportLayoutTables makes the import's private folder (QTemporaryDir)
+//    and writes the font's glyph-name list into it ("name2gid.txt",
+//    QZYNffOTFMainNode::writeN2GFile). It sets the two globals below,
+//    g_featureFolder and g_featureFile (featureMessage names the user's file
+//    where the compiler's note names its stub), and calls hatchFeatures
+//    (otflib.cpp) under a FeatureProgress (a dialog with Cancel).
+// 3. hatchFeatures loads the list into the process-wide glyph-name list
+//    (name2gid.h; one compilation at a time) and compiles into
+//    "features.otf" in the folder. Without the setting
+//    "/tool/featurecompiler" its builtIn runs the kit's road in this process
+//    (feakit.h: cbFeatures; feaFilterRun of otflibfilter.h parses and
+//    reduces the statements, hfeatConvert writes the tables); with the
+//    setting, the external compiler runs on the reduced text and a stub font
+//    of as many glyphs as the list, and the tables are taken from its font
+//    (feaStubFile). 2 is a cancel, any other nonzero a failure.
+// 4. Back here, the stub is read (SfntRead) and each table of the mask
+//    (LayoutTableBit; in the order BASE, GDEF, GPOS, GSUB, name; a 'name'
+//    without records left out) becomes a clipboard of one block "/OTF/<tag>".
+// 5. With mask -1 the user chooses among them
+//    (OTFFeatureImportDialog::confirmLayoutTables); ImportFeatures(fontNode,
+//    tables) then pastes each into the font node ('name' merged into the
+//    font's own through MergeNameTableFromClipboard) and fixes up the font.
 
 namespace {
 
@@ -1583,7 +1610,7 @@ QString ZEROzez::ImportFeatures(QZYNffXNode &handle, unsigned font, const QStrin
     if (!LIB_Input_Check(QFile::encodeName(path).constData(), kPedMaxText, &input) && input.Error != ENOENT)
         return tr("feature file \"%1\" not read: %2").arg(path, QString::fromLocal8Bit(input.Reason.c_str()));
     std::vector<QZYNClipboard> tables;
-    const QString error = getImportLayoutTables(handle, font, mask == -1 ? 31 : mask, path, tables);
+    const QString error = getImportLayoutTables(handle, font, mask == -1 ? AllLayoutTables : mask, path, tables);
     if (!error.isEmpty())
         return error;
     // Nothing compiled (a cancelled compilation): nothing to choose from.
@@ -1656,19 +1683,25 @@ QString ZEROzez::getImportLayoutTables(QZYNffXNode &handle, unsigned font, int m
         return tr("feature file \"%1\" failed with error code %2")
             .arg(path)
             .arg(QZYN::statusText(1, "the compiled font cannot be read"));
-    static const char *const tags[5] = {"BASE", "GDEF", "GPOS", "GSUB", "name"};
-    for (int i = 0; i < 5; ++i) {
-        if (!(mask & (1 << i)))
+    static const struct
+    {
+        const char *tag;
+        int bit;
+    } kinds[] = {{"BASE", LayoutBASE}, {"GDEF", LayoutGDEF}, {"GPOS", LayoutGPOS}, {"GSUB", LayoutGSUB},
+                 {"name", LayoutName}};
+    for (const auto &k : kinds) {
+        if (!(mask & k.bit))
             continue;
-        const uint32_t tag = (uint32_t)(uint8_t)tags[i][0] << 24 | (uint32_t)(uint8_t)tags[i][1] << 16 |
-                             (uint32_t)(uint8_t)tags[i][2] << 8 | (uint8_t)tags[i][3];
+        const uint32_t tag = (uint32_t)(uint8_t)k.tag[0] << 24 | (uint32_t)(uint8_t)k.tag[1] << 16 |
+                             (uint32_t)(uint8_t)k.tag[2] << 8 | (uint8_t)k.tag[3];
         SfntDirEntry *e = nullptr;
         if (!SfntGetTabPtr(sd, tag, &e) || !e || !e->ExtTable)
             continue;
-        if (i == 4 && (e->length < 4 || (e->ExtTable[2] << 8 | e->ExtTable[3]) == 0))
+        // A 'name' table without records (its count, the second word) adds nothing.
+        if (k.bit == LayoutName && (e->length < 4 || (e->ExtTable[2] << 8 | e->ExtTable[3]) == 0))
             continue;
         tables.emplace_back();
-        tables.back().putdata(e->ExtTable, e->length, QByteArray("/OTF/").append(tags[i]).constData());
+        tables.back().putdata(e->ExtTable, e->length, QByteArray("/OTF/").append(k.tag).constData());
     }
     SfntDispos(&sd);
     return QString();

@@ -60,8 +60,9 @@ public:
     // character number, Unicode code, CID and name.
     static QString ExportCha(QZYNffXNode &handle, unsigned font, const QString &path);
 
-    // Feature files. Mask bits: 1 'BASE', 2 'GDEF', 4 'GPOS', 8 'GSUB',
-    // 16 'name'.
+    // Feature files: the layout tables a mask selects, by bit.
+    enum LayoutTableBit { LayoutBASE = 1, LayoutGDEF = 2, LayoutGPOS = 4, LayoutGSUB = 8, LayoutName = 16,
+                          AllLayoutTables = 31 };
 
     // The layout tables of the mask as their table nodes hold them (null
     // where the font lacks one); pointers of clear bits are not touched.
@@ -74,7 +75,8 @@ public:
     // its note in a comment at the head of the file and in a warning, the
     // other tables are written, and the result says what is missing.
     static QString ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdefTable *gdef, SfntLayoutTable *gpos,
-                                  SfntLayoutTable *gsub, SfntNamingTab *name, const QString &path, int mask = 31);
+                                  SfntLayoutTable *gsub, SfntNamingTab *name, const QString &path,
+                                  int mask = AllLayoutTables);
     // The tables of the mask as a feature file; mask -1 takes all five and
     // lets the user choose among those the font has.
     static QString ExportFeatures(QZYNffXNode &handle, unsigned font, const QString &path, int mask);
@@ -121,9 +123,8 @@ public:
     // Feature file import.
 
     // Compiles a feature file against the font's glyph names and adds,
-    // replaces or merges the compiled layout tables the mask selects (bit 1
-    // BASE, 2 GDEF, 4 GPOS, 8 GSUB, 16 name; -1 all five, chosen by the user
-    // in the import dialog).
+    // replaces or merges the compiled layout tables the mask selects
+    // (LayoutTableBit; -1 all five, chosen by the user in the import dialog).
     static QString ImportFeatures(QZYNffXNode &handle, unsigned font, const QString &path, int mask);
     // Compiles the feature file in a private temporary folder and fills
     // tables with the compiled tables of the mask (order BASE, GDEF, GPOS,

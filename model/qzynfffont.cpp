@@ -176,8 +176,8 @@ ZYNGidFindResult QZYNffFont::gidFind(const ZYNGid &id, unsigned font)
     return r;
 }
 
-unsigned QZYNffFont::gid2index(ZYNGid, unsigned) { return QZYNff::NoIndex; }
-ZYNGid QZYNffFont::index2zyngid(unsigned, unsigned) { return zynGidNone(); }
+ZYNGlyphIndex QZYNffFont::gid2index(ZYNGid, unsigned) { return QZYNff::NoIndex; }
+ZYNGid QZYNffFont::index2zyngid(ZYNGlyphIndex, unsigned) { return zynGidNone(); }
 
 QString QZYNffFont::gid2name(ZYNGid id, unsigned font)
 {
@@ -227,7 +227,7 @@ ZYNGid QZYNffFont::name2gid(const QString &name, unsigned font)
     return id;
 }
 
-std::string QZYNffFont::index2path(unsigned, unsigned) { return std::string(); }
+std::string QZYNffFont::index2path(unsigned, ZYNGlyphIndex) { return std::string(); }
 
 void QZYNffFont::path2index(const char *, unsigned &font, unsigned &glyph)
 {
@@ -235,7 +235,7 @@ void QZYNffFont::path2index(const char *, unsigned &font, unsigned &glyph)
     glyph = QZYNff::NoIndex;
 }
 
-bool QZYNffFont::loadMetrics(unsigned, unsigned, double *lsb, double *rsb, double *tsb, double *bsb, double *xMin,
+bool QZYNffFont::loadMetrics(unsigned, ZYNGlyphIndex, double *lsb, double *rsb, double *tsb, double *bsb, double *xMin,
                              double *yMin, double *xMax, double *yMax)
 {
     for (double *p : {lsb, rsb, tsb, bsb, xMin, yMin, xMax, yMax})
@@ -244,24 +244,24 @@ bool QZYNffFont::loadMetrics(unsigned, unsigned, double *lsb, double *rsb, doubl
     return true;
 }
 
-QZYNOutline *QZYNffFont::loadOutline(unsigned, unsigned, int, int, double, double, int) { return nullptr; }
-QZYNImage *QZYNffFont::loadImage(unsigned, unsigned, int, int, int) { return nullptr; }
-abfStem *QZYNffFont::loadStemInfo(unsigned, unsigned) { return nullptr; }
-QZYNffNode *QZYNffFont::pointList(unsigned, unsigned) { return nullptr; }
+QZYNOutline *QZYNffFont::loadOutline(unsigned, ZYNGlyphIndex, int, int, double, double, int) { return nullptr; }
+QZYNImage *QZYNffFont::loadImage(unsigned, ZYNGlyphIndex, int, int, int) { return nullptr; }
+abfStem *QZYNffFont::loadStemInfo(unsigned, ZYNGlyphIndex) { return nullptr; }
+QZYNffNode *QZYNffFont::pointList(unsigned, ZYNGlyphIndex) { return nullptr; }
 
-int QZYNffFont::glyphVersionOriginal(unsigned font, unsigned glyph)
+int QZYNffFont::glyphVersionOriginal(unsigned font, ZYNGlyphIndex glyph)
 {
     warn(QObject::tr("[ERROR] glyphVersionOriginal(fid=%1,cid=%2) not yet implemented.").arg(font).arg(glyph));
     return 0;
 }
 
-int QZYNffFont::glyphVersionCurrent(unsigned font, unsigned glyph)
+int QZYNffFont::glyphVersionCurrent(unsigned font, ZYNGlyphIndex glyph)
 {
     warn(QObject::tr("[ERROR] glyphVersionCurrent(fid=%1,cid=%2) not yet implemented.").arg(font).arg(glyph));
     return 0;
 }
 
-int QZYNffFont::glyphChanged(unsigned font, unsigned glyph, int direction)
+int QZYNffFont::glyphChanged(unsigned font, ZYNGlyphIndex glyph, int direction)
 {
     warn(QObject::tr("[ERROR] glyphChanged(fid=%1,cid=%2,incr=%3) not yet implemented.")
              .arg(font)
@@ -270,25 +270,25 @@ int QZYNffFont::glyphChanged(unsigned font, unsigned glyph, int direction)
     return -1;
 }
 
-int QZYNffFont::glyphFlags(unsigned font, unsigned glyph)
+int QZYNffFont::glyphFlags(unsigned font, ZYNGlyphIndex glyph)
 {
     warn(QObject::tr("[ERROR] glyphFlags(fid=%1,cid=%2) not yet implemented.").arg(font).arg(glyph));
     return 0;
 }
 
-bool QZYNffFont::setOutline(unsigned font, unsigned glyph, const QZYNOutline &)
+bool QZYNffFont::setOutline(unsigned font, ZYNGlyphIndex glyph, const QZYNOutline &)
 {
     warn(QObject::tr("[ERROR] setOutline(fid=%1,cid=%2,outline) not yet implemented.").arg(font).arg(glyph));
     return false;
 }
 
-bool QZYNffFont::setImage(unsigned font, unsigned glyph, const QZYNImage &)
+bool QZYNffFont::setImage(unsigned font, ZYNGlyphIndex glyph, const QZYNImage &)
 {
     warn(QObject::tr("[ERROR] setImage(fid=%1,cid=%2,image) not yet implemented.").arg(font).arg(glyph));
     return false;
 }
 
-bool QZYNffFont::setHorizontalMetrics(unsigned font, unsigned glyph, double lsb, double adw)
+bool QZYNffFont::setHorizontalMetrics(unsigned font, ZYNGlyphIndex glyph, double lsb, double adw)
 {
     warn(QObject::tr("[ERROR] setHorizontalMetrics(fid=%1,cid=%2,lsb=%3,adw=%4) not yet implemented.")
              .arg(font)
@@ -298,7 +298,7 @@ bool QZYNffFont::setHorizontalMetrics(unsigned font, unsigned glyph, double lsb,
     return false;
 }
 
-bool QZYNffFont::setVerticalMetrics(unsigned font, unsigned glyph, double tsb, double adh)
+bool QZYNffFont::setVerticalMetrics(unsigned font, ZYNGlyphIndex glyph, double tsb, double adh)
 {
     warn(QObject::tr("[ERROR] setVerticalMetrics(fid=%1,cid=%2,tsb=%3,adh=%4) not yet implemented.")
              .arg(font)
@@ -308,19 +308,19 @@ bool QZYNffFont::setVerticalMetrics(unsigned font, unsigned glyph, double tsb, d
     return false;
 }
 
-bool QZYNffFont::setGid(unsigned font, unsigned glyph, const ZYNGid &id)
+bool QZYNffFont::setGid(unsigned font, ZYNGlyphIndex glyph, const ZYNGid &id)
 {
     const ZYNGid g = index2zyngid(glyph, font);
     return uclGidCompare(&g, &id) == 0;
 }
 
-bool QZYNffFont::revertGlyph(unsigned font, unsigned glyph)
+bool QZYNffFont::revertGlyph(unsigned font, ZYNGlyphIndex glyph)
 {
     warn(QObject::tr("[ERROR] revertGlyph(fid=%1,cid=%2) not yet implemented.").arg(font).arg(glyph));
     return false;
 }
 
-bool QZYNffFont::saveGlyph(unsigned font, unsigned glyph)
+bool QZYNffFont::saveGlyph(unsigned font, ZYNGlyphIndex glyph)
 {
     warn(QObject::tr("[ERROR] saveGlyph(fid=%1,cid=%2) not supported.").arg(font).arg(glyph));
     return false;
@@ -417,7 +417,7 @@ bool QZYNffFont::loadEncoding(unsigned font, unsigned encoding, ZYNCodeGidList &
     return false;
 }
 
-unsigned QZYNffFont::index2gid(unsigned glyph, unsigned font)
+ZYNGlyphNumber QZYNffFont::index2gid(ZYNGlyphIndex glyph, unsigned font)
 {
     const ZYNGid g = index2zyngid(glyph, font);
     return uclGidNumber(&g);
@@ -425,7 +425,7 @@ unsigned QZYNffFont::index2gid(unsigned glyph, unsigned font)
 
 int QZYNffFont::gidDisplayMode(unsigned font)
 {
-    const int b = (fontFlags(font) >> 7) & 3;
+    const int b = (fontFlags(font) & FontGidDisplayMode) >> FontGidDisplayShift;
     return b == 2 ? 4 : b == 1 ? 2 : 1;
 }
 

@@ -21,8 +21,9 @@ class QZYNImage;
 struct abfStem;
 
 // Glyph numbers as the interfaces use them. On its way from a font grid to
-// the saved font one glyph changes form four times, each a plain unsigned
-// (or a ZYNGid) in the signatures:
+// the saved font one glyph changes form four times; the signatures name
+// each by its type (ZYNGid or ZYNGlyphNumber an id, ZYNGlyphIndex an index;
+// all but ZYNGid plain unsigned numbers):
 // 1. glyph id (gid): the glyph's number in its font, as the user sees and
 //    types it. Font grids and glyph cells (QZYNffCharacter::gid), selectors,
 //    glyph URLs and the layout and kern viewers hold ids. A ZYNGid is the
@@ -35,7 +36,8 @@ struct abfStem;
 // 3. glyph index (ZYNGlyphIndex): the glyph's place in the font's glyph
 //    list and in the glyph store behind it. Every per-glyph call of this
 //    interface (loadMetrics, loadOutline, loadImage, setOutline, setImage,
-//    revertGlyph, glyphChanged ...) takes an index; gid2index and
+//    revertGlyph, glyphChanged ...) takes an index, and so does the glyph
+//    store's node (QZYNffUGLNode) it hands the index on to; gid2index and
 //    index2zyngid (index2gid for the plain number) convert, NoIndex is
 //    none.
 // 4. glyph id again: saving writes each store entry under the id it
@@ -76,6 +78,30 @@ public:
     // Identifiers of font names and font-wide texts.
     enum FontNameId { PostScriptName = 0, FullName, FamilyName, WeightName, VersionName, NoticeName, EncodingName,
                       CopyrightName };
+
+    // Bits of a font's flag word (fontFlags, changeFontFlags).
+    enum FontFlag {
+        // Glyphs are TrueType (quadratic) or CFF (cubic) outlines.
+        FontTrueType = 0x01,
+        FontCff = 0x02,
+        // The outline kind of the font (its low three bits).
+        FontOutlineKind = 0x07,
+        // The closing point of a contour that repeats its first point is
+        // counted in the point numbering.
+        FontCountsClosingPoint = 0x08,
+        // A font with none of the low four bits set has no outlines.
+        FontOutlineBits = 0x0F,
+        // The font has vertical metrics (a 'vmtx' table).
+        FontVerticalMetrics = 0x10,
+        // Loaded outlines depend on the pixel size: a new pixel size or
+        // hinting makes the loaded outline stale.
+        FontPixelSizeOutlines = 0x20,
+        // The font can store a single glyph (saveGlyph).
+        FontSavesSingleGlyph = 0x40,
+        // The glyph-number display mode, bits 7 and 8 (gidDisplayMode).
+        FontGidDisplayMode = 0x180,
+        FontGidDisplayShift = 7
+    };
 
     // Flags of loadOutline and loadImage, as the glyph view model passes
     // them from its show flags.

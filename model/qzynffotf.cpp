@@ -215,7 +215,7 @@ static QZYNffUGLNode *storeNode(QZYNffOTFMainNode *m)
     return m ? qobject_cast<QZYNffUGLNode *>(m->uglNode()) : nullptr;
 }
 
-int QZYNffOTF::glyphChanged(unsigned font, unsigned glyph, int direction)
+int QZYNffOTF::glyphChanged(unsigned font, ZYNGlyphIndex glyph, int direction)
 {
     // Changed outlines live in the glyph store of the glyph data node; a
     // font without one has none.
@@ -223,7 +223,7 @@ int QZYNffOTF::glyphChanged(unsigned font, unsigned glyph, int direction)
     QZYNffUGLNode *u = storeNode(m);
     if (!u)
         return -1;
-    return int(u->outlineChanged(glyph == NoIndex ? -1 : int32_t(glyph), direction));
+    return int(u->outlineChanged(glyph, direction));
 }
 
 void QZYNffOTF::updateAutohintingParameters(unsigned font, int32_t glyph)
@@ -289,19 +289,19 @@ int32_t QZYNffOTF::nextFileVersion()
     return int32_t(count);
 }
 
-int QZYNffOTF::glyphVersionOriginal(unsigned, unsigned)
+int QZYNffOTF::glyphVersionOriginal(unsigned, ZYNGlyphIndex)
 {
     return m_fileVersion;
 }
 
-int QZYNffOTF::glyphVersionCurrent(unsigned font, unsigned glyph)
+int QZYNffOTF::glyphVersionCurrent(unsigned font, ZYNGlyphIndex glyph)
 {
     if (glyphChanged(font, glyph, 0) != -1)
         return -1;
     return glyphVersionOriginal(font, glyph);
 }
 
-int QZYNffOTF::glyphFlags(unsigned font, unsigned glyph)
+int QZYNffOTF::glyphFlags(unsigned font, ZYNGlyphIndex glyph)
 {
     UGL *store = glyphlist(font);
     if (!uglIndexGlyphEntry(store, int32_t(glyph)))
@@ -326,11 +326,11 @@ int QZYNffOTF::fontFlags(unsigned font)
 {
     QZYNffOTFMainNode *m = mainNode(font);
     if (!m)
-        return 0x21;
+        return FontPixelSizeOutlines | FontTrueType;
     const int type = m->typeflags();
-    int flags = 0x20 | (hasOutlineKind(type, 2) ? 2 : 1);
+    int flags = FontPixelSizeOutlines | (hasOutlineKind(type, 2) ? FontCff : FontTrueType);
     if (findNode((*m->nodepath() + "/vmtx").constData(), 3))
-        flags |= 0x10;
+        flags |= FontVerticalMetrics;
     return flags;
 }
 
@@ -378,7 +378,7 @@ bool QZYNffOTF::isOTFCID(QZYNffNode *node, unsigned font)
 static QZYNffList *loadedElement(QZYNffOTFMainNode *m, const char *list, unsigned glyph);
 static QZYNffList *loadedElement(QZYNffList *l, unsigned glyph);
 
-QZYNOutline *QZYNffOTF::loadOutline(unsigned font, unsigned glyph, int pixelWidth, int pixelHeight, double xScale,
+QZYNOutline *QZYNffOTF::loadOutline(unsigned font, ZYNGlyphIndex glyph, int pixelWidth, int pixelHeight, double xScale,
                                     double yScale, int loadFlags)
 {
     QZYNffOTFMainNode *m = mainNode(font);
@@ -484,7 +484,7 @@ std::vector<QZYNffOTF::MetricsFollower> QZYNffOTF::sharingFonts(unsigned font, u
     return out;
 }
 
-bool QZYNffOTF::setOutline(unsigned font, unsigned glyph, const QZYNOutline &outline)
+bool QZYNffOTF::setOutline(unsigned font, ZYNGlyphIndex glyph, const QZYNOutline &outline)
 {
     QZYNffUGLNode *u = storeNode(mainNode(font));
     const rwb_data *b = outline.buffer();
@@ -514,7 +514,7 @@ bool QZYNffOTF::setOutline(unsigned font, unsigned glyph, const QZYNOutline &out
         QZYNApplication::uWarning(text.arg(glyph).arg(font + 1).arg(cannot.join(QStringLiteral(", "))), true);
         return false;
     }
-    if (!u || !b || !u->setOutline(int32_t(glyph), outline)) {
+    if (!u || !b || !u->setOutline(glyph, outline)) {
         QZYNApplication::uWarning(
             tr("[ERROR] QZYNffOTF::setOutline(fontindex=%1,charindex=%2,outline) failed.").arg(font).arg(glyph), true);
         return false;
@@ -542,7 +542,7 @@ static QZYNffList *loadedElement(QZYNffOTFMainNode *m, const char *list, unsigne
     return loadedElement(qobject_cast<QZYNffList *>(m->findNode(list, 3)), glyph);
 }
 
-bool QZYNffOTF::loadMetrics(unsigned font, unsigned glyph, double *lsb, double *rsb, double *tsb, double *bsb,
+bool QZYNffOTF::loadMetrics(unsigned font, ZYNGlyphIndex glyph, double *lsb, double *rsb, double *tsb, double *bsb,
                             double *xMin, double *yMin, double *xMax, double *yMax)
 {
     double v[8];
@@ -630,19 +630,19 @@ static bool setMetrics(QZYNffOTFMainNode *m, const char *list, const char *beari
     return true;
 }
 
-bool QZYNffOTF::setHorizontalMetrics(unsigned font, unsigned glyph, double lsb, double adw)
+bool QZYNffOTF::setHorizontalMetrics(unsigned font, ZYNGlyphIndex glyph, double lsb, double adw)
 {
     return setMetrics(mainNode(font), "hmtx/List", "leftSideBearing", "advanceWidth", glyph, lsb, adw);
 }
 
-bool QZYNffOTF::setVerticalMetrics(unsigned font, unsigned glyph, double tsb, double adh)
+bool QZYNffOTF::setVerticalMetrics(unsigned font, ZYNGlyphIndex glyph, double tsb, double adh)
 {
     return setMetrics(mainNode(font), "vmtx/List", "topSideBearing", "advanceHeight", glyph, tsb, adh);
 }
 
 // ---------------------------------------------------------------- images and embedded bitmaps
 
-QZYNImage *QZYNffOTF::loadImage(unsigned font, unsigned glyph, int pixelWidth, int pixelHeight, int flags)
+QZYNImage *QZYNffOTF::loadImage(unsigned font, ZYNGlyphIndex glyph, int pixelWidth, int pixelHeight, int flags)
 {
     QZYNffOTFMainNode *m = mainNode(font);
     if (!m)
@@ -668,7 +668,7 @@ QZYNImage *QZYNffOTF::loadImage(unsigned font, unsigned glyph, int pixelWidth, i
     return image;
 }
 
-bool QZYNffOTF::setImage(unsigned font, unsigned glyph, const QZYNImage &image)
+bool QZYNffOTF::setImage(unsigned font, ZYNGlyphIndex glyph, const QZYNImage &image)
 {
     const QByteArray &p = prefs();
     const int kind = p.contains("EBEbdt") ? 3 : p.contains("EBBdat") ? 5 : 1;
@@ -1090,7 +1090,7 @@ void QZYNffOTF::dumpToFile(const char *fileName)
 
 // ---------------------------------------------------------------- glyph paths
 
-std::string QZYNffOTF::index2path(unsigned font, unsigned glyph)
+std::string QZYNffOTF::index2path(unsigned font, ZYNGlyphIndex glyph)
 {
     QZYNffOTFMainNode *m = mainNode(font);
     if (!m || glyph == QZYNff::NoIndex)
@@ -1100,7 +1100,7 @@ std::string QZYNffOTF::index2path(unsigned font, unsigned glyph)
     return OTFFullPath(rel.constData(), this, font).toStdString();
 }
 
-void QZYNffOTF::path2index(const char *path, unsigned &font, unsigned &glyph)
+void QZYNffOTF::path2index(const char *path, unsigned &font, ZYNGlyphIndex &glyph)
 {
     font = QZYNff::NoIndex;
     glyph = QZYNff::NoIndex;
@@ -1529,13 +1529,13 @@ int QZYNffOTF::numGlyphs(unsigned font)
     return m ? m->findINumber("maxp/Struct/numGlyphs", nullptr, 3) : 0;
 }
 
-unsigned QZYNffOTF::gid2index(ZYNGid id, unsigned font)
+ZYNGlyphIndex QZYNffOTF::gid2index(ZYNGid id, unsigned font)
 {
     const UCLNumber n = uclGidNumber(&id);
     return unsigned(n) < unsigned(numGlyphs(font)) ? unsigned(n) : QZYNff::NoIndex;
 }
 
-ZYNGid QZYNffOTF::index2zyngid(unsigned glyph, unsigned font)
+ZYNGid QZYNffOTF::index2zyngid(ZYNGlyphIndex glyph, unsigned font)
 {
     return glyph < unsigned(numGlyphs(font)) ? zynGidNumber(glyph) : zynGidNone();
 }
@@ -1605,10 +1605,10 @@ bool QZYNffOTF::newGlyph(unsigned font)
     return h.listCount() == int(n) + 1;
 }
 
-bool QZYNffOTF::revertGlyph(unsigned font, unsigned glyph)
+bool QZYNffOTF::revertGlyph(unsigned font, ZYNGlyphIndex glyph)
 {
     QZYNffUGLNode *u = storeNode(mainNode(font));
-    if (!u || !u->revertOutline(int32_t(glyph)))
+    if (!u || !u->revertOutline(glyph))
         return false;
     QZYNffOTFMainNode *m = mainNode(font);
     if (!m)
@@ -1663,13 +1663,13 @@ bool QZYNffOTF::revertGlyph(unsigned font, unsigned glyph)
     return ok;
 }
 
-abfStem *QZYNffOTF::loadStemInfo(unsigned font, unsigned glyph)
+abfStem *QZYNffOTF::loadStemInfo(unsigned font, ZYNGlyphIndex glyph)
 {
     if (glyph == QZYNff::NoIndex)
         return nullptr;
     updateAutohintingParameters(font, int32_t(glyph));
     QZYNffUGLNode *u = storeNode(mainNode(font));
-    return u ? u->loadStemInfo(int32_t(index2gid(glyph, font))) : nullptr;
+    return u ? u->loadStemInfo(glyph) : nullptr;
 }
 
 void QZYNffOTF::updateAutohintStatistics()

@@ -83,44 +83,44 @@ public:
     double underlinePosition(unsigned font, bool *ok = nullptr) override;
     double underlineThickness(unsigned font, bool *ok = nullptr) override;
     bool isFixedPitch(unsigned font, bool *ok = nullptr) override;
-    int glyphVersionOriginal(unsigned font, unsigned glyph) override;
-    int glyphChanged(unsigned font, unsigned glyph, int direction) override;
+    int glyphVersionOriginal(unsigned font, ZYNGlyphIndex glyph) override;
+    int glyphChanged(unsigned font, ZYNGlyphIndex glyph, int direction) override;
     // -1 while the glyph is changed in the store, else the file's version.
-    int glyphVersionCurrent(unsigned font, unsigned glyph) override;
+    int glyphVersionCurrent(unsigned font, ZYNGlyphIndex glyph) override;
     // 0 without a store entry; else 1, plus 2 for an edited outline, plus 4
     // when that outline is marked for autohinting.
-    int glyphFlags(unsigned font, unsigned glyph) override;
+    int glyphFlags(unsigned font, ZYNGlyphIndex glyph) override;
     // 1 without CFF outlines, 2 with them; 0x10 with 'vmtx'; 0x20 always.
     int fontFlags(unsigned font) override;
 
     // Outlines: unchanged glyphs through FreeType from the stored file,
     // changed ones from the glyph store; the points in font coordinates of
     // the glyph (load flags: 2 hinted, 8 the source outline).
-    QZYNOutline *loadOutline(unsigned font, unsigned glyph, int pixelWidth, int pixelHeight, double xScale,
+    QZYNOutline *loadOutline(unsigned font, ZYNGlyphIndex glyph, int pixelWidth, int pixelHeight, double xScale,
                              double yScale, int loadFlags) override;
     // Stores the outline in the glyph store and its side bearings and
     // advances in 'hmtx' and 'vmtx'.
-    bool setOutline(unsigned font, unsigned glyph, const QZYNOutline &outline) override;
+    bool setOutline(unsigned font, ZYNGlyphIndex glyph, const QZYNOutline &outline) override;
     // Side bearings and box from 'glyf' (or the CFF glyph records), 'hmtx'
     // and 'vmtx'; 0 for what is missing.
-    bool loadMetrics(unsigned font, unsigned glyph, double *lsb, double *rsb, double *tsb, double *bsb,
+    bool loadMetrics(unsigned font, ZYNGlyphIndex glyph, double *lsb, double *rsb, double *tsb, double *bsb,
                      double *xMin, double *yMin, double *xMax, double *yMax) override;
     // loadMetrics of count glyphs from first, the lists found once: eight
     // values a glyph into values (lsb, rsb, tsb, bsb, xMin, yMin, xMax,
     // yMax), for the exports that ask it of every glyph.
     void loadMetricsOfGlyphs(unsigned font, unsigned first, unsigned count, double *values);
     // Side bearing floored, advance rounded half up; false beyond the list.
-    bool setHorizontalMetrics(unsigned font, unsigned glyph, double lsb, double adw) override;
-    bool setVerticalMetrics(unsigned font, unsigned glyph, double tsb, double adh) override;
+    bool setHorizontalMetrics(unsigned font, ZYNGlyphIndex glyph, double lsb, double adw) override;
+    bool setVerticalMetrics(unsigned font, ZYNGlyphIndex glyph, double tsb, double adh) override;
     // Images: the embedded bitmap of kind 1 (LoadEmbeddedBitmap) or 5
     // (LoadBlocBitmap), else, or with LoadRenderFallback when it is missing,
     // FreeType's rendering of an unchanged glyph (LoadGridFit hinted,
     // LoadGray gray) placed in the glyph's own coordinates.
-    QZYNImage *loadImage(unsigned font, unsigned glyph, int pixelWidth, int pixelHeight, int flags) override;
+    QZYNImage *loadImage(unsigned font, ZYNGlyphIndex glyph, int pixelWidth, int pixelHeight, int flags) override;
     // Stores the image in the strike of its ppem, in the tables that the
     // preference string names ("EBEbdt", "EBBdat", else as "EBAny"); glyph
     // -1 only makes the strike.
-    bool setImage(unsigned font, unsigned glyph, const QZYNImage &image) override;
+    bool setImage(unsigned font, ZYNGlyphIndex glyph, const QZYNImage &image) override;
     // The attached character layout file: its table (null without one), and
     // the key ids of its "GlyInd", "UNINum" and "PSName" columns (-1 without).
     CHALIST *chaList() override;
@@ -156,8 +156,8 @@ public:
     SfntFullCmapTable *cmaptable(unsigned font);
     // "maxp/Struct/numGlyphs"; 0 without a font node.
     int numGlyphs(unsigned font) override;
-    unsigned gid2index(ZYNGid id, unsigned font) override;
-    ZYNGid index2zyngid(unsigned glyph, unsigned font) override;
+    ZYNGlyphIndex gid2index(ZYNGid id, unsigned font) override;
+    ZYNGid index2zyngid(ZYNGlyphIndex glyph, unsigned font) override;
     // A handle on "glyf/List" or "CFF /GlyphInfo" as the outline kind says.
     QZYNffXNode glyphXList(unsigned font) override;
     QZYNffNode *uglNode(unsigned font);
@@ -168,8 +168,8 @@ public:
     ZYNGid gidNew(unsigned font) override;
     bool newGlyph(unsigned font) override;
     // Forgets the glyph's edit and restores its metrics from the stored file.
-    bool revertGlyph(unsigned font, unsigned glyph) override;
-    abfStem *loadStemInfo(unsigned font, unsigned glyph) override;
+    bool revertGlyph(unsigned font, ZYNGlyphIndex glyph) override;
+    abfStem *loadStemInfo(unsigned font, ZYNGlyphIndex glyph) override;
     // Save road: 'maxp' maxima for the autohinted glyphs, and the outline
     // tables forced to be written when autohinting on saving is asked for.
     void updateAutohintStatistics();
@@ -177,8 +177,8 @@ public:
     static bool isOTFglyf(QZYNffNode *node, unsigned font);
     static bool isOTFCFF(QZYNffNode *node, unsigned font);
     static bool isOTFCID(QZYNffNode *node, unsigned font);
-    std::string index2path(unsigned font, unsigned glyph) override;
-    void path2index(const char *path, unsigned &font, unsigned &glyph) override;
+    std::string index2path(unsigned font, ZYNGlyphIndex glyph) override;
+    void path2index(const char *path, unsigned &font, ZYNGlyphIndex &glyph) override;
 
     SfntData *singleFont() const { return m_sfnt; }
     TTCFont *collection() const { return m_ttc; }

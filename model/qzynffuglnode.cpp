@@ -200,7 +200,8 @@ int16_t QZYNffUGLNode::IntExt(uint8_t **bytes, uint32_t *length)
         return 0;
     // Unless its dictionaries were edited, the table keeps the bytes it was
     // read from but for the charstrings of the edited glyphs.
-    const uint32_t flags = updatePrefs(this, -1) | (m_dictsEdited ? 0u : uint32_t(UGL_WRITE_DICTS_AS_READ));
+    const uint32_t flags =
+        updatePrefs(this, QZYNff::NoIndex) | (m_dictsEdited ? 0u : uint32_t(UGL_WRITE_DICTS_AS_READ));
     const int32_t status = uglIntExtCff(m_store, flags, bytes, length);
     reportUnfitGlyph(status);
     return int16_t(status);
@@ -287,7 +288,7 @@ void QZYNffUGLNode::loadGlyfLocaIntern()
 void QZYNffUGLNode::saveGlyfLocaIntern()
 {
     m_keptAsRead = false;
-    const uint32_t flags = updatePrefs(this, -1);
+    const uint32_t flags = updatePrefs(this, QZYNff::NoIndex);
     uint8_t *glyf = nullptr, *loca = nullptr;
     uint32_t glyfLength = 0, locaLength = 0;
     int16_t locaFormat = 0;
@@ -464,9 +465,9 @@ void QZYNffUGLNode::keepTablesInStep()
     }
 }
 
-QByteArray QZYNffUGLNode::elementPath(int32_t gid)
+QByteArray QZYNffUGLNode::elementPath(ZYNGlyphIndex index)
 {
-    return *nodepath() + (isCff() ? "/GlyphInfo#" : "/List#") + QByteArray::number(gid);
+    return *nodepath() + (isCff() ? "/GlyphInfo#" : "/List#") + QByteArray::number(int32_t(index));
 }
 
 // ---------------------------------------------------------------- outline interface
@@ -478,13 +479,13 @@ UGL *QZYNffUGLNode::glyphlist()
     return m_store;
 }
 
-bool QZYNffUGLNode::loadOutline(int32_t gid, int flags, int capacity, int16_t &count, float *x, float *y,
-                                int16_t *types, int &autohint)
+bool QZYNffUGLNode::loadOutline(ZYNGlyphIndex index, int flags, int capacity, int16_t &count, float *x,
+                                float *y, int16_t *types, int &autohint)
 {
     count = 0;
     autohint = 0;
     UGL *store = glyphlist();
-    rwb_data *outline = store ? uglIndexRwbDataAlloc(store, gid, flags) : nullptr;
+    rwb_data *outline = store ? uglIndexRwbDataAlloc(store, int32_t(index), flags) : nullptr;
     bool ok = false;
     if (outline) {
         const int32_t n = rwb_zqtot(outline);
@@ -499,18 +500,18 @@ bool QZYNffUGLNode::loadOutline(int32_t gid, int flags, int capacity, int16_t &c
         }
         autohint = rwb_autohinting(outline);
     }
-    uglIndexRwbDataCheckFree(store, gid, &outline);
+    uglIndexRwbDataCheckFree(store, int32_t(index), &outline);
     return ok;
 }
 
-bool QZYNffUGLNode::setOutline(int32_t gid, const QZYNOutline &outline)
+bool QZYNffUGLNode::setOutline(ZYNGlyphIndex index, const QZYNOutline &outline)
 {
     if (settleGlyphEdits())
         keepTablesInStep();
     UGL *store = glyphlist();
-    const int32_t status = uglIndexSetRwb(store, gid, outline.buffer(), 1);
+    const int32_t status = uglIndexSetRwb(store, int32_t(index), outline.buffer(), 1);
     if (status == 0) {
-        const QByteArray p = elementPath(gid);
+        const QByteArray p = elementPath(index);
         updateFormat(p.constData());
         return true;
     }
@@ -523,22 +524,22 @@ bool QZYNffUGLNode::setOutline(int32_t gid, const QZYNOutline &outline)
     return false;
 }
 
-bool QZYNffUGLNode::revertOutline(int32_t gid)
+bool QZYNffUGLNode::revertOutline(ZYNGlyphIndex index)
 {
     if (settleGlyphEdits())
         keepTablesInStep();
     UGL *store = glyphlist();
-    const int32_t status = uglIndexRevertGlyph(store, gid);
+    const int32_t status = uglIndexRevertGlyph(store, int32_t(index));
     if (status == 0) {
-        const QByteArray p = elementPath(gid);
+        const QByteArray p = elementPath(index);
         updateFormat(p.constData());
         return true;
     }
     if (status == -1)
         return true;
     if (status == -2)
-        QZYNApplication::uWarning(tr("[ERROR] Failed to revert newly created glyph %1 missing in saved file.").arg(gid),
-                                  true);
+        QZYNApplication::uWarning(
+            tr("[ERROR] Failed to revert newly created glyph %1 missing in saved file.").arg(int32_t(index)), true);
     else
         QZYNApplication::uWarning(tr("[ERROR] uglIndexRevertGlyph() failed with error code %1.")
                                       .arg(QZYN::rwbStatus(status, "no such glyph, or a store that cannot revert")),
@@ -546,18 +547,18 @@ bool QZYNffUGLNode::revertOutline(int32_t gid)
     return false;
 }
 
-int32_t QZYNffUGLNode::outlineChanged(int32_t gid, int direction)
+int32_t QZYNffUGLNode::outlineChanged(ZYNGlyphIndex index, int direction)
 {
     // A store not read yet holds no changed glyph: it is not read for that.
     if (!m_store)
         return -1;
-    return uglIndexGlyphChanged(m_store, gid, direction);
+    return uglIndexGlyphChanged(m_store, int32_t(index), direction);
 }
 
-abfStem *QZYNffUGLNode::loadStemInfo(int32_t gid)
+abfStem *QZYNffUGLNode::loadStemInfo(ZYNGlyphIndex index)
 {
     abfStem *stem = nullptr;
-    uglLoadStemInfo(glyphlist(), gid, &stem);
+    uglLoadStemInfo(glyphlist(), int32_t(index), &stem);
     return stem;
 }
 
@@ -594,13 +595,13 @@ int32_t QZYNffUGLNode::gid2cid(int32_t gid)
     return uglTargetFontType(store) == UGL_FONT_CFFCID ? uglGid2Cid(store, gid) : gid;
 }
 
-uint32_t QZYNffUGLNode::updatePrefs(QZYNffNode *node, int32_t gid)
+uint32_t QZYNffUGLNode::updatePrefs(QZYNffNode *node, ZYNGlyphIndex index)
 {
     QZYNffOTF *f = QZYNffOTF::OTFNode(node);
     if (!f)
         return 0;
-    f->updateAutohintingParameters(QZYNffOTF::fontindex(node), gid);
-    if (gid != -1)
+    f->updateAutohintingParameters(QZYNffOTF::fontindex(node), int32_t(index));
+    if (index != QZYNff::NoIndex)
         return 0;
     uint32_t flags = 0;
     if (f->prefs().contains("uglautohint"))

@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "qzynfffont.h"
 #include "qzynffotftabnode.h"
 
 struct UGL;
@@ -47,18 +48,24 @@ public:
 
     // Outline interface.
     UGL *glyphlist();
-    bool loadOutline(int32_t gid, int flags, int capacity, int16_t &count, float *x, float *y, int16_t *types,
-                     int &autohint);
-    bool setOutline(int32_t gid, const QZYNOutline &outline);
-    bool revertOutline(int32_t gid);
-    int32_t outlineChanged(int32_t gid, int direction);
-    abfStem *loadStemInfo(int32_t gid);
+    // The per-glyph calls take the glyph's index in the store (the font's
+    // interface hands its ZYNGlyphIndex on); NoIndex is none.
+    bool loadOutline(ZYNGlyphIndex index, int flags, int capacity, int16_t &count, float *x, float *y,
+                     int16_t *types, int &autohint);
+    bool setOutline(ZYNGlyphIndex index, const QZYNOutline &outline);
+    bool revertOutline(ZYNGlyphIndex index);
+    // The changed glyph at index (direction 0), or the next after or before
+    // it (1, -1; from NoIndex the first or last); -1 none.
+    int32_t outlineChanged(ZYNGlyphIndex index, int direction);
+    abfStem *loadStemInfo(ZYNGlyphIndex index);
     bool loadCIDCodeList(uint32_t &count, CodeGID *&codes, int &codeWidth, int &codeKind);
+    // The CID of a glyph id of the CID-keyed font as read (its charset);
+    // the glyph id itself in another font.
     int32_t gid2cid(int32_t gid);
-    // The store's write flags for saving (gid -1: 2 for "uglautohint", 64
-    // for "cff_subrize"); 0 for a glyph index. The autohinting parameters
-    // of the font are refreshed first.
-    static uint32_t updatePrefs(QZYNffNode *node, int32_t gid);
+    // The store's write flags for saving (index NoIndex, the whole font: 2
+    // for "uglautohint", 64 for "cff_subrize"); 0 for a glyph index. The
+    // autohinting parameters of the font are refreshed first.
+    static uint32_t updatePrefs(QZYNffNode *node, ZYNGlyphIndex index);
     uint32_t uglFontType() const;
     QZYNffNode *findGlyphList();
 
@@ -96,8 +103,8 @@ public:
 private:
     bool isGlyf() const { return m_tag == 0x676C7966u; }
     bool isCff() const { return m_tag == 0x43464620u; }
-    // The path of a glyph list element: "/List#gid" or "/GlyphInfo#gid".
-    QByteArray elementPath(int32_t gid);
+    // The path of a glyph list element: "/List#index" or "/GlyphInfo#index".
+    QByteArray elementPath(ZYNGlyphIndex index);
     // The loca node forgets the store this node releases.
     void forgetLocaStore();
     // After a write of the store that met a glyph the table cannot hold

@@ -574,7 +574,7 @@ void QZYNffGlyfDisplay::showGlyphInfo()
             box[3] = rounded(y1);
             lsb = rounded(l);
             adw = rounded(l + (x1 - x0) + r);
-            if (f->fontFlags(fontindex()) & 0x10) {
+            if (f->fontFlags(fontindex()) & QZYNffFont::FontVerticalMetrics) {
                 tsb = rounded(t);
                 adh = rounded(t + (y1 - y0) + b);
             }

@@ -172,7 +172,7 @@ void QZYNffPrinter::drawInfo(QPainter &painter, QZYNffFile *file, unsigned fontI
             QStringLiteral("%1\n%2\n%3\n%4").arg(rounded(xMin), rounded(yMin), rounded(xMax), rounded(yMax)));
     QString mc = tr("LSB:\nADW:");
     QString mv = QStringLiteral("%1\n%2").arg(rounded(lsb), rounded(lsb + (xMax - xMin) + rsb));
-    if (font->fontFlags(fontIndex) & 0x10) {
+    if (font->fontFlags(fontIndex) & QZYNffFont::FontVerticalMetrics) {
         mc += tr("\nTSB:\nADH:");
         mv += QStringLiteral("\n%1\n%2").arg(rounded(tsb), rounded(tsb + (yMax - yMin) + bsb));
     }

@@ -397,24 +397,6 @@ const char *eps2be_missing_fonts() { return Missing_Fonts.c_str(); }
 
 const char *eps2be_status_text(int32_t Status)
 {
-    switch (Status) {
-    case EPS2BE_OK:
-        return "no error";
-    case EPS2BE_LIMIT:
-        return "more than 30000 points or 5000 contours on one level";
-    case EPS2BE_FAILED:
-        return "out of memory or too many points";
-    case EPS2BE_UNREADABLE:
-        return "the file cannot be read";
-    case EPS2BE_STOPPED:
-        return "stopped by the import mode";
-    case EPS2BE_PROGRAM_ERROR:
-        return "the program ended on an error";
-    case EPS2BE_RANGE:
-        return "a coordinate is not finite or lies beyond 32767 font units";
-    case EPS2BE_CANCELLED:
-        return "cancelled";
-    default:
-        return "unknown status";
-    }
+    const char *Text = utilStatusText(EPS2BE_STATUS_TABLE, Status);
+    return Text ? Text : "unknown status";
 }

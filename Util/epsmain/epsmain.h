@@ -13,18 +13,28 @@
 #include <cstdint>
 #include <string>
 
-// Statuses of eps2be_test.
-enum : int32_t {
-    EPS2BE_OK = 0,
-    EPS2BE_LIMIT = 1,         // more than 30000 points or 5000 contours on one nesting level
-    EPS2BE_FAILED = 17,       // no work memory, no interpreter, or more points than the caller holds
-    EPS2BE_UNREADABLE = 18,   // the file cannot be read
-    EPS2BE_STOPPED = 19,      // the run was stopped: a refused file operation, a spent budget
-    EPS2BE_PROGRAM_ERROR = 20, // the program ended on an error it did not catch
-    EPS2BE_RANGE = 21,         // a coordinate is not finite, or beyond 32,767 font units
-                               // (the outline store's check after its scaling)
-    EPS2BE_CANCELLED = 22      // the host's poll asked the run to stop
-};
+#include "util_status.h"
+
+// Statuses of eps2be_test with their texts (eps2be_status_text):
+// EPS2BE_LIMIT more than 30000 points or 5000 contours on one nesting level;
+// EPS2BE_FAILED no work memory, no interpreter, or more points than the
+// caller holds; EPS2BE_UNREADABLE the file cannot be read; EPS2BE_STOPPED
+// the run was stopped (a refused file operation, a spent budget);
+// EPS2BE_PROGRAM_ERROR the program ended on an error it did not catch;
+// EPS2BE_RANGE a coordinate is not finite, or beyond 32,767 font units (the
+// outline store's check after its scaling); EPS2BE_CANCELLED the host's poll
+// asked the run to stop.
+#define EPS2BE_STATUS_LIST(X)                                                         \
+    X(EPS2BE_OK, 0, "no error")                                                       \
+    X(EPS2BE_LIMIT, 1, "more than 30000 points or 5000 contours on one level")        \
+    X(EPS2BE_FAILED, 17, "out of memory or too many points")                          \
+    X(EPS2BE_UNREADABLE, 18, "the file cannot be read")                               \
+    X(EPS2BE_STOPPED, 19, "stopped by the import mode")                               \
+    X(EPS2BE_PROGRAM_ERROR, 20, "the program ended on an error")                      \
+    X(EPS2BE_RANGE, 21, "a coordinate is not finite or lies beyond 32767 font units") \
+    X(EPS2BE_CANCELLED, 22, "cancelled")
+enum : int32_t { EPS2BE_STATUS_LIST(UTIL_STATUS_ENUMERATOR) };
+inline constexpr UtilStatusEntry EPS2BE_STATUS_TABLE[] = {EPS2BE_STATUS_LIST(UTIL_STATUS_ENTRY)};
 
 // The directory in which the setup file would be looked for: empty.
 extern char HomeDirectory[1024];

@@ -356,7 +356,7 @@ void QZYNffCharacter::loadOutline()
         sy = unitsPerEm / py;
     }
     QZYNffFont *f = font();
-    if (!f || !(f->fontFlags(fontIndex) & 0x0F)) {
+    if (!f || !(f->fontFlags(fontIndex) & QZYNffFont::FontOutlineBits)) {
         messageState = MessageNone;
         stateFlags &= ~OutlineStale;
         return;
@@ -485,7 +485,7 @@ void QZYNffCharacter::saveOutline()
     if (isSorvenFileFormat(format))
         mode = RWB_FIXUP_OWN;
     else if (isSfntFormat(format))
-        mode = (f->fontFlags(fontIndex) & 0x01) ? RWB_FIXUP_GLYF : RWB_FIXUP_CFF;
+        mode = (f->fontFlags(fontIndex) & QZYNffFont::FontTrueType) ? RWB_FIXUP_GLYF : RWB_FIXUP_CFF;
     if (mode >= 0) {
         glyphOutline->fixupExtern(mode);
         setOutline(glyphOutline);
@@ -647,7 +647,7 @@ bool QZYNffCharacter::changeGlyphCode(unsigned code1, unsigned code2, int bytes1
 void QZYNffCharacter::markStaleForShowFlags(int old, int now)
 {
     const int d = old ^ now;
-    if ((fontFlags & 0x20) && (d & (ShowGridFit | ShowGray)))
+    if ((fontFlags & QZYNffFont::FontPixelSizeOutlines) && (d & (ShowGridFit | ShowGray)))
         stateFlags |= OutlineStale | ImageStale | PathStale;
     if (d & (ShowEmbeddedBitmap | ShowBlocBitmap))
         stateFlags |= ImageStale;
@@ -724,7 +724,7 @@ void QZYNffCharacter::setPixelSize(int x, int y)
     pixelSizeX = x;
     pixelSizeY = y;
     stateFlags |= ImageStale | PathStale;
-    if (fontFlags & 0x20)
+    if (fontFlags & QZYNffFont::FontPixelSizeOutlines)
         stateFlags |= OutlineStale;
 }
 

@@ -21,7 +21,7 @@ QRectF fromTo(const QPointF &a, const QPointF &b)
 void QZYNffCharacter::markStaleForTransform()
 {
     stateFlags |= ImageStale | PathStale;
-    if ((pixelSizeX < 1 || pixelSizeY < 1) && (fontFlags & 0x20))
+    if ((pixelSizeX < 1 || pixelSizeY < 1) && (fontFlags & QZYNffFont::FontPixelSizeOutlines))
         stateFlags |= OutlineStale;
 }
 

@@ -438,7 +438,7 @@ void QZYNffCharacter::DrawCharBox(QPainter *painter)
         painter->setPen(getPen(RoleBaseline));
         painter->setBrush(getBrush(RoleBaseline));
         drawLine(painter, QLineF(k.left(), y0, k.right(), y0));
-        if (fontFlags & 0x10) {
+        if (fontFlags & QZYNffFont::FontVerticalMetrics) {
             painter->setPen(getPen(RoleVerticalOrigin));
             painter->setBrush(getBrush(RoleVerticalOrigin));
             drawLine(painter, QLineF(xo, k.bottom(), xo, k.top()));
@@ -474,7 +474,7 @@ void QZYNffCharacter::DrawCharBox(QPainter *painter)
         }
     }
     // 3. Vertical metrics.
-    if ((show & ShowVerticalMetrics) && (fontFlags & 0x10)) {
+    if ((show & ShowVerticalMetrics) && (fontFlags & QZYNffFont::FontVerticalMetrics)) {
         painter->setPen(getPen(RoleVerticalMetrics));
         painter->setBrush(getBrush(RoleVerticalMetrics));
         const double yt = trans.map(0, verticalTopY()).y(), yb = trans.map(0, verticalBottomY()).y();
@@ -601,7 +601,7 @@ void QZYNffCharacter::DrawPointNumbers(QPainter *painter)
             start = i;
         const bool lastOfContour = i + 1 == n || b->k[i + 1] == 12;
         if (lastOfContour && start >= 0 && start != i && b->x[i] == b->x[start] && b->y[i] == b->y[start]) {
-            if (fontFlags & 0x08)
+            if (fontFlags & QZYNffFont::FontCountsClosingPoint)
                 ++number;
             continue;
         }

@@ -4340,9 +4340,7 @@ const char *uglStatusText(int32_t status)
     if ((status >= TT_TAB_NOT_FOUND && status <= TT_OFFSET_OVERFLOW_ERR) ||
         (status >= TT_WARNING && status <= TT_LOCA_NUMGLYPHS_WARNING))
         return ttStatusText(int16_t(status));
-    if (status == UGL_GLYPH_UNFIT)
-        return "a glyph its table cannot hold";
-    if (status == UGL_CANCELLED)
-        return "canceled by the user";
+    if (const char *text = utilStatusText(UGL_STATUS_TABLE, status))
+        return text;
     return rwb_status_text(status);
 }

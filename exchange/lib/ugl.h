@@ -43,6 +43,7 @@
 #include "abf.h"
 #include "ttautoh.h"
 #include "ttglyf.h"
+#include "util_status.h"
 
 struct rwb_data;
 struct rws_data;
@@ -168,15 +169,18 @@ struct UGL {
 // functions do).
 void uglSettleEntries(const UGL *pugl);
 
-// Status of a 'CFF ' or 'glyf' write that met a glyph its table cannot hold:
-// a point, side bearing or advance that is not finite or lies beyond what
-// the table's fields hold. Nothing is written; uglWriteFault names the
-// glyph and the reason.
-constexpr int32_t UGL_GLYPH_UNFIT = 20;
-
-// Status of a write of the whole store that its poll ended (uglSetPoll):
-// nothing is written.
-constexpr int32_t UGL_CANCELLED = 21;
+// The store's own statuses with their texts:
+// UGL_GLYPH_UNFIT: a 'CFF ' or 'glyf' write met a glyph its table cannot
+//   hold: a point, side bearing or advance that is not finite or lies
+//   beyond what the table's fields hold. Nothing is written; uglWriteFault
+//   names the glyph and the reason.
+// UGL_CANCELLED: its poll ended a write of the whole store (uglSetPoll):
+//   nothing is written.
+#define UGL_STATUS_LIST(X)                                  \
+    X(UGL_GLYPH_UNFIT, 20, "a glyph its table cannot hold") \
+    X(UGL_CANCELLED, 21, "canceled by the user")
+UGL_STATUS_LIST(UTIL_STATUS_CONSTANT)
+inline constexpr UtilStatusEntry UGL_STATUS_TABLE[] = {UGL_STATUS_LIST(UTIL_STATUS_ENTRY)};
 
 // The words of a status of the store's conversions and writes: the font
 // file statuses (7000 and up, ttStatusText), UGL_GLYPH_UNFIT and

@@ -17,21 +17,8 @@ XECS_BUFFCONST ecstem_intbuf_con = {(XEC_INDEX)sizeof(XECS_STEM), 64, 32, 256, 1
 XECS_BUFFADM_STEM ecstem_intbuf_ad = {nullptr, 0, 0};
 XECS_BUFFADM_POINT ecpoint_intbuf_ad = {nullptr, 0, 0};
 
-const char *const ecd_texts[] = {
-    " ecd error: %4u ",
-    " Memory allocation failed ",
-    " Release of memory failed ",
-    " Memory reallocation failed ",
-    " Buffer overflow by memory allocation for XECS_STEM-buffer ",
-    " Release of memory for XECS_STEM-buffer failed ",
-    " Failure in stem-administration ",
-    " There are no diagonal stems in the current character ",
-    " Wrong data in diagonalstem-administration ",
-    " Wrong data in absolute line-administration ",
-    " Wrong data in relative line-administration ",
-    " Buffer overflow by memory allocation for XECS_POINT-buffer ",
-    " Release of memory for XECS_POINT-buffer failed ",
-};
+// The text of a code the diagonal stem table does not list.
+const char *const ecd_unknown_text = " ecd error: %4u ";
 
 void printPadded(const char *text, int width)
 {
@@ -211,18 +198,18 @@ int16_t ecd_memBuffExtend(void **pt_char, XEC_INDEX *elemNumber, const XECS_BUFF
 
 const char *ecd_errstr(int16_t code)
 {
-    if (code >= 1001 && code <= 1012) return ecd_texts[code - 1000];
-    return ecd_texts[0];
+    const char *text = utilStatusText(ECD_STATUS_TABLE, code);
+    return text ? text : ecd_unknown_text;
 }
 
 int16_t ecd_err(int16_t code)
 {
     if (code == 1000 || code == 1) return code;
-    if (code >= 1001 && code <= 1012) {
+    if (utilStatusText(ECD_STATUS_TABLE, code)) {
         printPadded(ecd_errstr(code), 78);
     } else {
         char b[64];
-        snprintf(b, sizeof b, ecd_texts[0], (unsigned)(uint16_t)code);
+        snprintf(b, sizeof b, ecd_unknown_text, (unsigned)(uint16_t)code);
         printPadded(b, 78);
     }
     return 1000;

@@ -302,12 +302,6 @@ int32_t stemexcosbe(int32_t *ifun, int16_t *kheadbe, int16_t *kbe, float *xbe, f
 
 const char *stem_tool_status_text(int32_t status)
 {
-    switch (status) {
-    case 0: return "no error";
-    case 1:
-    case 2: return "out of memory";
-    case 3: return "the stems could not be recognised";
-    case 4: return "more than 500 stems of a kind";
-    default: return "unknown status";
-    }
+    const char *text = utilStatusText(STEM_TOOL_STATUS_TABLE, status);
+    return text ? text : "unknown status";
 }

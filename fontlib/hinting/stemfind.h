@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "ttautoh.h"
+#include "util_status.h"
 
 // Curve stems the autohinting driver collects: the point of an absolute
 // curve edge's extreme and that of its one partner.
@@ -325,6 +326,23 @@ int16_t ecd_memRealloc(void **pointer, size_t size);
 int16_t ecd_memBuffExtend(void **pt_char, XEC_INDEX *elemNumber, const XECS_BUFFCONST *pt_buffc);
 int16_t ecd_err(int16_t code);
 int32_t ecd_status(int16_t code);
+// The failures of the diagonal stem widths (1001 to 1012) with their texts
+// (ecd_errstr; another code gives " ecd error: %4u ").
+#define ECD_STATUS_LIST(X)                                                                        \
+    X(ECD_ALLOC_ERR, 1001, " Memory allocation failed ")                                          \
+    X(ECD_FREE_ERR, 1002, " Release of memory failed ")                                           \
+    X(ECD_REALLOC_ERR, 1003, " Memory reallocation failed ")                                      \
+    X(ECD_STEM_BUFFER_ERR, 1004, " Buffer overflow by memory allocation for XECS_STEM-buffer ")   \
+    X(ECD_STEM_FREE_ERR, 1005, " Release of memory for XECS_STEM-buffer failed ")                 \
+    X(ECD_STEM_ADMIN_ERR, 1006, " Failure in stem-administration ")                               \
+    X(ECD_NO_DIAGONAL_STEMS, 1007, " There are no diagonal stems in the current character ")      \
+    X(ECD_DIAGONAL_DATA_ERR, 1008, " Wrong data in diagonalstem-administration ")                 \
+    X(ECD_ABSOLUTE_LINE_ERR, 1009, " Wrong data in absolute line-administration ")                \
+    X(ECD_RELATIVE_LINE_ERR, 1010, " Wrong data in relative line-administration ")                \
+    X(ECD_POINT_BUFFER_ERR, 1011, " Buffer overflow by memory allocation for XECS_POINT-buffer ") \
+    X(ECD_POINT_FREE_ERR, 1012, " Release of memory for XECS_POINT-buffer failed ")
+enum { ECD_STATUS_LIST(UTIL_STATUS_ENUMERATOR) };
+inline constexpr UtilStatusEntry ECD_STATUS_TABLE[] = {ECD_STATUS_LIST(UTIL_STATUS_ENTRY)};
 const char *ecd_errstr(int16_t code);
 
 // Pipeline drivers (function code in *psifun).
@@ -398,7 +416,18 @@ struct StemToolPrep {
     std::function<void(PARAMETERS &, ZQFORMAT1 &)> prm;
     std::function<void(const STMFORMAT &)> stems;
 };
-// A short text for a status of the stem tools (the pass's codes above).
+// The statuses of a pass with their texts (stem_tool_status_text): out of
+// memory (1; 2 for the run records of a pass), the stems not recognised,
+// more than 500 stems of a kind.
+#define STEM_TOOL_STATUS_LIST(X)                                        \
+    X(STEM_TOOL_OK, 0, "no error")                                      \
+    X(STEM_TOOL_NO_MEMORY, 1, "out of memory")                          \
+    X(STEM_TOOL_NO_RECORDS, 2, "out of memory")                         \
+    X(STEM_TOOL_NOT_RECOGNISED, 3, "the stems could not be recognised") \
+    X(STEM_TOOL_TOO_MANY_STEMS, 4, "more than 500 stems of a kind")
+enum { STEM_TOOL_STATUS_LIST(UTIL_STATUS_ENUMERATOR) };
+inline constexpr UtilStatusEntry STEM_TOOL_STATUS_TABLE[] = {STEM_TOOL_STATUS_LIST(UTIL_STATUS_ENTRY)};
+// A short text for a status of the stem tools.
 const char *stem_tool_status_text(int32_t status);
 int32_t StemToolPass(int16_t code, int16_t *k, float *x, float *y, int32_t n, const int32_t *rot, const int32_t *nest,
                      float body, const StemToolPrep &prep, const float *guid, int32_t nguid);

@@ -127,14 +127,8 @@ extern "C" {
 
 const char *hidden_lines_status_text(int32_t status)
 {
-    switch (status) {
-    case 1: return "out of memory, or the combination cannot be made";
-    case HL_NOT_FINITE: return "a selected point is not a finite number";
-    case HL_OPEN_CONTOUR: return "a selected contour is open";
-    case HL_TOO_MANY_POINTS: return "too many points for the outline";
-    case HL_FILL_CHECK: return "the union fails its check against the outline's nonzero fill";
-    default: return rwb_status_text(status);
-    }
+    const char *text = utilStatusText(HL_STATUS_TABLE, status);
+    return text ? text : rwb_status_text(status);
 }
 
 int32_t hidden_lines(rwb_data *prwb, int32_t ifhl)

@@ -415,7 +415,7 @@ int32_t rwb_ista(const rwb_data *prwb)
 
 bool rwb_notfound(const rwb_data *prwb)
 {
-    return prwb && prwb->ista == 18;
+    return prwb && prwb->ista == RWBS_NOT_FOUND;
 }
 
 int32_t rwb_other_error(const rwb_data *prwb)
@@ -431,28 +431,7 @@ void rwb_set_other_error(rwb_data *prwb, int32_t other_error)
 
 const char *rwb_status_text(int32_t status)
 {
-    switch (status) {
-    case 0: return "no error";
-    case 1: return "the operation failed";
-    case 2: return "the file does not exist or cannot be opened";
-    case 17: return "the file is full";
-    case 18: return "the character is not in the file";
-    case 22: return "the file is open for reading only";
-    case RWBS_NO_MEMORY: return "out of memory";
-    case RWBS_INVAL_ARG: return "an argument is invalid";
-    case RWBS_NO_RWS_DATA: return "no font file is open";
-    case RWBS_NO_RWB_DATA: return "no outline";
-    case RWBS_LUN_ERR: return "no unit number is available";
-    case RWBS_FMT_ERR: return "unknown file kind";
-    case RWBS_MAXKXY_ERR: return "the point capacity is too small and may not grow";
-    case RWBS_MAXKHEAD_ERR: return "the contour capacity is too small and may not grow";
-    case RWBS_DRAW_ERR: return "a drawing call came out of sequence";
-    case RWBS_DEFLATE_ERR: return "the target of a glyph blob is too small";
-    case RWBS_INFLATE_ERR: return "a glyph blob is invalid or truncated";
-    case RWBS_EMPTY_CONTOUR_ERR: return "an empty contour";
-    case RWBS_IMPLEMENTATION_ERR: return "not implemented for this outline kind";
-    default: break;
-    }
+    if (const char *text = utilStatusText(RWBS_STATUS_TABLE, status)) return text;
     if (status >= RWBS_MAX_ERR) return "an error of the converter";
     if (status > 0 && status < 100) return "an error of the font file";
     return "unknown status";

@@ -25,6 +25,7 @@
 
 #include <cstdint>
 
+#include "util_status.h"
 #include "zzi.h"
 
 struct ZQDETAIL;
@@ -76,20 +77,32 @@ constexpr int32_t RWBS_DRAW_FLAGS = 0x0F00;
 // The outline is autohinted when it is written into a font.
 constexpr int32_t RWBS_AUTOHINTING = 0x1000;
 
-// Status codes.
-constexpr int32_t RWBS_NO_MEMORY = 100;
-constexpr int32_t RWBS_INVAL_ARG = 101;
-constexpr int32_t RWBS_NO_RWS_DATA = 102;
-constexpr int32_t RWBS_NO_RWB_DATA = 103;
-constexpr int32_t RWBS_LUN_ERR = 104;
-constexpr int32_t RWBS_FMT_ERR = 105;
-constexpr int32_t RWBS_MAXKXY_ERR = 106;
-constexpr int32_t RWBS_MAXKHEAD_ERR = 107;
-constexpr int32_t RWBS_DRAW_ERR = 108;
-constexpr int32_t RWBS_DEFLATE_ERR = 109;
-constexpr int32_t RWBS_INFLATE_ERR = 110;
-constexpr int32_t RWBS_EMPTY_CONTOUR_ERR = 111;
-constexpr int32_t RWBS_IMPLEMENTATION_ERR = 112;
+// Status codes with their texts (rwb_status_text): the buffer's own (100 and
+// up) and those of the font file layers below 100 that the buffer's
+// operations pass up and name.
+#define RWBS_STATUS_LIST(X)                                                         \
+    X(RWBS_OK, 0, "no error")                                                       \
+    X(RWBS_FAILED, 1, "the operation failed")                                       \
+    X(RWBS_FILE_OPEN_ERR, 2, "the file does not exist or cannot be opened")         \
+    X(RWBS_FILE_FULL_ERR, 17, "the file is full")                                   \
+    X(RWBS_NOT_FOUND, 18, "the character is not in the file")                       \
+    X(RWBS_READ_ONLY_ERR, 22, "the file is open for reading only")                  \
+    X(RWBS_NO_MEMORY, 100, "out of memory")                                         \
+    X(RWBS_INVAL_ARG, 101, "an argument is invalid")                                \
+    X(RWBS_NO_RWS_DATA, 102, "no font file is open")                                \
+    X(RWBS_NO_RWB_DATA, 103, "no outline")                                          \
+    X(RWBS_LUN_ERR, 104, "no unit number is available")                             \
+    X(RWBS_FMT_ERR, 105, "unknown file kind")                                       \
+    X(RWBS_MAXKXY_ERR, 106, "the point capacity is too small and may not grow")     \
+    X(RWBS_MAXKHEAD_ERR, 107, "the contour capacity is too small and may not grow") \
+    X(RWBS_DRAW_ERR, 108, "a drawing call came out of sequence")                    \
+    X(RWBS_DEFLATE_ERR, 109, "the target of a glyph blob is too small")             \
+    X(RWBS_INFLATE_ERR, 110, "a glyph blob is invalid or truncated")                \
+    X(RWBS_EMPTY_CONTOUR_ERR, 111, "an empty contour")                              \
+    X(RWBS_IMPLEMENTATION_ERR, 112, "not implemented for this outline kind")
+RWBS_STATUS_LIST(UTIL_STATUS_CONSTANT)
+inline constexpr UtilStatusEntry RWBS_STATUS_TABLE[] = {RWBS_STATUS_LIST(UTIL_STATUS_ENTRY)};
+// Statuses from here up are another library's (rwb_other_error).
 constexpr int32_t RWBS_MAX_ERR = 1000;
 
 // Default capacities of a buffer's arrays.

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "util_status.h"
+
 #include "rwbdata.h"
 #include "svg.h"
 
@@ -53,12 +55,24 @@ int rwb_export_svg_unsynced(rwb_data *prwb, int32_t svgformat, double ascent, do
                             const char *familyname, const char *glyphname, const char *fname);
 int rwb_export_svg_sync(const char *dir);
 
-// Other errors of the import (the buffer's status 1000 + value).
-enum {
-    RWBSIMP_MIXED_PATH_ERROR = 100,     // cubic and quadratic curves in one file
-    RWBSIMP_UNKNOWN_PATH_WARNING = 101, // arcs were left out
-    RWBSIMP_RANGE_ERROR = 102           // a point beyond -32767 to 32767 units; the outline is emptied
-};
+// Other errors of the import (the buffer's status 1000 + value) with their
+// texts (rwb_svg_import_status_text): svg2zyn's statuses below 100, then
+// RWBSIMP_MIXED_PATH_ERROR cubic and quadratic curves in one file,
+// RWBSIMP_UNKNOWN_PATH_WARNING arcs were left out, RWBSIMP_RANGE_ERROR a
+// point beyond -32767 to 32767 units (the outline is emptied).
+#define RWBSIMP_STATUS_LIST(X)                                                     \
+    X(RWBSIMP_OK, 0, "no error")                                                   \
+    X(RWBSIMP_NO_BOX_ERROR, 1, "a creator file without its surrounding rectangle") \
+    X(RWBSIMP_MEMORY_ERROR, 10, "out of memory, or the file is too large")         \
+    X(RWBSIMP_READ_ERROR, 11, "the file cannot be read")                           \
+    X(RWBSIMP_PATTERN_ERROR, 12, "the search pattern failed")                      \
+    X(RWBSIMP_DEFS_ERROR, 13, "a path inside <defs> without its end")              \
+    X(RWBSIMP_DOCUMENT_ERROR, 14, "the document is not valid SVG")                 \
+    X(RWBSIMP_MIXED_PATH_ERROR, 100, "cubic and quadratic curves mixed")           \
+    X(RWBSIMP_UNKNOWN_PATH_WARNING, 101, "unknown path elements left out")         \
+    X(RWBSIMP_RANGE_ERROR, 102, "a point beyond -32767 to 32767 units")
+enum { RWBSIMP_STATUS_LIST(UTIL_STATUS_ENUMERATOR) };
+inline constexpr UtilStatusEntry RWBSIMP_STATUS_TABLE[] = {RWBSIMP_STATUS_LIST(UTIL_STATUS_ENTRY)};
 
 // The state of one import, the render engine's closure.
 struct SVG_IMPORT_STRUCT {

@@ -668,17 +668,6 @@ rwb_data *rwb_import_svg(const char *fname)
 
 const char *rwb_svg_import_status_text(int32_t other)
 {
-    switch (other) {
-    case 0: return "no error";
-    case 1: return "a creator file without its surrounding rectangle";
-    case 10: return "out of memory, or the file is too large";
-    case 11: return "the file cannot be read";
-    case 12: return "the search pattern failed";
-    case 13: return "a path inside <defs> without its end";
-    case 14: return "the document is not valid SVG";
-    case RWBSIMP_MIXED_PATH_ERROR: return "cubic and quadratic curves mixed";
-    case RWBSIMP_UNKNOWN_PATH_WARNING: return "unknown path elements left out";
-    case RWBSIMP_RANGE_ERROR: return "a point beyond -32767 to 32767 units";
-    default: return "unknown status";
-    }
+    const char *text = utilStatusText(RWBSIMP_STATUS_TABLE, other);
+    return text ? text : "unknown status";
 }

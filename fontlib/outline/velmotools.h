@@ -51,13 +51,20 @@ int32_t velmo_merge(rwb_data *prwb_bas, const rwb_data *prwb_acc, int32_t adjust
                     float x_numeric, float y_numeric, int32_t keepwidth_flag, float y_offset,
                     double italic_angle);
 
-// Statuses of hidden_lines besides 0 and 1, each for one cause.
-enum {
-    HL_NOT_FINITE = 121,       // a selected point is not a finite number
-    HL_OPEN_CONTOUR = 122,     // a selected contour does not end where it begins
-    HL_TOO_MANY_POINTS = 123,  // past the outline's limits, or a result it cannot hold
-    HL_FILL_CHECK = 124        // a union that differs from the outline's nonzero fill
-};
+// Statuses of hidden_lines besides 0 with their texts
+// (hidden_lines_status_text), each for one cause: HL_FAILED no memory or no
+// combination; HL_NOT_FINITE a selected point that is not a finite number;
+// HL_OPEN_CONTOUR a selected contour that does not end where it begins;
+// HL_TOO_MANY_POINTS past the outline's limits, or a result it cannot hold;
+// HL_FILL_CHECK a union that differs from the outline's nonzero fill.
+#define HL_STATUS_LIST(X)                                                                 \
+    X(HL_FAILED, 1, "out of memory, or the combination cannot be made")                   \
+    X(HL_NOT_FINITE, 121, "a selected point is not a finite number")                      \
+    X(HL_OPEN_CONTOUR, 122, "a selected contour is open")                                 \
+    X(HL_TOO_MANY_POINTS, 123, "too many points for the outline")                         \
+    X(HL_FILL_CHECK, 124, "the union fails its check against the outline's nonzero fill")
+enum { HL_STATUS_LIST(UTIL_STATUS_ENUMERATOR) };
+inline constexpr UtilStatusEntry HL_STATUS_TABLE[] = {HL_STATUS_LIST(UTIL_STATUS_ENTRY)};
 
 // Combines the selected contours (rwb_sel: one entry a contour) with each
 // other by the boolean operation ifhl (0 intersection, 1 and 2 differences,

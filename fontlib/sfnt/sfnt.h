@@ -4,43 +4,47 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "util_status.h"
+
 typedef int32_t Fixed;          // 16.16
 typedef int16_t F2Dot14;        // 2.14
 typedef int16_t FWord;
 typedef uint16_t uFWord;
 typedef uint32_t longDateTime;  // seconds since 1904-01-01, low 32 bits
 
-// Status codes: 0 success, 7000-7023 errors, 8000-8002 warnings with a complete result.
-enum {
-    TT_OK = 0,
-    TT_TAB_NOT_FOUND = 7000,
-    TT_TAB_EXIST = 7001,
-    TT_NO_MEM_AVAIL = 7002,
-    TT_OPEN_ERR = 7003,
-    TT_READ_ERR = 7004,
-    TT_WRITE_ERR = 7005,
-    TT_SYNTAX_ERR = 7006,
-    TT_BAD_INDEX_ERR = 7007,
-    TT_NO_CMAP_ERR = 7008,
-    TT_NO_GLYP_ERR = 7009,
-    TT_NO_HEAD_ERR = 7010,
-    TT_NO_HHEA_ERR = 7011,
-    TT_NO_HMTX_ERR = 7012,
-    TT_NO_LOCA_ERR = 7013,
-    TT_NO_MAXP_ERR = 7014,
-    TT_NO_NAME_ERR = 7015,
-    TT_NO_POST_ERR = 7016,
-    TT_NO_OS_2_ERR = 7017,
-    TT_CHECK_SUM = 7018,
-    TT_NO_MORT_ERR = 7019,
-    TT_NO_TSI_ERR = 7020,
-    TT_NO_HFMX_ERR = 7021,
-    TT_UNSUPPORTED_FORMAT_ERR = 7022,
-    TT_OFFSET_OVERFLOW_ERR = 7023,
-    TT_WARNING = 8000,
-    TT_CMAP_MAXGID_WARNING = 8001,
-    TT_LOCA_NUMGLYPHS_WARNING = 8002
-};
+// Status codes with their texts (ttStatusText): 0 success, 7000-7023
+// errors, 8000-8002 warnings with a complete result.
+#define TT_STATUS_LIST(X)                                                              \
+    X(TT_OK, 0, "no error")                                                            \
+    X(TT_TAB_NOT_FOUND, 7000, "table not found")                                       \
+    X(TT_TAB_EXIST, 7001, "table already there")                                       \
+    X(TT_NO_MEM_AVAIL, 7002, "out of memory")                                          \
+    X(TT_OPEN_ERR, 7003, "cannot open the file")                                       \
+    X(TT_READ_ERR, 7004, "cannot read the file")                                       \
+    X(TT_WRITE_ERR, 7005, "cannot write the file")                                     \
+    X(TT_SYNTAX_ERR, 7006, "bad table data")                                           \
+    X(TT_BAD_INDEX_ERR, 7007, "index out of range")                                    \
+    X(TT_NO_CMAP_ERR, 7008, "no 'cmap' table")                                         \
+    X(TT_NO_GLYP_ERR, 7009, "no 'glyf' table")                                         \
+    X(TT_NO_HEAD_ERR, 7010, "no 'head' table")                                         \
+    X(TT_NO_HHEA_ERR, 7011, "no 'hhea' table")                                         \
+    X(TT_NO_HMTX_ERR, 7012, "no 'hmtx' table")                                         \
+    X(TT_NO_LOCA_ERR, 7013, "no 'loca' table")                                         \
+    X(TT_NO_MAXP_ERR, 7014, "no 'maxp' table")                                         \
+    X(TT_NO_NAME_ERR, 7015, "no 'name' table")                                         \
+    X(TT_NO_POST_ERR, 7016, "no 'post' table")                                         \
+    X(TT_NO_OS_2_ERR, 7017, "no 'OS/2' table")                                         \
+    X(TT_CHECK_SUM, 7018, "checksum mismatch")                                         \
+    X(TT_NO_MORT_ERR, 7019, "no 'mort' table")                                         \
+    X(TT_NO_TSI_ERR, 7020, "no 'TSI' table")                                           \
+    X(TT_NO_HFMX_ERR, 7021, "no 'hdmx' table")                                         \
+    X(TT_UNSUPPORTED_FORMAT_ERR, 7022, "unsupported format")                           \
+    X(TT_OFFSET_OVERFLOW_ERR, 7023, "offset too large for its field")                  \
+    X(TT_WARNING, 8000, "warning")                                                     \
+    X(TT_CMAP_MAXGID_WARNING, 8001, "'cmap' maps glyphs beyond the font (left out)")   \
+    X(TT_LOCA_NUMGLYPHS_WARNING, 8002, "'loca' length disagrees with the glyph count")
+enum { TT_STATUS_LIST(UTIL_STATUS_ENUMERATOR) };
+inline constexpr UtilStatusEntry TT_STATUS_TABLE[] = {TT_STATUS_LIST(UTIL_STATUS_ENTRY)};
 
 // Callers treat 1..7999 as failure, 0 and 8000.. as success.
 inline bool TTFailed(int16_t status) { return status > 0 && status < 8000; }

@@ -882,19 +882,6 @@ int ste_cstring_comp(const void *a, const void *b)
 
 const char *ste_status_text(int status)
 {
-    switch (status) {
-    case STE_OK: return "no error";
-    case STE_END_SUB: return "no more nested arrays";
-    case STE_NO_PLTO_ERR: return "no target";
-    case STE_NO_PLFROM_ERR: return "no source";
-    case STE_NO_PSTRUCT_ERR: return "no records";
-    case STE_NO_SUB_ERR: return "no such nested array";
-    case STE_NO_MATCH_ERR: return "no matching record";
-    case STE_EOF_PTO_ERR: return "the target is too small";
-    case STE_EOF_PFROM_ERR: return "the packed records end too early";
-    case STE_SET_INFO_ERR: return "a record cannot be set up";
-    case STE_OUT_OF_RANGE: return "index out of range";
-    case STE_OUT_OF_MEMORY: return "out of memory";
-    default: return "unknown status";
-    }
+    const char *text = utilStatusText(STE_STATUS_TABLE, status);
+    return text ? text : "unknown status";
 }

@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "util_status.h"
+
 struct StructEditInfo;
 typedef StructEditInfo ste_info;
 
@@ -41,20 +43,22 @@ enum {
     STE_FL_INV = 4
 };
 
-enum {
-    STE_OK = 0,
-    STE_END_SUB = 1,
-    STE_NO_PLTO_ERR = 2,
-    STE_NO_PLFROM_ERR = 3,
-    STE_NO_PSTRUCT_ERR = 4,
-    STE_NO_SUB_ERR = 5,
-    STE_NO_MATCH_ERR = 6,
-    STE_EOF_PTO_ERR = 7,
-    STE_EOF_PFROM_ERR = 8,
-    STE_SET_INFO_ERR = 9,
-    STE_OUT_OF_RANGE = 10,
-    STE_OUT_OF_MEMORY = 11
-};
+// Statuses with their texts (ste_status_text).
+#define STE_STATUS_LIST(X)                                      \
+    X(STE_OK, 0, "no error")                                    \
+    X(STE_END_SUB, 1, "no more nested arrays")                  \
+    X(STE_NO_PLTO_ERR, 2, "no target")                          \
+    X(STE_NO_PLFROM_ERR, 3, "no source")                        \
+    X(STE_NO_PSTRUCT_ERR, 4, "no records")                      \
+    X(STE_NO_SUB_ERR, 5, "no such nested array")                \
+    X(STE_NO_MATCH_ERR, 6, "no matching record")                \
+    X(STE_EOF_PTO_ERR, 7, "the target is too small")            \
+    X(STE_EOF_PFROM_ERR, 8, "the packed records end too early") \
+    X(STE_SET_INFO_ERR, 9, "a record cannot be set up")         \
+    X(STE_OUT_OF_RANGE, 10, "index out of range")               \
+    X(STE_OUT_OF_MEMORY, 11, "out of memory")
+enum { STE_STATUS_LIST(UTIL_STATUS_ENUMERATOR) };
+inline constexpr UtilStatusEntry STE_STATUS_TABLE[] = {STE_STATUS_LIST(UTIL_STATUS_ENTRY)};
 
 // A short text for a status above ("out of memory" for 11).
 const char *ste_status_text(int status);

@@ -82,35 +82,6 @@ void ttSaveFailure(const LIB_Save_Folder &folder)
 
 const char *ttStatusText(int16_t status)
 {
-    switch (status) {
-    case TT_OK: return "no error";
-    case TT_TAB_NOT_FOUND: return "table not found";
-    case TT_TAB_EXIST: return "table already there";
-    case TT_NO_MEM_AVAIL: return "out of memory";
-    case TT_OPEN_ERR: return "cannot open the file";
-    case TT_READ_ERR: return "cannot read the file";
-    case TT_WRITE_ERR: return "cannot write the file";
-    case TT_SYNTAX_ERR: return "bad table data";
-    case TT_BAD_INDEX_ERR: return "index out of range";
-    case TT_NO_CMAP_ERR: return "no 'cmap' table";
-    case TT_NO_GLYP_ERR: return "no 'glyf' table";
-    case TT_NO_HEAD_ERR: return "no 'head' table";
-    case TT_NO_HHEA_ERR: return "no 'hhea' table";
-    case TT_NO_HMTX_ERR: return "no 'hmtx' table";
-    case TT_NO_LOCA_ERR: return "no 'loca' table";
-    case TT_NO_MAXP_ERR: return "no 'maxp' table";
-    case TT_NO_NAME_ERR: return "no 'name' table";
-    case TT_NO_POST_ERR: return "no 'post' table";
-    case TT_NO_OS_2_ERR: return "no 'OS/2' table";
-    case TT_CHECK_SUM: return "checksum mismatch";
-    case TT_NO_MORT_ERR: return "no 'mort' table";
-    case TT_NO_TSI_ERR: return "no 'TSI' table";
-    case TT_NO_HFMX_ERR: return "no 'hdmx' table";
-    case TT_UNSUPPORTED_FORMAT_ERR: return "unsupported format";
-    case TT_OFFSET_OVERFLOW_ERR: return "offset too large for its field";
-    case TT_WARNING: return "warning";
-    case TT_CMAP_MAXGID_WARNING: return "'cmap' maps glyphs beyond the font (left out)";
-    case TT_LOCA_NUMGLYPHS_WARNING: return "'loca' length disagrees with the glyph count";
-    default: return "unknown status";
-    }
+    const char *text = utilStatusText(TT_STATUS_TABLE, status);
+    return text ? text : "unknown status";
 }

@@ -956,11 +956,6 @@ void uclDump(const UCL *pucl)
 
 const char *uclStatusText(int status)
 {
-    switch (status) {
-    case UCL_OK: return "no error";
-    case UCL_OUT_OF_MEMORY: return "out of memory";
-    case UCL_OUT_OF_RANGE: return "a code or glyph beyond the list's sizes";
-    case UCL_DATA_ERROR: return "bad list data";
-    default: return "unknown status";
-    }
+    const char *text = utilStatusText(UCL_STATUS_TABLE, status);
+    return text ? text : "unknown status";
 }

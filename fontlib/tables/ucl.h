@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "util_status.h"
+
 struct CodeGIDList;
 struct CHALIST;
 struct StructEditInfo;
@@ -16,7 +18,14 @@ typedef const char *UCLName;
 
 enum UCLCodeType { UCLNumType = 0, UCLVarType = 1, UCLNamType = 2, UCLNoType = 3 };
 
-enum UCLStatus { UCL_OK = 0, UCL_OUT_OF_MEMORY = 1, UCL_OUT_OF_RANGE = 2, UCL_DATA_ERROR = 3 };
+// Statuses with their texts (uclStatusText).
+#define UCL_STATUS_LIST(X)                                            \
+    X(UCL_OK, 0, "no error")                                          \
+    X(UCL_OUT_OF_MEMORY, 1, "out of memory")                          \
+    X(UCL_OUT_OF_RANGE, 2, "a code or glyph beyond the list's sizes") \
+    X(UCL_DATA_ERROR, 3, "bad list data")
+enum UCLStatus { UCL_STATUS_LIST(UTIL_STATUS_ENUMERATOR) };
+inline constexpr UtilStatusEntry UCL_STATUS_TABLE[] = {UCL_STATUS_LIST(UTIL_STATUS_ENTRY)};
 // A short text for a status above.
 const char *uclStatusText(int status);
 

@@ -7,6 +7,7 @@
 #include "cfr.h"
 #include "cfftest.h"
 #include "mutate.h"
+#include "statustable.h"
 #include "testfonts.h"
 
 // This file's tests and helpers in a namespace of their own: the files of a
@@ -238,6 +239,7 @@ TEST(CffBad, BeginRefusesUnknownFlags)
         EXPECT_EQ(cfrIterateGlyphs(h, nullptr), cfrErrNoFont);
     }
     EXPECT_STREQ(cfrErrStr(cfrErrBadFlags), "unknown begin-font flags");
+    velmotest::expectStatusTable(CFR_STATUS_TABLE, cfrErrStr, "unknown CFF reader error");
     ASSERT_EQ(cfrBegFont(h, 0, 0, &top), 0) << cfrLastErrStr(h);
     EXPECT_NE(top, nullptr);
     cfrEndFont(h);

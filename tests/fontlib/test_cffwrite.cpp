@@ -16,6 +16,7 @@
 #include "cfr.h"
 #include "cfw.h"
 #include "cfftest.h"
+#include "statustable.h"
 #include "testfonts.h"
 
 // This file's tests and helpers in a namespace of their own: the files of a
@@ -441,6 +442,7 @@ TEST(CffWrite, ErrorsAndSequence)
     EXPECT_EQ(cfwBegFont(w, nullptr), 0);
     EXPECT_EQ(cfwEndFont(w, &top), cfwErrNoGlyphs);
     EXPECT_STREQ(cfwErrStr(cfwErrNoGlyphs), "no glyphs were written");
+    velmotest::expectStatusTable(CFW_STATUS_TABLE, cfwErrStr, "unknown CFF writer error");
     EXPECT_EQ(cfwNew(&out.mem, &out.cb, 1), nullptr);
     cfwFree(w);
 }

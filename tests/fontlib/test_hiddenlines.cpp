@@ -18,6 +18,7 @@
 #include "rwbdata.h"
 #include "rwbtest.h"
 #include "scribbles.h"
+#include "statustable.h"
 #include "testfonts.h"
 #include "velmotools.h"
 #include "zqkern.h"
@@ -228,6 +229,7 @@ TEST(HiddenLines, EachRefusalHasItsOwnStatus)
                 EXPECT_EQ(rwb_x(b.p)[1], c.pts[1].x);
             }
     // every status its own words
+    velmotest::expectStatusTable(HL_STATUS_TABLE, hidden_lines_status_text, "unknown status");
     std::vector<std::string> words;
     for (int32_t st : {1, (int32_t)HL_NOT_FINITE, (int32_t)HL_OPEN_CONTOUR, (int32_t)HL_TOO_MANY_POINTS,
                        (int32_t)HL_FILL_CHECK})

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "rwbdata.h"
+#include "statustable.h"
 #include "zzi.h"
 
 // This file's tests and helpers in a namespace of their own: the files of a
@@ -265,14 +266,7 @@ TEST(RwbData, FlagsAndStatus)
 // own words; unknown codes say so.
 TEST(RwbData, StatusTexts)
 {
-    std::set<std::string> seen;
-    for (int32_t st : {RWBS_NO_MEMORY, RWBS_INVAL_ARG, RWBS_NO_RWS_DATA, RWBS_NO_RWB_DATA, RWBS_LUN_ERR, RWBS_FMT_ERR,
-                       RWBS_MAXKXY_ERR, RWBS_MAXKHEAD_ERR, RWBS_DRAW_ERR, RWBS_DEFLATE_ERR, RWBS_INFLATE_ERR,
-                       RWBS_EMPTY_CONTOUR_ERR, RWBS_IMPLEMENTATION_ERR, 2, 17, 18, 22}) {
-        const std::string text = rwb_status_text(st);
-        EXPECT_TRUE(seen.insert(text).second) << st << ": " << text;
-        EXPECT_NE(text, "unknown status") << st;
-    }
+    velmotest::expectStatusTable(RWBS_STATUS_TABLE, rwb_status_text, "unknown status");
     EXPECT_STREQ(rwb_status_text(106), "the point capacity is too small and may not grow");
     EXPECT_STREQ(rwb_status_text(0), "no error");
     EXPECT_STREQ(rwb_status_text(1019), "an error of the converter");

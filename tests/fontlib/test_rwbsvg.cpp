@@ -19,6 +19,7 @@
 #include "fonttables.h"
 #include "outlinefonts.h"
 #include "sfntbytes.h"
+#include "statustable.h"
 #include "ugl.h"
 #include "rwbdata.h"
 #include "rwbsvg.h"
@@ -339,6 +340,14 @@ TEST_F(RwbSvg, ImportPathKindsArcsAndRects)
     Buffer qq(rwb_import_svg(path("qq.svg").c_str()));
     EXPECT_EQ(rwb_kxytype(qq.b), RWBS_KXY_QQ);
     EXPECT_EQ(list(points(qq.b)), "12 0 0; 14 0 100; 13 100 100; 14 200 100; 13 200 0; 13 0 0; ");
+}
+
+// Every error of the import has its own words.
+TEST(RwbSvgStatus, StatusTexts)
+{
+    velmotest::expectStatusTable(RWBSIMP_STATUS_TABLE, rwb_svg_import_status_text, "unknown status");
+    EXPECT_STREQ(rwb_svg_import_status_text(RWBSIMP_MIXED_PATH_ERROR), "cubic and quadratic curves mixed");
+    EXPECT_STREQ(rwb_svg_import_status_text(103), "unknown status");
 }
 
 TEST_F(RwbSvg, ImportCreatorFiles)

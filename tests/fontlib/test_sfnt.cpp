@@ -15,7 +15,9 @@
 #include "libmessages.h"
 #include "sfnt.h"
 #include "sfntbytes.h"
+#include "statustable.h"
 #include "testfonts.h"
+#include "ttmessage.h"
 #include "ttutil.h"
 #include "zynmalloc.h"
 
@@ -302,6 +304,18 @@ TEST(Sfnt, SmallTools)
     EXPECT_EQ(out.rfind("text here Table #0 AdressExt ", 0), 0u) << out;
     EXPECT_NE(out.find(" len 5\n"), std::string::npos);
     SfntDispos(&f);
+}
+
+// Every status of the codec has its own words, warnings count as success,
+// and a code it does not know says so.
+TEST(Sfnt, StatusTexts)
+{
+    expectStatusTable(TT_STATUS_TABLE, ttStatusText, "unknown status");
+    for (const UtilStatusEntry &e : TT_STATUS_TABLE)
+        EXPECT_EQ(TTFailed(int16_t(e.code)), e.code > 0 && e.code < TT_WARNING) << e.name;
+    EXPECT_STREQ(ttStatusText(TT_SYNTAX_ERR), "bad table data");
+    EXPECT_STREQ(ttStatusText(7024), "unknown status");
+    EXPECT_STREQ(ttStatusText(1), "unknown status");
 }
 
 TEST(Sfnt, BadFilesGiveErrors)

@@ -14,6 +14,7 @@
 
 #include "stemfind.h"
 #include "outlinefonts.h"
+#include "statustable.h"
 #include "stemtest.h"
 #include "testfonts.h"
 #include "zqkern.h"
@@ -577,6 +578,8 @@ TEST(StemDiagWidth, FactorChecksAndTexts)
     } cases[] = {{0, 1.005f, 10}, {0, 0.99f, 10}, {0, 1.02f, 1}, {0, 0, 1008}, {1, 15000, 1008}, {1, 0, 1008},
                  {1, 14999, 1}, {2, 0.01f, 10}, {2, -0.01f, 10}, {2, 0.02f, 1}, {2, -15000, 1008}, {3, 0, 1}};
     for (const Case &c : cases) EXPECT_EQ(c.res, ecd_plaus(c.mode, c.f)) << c.mode << " " << c.f;
+    velmotest::expectStatusTable(ECD_STATUS_TABLE, ecd_errstr, " ecd error: %4u ");
+    EXPECT_STREQ(" ecd error: %4u ", ecd_errstr(1013));
     EXPECT_STREQ(" Memory allocation failed ", ecd_errstr(1001));
     EXPECT_STREQ(" Release of memory for XECS_POINT-buffer failed ", ecd_errstr(1012));
     EXPECT_STREQ(" Wrong data in relative line-administration ", ecd_errstr(1010));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "statustable.h"
 #include "stemfind.h"
 #include "stemtest.h"
 #include "zqkern.h"
@@ -109,6 +110,15 @@ TEST(StemExco, FactorsAndSideBearings)
     Bars b;
     EXPECT_EQ(10, b.scale(-1, 1, 0));
     EXPECT_EQ(10, b.scale(0, 0, 0));
+}
+
+// Every status of a pass has its words (the two out-of-memory codes share
+// theirs).
+TEST(StemExco, StatusTexts)
+{
+    expectStatusTable(STEM_TOOL_STATUS_TABLE, stem_tool_status_text, "unknown status", {"out of memory"});
+    EXPECT_STREQ(stem_tool_status_text(STEM_TOOL_TOO_MANY_STEMS), "more than 500 stems of a kind");
+    EXPECT_STREQ(stem_tool_status_text(5), "unknown status");
 }
 
 TEST(StemBal, ModesAndLimits)

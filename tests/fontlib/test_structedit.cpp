@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "statustable.h"
 #include "structedit.h"
 
 // This file's tests and helpers in a namespace of their own: the files of a
@@ -261,11 +262,7 @@ TEST(StructEdit, DamagedFlatFormsAreRefusedWithoutLeaksOrForeignPointers)
 // Every status has words of its own; the messages show them with the code.
 TEST(StructEdit, StatusTexts)
 {
-    std::set<std::string> seen;
-    for (int st = STE_OK; st <= STE_OUT_OF_MEMORY; ++st) {
-        EXPECT_NE(std::string(ste_status_text(st)), "unknown status") << st;
-        EXPECT_TRUE(seen.insert(ste_status_text(st)).second) << st;
-    }
+    velmotest::expectStatusTable(STE_STATUS_TABLE, ste_status_text, "unknown status");
     EXPECT_STREQ(ste_status_text(STE_OUT_OF_MEMORY), "out of memory");
     EXPECT_STREQ(ste_status_text(12), "unknown status");
 }

@@ -7,6 +7,7 @@
 
 #include "chafun.h"
 #include "libmessages.h"
+#include "statustable.h"
 #include "testfonts.h"
 #include "ttcmap.h"
 #include "ucl.h"
@@ -80,6 +81,7 @@ TEST(Ucl, EmptyValuesAndNulls)
 
 TEST(Ucl, StatusTexts)
 {
+    velmotest::expectStatusTable(UCL_STATUS_TABLE, uclStatusText, "unknown status");
     EXPECT_STREQ(uclStatusText(UCL_OK), "no error");
     EXPECT_STREQ(uclStatusText(UCL_OUT_OF_MEMORY), "out of memory");
     EXPECT_STREQ(uclStatusText(UCL_OUT_OF_RANGE), "a code or glyph beyond the list's sizes");

@@ -27,6 +27,7 @@
 #include "mutate.h"
 #include "rwbdata.h"
 #include "sfnt.h"
+#include "statustable.h"
 #include "ttbytewatch.h"
 #include "testfonts.h"
 #include "ugl.h"
@@ -2229,6 +2230,7 @@ TEST(UglModel, EveryStatusHasItsWords)
         if (c >= TT_TAB_NOT_FOUND)
             EXPECT_STREQ(words, ttStatusText(int16_t(c))) << c;
     }
+    velmotest::expectStatusTable(UGL_STATUS_TABLE, uglStatusText, "unknown status");
     EXPECT_STREQ(uglStatusText(UGL_GLYPH_UNFIT), "a glyph its table cannot hold");
     EXPECT_STREQ(uglStatusText(UGL_CANCELLED), "canceled by the user");
     EXPECT_STREQ(uglStatusText(TT_SYNTAX_ERR), "bad table data");

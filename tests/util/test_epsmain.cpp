@@ -11,6 +11,7 @@
 
 #include "epsmain.h"
 #include "pshostile.h"
+#include "statustable.h"
 #include "testfonts.h"
 #include "util_out.h"
 #include "vm_util.h"
@@ -387,6 +388,7 @@ TEST_F(EpsMain, ThePollCancelsTheRun)
     EXPECT_LT(eps2be_operations(), 30000);
     EXPECT_EQ(r.k[0], -7);
     EXPECT_STREQ(eps2be_status_text(22), "cancelled");
+    velmotest::expectStatusTable(EPS2BE_STATUS_TABLE, eps2be_status_text, "unknown status");
     r = run(file("square.eps", "0 0 moveto 10 0 lineto 10 10 lineto closepath fill\n"));
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(counter.calls, 3);

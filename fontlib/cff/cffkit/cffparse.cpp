@@ -11,42 +11,22 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "cfr.h"
 #include "ttpostlists.h"
 
 namespace cffk {
 
-static const char *const kErrTexts[ErrCount] = {
-    "no error",
-    "out of memory",
-    "source stream error",
-    "bad CFF header",
-    "bad INDEX (count, offsets or data outside the table)",
-    "bad INDEX offset size (must be 1 to 4)",
-    "bad DICT data",
-    "bad charset",
-    "bad encoding",
-    "bad FDSelect",
-    "bad FDArray",
-    "bad Private DICT",
-    "bad charstring",
-    "charstring stack overflow",
-    "charstring stack underflow",
-    "subroutine nesting too deep",
-    "subroutine index out of range",
-    "too many stem hints",
-    "charstring operation limit exceeded",
-    "bad seac accent glyph",
-    "no such glyph",
-    "glyph callback reported a failure",
-    "not a CFF version 1 font",
-    "data truncated",
-};
+// The kit's codes are the reader's (cfr.h), whose list holds their texts.
+static_assert(int(ErrNoMemory) == cfrErrNoMemory && int(ErrTruncated) == cfrErrTruncated &&
+                  int(ErrCount) == cfrErrNoFont,
+              "the kit's error codes are the reader's");
+
 
 const char *errText(int code)
 {
     if (code < 0 || code >= ErrCount)
         return "unknown CFF kit error";
-    return kErrTexts[code];
+    return utilStatusText(CFR_STATUS_TABLE, code);
 }
 
 [[noreturn]] static void fail(int code, const char *what, uint32_t need = 0)

@@ -55,20 +55,10 @@ struct cfrCtx_ {
     std::string lastErr;
 };
 
-static const char *const kExtraTexts[] = {"no font begun", "interface version mismatch",
-                                          "unknown begin-font flags"};
-
 const char *cfrErrStr(int err_code)
 {
-    if (err_code >= 0 && err_code < cffk::ErrCount)
-        return cffk::errText(err_code);
-    if (err_code == cfrErrNoFont)
-        return kExtraTexts[0];
-    if (err_code == cfrErrCheckArgs)
-        return kExtraTexts[1];
-    if (err_code == cfrErrBadFlags)
-        return kExtraTexts[2];
-    return "unknown CFF reader error";
+    const char *text = utilStatusText(CFR_STATUS_TABLE, err_code);
+    return text ? text : "unknown CFF reader error";
 }
 
 const char *cfrLastErrStr(cfrCtx h)

@@ -5,39 +5,43 @@
 
 #include "abf.h"
 #include "cffkitshare.h"
+#include "util_status.h"
 
 typedef struct cfrCtx_ *cfrCtx;
 
-// Status codes of the reader (cfrErrStr gives their texts).
-enum {
-    cfrSuccess = 0,
-    cfrErrNoMemory = 1,
-    cfrErrSrcStream = 2,
-    cfrErrBadHeader = 3,
-    cfrErrBadIndex = 4,
-    cfrErrBadOffSize = 5,
-    cfrErrBadDict = 6,
-    cfrErrBadCharset = 7,
-    cfrErrBadEncoding = 8,
-    cfrErrBadFDSelect = 9,
-    cfrErrBadFDArray = 10,
-    cfrErrBadPrivate = 11,
-    cfrErrBadCharstring = 12,
-    cfrErrStackOverflow = 13,
-    cfrErrStackUnderflow = 14,
-    cfrErrSubrDepth = 15,
-    cfrErrSubrIndex = 16,
-    cfrErrHintCount = 17,
-    cfrErrOpLimit = 18,
-    cfrErrBadSeac = 19,
-    cfrErrNoGlyph = 20,
-    cfrErrGlyphFail = 21,
-    cfrErrNotCFF1 = 22,
-    cfrErrTruncated = 23,
-    cfrErrNoFont = 24, // no font begun
-    cfrErrCheckArgs = 25,
-    cfrErrBadFlags = 26 // begin-font flags the reader does not define
-};
+// Status codes of the reader with their texts (cfrErrStr); codes below
+// cfrErrNoFont are the kit parser's own (cffparse.h). cfrErrNoFont: no font
+// begun; cfrErrBadFlags: begin-font flags the reader does not define.
+#define CFR_STATUS_LIST(X)                                                       \
+    X(cfrSuccess, 0, "no error")                                                 \
+    X(cfrErrNoMemory, 1, "out of memory")                                        \
+    X(cfrErrSrcStream, 2, "source stream error")                                 \
+    X(cfrErrBadHeader, 3, "bad CFF header")                                      \
+    X(cfrErrBadIndex, 4, "bad INDEX (count, offsets or data outside the table)") \
+    X(cfrErrBadOffSize, 5, "bad INDEX offset size (must be 1 to 4)")             \
+    X(cfrErrBadDict, 6, "bad DICT data")                                         \
+    X(cfrErrBadCharset, 7, "bad charset")                                        \
+    X(cfrErrBadEncoding, 8, "bad encoding")                                      \
+    X(cfrErrBadFDSelect, 9, "bad FDSelect")                                      \
+    X(cfrErrBadFDArray, 10, "bad FDArray")                                       \
+    X(cfrErrBadPrivate, 11, "bad Private DICT")                                  \
+    X(cfrErrBadCharstring, 12, "bad charstring")                                 \
+    X(cfrErrStackOverflow, 13, "charstring stack overflow")                      \
+    X(cfrErrStackUnderflow, 14, "charstring stack underflow")                    \
+    X(cfrErrSubrDepth, 15, "subroutine nesting too deep")                        \
+    X(cfrErrSubrIndex, 16, "subroutine index out of range")                      \
+    X(cfrErrHintCount, 17, "too many stem hints")                                \
+    X(cfrErrOpLimit, 18, "charstring operation limit exceeded")                  \
+    X(cfrErrBadSeac, 19, "bad seac accent glyph")                                \
+    X(cfrErrNoGlyph, 20, "no such glyph")                                        \
+    X(cfrErrGlyphFail, 21, "glyph callback reported a failure")                  \
+    X(cfrErrNotCFF1, 22, "not a CFF version 1 font")                             \
+    X(cfrErrTruncated, 23, "data truncated")                                     \
+    X(cfrErrNoFont, 24, "no font begun")                                         \
+    X(cfrErrCheckArgs, 25, "interface version mismatch")                         \
+    X(cfrErrBadFlags, 26, "unknown begin-font flags")
+enum { CFR_STATUS_LIST(UTIL_STATUS_ENUMERATOR) };
+inline constexpr UtilStatusEntry CFR_STATUS_TABLE[] = {CFR_STATUS_LIST(UTIL_STATUS_ENTRY)};
 
 // New reader over the client's memory and stream callbacks (both copied);
 // check is CFR_CHECK_ARGS. Null on failure.

@@ -426,25 +426,11 @@ struct cfwCtx_ {
     int32_t failedGlyph = -1; // place of the glyph that failed with cfwErrGlyphNumber
 };
 
-static const char *const kTexts[cfwErrCount] = {
-    "no error",
-    "out of memory",
-    "cannot write the destination stream",
-    "cannot use the temporary stream",
-    "writer call out of sequence",
-    "too many glyphs (at most 65535)",
-    "no glyphs were written",
-    "bad top or font dictionary",
-    "glyph refers to a missing font dictionary",
-    "interface version mismatch",
-    "glyph width, point or stem not finite, or beyond the charstring number range",
-};
 
 const char *cfwErrStr(int err_code)
 {
-    if (err_code >= 0 && err_code < cfwErrCount)
-        return kTexts[err_code];
-    return "unknown CFF writer error";
+    const char *text = utilStatusText(CFW_STATUS_TABLE, err_code);
+    return text ? text : "unknown CFF writer error";
 }
 
 cfwCtx cfwNew(ctlMemoryCallbacks *mem, ctlStreamCallbacks *stm, int32_t check)

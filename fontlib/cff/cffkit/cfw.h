@@ -13,6 +13,7 @@
 
 #include "abf.h"
 #include "cffkitshare.h"
+#include "util_status.h"
 
 typedef struct cfwCtx_ *cfwCtx;
 
@@ -27,20 +28,23 @@ enum {
     CFW_COMPACT_CHARSTRINGS = 1 << 6
 };
 
-enum {
-    cfwSuccess = 0,
-    cfwErrNoMemory = 1,
-    cfwErrDstStream = 2,
-    cfwErrTmpStream = 3,
-    cfwErrBadCall = 4, // call out of sequence
-    cfwErrTooManyGlyphs = 5,
-    cfwErrNoGlyphs = 6,
-    cfwErrBadDict = 7,
-    cfwErrBadFD = 8,
-    cfwErrCheckArgs = 9,
-    cfwErrGlyphNumber = 10, // a glyph's width, point or stem not finite, or a step beyond 16.16
-    cfwErrCount
-};
+// Status codes of the writer with their texts (cfwErrStr). cfwErrBadCall: a
+// call out of sequence; cfwErrGlyphNumber: a glyph's width, point or stem
+// not finite, or a step beyond 16.16.
+#define CFW_STATUS_LIST(X)                                                                                   \
+    X(cfwSuccess, 0, "no error")                                                                             \
+    X(cfwErrNoMemory, 1, "out of memory")                                                                    \
+    X(cfwErrDstStream, 2, "cannot write the destination stream")                                             \
+    X(cfwErrTmpStream, 3, "cannot use the temporary stream")                                                 \
+    X(cfwErrBadCall, 4, "writer call out of sequence")                                                       \
+    X(cfwErrTooManyGlyphs, 5, "too many glyphs (at most 65535)")                                             \
+    X(cfwErrNoGlyphs, 6, "no glyphs were written")                                                           \
+    X(cfwErrBadDict, 7, "bad top or font dictionary")                                                        \
+    X(cfwErrBadFD, 8, "glyph refers to a missing font dictionary")                                           \
+    X(cfwErrCheckArgs, 9, "interface version mismatch")                                                      \
+    X(cfwErrGlyphNumber, 10, "glyph width, point or stem not finite, or beyond the charstring number range")
+enum { CFW_STATUS_LIST(UTIL_STATUS_ENUMERATOR) cfwErrCount };
+inline constexpr UtilStatusEntry CFW_STATUS_TABLE[] = {CFW_STATUS_LIST(UTIL_STATUS_ENTRY)};
 
 cfwCtx cfwNew(ctlMemoryCallbacks *mem, ctlStreamCallbacks *stm, int32_t check);
 void cfwFree(cfwCtx h);

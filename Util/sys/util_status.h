@@ -1,0 +1,29 @@
+// Status families in one list each. A family keeps the name, code and text
+// of each of its statuses in one list macro, FAMILY_LIST(X) expanding
+// X(name, code, text) once a status; its constants (UTIL_STATUS_ENUMERATOR
+// in an enum, or UTIL_STATUS_CONSTANT), its table (UTIL_STATUS_ENTRY), the
+// text function over the table (utilStatusText) and its tests are all made
+// from that list, so that a code cannot come without its text.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+struct UtilStatusEntry
+{
+    int32_t code;
+    const char *name;
+    const char *text;
+};
+
+#define UTIL_STATUS_ENUMERATOR(name, code, text) name = code,
+#define UTIL_STATUS_CONSTANT(name, code, text) constexpr int32_t name = code;
+#define UTIL_STATUS_ENTRY(name, code, text) {code, #name, text},
+
+// The text of code in a family's table; null when the table does not list it.
+template <size_t N> constexpr const char *utilStatusText(const UtilStatusEntry (&table)[N], int32_t code)
+{
+    for (const UtilStatusEntry &e : table)
+        if (e.code == code)
+            return e.text;
+    return nullptr;
+}
