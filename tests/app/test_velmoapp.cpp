@@ -81,6 +81,27 @@ using namespace velmotest;
 
 namespace {
 
+// Clicks OK in the export dialog once it is the active modal widget. The
+// check is polled: the command may process events before it opens its
+// dialog, and a zero-delay timer could then find no dialog and leave it
+// waiting for ever.
+void answerExportDialogOk()
+{
+    auto *timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer] {
+        QWidget *d = QApplication::activeModalWidget();
+        if (!d || d->windowTitle() != "OTF Export Dialog")
+            return;
+        timer->stop();
+        timer->deleteLater();
+        auto *box = d->findChild<QDialogButtonBox *>("m_button_box");
+        ASSERT_NE(box, nullptr);
+        QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    timer->start();
+}
+
 // Files whose name holds "readonly" are opened without write access (the
 // tests run as root, who may write every file).
 class TestApplication : public VelmoApplication
@@ -2039,16 +2060,7 @@ TEST(VelmoApplication, ExportsTheFontFromTheFileMenu)
     const QString dir = QString::fromStdString(tempDir());
     for (const char *k : {"zyn", "zfm", "cha", "afm", "uvs", "fea"})
         uSet.setValue(QString("/directory/") + k, dir);
-    auto answerDialog = [] {
-        QTimer::singleShot(0, [] {
-            QWidget *d = QApplication::activeModalWidget();
-            ASSERT_NE(d, nullptr);
-            EXPECT_EQ(d->windowTitle(), "OTF Export Dialog");
-            auto *box = d->findChild<QDialogButtonBox *>("m_button_box");
-            ASSERT_NE(box, nullptr);
-            QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
-        });
-    };
+    auto answerDialog = [] { answerExportDialogOk(); };
     const int before = messages().size();
     answerDialog();
     window()->m_export->trigger();
@@ -2130,13 +2142,7 @@ TEST(VelmoApplication, ExportedFeatureFileKeepsTheSlashesOfNames)
     ASSERT_TRUE(QDir().mkpath(out));
     for (const char *k : {"zyn", "zfm", "cha", "afm", "uvs", "fea"})
         uSet.setValue(QString("/directory/") + k, out);
-    QTimer::singleShot(0, [] {
-        QWidget *d = QApplication::activeModalWidget();
-        ASSERT_NE(d, nullptr);
-        auto *box = d->findChild<QDialogButtonBox *>("m_button_box");
-        ASSERT_NE(box, nullptr);
-        QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
-    });
+    answerExportDialogOk();
     window()->m_export->trigger();
     const std::string text = readFile((out + "/urls.fea").toStdString());
     const std::string url = "https://example.org/a/b";
