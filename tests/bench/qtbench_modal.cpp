@@ -5,7 +5,15 @@
 // counted as a failure: a run that showed one ends with status 1 whatever its
 // main returned. A benchmark that asks questions on purpose installs its own
 // handler for them.
+//
+// Under the leak checker it also keeps the offscreen platform's screens
+// reachable, as the Qt test programs' main does (tests/qtmain): Qt never
+// frees them, and the benchmark's run would end with their blocks reported
+// as leaks.
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <cstdio>
 #include <cstdlib>
 
@@ -50,6 +58,23 @@ QZYNModal::Answer answer(const QZYNModal::Request &r)
     }
     return a;
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+void *volatile keptScreens[16];
+
+// Run when the application object is made, its platform and screens with it.
+void keepScreens()
+{
+    int kept = 0;
+    for (QScreen *screen : QGuiApplication::screens()) {
+        if (kept + 2 > int(sizeof keptScreens / sizeof keptScreens[0]))
+            break;
+        keptScreens[kept++] = screen;
+        keptScreens[kept++] = screen->handle();
+    }
+}
+Q_COREAPP_STARTUP_FUNCTION(keepScreens)
+#endif
 
 struct Install
 {
