@@ -7,18 +7,17 @@
 // handler for them.
 //
 // Under the leak checker it also keeps the offscreen platform's screens
-// reachable, as the Qt test programs' main does (tests/qtmain): Qt never
+// reachable, as the Qt test programs' main does (keptscreens.h): Qt never
 // frees them, and the benchmark's run would end with their blocks reported
 // as leaks.
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QMessageBox>
-#include <QScreen>
 #include <cstdio>
 #include <cstdlib>
 
 #include <unistd.h>
 
+#include "keptscreens.h"
 #include "qzynmodal.h"
 
 namespace {
@@ -59,22 +58,12 @@ QZYNModal::Answer answer(const QZYNModal::Request &r)
     return a;
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-void *volatile keptScreens[16];
-
 // Run when the application object is made, its platform and screens with it.
 void keepScreens()
 {
-    int kept = 0;
-    for (QScreen *screen : QGuiApplication::screens()) {
-        if (kept + 2 > int(sizeof keptScreens / sizeof keptScreens[0]))
-            break;
-        keptScreens[kept++] = screen;
-        keptScreens[kept++] = screen->handle();
-    }
+    velmotest::keepScreens();
 }
 Q_COREAPP_STARTUP_FUNCTION(keepScreens)
-#endif
 
 struct Install
 {
