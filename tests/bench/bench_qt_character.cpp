@@ -36,7 +36,7 @@ int main(int argc, char **argv)
     image.setDotsPerMeterX(3780);
     image.setDotsPerMeterY(3780);
     double paint = 1e300;
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < velmobench::rounds(5); ++round) {
         QZYNffCharacter c;
         c.setFontInfo(&cjk, 0);
         c.settings.setShowflags(QZYNffCharacter::ShowImage | QZYNffCharacter::ShowFilled |
@@ -59,7 +59,7 @@ int main(int argc, char **argv)
     c.setCharInfo(gs);
     QZYNUndoStack<unsigned> stack;
     double unchanged = 1e300, changed = 1e300;
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < velmobench::rounds(5); ++round) {
         const double t0 = velmobench::nowMs();
         c.saveForUndo(stack, "Edit");
         c.restoreForUndo(stack);
@@ -68,7 +68,7 @@ int main(int argc, char **argv)
     c.outline()->shiftPoints(3, 0);
     c.setOutline(c.glyphOutline);
     c.saveOutline();
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < velmobench::rounds(5); ++round) {
         const double t0 = velmobench::nowMs();
         c.saveForUndo(stack, "Edit");
         c.restoreForUndo(stack);

@@ -22,7 +22,7 @@ int main(int argc, char **argv)
     QZYNffOTF cjk(velmobench::QtViews::fontFile("NotoSansCJK-Regular.ttc"), 1);
     std::vector<double> open, ws, fm, it, names, version, stats, again;
     int rows = 0;
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < velmobench::rounds(5); ++round) {
         double t0 = velmobench::nowMs();
         OTFChecker w(nullptr, Qt::Window);
         w.setOTF(&cjk, 0);

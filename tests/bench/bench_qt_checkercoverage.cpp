@@ -19,7 +19,7 @@ int main(int argc, char **argv)
     QZYNffOTF cjk(velmobench::QtViews::fontFile("NotoSansCJK-Regular.ttc"), 1);
     OTFChecker w(nullptr, Qt::Window);
     std::vector<double> times[6];
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < velmobench::rounds(5); ++round) {
         w.setOTF(&cjk, 0);
         OTFCheckerCharacterRanges *uni = w.m_checkunicode, *cp = w.m_checkcodepage;
         OTFCheckerLanguage *lang = w.m_checklanguage;

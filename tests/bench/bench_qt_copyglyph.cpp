@@ -32,7 +32,7 @@ int main(int argc, char **argv)
     std::vector<double> first, update, copy;
     QString error;
     int glyphs = 0;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < velmobench::rounds(3); ++round) {
         QZYNffOTF target(QString::fromStdString(cjk), 0), source(QString::fromStdString(serif), 0);
         QZYNffXNode th(&target), sh(&source);
         QZYNffXNode main = QZYNffOTF::OTFMainXNode(th, 0);
@@ -50,7 +50,7 @@ int main(int argc, char **argv)
     }
     std::fflush(stdout);
     dup2(keep, fileno(stdout));
-    std::printf("font 0 of NotoSansCJK-Regular.ttc, %d glyphs (best of 3):\n", glyphs);
+    std::printf("font 0 of NotoSansCJK-Regular.ttc, %d glyphs (best of %zu):\n", glyphs, first.size());
     std::printf("UpdateStatistics, first call (the glyph store read): %.0f ms\n", velmobench::best(first));
     std::printf("UpdateStatistics, store loaded: %.0f ms (goal 1000 ms)\n", velmobench::best(update));
     std::printf("CopyGlyph of FreeSerif 'A' onto glyph 5000 with the statistics: %.0f ms (goal 1500 ms)%s%s\n",

@@ -34,7 +34,7 @@ double bestPaint(QZYNCharTrans t, const std::function<void(QPainter &, QZYNCharT
     img.setDotsPerMeterX(3780);
     img.setDotsPerMeterY(3780);
     double b = 1e300;
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < velmobench::rounds(5); ++round) {
         img.fill(Qt::white);
         QPainter p(&img);
         t.painter = &p;
@@ -130,7 +130,7 @@ int main(int argc, char **argv)
     const QZYNCharTrans it = viewOf(2048, 480);
     QImage img(1000, 1000, QImage::Format_ARGB32_Premultiplied);
     double first = 0, second = 1e300;
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < velmobench::rounds(5); ++round) {
         image->clearPainterImage();
         img.fill(Qt::white);
         QPainter p(&img);

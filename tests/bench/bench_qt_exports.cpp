@@ -45,7 +45,7 @@ int main(int argc, char **argv)
     QString error;
     const bool pairsOnly = argc > 1 && !std::strcmp(argv[1], "zb");
     const bool feaOnly = argc > 1 && !std::strcmp(argv[1], "fea");
-    for (int round = 0; round < (pairsOnly ? 0 : 3) && error.isEmpty(); ++round) {
+    for (int round = 0; round < (pairsOnly ? 0 : velmobench::rounds(3)) && error.isEmpty(); ++round) {
         {
             SfntBaseTable *base = nullptr;
             SfntGdefTable *gdef = nullptr;
@@ -106,7 +106,7 @@ open(sys.argv[2], 'w').write('%.6f' % (best * 1000))
     // Wall and processor time (std::clock) of each, the latter less moved by
     // a loaded machine.
     std::vector<double> pairZb, pairContainer, ratio, cpuRatio;
-    for (int pair = 0; pair < 5 && error.isEmpty(); ++pair) {
+    for (int pair = 0; pair < velmobench::rounds(5) && error.isEmpty(); ++pair) {
         double t = velmobench::nowMs();
         const std::clock_t u = std::clock();
         error = ZEROzez::ExportFont(h, 0, QString::fromStdString(dir + "/pair.zb"));
@@ -127,15 +127,16 @@ open(sys.argv[2], 'w').write('%.6f' % (best * 1000))
     }
     std::sort(ratio.begin(), ratio.end());
     std::sort(cpuRatio.begin(), cpuRatio.end());
-    std::printf("%zu glyphs, .zb export against the container write (write + save + read back), 5 pairs: best %.1f ms "
-                "against %.1f ms, ratio median %.3f (%.3f to %.3f), of processor time %.3f (%.3f to %.3f)\n",
-                glyphs.size(), velmobench::best(pairZb), velmobench::best(pairContainer), ratio[2], ratio.front(),
-                ratio.back(), cpuRatio[2], cpuRatio.front(), cpuRatio.back());
+    std::printf("%zu glyphs, .zb export against the container write (write + save + read back), %zu pairs: best "
+                "%.1f ms against %.1f ms, ratio median %.3f (%.3f to %.3f), of processor time %.3f (%.3f to %.3f)\n",
+                glyphs.size(), ratio.size(), velmobench::best(pairZb), velmobench::best(pairContainer),
+                ratio[ratio.size() / 2], ratio.front(), ratio.back(), cpuRatio[cpuRatio.size() / 2], cpuRatio.front(),
+                cpuRatio.back());
     if (pairsOnly)
         return 0;
-    std::printf("NotoSansCJK font 0 exports (best of 3, first): preparation %.1f ms, %.1f ms; feature file %.1f ms, "
+    std::printf("NotoSansCJK font 0 exports (best of %zu, first): preparation %.1f ms, %.1f ms; feature file %.1f ms, "
                 "%.1f ms; CHA %.1f ms, %.1f ms; ZFM %.1f ms, %.1f ms; outline font file .zb %.1f ms, %.1f ms\n",
-                velmobench::best(prepare), prepare.front(), velmobench::best(fea), fea.front(), velmobench::best(cha),
+                prepare.size(), velmobench::best(prepare), prepare.front(), velmobench::best(fea), fea.front(), velmobench::best(cha),
                 cha.front(), velmobench::best(zfm), zfm.front(), velmobench::best(zb), zb.front());
     return 0;
 }

@@ -104,7 +104,8 @@ int main(int argc, char **argv)
         r.printer->setFromTo(1, 20);
         return a;
     });
-    for (int round = 0; round < 6; ++round) {
+    // Each round prints with images, then filled.
+    for (int round = 0; round < 2 * velmobench::rounds(3); ++round) {
         const int flags = round % 2 ? 0x20C091 | 0x20000 : 0x20C091;
         const double t0 = velmobench::nowMs();
         QZYNffPrinter::printFont(nullptr, &cjk, 0, unsigned(unicode), zynselection<unsigned long>(),

@@ -59,7 +59,7 @@ int main(int argc, char **argv)
     QTextBrowser browser;
     browser.setOpenLinks(false);
     browser.resize(800, 500);
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < velmobench::rounds(5); ++round) {
         const double t0 = velmobench::nowMs();
         const QString text = page(f, largestTable, largest);
         const double t1 = velmobench::nowMs();
@@ -86,7 +86,7 @@ int main(int argc, char **argv)
                                                   Qt::MatchStartsWith);
     std::vector<double> tab;
     int pages = 0;
-    for (int round = 0; round < 5 && layout >= 0; ++round) {
+    for (int round = 0; round < velmobench::rounds(5) && layout >= 0; ++round) {
         w.m_subtable_tab->setCurrentIndex(0);
         w.m_layout_combo->setCurrentIndex(layout);
         emit w.m_layout_combo->activated(layout);

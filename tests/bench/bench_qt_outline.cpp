@@ -28,7 +28,7 @@ namespace {
 double best(const QZYNOutline &o, const std::function<void(QZYNOutline &)> &run)
 {
     double b = 1e300;
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < velmobench::rounds(5); ++round) {
         std::unique_ptr<QZYNOutline> c(o.copy());
         const double t0 = velmobench::nowMs();
         run(*c);

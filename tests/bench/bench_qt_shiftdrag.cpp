@@ -60,7 +60,7 @@ int main(int argc, char **argv)
     QWidget *port = view->viewport();
     auto paint = [&] { port->grab(); };
     std::vector<double> move, undo, next;
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < velmobench::rounds(5); ++round) {
         fn->loadCharacter(g);
         fn->selectAllPoints();
         bool ok = false;

@@ -34,7 +34,7 @@ int main(int argc, char **argv)
     std::vector<double> exports, imports, afms;
     const QString afm = QString::fromStdString(velmotest::tempDir() + "/cjk.afm");
     QString error;
-    for (int round = 0; round < 3 && error.isEmpty(); ++round) {
+    for (int round = 0; round < velmobench::rounds(3) && error.isEmpty(); ++round) {
         const double e0 = velmobench::nowMs();
         error = ZEROzez::ExportUvs(h, 0, file);
         exports.push_back(velmobench::nowMs() - e0);

@@ -163,12 +163,17 @@ int main(int argc, char **argv)
     if (pk.empty() && step == 1)
         printf("Skia pathkit-wasm not found (npm install --prefix /var/tmp/velmo-peers pathkit-wasm, or "
                "VELMO_PATHKIT): our figures only\n");
+    // With a step the outlines of only the glyphs taken are read (drawing
+    // every glyph with fontTools was most of a sampled run's time): every
+    // step-th of the glyph order, those with contours.
+    const std::string sampled = step == 1 ? std::string() : " " + std::to_string(step);
+    const std::string keyed = step == 1 ? std::string("all") : "every" + std::to_string(step);
     std::string serif = fontPath("FreeSerif.otf");
-    bench("FreeSerif.otf every glyph", every(overlapGlyphs("bench_freeserif_all.txt", "all '" + serif + "' 15000", serif), step),
-          pk);
+    bench("FreeSerif.otf every glyph",
+          overlapGlyphs("bench_freeserif_" + keyed + ".txt", "all '" + serif + "' 15000" + sampled, serif), pk);
     std::string sans = fontPath("DejaVuSans.ttf");
-    bench("DejaVuSans.ttf every glyph", every(overlapGlyphs("bench_dejavusans_all.txt", "all '" + sans + "' 15000", sans), step),
-          pk);
+    bench("DejaVuSans.ttf every glyph",
+          overlapGlyphs("bench_dejavusans_" + keyed + ".txt", "all '" + sans + "' 15000" + sampled, sans), pk);
     std::string cjk = fontPath("NotoSansCJK-Regular.ttc");
     bench("NotoSansCJK font 0, 100 glyphs with the most points",
           every(overlapGlyphs("bench_notocjk_most.txt", "most '" + cjk + "' 15000 0 100", cjk), step), pk);

@@ -5,12 +5,19 @@
 // counted as a failure: a run that showed one ends with status 1 whatever its
 // main returned. A benchmark that asks questions on purpose installs its own
 // handler for them.
+//
+// Under the leak checker it also keeps the offscreen platform's screens
+// reachable, as the Qt test programs' main does (keptscreens.h): Qt never
+// frees them, and the benchmark's run would end with their blocks reported
+// as leaks.
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
 
 #include <unistd.h>
 
+#include "keptscreens.h"
 #include "qzynmodal.h"
 
 namespace {
@@ -50,6 +57,13 @@ QZYNModal::Answer answer(const QZYNModal::Request &r)
     }
     return a;
 }
+
+// Run when the application object is made, its platform and screens with it.
+void keepScreens()
+{
+    velmotest::keepScreens();
+}
+Q_COREAPP_STARTUP_FUNCTION(keepScreens)
 
 struct Install
 {

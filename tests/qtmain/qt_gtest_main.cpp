@@ -12,35 +12,21 @@
 // Window sizes follow the application's font and style: the tests' application
 // has a fixed one of each (DejaVu Sans, which the set-up installs, at 9 points,
 // and Fusion), so that a form's size does not depend on the fonts the machine
-// has installed or on its desktop's style. A test that leaves process-wide
-// state changed fails (stateguard.h). Each test that ends is recorded for
-// tests/tools/test_run.cpp (testreport.h), which fails a ctest test whose
-// process ended before all of its tests reported.
+// has installed or on its desktop's style. Under the leak checker the
+// platform's screens are kept reachable (keptscreens.h). A test that leaves
+// process-wide state changed fails (stateguard.h). Each test that ends is
+// recorded for tests/tools/test_run.cpp (testreport.h), which fails a ctest
+// test whose process ended before all of its tests reported.
 #include <QApplication>
 #include <QFont>
-#include <QScreen>
 #include <QStyleFactory>
 #include <gtest/gtest.h>
 #include <cstring>
 #include <memory>
 
+#include "keptscreens.h"
 #include "stateguard.h"
 #include "testreport.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-// Under the leak checker: what the offscreen platform makes for its one
-// screen outlives the application, since Qt never frees it (five blocks,
-// 264 bytes at the end of every Qt test program, found by running them all
-// under LSan: the plugin's screen and cursor, the QScreen with its private
-// part, the platform screen's private part). The program keeps pointers to
-// the screens in a global, so that these blocks stay reachable and are no
-// leaks; nothing of the program is hidden, and there is no suppression to
-// match. (Matching a suppression by function symbolizes the leaks' stacks:
-// about 0.19 s at the end of every test process, a fifth of the Qt tests'
-// time under the sanitizers.)
-#define VELMO_KEEP_SCREENS 1
-void *volatile velmoKeptScreens[16];
-#endif
 
 __attribute__((weak)) QApplication *velmoCreateTestApplication(int &argc, char **argv)
 {
@@ -86,14 +72,6 @@ int main(int argc, char **argv)
     // so that the guard's failure is in the result reported.
     velmotest::installTestReport();
     velmotest::installStateGuard();
-#ifdef VELMO_KEEP_SCREENS
-    int kept = 0;
-    for (QScreen *screen : QGuiApplication::screens()) {
-        if (kept + 2 > int(sizeof velmoKeptScreens / sizeof velmoKeptScreens[0]))
-            break;
-        velmoKeptScreens[kept++] = screen;
-        velmoKeptScreens[kept++] = screen->handle();
-    }
-#endif
+    velmotest::keepScreens();
     return RUN_ALL_TESTS();
 }

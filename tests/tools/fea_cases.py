@@ -71,6 +71,7 @@ import os
 import sys
 
 from fontTools.feaLib.builder import addOpenTypeFeaturesFromString
+import fealib_once  # noqa: F401 - each contextual candidate compiled once
 from fontTools.fontBuilder import FontBuilder
 from fontTools.pens.ttGlyphPen import TTGlyphPen
 from fontTools.ttLib.tables import otTables

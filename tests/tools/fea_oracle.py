@@ -478,6 +478,7 @@ def main():
         return status
     if len(sys.argv) in (6, 7) and sys.argv[1] == "fealibstub":
         from fontTools.feaLib.builder import addOpenTypeFeatures
+        import fealib_once  # noqa: F401 - each contextual candidate compiled once
         from fontTools.ttLib.sfnt import SFNTWriter
         f = TTFont(sys.argv[2], fontNumber=int(sys.argv[3]), lazy=True)
         layout = ("BASE", "GDEF", "GPOS", "GSUB")
@@ -506,6 +507,7 @@ def main():
         return 0
     if len(sys.argv) == 5 and sys.argv[1] == "fealib":
         from fontTools.feaLib.builder import addOpenTypeFeatures
+        import fealib_once  # noqa: F401 - each contextual candidate compiled once
         f = TTFont(sys.argv[2])
         for t in ("GSUB", "GPOS", "GDEF", "BASE"):
             if t in f:

@@ -394,6 +394,7 @@ def compare(font_path, number, fea, tables):
     # Imported here: "names" compiles nothing (feaLib takes most of a
     # reading's start).
     from fontTools.feaLib.builder import Builder
+    import fealib_once  # noqa: F401 - each contextual candidate compiled once
     b = Builder(font, fea)
     try:
         b.build(tables=set(tables))

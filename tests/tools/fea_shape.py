@@ -400,6 +400,7 @@ def strip(path, number, out):
 
 def fealib(bare, fea, out):
     from fontTools.feaLib.builder import addOpenTypeFeatures
+    import fealib_once  # noqa: F401 - each contextual candidate compiled once
     from fontTools.ttLib import TTFont
     font = TTFont(bare)
     try:

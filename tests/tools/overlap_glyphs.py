@@ -5,8 +5,9 @@ overlap removal tests, with the area of their filled (nonzero) shape.
   overlap_glyphs.py composites <font> <scale to>
       every composite glyph decomposed into one outline, when at least two of
       its components overlap
-  overlap_glyphs.py all <font> <scale to>
-      every glyph with contours (area 0, flag 0)
+  overlap_glyphs.py all <font> <scale to> [<step>]
+      every glyph with contours (area 0, flag 0); with a step, only every
+      step-th glyph of the glyph order is drawn
   overlap_glyphs.py most <font> <scale to> <font number> <count>
       the count glyphs with the most points of that font of a collection
   overlap_glyphs.py marks <font> <scale to> <base,mark...>
@@ -123,6 +124,8 @@ def main():
                 c = cs[n]
                 return len(c.bytecode) if getattr(c, 'bytecode', None) else 0
             names = sorted(names, key=lambda n: -size(n))[:4 * int(sys.argv[5])]
+        if mode == 'all' and len(sys.argv) > 4:
+            names = names[::int(sys.argv[4])]
         for name in names:
             rec = part(gs, name, scale)
             if len(rec.pts) > 3:
