@@ -130,8 +130,9 @@ int main(int argc, char **argv)
     QZYNffOTF cjk(QString::fromStdString(velmotest::fontPath("NotoSansCJK-Regular.ttc")), 0);
     int points = 0;
     // BENCH_GLYPH names the glyph (for profiling without the sweep).
-    const unsigned g = getenv("BENCH_GLYPH") ? unsigned(atoi(getenv("BENCH_GLYPH")))
-                                             : velmobench::pickGlyph(cjk, -1, &points);
+    const unsigned g = getenv("BENCH_GLYPH")
+                           ? unsigned(atoi(getenv("BENCH_GLYPH")))
+                           : velmobench::pickGlyph(cjk, velmotest::fontPath("NotoSansCJK-Regular.ttc"), -1, &points);
     Times big, small;
     // BENCH_ONLY_CUT measures the cut alone and BENCH_NO_CUT the full font
     // alone (for profiling one of them).
