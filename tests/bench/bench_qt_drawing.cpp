@@ -97,7 +97,8 @@ int main(int argc, char **argv)
         QZYNffOTF cjk(QString::fromStdString(velmotest::fontPath("NotoSansCJK-Regular.ttc")), 0);
         QZYNffOTF serif(QString::fromStdString(velmotest::fontPath("FreeSerif.otf")), 0);
         int pc = 0, ps = 0;
-        const unsigned gc = velmobench::pickGlyph(cjk, -1, &pc), gs = velmobench::pickGlyph(serif, 500, &ps);
+        const unsigned gc = velmobench::pickGlyph(cjk, velmotest::fontPath("NotoSansCJK-Regular.ttc"), -1, &pc),
+                       gs = velmobench::pickGlyph(serif, velmotest::fontPath("FreeSerif.otf"), 500, &ps);
         std::unique_ptr<QZYNOutline> oc(cjk.loadOutline(0, gc, 0, 0, 1.0, 1.0, 0));
         std::unique_ptr<QZYNOutline> os(serif.loadOutline(0, gs, 0, 0, 1.0, 1.0, 0));
         if (!oc || !os)

@@ -76,12 +76,13 @@ int main(int argc, char **argv)
         }
     }
     // fontTools' load of the same font's GSUB and GPOS, its best of three
-    // inside one interpreter (the start of Python and the import apart).
+    // inside one interpreter (the start of Python and the import apart); the
+    // smoke run's once.
     const std::string script = dir + "/load.py", out = dir + "/load.txt";
     velmotest::writeFile(script, R"(import sys, time
 from fontTools.ttLib import TTFont
 best = None
-for _ in range(3):
+for _ in range(int(sys.argv[3])):
     t = time.perf_counter()
     f = TTFont(sys.argv[1], fontNumber=0, lazy=False)
     f['GSUB']
@@ -92,7 +93,8 @@ open(sys.argv[2], 'w').write('%.6f' % (best * 1000))
 )");
     double fontTools = -1;
     if (!pairsOnly &&
-        velmotest::runCommand(velmotest::fontToolsPython() + " '" + script + "' '" + copy + "' '" + out + "'") == 0)
+        velmotest::runCommand(velmotest::fontToolsPython() + " '" + script + "' '" + copy + "' '" + out + "' " +
+                                std::to_string(velmobench::rounds(3))) == 0)
         fontTools = std::atof(velmotest::readFile(out).c_str());
     if (!pairsOnly && error.isEmpty())
         std::printf("first feature file %.1f ms (goal 150) against fontTools' GSUB and GPOS load %.1f ms: %.2f times "
@@ -101,8 +103,11 @@ open(sys.argv[2], 'w').write('%.6f' % (best * 1000))
                     velmobench::best(std::vector<double>(fea.begin() + 1, fea.end())));
     if (feaOnly)
         return error.isEmpty() ? 0 : 1;
-    // The same glyphs as point arrays, read once before the pairs.
-    const std::vector<velmotest::FontGlyph> glyphs = velmotest::cffGlyphs(velmotest::cjkFont0Otf(dir));
+    // The same glyphs as point arrays, read once before the pairs; the smoke
+    // run's container write takes every 40th (the same write, saved and read
+    // back, on fewer glyphs: the whole font's took 3.8 s under the sanitizers).
+    const std::vector<velmotest::FontGlyph> glyphs =
+        velmotest::cffGlyphSample(velmotest::cjkFont0Otf(dir), 0, velmobench::glyphStep(), nullptr);
     // Wall and processor time (std::clock) of each, the latter less moved by
     // a loaded machine.
     std::vector<double> pairZb, pairContainer, ratio, cpuRatio;

@@ -13,6 +13,8 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "benchtime.h"
@@ -42,7 +44,7 @@ int main(int argc, char **argv)
         QZYNffCharScrollArea *view = w.findChild<QZYNffCharScrollArea *>("m_CharScrollArea");
         QApplication::processEvents();
         QImage image(view->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
-        for (int round = 0; round < 5; ++round) {
+        for (int round = 0; round < velmobench::rounds(5); ++round) {
             bar->setValue(1000 + round * 100);
             view->viewport()->render(&image);
             const double t0 = velmobench::nowMs();
@@ -61,7 +63,7 @@ int main(int argc, char **argv)
         view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum() / 2);
         view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum() / 2);
         view->viewport()->render(&image);
-        for (int round = 0; round < 5; ++round) {
+        for (int round = 0; round < velmobench::rounds(5); ++round) {
             const double t0 = velmobench::nowMs();
             view->viewport()->render(&image);
             paint.push_back(velmobench::nowMs() - t0);
@@ -70,7 +72,7 @@ int main(int argc, char **argv)
         // (the glyph is rendered again at 3999 pixels per em), each with
         // its paint; no goal of their own.
         QSpinBox *zoom = w.findChild<QSpinBox *>("m_zoom_spinbox"), *ppem = w.findChild<QSpinBox *>("m_ppem_spinbox");
-        for (int round = 0; round < 3; ++round) {
+        for (int round = 0; round < velmobench::rounds(3); ++round) {
             double t0 = velmobench::nowMs();
             zoom->setValue(round % 2 ? 10000 : 9900);
             view->viewport()->render(&image);
@@ -95,22 +97,42 @@ int main(int argc, char **argv)
     // drawn as filled outlines, as the glyph window prints.
     std::vector<double> print, printFilled;
     const std::string pdf = velmotest::tempDir() + "/grid.pdf";
+    // The smoke run prints the first two pages (each page of the grid takes
+    // the same path; with images a page cost 0.3 s under the sanitizers).
+    const int pages = velmobench::smoke() ? 2 : 20;
     QZYNModal::setHandler([&](const QZYNModal::Request &r) {
         QZYNModal::Answer a;
         a.button = QMessageBox::Ok;
         r.printer->setOutputFormat(QPrinter::PdfFormat);
         r.printer->setOutputFileName(QString::fromStdString(pdf));
         r.printer->setPrintRange(QPrinter::PageRange);
-        r.printer->setFromTo(1, 20);
+        r.printer->setFromTo(1, pages);
         return a;
     });
-    // Each round prints with images, then filled.
+    // The pages a print wrote into the PDF file (0 without one).
+    auto printedPages = [&] {
+        std::ifstream in(pdf, std::ios::binary);
+        const std::string s((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (s.compare(0, 5, "%PDF-") != 0)
+            return 0;
+        int n = 0;
+        for (size_t at = 0; (at = s.find("/Type /Page", at)) != std::string::npos; at += 11)
+            n += s.compare(at, 12, "/Type /Pages") != 0;
+        return n;
+    };
+    // Each round prints with images, then filled; a print that did not
+    // write its pages fails the run.
     for (int round = 0; round < 2 * velmobench::rounds(3); ++round) {
         const int flags = round % 2 ? 0x20C091 | 0x20000 : 0x20C091;
+        std::remove(pdf.c_str());
         const double t0 = velmobench::nowMs();
         QZYNffPrinter::printFont(nullptr, &cjk, 0, unsigned(unicode), zynselection<unsigned long>(),
                                  zynselection<unsigned long>(), flags, 10, 5, QString());
-        (round % 2 ? printFilled : print).push_back((velmobench::nowMs() - t0) / 20);
+        (round % 2 ? printFilled : print).push_back((velmobench::nowMs() - t0) / pages);
+        if (printedPages() != pages) {
+            std::fprintf(stderr, "print round %d wrote %d of %d pages\n", round / 2, printedPages(), pages);
+            return 1;
+        }
         std::fprintf(stderr, "print round %d (%s): %.1f ms a page\n", round / 2, round % 2 ? "filled" : "images",
                      (round % 2 ? printFilled : print).back());
     }

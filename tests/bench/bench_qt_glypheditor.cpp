@@ -10,6 +10,7 @@
 // within 20 %). Best of five.
 #include <QApplication>
 #include <QGraphicsView>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -65,8 +66,8 @@ struct Times {
     std::vector<double> shown, next, undo;
 };
 
-// Five rounds on glyph g of font: shown and painted, Next, and one undo of a
-// point shift.
+// Five rounds on glyph g of font (two in the smoke run: the first and a later
+// one): shown and painted, Next, and one undo of a point shift.
 bool measure(QZYNffOTF &font, unsigned g, Times &t)
 {
     VelmoCharacterMainWindow w;
@@ -87,7 +88,7 @@ bool measure(QZYNffOTF &font, unsigned g, Times &t)
     QApplication::processEvents();
     // The viewport rendered as the window system would have it painted.
     auto paint = [&] { view->viewport()->grab(); };
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < std::max(2, velmobench::rounds(5)); ++round) {
         w.setCharInfo(0);
         paint();
         double t0 = velmobench::nowMs();
@@ -130,8 +131,9 @@ int main(int argc, char **argv)
     QZYNffOTF cjk(QString::fromStdString(velmotest::fontPath("NotoSansCJK-Regular.ttc")), 0);
     int points = 0;
     // BENCH_GLYPH names the glyph (for profiling without the sweep).
-    const unsigned g = getenv("BENCH_GLYPH") ? unsigned(atoi(getenv("BENCH_GLYPH")))
-                                             : velmobench::pickGlyph(cjk, -1, &points);
+    const unsigned g = getenv("BENCH_GLYPH")
+                           ? unsigned(atoi(getenv("BENCH_GLYPH")))
+                           : velmobench::pickGlyph(cjk, velmotest::fontPath("NotoSansCJK-Regular.ttc"), -1, &points);
     Times big, small;
     // BENCH_ONLY_CUT measures the cut alone and BENCH_NO_CUT the full font
     // alone (for profiling one of them).

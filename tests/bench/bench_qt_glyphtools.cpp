@@ -753,8 +753,10 @@ int main(int argc, char **argv)
     {
         const char *name;
         QZYNffOTF *font;
+        const char *file;
         int target;
-    } const fonts[] = {{"NotoSansCJK font 0", &cjk, -1}, {"FreeSerif", &serif, 500}};
+    } const fonts[] = {{"NotoSansCJK font 0", &cjk, "NotoSansCJK-Regular.ttc", -1},
+                       {"FreeSerif", &serif, "FreeSerif.otf", 500}};
     {
         // The build's unihan.db lies beside velmo, one folder above.
         QZYNUnihanInfo::setProgramFolder(QCoreApplication::applicationDirPath() + "/..");
@@ -784,7 +786,7 @@ int main(int argc, char **argv)
         if (velmobench::smoke() && f.target < 0)
             continue;
         int points = 0;
-        const unsigned g = velmobench::pickGlyph(*f.font, f.target, &points);
+        const unsigned g = velmobench::pickGlyph(*f.font, velmotest::fontPath(f.file), f.target, &points);
         Figures fig;
         if (!run(*f.font, g, fig)) {
             std::printf("%s: no window, tool or undo step\n", f.name);

@@ -44,14 +44,23 @@ int main(int argc, char **argv)
     const char *largestTable = "GSUB";
     unsigned largest = 0;
     int size = -1;
+    // The largest page as the search made it, and its time: the smoke run's
+    // report (the same call on the same lookup, not made a second time).
+    QString largestPage;
+    double largestMs = 0;
     for (const char *table : {"GSUB", "GPOS"}) {
         QZYNffXNode lookups(f.findNode((QByteArray("/TTC/OTF1/") + table + "/LookupList").constData(), 3));
         for (int k = 0; k < lookups.listCount(); ++k) {
-            const int n = page(f, table, unsigned(k)).size();
-            if (n > size) {
-                size = n;
+            const double t0 = velmobench::nowMs();
+            const QString text = page(f, table, unsigned(k));
+            const double ms = velmobench::nowMs() - t0;
+            if (text.size() > size) {
+                size = text.size();
                 largest = unsigned(k);
                 largestTable = table;
+                if (velmobench::smoke())
+                    largestPage = text;
+                largestMs = ms;
             }
         }
     }
@@ -60,9 +69,12 @@ int main(int argc, char **argv)
     browser.setOpenLinks(false);
     browser.resize(800, 500);
     for (int round = 0; round < velmobench::rounds(5); ++round) {
-        const double t0 = velmobench::nowMs();
-        const QString text = page(f, largestTable, largest);
+        const bool made = round == 0 && velmobench::smoke();
+        double t0 = velmobench::nowMs();
+        const QString text = made ? largestPage : page(f, largestTable, largest);
         const double t1 = velmobench::nowMs();
+        if (made)
+            t0 = t1 - largestMs;
         browser.setHtml(text);
         browser.show();
         QCoreApplication::processEvents();

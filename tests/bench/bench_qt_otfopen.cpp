@@ -17,6 +17,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "benchtime.h"
 #include "qzynffotf.h"
 #include "qzynffotfmainnode.h"
 #include "qzynffnode.h"
@@ -39,7 +40,7 @@ int main(int argc, char **argv)
     const std::string font = velmotest::fontPath("NotoSansCJK-Regular.ttc");
     const QString out = QString::fromStdString(velmotest::tempDir()) + "/bench.ttc";
     using clock = std::chrono::steady_clock;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < velmobench::rounds(3); ++round) {
         const auto t0 = clock::now();
         QZYNffOTF f(QString::fromStdString(font), 0);
         int nodes = 0;

@@ -3,7 +3,9 @@
 // flags after one more glyph change (goal under 5 ms; also with no undo
 // history, when the walks visit every changed glyph) and Revert All of the
 // 200 glyphs (goal under 1 s). Best of five for the flags, each of three
-// rounds edits the glyphs again before it reverts them.
+// rounds edits the glyphs again before it reverts them (the smoke run: one
+// round, each once). No flags, or a glyph still changed after Revert All,
+// fails the run.
 #include <QAction>
 #include <QApplication>
 #include <cstdio>
@@ -55,7 +57,7 @@ int main(int argc, char **argv)
     };
     std::vector<double> flags, walk, revert;
     int changed = 0;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < velmobench::rounds(3); ++round) {
         review->toolAction()->setChecked(false);
         for (int i = 0; i < edits; ++i)
             edit(unsigned(1 + i * step));
@@ -66,18 +68,20 @@ int main(int argc, char **argv)
         // The glyph in the middle of the font, changed once more: the flags
         // its page gets.
         const unsigned middle = unsigned(1 + (edits / 2) * step);
-        for (int k = 0; k < 5 && round == 0; ++k) {
+        for (int k = 0; k < velmobench::rounds(5) && round == 0; ++k) {
             edit(middle);
             const double t0 = velmobench::nowMs();
             const int f = review->actionFlags();
             flags.push_back(velmobench::nowMs() - t0);
-            if (f == 0)
+            if (f == 0) {
                 std::printf("no flags\n");
+                return 1;
+            }
         }
         // Without any history the walks visit every changed glyph.
         if (round == 0) {
             review->clearUndoAll();
-            for (int k = 0; k < 5; ++k) {
+            for (int k = 0; k < velmobench::rounds(5); ++k) {
                 const double t1 = velmobench::nowMs();
                 review->actionFlags();
                 walk.push_back(velmobench::nowMs() - t1);
@@ -86,8 +90,10 @@ int main(int argc, char **argv)
         const double t0 = velmobench::nowMs();
         review->revertAll();
         revert.push_back(velmobench::nowMs() - t0);
-        if (cjk.glyphChanged(0, QZYNff::NoIndex, 1) != -1)
+        if (cjk.glyphChanged(0, QZYNff::NoIndex, 1) != -1) {
             std::printf("a glyph is still changed after Revert All\n");
+            return 1;
+        }
     }
     std::printf("NotoSansCJK font 0 (%d glyphs), %d glyphs changed: review flags after one glyph change %.3f ms "
                 "(goal under 5 ms; %.3f ms walking every changed glyph without undo history), Revert All %.1f ms "

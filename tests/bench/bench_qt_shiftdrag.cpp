@@ -40,7 +40,7 @@ int main(int argc, char **argv)
     auto quiet = std::make_unique<velmotest::LibMessages>();
     QZYNffOTF cjk(QString::fromStdString(velmotest::fontPath("NotoSansCJK-Regular.ttc")), 0);
     int points = 0;
-    const unsigned g = velmobench::pickGlyph(cjk, -1, &points);
+    const unsigned g = velmobench::pickGlyph(cjk, velmotest::fontPath("NotoSansCJK-Regular.ttc"), -1, &points);
 
     VelmoCharacterMainWindow w;
     w.resize(1000, 800);

@@ -9,10 +9,11 @@
 // - the colour viewer drawing colr_font.py's five-layer record;
 // - the glyph copy tool refreshing a side on a CJK font of 65,535 glyphs
 //   (its glyph-to-Unicode table built anew) and stepping one glyph.
-// Best of five.
+// Best of five (the smoke run: each once, both subtables bound).
 #include <QApplication>
 #include <QScrollBar>
 #include <QTabBar>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -66,7 +67,7 @@ int main(int argc, char **argv)
     diff.setFontinfo(&cjk, 1);
     for (int t = 0; t < 8; ++t)
         diff.compareTableAtIndex(t); // every table read once
-    const double allTabs = bestOf(5, [&](int) {
+    const double allTabs = bestOf(velmobench::rounds(5), [&](int) {
         for (int t = 0; t < 8; ++t)
             diff.m_table_tabbar->setCurrentIndex(t);
         diff.m_table_tabbar->setCurrentIndex(0);
@@ -78,8 +79,8 @@ int main(int argc, char **argv)
 
     OTFKernDisplay kern;
     kern.setOTF(&serif, 0);
-    const double bind = bestOf(6, [&](int i) { kern.setSubtableIndex(1 - i % 2); });
-    const double draw = bestOf(5, [&](int i) {
+    const double bind = bestOf(std::max(2, velmobench::rounds(6)), [&](int i) { kern.setSubtableIndex(1 - i % 2); });
+    const double draw = bestOf(velmobench::rounds(5), [&](int i) {
         kern.m_table_widget->setSelection(kern.m_table_widget->xnode.path().constData(), unsigned(100 + i),
                                           unsigned(100 + i));
     });
@@ -94,16 +95,16 @@ int main(int argc, char **argv)
     OTFColrDisplay cv;
     cv.setOTF(&colour, 0);
     cv.m_table_widget->setSelection(cv.m_table_widget->xnode.path().constData(), 4, 4);
-    const double colrDraw = bestOf(5, [&](int) { cv.colrFunction()->updateDisplay(); });
+    const double colrDraw = bestOf(velmobench::rounds(5), [&](int) { cv.colrFunction()->updateDisplay(); });
     std::printf("Colour viewer, a record of five layers drawn: %.2f ms (goal 20 ms)\n", colrDraw);
 
     OTFGlyfCopyTool tool;
     tool.m_target_font_combo->setCurrentIndex(2);
-    const double side = bestOf(5, [&](int) {
+    const double side = bestOf(velmobench::rounds(5), [&](int) {
         cjk.mainNode(0)->clearUnicodes();
         tool.updateTargetScroll(0);
     });
-    const double step = bestOf(5, [&](int i) { tool.m_target_scroll->setValue(1000 + i); });
+    const double step = bestOf(velmobench::rounds(5), [&](int i) { tool.m_target_scroll->setValue(1000 + i); });
     std::printf("Glyph copy tool, a side refreshed on a font of %u glyphs: %.1f ms (goal 20 ms)\n", cjk.numGlyphs(0),
                 side);
     std::printf("Glyph copy tool, one glyph step: %.2f ms (goal 20 ms)\n", step);

@@ -112,7 +112,7 @@ int main(int argc, char **argv)
     dup2(fileno(null), fileno(stdout));
     std::vector<double> times;
     Run b, s;
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < velmobench::rounds(5); ++round) {
         b = measure(QString::fromStdString(big));
         times.push_back(b.ms);
     }
