@@ -411,6 +411,9 @@ ShapeTrip shapeTrip(const std::string &font, int face, bool withFeaLib, const st
     const FaceWork work = faceWork(font, face, bare, extra);
     const std::string &reference = work.reference, &uiNames = work.uiNames;
     t.fea = dir + "/exported.fea";
+    const std::string feaLibFont = dir + "/fealib" + ext;
+    std::string feaLibOut;
+    bool feaLibRun = false;
     {
         QZYNffOTF f(QString::fromStdString(font), 0);
         QZYNffXNode h(&f);
@@ -431,9 +434,21 @@ ShapeTrip shapeTrip(const std::string &font, int face, bool withFeaLib, const st
             const std::string saved = saveCopy(g, folder, ("imported" + ext).c_str());
             t.importedFont = saved;
             // Its shaping and the UI names of its ss and cv features, one
-            // run of the peer: the comparison, a line "--", the names.
-            const std::string both =
-                commandOutput(tools("fea_shape.py") + " check '" + reference + "' '" + saved + "' 0");
+            // run of the peer: the comparison, a line "--", the names; with
+            // feaLib, its compilation in the same run, after a line "----".
+            std::string both;
+            if (withFeaLib) {
+                const std::string all = commandOutput(tools("fea_shape.py") + " checkfealib '" + reference + "' '" +
+                                                      saved + "' '" + bare + "' '" + t.fea + "' '" + feaLibFont + "'");
+                const size_t end = all.find("\n----\n");
+                both = all.substr(0, end == std::string::npos ? end : end + 1);
+                if (end != std::string::npos) {
+                    feaLibOut = all.substr(end + 6);
+                    feaLibRun = true;
+                }
+            } else {
+                both = commandOutput(tools("fea_shape.py") + " check '" + reference + "' '" + saved + "' 0");
+            }
             const size_t cut = both.find("\n--\n");
             if (cut == std::string::npos) {
                 t.imported = "shaping failed: " + both;
@@ -448,11 +463,12 @@ ShapeTrip shapeTrip(const std::string &font, int face, bool withFeaLib, const st
     if (const char *keep = getenv("VELMO_FEA_KEEP"))
         runCommand("cp -r '" + dir + "' '" + keep + "/" + baseName(font) + "-" + std::to_string(face) + "'");
     if (withFeaLib) {
-        const std::string out = dir + "/fealib" + ext;
         // Compiled and, when it compiles, shaped in the same run: "compiled",
-        // then the comparison.
-        const std::string c = commandOutput(tools("fea_shape.py") + " fealib '" + bare + "' '" + t.fea + "' '" + out +
-                                            "' '" + reference + "'");
+        // then the comparison (with the check of the import's font when that
+        // ran).
+        const std::string c = feaLibRun ? feaLibOut
+                                        : commandOutput(tools("fea_shape.py") + " fealib '" + bare + "' '" + t.fea +
+                                                        "' '" + feaLibFont + "' '" + reference + "'");
         const std::string compiled = "compiled\n";
         t.feaLib = trimmed(c.compare(0, compiled.size(), compiled) == 0 ? c.substr(compiled.size()) : c);
     }
@@ -803,12 +819,13 @@ TEST(FeatureImport, StatementsBeyondTheBaseCompile)
         return commandOutput("hb-shape --no-glyph-names --features=" + std::string(features) +
                              " --no-clusters --no-positions '" + saved + "' '" + text + "'");
     };
-    auto gid = [&](const char *name) {
-        return commandOutput(fontToolsPython() + " -c \"from fontTools.ttLib import TTFont; print(TTFont('" + saved +
-                             "').getGlyphID('" + name + "'))\"");
-    };
-    const std::string x = gid("x"), c = gid("c");
-    EXPECT_EQ("[" + x.substr(0, x.size() - 1) + "|" + c.substr(0, c.size() - 1) + "]\n", shape("-kern,calt", "xa"));
+    // The glyph ids of x and c, one line each, in one run.
+    const std::string ids = commandOutput(fontToolsPython() + " -c \"from fontTools.ttLib import TTFont; t=TTFont('" +
+                                          saved + "'); print(t.getGlyphID('x')); print(t.getGlyphID('c'))\"");
+    const size_t nl = ids.find('\n');
+    ASSERT_NE(nl, std::string::npos) << ids;
+    const std::string x = ids.substr(0, nl), c = ids.substr(nl + 1, ids.size() - nl - 2);
+    EXPECT_EQ("[" + x + "|" + c + "]\n", shape("-kern,calt", "xa"));
     // The range's third glyph is kerned against V by the named value record.
     const std::string kerned =
         commandOutput("hb-shape --features=-calt,kern --no-glyph-names --no-clusters '" + saved + "' 'cV'");

@@ -15,6 +15,10 @@ usage: fea_oracle.py compare FONT_A FONT_B [TABLES]
        fea_oracle.py merge FONT NUMBER STUB OUT
          writes face NUMBER of FONT with its BASE, GDEF, GPOS and GSUB
          replaced by those of the compiler's stub file STUB (none: removed)
+       fea_oracle.py mergeshape FONT NUMBER STUB_A OUT_A STUB_B OUT_B MAX REF
+         merge FONT NUMBER STUB_A OUT_A, merge FONT NUMBER STUB_B OUT_B,
+         the output of fea_shape.py reference OUT_B 0 MAX written to REF and
+         fea_shape.py compare REF OUT_A 0 printed, in one run
        fea_oracle.py stubs FONT NUMBER STUB_A STUB_B [TABLES]
          compare on the layout tables of two compilers' stub files, read
          against the glyph order of face NUMBER of FONT (no font written)
@@ -479,6 +483,24 @@ def fealib_stub(f, fea, out_path, list_path=None):
         w.close()
 
 
+def merge(path, number, stub_path, out_path):
+    """merge FONT NUMBER STUB OUT."""
+    from fontTools.ttLib.tables.DefaultTable import DefaultTable
+    # Lazy: the tables it does not replace are copied as they are; the
+    # stub's tables are copied as bytes too (fontTools would lay them
+    # out anew, and cannot always fit what a compiler fitted).
+    f = TTFont(path, fontNumber=int(number), lazy=True)
+    stub = TTFont(stub_path, lazy=True) if stub_path != "none" else None
+    for t in ("GSUB", "GPOS", "GDEF", "BASE"):
+        if t in f:
+            del f[t]
+        if stub is not None and t in stub.reader.tables:
+            x = DefaultTable(t)
+            x.data = stub.reader[t]
+            f[t] = x
+    f.save(out_path)
+
+
 def main():
     if len(sys.argv) >= 4 and sys.argv[1] == "compare":
         a, b = TTFont(sys.argv[2], lazy=True), TTFont(sys.argv[3], lazy=True)
@@ -555,20 +577,16 @@ def main():
                 out.write("%d; %s\n" % (i, n))
         return 0
     if len(sys.argv) == 6 and sys.argv[1] == "merge":
-        from fontTools.ttLib.tables.DefaultTable import DefaultTable
-        # Lazy: the tables it does not replace are copied as they are; the
-        # stub's tables are copied as bytes too (fontTools would lay them
-        # out anew, and cannot always fit what a compiler fitted).
-        f = TTFont(sys.argv[2], fontNumber=int(sys.argv[3]), lazy=True)
-        stub = TTFont(sys.argv[4], lazy=True) if sys.argv[4] != "none" else None
-        for t in ("GSUB", "GPOS", "GDEF", "BASE"):
-            if t in f:
-                del f[t]
-            if stub is not None and t in stub.reader.tables:
-                x = DefaultTable(t)
-                x.data = stub.reader[t]
-                f[t] = x
-        f.save(sys.argv[5])
+        merge(sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5])
+        return 0
+    if len(sys.argv) == 10 and sys.argv[1] == "mergeshape":
+        import fea_shape
+        font, number = sys.argv[2], sys.argv[3]
+        merge(font, number, sys.argv[4], sys.argv[5])
+        merge(font, number, sys.argv[6], sys.argv[7])
+        with open(sys.argv[9], "w", encoding="utf-8") as out:
+            out.write(fea_shape.reference_of(fea_shape.open_font(sys.argv[7], 0), sys.argv[7], 0, int(sys.argv[8])))
+        fea_shape.compare(sys.argv[9], sys.argv[5], 0)
         return 0
     print(__doc__)
     return 2

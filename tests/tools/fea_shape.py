@@ -41,6 +41,9 @@ usage: fea_shape.py strings FONT NUMBER OUT [MAX]
        fea_shape.py check REFERENCE FONT NUMBER [MAXLINES]
          compare REFERENCE FONT NUMBER MAXLINES, a line "--", then uinames
          FONT NUMBER, in one run
+       fea_shape.py checkfealib REFERENCE FONT BARE FEA OUT
+         check REFERENCE FONT 0, a line "----", then fealib BARE FEA OUT
+         REFERENCE, in one run
        fea_shape.py fealib BARE FEA OUT [REFERENCE]
          compiles FEA onto BARE with feaLib; prints "compiled" or
          "compile-error: ..." (exit status 2); with REFERENCE, once it
@@ -494,6 +497,17 @@ def main():
         compare(a[1], a[2], a[3], int(a[4]) if len(a) > 4 else 10)
         print("--")
         uinames(a[2], a[3])
+    elif a[0] == "checkfealib":
+        compare(a[1], a[2], 0)
+        print("--")
+        uinames(a[2], 0)
+        print("----")
+        sys.stdout.flush()
+        r = fealib(a[3], a[4], a[5])
+        if r == 0:
+            sys.stdout.flush()
+            compare(a[1], a[5], 0)
+        return r
     elif a[0] == "fealib":
         r = fealib(a[1], a[2], a[3])
         if r == 0 and len(a) > 4:

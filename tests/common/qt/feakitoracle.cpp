@@ -339,12 +339,15 @@ Oracle oracle(const std::string &font, int face, const std::string &fea, const s
         return o;
     const std::string ext = font.substr(font.size() - 4) == ".ttf" ? ".ttf" : ".otf";
     const std::string kf = dir + "/kit" + ext, mf = dir + "/makeotf" + ext;
-    const std::string merge = kitTool("fea_oracle.py") + " merge '" + font + "' " + std::to_string(face) + " '";
-    EXPECT_EQ(0, runCommand(merge + kit + "' '" + kf + "'"));
-    EXPECT_EQ(0, runCommand(merge + ((runs & kShapeAsFeaLib) ? fl : mk) + "' '" + mf + "'"));
-    const std::string ref = dir + "/makeotf.ref";
-    runCommand(kitTool("fea_shape.py") + " reference '" + mf + "' 0 600 > '" + ref + "'");
-    o.shaped = kitOutput(kitTool("fea_shape.py") + " compare '" + ref + "' '" + kf + "' 0");
+    // Both merged into copies of the face, the other's shaped and the
+    // kit's compared with it, in one run.
+    const std::string ref = dir + "/makeotf.ref", shaped = dir + "/shaped.txt";
+    EXPECT_EQ(0, runCommand(kitTool("fea_oracle.py") + " mergeshape" + at + "'" + kit + "' '" + kf + "' '" +
+                            ((runs & kShapeAsFeaLib) ? fl : mk) + "' '" + mf + "' 600 '" + ref + "' > '" + shaped +
+                            "'"));
+    o.shaped = readFile(shaped);
+    while (!o.shaped.empty() && (o.shaped.back() == '\n' || o.shaped.back() == ' '))
+        o.shaped.pop_back();
     return o;
 }
 
