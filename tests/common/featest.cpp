@@ -36,6 +36,8 @@ std::string keyOf(const std::string &path, int fontNumber)
 
 } // namespace
 
+std::string fontToolsGlyphOrderKey(const std::string &path, int fontNumber) { return keyOf(path, fontNumber); }
+
 std::vector<std::string> fontToolsGlyphOrder(const std::string &path, int fontNumber)
 {
     std::string out;

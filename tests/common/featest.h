@@ -20,6 +20,9 @@ namespace velmotest {
 
 // fontTools' glyph order of a font (kept in the test cache).
 std::vector<std::string> fontToolsGlyphOrder(const std::string &path, int fontNumber);
+// Its key in the test cache (inputs: the font), for a run that reads the
+// glyph order beside other things: one name a line.
+std::string fontToolsGlyphOrderKey(const std::string &path, int fontNumber);
 
 // The tables of the export, by tag: "GSUB", "GPOS", "GDEF", "BASE", "name"
 // (raw bytes; missing tags are absent tables).

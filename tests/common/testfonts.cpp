@@ -230,6 +230,30 @@ bool keptIsFresh(const std::string &kept, const std::vector<std::string> &inputs
 }
 } // namespace
 
+bool cachedOutputIsFresh(const std::string &key, const std::vector<std::string> &inputs)
+{
+    return keptIsFresh(fontToolsCacheDir() + "/" + key, inputs);
+}
+
+bool keepCachedOutput(const std::string &key, const std::string &output)
+{
+    // Written beside and renamed into place, so a reader sees a whole
+    // output or none.
+    const std::string kept = fontToolsCacheDir() + "/" + key;
+    std::string templ = kept + ".XXXXXX";
+    std::vector<char> name(templ.begin(), templ.end());
+    name.push_back('\0');
+    const int fd = mkstemp(name.data());
+    if (fd < 0)
+        return false;
+    close(fd);
+    const std::string tmp = name.data();
+    const bool ok = writeFile(tmp, output) && rename(tmp.c_str(), kept.c_str()) == 0;
+    if (!ok)
+        unlink(tmp.c_str());
+    return ok;
+}
+
 std::string testCacheDir()
 {
     const char *dir = getenv("VELMO_TEST_CACHE");

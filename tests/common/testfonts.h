@@ -93,6 +93,12 @@ std::string fontToolsCacheDir();
 bool cachedCommandOutput(const std::string &key, const std::string &command,
                          const std::vector<std::string> &inputs, std::string *output);
 std::string cachedOutputPath(const std::string &key);
+// Whether the test cache holds key's output, newer than every input (what
+// cachedCommandOutput takes without running its command).
+bool cachedOutputIsFresh(const std::string &key, const std::vector<std::string> &inputs);
+// Keeps output under key, as cachedCommandOutput keeps its command's: for a
+// run that made the outputs of several keys at once. False when it cannot.
+bool keepCachedOutput(const std::string &key, const std::string &output);
 // The lines of tests/tools/cff_glyphs.py for a font (fontTools' reading of
 // its CFF outlines, one line a glyph in glyph order), kept in the test cache
 // under the font's file name: the programs that compare with it run fontTools

@@ -331,25 +331,48 @@ std::string trimmed(std::string s)
 
 std::string baseName(const std::string &path) { return path.substr(path.find_last_of('/') + 1); }
 
-// The strings of a face and their shaping by the face itself (fea_shape.py
-// reference, kept in the test cache), as a file; extra: strings that come
-// first.
-std::string shapeReference(const std::string &font, int face, const std::string &extra = std::string())
+// The face-only work of a round trip, one run of the peer that reads the
+// face once (fea_shape.py face): the face's copy without layout tables at
+// bare and its UI names; the strings of the face and their shaping by the
+// face itself (as fea_shape.py reference gives them; extra: strings that
+// come first) and the face's glyph order (fontToolsGlyphOrder, which the
+// oracle row takes), each from the test cache where it holds them, else
+// made in the same run and kept there.
+struct FaceWork {
+    std::string reference; // the strings and shapings, as a file
+    std::string uiNames;   // the UI names of the face's ss and cv features
+};
+
+FaceWork faceWork(const std::string &font, int face, const std::string &bare, const std::string &extra = std::string())
 {
     const std::string script = std::string(VELMO_TEST_TOOLS) + "/fea_shape.py";
     std::vector<std::string> inputs{font, script};
-    std::string cmd = tools("fea_shape.py") + " reference '" + font + "' " + std::to_string(face) + " 1500";
     std::string key = "fea_shape-" + baseName(font) + "-" + std::to_string(face);
     if (!extra.empty()) {
-        cmd += " '" + extra + "'";
         inputs.push_back(extra);
         key += "-" + baseName(extra);
     }
-    std::string out;
-    EXPECT_TRUE(cachedCommandOutput(key, cmd, inputs, &out)) << cmd;
-    const std::string path = tempDir() + "/" + key + ".ref";
-    EXPECT_TRUE(writeFile(path, out));
-    return path;
+    const std::string orderKey = fontToolsGlyphOrderKey(font, face);
+    const bool haveReference = cachedOutputIsFresh(key, inputs), haveOrder = cachedOutputIsFresh(orderKey, {font});
+    const std::string dir = tempDir();
+    const std::string made = dir + "/" + key + ".made", order = dir + "/glyphorder.txt";
+    const std::string names = bare.substr(0, bare.find_last_of('/')) + "/uinames.txt";
+    const std::string cmd = tools("fea_shape.py") + " face '" + font + "' " + std::to_string(face) + " '" + bare +
+                            "' '" + (haveReference ? "-" : made) + "' '" + (haveOrder ? "-" : order) + "' 1500" +
+                            (extra.empty() ? std::string() : " '" + extra + "'");
+    EXPECT_EQ(0, runCommand(cmd + " > '" + names + "'")) << cmd;
+    FaceWork w;
+    w.uiNames = readFile(names);
+    if (!haveOrder) {
+        EXPECT_TRUE(keepCachedOutput(orderKey, readFile(order))) << orderKey;
+    }
+    const std::string out = haveReference ? readFile(cachedOutputPath(key)) : readFile(made);
+    if (!haveReference) {
+        EXPECT_TRUE(keepCachedOutput(key, out)) << key;
+    }
+    w.reference = dir + "/" + key + ".ref";
+    EXPECT_TRUE(writeFile(w.reference, out));
+    return w;
 }
 
 // The warnings of a log, one a line.
@@ -376,12 +399,21 @@ struct ShapeTrip {
     std::string importedFont; // the saved font of the import ("" when it failed)
 };
 
-ShapeTrip shapeTrip(const std::string &font, int face, const std::string &reference, bool withFeaLib)
+ShapeTrip shapeTrip(const std::string &font, int face, bool withFeaLib, const std::string &extra = std::string())
 {
     ShapeTrip t;
     const QString folder = QString::fromStdString(tempDir());
     const std::string dir = folder.toStdString();
+    const std::string ext = font.substr(font.size() - 4) == ".ttf" ? ".ttf" : ".otf";
+    const std::string bare = dir + "/bare" + ext;
+    // The face's copy without layout tables and its UI names, with the
+    // reference shaping, in one run of the peer.
+    const FaceWork work = faceWork(font, face, bare, extra);
+    const std::string &reference = work.reference, &uiNames = work.uiNames;
     t.fea = dir + "/exported.fea";
+    const std::string feaLibFont = dir + "/fealib" + ext;
+    std::string feaLibOut;
+    bool feaLibRun = false;
     {
         QZYNffOTF f(QString::fromStdString(font), 0);
         QZYNffXNode h(&f);
@@ -391,14 +423,6 @@ ShapeTrip shapeTrip(const std::string &font, int face, const std::string &refere
         EXPECT_TRUE(e.isEmpty()) << font << ": " << e.toStdString();
         t.warnings = warningsOf(log);
     }
-    const std::string ext = font.substr(font.size() - 4) == ".ttf" ? ".ttf" : ".otf";
-    const std::string bare = dir + "/bare" + ext;
-    // The face's UI names and its copy without layout tables, one run of the
-    // peer.
-    const std::string faceNames = dir + "/uinames.txt";
-    EXPECT_EQ(0, runCommand(tools("fea_shape.py") + " bare '" + font + "' " + std::to_string(face) + " '" + bare +
-                            "' > '" + faceNames + "'"));
-    const std::string uiNames = readFile(faceNames);
     {
         QZYNffOTF g(QString::fromStdString(bare), 0);
         std::string log;
@@ -410,9 +434,21 @@ ShapeTrip shapeTrip(const std::string &font, int face, const std::string &refere
             const std::string saved = saveCopy(g, folder, ("imported" + ext).c_str());
             t.importedFont = saved;
             // Its shaping and the UI names of its ss and cv features, one
-            // run of the peer: the comparison, a line "--", the names.
-            const std::string both =
-                commandOutput(tools("fea_shape.py") + " check '" + reference + "' '" + saved + "' 0");
+            // run of the peer: the comparison, a line "--", the names; with
+            // feaLib, its compilation in the same run, after a line "----".
+            std::string both;
+            if (withFeaLib) {
+                const std::string all = commandOutput(tools("fea_shape.py") + " checkfealib '" + reference + "' '" +
+                                                      saved + "' '" + bare + "' '" + t.fea + "' '" + feaLibFont + "'");
+                const size_t end = all.find("\n----\n");
+                both = all.substr(0, end == std::string::npos ? end : end + 1);
+                if (end != std::string::npos) {
+                    feaLibOut = all.substr(end + 6);
+                    feaLibRun = true;
+                }
+            } else {
+                both = commandOutput(tools("fea_shape.py") + " check '" + reference + "' '" + saved + "' 0");
+            }
             const size_t cut = both.find("\n--\n");
             if (cut == std::string::npos) {
                 t.imported = "shaping failed: " + both;
@@ -427,11 +463,12 @@ ShapeTrip shapeTrip(const std::string &font, int face, const std::string &refere
     if (const char *keep = getenv("VELMO_FEA_KEEP"))
         runCommand("cp -r '" + dir + "' '" + keep + "/" + baseName(font) + "-" + std::to_string(face) + "'");
     if (withFeaLib) {
-        const std::string out = dir + "/fealib" + ext;
         // Compiled and, when it compiles, shaped in the same run: "compiled",
-        // then the comparison.
-        const std::string c = commandOutput(tools("fea_shape.py") + " fealib '" + bare + "' '" + t.fea + "' '" + out +
-                                            "' '" + reference + "'");
+        // then the comparison (with the check of the import's font when that
+        // ran).
+        const std::string c = feaLibRun ? feaLibOut
+                                        : commandOutput(tools("fea_shape.py") + " fealib '" + bare + "' '" + t.fea +
+                                                        "' '" + feaLibFont + "' '" + reference + "'");
         const std::string compiled = "compiled\n";
         t.feaLib = trimmed(c.compare(0, compiled.size(), compiled) == 0 ? c.substr(compiled.size()) : c);
     }
@@ -504,8 +541,7 @@ TEST(FeatureRoundTrip, FaultCases)
                "# The alternates of a glyph stand here in the font's order, which is not glyph id order:\n",
                false, false, true}}) {
         const std::string font = caseFont(c.name) + ".ttf";
-        const std::string ref = shapeReference(font, 0, caseFont(c.name) + ".txt");
-        const ShapeTrip t = shapeTrip(font, 0, ref, true);
+        const ShapeTrip t = shapeTrip(font, 0, true, caseFont(c.name) + ".txt");
         EXPECT_NE(same(t.imported), c.differs) << c.name << ": " << t.imported << "\n" << t.warnings << readFile(t.fea);
         EXPECT_NE(same(t.feaLib), c.differs || c.feaLibDiffers) << c.name << ": " << t.feaLib << "\n"
                                                                   << readFile(t.fea);
@@ -701,7 +737,7 @@ TEST_P(FeatureRoundTripSweep, ShapesAsTheFace)
     PrivateTemp tmp;
     const std::string font = fontPath(GetParam().file);
     const bool withFeaLib = feaLibShaped(GetParam());
-    const ShapeTrip t = shapeTrip(font, GetParam().number, shapeReference(font, GetParam().number), withFeaLib);
+    const ShapeTrip t = shapeTrip(font, GetParam().number, withFeaLib);
     expectOracleRow(GetParam(), t.fea, t.importedFont);
     if (withFeaLib)
         expectFeaLibShaping(GetParam(), t);
@@ -783,12 +819,13 @@ TEST(FeatureImport, StatementsBeyondTheBaseCompile)
         return commandOutput("hb-shape --no-glyph-names --features=" + std::string(features) +
                              " --no-clusters --no-positions '" + saved + "' '" + text + "'");
     };
-    auto gid = [&](const char *name) {
-        return commandOutput(fontToolsPython() + " -c \"from fontTools.ttLib import TTFont; print(TTFont('" + saved +
-                             "').getGlyphID('" + name + "'))\"");
-    };
-    const std::string x = gid("x"), c = gid("c");
-    EXPECT_EQ("[" + x.substr(0, x.size() - 1) + "|" + c.substr(0, c.size() - 1) + "]\n", shape("-kern,calt", "xa"));
+    // The glyph ids of x and c, one line each, in one run.
+    const std::string ids = commandOutput(fontToolsPython() + " -c \"from fontTools.ttLib import TTFont; t=TTFont('" +
+                                          saved + "'); print(t.getGlyphID('x')); print(t.getGlyphID('c'))\"");
+    const size_t nl = ids.find('\n');
+    ASSERT_NE(nl, std::string::npos) << ids;
+    const std::string x = ids.substr(0, nl), c = ids.substr(nl + 1, ids.size() - nl - 2);
+    EXPECT_EQ("[" + x + "|" + c + "]\n", shape("-kern,calt", "xa"));
     // The range's third glyph is kerned against V by the named value record.
     const std::string kerned =
         commandOutput("hb-shape --features=-calt,kern --no-glyph-names --no-clusters '" + saved + "' 'cV'");

@@ -15,6 +15,10 @@ usage: fea_oracle.py compare FONT_A FONT_B [TABLES]
        fea_oracle.py merge FONT NUMBER STUB OUT
          writes face NUMBER of FONT with its BASE, GDEF, GPOS and GSUB
          replaced by those of the compiler's stub file STUB (none: removed)
+       fea_oracle.py mergeshape FONT NUMBER STUB_A OUT_A STUB_B OUT_B MAX REF
+         merge FONT NUMBER STUB_A OUT_A, merge FONT NUMBER STUB_B OUT_B,
+         the output of fea_shape.py reference OUT_B 0 MAX written to REF and
+         fea_shape.py compare REF OUT_A 0 printed, in one run
        fea_oracle.py stubs FONT NUMBER STUB_A STUB_B [TABLES]
          compare on the layout tables of two compilers' stub files, read
          against the glyph order of face NUMBER of FONT (no font written)
@@ -27,6 +31,11 @@ usage: fea_oracle.py compare FONT_A FONT_B [TABLES]
          and GSUB only; with LIST, FEA's glyph ids (and those of the
          feature files beside it, which it may include) are named first as
          "named" names them
+       fea_oracle.py fealibstubs2 FONT NUMBER FEA OUT LIST STUB STUB_A TABLES_A TABLES_B
+         fealibstub FONT NUMBER FEA OUT LIST, a line "fealib: compiled" or
+         "fealib: refused" (feaLib failed: no OUT), then stubs2 FONT NUMBER
+         STUB STUB_A TABLES_A OUT TABLES_B (its first comparison alone when
+         feaLib refused), with FONT read once
 
 Compared: per table, per (script, language, feature) the lookups in their
 order, each as its type, its flag (the low flags, the glyphs of its mark
@@ -443,6 +452,55 @@ def compare_fonts(a, b, tables):
     return out
 
 
+def fealib_stub(f, fea, out_path, list_path=None):
+    """fealibstub on the face f (read lazily; its layout tables are left
+    out here): feaLib's compilation of fea as a stub file at out_path."""
+    from fontTools.feaLib.builder import addOpenTypeFeatures
+    import fealib_once  # noqa: F401 - each contextual candidate compiled once
+    from fontTools.ttLib.sfnt import SFNTWriter
+    layout = ("BASE", "GDEF", "GPOS", "GSUB")
+    for t in layout:
+        if t in f:
+            del f[t]
+    keep = None
+    if list_path is not None:
+        # Named, with the files beside it that it may include.
+        import os
+        import tempfile
+        keep = tempfile.TemporaryDirectory()
+        folder = os.path.dirname(os.path.abspath(fea))
+        for n in os.listdir(folder):
+            if n.endswith(".fea") and os.path.isfile(os.path.join(folder, n)):
+                with open(os.path.join(keep.name, n), "w", encoding="utf-8") as out:
+                    out.write(named_text(list_path, os.path.join(folder, n)))
+        fea = os.path.join(keep.name, os.path.basename(fea))
+    addOpenTypeFeatures(f, fea, tables=["GSUB", "GPOS", "GDEF", "BASE"])
+    data = {t: f[t].compile(f) for t in layout if t in f}
+    with open(out_path, "wb") as out:
+        w = SFNTWriter(out, len(data), sfntVersion="OTTO")
+        for t in sorted(data):
+            w[t] = data[t]
+        w.close()
+
+
+def merge(path, number, stub_path, out_path):
+    """merge FONT NUMBER STUB OUT."""
+    from fontTools.ttLib.tables.DefaultTable import DefaultTable
+    # Lazy: the tables it does not replace are copied as they are; the
+    # stub's tables are copied as bytes too (fontTools would lay them
+    # out anew, and cannot always fit what a compiler fitted).
+    f = TTFont(path, fontNumber=int(number), lazy=True)
+    stub = TTFont(stub_path, lazy=True) if stub_path != "none" else None
+    for t in ("GSUB", "GPOS", "GDEF", "BASE"):
+        if t in f:
+            del f[t]
+        if stub is not None and t in stub.reader.tables:
+            x = DefaultTable(t)
+            x.data = stub.reader[t]
+            f[t] = x
+    f.save(out_path)
+
+
 def main():
     if len(sys.argv) >= 4 and sys.argv[1] == "compare":
         a, b = TTFont(sys.argv[2], lazy=True), TTFont(sys.argv[3], lazy=True)
@@ -477,34 +535,31 @@ def main():
             status |= 1 if out else 0
         return status
     if len(sys.argv) in (6, 7) and sys.argv[1] == "fealibstub":
-        from fontTools.feaLib.builder import addOpenTypeFeatures
-        import fealib_once  # noqa: F401 - each contextual candidate compiled once
-        from fontTools.ttLib.sfnt import SFNTWriter
         f = TTFont(sys.argv[2], fontNumber=int(sys.argv[3]), lazy=True)
-        layout = ("BASE", "GDEF", "GPOS", "GSUB")
-        for t in layout:
-            if t in f:
-                del f[t]
-        fea = sys.argv[4]
-        if len(sys.argv) == 7:
-            # Named, with the files beside it that it may include.
-            import os
-            import tempfile
-            keep = tempfile.TemporaryDirectory()
-            folder = os.path.dirname(os.path.abspath(fea))
-            for n in os.listdir(folder):
-                if n.endswith(".fea") and os.path.isfile(os.path.join(folder, n)):
-                    with open(os.path.join(keep.name, n), "w", encoding="utf-8") as out:
-                        out.write(named_text(sys.argv[6], os.path.join(folder, n)))
-            fea = os.path.join(keep.name, os.path.basename(fea))
-        addOpenTypeFeatures(f, fea, tables=["GSUB", "GPOS", "GDEF", "BASE"])
-        data = {t: f[t].compile(f) for t in layout if t in f}
-        with open(sys.argv[5], "wb") as out:
-            w = SFNTWriter(out, len(data), sfntVersion="OTTO")
-            for t in sorted(data):
-                w[t] = data[t]
-            w.close()
+        fealib_stub(f, sys.argv[4], sys.argv[5], sys.argv[6] if len(sys.argv) == 7 else None)
         return 0
+    if len(sys.argv) == 11 and sys.argv[1] == "fealibstubs2":
+        f = TTFont(sys.argv[2], fontNumber=int(sys.argv[3]), lazy=True)
+        try:
+            fealib_stub(f, sys.argv[4], sys.argv[5], sys.argv[6])
+            compiled = True
+        except Exception:  # noqa: BLE001 - every failure of feaLib is its refusal
+            import traceback
+            traceback.print_exc()
+            compiled = False
+        print("fealib: compiled" if compiled else "fealib: refused")
+        stub = StubTables(f, sys.argv[7])
+        status = 0
+        pairs = [(sys.argv[8], sys.argv[9])] + ([(sys.argv[5], sys.argv[10])] if compiled else [])
+        for k, (other, tables) in enumerate(pairs):
+            if k:
+                print("--")
+            out = compare_fonts(StubTables(f, other), stub, tables.split(","))
+            for line in out:
+                print(line)
+            print("same" if not out else "differ")
+            status |= 1 if out else 0
+        return status
     if len(sys.argv) == 5 and sys.argv[1] == "fealib":
         from fontTools.feaLib.builder import addOpenTypeFeatures
         import fealib_once  # noqa: F401 - each contextual candidate compiled once
@@ -522,20 +577,16 @@ def main():
                 out.write("%d; %s\n" % (i, n))
         return 0
     if len(sys.argv) == 6 and sys.argv[1] == "merge":
-        from fontTools.ttLib.tables.DefaultTable import DefaultTable
-        # Lazy: the tables it does not replace are copied as they are; the
-        # stub's tables are copied as bytes too (fontTools would lay them
-        # out anew, and cannot always fit what a compiler fitted).
-        f = TTFont(sys.argv[2], fontNumber=int(sys.argv[3]), lazy=True)
-        stub = TTFont(sys.argv[4], lazy=True) if sys.argv[4] != "none" else None
-        for t in ("GSUB", "GPOS", "GDEF", "BASE"):
-            if t in f:
-                del f[t]
-            if stub is not None and t in stub.reader.tables:
-                x = DefaultTable(t)
-                x.data = stub.reader[t]
-                f[t] = x
-        f.save(sys.argv[5])
+        merge(sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5])
+        return 0
+    if len(sys.argv) == 10 and sys.argv[1] == "mergeshape":
+        import fea_shape
+        font, number = sys.argv[2], sys.argv[3]
+        merge(font, number, sys.argv[4], sys.argv[5])
+        merge(font, number, sys.argv[6], sys.argv[7])
+        with open(sys.argv[9], "w", encoding="utf-8") as out:
+            out.write(fea_shape.reference_of(fea_shape.open_font(sys.argv[7], 0), sys.argv[7], 0, int(sys.argv[8])))
+        fea_shape.compare(sys.argv[9], sys.argv[5], 0)
         return 0
     print(__doc__)
     return 2

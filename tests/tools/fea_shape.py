@@ -33,9 +33,17 @@ usage: fea_shape.py strings FONT NUMBER OUT [MAX]
          BASE (the same glyph order)
        fea_shape.py bare FONT NUMBER OUT
          uinames FONT NUMBER, then strip FONT NUMBER OUT, in one run
+       fea_shape.py face FONT NUMBER OUT REF NAMES [MAX [EXTRA]]
+         bare FONT NUMBER OUT, reference FONT NUMBER MAX EXTRA written to
+         REF and the glyph order written to NAMES (one name a line, as
+         fea_roundtrip.py names writes it), in one run that reads the face
+         once; REF or NAMES "-": not written
        fea_shape.py check REFERENCE FONT NUMBER [MAXLINES]
          compare REFERENCE FONT NUMBER MAXLINES, a line "--", then uinames
          FONT NUMBER, in one run
+       fea_shape.py checkfealib REFERENCE FONT BARE FEA OUT
+         check REFERENCE FONT 0, a line "----", then fealib BARE FEA OUT
+         REFERENCE, in one run
        fea_shape.py fealib BARE FEA OUT [REFERENCE]
          compiles FEA onto BARE with feaLib; prints "compiled" or
          "compile-error: ..." (exit status 2); with REFERENCE, once it
@@ -275,13 +283,19 @@ def features(font):
     return sorted(tags)
 
 
+def hb_args(path, number, strings_path, out, feats=()):
+    """hb-shape's options for a shaping of the strings of strings_path into out."""
+    args = ["--font-file=" + path, "--face-index=%d" % int(number), "--text-file=" + strings_path,
+            "--no-glyph-names", "--language=en", "--output-file=" + out]
+    if feats:
+        args.append("--features=" + ",".join(feats))
+    return args
+
+
 def hb_shape(path, number, strings_path, feats):
     with tempfile.NamedTemporaryFile(suffix=".txt") as o:
-        cmd = ["hb-shape", "--font-file=" + path, "--face-index=%d" % int(number), "--text-file=" + strings_path,
-               "--no-glyph-names", "--language=en", "--output-file=" + o.name]
-        if feats:
-            cmd.append("--features=" + ",".join(feats))
-        subprocess.run(cmd, check=True, env=dict(os.environ, LANG="C"))
+        subprocess.run(["hb-shape"] + hb_args(path, number, strings_path, o.name, feats), check=True,
+                       env=dict(os.environ, LANG="C"))
         return open(o.name, encoding="utf-8").read().split("\n")[:-1]
 
 
@@ -294,15 +308,39 @@ def text_file(texts):
 
 
 def shapings(path, number, name, feats):
-    """The default shaping, then one per feature: lists of lines."""
-    return [hb_shape(path, number, name, [])] + [hb_shape(path, number, name, [f]) for f in feats]
+    """The default shaping, then one per feature: lists of lines. One
+    hb-shape process runs them all in its batch mode (each line of its input
+    the options of a run of its own, as hb_shape gives them; separate
+    processes where an option holds the batch's separator ";")."""
+    runs = [[]] + [[f] for f in feats]
+    outs = []
+    try:
+        lines = []
+        for r in runs:
+            o = tempfile.NamedTemporaryFile(suffix=".txt", delete=False)
+            o.close()
+            outs.append(o.name)
+            args = hb_args(path, number, name, o.name, r)
+            if any(";" in x for x in args):
+                return [hb_shape(path, number, name, r) for r in runs]
+            lines.append(";".join(args))
+        subprocess.run(["hb-shape", "--batch"], input="\n".join(lines) + "\n", check=True,
+                       stdout=subprocess.DEVNULL, universal_newlines=True, env=dict(os.environ, LANG="C"))
+        return [open(o, encoding="utf-8").read().split("\n")[:-1] for o in outs]
+    finally:
+        for o in outs:
+            os.unlink(o)
 
 
 def reference(path, number, maxn=1500, extra=None):
+    sys.stdout.write(reference_of(open_font(path, number), path, number, maxn, extra))
+
+
+def reference_of(font, path, number, maxn=1500, extra=None):
+    """The text of "reference" for face number of path, read as font."""
     # One reading of the face for its strings and its features. (No string
     # holds a line break: strings_of leaves out control codes and line
     # separators.)
-    font = open_font(path, number)
     texts = strings_of(font, maxn)
     if extra:
         first = open(extra, encoding="utf-8").read().split("\n")[:-1]
@@ -316,7 +354,26 @@ def reference(path, number, maxn=1500, extra=None):
     out = [" ".join(feats)]
     for i, t in enumerate(texts):
         out.append("\t".join([" ".join("%X" % ord(c) for c in t)] + [r[i] for r in runs]))
-    sys.stdout.write("\n".join(out) + "\n")
+    return "\n".join(out) + "\n"
+
+
+def face(path, number, bare, ref, names, maxn=1500, extra=None):
+    """bare, reference and the glyph order of one face in one run (see
+    "face"): one reading of the face for the names, the strings, the
+    features and the glyph order; the copy is made of a reading of its own,
+    which leaves the tables it keeps as they are (the names' reading
+    decompiles 'name', which the copy takes as it is)."""
+    font = open_font(path, number)
+    for line in uinames_of(font):
+        print(line)
+    if ref != "-":
+        with open(ref, "w", encoding="utf-8") as out:
+            out.write(reference_of(font, path, number, maxn, extra))
+    if names != "-":
+        with open(names, "w", encoding="utf-8") as out:
+            out.write("".join(n + "\n" for n in font.getGlyphOrder()))
+    sys.stdout.flush()
+    strip_font(open_font(path, number), bare)
 
 
 def compare(ref_path, path, number, maxlines=10):
@@ -390,7 +447,10 @@ def uinames_of(font):
 
 
 def strip(path, number, out):
-    font = open_font(path, number)
+    strip_font(open_font(path, number), out)
+
+
+def strip_font(font, out):
     for t in LAYOUT:
         if t in font:
             del font[t]
@@ -431,10 +491,23 @@ def main():
         uinames(a[1], a[2])
         sys.stdout.flush()
         strip(a[1], a[2], a[3])
+    elif a[0] == "face":
+        face(a[1], a[2], a[3], a[4], a[5], int(a[6]) if len(a) > 6 else 1500, a[7] if len(a) > 7 else None)
     elif a[0] == "check":
         compare(a[1], a[2], a[3], int(a[4]) if len(a) > 4 else 10)
         print("--")
         uinames(a[2], a[3])
+    elif a[0] == "checkfealib":
+        compare(a[1], a[2], 0)
+        print("--")
+        uinames(a[2], 0)
+        print("----")
+        sys.stdout.flush()
+        r = fealib(a[3], a[4], a[5])
+        if r == 0:
+            sys.stdout.flush()
+            compare(a[1], a[5], 0)
+        return r
     elif a[0] == "fealib":
         r = fealib(a[1], a[2], a[3])
         if r == 0 and len(a) > 4:

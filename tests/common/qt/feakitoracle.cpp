@@ -79,47 +79,6 @@ std::string cacheKey(const std::string &text, const std::string &list)
     return std::to_string(std::hash<std::string>()(t + "\n--\n" + list));
 }
 
-// makeotfexe's stub for a text and list (key: their cacheKey), from the
-// test cache when it has compiled the same input before. makeotfexe
-// compiles in a folder of its own, where the feature compiler layer leaves
-// the reduced text it gave makeotfexe ("f0.fea", the feature file's copy):
-// *reduced names it ("" when the stub came from the cache or the layer
-// left none).
-std::string makeotfStub(const std::string &dir, const std::string &fea, const std::string &list,
-                        const std::string &key, std::string *reduced, std::string *refusal)
-{
-    reduced->clear();
-    const std::string cached = fontToolsCacheDir() + "/kit-makeotf-" + key + ".otf";
-    if (QFileInfo::exists(QString::fromStdString(cached)))
-        return cached;
-    if (refusal && QFileInfo::exists(QString::fromStdString(cached + ".refused"))) {
-        *refusal = readFile(cached + ".refused");
-        return std::string();
-    }
-    const std::string folder = dir + "/makeotf";
-    const std::string stub = dir + "/makeotf.otf";
-    EXPECT_TRUE(QDir().mkpath(QString::fromStdString(folder))) << folder;
-    const int r = compileWith(QString::fromLatin1(kFeatureCompilerDefault), folder, fea, list, stub);
-    if (r != 0 && refusal) {
-        // The first error line of the log is the reason.
-        std::istringstream lines(kitLog);
-        for (std::string l; std::getline(lines, l);)
-            if (l.find("[ERROR]") != std::string::npos || l.find("[FATAL]") != std::string::npos) {
-                *refusal = l;
-                break;
-            }
-        if (refusal->empty())
-            *refusal = "refused";
-        writeFile(cached + ".refused", *refusal);
-        return std::string();
-    }
-    EXPECT_EQ(0, r) << kitLog;
-    QFile::copy(QString::fromStdString(stub), QString::fromStdString(cached));
-    if (QFileInfo::exists(QString::fromStdString(folder + "/f0.fea")))
-        *reduced = folder + "/f0.fea";
-    return stub;
-}
-
 // The reduced text of fea, in dir ("" when the reduction leaves none):
 // what feaLib takes once its glyph ids are named by list (fea_oracle.py
 // fealibstub does that itself).
@@ -156,37 +115,137 @@ std::string keyText(const std::string &fea, const std::string &list)
     return text;
 }
 
-// feaLib's stub for a text and list compiled for face of font: feaLib
-// compiles the reduced text with glyph names (reduced: the one makeotfexe
-// compiled, or "" to reduce fea here with reducedText); from the test cache
-// when it has compiled the same input before (key: the text's and list's
-// cacheKey; the cache keeps makeotfexe's stubs alike); "" when feaLib
-// refuses the text (kept as a refusal too).
-std::string feaLibStub(const std::string &dir, const std::string &font, int face, const std::string &fea,
-                       const std::string &list, const std::string &key, std::string reduced)
+// keyText of fea from the copies the feature compiler layer left in folder
+// when it compiled fea against list: the reduction's copy of fea
+// ("f0.fea") and those of the files it includes ("f1.fea" and on, in the
+// reduction's order), whose texts keyText takes; keyText itself (a
+// reduction of its own) when the layer left none. raw: fea's text.
+std::string keyTextAfter(const std::string &raw, const std::string &folder, const std::string &fea,
+                         const std::string &list)
 {
-    const std::string cached = fontToolsCacheDir() + "/kit-fealib-" + key;
-    if (QFileInfo::exists(QString::fromStdString(cached + ".otf")))
-        return cached + ".otf";
-    if (QFileInfo::exists(QString::fromStdString(cached + ".refused")))
-        return std::string();
-    if (reduced.empty())
-        reduced = reducedText(dir, fea, list);
-    if (reduced.empty()) {
-        writeFile(cached + ".refused", std::string());
+    if (raw.find("include") == std::string::npos)
+        return raw;
+    if (!QFileInfo::exists(QString::fromStdString(folder + "/f0.fea")))
+        return keyText(fea, list);
+    std::string text = raw;
+    for (int k = 1;; ++k) {
+        const std::string copy = folder + "/f" + std::to_string(k) + ".fea";
+        if (!QFileInfo::exists(QString::fromStdString(copy)))
+            return text;
+        text += "\n--\n" + readFile(copy);
+    }
+}
+
+// makeotfexe's stub for a text and list, from the test cache when it has
+// compiled the same input before (key: the cacheKey of *text, fea's
+// keyText, and names, the list's text). makeotfexe compiles in a folder of
+// its own, where the feature compiler layer leaves the reduced text it gave
+// makeotfexe ("f0.fea", the feature file's copy): *reduced names it (""
+// when the stub came from the cache or the layer left none). *text empty:
+// the cache holds no stub of fea's text and list whatever the files it
+// includes (none was kept with the mark of the text and list, ".seen"), so
+// the stub is compiled and *text taken from the layer's copies
+// (keyTextAfter) instead of a reduction of its own before.
+std::string makeotfStub(const std::string &dir, const std::string &fea, const std::string &list,
+                        const std::string &raw, const std::string &names, std::string *text, std::string *reduced,
+                        std::string *refusal)
+{
+    reduced->clear();
+    const std::string base = fontToolsCacheDir() + "/kit-makeotf-";
+    if (!text->empty()) {
+        const std::string cached = base + cacheKey(*text, names) + ".otf";
+        if (QFileInfo::exists(QString::fromStdString(cached)))
+            return cached;
+        if (refusal && QFileInfo::exists(QString::fromStdString(cached + ".refused"))) {
+            *refusal = readFile(cached + ".refused");
+            return std::string();
+        }
+    }
+    const std::string folder = dir + "/makeotf";
+    const std::string stub = dir + "/makeotf.otf";
+    EXPECT_TRUE(QDir().mkpath(QString::fromStdString(folder))) << folder;
+    const int r = compileWith(QString::fromLatin1(kFeatureCompilerDefault), folder, fea, list, stub);
+    if (text->empty())
+        *text = keyTextAfter(raw, folder, fea, list);
+    const std::string cached = base + cacheKey(*text, names) + ".otf";
+    // Marked before the stub is kept: a mark without a stub costs a lookup,
+    // a stub without its mark a compilation.
+    writeFile(base + cacheKey(raw, names) + ".seen", std::string());
+    if (r != 0 && refusal) {
+        // The first error line of the log is the reason.
+        std::istringstream lines(kitLog);
+        for (std::string l; std::getline(lines, l);)
+            if (l.find("[ERROR]") != std::string::npos || l.find("[FATAL]") != std::string::npos) {
+                *refusal = l;
+                break;
+            }
+        if (refusal->empty())
+            *refusal = "refused";
+        writeFile(cached + ".refused", *refusal);
         return std::string();
     }
-    // Written beside the cache's name and renamed once complete, so that a
-    // program run beside this one never reads half a stub.
-    const std::string made = cached + "." + std::to_string(getpid());
-    if (runCommand(kitTool("fea_oracle.py") + " fealibstub '" + font + "' " + std::to_string(face) + " '" + reduced +
-                   "' '" + made + "' '" + list + "' 2>/dev/null") != 0) {
+    EXPECT_EQ(0, r) << kitLog;
+    QFile::copy(QString::fromStdString(stub), QString::fromStdString(cached));
+    if (QFileInfo::exists(QString::fromStdString(folder + "/f0.fea")))
+        *reduced = folder + "/f0.fea";
+    return stub;
+}
+
+// feaLib's stub for a text and list compiled for face of font, kept in the
+// test cache (key: the text's and list's cacheKey; the cache keeps
+// makeotfexe's stubs alike): its path in *stub, "" when feaLib refused the
+// text (kept as a refusal too); false when the cache has neither.
+bool cachedFeaLibStub(const std::string &key, std::string *stub)
+{
+    const std::string cached = fontToolsCacheDir() + "/kit-fealib-" + key;
+    stub->clear();
+    if (QFileInfo::exists(QString::fromStdString(cached + ".otf"))) {
+        *stub = cached + ".otf";
+        return true;
+    }
+    return QFileInfo::exists(QString::fromStdString(cached + ".refused"));
+}
+
+// The file feaLib's stub for key is written to before it is kept: beside
+// the cache's name, renamed once complete (keepFeaLibStub), so that a
+// program run beside this one never reads half a stub.
+std::string feaLibStubMade(const std::string &key)
+{
+    return fontToolsCacheDir() + "/kit-fealib-" + key + "." + std::to_string(getpid());
+}
+
+// Keeps made as feaLib's stub for key (compiled: feaLib took the text) or
+// its refusal; the stub's path ("" refused).
+std::string keepFeaLibStub(const std::string &key, const std::string &made, bool compiled)
+{
+    const std::string cached = fontToolsCacheDir() + "/kit-fealib-" + key;
+    if (!compiled) {
         writeFile(cached + ".refused", std::string());
         QFile::remove(QString::fromStdString(made));
         return std::string();
     }
     QFile::rename(QString::fromStdString(made), QString::fromStdString(cached + ".otf"));
     return cached + ".otf";
+}
+
+// feaLib's stub for a text and list compiled for face of font: feaLib
+// compiles the reduced text with glyph names (reduced: the one makeotfexe
+// compiled, or "" to reduce fea here with reducedText); from the test cache
+// when it has compiled the same input before; "" when feaLib refuses the
+// text.
+std::string feaLibStub(const std::string &dir, const std::string &font, int face, const std::string &fea,
+                       const std::string &list, const std::string &key, std::string reduced)
+{
+    std::string stub;
+    if (cachedFeaLibStub(key, &stub))
+        return stub;
+    if (reduced.empty())
+        reduced = reducedText(dir, fea, list);
+    const std::string made = feaLibStubMade(key);
+    const bool compiled = !reduced.empty() &&
+                          runCommand(kitTool("fea_oracle.py") + " fealibstub '" + font + "' " + std::to_string(face) +
+                                     " '" + reduced + "' '" + made + "' '" + list + "' 2>/dev/null") == 0;
+    return keepFeaLibStub(key, made, compiled);
 }
 
 } // namespace
@@ -217,18 +276,47 @@ Oracle oracle(const std::string &font, int face, const std::string &fea, const s
     }
     // The text and the list read once for both caches' keys; feaLib takes
     // the reduced text makeotfexe compiled (a reduction of a CJK face's
-    // export costs as much as a compilation).
-    const std::string text = keyText(fea, list), names = readFile(list);
+    // export costs as much as a compilation). keyText reduces the text only
+    // where the cache may hold a stub of it (its mark): else the
+    // compilation's own reduction gives the texts of the files it includes.
+    const std::string raw = readFile(fea), names = readFile(list);
+    std::string text;
+    if (raw.find("include") == std::string::npos)
+        text = raw;
+    else if (QFileInfo::exists(QString::fromStdString(fontToolsCacheDir() + "/kit-makeotf-" + cacheKey(raw, names) +
+                                                      ".seen")))
+        text = keyText(fea, list);
     std::string reduced, refusal;
-    const std::string mk = makeotfStub(dir, fea, list, cacheKey(text, names), &reduced,
-                                       (runs & kMakeotfMayRefuse) ? &refusal : nullptr);
+    const std::string mk =
+        makeotfStub(dir, fea, list, raw, names, &text, &reduced, (runs & kMakeotfMayRefuse) ? &refusal : nullptr);
     std::string fl;
+    const std::string at = " '" + font + "' " + std::to_string(face) + " ";
     if (runs & kFeaLib) {
         const std::string key = cacheKey(text, names + "\n" + font + " " + std::to_string(face));
-        fl = feaLibStub(dir, font, face, fea, list, key, reduced);
+        if (!mk.empty() && !reduced.empty() && !cachedFeaLibStub(key, &fl)) {
+            // feaLib's compilation and both comparisons in one run: the face
+            // read once for the three.
+            const std::string made = feaLibStubMade(key);
+            const std::string all =
+                kitOutput(kitTool("fea_oracle.py") + " fealibstubs2" + at + "'" + reduced + "' '" + made + "' '" +
+                          list + "' '" + kit + "' '" + mk + "' GSUB,GPOS,GDEF GSUB,GPOS 2>/dev/null");
+            const std::string tookLine = "fealib: compiled\n", refused = "fealib: refused\n";
+            const bool took = all.compare(0, tookLine.size(), tookLine) == 0;
+            EXPECT_TRUE(took || all.compare(0, refused.size(), refused) == 0) << all;
+            fl = keepFeaLibStub(key, made, took);
+            const std::string both = all.substr(std::min(all.size(), all.find('\n') + 1));
+            const size_t cut = both.find("\n--\n");
+            EXPECT_EQ(cut != std::string::npos, took) << both;
+            o.makeotf = both.substr(0, cut);
+            if (cut != std::string::npos)
+                o.feaLib = both.substr(cut + 4);
+        } else {
+            fl = feaLibStub(dir, font, face, fea, list, key, reduced);
+        }
     }
-    const std::string at = " '" + font + "' " + std::to_string(face) + " ";
-    if (mk.empty()) {
+    if (!o.makeotf.empty()) {
+        // Compared above, with feaLib's compilation.
+    } else if (mk.empty()) {
         // makeotfexe refused the text: the kit against feaLib alone.
         o.makeotf = "refused: " + refusal;
         if (!fl.empty())
@@ -251,12 +339,15 @@ Oracle oracle(const std::string &font, int face, const std::string &fea, const s
         return o;
     const std::string ext = font.substr(font.size() - 4) == ".ttf" ? ".ttf" : ".otf";
     const std::string kf = dir + "/kit" + ext, mf = dir + "/makeotf" + ext;
-    const std::string merge = kitTool("fea_oracle.py") + " merge '" + font + "' " + std::to_string(face) + " '";
-    EXPECT_EQ(0, runCommand(merge + kit + "' '" + kf + "'"));
-    EXPECT_EQ(0, runCommand(merge + ((runs & kShapeAsFeaLib) ? fl : mk) + "' '" + mf + "'"));
-    const std::string ref = dir + "/makeotf.ref";
-    runCommand(kitTool("fea_shape.py") + " reference '" + mf + "' 0 600 > '" + ref + "'");
-    o.shaped = kitOutput(kitTool("fea_shape.py") + " compare '" + ref + "' '" + kf + "' 0");
+    // Both merged into copies of the face, the other's shaped and the
+    // kit's compared with it, in one run.
+    const std::string ref = dir + "/makeotf.ref", shaped = dir + "/shaped.txt";
+    EXPECT_EQ(0, runCommand(kitTool("fea_oracle.py") + " mergeshape" + at + "'" + kit + "' '" + kf + "' '" +
+                            ((runs & kShapeAsFeaLib) ? fl : mk) + "' '" + mf + "' 600 '" + ref + "' > '" + shaped +
+                            "'"));
+    o.shaped = readFile(shaped);
+    while (!o.shaped.empty() && (o.shaped.back() == '\n' || o.shaped.back() == ' '))
+        o.shaped.pop_back();
     return o;
 }
 
