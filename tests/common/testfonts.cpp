@@ -285,15 +285,65 @@ private:
 EvalServer g_eval;
 } // namespace
 
+namespace {
+bool keptIsFresh(const std::string &kept, const std::vector<std::string> &inputs);
+
+// A stable name of an expression (FNV-1a, 64 bits) for its kept answer.
+std::string exprDigest(const std::string &expr)
+{
+    uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : expr)
+        h = (h ^ c) * 1099511628211ull;
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%016llx", (unsigned long long)h);
+    return buf;
+}
+} // namespace
+
 std::string fontToolsEval(const std::string &path, const std::string &expr)
 {
+    // An installed font's answers are kept in the test cache (the file, the
+    // expression and fontTools' version give them; the kept file starts with
+    // the expression, which must match): many tests and the shards of a
+    // sweep ask the same of DejaVuSans.ttf or FreeSerif.otf. Expressions
+    // that may write (a save, say) are always run.
+    static const std::string installed = "/usr/share/fonts/";
+    const bool keep = path.compare(0, installed.size(), installed) == 0 && expr.find("save") == std::string::npos &&
+                      expr.find("write") == std::string::npos && expr.find("open") == std::string::npos;
+    std::string kept;
+    if (keep) {
+        kept = cachedOutputPath("eval-" + path.substr(path.find_last_of('/') + 1) + "-" + exprDigest(expr) + ".txt");
+        if (keptIsFresh(kept, {path})) {
+            const std::string text = readFile(kept);
+            if (text.size() > expr.size() && text.compare(0, expr.size(), expr) == 0 && text[expr.size()] == '\n') {
+                std::string v = text.substr(expr.size() + 1);
+                while (!v.empty() && (v.back() == '\n' || v.back() == '\r'))
+                    v.pop_back();
+                return v;
+            }
+        }
+    }
     char cwd[4096];
     const std::string folder = getcwd(cwd, sizeof cwd) ? cwd : ".";
     int status = -1;
     std::string v;
-    if (!g_eval.ask(folder, path, expr, &status, &v) || status != 0)
+    const bool asked = g_eval.ask(folder, path, expr, &status, &v);
+    if (!asked || status != 0)
         ADD_FAILURE() << "fontTools: f=TTFont('" << path << "'); print(" << expr << ") failed"
-                      << (status < 0 ? " (tests/tools/fonttools_eval.py did not answer)" : "");
+                      << (asked ? "" : " (tests/tools/fonttools_eval.py did not answer)");
+    else if (keep) {
+        // Written beside and renamed into place: a reader sees a whole
+        // answer or none.
+        std::string templ = kept + ".XXXXXX";
+        std::vector<char> name(templ.begin(), templ.end());
+        name.push_back('\0');
+        const int fd = mkstemp(name.data());
+        if (fd >= 0) {
+            close(fd);
+            if (!writeFile(name.data(), expr + "\n" + v) || rename(name.data(), kept.c_str()) != 0)
+                unlink(name.data());
+        }
+    }
     while (!v.empty() && (v.back() == '\n' || v.back() == '\r'))
         v.pop_back();
     return v;

@@ -59,6 +59,8 @@ std::string copyToTemp(const std::string &source, const std::string &as);
 // evaluation (its traceback in the test log) fails the running test. One
 // Python process a test process answers them (tests/tools/fonttools_eval.py),
 // the font opened anew for each question, in the caller's working folder.
+// The answers about an installed font (under /usr/share/fonts) are kept in
+// the test cache (fontToolsCacheDir()), but for expressions that may write.
 std::string fontToolsEval(const std::string &path, const std::string &expr);
 // True when ots-sanitize accepts the file.
 bool otsSanitizes(const std::string &path);
