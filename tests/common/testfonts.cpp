@@ -246,15 +246,14 @@ private:
     bool fill()
     {
         char buf[65536];
-        for (;;) {
-            const ssize_t n = read(m_fd, buf, sizeof buf);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return false;
-            m_buffer.append(buf, size_t(n));
-            return true;
-        }
+        ssize_t n;
+        do
+            n = read(m_fd, buf, sizeof buf);
+        while (n < 0 && errno == EINTR);
+        if (n <= 0)
+            return false;
+        m_buffer.append(buf, size_t(n));
+        return true;
     }
 
     bool readLine(std::string *line)
