@@ -12,6 +12,9 @@
 #include <fstream>
 #include <ostream>
 #include <ftw.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -151,14 +154,195 @@ std::string copyToTemp(const std::string &source, const std::string &as)
     return target;
 }
 
+namespace {
+// The process of tests/tools/fonttools_eval.py that answers this process's
+// fontToolsEval questions: Python's start and fontTools' import were most of
+// a question's cost (the 424 of a sanitizer run took 25 s of CPU as a
+// process each). Started at the first question, talked to over a socket
+// (no SIGPIPE when it has gone: the question fails), and ended when the
+// process ends (end of its input). A child of a fork starts its own.
+class EvalServer {
+public:
+    ~EvalServer() { stop(); }
+
+    // The status and printed text of one question; false when the server
+    // cannot be reached (started again at the next question).
+    bool ask(const std::string &folder, const std::string &path, const std::string &expr, int *status,
+             std::string *text)
+    {
+        if ((m_fd < 0 || m_owner != getpid()) && !start())
+            return false;
+        const std::string q = std::to_string(folder.size()) + " " + std::to_string(path.size()) + " " +
+                              std::to_string(expr.size()) + "\n" + folder + path + expr;
+        std::string head;
+        if (!sendAll(q) || !readLine(&head)) {
+            stop();
+            return false;
+        }
+        size_t length = 0;
+        if (std::sscanf(head.c_str(), "%d %zu", status, &length) != 2 || !readBytes(length, text)) {
+            stop();
+            return false;
+        }
+        return true;
+    }
+
+private:
+    bool start()
+    {
+        m_fd = -1;
+        m_buffer.clear();
+        int sv[2];
+        if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sv) != 0)
+            return false;
+        const std::string python = fontToolsPython(), script = std::string(VELMO_TEST_TOOLS) + "/fonttools_eval.py";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, sv[1], 0);
+        posix_spawn_file_actions_adddup2(&actions, sv[1], 1);
+        char *argv[] = {const_cast<char *>(python.c_str()), const_cast<char *>(script.c_str()), nullptr};
+        pid_t pid = -1;
+        const int rc = python.find('/') == std::string::npos
+                           ? posix_spawnp(&pid, python.c_str(), &actions, nullptr, argv, environ)
+                           : posix_spawn(&pid, python.c_str(), &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(sv[1]);
+        if (rc != 0) {
+            close(sv[0]);
+            return false;
+        }
+        m_fd = sv[0];
+        m_pid = pid;
+        m_owner = getpid();
+        return true;
+    }
+
+    void stop()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+        if (m_pid > 0 && m_owner == getpid()) {
+            while (waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {
+            }
+        }
+        m_fd = -1;
+        m_pid = -1;
+        m_buffer.clear();
+    }
+
+    bool sendAll(const std::string &bytes)
+    {
+        for (size_t at = 0; at < bytes.size();) {
+            const ssize_t n = send(m_fd, bytes.data() + at, bytes.size() - at, MSG_NOSIGNAL);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            at += size_t(n);
+        }
+        return true;
+    }
+
+    bool fill()
+    {
+        char buf[65536];
+        ssize_t n;
+        do
+            n = read(m_fd, buf, sizeof buf);
+        while (n < 0 && errno == EINTR);
+        if (n <= 0)
+            return false;
+        m_buffer.append(buf, size_t(n));
+        return true;
+    }
+
+    bool readLine(std::string *line)
+    {
+        size_t end;
+        while ((end = m_buffer.find('\n')) == std::string::npos)
+            if (!fill())
+                return false;
+        *line = m_buffer.substr(0, end);
+        m_buffer.erase(0, end + 1);
+        return true;
+    }
+
+    bool readBytes(size_t length, std::string *bytes)
+    {
+        while (m_buffer.size() < length)
+            if (!fill())
+                return false;
+        *bytes = m_buffer.substr(0, length);
+        m_buffer.erase(0, length);
+        return true;
+    }
+
+    int m_fd = -1;
+    pid_t m_pid = -1, m_owner = -1;
+    std::string m_buffer;
+};
+EvalServer g_eval;
+} // namespace
+
+namespace {
+bool keptIsFresh(const std::string &kept, const std::vector<std::string> &inputs);
+
+// A stable name of an expression (FNV-1a, 64 bits) for its kept answer.
+std::string exprDigest(const std::string &expr)
+{
+    uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : expr)
+        h = (h ^ c) * 1099511628211ull;
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%016llx", (unsigned long long)h);
+    return buf;
+}
+} // namespace
+
 std::string fontToolsEval(const std::string &path, const std::string &expr)
 {
-    const std::string out = tempDir() + "/fonttools.txt";
-    const std::string cmd = fontToolsPython() + " -c \"import sys; from fontTools.ttLib import TTFont; f=TTFont(sys.argv[1]); print("
-                            + expr + ")\" '" + path + "' > '" + out + "'";
-    if (runCommand(cmd) != 0)
-        ADD_FAILURE() << cmd;
-    std::string v = readFile(out);
+    // An installed font's answers are kept in the test cache (the file, the
+    // expression and fontTools' version give them; the kept file starts with
+    // the expression, which must match): many tests and the shards of a
+    // sweep ask the same of DejaVuSans.ttf or FreeSerif.otf. Expressions
+    // that may write (a save, say) are always run.
+    static const std::string installed = "/usr/share/fonts/";
+    const bool keep = path.compare(0, installed.size(), installed) == 0 && expr.find("save") == std::string::npos &&
+                      expr.find("write") == std::string::npos && expr.find("open") == std::string::npos;
+    std::string kept;
+    if (keep) {
+        kept = cachedOutputPath("eval-" + path.substr(path.find_last_of('/') + 1) + "-" + exprDigest(expr) + ".txt");
+        if (keptIsFresh(kept, {path})) {
+            const std::string text = readFile(kept);
+            if (text.size() > expr.size() && text.compare(0, expr.size(), expr) == 0 && text[expr.size()] == '\n') {
+                std::string v = text.substr(expr.size() + 1);
+                while (!v.empty() && (v.back() == '\n' || v.back() == '\r'))
+                    v.pop_back();
+                return v;
+            }
+        }
+    }
+    char cwd[4096];
+    const std::string folder = getcwd(cwd, sizeof cwd) ? cwd : ".";
+    int status = -1;
+    std::string v;
+    const bool asked = g_eval.ask(folder, path, expr, &status, &v);
+    if (!asked || status != 0)
+        ADD_FAILURE() << "fontTools: f=TTFont('" << path << "'); print(" << expr << ") failed"
+                      << (asked ? "" : " (tests/tools/fonttools_eval.py did not answer)");
+    else if (keep) {
+        // Written beside and renamed into place: a reader sees a whole
+        // answer or none.
+        std::string templ = kept + ".XXXXXX";
+        std::vector<char> name(templ.begin(), templ.end());
+        name.push_back('\0');
+        const int fd = mkstemp(name.data());
+        if (fd >= 0) {
+            close(fd);
+            if (!writeFile(name.data(), expr + "\n" + v) || rename(name.data(), kept.c_str()) != 0)
+                unlink(name.data());
+        }
+    }
     while (!v.empty() && (v.back() == '\n' || v.back() == '\r'))
         v.pop_back();
     return v;

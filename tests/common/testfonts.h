@@ -55,7 +55,12 @@ std::string fontToolsPython();
 // name `as` in a new temporary folder; its path.
 std::string copyToTemp(const std::string &source, const std::string &as);
 // The printed value of a Python expression over the font file at path,
-// opened by fontTools as f; the last line ends are cut.
+// opened by fontTools as f; the last line ends are cut. A failed
+// evaluation (its traceback in the test log) fails the running test. One
+// Python process a test process answers them (tests/tools/fonttools_eval.py),
+// the font opened anew for each question, in the caller's working folder.
+// The answers about an installed font (under /usr/share/fonts) are kept in
+// the test cache (fontToolsCacheDir()), but for expressions that may write.
 std::string fontToolsEval(const std::string &path, const std::string &expr);
 // True when ots-sanitize accepts the file.
 bool otsSanitizes(const std::string &path);

@@ -3,7 +3,8 @@
 // glyph's advance and box (a collection's faces every 61st glyph, from the
 // face's own offset) and the pairs of the 'kern' table are fontTools' values
 // (tests/tools/afm_peer.py); with the pairs from GPOS, sampled pairs have
-// hb-shape's advances (the peers' readings kept in the test cache).
+// hb-shape's advances (the peers' readings kept in the test cache; those of
+// a collection's faces made in one run over the file, by AfmPeers, first).
 #include <gtest/gtest.h>
 
 #include <map>
@@ -23,6 +24,8 @@ namespace {
 namespace test_afmsweep {
 
 using namespace velmotest;
+
+std::vector<FontFace> sweptFaces();
 
 namespace {
 
@@ -70,7 +73,7 @@ std::map<std::string, ReadAfm> readAfms(const std::vector<std::string> &paths)
     return files;
 }
 
-// What afm_peer.py says of a face.
+// What afm_peer.py says of a face (number -1 for a font alone).
 struct Peer {
     std::map<int, std::vector<int>> glyphs;
     Pairs kern;
@@ -80,11 +83,32 @@ struct Peer {
 Peer peerOf(const std::string &file, int number)
 {
     const std::string path = fontPath(file), script = std::string(VELMO_TEST_TOOLS) + "/afm_peer.py";
-    std::string out;
-    EXPECT_TRUE(cachedCommandOutput("afm_peer-" + file + "-" + std::to_string(number) + ".txt",
-                                    fontToolsPython() + " '" + script + "' '" + path + "' " + std::to_string(number),
-                                    {path, script}, &out))
+    // A collection's faces from one run over the file (its tables read once
+    // for all of them), kept for the instances of its other faces.
+    std::string numbers, key = "afm_peer-" + file;
+    if (number >= 0)
+        for (const FontFace &face : sweptFaces())
+            if (file == face.file) {
+                numbers += " " + std::to_string(face.number);
+                key += "-" + std::to_string(face.number);
+            }
+    if (numbers.empty())
+        numbers = " 0";
+    std::string all;
+    EXPECT_TRUE(cachedCommandOutput(key + ".txt", fontToolsPython() + " '" + script + "' '" + path + "'" + numbers,
+                                    {path, script}, &all))
         << file;
+    std::string out = all;
+    if (number >= 0) {
+        // The face's lines: from its line "F <number>" to the next face's.
+        const std::string mark = "F " + std::to_string(number) + "\n";
+        const size_t at = all.compare(0, mark.size(), mark) == 0 ? 0 : all.find("\n" + mark);
+        out.clear();
+        if (at != std::string::npos) {
+            const size_t from = at == 0 ? mark.size() : at + 1 + mark.size(), end = all.find("\nF ", from);
+            out = all.substr(from, end == std::string::npos ? std::string::npos : end + 1 - from);
+        }
+    }
     Peer p;
     std::istringstream in(out);
     for (std::string line; std::getline(in, line);) {
@@ -154,7 +178,7 @@ TEST_P(AfmSweep, ReadersTakeEveryFaceWithItsMetricsAndShapedPairs)
     const std::map<std::string, ReadAfm> read = readAfms(written);
     for (const Face &face : faces) {
         SCOPED_TRACE(std::string(font.file) + " face " + std::to_string(face.number));
-        const Peer peer = peerOf(font.file, face.number);
+        const Peer peer = peerOf(font.file, font.number);
         ASSERT_FALSE(peer.glyphs.empty());
         const unsigned glyphs = f.numGlyphs(unsigned(face.number));
         for (const std::string &afm : {face.kernAfm, face.gposAfm}) {
@@ -194,33 +218,63 @@ TEST_P(AfmSweep, ReadersTakeEveryFaceWithItsMetricsAndShapedPairs)
     }
 }
 
+// The peer's reading of every face of a collection, made in one run over
+// the file before the faces' tests (the fixtures afm_peers_* in
+// tests/CMakeLists.txt); each face's lines there, with its glyphs.
+class AfmPeers : public testing::TestWithParam<const char *> {};
+
+TEST_P(AfmPeers, EveryFaceOfTheCollection)
+{
+    const std::string file = GetParam();
+    int faces = 0;
+    for (const FontFace &face : sweptFaces())
+        if (file == face.file) {
+            ++faces;
+            EXPECT_FALSE(peerOf(file, face.number).glyphs.empty()) << file << " face " << face.number;
+        }
+    EXPECT_GT(faces, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Collections, AfmPeers,
+                         testing::Values("NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc", "NotoSerifCJK-Regular.ttc",
+                                         "NotoSerifCJK-Bold.ttc"),
+                         [](const testing::TestParamInfo<const char *> &i) {
+                             std::string n;
+                             for (const char *p = i.param; *p && *p != '.'; ++p)
+                                 n += *p == '-' ? '_' : *p;
+                             return n;
+                         });
+
 // Every face of the setup's fonts, the collections' one a test.
-INSTANTIATE_TEST_SUITE_P(
-    SetupFonts, AfmSweep,
-    testing::Values(FontFace{"DejaVuSans.ttf", -1}, FontFace{"DejaVuSans-Bold.ttf", -1},
-                    FontFace{"DejaVuSansMono.ttf", -1}, FontFace{"DejaVuSansMono-Bold.ttf", -1},
-                    FontFace{"DejaVuSerif.ttf", -1}, FontFace{"DejaVuSerif-Bold.ttf", -1},
-                    FontFace{"FreeSerif.otf", -1}, FontFace{"FreeSerifBold.otf", -1},
-                    FontFace{"FreeSerifItalic.otf", -1}, FontFace{"FreeSerifBoldItalic.otf", -1},
-                    FontFace{"FreeSans.otf", -1}, FontFace{"FreeSansBold.otf", -1}, FontFace{"FreeSansOblique.otf", -1},
-                    FontFace{"FreeSansBoldOblique.otf", -1}, FontFace{"FreeMono.otf", -1},
-                    FontFace{"FreeMonoBold.otf", -1}, FontFace{"FreeMonoOblique.otf", -1},
-                    FontFace{"FreeMonoBoldOblique.otf", -1}, FontFace{"NotoSansCJK-Regular.ttc", 0},
-                    FontFace{"NotoSansCJK-Regular.ttc", 1}, FontFace{"NotoSansCJK-Regular.ttc", 2},
-                    FontFace{"NotoSansCJK-Regular.ttc", 3}, FontFace{"NotoSansCJK-Regular.ttc", 4},
-                    FontFace{"NotoSansCJK-Regular.ttc", 5}, FontFace{"NotoSansCJK-Regular.ttc", 6},
-                    FontFace{"NotoSansCJK-Regular.ttc", 7}, FontFace{"NotoSansCJK-Regular.ttc", 8},
-                    FontFace{"NotoSansCJK-Regular.ttc", 9}, FontFace{"NotoSansCJK-Bold.ttc", 0},
-                    FontFace{"NotoSansCJK-Bold.ttc", 1}, FontFace{"NotoSansCJK-Bold.ttc", 2},
-                    FontFace{"NotoSansCJK-Bold.ttc", 3}, FontFace{"NotoSansCJK-Bold.ttc", 4},
-                    FontFace{"NotoSansCJK-Bold.ttc", 5}, FontFace{"NotoSansCJK-Bold.ttc", 6},
-                    FontFace{"NotoSansCJK-Bold.ttc", 7}, FontFace{"NotoSansCJK-Bold.ttc", 8},
-                    FontFace{"NotoSansCJK-Bold.ttc", 9}, FontFace{"NotoSerifCJK-Regular.ttc", 0},
-                    FontFace{"NotoSerifCJK-Regular.ttc", 1}, FontFace{"NotoSerifCJK-Regular.ttc", 2},
-                    FontFace{"NotoSerifCJK-Regular.ttc", 3}, FontFace{"NotoSerifCJK-Regular.ttc", 4},
-                    FontFace{"NotoSerifCJK-Bold.ttc", 0}, FontFace{"NotoSerifCJK-Bold.ttc", 1},
-                    FontFace{"NotoSerifCJK-Bold.ttc", 2}, FontFace{"NotoSerifCJK-Bold.ttc", 3},
-                    FontFace{"NotoSerifCJK-Bold.ttc", 4}));
+std::vector<FontFace> sweptFaces()
+{
+    return {FontFace{"DejaVuSans.ttf", -1}, FontFace{"DejaVuSans-Bold.ttf", -1},
+            FontFace{"DejaVuSansMono.ttf", -1}, FontFace{"DejaVuSansMono-Bold.ttf", -1},
+            FontFace{"DejaVuSerif.ttf", -1}, FontFace{"DejaVuSerif-Bold.ttf", -1},
+            FontFace{"FreeSerif.otf", -1}, FontFace{"FreeSerifBold.otf", -1},
+            FontFace{"FreeSerifItalic.otf", -1}, FontFace{"FreeSerifBoldItalic.otf", -1},
+            FontFace{"FreeSans.otf", -1}, FontFace{"FreeSansBold.otf", -1}, FontFace{"FreeSansOblique.otf", -1},
+            FontFace{"FreeSansBoldOblique.otf", -1}, FontFace{"FreeMono.otf", -1},
+            FontFace{"FreeMonoBold.otf", -1}, FontFace{"FreeMonoOblique.otf", -1},
+            FontFace{"FreeMonoBoldOblique.otf", -1}, FontFace{"NotoSansCJK-Regular.ttc", 0},
+            FontFace{"NotoSansCJK-Regular.ttc", 1}, FontFace{"NotoSansCJK-Regular.ttc", 2},
+            FontFace{"NotoSansCJK-Regular.ttc", 3}, FontFace{"NotoSansCJK-Regular.ttc", 4},
+            FontFace{"NotoSansCJK-Regular.ttc", 5}, FontFace{"NotoSansCJK-Regular.ttc", 6},
+            FontFace{"NotoSansCJK-Regular.ttc", 7}, FontFace{"NotoSansCJK-Regular.ttc", 8},
+            FontFace{"NotoSansCJK-Regular.ttc", 9}, FontFace{"NotoSansCJK-Bold.ttc", 0},
+            FontFace{"NotoSansCJK-Bold.ttc", 1}, FontFace{"NotoSansCJK-Bold.ttc", 2},
+            FontFace{"NotoSansCJK-Bold.ttc", 3}, FontFace{"NotoSansCJK-Bold.ttc", 4},
+            FontFace{"NotoSansCJK-Bold.ttc", 5}, FontFace{"NotoSansCJK-Bold.ttc", 6},
+            FontFace{"NotoSansCJK-Bold.ttc", 7}, FontFace{"NotoSansCJK-Bold.ttc", 8},
+            FontFace{"NotoSansCJK-Bold.ttc", 9}, FontFace{"NotoSerifCJK-Regular.ttc", 0},
+            FontFace{"NotoSerifCJK-Regular.ttc", 1}, FontFace{"NotoSerifCJK-Regular.ttc", 2},
+            FontFace{"NotoSerifCJK-Regular.ttc", 3}, FontFace{"NotoSerifCJK-Regular.ttc", 4},
+            FontFace{"NotoSerifCJK-Bold.ttc", 0}, FontFace{"NotoSerifCJK-Bold.ttc", 1},
+            FontFace{"NotoSerifCJK-Bold.ttc", 2}, FontFace{"NotoSerifCJK-Bold.ttc", 3},
+            FontFace{"NotoSerifCJK-Bold.ttc", 4}};
+}
+
+INSTANTIATE_TEST_SUITE_P(SetupFonts, AfmSweep, testing::ValuesIn(sweptFaces()));
 
 } // namespace test_afmsweep
 } // namespace

@@ -26,7 +26,11 @@ down, maxima up):
       glyph is one of the script hb-shape shapes it with (the first
       character's script that is not Common, else DFLT, dflt or latn)
 
-usage: afm_peer.py FONT NUMBER
+With several face numbers (of a collection) the faces are read from one
+opening of the file, their tables shared where the faces share them, each
+face's lines after a line "F <number>".
+
+usage: afm_peer.py FONT NUMBER...
 """
 import math
 import os
@@ -36,7 +40,7 @@ import sys
 import tempfile
 
 from fontTools.pens.boundsPen import BoundsPen
-from fontTools.ttLib import TTFont
+from fontTools.ttLib import TTCollection, TTFont
 
 
 def half_away(v):
@@ -139,9 +143,8 @@ def named_pairs(gpos, gid):
     return out
 
 
-def main():
-    path, number = sys.argv[1], int(sys.argv[2])
-    font = TTFont(path, fontNumber=number, lazy=True)
+def face_lines(path, number, font):
+    """The lines of one face."""
     order = font.getGlyphOrder()
     upem = font["head"].unitsPerEm
     s = 1000.0 / upem if upem not in (0, 1000) else 1.0
@@ -223,6 +226,27 @@ def main():
                 continue
             kern = int(got[0][1]) - hmtx[order[want[0]]][0]
             out.append("P %d %d %d" % (want[0], want[1], half_away(kern * s)))
+    return out
+
+
+def main():
+    path, numbers = sys.argv[1], [int(v) for v in sys.argv[2:]]
+    if len(numbers) == 1:
+        out = face_lines(path, numbers[0], TTFont(path, fontNumber=numbers[0], lazy=True))
+    else:
+        faces = TTCollection(path, lazy=True, shareTables=True)
+        out = []
+        orders = {}  # a shared 'CFF ' table gives its glyph order once
+        for number in numbers:
+            font = faces[number]
+            if "CFF " in font:
+                cff = font["CFF "]
+                if id(cff) in orders:
+                    font.setGlyphOrder(orders[id(cff)])
+                else:
+                    orders[id(cff)] = font.getGlyphOrder()
+            out.append("F %d" % number)
+            out += face_lines(path, number, font)
     sys.stdout.write("\n".join(out) + "\n")
 
 
