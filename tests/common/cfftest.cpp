@@ -288,7 +288,7 @@ GlyphRecorder::GlyphRecorder()
 std::string cffDicts(const std::string &fontPath, int fontNo)
 {
     const std::string script = std::string(VELMO_TEST_TOOLS) + "/cff_dicts.py";
-    const std::string cmd = "/usr/bin/python3 '" + script + "' '" + fontPath + "' " + std::to_string(fontNo);
+    const std::string cmd = velmotest::fontToolsPython() + " '" + script + "' '" + fontPath + "' " + std::to_string(fontNo);
     static const std::string installed = "/usr/share/fonts/";
     std::string text;
     if (fontPath.compare(0, installed.size(), installed) == 0) {
@@ -310,7 +310,7 @@ std::map<uint32_t, RecGlyph> cffReference(const std::string &fontPath, int fontN
     std::string dir = tempDir();
     std::string file = dir + "/ref.txt";
     const std::string script = std::string(VELMO_TEST_TOOLS) + "/cff_reference.py";
-    std::string cmd = "/usr/bin/python3 '" + script + "' '" + fontPath + "' " + std::to_string(fontNo) + " " +
+    std::string cmd = velmotest::fontToolsPython() + " '" + script + "' '" + fontPath + "' " + std::to_string(fontNo) + " " +
                       std::to_string(step) + " '" + file + "'";
     // The reference of an installed font is made once per build folder and
     // kept in the test cache (several programs compare with the same one and

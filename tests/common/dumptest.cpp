@@ -159,7 +159,7 @@ std::map<std::string, std::string> toolFields(const std::string &script, const s
                                               const std::string &extra)
 {
     const std::string tool = std::string(VELMO_TEST_TOOLS) + "/" + script;
-    const std::string cmd = "/usr/bin/python3 '" + tool + "' '" + path + "' " + std::to_string(number) +
+    const std::string cmd = velmotest::fontToolsPython() + " '" + tool + "' '" + path + "' " + std::to_string(number) +
                             (extra.empty() ? "" : " " + extra);
     const std::string key = script.substr(0, script.rfind('.')) + "-" + path.substr(path.rfind('/') + 1) + "-" +
                             std::to_string(number) + (extra.empty() ? "" : "-" + extra) + ".txt";

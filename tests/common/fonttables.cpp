@@ -86,7 +86,7 @@ DumpSections fontToolsTables(const std::string &path, int number)
     auto it = dumps.find(id);
     if (it != dumps.end())
         return it->second;
-    const std::string python = access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
+    const std::string python = velmotest::fontToolsPython();
     const std::string script = std::string(VELMO_TEST_TOOLS) + "/dump_tables.py";
     const std::string cmd = python + " '" + script + "' '" + path + "' " + std::to_string(number);
     const std::string key = "dump_tables-" + path.substr(path.rfind('/') + 1) + "-" + std::to_string(number) + ".txt";

@@ -143,6 +143,11 @@ std::string commandOutput(const std::string &command)
 
 std::string fontToolsPython()
 {
+    // scripts/test's fork server (tests/tools/pyfork_server.py) runs it where
+    // it is running; the client becomes /usr/bin/python3 where it is not.
+    const char *server = getenv("VELMO_PYFORK");
+    if (server && *server && access(VELMO_PYFORK_CLIENT, X_OK) == 0 && access("/usr/bin/python3", X_OK) == 0)
+        return VELMO_PYFORK_CLIENT;
     return access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
 }
 

@@ -49,7 +49,9 @@ int runCommand(const std::string &command);
 // start).
 std::string commandOutput(const std::string &command);
 
-// The Python interpreter that has fontTools (the system's).
+// The Python interpreter that has fontTools (the system's), as a command:
+// under scripts/test the client of its fork server (VELMO_PYFORK), which
+// runs "SCRIPT ARGS..." and "-c CODE ARGS..." as the system's Python does.
 std::string fontToolsPython();
 // A writable copy of a file (an installed font by fontPath, say) under the
 // name `as` in a new temporary folder; its path.

@@ -11,7 +11,7 @@ std::vector<BoolGlyph> overlapGlyphs(const std::string &key, const std::string &
                                      const std::string &font)
 {
     std::string script = std::string(VELMO_TEST_TOOLS) + "/overlap_glyphs.py";
-    std::string cmd = "/usr/bin/python3 '" + script + "' " + args;
+    std::string cmd = velmotest::fontToolsPython() + " '" + script + "' " + args;
     std::string out;
     std::vector<BoolGlyph> v;
     if (!cachedCommandOutput(key, cmd, {font, script}, &out)) return v;

@@ -363,7 +363,7 @@ TEST(FoldTool, FoldsAreSymmetricAndOtherKindsUnchanged)
     // and its mirror images.
     const std::string in = tempDir() + "/folds.txt", out = in + ".areas";
     ASSERT_TRUE(writeFile(in, cases));
-    ASSERT_EQ(runCommand("/usr/bin/python3 '" VELMO_TEST_TOOLS "/fold_areas.py' '" + in + "' > '" + out + "'"), 0);
+    ASSERT_EQ(runCommand(velmotest::fontToolsPython() + " '" VELMO_TEST_TOOLS "/fold_areas.py' '" + in + "' > '" + out + "'"), 0);
     const std::string areas = readFile(out);
     int modes = 0;
     const char *line = areas.c_str();
@@ -543,7 +543,7 @@ TEST(HiddenLinesTool, UnionOfAContourWithItsShiftedCopy)
             };
             const std::string in = tempDir() + "/union-" + c.font + ".txt", out = in + ".areas";
             ASSERT_TRUE(writeFile(in, "case 0\nin\n" + line(outerPoints) + line(shifted) + "out\n" + line(w.points(0))));
-            ASSERT_EQ(runCommand("/usr/bin/python3 '" VELMO_TEST_TOOLS "/fold_areas.py' '" + in + "' > '" + out + "'"), 0);
+            ASSERT_EQ(runCommand(velmotest::fontToolsPython() + " '" VELMO_TEST_TOOLS "/fold_areas.py' '" + in + "' > '" + out + "'"), 0);
             double shapelyUnion = 0, result = 0;
             ASSERT_EQ(std::sscanf(readFile(out).c_str(), "0 %lf %lf", &shapelyUnion, &result), 2) << readFile(out);
             EXPECT_NEAR(result, shapelyUnion, shapelyUnion * 0.01);

@@ -57,7 +57,7 @@ inline OracleFont oracle(const std::string &key, const std::string &font, const 
     OracleFont f;
     const std::string script = std::string(VELMO_TEST_TOOLS) + "/union_oracle.py";
     std::string out;
-    if (!velmotest::cachedCommandOutput(key, "/usr/bin/python3 '" + script + "' '" + font + "' " + which,
+    if (!velmotest::cachedCommandOutput(key, velmotest::fontToolsPython() + " '" + script + "' '" + font + "' " + which,
                                         {font, script}, &out)) {
         ADD_FAILURE() << "oracle failed for " << font;
         return f;

@@ -146,7 +146,7 @@ int glyphsDifferingFromTheKit(cffuncCtx *pc, const GlyphRecorder &rec)
 
 std::string python()
 {
-    return access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
+    return velmotest::fontToolsPython();
 }
 
 // A font made by tests/tools/cff_edge_fonts.py (kind and arguments).

@@ -178,7 +178,7 @@ void checkFont(const char *file, int fontNo, int step)
     std::string dir = tempDir();
     ASSERT_TRUE(writeFile(dir + "/new.cff", neu));
     std::string tools = VELMO_TEST_TOOLS;
-    ASSERT_EQ(runCommand("/usr/bin/python3 '" + tools + "/cff_replace.py' '" + path + "' " +
+    ASSERT_EQ(runCommand(velmotest::fontToolsPython() + " '" + tools + "/cff_replace.py' '" + path + "' " +
                          std::to_string(fontNo) + " '" + dir + "/new.cff' '" + dir + "/new.otf'"),
               0);
     EXPECT_EQ(runCommand("ots-sanitize '" + dir + "/new.otf' '" + dir + "/ots.otf' >/dev/null"), 0);
@@ -924,7 +924,7 @@ void checkSubroutinized(const std::string &label, const std::string &plain, cons
     ASSERT_TRUE(writeFile(dir + "/plain.cff", plain));
     ASSERT_TRUE(writeFile(dir + "/subr.cff", subr));
     std::string tools = VELMO_TEST_TOOLS;
-    EXPECT_EQ(runCommand("/usr/bin/python3 '" + tools + "/cff_subr_check.py' '" + dir + "/plain.cff' '" + dir +
+    EXPECT_EQ(runCommand(velmotest::fontToolsPython() + " '" + tools + "/cff_subr_check.py' '" + dir + "/plain.cff' '" + dir +
                          "/subr.cff'"),
               0)
         << label;

@@ -138,7 +138,7 @@ std::string toolPath(const std::string &name)
 
 std::string python()
 {
-    return access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
+    return velmotest::fontToolsPython();
 }
 
 // fontTools' view of every cmap subtable; glyph-0 mappings are dropped

@@ -378,7 +378,7 @@ bool runTool(const std::string &script, const std::string &input, std::string *o
     std::string file = velmotest::tempDir() + "/" + script + ".txt";
     velmotest::writeFile(file, input);
     std::string out = file + ".out";
-    std::string cmd = "/usr/bin/python3 '" + std::string(VELMO_TEST_TOOLS) + "/" + script + ".py' '" + file +
+    std::string cmd = velmotest::fontToolsPython() + " '" + std::string(VELMO_TEST_TOOLS) + "/" + script + ".py' '" + file +
                       "' > '" + out + "'";
     if (velmotest::runCommand(cmd) != 0) return false;
     *output = velmotest::readFile(out);

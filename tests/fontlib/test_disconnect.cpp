@@ -613,7 +613,7 @@ Shape shapely(const Ol &o, bool cubic)
         for (const auto &p : c) fprintf(f, "%.4f %.4f\n", p.first, p.second);
     }
     fclose(f);
-    const std::string cmd = std::string("/usr/bin/python3 -c \"\n"
+    const std::string cmd = std::string(velmotest::fontToolsPython() + " -c \"\n"
                                         "import sys\n"
                                         "from shapely.geometry import Polygon, LinearRing\n"
                                         "cs=[]\n"

@@ -44,7 +44,7 @@ void PrintTo(const Case &c, std::ostream *os)
 
 std::string python()
 {
-    return access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
+    return velmotest::fontToolsPython();
 }
 
 std::string toolPath(const char *name)

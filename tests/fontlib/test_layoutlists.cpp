@@ -165,7 +165,7 @@ TEST(LayoutLists, GsubLists)
 
 std::string python()
 {
-    return access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
+    return velmotest::fontToolsPython();
 }
 
 class LayoutListFonts : public ::testing::TestWithParam<const char *> {};

@@ -490,7 +490,7 @@ TEST_F(RwbEps, ImportedGlyphSavedIntoAFont)
     const std::string dir2 = velmotest::tempDir();
     ASSERT_TRUE(velmotest::writeFile(dir2 + "/new.cff", std::string(reinterpret_cast<const char *>(out), len)));
     free(out);
-    ASSERT_EQ(velmotest::runCommand("/usr/bin/python3 '" + std::string(VELMO_TEST_TOOLS) + "/cff_replace.py' '" +
+    ASSERT_EQ(velmotest::runCommand(velmotest::fontToolsPython() + " '" + std::string(VELMO_TEST_TOOLS) + "/cff_replace.py' '" +
                                     font + "' 0 '" + dir2 + "/new.cff' '" + dir2 + "/new.otf'"),
               0);
     EXPECT_TRUE(velmotest::otsSanitizes(dir2 + "/new.otf"));

@@ -477,7 +477,7 @@ TEST(Sfnt, UnsortedDirectoriesOfRealFonts)
     for (const char *name : {"DejaVuSans.ttf", "FreeSerif.otf"}) {
         SCOPED_TRACE(name);
         std::string orig = fontPath(name), rev = outPath(std::string("reversed-") + name);
-        ASSERT_EQ(runCommand("python3 '" + tool + "' '" + orig + "' '" + rev + "'"), 0);
+        ASSERT_EQ(runCommand(velmotest::fontToolsPython() + " '" + tool + "' '" + orig + "' '" + rev + "'"), 0);
         RawFont rr;
         ASSERT_TRUE(parseFont(readFile(rev), 0, &rr));
         ASSERT_GT(rr.tables.size(), 2u);
@@ -513,7 +513,7 @@ TEST(Sfnt, UnsortedDirectoriesOfRealFonts)
     }
     // A collection with every font's directory reversed.
     std::string ttc = fontPath("NotoSansCJK-Regular.ttc"), rev = outPath("reversed.ttc");
-    ASSERT_EQ(runCommand("python3 '" + tool + "' '" + ttc + "' '" + rev + "'"), 0);
+    ASSERT_EQ(runCommand(velmotest::fontToolsPython() + " '" + tool + "' '" + ttc + "' '" + rev + "'"), 0);
     TTCFontPtr t = nullptr;
     ASSERT_EQ(TTCRead(&t, rev.c_str()), 0);
     ASSERT_GE(t->ttcheader->DirCount, 2u);

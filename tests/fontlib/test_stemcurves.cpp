@@ -786,7 +786,7 @@ TEST(StemDiagWidth, DejaVuSansV)
     std::string font = fontPath("DejaVuSans.ttf");
     std::string out;
     ASSERT_TRUE(cachedCommandOutput("gid_V_DejaVuSans",
-                                    "/usr/bin/python3 -c \"from fontTools.ttLib import TTFont; f = TTFont('" + font +
+                                    velmotest::fontToolsPython() + " -c \"from fontTools.ttLib import TTFont; f = TTFont('" + font +
                                         "'); print(f.getGlyphID(f.getBestCmap()[86]))\"",
                                     {font}, &out));
     uint32_t gid = (uint32_t)std::stoul(out);

@@ -415,7 +415,7 @@ std::map<int, Known> knownGlyphs(const std::string &font, const std::string &cha
     std::string script = std::string(VELMO_TEST_TOOLS) + "/stem_glyphs.py";
     std::string out;
     std::map<int, Known> m;
-    if (!cachedCommandOutput("stem_" + font.substr(font.rfind('/') + 1), "/usr/bin/python3 '" + script + "' '" +
+    if (!cachedCommandOutput("stem_" + font.substr(font.rfind('/') + 1), velmotest::fontToolsPython() + " '" + script + "' '" +
                                                                              font + "' " + chars,
                              {font, script}, &out))
         return m;

@@ -464,7 +464,7 @@ TEST(BaseRead, ManyScriptsSharingOneBigScriptStayWithinTheBudget)
 
 std::string python()
 {
-    return access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
+    return velmotest::fontToolsPython();
 }
 
 std::string fontToolsDump(const std::string &font)

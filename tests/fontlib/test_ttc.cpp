@@ -340,7 +340,7 @@ TEST(Ttc, VersionTwo)
     EXPECT_EQ(fonts.size(), 2u);
     release(&t);
     // An independent reader agrees.
-    EXPECT_EQ(runCommand("/usr/bin/python3 -c \"from fontTools.ttLib import TTCollection; import sys; "
+    EXPECT_EQ(runCommand(velmotest::fontToolsPython() + " -c \"from fontTools.ttLib import TTCollection; import sys; "
                          "c = TTCollection(sys.argv[1]); assert len(c) == 2; "
                          "assert c.fonts[1].reader.tables['head'].length == 54\" '" +
                          out + "'"),

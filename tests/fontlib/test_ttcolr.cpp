@@ -366,7 +366,7 @@ TEST(Cpal, NoPalettesWriteTheHeaderOnly)
 
 std::string python()
 {
-    return access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
+    return velmotest::fontToolsPython();
 }
 
 std::string script()

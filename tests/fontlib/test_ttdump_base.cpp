@@ -109,7 +109,7 @@ TEST(TtDumpBase, NotoSansCjkAgainstFontTools)
     const std::string path = velmotest::fontPath("NotoSansCJK-Regular.ttc");
     for (int font : {0, 5}) {
         const std::string script = std::string(VELMO_TEST_TOOLS) + "/base_dump.py";
-        const std::string cmd = "/usr/bin/python3 '" + script + "' '" + path + "' " + std::to_string(font);
+        const std::string cmd = velmotest::fontToolsPython() + " '" + script + "' '" + path + "' " + std::to_string(font);
         std::string ft;
         ASSERT_TRUE(velmotest::cachedCommandOutput("base_dump-cjk-" + std::to_string(font) + ".txt", cmd,
                                                    {path, script}, &ft));

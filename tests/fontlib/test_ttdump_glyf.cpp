@@ -331,7 +331,7 @@ struct FtGlyph {
 std::vector<FtGlyph> fontToolsGlyphs(const std::string &path)
 {
     const std::string script = std::string(VELMO_TEST_TOOLS) + "/glyf_dump.py";
-    const std::string cmd = "/usr/bin/python3 '" + script + "' '" + path + "' /dev/stdout";
+    const std::string cmd = velmotest::fontToolsPython() + " '" + script + "' '" + path + "' /dev/stdout";
     std::string text;
     EXPECT_TRUE(velmotest::cachedCommandOutput("glyf_dump-" + path.substr(path.rfind('/') + 1) + ".txt", cmd,
                                                {path, script}, &text));

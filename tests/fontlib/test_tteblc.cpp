@@ -525,7 +525,7 @@ TEST(TtEblc, FontToolsReadsTheWrittenPair)
     std::string sp = tempDir() + "/eb.py";
     writeFile(sp, script);
     std::string outp = tempDir() + "/eb.txt";
-    ASSERT_EQ(runCommand("/usr/bin/python3 '" + sp + "' '" + path + "' > '" + outp + "'"), 0);
+    ASSERT_EQ(runCommand(velmotest::fontToolsPython() + " '" + sp + "' '" + path + "' > '" + outp + "'"), 0);
     EXPECT_EQ(readFile(outp), "11,10:3 10,11:20,25 12,12:5,6,7,10,12\n");
 }
 

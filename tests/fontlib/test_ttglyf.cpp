@@ -561,7 +561,7 @@ TEST(TtGlyf, RealFontsAgreeWithFontTools)
         ASSERT_FALSE(path.empty());
         std::string dump = dir + "/" + name + ".txt";
         std::string script = std::string(VELMO_TEST_TOOLS) + "/glyf_dump.py";
-        ASSERT_EQ(runCommand("/usr/bin/python3 '" + script + "' '" + path + "' '" + dump + "'"), 0);
+        ASSERT_EQ(runCommand(velmotest::fontToolsPython() + " '" + script + "' '" + path + "' '" + dump + "'"), 0);
         std::vector<std::string> want;
         std::istringstream in(readFile(dump));
         for (std::string line; std::getline(in, line);)

@@ -57,7 +57,7 @@ struct GlyfFont : GlyfTables {
     {
         std::string script = std::string(VELMO_TEST_TOOLS) + "/glyf_dump.py";
         std::string dump = tempDir() + "/glyf.txt";
-        if (!ok || runCommand("/usr/bin/python3 '" + script + "' '" + fontPath(name) + "' '" + dump + "'") != 0) {
+        if (!ok || runCommand(velmotest::fontToolsPython() + " '" + script + "' '" + fontPath(name) + "' '" + dump + "'") != 0) {
             ok = false;
             return;
         }
@@ -193,7 +193,7 @@ TEST(TtGlyfBridge, DejaVuPointsAgreeWithFontTools)
     get_character_extrema(f, 'A', &x0, &x1, &y0, &y1, &status);
     EXPECT_EQ(status, 0);
     std::string box = tempDir() + "/box.txt";
-    ASSERT_EQ(runCommand("/usr/bin/python3 -c \"import sys; from fontTools.ttLib import TTFont; f = TTFont(sys.argv[1]); "
+    ASSERT_EQ(runCommand(velmotest::fontToolsPython() + " -c \"import sys; from fontTools.ttLib import TTFont; f = TTFont(sys.argv[1]); "
                          "g = f['glyf'][f.getBestCmap()[65]]; h = f['glyf'][f.getGlyphOrder()[0]]; "
                          "print(g.xMin, g.xMax, g.yMin, g.yMax, h.xMin, h.xMax, h.yMin, h.yMax)\" '" +
                          path + "' > '" + box + "'"),

@@ -454,7 +454,7 @@ TEST(GposLists, SingleCursiveBaseAndLigatureLists)
 
 std::string python()
 {
-    return access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
+    return velmotest::fontToolsPython();
 }
 
 std::vector<std::string> fontToolsLines(const std::string &font, int number)

@@ -274,7 +274,7 @@ TEST_P(NameFonts, RoundTripAndFontTools)
 
     std::string script = std::string(VELMO_TEST_TOOLS) + "/dump_names.py";
     std::string dump = velmotest::tempDir() + "/names.txt";
-    std::string py = access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
+    std::string py = velmotest::fontToolsPython();
     ASSERT_EQ(velmotest::runCommand(py + " '" + script + "' '" + path + "' " +
                                     std::to_string(GetParam().number) + " > '" + dump + "'"),
               0);

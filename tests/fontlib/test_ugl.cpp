@@ -1315,7 +1315,7 @@ void checkCffInFont(const std::string &path, int fontNo, const uint8_t *cff, uin
     std::string dir = tempDir();
     ASSERT_TRUE(writeFile(dir + "/new.cff", std::string((const char *)cff, len)));
     std::string tools = VELMO_TEST_TOOLS;
-    ASSERT_EQ(runCommand("/usr/bin/python3 '" + tools + "/cff_replace.py' '" + path + "' " + std::to_string(fontNo) +
+    ASSERT_EQ(runCommand(velmotest::fontToolsPython() + " '" + tools + "/cff_replace.py' '" + path + "' " + std::to_string(fontNo) +
                          " '" + dir + "/new.cff' '" + dir + "/new.otf'"),
               0);
     EXPECT_TRUE(otsSanitizes(dir + "/new.otf"));
@@ -2194,7 +2194,7 @@ TEST(UglWriteCff, SubroutinizedUnderFlag64)
     std::string dir = tempDir();
     ASSERT_TRUE(writeFile(dir + "/p.cff", std::string((const char *)plain, plainLen)));
     ASSERT_TRUE(writeFile(dir + "/s.cff", std::string((const char *)subr, subrLen)));
-    EXPECT_EQ(runCommand("/usr/bin/python3 -c \"import io,sys; from fontTools.cffLib import CFFFontSet; "
+    EXPECT_EQ(runCommand(velmotest::fontToolsPython() + " -c \"import io,sys; from fontTools.cffLib import CFFFontSet; "
                          "c=[CFFFontSet() for _ in '..']; "
                          "[x.decompile(io.BytesIO(open(p,'rb').read()),None) for x,p in zip(c,sys.argv[1:])]; "
                          "t=[x.topDictIndex[0] for x in c]; "

@@ -583,7 +583,7 @@ std::string cffWritten(UGL *p, const std::string &src, uint32_t flags, const std
     writeFile(cp, std::string((const char *)out, len));
     free(out);
     *length = len;
-    EXPECT_EQ(0, runCommand("/usr/bin/python3 '" + std::string(VELMO_TEST_TOOLS) + "/cff_replace.py' '" + src +
+    EXPECT_EQ(0, runCommand(velmotest::fontToolsPython() + " '" + std::string(VELMO_TEST_TOOLS) + "/cff_replace.py' '" + src +
                             "' 0 '" + cp + "' '" + font + "'"));
     return font;
 }

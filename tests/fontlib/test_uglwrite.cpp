@@ -91,7 +91,7 @@ std::string cffFont(const std::string &path, const uint8_t *cff, uint32_t len)
 {
     std::string dir = tempDir();
     EXPECT_TRUE(writeFile(dir + "/new.cff", std::string((const char *)cff, len)));
-    EXPECT_EQ(runCommand("/usr/bin/python3 '" + std::string(VELMO_TEST_TOOLS) + "/cff_replace.py' '" + path +
+    EXPECT_EQ(runCommand(velmotest::fontToolsPython() + " '" + std::string(VELMO_TEST_TOOLS) + "/cff_replace.py' '" + path +
                          "' 0 '" + dir + "/new.cff' '" + dir + "/new.otf'"),
               0);
     return dir + "/new.otf";
@@ -154,7 +154,7 @@ int glyfDiffering(const std::string &orig, const std::string &written, double to
     for (auto &n : names)
         list += " '" + n + "'";
     std::ostringstream cmd;
-    cmd << "/usr/bin/python3 '" << VELMO_TEST_TOOLS << "/glyf_points_compare.py' '" << orig << "' '" << written
+    cmd << velmotest::fontToolsPython() + " '" << VELMO_TEST_TOOLS << "/glyf_points_compare.py' '" << orig << "' '" << written
         << "' " << tol << list << " > '" << file << "'";
     EXPECT_EQ(runCommand(cmd.str()), 0);
     *report = readFile(file);

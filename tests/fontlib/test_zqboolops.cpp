@@ -340,7 +340,7 @@ struct OraclePair {
 std::vector<OraclePair> oracle(const std::string &key, const std::string &font, int fontno,
                                const std::vector<std::string> &pairs)
 {
-    std::string cmd = "/usr/bin/python3 '" + std::string(VELMO_TEST_TOOLS) +
+    std::string cmd = velmotest::fontToolsPython() + " '" + std::string(VELMO_TEST_TOOLS) +
                       "/bool_oracle.py' '" + font + "' " + std::to_string(fontno) + " 15000";
     for (auto &p : pairs) cmd += " " + p;
     std::string out;

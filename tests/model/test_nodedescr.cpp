@@ -460,7 +460,7 @@ std::string documentFromDescrLines(const std::vector<DescrLine> &lines)
 
 int extract(const std::string &doc, const std::string &root)
 {
-    return runCommand("/usr/bin/python3 '" + repoRoot() + "/model/generated/extract_descr.py' '" + doc + "' '" +
+    return runCommand(velmotest::fontToolsPython() + " '" + repoRoot() + "/model/generated/extract_descr.py' '" + doc + "' '" +
                       root + "' 2>&1");
 }
 

@@ -262,7 +262,7 @@ TEST(NodeDict, LaterRowReplacesEarlier)
 TEST(NodeDict, LanguageIdsAgainstFontTools)
 {
     const std::string out = velmotest::tempDir() + "/name_languages.txt";
-    ASSERT_EQ(velmotest::runCommand("/usr/bin/python3 '" + std::string(VELMO_TEST_TOOLS) + "/name_languages.py' '" +
+    ASSERT_EQ(velmotest::runCommand(velmotest::fontToolsPython() + " '" + std::string(VELMO_TEST_TOOLS) + "/name_languages.py' '" +
                                     out + "'"),
               0);
     std::set<int> mac, win;
@@ -406,7 +406,7 @@ std::string scratchRoot()
 
 int generate(const std::string &doc, const std::string &root)
 {
-    return velmotest::runCommand("/usr/bin/python3 '" + repoRoot() + "/model/generated/gen_nodedict.py' '" + doc +
+    return velmotest::runCommand(velmotest::fontToolsPython() + " '" + repoRoot() + "/model/generated/gen_nodedict.py' '" + doc +
                                  "' '" + root + "' 2>&1");
 }
 

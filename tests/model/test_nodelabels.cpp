@@ -239,7 +239,7 @@ TEST(NodeLabels, FeatureGeneratorRoundTrip)
         return root;
     };
     auto generate = [&](const std::string &root) {
-        return runCommand("/usr/bin/python3 '" + repo + "/model/generated/gen_features.py' '" + root + "' 2>/dev/null");
+        return runCommand(velmotest::fontToolsPython() + " '" + repo + "/model/generated/gen_features.py' '" + root + "' 2>/dev/null");
     };
     const std::string reg = readFile(repo + registry), dump = readFile(repo + dumps);
     const std::string good = scratch(reg, dump);

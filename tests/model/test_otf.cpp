@@ -213,7 +213,7 @@ TEST(OTF, UnsortedDirectoryOpensAndSaves)
 {
     const QString dir = QString::fromStdString(tempDir());
     const QString path = dir + "/reversed.ttf";
-    ASSERT_EQ(runCommand("python3 '" + std::string(VELMO_TEST_TOOLS) + "/reverse_directory.py' '" +
+    ASSERT_EQ(runCommand(velmotest::fontToolsPython() + " '" + std::string(VELMO_TEST_TOOLS) + "/reverse_directory.py' '" +
                          fontPath("DejaVuSans.ttf") + "' '" + path.toStdString() + "'"),
               0);
     const auto original = tables(QString::fromStdString(fontPath("DejaVuSans.ttf")));

@@ -39,7 +39,7 @@ namespace {
 
 std::string python()
 {
-    return access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
+    return velmotest::fontToolsPython();
 }
 
 // The tables of a saved file, read straight from its directory.

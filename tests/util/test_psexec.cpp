@@ -777,12 +777,12 @@ TEST(PSFiles, NimbusSansDecryptsAsFontToolsDoes)
     // to fontTools' decryption of the encrypted part.
     const std::string t1 = "/usr/share/fonts/type1/urw-base35/NimbusSans-Regular.t1";
     if (!fopen(t1.c_str(), "rb") || !run("command -v t1ascii t1binary >/dev/null") ||
-        !run("/usr/bin/python3 -c 'import fontTools.t1Lib' 2>/dev/null"))
+        !run(velmotest::fontToolsPython() + " -c 'import fontTools.t1Lib' 2>/dev/null"))
         GTEST_SKIP() << "fonts-urw-base35, t1utils or fontTools missing";
     std::string dir = psTemp();
     std::string pfa = dir + "velmo_nimbus.pfa", pfb = dir + "velmo_nimbus.pfb", ref = dir + "velmo_nimbus.plain";
     ASSERT_TRUE(run("t1ascii " + t1 + " " + pfa + " && t1binary " + pfa + " " + pfb));
-    ASSERT_TRUE(run("/usr/bin/python3 -c \"import sys; from fontTools.t1Lib import read, findEncryptedChunks; "
+    ASSERT_TRUE(run(velmotest::fontToolsPython() + " -c \"import sys; from fontTools.t1Lib import read, findEncryptedChunks; "
                     "from fontTools.misc import eexec; data = read(sys.argv[1])[0]; "
                     "chunk = [c for e, c in findEncryptedChunks(data) if e][0]; "
                     "open(sys.argv[2], 'wb').write(eexec.decrypt(chunk, 55665)[0][4:])\" " +

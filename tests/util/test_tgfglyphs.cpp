@@ -48,7 +48,7 @@ std::string CjkOtf()
 std::string Tool(const std::string &args)
 {
     const std::string dir = velmotest::tempDir();
-    const std::string cmd = "/usr/bin/python3 '" + std::string(VELMO_TEST_TOOLS) + "/geo_glyphs.py' " + args + " > '" +
+    const std::string cmd = velmotest::fontToolsPython() + " '" + std::string(VELMO_TEST_TOOLS) + "/geo_glyphs.py' " + args + " > '" +
                             dir + "/out.txt'";
     if (velmotest::runCommand(cmd) != 0)
         return std::string();

@@ -322,7 +322,7 @@ TEST_F(TgfRoun, AgainstShapely)
         }
     const std::string dir = velmotest::tempDir();
     ASSERT_TRUE(velmotest::writeFile(dir + "/round_in.txt", in.str()));
-    ASSERT_EQ(velmotest::runCommand("/usr/bin/python3 '" + std::string(VELMO_TEST_TOOLS) + "/region_ops.py' '" + dir +
+    ASSERT_EQ(velmotest::runCommand(velmotest::fontToolsPython() + " '" + std::string(VELMO_TEST_TOOLS) + "/region_ops.py' '" + dir +
                                     "/round_in.txt' > '" + dir + "/round_out.txt'"),
               0);
     std::istringstream out(velmotest::readFile(dir + "/round_out.txt"));

@@ -493,7 +493,7 @@ TEST_F(Composition, UnionOfGlyphContoursAgainstShapely)
         }
     const std::string dir = velmotest::tempDir();
     ASSERT_TRUE(velmotest::writeFile(dir + "/union.txt", in.str()));
-    const std::string cmd = "/usr/bin/python3 '" + std::string(VELMO_TEST_TOOLS) + "/union_area.py' '" + dir +
+    const std::string cmd = velmotest::fontToolsPython() + " '" + std::string(VELMO_TEST_TOOLS) + "/union_area.py' '" + dir +
                             "/union.txt' > '" + dir + "/union_out.txt'";
     ASSERT_EQ(velmotest::runCommand(cmd), 0);
     std::istringstream out(velmotest::readFile(dir + "/union_out.txt"));

@@ -51,7 +51,7 @@ inline std::vector<std::vector<std::string>> RegionOracle(const std::string &In)
 {
     const std::string dir = velmotest::tempDir();
     EXPECT_TRUE(velmotest::writeFile(dir + "/region_in.txt", In));
-    const std::string cmd = "/usr/bin/python3 '" + std::string(VELMO_TEST_TOOLS) + "/region_ops.py' '" + dir +
+    const std::string cmd = velmotest::fontToolsPython() + " '" + std::string(VELMO_TEST_TOOLS) + "/region_ops.py' '" + dir +
                             "/region_in.txt' > '" + dir + "/region_out.txt'";
     EXPECT_EQ(velmotest::runCommand(cmd), 0);
     std::istringstream out(velmotest::readFile(dir + "/region_out.txt"));

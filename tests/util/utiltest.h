@@ -51,7 +51,7 @@ inline std::string geoOracle(const std::string &mode, const std::string &input)
     const std::string dir = velmotest::tempDir();
     if (!velmotest::writeFile(dir + "/in.txt", input))
         return std::string();
-    const std::string cmd = "/usr/bin/python3 '" + std::string(VELMO_TEST_TOOLS) + "/geo_oracle.py' " + mode + " '" +
+    const std::string cmd = velmotest::fontToolsPython() + " '" + std::string(VELMO_TEST_TOOLS) + "/geo_oracle.py' " + mode + " '" +
                             dir + "/in.txt' > '" + dir + "/out.txt'";
     if (velmotest::runCommand(cmd) != 0)
         return std::string();
@@ -75,7 +75,7 @@ inline std::vector<double> oracleNumbers(const std::string &text)
 inline std::string geoCurves(const std::string &args)
 {
     const std::string dir = velmotest::tempDir();
-    const std::string cmd = "/usr/bin/python3 '" + std::string(VELMO_TEST_TOOLS) + "/geo_curves.py' " + args + " > '" +
+    const std::string cmd = velmotest::fontToolsPython() + " '" + std::string(VELMO_TEST_TOOLS) + "/geo_curves.py' " + args + " > '" +
                             dir + "/curves.txt'";
     if (velmotest::runCommand(cmd) != 0)
         return std::string();
