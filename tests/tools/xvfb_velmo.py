@@ -282,14 +282,30 @@ class Velmo:
     def main_window(self, title=None, what="the main window"):
         """The main window, titled title or (without one) any "Velmo:" title,
         once it has painted (settled)."""
-        main = wait_for(lambda: [w for w, n in top_windows() if (n == title if title else n.startswith("Velmo:"))],
-                        what)[0]
+        try:
+            main = wait_for(lambda: [w for w, n in top_windows() if (n == title if title else n.startswith("Velmo:"))],
+                            what)[0]
+        except SystemExit as e:
+            raise SystemExit("%s\n%s" % (e, self.state())) from None
         print("main window:", main)
         settled(main)
         return main
 
     def windows(self):
         return velmo_windows(self.proc.pid)
+
+    def state(self):
+        """What a failed wait reports: whether velmo still runs (or its exit
+        status), the names of the display's windows, and the end of its
+        standard output and error (a sanitizer's report among them)."""
+        rc = self.proc.poll()
+        lines = ["velmo " + ("still running" if rc is None else "ended with status %d" % rc),
+                 "windows: " + repr([n for _, n in top_windows()])]
+        for name, f in (("stdout", self.log), ("stderr", self.err)):
+            # Read through a handle of its own: velmo shares the offset of ours.
+            with open(f.name, errors="replace") as own:
+                lines.append("%s of velmo:\n%s" % (name, own.read()[-4000:]))
+        return "\n".join(lines)
 
     def quit_keys(self, wid):
         """Ctrl+Q to the window and to the focus; velmo's exit status, or
