@@ -51,7 +51,8 @@ std::string commandOutput(const std::string &command);
 
 // The Python interpreter that has fontTools (the system's), as a command:
 // under scripts/test the client of its fork server (VELMO_PYFORK), which
-// runs "SCRIPT ARGS..." and "-c CODE ARGS..." as the system's Python does.
+// runs "SCRIPT ARGS..." as the system's Python does (and "-c CODE ARGS..."
+// by becoming it).
 std::string fontToolsPython();
 // A writable copy of a file (an installed font by fontPath, say) under the
 // name `as` in a new temporary folder; its path.

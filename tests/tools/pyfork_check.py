@@ -8,6 +8,8 @@ usage: pyfork_check.py SERVER_SCRIPT CLIENT
 """
 import os
 import signal
+import socket
+import struct
 import subprocess
 import sys
 import tempfile
@@ -104,6 +106,21 @@ def main():
                 if (parent == server.pid) != by_server:
                     failures.append("count.py ran with parent %d, server %d (%s)" %
                                     (parent, server.pid, "should serve" if by_server else "should decline"))
+            # A request the server refuses (another wire's name) leaves none
+            # of the descriptors it carried open in the server.
+            before = len(os.listdir("/proc/%d/fd" % server.pid))
+            for _ in range(3):
+                c = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+                c.connect(sock)
+                body = b"velmo-pyfork-0\0" + b"0\0"
+                c.sendmsg([struct.pack("<I", len(body)) + body],
+                          [(socket.SOL_SOCKET, socket.SCM_RIGHTS, struct.pack("<3i", 0, 1, 2))])
+                if c.recv(1) != b"":
+                    failures.append("a request of another wire was answered")
+                c.close()
+            after = len(os.listdir("/proc/%d/fd" % server.pid))
+            if after != before:
+                failures.append("refused requests left %d descriptors open in the server" % (after - before))
             # A run whose client is killed ends.
             mark = os.path.join(top, "sleeping")
             with open(os.path.join(top, "sleep.py"), "w") as f:

@@ -2,7 +2,7 @@
 """Runs the tests' Python scripts in forks of one process that has started
 Python and imported fontTools already: a test's script ran some 0.05 to
 0.2 s of CPU in Python's start and fontTools' imports before its own work,
-in each of the thousands of runs of a lane. velmo_pyfork (pyfork.c) is the
+in each of the thousands of runs of a lane. velmo_pyfork (pyfork.cpp) is the
 client a test starts instead of /usr/bin/python3 (fontToolsPython() in
 tests/common/testfonts.cpp, when VELMO_PYFORK names this server's socket).
 
@@ -17,7 +17,8 @@ this process as it was after the imports, so no run sees another's state.
 Requests the fork cannot serve alike are declined, and the client runs
 /usr/bin/python3 itself: an environment that differs from this process's
 in what Python reads at its start (PYTHON*, the locale), a script that is
-not a readable file. A run whose client ends (a test stopped by CTest's
+not a readable file, an option (-c and the like: the client runs those
+itself). A run whose client ends (a test stopped by CTest's
 time limit) ends too.
 
 Wire (little-endian): the client sends u32 length, then that many bytes
@@ -94,9 +95,9 @@ def _recv_exact(conn, n):
     return data
 
 
-def _read_request(conn):
-    """(argv, folder, environment, descriptors) of a request."""
-    fds = []
+def _read_request(conn, fds):
+    """(argv, folder, environment) of a request; the descriptors it carries
+    go into fds, also when the rest is refused (the caller closes them)."""
     msg, anc, _flags, _addr = conn.recvmsg(65536, socket.CMSG_SPACE(3 * 4))
     for level, kind, data in anc:
         if level == socket.SOL_SOCKET and kind == socket.SCM_RIGHTS:
@@ -125,17 +126,13 @@ def _read_request(conn):
     for entry in parts[i : i + envc]:
         k, _, v = entry.partition(b"=")
         env[os.fsdecode(k)] = os.fsdecode(v)
-    if len(argv) != argc or len(env) > envc or len(fds) != 3:
+    if len(argv) != argc or len(parts) < i + envc or len(fds) != 3:
         raise EOFError
-    return argv, folder, env, fds
+    return argv, folder, env
 
 
 def _servable(argv, env):
-    if not argv or _startup_env(env) != OWN_STARTUP:
-        return False
-    if argv[0] == "-c":
-        return len(argv) >= 2
-    if argv[0].startswith("-"):
+    if not argv or _startup_env(env) != OWN_STARTUP or argv[0].startswith("-"):
         return False
     script = argv[0]
     return os.path.isfile(script) and os.access(script, os.R_OK)
@@ -185,26 +182,17 @@ def _run(conn, argv, folder, env, fds):
         io.open(1, "wb", closefd=False), encoding=enc, errors=sys.stdout.errors, line_buffering=os.isatty(1))
     sys.stderr = sys.__stderr__ = io.TextIOWrapper(
         io.open(2, "wb", closefd=False), encoding=enc, errors="backslashreplace", line_buffering=True)
-    if argv[0] == "-c":
-        # python3 -c CODE ARGS...: argv[0] is "-c", the path starts with "".
-        script, source = "<string>", argv[1].encode("utf-8", "surrogateescape")
-        sys.argv = ["-c"] + list(argv[2:])
-        sys.path[0] = ""
-    else:
-        script, source = argv[0], None
-        sys.argv = list(argv)
-        sys.path[0] = os.path.dirname(os.path.realpath(script))
+    script = argv[0]
+    sys.argv = list(argv)
+    sys.path[0] = os.path.dirname(os.path.realpath(script))
     threading.Thread(target=_watch, args=(conn,), daemon=True).start()
     code = 0
     try:
-        if source is None:
-            with open(script, "rb") as f:
-                source = f.read()
+        with open(script, "rb") as f:
+            source = f.read()
         main = type(sys)("__main__")
         main.__dict__.update({"__builtins__": __builtins__, "__loader__": None, "__spec__": None,
-                              "__package__": None, "__cached__": None})
-        if argv[0] != "-c":
-            main.__file__ = script
+                              "__package__": None, "__cached__": None, "__file__": script})
         sys.modules["__main__"] = main
         exec(compile(source, script, "exec"), main.__dict__)
     except SystemExit as e:
@@ -262,15 +250,17 @@ def main():
         conn, _ = listener.accept()
         fds = []
         try:
-            argv, folder, env, fds = _read_request(conn)
+            argv, folder, env = _read_request(conn, fds)
             if not _servable(argv, env):
                 conn.sendall(b"D")
                 raise EOFError
-            conn.sendall(b"R")
             pid = os.fork()
             if pid == 0:
                 listener.close()
                 try:
+                    # Said by the fork: where no fork could be made, the
+                    # client hears nothing and runs Python itself.
+                    conn.sendall(b"R")
                     _run(conn, argv, folder, env, fds)
                 finally:
                     os._exit(1)
