@@ -144,17 +144,12 @@ int glyphsDifferingFromTheKit(cffuncCtx *pc, const GlyphRecorder &rec)
     return bad;
 }
 
-std::string python()
-{
-    return velmotest::fontToolsPython();
-}
-
 // A font made by tests/tools/cff_edge_fonts.py (kind and arguments).
 std::string edgeFont(const std::string &name, const std::string &args)
 {
     static std::string dir = tempDir();
     std::string out = dir + "/" + name;
-    EXPECT_EQ(runCommand(python() + " '" + std::string(VELMO_TEST_TOOLS) + "/cff_edge_fonts.py' " + args + " '" +
+    EXPECT_EQ(runCommand(velmotest::fontToolsPython() + " '" + std::string(VELMO_TEST_TOOLS) + "/cff_edge_fonts.py' " + args + " '" +
                          out + "'"),
               0);
     return out;

@@ -136,17 +136,12 @@ std::string toolPath(const std::string &name)
     return std::string(VELMO_TEST_TOOLS) + "/" + name;
 }
 
-std::string python()
-{
-    return velmotest::fontToolsPython();
-}
-
 // fontTools' view of every cmap subtable; glyph-0 mappings are dropped
 // outside format 14 (the readers differ in whether they list them).
 std::vector<RefSub> fontToolsSubtables(const std::string &path, int number)
 {
     std::string out = velmotest::tempDir() + "/cmap.txt";
-    std::string cmd = python() + " '" + toolPath("cmap_mappings.py") + "' '" + path + "' " +
+    std::string cmd = velmotest::fontToolsPython() + " '" + toolPath("cmap_mappings.py") + "' '" + path + "' " +
                       std::to_string(number) + " > '" + out + "'";
     EXPECT_EQ(velmotest::runCommand(cmd), 0) << cmd;
     std::vector<RefSub> subs;

@@ -42,11 +42,6 @@ void PrintTo(const Case &c, std::ostream *os)
     *os << c.file << " " << c.tag << (c.mode == EXTENDED ? " extended" : "");
 }
 
-std::string python()
-{
-    return velmotest::fontToolsPython();
-}
-
 std::string toolPath(const char *name)
 {
     return std::string(VELMO_TEST_TOOLS) + "/" + name;
@@ -170,7 +165,7 @@ TEST_P(LayoutFonts, WrittenTableDecodesLikeTheOriginal)
     std::string dir = velmotest::tempDir();
     std::string file = dir + "/font.otf";
     ASSERT_TRUE(velmotest::writeFile(file, velmotest::makeFont(list, version)));
-    EXPECT_EQ(velmotest::runCommand(python() + " '" + toolPath("layout_compare.py") + "' '" + path + "' " +
+    EXPECT_EQ(velmotest::runCommand(velmotest::fontToolsPython() + " '" + toolPath("layout_compare.py") + "' '" + path + "' " +
                                     std::to_string(c.number) + " '" + file + "' 0 " + c.tag + " '" + skipped + "'"),
               0);
     EXPECT_EQ(velmotest::runCommand("ots-sanitize '" + file + "' '" + dir + "/clean.otf' > '" + dir +
@@ -219,7 +214,7 @@ TEST(LayoutFontsResolved, NotoGsubAfterResolvingExtensions)
     std::string dir = velmotest::tempDir();
     std::string file = dir + "/resolved.otf";
     ASSERT_TRUE(velmotest::writeFile(file, velmotest::makeFont(list, 0x4F54544Fu)));
-    EXPECT_EQ(velmotest::runCommand(python() + " '" + toolPath("layout_compare.py") + "' '" + path + "' 0 '" + file +
+    EXPECT_EQ(velmotest::runCommand(velmotest::fontToolsPython() + " '" + toolPath("layout_compare.py") + "' '" + path + "' 0 '" + file +
                                     "' 0 GSUB"),
               0);
 }
@@ -234,7 +229,7 @@ TEST(LayoutFontsShared, PairSetsWrittenOnce)
 {
     std::string dir = velmotest::tempDir();
     std::string fixture = dir + "/pairpos.ttf";
-    ASSERT_EQ(velmotest::runCommand(python() + " '" + toolPath("pairpos_font.py") + "' '" +
+    ASSERT_EQ(velmotest::runCommand(velmotest::fontToolsPython() + " '" + toolPath("pairpos_font.py") + "' '" +
                                     velmotest::fontPath("DejaVuSans.ttf") + "' '" + fixture + "'"),
               0);
     std::map<std::string, std::string> tables = velmotest::fontTables(fixture, 0);
@@ -263,7 +258,7 @@ TEST(LayoutFontsShared, PairSetsWrittenOnce)
         std::vector<std::pair<std::string, std::string>> list(tables.begin(), tables.end());
         std::string file = dir + "/written.ttf";
         ASSERT_TRUE(velmotest::writeFile(file, velmotest::makeFont(list, 0x00010000u)));
-        EXPECT_EQ(velmotest::runCommand(python() + " '" + toolPath("layout_compare.py") + "' '" + fixture + "' 0 '" +
+        EXPECT_EQ(velmotest::runCommand(velmotest::fontToolsPython() + " '" + toolPath("layout_compare.py") + "' '" + fixture + "' 0 '" +
                                         file + "' 0 GPOS"),
                   0);
         EXPECT_EQ(velmotest::runCommand("ots-sanitize '" + file + "' '" + dir + "/clean.ttf' > '" + dir +

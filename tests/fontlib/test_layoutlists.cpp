@@ -163,11 +163,6 @@ TEST(LayoutLists, GsubLists)
     freeCoverageTable(&la[0]);
 }
 
-std::string python()
-{
-    return velmotest::fontToolsPython();
-}
-
 class LayoutListFonts : public ::testing::TestWithParam<const char *> {};
 
 TEST_P(LayoutListFonts, AgreeWithFontTools)
@@ -210,7 +205,7 @@ TEST_P(LayoutListFonts, AgreeWithFontTools)
     }
     std::string script = std::string(VELMO_TEST_TOOLS) + "/dump_layout_lists.py";
     std::string outFile = velmotest::tempDir() + "/dump.txt";
-    ASSERT_EQ(velmotest::runCommand(python() + " '" + script + "' '" + path + "' 0 > '" + outFile + "'"), 0);
+    ASSERT_EQ(velmotest::runCommand(velmotest::fontToolsPython() + " '" + script + "' '" + path + "' 0 > '" + outFile + "'"), 0);
     std::vector<std::string> theirs;
     std::istringstream in(velmotest::readFile(outFile));
     for (std::string line; std::getline(in, line);)

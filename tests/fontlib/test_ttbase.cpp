@@ -462,16 +462,11 @@ TEST(BaseRead, ManyScriptsSharingOneBigScriptStayWithinTheBudget)
     SfntFreeIntBase(&t);
 }
 
-std::string python()
-{
-    return velmotest::fontToolsPython();
-}
-
 std::string fontToolsDump(const std::string &font)
 {
     std::string script = std::string(VELMO_TEST_TOOLS) + "/base_dump.py";
     std::string out = velmotest::tempDir() + "/base_dump.txt";
-    std::string cmd = python() + " '" + script + "' '" + font + "' 0 > '" + out + "'";
+    std::string cmd = velmotest::fontToolsPython() + " '" + script + "' '" + font + "' 0 > '" + out + "'";
     EXPECT_EQ(velmotest::runCommand(cmd), 0) << cmd;
     return velmotest::readFile(out);
 }
@@ -504,7 +499,7 @@ TEST(BaseFonts, NotoSansCJKAgreesWithFontToolsAndWritesBack)
     // The first font of the collection, as a font file of its own.
     std::string dir = velmotest::tempDir();
     std::string one = dir + "/noto0.otf";
-    ASSERT_EQ(velmotest::runCommand(python() + " -c \"from fontTools.ttLib import TTFont; TTFont('" + ttc +
+    ASSERT_EQ(velmotest::runCommand(velmotest::fontToolsPython() + " -c \"from fontTools.ttLib import TTFont; TTFont('" + ttc +
                                     "', fontNumber=0, lazy=True).save('" + one + "')\""),
               0);
     std::string theirs = fontToolsDump(one);

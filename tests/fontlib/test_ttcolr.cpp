@@ -364,11 +364,6 @@ TEST(Cpal, NoPalettesWriteTheHeaderOnly)
     EXPECT_EQ(len, 0u);
 }
 
-std::string python()
-{
-    return velmotest::fontToolsPython();
-}
-
 std::string script()
 {
     return std::string(VELMO_TEST_TOOLS) + "/colr_font.py";
@@ -377,7 +372,7 @@ std::string script()
 std::string fontToolsDump(const std::string &font)
 {
     std::string out = velmotest::tempDir() + "/colr_dump.txt";
-    std::string cmd = python() + " '" + script() + "' dump '" + font + "' > '" + out + "'";
+    std::string cmd = velmotest::fontToolsPython() + " '" + script() + "' dump '" + font + "' > '" + out + "'";
     EXPECT_EQ(velmotest::runCommand(cmd), 0) << cmd;
     return velmotest::readFile(out);
 }
@@ -396,7 +391,7 @@ TEST(ColrCpal, FontBuiltByFontToolsReadsAndWritesBack)
 {
     std::string dir = velmotest::tempDir();
     std::string font = dir + "/colour.ttf", back = dir + "/colour_back.ttf";
-    ASSERT_EQ(velmotest::runCommand(python() + " '" + script() + "' make '" + font + "'"), 0);
+    ASSERT_EQ(velmotest::runCommand(velmotest::fontToolsPython() + " '" + script() + "' make '" + font + "'"), 0);
     std::string theirs = fontToolsDump(font);
     ASSERT_FALSE(theirs.empty());
 

@@ -452,16 +452,11 @@ TEST(GposLists, SingleCursiveBaseAndLigatureLists)
     GPOSMarkArrayListFree(&ml);
 }
 
-std::string python()
-{
-    return velmotest::fontToolsPython();
-}
-
 std::vector<std::string> fontToolsLines(const std::string &font, int number)
 {
     std::string script = std::string(VELMO_TEST_TOOLS) + "/layout_lists.py";
     std::string out = velmotest::tempDir() + "/layout_lists.txt";
-    std::string cmd = python() + " '" + script + "' '" + font + "' " + std::to_string(number) + " > '" + out + "'";
+    std::string cmd = velmotest::fontToolsPython() + " '" + script + "' '" + font + "' " + std::to_string(number) + " > '" + out + "'";
     EXPECT_EQ(velmotest::runCommand(cmd), 0) << cmd;
     std::vector<std::string> lines;
     std::string all = velmotest::readFile(out), line;

@@ -37,11 +37,6 @@ using namespace velmotest;
 
 namespace {
 
-std::string python()
-{
-    return velmotest::fontToolsPython();
-}
-
 // The tables of a saved file, read straight from its directory.
 std::map<std::string, std::string> savedTables(const QString &path, int font = 0)
 {
@@ -188,7 +183,7 @@ std::string fontToolsValue(const QString &path, const std::string &expr, int fon
 {
     const std::string out = tempDir() + "/ftvalue.txt";
     const std::string open = font < 0 ? "TTFont(sys.argv[1])" : "TTFont(sys.argv[1], fontNumber=" + std::to_string(font) + ")";
-    const std::string cmd = python() + " -c \"import sys; from fontTools.ttLib import TTFont; f=" + open
+    const std::string cmd = velmotest::fontToolsPython() + " -c \"import sys; from fontTools.ttLib import TTFont; f=" + open
                             + "; print(" + expr + ")\" '" + path.toStdString() + "' > '" + out + "'";
     EXPECT_EQ(runCommand(cmd), 0) << cmd;
     std::string v = readFile(out);
@@ -705,7 +700,7 @@ TEST(Collection, ThreeFontsShowTheirNodes)
     const std::string out = dir + "/three.ttc";
     const std::string d = fontPath("DejaVuSans.ttf");
     const std::string dd = d.substr(0, d.rfind('/') + 1);
-    const std::string cmd = python() + " -c \"import sys; from fontTools.ttLib import TTFont; "
+    const std::string cmd = velmotest::fontToolsPython() + " -c \"import sys; from fontTools.ttLib import TTFont; "
                             "from fontTools.ttLib.ttCollection import TTCollection; c=TTCollection(); "
                             "c.fonts=[TTFont(p) for p in sys.argv[2:]]; c.save(sys.argv[1])\" '" + out + "' '" + dd
                             + "DejaVuSans.ttf' '" + dd + "DejaVuSerif.ttf' '" + dd + "DejaVuSansMono.ttf'";
@@ -748,7 +743,7 @@ TEST(Fixtures, PcltFromFontTools)
     const std::string out = tempDir() + "/pclt.ttf";
     // fontTools has no PCLT class: the table goes in as bytes.
     const std::string cmd =
-        python() + " -c \"import sys, struct; from fontTools.ttLib import TTFont, newTable; f=TTFont(sys.argv[1]); "
+        velmotest::fontToolsPython() + " -c \"import sys, struct; from fontTools.ttLib import TTFont, newTable; f=TTFont(sys.argv[1]); "
                    "t=newTable('PCLT'); t.data=struct.pack('>LLHHHHHH16s8s6sbbBB', 0x10000, 0x80001234, 600, 1100, 1, "
                    "0x4101, 1490, 277, b'Velmo Test Face!', bytes([0xff,0xff,0xff,0xff,0x7e,0,0,0x0e]), b'VELMOT', "
                    "-2, 1, 0x40, 0); f['PCLT']=t; f.save(sys.argv[2])\" '"
@@ -1024,7 +1019,7 @@ TEST(Dates, AllSixtyFourBitsSurvive)
     // created in 2045, beyond the 32 bits of seconds since 1904.
     const qint64 created = (qint64(1) << 32) + 12345678;
     const std::string out = tempDir() + "/late.ttf";
-    const std::string cmd = python() + " -c \"import sys; from fontTools.ttLib import TTFont; f=TTFont(sys.argv[1]); "
+    const std::string cmd = velmotest::fontToolsPython() + " -c \"import sys; from fontTools.ttLib import TTFont; f=TTFont(sys.argv[1]); "
                             "f['head'].created=" + std::to_string(created) + "; f.save(sys.argv[2])\" '"
                             + fontPath("DejaVuSans.ttf") + "' '" + out + "'";
     ASSERT_EQ(runCommand(cmd), 0);
