@@ -19,6 +19,7 @@ and listens on no TCP port.
 """
 import os
 import secrets
+import select
 import shutil
 import signal
 import subprocess
@@ -63,15 +64,13 @@ def run(server_args, command):
                                       server_args.split(), pass_fds=(write_end,), stdin=subprocess.DEVNULL,
                                       stdout=log, stderr=log)
         os.close(write_end)
+        # The number, a line, once the server takes connections; nothing
+        # (the pipe closed) when it ends first.
         number = b""
         deadline = time.monotonic() + START_TIMEOUT
-        os.set_blocking(read_end, False)
-        while not number.endswith(b"\n") and time.monotonic() < deadline and server.poll() is None:
-            try:
-                chunk = os.read(read_end, 16)
-            except BlockingIOError:
-                time.sleep(0.02)
-                continue
+        while not number.endswith(b"\n"):
+            left = deadline - time.monotonic()
+            chunk = os.read(read_end, 16) if left > 0 and select.select([read_end], [], [], left)[0] else b""
             if not chunk:
                 break
             number += chunk

@@ -1,8 +1,8 @@
 """What the whole-window runs of velmo on a virtual X display share: the run
-of a runner script again on a virtual display of its own (on copies of its fonts), velmo
-started with a private HOME, its windows found by name (xwininfo, xdotool),
-keys and focus, the Tools menu's entries, screenshots as PNG, and the quit
-with Ctrl+Q that must end with status 0. Used by the run_*.py scripts.
+of a runner script again on a virtual display of its own (on copies of its
+fonts), velmo started with a private HOME, its windows found by name
+(xwininfo, xdotool), keys and focus, the Tools menu's entries, screenshots
+as PNG, and the quit with Ctrl+Q that must end with status 0. Used by the run_*.py scripts.
 """
 import os
 import re
@@ -360,8 +360,8 @@ def xvfb_main(script, doc, inner, count, fonts=slice(1, 2), least=False, work_na
     count where least says so), the fonts among them (a slice of them)
     copied to a work folder, which the run may change, the others as
     absolute paths; the script runs again on a virtual display of its own
-    (virtual_display.py), where it calls inner
-    with them, and exits with its status. The work folder is named after
+    (virtual_display.py), where it calls inner with them, and exits with its
+    status. The work folder is named after
     work_name (else the script): a window may show the copies' paths, so a
     run's screen layout depends on their length."""
     if len(sys.argv) >= 2 and sys.argv[1] == "--inner":
