@@ -818,7 +818,7 @@ TEST(InterpolTool, HalfwayAlongTheWeightAxisAsTheInstancer)
 
 // ---------------------------------------------------------------- on a display
 
-// Run on Xvfb on the xcb platform by run_interpoltool.py, with the
+// Run under xvfb-run on the xcb platform by run_interpoltool.py, with the
 // real pointer (xdotool): the two In-Glyph groups clicked on the shown
 // window's canvas (left, Shift+left), the interpolation started by a right
 // click and the control dialog's OK clicked. Offscreen the same clicks go

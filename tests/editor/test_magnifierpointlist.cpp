@@ -4,7 +4,7 @@
 // (hidden, the moves stop), the moves left to the shift tool; the point
 // list empty for an OpenType font and showing a font's point-list node,
 // following the glyph, with one connection after two placements. On a real
-// X display (tests/tools/run_magnifier.py runs that case on Xvfb
+// X display (tests/tools/run_magnifier.py runs that case under xvfb-run
 // with the xcb platform; elsewhere it is skipped) the pointer moved over the
 // canvas with QCursor::setPos centres the magnifier on the scene point under
 // it and the cross hairs follow.

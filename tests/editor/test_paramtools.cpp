@@ -1075,7 +1075,7 @@ TEST(ParamTools, PagesInGermanAndJapanese)
 
 // ---------------------------------------------------------------- on a display
 
-// Run on Xvfb on the xcb platform by run_paramtools.py (and offscreen
+// Run under xvfb-run on the xcb platform by run_paramtools.py (and offscreen
 // with the other cases): a crop rectangle and a construction dragged over
 // the canvas of the shown window, the rubber band and the shape in progress
 // pictured.

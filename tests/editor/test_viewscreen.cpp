@@ -1,5 +1,5 @@
 // The graphics editor view and its window on a real X display at 96 dots
-// per inch (tests/tools/run_editorview.py runs these cases on Xvfb
+// per inch (tests/tools/run_editorview.py runs these cases under xvfb-run
 // with the xcb platform; elsewhere they are skipped): millimetres on the
 // screen, Zoom In around the real mouse pointer, and a window made again
 // taking its stored geometry.

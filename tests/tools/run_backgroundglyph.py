@@ -11,7 +11,7 @@ screenshot of it, unchecks "Show Background Glyph" and checks that the view
 is as before; quits with Ctrl+Q.
 
     run_backgroundglyph.py VELMO DEJAVUSANS FREESERIF OUTDIR
-                                             (runs itself again on a virtual display)
+                                             (runs itself again under xvfb-run)
 """
 import os
 import subprocess

@@ -12,7 +12,7 @@ Ctrl+Q and checks with fontTools (eblc_spot.py) that the saved 12 x 12
 strike holds the dropped picture as glyph 9 and a changed glyph 3. Then runs
 the single-window strike viewer's cases on the xcb platform.
 
-    run_bitmapview.py VELMO BITMAPTEST STRIKETEST FONT OUTDIR   (runs itself again on a virtual display)
+    run_bitmapview.py VELMO BITMAPTEST STRIKETEST FONT OUTDIR   (runs itself again under xvfb-run)
 """
 import os
 import shutil

@@ -8,7 +8,7 @@ another size, focuses the main window (the viewer writes its geometry when
 it stops being active) and checks that a second viewer opens with that
 size; quits with Ctrl+Q.
 
-    run_charcomp.py VELMO FONT... OUTDIR      (runs itself again on a virtual display)
+    run_charcomp.py VELMO FONT... OUTDIR      (runs itself again under xvfb-run)
 """
 import os
 import subprocess

@@ -12,7 +12,7 @@ the first files stay, the others are not written; and it imports a feature file:
 the file dialog, the "Feature Import Dialog" shot and accepted, Ctrl+S, and
 fontTools reads the new feature of the saved font.
 
-    run_check.py VELMO FONT OUTDIR      (runs itself again on a virtual display)
+    run_check.py VELMO FONT OUTDIR      (runs itself again under xvfb-run)
 """
 import os
 import shutil

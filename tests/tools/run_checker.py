@@ -6,7 +6,7 @@ tab and the Check button of Weight and Style, saves a screenshot of the
 display as a PNG, closes the font with File, Close and checks that the
 checker went with it; quits with Ctrl+Q.
 
-    run_checker.py VELMO FONT OUTDIR      (runs itself again on a virtual display)
+    run_checker.py VELMO FONT OUTDIR      (runs itself again under xvfb-run)
 """
 import os
 import subprocess

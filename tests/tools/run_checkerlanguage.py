@@ -6,7 +6,7 @@ fresh settings folder), the Check button is pressed, a screenshot is saved,
 and a double click on a glyph cell of the page's grid opens a glyph viewer
 (xwininfo); File, Close closes both with the font; Ctrl+Q quits.
 
-    run_checkerlanguage.py VELMO FONT OUTDIR      (runs itself again on a virtual display)
+    run_checkerlanguage.py VELMO FONT OUTDIR      (runs itself again under xvfb-run)
 """
 import os
 import subprocess

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Runs the screen cases of the graphics editor view (ViewOnScreen.* of
 tests/editor/test_viewscreen.cpp) on a virtual X display at 96 dots per inch
-(Xvfb, the xcb platform instead of offscreen); every case must pass,
+(xvfb-run, the xcb platform instead of offscreen); every case must pass,
 none may be skipped. A screenshot of the display is saved as well.
 
-    run_editorview.py TESTPROGRAM OUTDIR    (runs itself again on a virtual display)
+    run_editorview.py TESTPROGRAM OUTDIR    (runs itself again under xvfb-run)
 """
 import os
 import sys

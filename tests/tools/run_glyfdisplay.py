@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """Runs the screen case of the glyph display window (GlyfDisplayOnScreen.* of
-tests/views/test_glyfdisplay.cpp) on a virtual X display (Xvfb, the xcb platform
+tests/views/test_glyfdisplay.cpp) on a virtual X display (xvfb-run, the xcb platform
 instead of offscreen): the stored geometry of a new window and the focus
 signals as the window gives its focus to the glyph view; the case must pass,
 not be skipped. A screenshot of the display is saved as well.
 
-    run_glyfdisplay.py TESTPROGRAM OUTDIR    (runs itself again on a virtual display)
+    run_glyfdisplay.py TESTPROGRAM OUTDIR    (runs itself again under xvfb-run)
 """
 import os
 import sys

@@ -15,7 +15,7 @@ font with File, Close, saving the changes, checks that the glyph editor window
 went with it; quits with Ctrl+Q. (That the saved font holds the imported
 contours is checked offscreen, through the save path, by the editor tests.)
 
-    run_glyphedit.py VELMO FONT OUTDIR      (runs itself again on a virtual display)
+    run_glyphedit.py VELMO FONT OUTDIR      (runs itself again under xvfb-run)
 """
 import os
 import subprocess

@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """Runs the screen cases of the font grid and the copy panel (GridOnScreen.* of
-tests/views/test_gridscreen.cpp) on a virtual X display (Xvfb, the xcb platform
+tests/views/test_gridscreen.cpp) on a virtual X display (xvfb-run, the xcb platform
 instead of offscreen): a slow drag with the real pointer (xdotool) and the
 panel's stored geometry; every case must pass, none may be skipped. A
 screenshot of the display is saved as well.
 
-    run_gridscreen.py TESTPROGRAM OUTDIR    (runs itself again on a virtual display)
+    run_gridscreen.py TESTPROGRAM OUTDIR    (runs itself again under xvfb-run)
 """
 import os
 import sys

@@ -2,11 +2,11 @@
 """Runs the screen case of the glyph editor's interpolation tool
 (InterpolOnScreen.* of tests/editor/test_interpoltool.cpp: the two In-Glyph groups
 clicked with the real pointer, the control dialog opened by a right click
-and committed by its OK button) on a virtual X display (Xvfb, the xcb
+and committed by its OK button) on a virtual X display (xvfb-run, the xcb
 platform instead of offscreen); the case must pass. A screenshot of the
 display is saved as well.
 
-    run_interpoltool.py TESTPROGRAM OUTDIR    (runs itself again on a virtual display)
+    run_interpoltool.py TESTPROGRAM OUTDIR    (runs itself again under xvfb-run)
 """
 import os
 import sys

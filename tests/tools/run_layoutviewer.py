@@ -6,7 +6,7 @@ title (xwininfo), picks the layout table GSUB with the keyboard, saves a
 screenshot of the display as a PNG, closes the font with File, Close and
 checks that the viewer went with it; quits with Ctrl+Q.
 
-    run_layoutviewer.py VELMO FONT OUTDIR      (runs itself again on a virtual display)
+    run_layoutviewer.py VELMO FONT OUTDIR      (runs itself again under xvfb-run)
 """
 import os
 import subprocess

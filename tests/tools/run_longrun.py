@@ -11,7 +11,7 @@ velmo run in a folder of its own); every run's folder with a core, a
 missing window or a failed step is kept under OUTDIR, the others removed.
 Not run by CTest (a run takes about a minute):
 
-    run_longrun.py VELMO FONT1 FONT2 OUTDIR [RUNS]   (runs itself again on a virtual display)
+    run_longrun.py VELMO FONT1 FONT2 OUTDIR [RUNS]   (runs itself again under xvfb-run)
 """
 import os
 import resource

@@ -8,7 +8,7 @@ glyph view, saves screenshots before and after the drag, closes the font
 with File, Close, saving the change, which fontTools reads back from the
 saved copy, and quits with Ctrl+Q.
 
-    run_lookupdisplays.py VELMO FONT OUTDIR      (runs itself again on a virtual display)
+    run_lookupdisplays.py VELMO FONT OUTDIR      (runs itself again under xvfb-run)
 """
 import os
 import subprocess

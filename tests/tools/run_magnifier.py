@@ -2,10 +2,10 @@
 """Runs the screen case of the glyph editor's magnifier and cross hairs
 (MagnifierOnScreen.* of tests/editor/test_magnifierpointlist.cpp: the real pointer
 moved over the canvas with QCursor::setPos) on a virtual X display
-(Xvfb, the xcb platform instead of offscreen); the case must pass. A
+(xvfb-run, the xcb platform instead of offscreen); the case must pass. A
 screenshot of the display is saved as well.
 
-    run_magnifier.py TESTPROGRAM OUTDIR    (runs itself again on a virtual display)
+    run_magnifier.py TESTPROGRAM OUTDIR    (runs itself again under xvfb-run)
 """
 import os
 import sys

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """A new user's first session with velmo on a 1280x800 virtual X display
-(Xvfb), with the real pointer and keys (xdotool), screenshots as PNG in
+(xvfb-run), with the real pointer and keys (xdotool), screenshots as PNG in
 OUTDIR: velmo opens a copy of DejaVuSans; the wheel over the browser's grid
 scrolls it and back; a click selects cell A and Tools, Glyph Editor opens A
 in a window that fits the screen; Ctrl+A, M (Merge) and O (Rounding), each
@@ -12,7 +12,7 @@ table" opens a node window that grows with its row opened by "+" to at
 least five rows; Ctrl+Q quits at once with status 0, asking nothing, and
 fontTools reads the saved 'A' with the merged contours.
 
-    run_newusersession.py VELMO FONT OUTDIR      (runs itself again on a virtual display)
+    run_newusersession.py VELMO FONT OUTDIR      (runs itself again under xvfb-run)
 """
 import os
 import subprocess

@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """Runs the screen case of the glyph editor's further parameter tools
 (ParamToolsOnScreen.* of tests/editor/test_paramtools.cpp: a crop rectangle and a
-construction dragged over the canvas) on a virtual X display (Xvfb, the
+construction dragged over the canvas) on a virtual X display (xvfb-run, the
 xcb platform instead of offscreen); the case must pass. A screenshot of the
 display is saved as well.
 
-    run_paramtools.py TESTPROGRAM OUTDIR    (runs itself again on a virtual display)
+    run_paramtools.py TESTPROGRAM OUTDIR    (runs itself again under xvfb-run)
 """
 import os
 import sys

@@ -5,7 +5,7 @@ Table Comparator and Tools, Glyph Copy Tool (keys through xdotool); checks
 each window by its title (xwininfo lists it) and saves a screenshot of the
 display with it; quits with Ctrl+Q.
 
-    run_toolwindows.py VELMO FONT... OUTDIR      (runs itself again on a virtual display)
+    run_toolwindows.py VELMO FONT... OUTDIR      (runs itself again under xvfb-run)
 """
 import os
 import sys

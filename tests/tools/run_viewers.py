@@ -7,7 +7,7 @@ a glyph viewer of that glyph appears, saves a screenshot of the display as
 a PNG, closes the font with File, Close and checks that the viewers went
 with it; quits with Ctrl+Q.
 
-    run_viewers.py VELMO FONT OUTDIR      (runs itself again on a virtual display)
+    run_viewers.py VELMO FONT OUTDIR      (runs itself again under xvfb-run)
 """
 import os
 import subprocess

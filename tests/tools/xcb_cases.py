@@ -1,5 +1,5 @@
 """Runs chosen cases of a GoogleTest program on a virtual X display
-(Xvfb, the xcb platform instead of offscreen), one process a case, with
+(xvfb-run, the xcb platform instead of offscreen), one process a case, with
 a private HOME, and saves a screenshot of the display while each case runs.
 A case passes when its program exits 0 and reports one passed test (and no
 skipped one). Used by run_newuser.py and run_editorview.py.
@@ -11,7 +11,6 @@ import tempfile
 import threading
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import virtual_display  # noqa: E402
 from xvfb_velmo import SCREEN, xwd_to_png  # noqa: E402
 
 
@@ -53,13 +52,12 @@ def run_cases(program, outdir, cases, name, note, shot_delay=1.5):
 
 
 def main(script, doc, cases, name, note, screen=SCREEN, shot_delay=1.5):
-    """The command line of a runner script: PROGRAM OUTDIR, run again on a virtual
-    display of its own (virtual_display.py)."""
+    """The command line of a runner script: PROGRAM OUTDIR, run again under xvfb-run."""
     if len(sys.argv) == 4 and sys.argv[1] == "--inner":
         run_cases(sys.argv[2], sys.argv[3], cases, name, note, shot_delay)
         return
     if len(sys.argv) != 3:
         raise SystemExit(doc)
     program, outdir = sys.argv[1:]
-    sys.exit(virtual_display.run(screen, [sys.executable, os.path.abspath(script), "--inner",
-                                          os.path.abspath(program), os.path.abspath(outdir)]))
+    sys.exit(subprocess.call(["xvfb-run", "-a", "-s", screen, sys.executable, os.path.abspath(script), "--inner",
+                              os.path.abspath(program), os.path.abspath(outdir)]))

@@ -1,8 +1,8 @@
 """What the whole-window runs of velmo on a virtual X display share: the run
-of a runner script again on a virtual display of its own (on copies of its
-fonts), velmo started with a private HOME, its windows found by name
-(xwininfo, xdotool), keys and focus, the Tools menu's entries, screenshots
-as PNG, and the quit with Ctrl+Q that must end with status 0. Used by the run_*.py scripts.
+of a runner script again under xvfb-run (on copies of its fonts), velmo
+started with a private HOME, its windows found by name (xwininfo, xdotool),
+keys and focus, the Tools menu's entries, screenshots as PNG, and the quit
+with Ctrl+Q that must end with status 0. Used by the run_*.py scripts.
 """
 import os
 import re
@@ -13,8 +13,6 @@ import sys
 import tempfile
 import time
 import zlib
-
-import virtual_display
 
 SCREEN = "-screen 0 1280x1024x24"
 
@@ -359,9 +357,8 @@ def xvfb_main(script, doc, inner, count, fonts=slice(1, 2), least=False, work_na
     """The command line of a runner script: its count arguments (at least
     count where least says so), the fonts among them (a slice of them)
     copied to a work folder, which the run may change, the others as
-    absolute paths; the script runs again on a virtual display of its own
-    (virtual_display.py), where it calls inner with them, and exits with its
-    status. The work folder is named after
+    absolute paths; the script runs again under xvfb-run, which calls inner
+    with them, and exits with its status. The work folder is named after
     work_name (else the script): a window may show the copies' paths, so a
     run's screen layout depends on their length."""
     if len(sys.argv) >= 2 and sys.argv[1] == "--inner":
@@ -380,7 +377,7 @@ def xvfb_main(script, doc, inner, count, fonts=slice(1, 2), least=False, work_na
             copy = os.path.join(work, os.path.basename(args[i]))
             shutil.copyfile(args[i], copy)
             args[i] = copy
-    rc = virtual_display.run(SCREEN, [sys.executable, os.path.abspath(script), "--inner"] + args)
+    rc = subprocess.call(["xvfb-run", "-a", "-s", SCREEN, sys.executable, os.path.abspath(script), "--inner"] + args)
     if work:
         shutil.rmtree(work, ignore_errors=True)
     sys.exit(rc)

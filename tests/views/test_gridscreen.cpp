@@ -1,5 +1,5 @@
 // The font grid and the copy panel on an X display (run by
-// tests/tools/run_gridscreen.py on Xvfb; skipped elsewhere): a slow
+// tests/tools/run_gridscreen.py under xvfb-run; skipped elsewhere): a slow
 // drag of highlighted cells with the real pointer (xdotool) onto a drop
 // target in the same window delivers the text and one URL that
 // QZYNffFont::fromUrl turns back into the file, font index and glyph ids;

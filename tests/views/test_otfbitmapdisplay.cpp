@@ -4,7 +4,7 @@
 // typed into its field reaching the strike and the save road; the shared
 // settings; a font without bitmaps; the window outliving its file (the
 // opener's close connection is removed by setOTF). Also run on the xcb
-// platform on Xvfb (run_bitmapview.py).
+// platform under xvfb-run (run_bitmapview.py).
 #include <gtest/gtest.h>
 
 #include <QComboBox>

@@ -5,7 +5,7 @@
 // layer records and CPAL palette 0, layer rows of an expanded record, the
 // title, redraws on 'COLR' and 'CPAL' changes of the shown font only, the
 // fit with its margin, the settings, damaged tables, pictures. Also run on
-// the xcb platform on Xvfb (run_colrview.py).
+// the xcb platform under xvfb-run (run_colrview.py).
 #include <gtest/gtest.h>
 
 #include <QApplication>
