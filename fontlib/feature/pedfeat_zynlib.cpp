@@ -799,9 +799,9 @@ bool includeNameOf(PedFctx *fcx, const PedStmt *stmt, std::string *name)
 // An include name for messages: a long one cut, with its length.
 std::string shownName(const std::string &name)
 {
-    if (name.size() <= 120)
+    if (name.size() <= 80)
         return name;
-    return name.substr(0, 100) + "... (" + std::to_string(name.size()) + " characters)";
+    return name.substr(0, 60) + "... (" + std::to_string(name.size()) + " characters)";
 }
 
 // 0 and the canonical path; 2 refused (with the reason); 3 not resolvable

@@ -6,7 +6,12 @@
 // lookup flags ask for; the table directory's search fields.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -568,6 +573,91 @@ TEST(FeatureKitTables, FieldLimits)
         ASSERT_TRUE(r.compiled) << r.errors.substr(0, 300);
         EXPECT_EQ(big.find(" 1 ") == std::string::npos ? "65534" : "65535",
                   names(r.tables, "[len(n.string) for n in f['name'].names if n.nameID == 9][0]"));
+    }
+}
+
+
+// The address space of this process, in bytes (VmSize).
+size_t addressSpace()
+{
+    std::ifstream in("/proc/self/status");
+    for (std::string l; std::getline(in, l);)
+        if (l.compare(0, 7, "VmSize:") == 0)
+            return (size_t)std::stoull(l.substr(7)) * 1024;
+    return 0;
+}
+
+// The class bomb: each class twice the one before (611 bytes at 28 levels,
+// 2^29 glyphs expanded), then a rule of the last. Each is refused at the
+// class that passes the budget, in a child process whose address space may
+// grow by 1 GB only, which stays alive and small.
+TEST(FeatureKitTables, ClassBombRefused)
+{
+    for (const int levels : {20, 26, 28}) {
+        std::string text = "languagesystem DFLT dflt;\n@c0 = [a b];\n";
+        for (int k = 1; k <= levels; ++k)
+            text += "@c" + std::to_string(k) + " = [@c" + std::to_string(k - 1) + " @c" + std::to_string(k - 1) +
+                    "];\n";
+        text += "feature liga { sub @c" + std::to_string(levels) + " by c; } liga;\n";
+        int fds[2];
+        ASSERT_EQ(0, pipe(fds));
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(fds[0]);
+            const rlimit lim{addressSpace() + (1ul << 30), RLIM_INFINITY};
+            setrlimit(RLIMIT_AS, &lim);
+            rusage before{};
+            getrusage(RUSAGE_SELF, &before);
+            const Road r = road(text);
+            rusage after{};
+            getrusage(RUSAGE_SELF, &after);
+            const std::string report = std::to_string(r.compiled) + " " +
+                                       std::to_string((after.ru_maxrss - before.ru_maxrss) / 1024) + "\n" + r.errors;
+            (void)!write(fds[1], report.data(), report.size());
+            _exit(0);
+        }
+        close(fds[1]);
+        std::string report;
+        char buf[4096];
+        for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;)
+            report.append(buf, (size_t)n);
+        close(fds[0]);
+        int status = 0;
+        ASSERT_EQ(child, waitpid(child, &status, 0));
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << levels << " levels: " << status;
+        // Refused at @c19 (line 21), the first whose definitions pass
+        // 1,048,576 glyphs; the peak memory grew by a few tens of MB (under
+        // the sanitizers) at most.
+        EXPECT_EQ(0u, report.find("0 ")) << report.substr(0, 300);
+        EXPECT_NE(std::string::npos,
+                  report.find("user.fea:21:1: the glyph class definitions hold more than 1048576 glyphs in all"))
+            << report.substr(0, 300);
+        EXPECT_LT(std::stol(report.substr(2)), 200) << "MB more at the peak, " << levels << " levels";
+    }
+}
+
+// A chaining lookup of 20,000 rules: a contextual rule is a subtable of its
+// own, and an extension lookup reaches at most 6,553 of them: refused
+// before the tables are read back, with the limit named.
+TEST(FeatureKitTables, ChainingLookupOfTwentyThousandRules)
+{
+    for (const bool gpos : {false, true}) {
+        std::string text = "languagesystem DFLT dflt;\nlookup L useExtension {\n";
+        for (int r = 0; r < 20000; ++r)
+            text += gpos ? " pos \\" + std::to_string(1 + r % 3000) + "' 10 \\" + std::to_string(3001 + r / 3000) +
+                               ";\n"
+                         : " sub \\" + std::to_string(1 + r % 3000) + "' \\" + std::to_string(3001 + r / 3000) +
+                               " by \\5999;\n";
+        text += "} L;\nfeature calt { lookup L; } calt;\n";
+        const Compiled c = compile(text);
+        EXPECT_EQ(1, c.result);
+        ASSERT_FALSE(c.messages.empty());
+        EXPECT_EQ(std::string("2 the table cannot be written: ") + (gpos ? "GPOS" : "GSUB") +
+                      ": lookup 0 \"L\" holds 20000 subtables, more than the 6553 that the 16-bit offsets of an "
+                      "extension lookup reach (a contextual rule is a subtable of its own)",
+                  c.messages.back());
+        EXPECT_TRUE(c.tables.GSUB.empty() && c.tables.GPOS.empty());
     }
 }
 

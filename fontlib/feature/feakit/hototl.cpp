@@ -785,7 +785,7 @@ int planLookupList(const std::vector<std::vector<std::string>> &subs, const std:
             pos += e[k];
         }
         for (size_t k = 0; k < n; ++k)
-            if (lookupAt[k] > 0xFFFF)
+            if (lookupAt[k] > 0xFFFF || (ext[k] && extAt[k] + e[k] - 8 - lookupAt[k] > 0xFFFF))
                 return (int)k;
         std::unordered_map<std::string, uint64_t> plainAt, extSubAt;
         std::vector<std::vector<uint64_t>> subAt(n);
@@ -1018,8 +1018,19 @@ std::string writeLayout(const Model &m, bool gpos, std::vector<LookupShape> *sha
     ListPlan plan;
     const int beyond = planLookupList(subs, markSet, ext, &plan);
     if (beyond >= 0) {
-        overflowAt(gpos, lookupLabel(m.lookups[mine[(size_t)beyond]], (size_t)beyond) +
-                             " lies beyond the reach of its 16-bit offsets, even with extension lookups");
+        const size_t k = (size_t)beyond, count = subs[k].size();
+        // A lookup table and its extension records, 10 bytes a subtable,
+        // must lie within 16-bit reach of the lookup's start.
+        const size_t most = (0xFFFF - 6 - (markSet[k] ? 2 : 0)) / 10 + 1;
+        overflowAt(gpos, lookupLabel(m.lookups[mine[k]], k) +
+                             (count > most ? " holds " + std::to_string(count) + " subtables, more than the " +
+                                                 std::to_string(most) +
+                                                 " that the 16-bit offsets of an extension lookup reach" +
+                                                 (m.lookups[mine[k]].type == (gpos ? 8 : 6)
+                                                      ? " (a contextual rule is a subtable of its own)"
+                                                      : "")
+                                           : std::string(" lies beyond the reach of its 16-bit offsets, even with "
+                                                         "extension lookups")));
         return std::string();
     }
     std::string ll(plan.size, '\0');
