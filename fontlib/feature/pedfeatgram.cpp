@@ -1201,6 +1201,7 @@ void ped_lookupBlockOrUse();
 bool statementLoop(bool lookups)
 {
     int n = 0;
+    const size_t before = ped_g.nstatements;
     for (;;) {
         uint64_t mark = ped_g.ntok;
         if (in(kStmtStart, LA()) || (lookups && isWord("cvParameters")))
@@ -1213,6 +1214,11 @@ bool statementLoop(bool lookups)
         if (ped_g.ntok == mark)
             break;
     }
+    // A block of includes only (without their ";", which would be empty
+    // statements): each include is a statement of its own, and gives the
+    // block's statements.
+    if (n == 0 && LA() == TK_RBrace && ped_g.nstatements != before)
+        return true;
     if (n == 0) {
         synSet(lookups ? kStmtStart | ts({TK_lookup}) : kStmtStart);
         return false;

@@ -178,18 +178,26 @@ TEST(FeatureKitTables, IncludesInsideBlocks)
     opt.glyphCount = 6000;
     std::vector<std::string> messages;
     opt.message = [&](int level, const std::string &t) { messages.push_back(std::to_string(level) + " " + t); };
-    HotTables included;
-    ASSERT_EQ(0, hotCompileFeatures({HotSource{"f0.fea", "user.fea", fill("include(kern.fea);\n", "include(rules.fea);\n",
-                                                                       "include(names.fea);\n")},
-                                     HotSource{"kern.fea", "kern.fea", kern}, HotSource{"rules.fea", "rules.fea", rules},
-                                     HotSource{"more.fea", "more.fea", more}, HotSource{"names.fea", "names.fea", names}},
-                                    opt, &included))
-        << (messages.empty() ? "" : messages[0]);
-    EXPECT_FALSE(included.GSUB.empty());
-    EXPECT_EQ(inPlace.tables.GSUB, included.GSUB);
-    EXPECT_EQ(inPlace.tables.GPOS, included.GPOS);
-    EXPECT_EQ(inPlace.tables.name, included.name);
-    EXPECT_FALSE(included.name.empty());
+    // With and without the include's ";", in every block.
+    for (const std::string semi : {";", ""}) {
+        HotTables included;
+        std::string inner = rules;
+        inner.replace(inner.find(");"), 2, ")" + semi);
+        messages.clear();
+        ASSERT_EQ(0, hotCompileFeatures({HotSource{"f0.fea", "user.fea",
+                                                   fill("include(kern.fea)" + semi + "\n", "include(rules.fea)" + semi + "\n",
+                                                        "include(names.fea)" + semi + "\n")},
+                                         HotSource{"kern.fea", "kern.fea", kern},
+                                         HotSource{"rules.fea", "rules.fea", inner}, HotSource{"more.fea", "more.fea", more},
+                                         HotSource{"names.fea", "names.fea", names}},
+                                        opt, &included))
+            << "\"" << semi << "\": " << (messages.empty() ? "" : messages[0]);
+        EXPECT_FALSE(included.GSUB.empty());
+        EXPECT_EQ(inPlace.tables.GSUB, included.GSUB) << semi;
+        EXPECT_EQ(inPlace.tables.GPOS, included.GPOS) << semi;
+        EXPECT_EQ(inPlace.tables.name, included.name) << semi;
+        EXPECT_FALSE(included.name.empty());
+    }
 }
 
 // Includes inside GDEF, BASE and name blocks (with or without their ";",
