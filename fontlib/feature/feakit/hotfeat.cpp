@@ -1355,8 +1355,9 @@ struct Compiler {
         std::vector<long> nums;
         if (c.peek().k == T_NUM) {
             const Tok &p = c.peek();
-            const long platform = numIn(c, 1, 3, "platform id");
-            if (platform == 2)
+            const Tok &t = c.next();
+            const long platform = t.k == T_NUM && (t.num == 1 || t.num == 3) ? (long)t.num : 0;
+            if (!platform)
                 failAt("platform id " + p.s + " not 1 (Macintosh) or 3 (Windows)", p.pos);
             nums.push_back(platform);
             if (c.peek().k == T_NUM) {
