@@ -10,6 +10,8 @@
 #include <QStringList>
 
 #include <cstring>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -75,6 +77,12 @@ QString compilerProgram()
 // The built-in compiler: the kit's features-only road (step 3 of the feature
 // import's road, mapped in zerozez.cpp). 0, 1 after a fatal message, 2
 // cancelled.
+void outOfMemory(HotMsgProc msgproc, const std::string &prog)
+{
+    level(msgproc, prog, "FATAL",
+          "out of memory: the feature file needs more memory than the program may take (its address space limit)");
+}
+
 int builtIn(const std::string &prog, const char *folder, const char *featureFile, const char *aliasFile,
             const char *listFile, HotMsgProc msgproc, HotProgressProc progress)
 {
@@ -98,6 +106,15 @@ int builtIn(const std::string &prog, const char *folder, const char *featureFile
         rec.features = nullptr;
     } catch (const hotFatal &f) {
         result = f.code;
+    } catch (const std::bad_alloc &) {
+        // The budgets of the parser and the compiler keep a feature file
+        // far below the memory a process has; past them the import fails
+        // alone, the font untouched.
+        outOfMemory(msgproc, prog);
+        result = 1;
+    } catch (const std::length_error &) {
+        outOfMemory(msgproc, prog);
+        result = 1;
     }
     cbFree(cb);
     dnaFree(dna);
@@ -276,6 +293,13 @@ int runCompiler(const std::string &prog, const QString &folder, const QStringLis
 
 } // namespace
 
+namespace {
+
+int hatchExternal(const std::string &prog, const std::string &folder, const std::string &fea, const char *listFile,
+                  HotMsgProc msgproc);
+
+} // namespace
+
 int hatchFeatures(const char *programName, const char *outputFolder, const char *featureFile, const char *aliasFile,
                   const char *listFile, HotMsgProc msgproc, HotProgressProc progress)
 {
@@ -287,6 +311,23 @@ int hatchFeatures(const char *programName, const char *outputFolder, const char 
         return 1;
     if (compilerProgram().isEmpty())
         return builtIn(prog, folder.c_str(), featureFile, aliasFile, listFile, msgproc, progress);
+    try {
+        return hatchExternal(prog, folder, fea, listFile, msgproc);
+    } catch (const std::bad_alloc &) {
+        outOfMemory(msgproc, prog);
+    } catch (const std::length_error &) {
+        outOfMemory(msgproc, prog);
+    }
+    return 1;
+}
+
+namespace {
+
+// The road of the external compiler: the reductions here, the compiler on
+// their copies in the folder, its tables taken from its font.
+int hatchExternal(const std::string &prog, const std::string &folder, const std::string &fea, const char *listFile,
+                  HotMsgProc msgproc)
+{
     init_name2gid_list();
     struct ListGo {
         ~ListGo() { unload_name2gid_list(); }
@@ -380,6 +421,8 @@ int hatchFeatures(const char *programName, const char *outputFolder, const char 
     level(msgproc, prog, "NOTE", "Wrote new feature stub file '" + folder + "features.otf'.");
     return 0;
 }
+
+} // namespace
 
 int type1ToOtf(const char *programName, const char *outputFolder, const char *featureFile, const char *hCMap,
                const char *vCMap, const char *macCMap, const char *fontMenuDB, const char *aliasDB,

@@ -202,6 +202,12 @@ bool parseNumber(const std::string &w, long *v)
     return true;
 }
 
+// An error that ends the reductions (a glyph class over its budget, a glyph
+// range that is none): its message, with the position.
+struct FilterError {
+    std::string text;
+};
+
 struct Filter {
     PedFctx *fcx = nullptr;
     // Polled now and then by the reductions (nonzero cancels: 4).
@@ -231,7 +237,9 @@ struct Filter {
         int32_t gid;
     };
     std::vector<MarkRule> markRules;
-    int failure = 0;
+    // The members of the glyph classes: of the definitions together and of
+    // all expansions (kPedMaxClassMembers, kPedMaxClassVisits).
+    size_t definedMembers = 0, visitedMembers = 0;
 
     Filter() { PedStmtList_init(&psl); }
     ~Filter()
@@ -260,6 +268,34 @@ struct Filter {
         return "[" + out->files[f].path + " " + std::to_string(lineOf(f, p)) + "]";
     }
     void note(const std::string &t) { out->notes.push_back(t); }
+    // "file:line:column" of a statement, as the parser's errors name it.
+    std::string place(const PedStmt &s) const
+    {
+        const size_t f = fileIndex(s);
+        const int line = lineOf(f, s.crs.pos);
+        const size_t start = line > 0 ? lineStarts[f][(size_t)line - 1] : 0;
+        return out->files[f].path + ":" + std::to_string(line) + ":" + std::to_string(s.crs.pos - start + 1);
+    }
+    [[noreturn]] void fail(const PedStmt &s, const std::string &text) { throw FilterError{place(s) + ": " + text}; }
+    // n more members for an expansion that holds `have` already, at s.
+    void visit(const PedStmt &s, size_t have, size_t n)
+    {
+        if (have + n > kPedMaxClassMembers)
+            fail(s, "a glyph class of more than " + std::to_string(kPedMaxClassMembers) +
+                        " glyphs (class references and ranges expanded)");
+        visitedMembers += n;
+        if (visitedMembers > kPedMaxClassVisits)
+            fail(s, "the glyph classes of the rules hold more than " + std::to_string(kPedMaxClassVisits) +
+                        " glyphs in all (class references and ranges expanded)");
+    }
+    // A definition of n members at s (a class assignment, a mark class).
+    void define(const PedStmt &s, size_t n)
+    {
+        definedMembers += n;
+        if (definedMembers > kPedMaxClassMembers)
+            fail(s, "the glyph class definitions hold more than " + std::to_string(kPedMaxClassMembers) +
+                        " glyphs in all (class references and ranges expanded)");
+    }
     void edit(const PedStmt &s, std::string text)
     {
         edits[fileIndex(s)].push_back(Edit{s.crs.pos, s.crs.size, std::move(text)});
@@ -308,7 +344,9 @@ struct Filter {
     // A hyphenated name in a bracketed class that names no glyph: the range
     // it stands for when one hyphen splits it into two glyph names of the
     // list (the feature file syntax's reading of [a-z]); false otherwise.
-    bool hyphenRange(const std::string &name, std::vector<int32_t> *g)
+    // Such a name split into two glyph names that form no range, or one that
+    // runs backwards, is an error at s.
+    bool hyphenRange(const PedStmt &s, const std::string &name, std::vector<int32_t> *g)
     {
         size_t at = 0;
         if (name.find('-') == std::string::npos || PedGlyphNameSplit(name.c_str(), knownName, this, &at) != 1)
@@ -318,10 +356,17 @@ struct Filter {
         if (r.first == SI_NO_SID || r.last == SI_NO_SID)
             return false;
         RangeVisit v{this, g};
-        if (PedGlyphClassRangeLoop(&psl, nullptr, psi, &r, &v, visitRangeGlyph) != 0) {
-            g->clear();
-            return false;
-        }
+        const std::string text = name.substr(0, at) + " - " + name.substr(at + 1);
+        const int st = PedGlyphClassRangeLoop(&psl, nullptr, psi, &r, &v, visitRangeGlyph);
+        if (st > 10000)
+            visit(s, 0, kPedMaxClassMembers + 1);
+        if (st != 0)
+            fail(s, "the glyph range " + text +
+                        " is none (its names must be of one length and differ in one letter or in up to three "
+                        "digits, the first before the last)");
+        if (g->empty())
+            fail(s, "the glyph range " + text + " runs backwards (its first glyph must come before its last)");
+        visit(s, 0, g->size());
         return true;
     }
 
@@ -345,7 +390,7 @@ struct Filter {
             int32_t g = lookupName(name);
             glyphGid[i] = g;
             std::vector<int32_t> range;
-            if (g == kUndef && inClass[i] && s.sid != SI_NO_SID && hyphenRange(name, &range)) {
+            if (g == kUndef && inClass[i] && s.sid != SI_NO_SID && hyphenRange(s, name, &range)) {
                 glyphGid[i] = kHyphenRange;
                 hyphenRanges[i] = std::move(range);
                 continue;
@@ -377,8 +422,10 @@ struct Filter {
             return 0;
         case PED_GCLASS_REF: {
             auto it = classes.find(s.sid);
-            if (it != classes.end())
+            if (it != classes.end()) {
+                visit(s, g->size(), it->second.size());
                 g->insert(g->end(), it->second.begin(), it->second.end());
+            }
             return 0;
         }
         case PED_GCLASS: {
@@ -411,25 +458,45 @@ struct Filter {
     static int visitRangeGlyph(void *cntx, SISid sid)
     {
         RangeVisit *v = static_cast<RangeVisit *>(cntx);
+        if (v->g->size() >= kPedMaxClassMembers)
+            return 1; // over the budget: the caller names it
         v->g->push_back(v->f->lookupName(siString(v->f->psi, sid)));
         return 0;
     }
+    // The glyphs of the range operator e into g: a range that is none (the
+    // syntax's rules: names of one length that differ in one letter or in
+    // up to three digits, CIDs) or that runs backwards is an error at its
+    // first glyph, and so is one over the glyph class budget.
     int expandRange(uint32_t e, std::vector<int32_t> *g)
     {
         if (e == 0 || e + 1 >= psl.count)
             return PED_GCL_BAD_RANGE;
         const PedStmt &a = at(e - 1), &b = at(e + 1);
+        const std::string text = str(a) + " - " + str(b);
+        const size_t had = g->size();
         if (a.sid == SI_NO_SID || b.sid == SI_NO_SID) {
-            if (a.sid != SI_NO_SID || b.sid != SI_NO_SID || b.value < a.value)
-                return PED_GCL_BAD_RANGE;
-            if ((uint64_t)(b.value - a.value) > kPedGclMaxVisits)
-                return PED_GCL_TOO_MANY;
+            if (a.sid != SI_NO_SID || b.sid != SI_NO_SID)
+                fail(a, "the glyph range " + text + " mixes a CID and a glyph name");
+            if (b.value < a.value)
+                fail(a, "the glyph range " + text + " runs backwards (its first glyph must come before its last)");
+            visit(a, had, (size_t)(b.value - a.value) + 1);
             for (int64_t c = a.value; c <= b.value; ++c)
                 g->push_back(lookupName("CID" + std::to_string(c)));
             return 0;
         }
         RangeVisit v{this, g};
-        return PedGlyphClassLoopS(&psl, nullptr, psi, e, &v, visitRangeGlyph);
+        const int st = PedGlyphClassLoopS(&psl, nullptr, psi, e, &v, visitRangeGlyph);
+        if (st > 10000)
+            visit(a, had, kPedMaxClassMembers + 1);
+        if (st == PED_GCL_BAD_RANGE)
+            fail(a, "the glyph range " + text +
+                        " is none (its names must be of one length and differ in one letter or in up to three "
+                        "digits, the first before the last)");
+        if (st == 0 && g->size() == had)
+            fail(a, "the glyph range " + text + " runs backwards (its first glyph must come before its last)");
+        if (st == 0)
+            visit(a, had, g->size() - had);
+        return st;
     }
 
     void glyphEdits()
@@ -490,6 +557,7 @@ struct Filter {
                 break;
             }
         }
+        define(s, g.size());
         const size_t items = g.size() - undefCount(g);
         const std::string t = str(s);
         const std::vector<std::string> w = wordsOf(t.data(), t.size());
@@ -517,6 +585,7 @@ struct Filter {
                 break;
             }
         }
+        define(s, g.size());
         std::string name = s.sid != SI_NO_SID ? siString(psi, s.sid) : "";
         std::vector<int32_t> kept = removeUndefGlyphsCl(g);
         std::vector<int32_t> &all = markClasses[name];
@@ -1113,6 +1182,9 @@ struct Filter {
             }
             if (n == 0)
                 continue;
+            // (The statement parser refused numbers beyond their fields.)
+            if (std::any_of(v, v + n, [](long x) { return x < 0 || x > 0xFFFF; }))
+                continue;
             FeaNameRec r{3, 1, 0x409, (uint16_t)v[0]};
             if (n >= 2) {
                 r.platform = (uint16_t)v[1];
@@ -1345,7 +1417,20 @@ struct Filter {
         gdefTable(whole, in, false);
     }
 
+    // The reductions: 0, 4 cancelled, 3 an error that ends them (its
+    // message in out->error, no files).
     int run()
+    {
+        try {
+            return reduce();
+        } catch (const FilterError &e) {
+            out->files.clear();
+            out->error = e.text;
+            return 3;
+        }
+    }
+
+    int reduce()
     {
         psi = ped_ctx_strings(fcx);
         size_t nf = ped_ctx_file_count(fcx);
@@ -1574,6 +1659,14 @@ struct PolledStatements {
     bool cancelled = false;
 };
 
+int polledCancel(void *ctx)
+{
+    auto *p = static_cast<PolledStatements *>(ctx);
+    if (!p->cancelled)
+        p->cancelled = p->progress(0.0) != 0;
+    return p->cancelled;
+}
+
 int polledSelect(void *ctx, PedStmt *stmt)
 {
     auto *p = static_cast<PolledStatements *>(ctx);
@@ -1645,7 +1738,9 @@ int feaFilterRun(const char *path, const char *root, const N2GList *list, FeaFil
         polled.cancelled = true;
     int st = polled.cancelled ? 0 : ped_ctx_parse_text(f.fcx, path, text.data(), text.size(), ctx, select);
     if (st == 0 && !polled.cancelled) {
-        int inc = ped_ctx_parse_includes(f.fcx, root, ctx, select);
+        // Cancel is asked at each include too (a walk of many small files
+        // reports few statements).
+        int inc = ped_ctx_parse_includes(f.fcx, root, ctx, select, progress ? polledCancel : nullptr, &polled);
         if (inc == 4)
             st = 4;
     }

@@ -80,6 +80,14 @@ constexpr size_t kPedMaxContextText = 256u * 1024u * 1024u; // all texts of a co
 constexpr size_t kPedMaxStatements = 4194304u;             // statements of one parse
 constexpr size_t kPedMaxErrors = 1000u;                    // syntax or lexical errors of one parse
 constexpr int kPedMaxIncludeDepth = 16;
+constexpr size_t kPedMaxIncludes = 1024;                     // included files one include walk reads
+constexpr size_t kPedMaxIncludeBytes = 64u * 1024u * 1024u; // bytes of all of them together
+// Glyph classes of one feature text, for the clients that expand them (the
+// feature import's reductions and its compiler): the members of all class
+// definitions together (references and ranges expanded), and the members
+// of all expansions made (of every rule's classes).
+constexpr size_t kPedMaxClassMembers = 1048576u;
+constexpr size_t kPedMaxClassVisits = 134217728u;
 constexpr size_t kPedTokenBuffer = 2000; // scanner's token text, terminator included
 constexpr size_t kPedAttrText = 64;      // token attribute text, terminator included
 
@@ -224,11 +232,15 @@ int ped_ctx_reparse(PedFctx *fcx, ptrdiff_t index, void *cctx, PedStmtFunc func)
 // include; 2 refused (absolute, outside root, too long); 3 the file can't be
 // resolved. ped_ctx_parse_includes pushes and parses every included file of
 // the context's files after the file that includes it, depth first, at most
-// 16 deep, refusing cycles; each refusal is a recorded error. Result 0; 1 no
+// 16 deep, refusing cycles; each refusal is a recorded error. At most
+// kPedMaxIncludes files of kPedMaxIncludeBytes in all are read: the include
+// that passes either is a recorded error that ends the walk. cancelled, when
+// given, is polled at each include (nonzero ends the walk). Result 0; 1 no
 // context; 2 a parse already runs; 4 a budget ended a parse; 5 an include was
-// refused or could not be read.
+// refused or could not be read (or passed a budget of the walk); 6 cancelled.
 int ped_ctx_include_path(PedFctx *fcx, const PedStmt *stmt, const char *root, char *out, size_t outsize);
-int ped_ctx_parse_includes(PedFctx *fcx, const char *root, void *cctx, PedStmtFunc func);
+int ped_ctx_parse_includes(PedFctx *fcx, const char *root, void *cctx, PedStmtFunc func,
+                           int (*cancelled)(void *) = nullptr, void *cancelCtx = nullptr);
 // Where an include statement stands, its statement's value: an included
 // file is read as what may stand there (the statements of a feature or
 // lookup block, the name entries of a featureNames or cvParameters block,

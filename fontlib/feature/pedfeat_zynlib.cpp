@@ -772,11 +772,44 @@ std::string defaultRoot(PedFctx *fcx)
     return folderOf(first);
 }
 
-// 0 and the canonical path; 2 refused (with the reason); 3 not resolvable.
-int resolveInclude(PedFctx *fcx, const PedStmt *stmt, const std::string &root, std::string *out,
-                   std::string *written)
+// The include name of an include statement as written: from the name the
+// statement carries, or, when that was cut (a name longer than the
+// scanner's token), from the text after the include keyword up to the
+// closing parenthesis.
+bool includeNameOf(PedFctx *fcx, const PedStmt *stmt, std::string *name)
 {
-    if (!includeName(siString(fcx->strings, stmt->sid), written))
+    if (includeName(siString(fcx->strings, stmt->sid), name))
+        return true;
+    const ZynString *z = stmt->crs.pstr;
+    if (!z || stmt->crs.pos >= z->size)
+        return false;
+    const char *t = z->ptr;
+    size_t i = stmt->crs.pos;
+    while (i < z->size && t[i] != '(' && t[i] != '\n')
+        ++i;
+    size_t j = i;
+    while (j < z->size && t[j] != ')' && t[j] != '\n')
+        ++j;
+    if (i >= z->size || t[i] != '(' || j >= z->size || t[j] != ')' || j == i + 1)
+        return false;
+    name->assign(t + i + 1, j - i - 1);
+    return true;
+}
+
+// An include name for messages: a long one cut, with its length.
+std::string shownName(const std::string &name)
+{
+    if (name.size() <= 80)
+        return name;
+    return name.substr(0, 60) + "... (" + std::to_string(name.size()) + " characters)";
+}
+
+// 0 and the canonical path; 2 refused (with the reason); 3 not resolvable
+// (reason: the system's text).
+int resolveInclude(PedFctx *fcx, const PedStmt *stmt, const std::string &root, std::string *out,
+                   std::string *written, std::string *reason = nullptr)
+{
+    if (!includeNameOf(fcx, stmt, written))
         return 3;
     if ((*written)[0] == '/')
         return 2;
@@ -788,8 +821,9 @@ int resolveInclude(PedFctx *fcx, const PedStmt *stmt, const std::string &root, s
     if (!realPath(root, &rootReal))
         return 3;
     if (!realPath(base + "/" + *written, &real)) {
-        // Not there (or not reachable): refused when the name leaves the root
-        // as written, else a file that can't be read.
+        // Not there (or not reachable): a file that can't be read.
+        if (reason)
+            *reason = strerror(errno);
         return 3;
     }
     std::string prefix = rootReal == "/" ? "/" : rootReal + "/";
@@ -815,6 +849,11 @@ struct IncludeWalk {
     void *cctx;
     PedStmtFunc func;
     int result = 0;
+    // The included files read and their bytes (kPedMaxIncludes,
+    // kPedMaxIncludeBytes); the caller's cancel, polled at each include.
+    size_t files = 0, bytes = 0;
+    int (*cancelled)(void *) = nullptr;
+    void *cancelCtx = nullptr;
 };
 
 int collectIncludes(void *ctx, PedStmt *stmt)
@@ -834,21 +873,31 @@ bool walkFile(IncludeWalk &w, size_t index, int32_t context, int depth, std::vec
     bool go = r != 4;
     for (size_t i = 0; go && i < incs.count; ++i) {
         const PedStmt *st = &incs.entries[i];
-        std::string path, written;
-        int rr = resolveInclude(w.fcx, st, w.root, &path, &written);
+        if (w.cancelled && w.cancelled(w.cancelCtx)) {
+            w.result = 6;
+            go = false;
+            break;
+        }
+        std::string path, written, reason;
+        int rr = resolveInclude(w.fcx, st, w.root, &path, &written, &reason);
+        const std::string name = shownName(written);
         if (rr == 2) {
-            recordInclude(w.fcx, st, ped_errVA("include \"%s\" outside \"%s\" refused", written.c_str(),
+            recordInclude(w.fcx, st, ped_errVA("include \"%s\" outside \"%s\" refused", name.c_str(),
                                                w.root.c_str()));
             w.result = 5;
             continue;
         }
         if (rr != 0) {
-            recordInclude(w.fcx, st, ped_errVA("include \"%s\" can't be read", written.c_str()));
+            recordInclude(w.fcx, st,
+                          written.empty() ? ped_errVA("include without a file name")
+                          : reason.empty()
+                              ? ped_errVA("include \"%s\" can't be read", name.c_str())
+                              : ped_errVA("include \"%s\" can't be read: %s", name.c_str(), reason.c_str()));
             w.result = 5;
             continue;
         }
         if (depth + 1 > kPedMaxIncludeDepth) {
-            recordInclude(w.fcx, st, ped_errVA("include \"%s\" nested too deeply", written.c_str()));
+            recordInclude(w.fcx, st, ped_errVA("include \"%s\" nested too deeply", name.c_str()));
             w.result = 5;
             continue;
         }
@@ -856,16 +905,33 @@ bool walkFile(IncludeWalk &w, size_t index, int32_t context, int depth, std::vec
         for (const std::string &c : chain)
             cycle = cycle || c == path;
         if (cycle) {
-            recordInclude(w.fcx, st, ped_errVA("include \"%s\" forms a cycle", written.c_str()));
+            recordInclude(w.fcx, st, ped_errVA("include \"%s\" forms a cycle", name.c_str()));
             w.result = 5;
             continue;
+        }
+        // The budgets of the walk end it at the include that passes them.
+        if (w.files + 1 > kPedMaxIncludes) {
+            recordInclude(w.fcx, st, ped_errVA("include \"%s\" passes the limit of %zu included files",
+                                               name.c_str(), kPedMaxIncludes));
+            w.result = 5;
+            go = false;
+            break;
         }
         if (ped_ctx_file_push(w.fcx, path.c_str()) != 0) {
-            recordInclude(w.fcx, st, ped_errVA("include \"%s\" can't be read", written.c_str()));
+            recordInclude(w.fcx, st, ped_errVA("include \"%s\" can't be read", name.c_str()));
             w.result = 5;
             continue;
         }
+        ++w.files;
         size_t added = w.fcx->files.count - 1;
+        w.bytes += zynstrSize(w.fcx->files.entries[added].pstr);
+        if (w.bytes > kPedMaxIncludeBytes) {
+            recordInclude(w.fcx, st, ped_errVA("include \"%s\" passes the limit of %zu MB read by includes in all",
+                                               name.c_str(), kPedMaxIncludeBytes / (1024 * 1024)));
+            w.result = 5;
+            go = false;
+            break;
+        }
         // Read as what may stand where the include does.
         const int32_t in = st->value;
         if (parseWhole(w.fcx, (ptrdiff_t)added, w.cctx, w.func, in) == 4) {
@@ -880,7 +946,7 @@ bool walkFile(IncludeWalk &w, size_t index, int32_t context, int depth, std::vec
     PedStmtList_exit(&incs);
     if (r == 4)
         w.result = 4;
-    return go && w.result != 4;
+    return go && w.result != 4 && w.result != 6;
 }
 
 } // namespace
@@ -899,7 +965,8 @@ int ped_ctx_include_path(PedFctx *fcx, const PedStmt *stmt, const char *root, ch
     return 0;
 }
 
-int ped_ctx_parse_includes(PedFctx *fcx, const char *root, void *cctx, PedStmtFunc func)
+int ped_ctx_parse_includes(PedFctx *fcx, const char *root, void *cctx, PedStmtFunc func, int (*cancelled)(void *),
+                           void *cancelCtx)
 {
     if (!fcx)
         return 1;
@@ -910,6 +977,8 @@ int ped_ctx_parse_includes(PedFctx *fcx, const char *root, void *cctx, PedStmtFu
     w.root = root ? root : defaultRoot(fcx);
     w.cctx = cctx;
     w.func = func;
+    w.cancelled = cancelled;
+    w.cancelCtx = cancelCtx;
     size_t n = fcx->files.count;
     for (size_t i = 0; i < n; ++i) {
         std::vector<std::string> chain;

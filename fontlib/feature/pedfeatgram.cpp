@@ -4,6 +4,7 @@
 // its follow set (kept as a static token set) and returns. Tokens are read on
 // demand, so a statement is recorded before the token after it is scanned.
 // No loop repeats without consuming a token, so every input ends.
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 
@@ -321,9 +322,15 @@ uint16_t ped_numUInt16()
     return (uint16_t)v;
 }
 
+// A value of the size feature's parameters: a 16-bit field, in decipoints
+// (a number with a fraction is in points: its tenfold, rounded).
 void ped_parameterValue()
 {
     if (LA() == TK_T_FONTREV || LA() == TK_T_NUM) {
+        const double v = LA() == TK_T_NUM ? (double)cur().ival : strtod(cur().text, nullptr) * 10 + 0.5;
+        if (!(v >= 0 && v < 65536))
+            ped_g.perror(ped_errVA("size parameter %s not in range 0 .. 65535 (in decipoints: 6553.5 points)",
+                                   cur().text));
         consume();
         return;
     }
@@ -339,6 +346,59 @@ void ped_numUInt16Ext()
     }
     synSet(ts({TK_T_NUMEXT, TK_T_NUM}));
     resynch(kExtFollow);
+}
+
+// The value of the current number token (decimal, or "0x" hexadecimal, or
+// octal after a leading zero; the scanner saturates what passes 32 bits).
+int64_t numberValue()
+{
+    return LA() == TK_T_NUMEXT ? (int64_t)cur().uval : (int64_t)cur().ival;
+}
+
+// A number of a field that holds lo to hi (a decimal number or one with a
+// base prefix): out of that range it is an error at the number that names
+// the field and its range. Returns the value (-1 after a syntax error).
+int64_t ped_numField(const char *field, int64_t lo, int64_t hi)
+{
+    if (LA() != TK_T_NUMEXT && LA() != TK_T_NUM) {
+        synSet(ts({TK_T_NUMEXT, TK_T_NUM}));
+        resynch(kExtFollow);
+        return -1;
+    }
+    const int64_t v = numberValue();
+    if (v < lo || v > hi)
+        ped_g.perror(ped_errVA("%s %s not in range %lld .. %lld", field, cur().text, (long long)lo, (long long)hi));
+    consume();
+    return v;
+}
+
+// The platform, encoding and language ids of a name record, each checked
+// against what the name table defines for the platform: platform 1
+// (Macintosh: encodings 0 to 32, languages 0 to 150) or 3 (Windows:
+// encodings 0 to 6 and 10, languages below 0x8000, the language-tag ids of
+// a format 1 table not being written).
+void ped_nameRecordIds()
+{
+    if (!in(kNumbers, LA()))
+        return;
+    const int64_t platform = numberValue();
+    if (platform != 1 && platform != 3)
+        ped_g.perror(ped_errVA("platform id %s not 1 (Macintosh) or 3 (Windows)", cur().text));
+    consume();
+    if (!in(kNumbers, LA()))
+        return;
+    const int64_t encoding = numberValue();
+    if (platform == 1 && (encoding < 0 || encoding > 32))
+        ped_g.perror(ped_errVA("Macintosh encoding id %s not in range 0 .. 32", cur().text));
+    if (platform == 3 && (encoding < 0 || (encoding > 6 && encoding != 10)))
+        ped_g.perror(ped_errVA("Windows encoding id %s not one of 0 .. 6 and 10", cur().text));
+    consume();
+    if (platform == 1)
+        ped_numField("Macintosh language id", 0, 150);
+    else if (platform == 3)
+        ped_numField("Windows language id", 0, 0x7FFF);
+    else
+        ped_numUInt16Ext();
 }
 
 uint32_t ped_metric()
@@ -938,13 +998,7 @@ void ped_sizemenuname()
 {
     if (!take(TK_sizemenuname))
         goto fail;
-    if (LA() == TK_T_NUMEXT || LA() == TK_T_NUM) {
-        ped_numUInt16Ext();
-        if (LA() == TK_T_NUMEXT || LA() == TK_T_NUM) {
-            ped_numUInt16Ext();
-            ped_numUInt16Ext();
-        }
-    }
+    ped_nameRecordIds();
     if (!take(TK_T_STRING))
         goto fail;
     return;
@@ -974,13 +1028,7 @@ bool nameEntry()
 {
     if (!take(TK_name))
         return false;
-    if (in(kNumbers, LA())) {
-        ped_numUInt16Ext();
-        if (in(kNumbers, LA())) {
-            ped_numUInt16Ext();
-            ped_numUInt16Ext();
-        }
-    }
+    ped_nameRecordIds();
     return take(TK_T_STRING) && take(TK_Semicolon);
 }
 
@@ -1065,7 +1113,7 @@ void ped_cvParameters()
                 synSet(kNumbers);
                 return -1;
             }
-            ped_numUInt16Ext();
+            ped_numField("Character", 0, 0x10FFFF);
             return 1;
         }) || !take(TK_RBrace))
         resynch(kSemi);
@@ -1153,6 +1201,7 @@ void ped_lookupBlockOrUse();
 bool statementLoop(bool lookups)
 {
     int n = 0;
+    const size_t before = ped_g.nstatements;
     for (;;) {
         uint64_t mark = ped_g.ntok;
         if (in(kStmtStart, LA()) || (lookups && isWord("cvParameters")))
@@ -1165,6 +1214,11 @@ bool statementLoop(bool lookups)
         if (ped_g.ntok == mark)
             break;
     }
+    // A block of includes only (without their ";", which would be empty
+    // statements): each include is a statement of its own, and gives the
+    // block's statements.
+    if (n == 0 && LA() == TK_RBrace && ped_g.nstatements != before)
+        return true;
     if (n == 0) {
         synSet(lookups ? kStmtStart | ts({TK_lookup}) : kStmtStart);
         return false;
@@ -1673,14 +1727,8 @@ bool nameTableEntries(int *n)
         uint64_t mark = ped_g.ntok;
         if (LA() == TK_nameid) {
             consume();
-            ped_numUInt16Ext();
-            if (LA() == TK_T_NUMEXT || LA() == TK_T_NUM) {
-                ped_numUInt16Ext();
-                if (LA() == TK_T_NUMEXT || LA() == TK_T_NUM) {
-                    ped_numUInt16Ext();
-                    ped_numUInt16Ext();
-                }
-            }
+            ped_numField("name id", 0, 32767);
+            ped_nameRecordIds();
             if (!take(TK_T_STRING))
                 return false;
         }

@@ -12,7 +12,10 @@
 // (which leaves the tables as objects) and the compile of GSUB and GPOS to
 // bytes, both printed, beside the kit's compilation alone (reductions and
 // compile to bytes, no font). With an argument "messages" the import's
-// messages are shown; "kit" leaves out makeotfexe and feaLib. A step that
+// messages are shown; "kit" leaves out makeotfexe and feaLib. Last, the
+// refusals of the parser's budgets, each timed once (goal: under 1 s): the
+// class bomb (each of 28 classes twice the one before) and the include
+// fan-out (a file including the next ten times, twelve deep). A step that
 // fails ends the run with status 1. The smoke run (velmobench::smoke) takes
 // texts of 40 KB and 20 KB, and 200 and 400 ligature rules, once each.
 #include <QApplication>
@@ -55,6 +58,44 @@ std::vector<double> importTimes(const std::string &dir, const std::string &text,
         times.push_back(velmobench::nowMs() - t);
     }
     return times;
+}
+
+// The time of an import that must be refused (its refusal's text in
+// refusal), or -1 with error set when it is not.
+double refusalMs(const std::string &fea, QString &refusal, QString &error)
+{
+    const std::string copy = fea + ".ttc";
+    velmotest::writeFile(copy, velmotest::readFile(velmotest::fontPath("NotoSansCJK-Regular.ttc")));
+    QZYNffOTF f(QString::fromStdString(copy), 0);
+    QZYNffXNode h(&f);
+    const double t = velmobench::nowMs();
+    refusal = ZEROzez::ImportFeatures(h, 0, QString::fromStdString(fea), 12);
+    const double ms = velmobench::nowMs() - t;
+    if (refusal.isEmpty()) {
+        error = QString::fromStdString(fea) + " was not refused";
+        return -1;
+    }
+    return ms;
+}
+
+std::string classBomb(int levels)
+{
+    std::string t = "@c0 = [\\1 \\2];\n";
+    for (int k = 1; k <= levels; ++k)
+        t += "@c" + std::to_string(k) + " = [@c" + std::to_string(k - 1) + " @c" + std::to_string(k - 1) + "];\n";
+    return t + "feature liga { sub @c" + std::to_string(levels) + " by \\3; } liga;\n";
+}
+
+// The fan-out in dir; its first file.
+std::string includeFanOut(const std::string &dir)
+{
+    for (int k = 0; k <= 12; ++k) {
+        std::string t;
+        for (int i = 0; i < 10 && k < 12; ++i)
+            t += "include(l" + std::to_string(k + 1) + ".fea);\n";
+        velmotest::writeFile(dir + "/l" + std::to_string(k) + ".fea", k < 12 ? t : "@L = [\\1 \\2];\n");
+    }
+    return dir + "/l0.fea";
 }
 
 size_t count(const std::string &text, const std::string &what)
@@ -174,6 +215,15 @@ int main(int argc, char **argv)
         if (error.isEmpty() && !feaLibMs(dir, text, feaLibBuild, feaLib))
             error = "fontTools feaLib failed on the reduced text";
     }
+    double bombMs = -1, fanMs = -1;
+    QString bombRefusal, fanRefusal;
+    if (error.isEmpty()) {
+        const std::string bomb = dir + "/bomb.fea";
+        velmotest::writeFile(bomb, classBomb(28));
+        bombMs = refusalMs(bomb, bombRefusal, error);
+    }
+    if (error.isEmpty())
+        fanMs = refusalMs(includeFanOut(velmotest::tempDir()), fanRefusal, error);
     quiet.reset();
     if (!error.isEmpty()) {
         std::printf("failed: %s\n", error.toLocal8Bit().constData());
@@ -197,5 +247,7 @@ int main(int argc, char **argv)
                     "addOpenTypeFeatures %.0f ms and the compile of GSUB and GPOS to bytes %.0f ms; the built-in "
                     "import's best is %.2f of feaLib's whole job\n",
                     feaLib, feaLibBuild, feaLib - feaLibBuild, velmobench::best(whole) / feaLib);
+    std::printf("refused (once): the class bomb of 28 levels in %.0f ms, the include fan-out in %.0f ms\n", bombMs,
+                fanMs);
     return 0;
 }

@@ -162,6 +162,30 @@ TEST(FeatureImport, FailuresLeaveTheFontUntouched)
     EXPECT_NE(log.find("HOT [ERROR] " + bad + ":3:"), std::string::npos) << log;
     EXPECT_NE(log.find("HOT [FATAL] aborting because of errors"), std::string::npos) << log;
 
+    // Past the limits of the fields and of the glyph classes, on both
+    // roads: refused at the position with the limit named, the font as it
+    // was.
+    std::string bomb = "@c0 = [f i];\n";
+    for (int k = 1; k <= 28; ++k)
+        bomb += "@c" + std::to_string(k) + " = [@c" + std::to_string(k - 1) + " @c" + std::to_string(k - 1) + "];\n";
+    const std::pair<std::string, std::string> limits[] = {
+        {writeFea(folder, "nameid.fea", "table name {\n nameid 99999 \"x\";\n} name;\n"),
+         ":2:9: name id 99999 not in range 0 .. 32767"},
+        {writeFea(folder, "bomb.fea", bomb + "feature liga { sub @c28 by fi; } liga;\n"),
+         ":20:1: the glyph class definitions hold more than 1048576 glyphs in all"}};
+    for (const QString &road : {QString(), QString::fromLatin1(kFeatureCompilerDefault)}) {
+        uSet.setValue(kFeatureCompilerKey, road);
+        for (const auto &l : limits) {
+            r = importInto(f, 0, l.first, 31, &log);
+            EXPECT_EQ(QString("feature file \"%1\" failed with error code 1 (the compilation failed)")
+                          .arg(QString::fromStdString(l.first)),
+                      r);
+            EXPECT_NE(log.find("HOT [ERROR] " + l.first + l.second), std::string::npos) << log;
+            EXPECT_FALSE(f.changed());
+        }
+    }
+    uSet.setValue(kFeatureCompilerKey, QString::fromLatin1(kFeatureCompilerDefault));
+
     // A file gone before the compilation: the message for a missing file, no table.
     r = importInto(f, 0, folder.toStdString() + "/gone.fea", 31, &log);
     EXPECT_EQ(QString("feature file \"%1\" not found").arg(folder + "/gone.fea"), r);

@@ -6,12 +6,18 @@
 // lookup flags ask for; the table directory's search fields.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "feakit.h"
 #include "hotfeat.h"
+#include "otflibfilter.h"
 #include "testfonts.h"
 
 namespace {
@@ -172,18 +178,26 @@ TEST(FeatureKitTables, IncludesInsideBlocks)
     opt.glyphCount = 6000;
     std::vector<std::string> messages;
     opt.message = [&](int level, const std::string &t) { messages.push_back(std::to_string(level) + " " + t); };
-    HotTables included;
-    ASSERT_EQ(0, hotCompileFeatures({HotSource{"f0.fea", "user.fea", fill("include(kern.fea);\n", "include(rules.fea);\n",
-                                                                       "include(names.fea);\n")},
-                                     HotSource{"kern.fea", "kern.fea", kern}, HotSource{"rules.fea", "rules.fea", rules},
-                                     HotSource{"more.fea", "more.fea", more}, HotSource{"names.fea", "names.fea", names}},
-                                    opt, &included))
-        << (messages.empty() ? "" : messages[0]);
-    EXPECT_FALSE(included.GSUB.empty());
-    EXPECT_EQ(inPlace.tables.GSUB, included.GSUB);
-    EXPECT_EQ(inPlace.tables.GPOS, included.GPOS);
-    EXPECT_EQ(inPlace.tables.name, included.name);
-    EXPECT_FALSE(included.name.empty());
+    // With and without the include's ";", in every block.
+    for (const std::string semi : {";", ""}) {
+        HotTables included;
+        std::string inner = rules;
+        inner.replace(inner.find(");"), 2, ")" + semi);
+        messages.clear();
+        ASSERT_EQ(0, hotCompileFeatures({HotSource{"f0.fea", "user.fea",
+                                                   fill("include(kern.fea)" + semi + "\n", "include(rules.fea)" + semi + "\n",
+                                                        "include(names.fea)" + semi + "\n")},
+                                         HotSource{"kern.fea", "kern.fea", kern},
+                                         HotSource{"rules.fea", "rules.fea", inner}, HotSource{"more.fea", "more.fea", more},
+                                         HotSource{"names.fea", "names.fea", names}},
+                                        opt, &included))
+            << "\"" << semi << "\": " << (messages.empty() ? "" : messages[0]);
+        EXPECT_FALSE(included.GSUB.empty());
+        EXPECT_EQ(inPlace.tables.GSUB, included.GSUB) << semi;
+        EXPECT_EQ(inPlace.tables.GPOS, included.GPOS) << semi;
+        EXPECT_EQ(inPlace.tables.name, included.name) << semi;
+        EXPECT_FALSE(included.name.empty());
+    }
 }
 
 // Includes inside GDEF, BASE and name blocks (with or without their ";",
@@ -430,6 +444,229 @@ TEST(FeatureKitTables, SearchParameters)
     }
     EXPECT_STREQ("./", curdir());
     EXPECT_EQ('/', sepch());
+}
+
+
+// The import's road without the font: the reductions (with the glyphs a to
+// z as glyph ids 1 to 26) and then the kit, as cbFeatures runs them. The
+// result 0 with the tables, or the refusal's messages (the reductions' error
+// or the kit's errors).
+struct Road {
+    bool compiled = false;
+    HotTables tables;
+    std::string errors;
+};
+
+Road road(const std::string &text)
+{
+    static const N2GList list = [] {
+        std::string l = "0; .notdef\n";
+        for (char c = 'a'; c <= 'z'; ++c)
+            l += std::to_string(c - 'a' + 1) + "; " + std::string(1, c) + "\n";
+        N2GList n;
+        n2gListRead(&n, l.data(), l.size());
+        return n;
+    }();
+    Road r;
+    FeaFilterOut out;
+    if (feaFilterText("user.fea", text.data(), text.size(), &list, &out) != 0) {
+        r.errors = out.error;
+        return r;
+    }
+    std::vector<HotSource> sources;
+    for (const FeaFilterFile &f : out.files)
+        sources.push_back(HotSource{f.copyName, f.path, f.text});
+    HotCompileOptions opt;
+    opt.glyphCount = 6000;
+    opt.message = [&r](int level, const std::string &t) {
+        if (level >= 2)
+            r.errors += t + "\n";
+    };
+    r.compiled = hotCompileFeatures(sources, opt, &r.tables) == 0;
+    return r;
+}
+
+// Every value the kit writes into a field is checked against the field at
+// its statement: a value at the field's limit compiles and fontTools reads
+// it back; one past it is refused at its file, line and column with the
+// limit named, with no tables. Numbers with a leading zero are octal, "0x"
+// hexadecimal, others decimal.
+TEST(FeatureKitTables, FieldLimits)
+{
+    struct Past {
+        std::string statement; // the second line of the text
+        const char *at;        // the value refused (its column is the position)
+        const char *why;       // in the refusal
+    };
+    const Past past[] = {
+        {"table name { nameid 32768 \"x\"; } name;", "32768", "name id 32768 not in range 0 .. 32767"},
+        {"table name { nameid 65536 \"x\"; } name;", "65536", "not in range 0 .. 32767"},
+        {"table name { nameid 0x10000 \"x\"; } name;", "0x10000", "name id 0x10000 not in range 0 .. 32767"},
+        {"table name { nameid -1 \"x\"; } name;", "-1", "name id -1 not in range 0 .. 32767"},
+        {"table name { nameid 9 4 \"x\"; } name;", "4", "platform id 4 not 1 (Macintosh) or 3 (Windows)"},
+        {"table name { nameid 9 0 \"x\"; } name;", "0", "platform id 0 not 1 (Macintosh) or 3 (Windows)"},
+        {"table name { nameid 9 2 \"x\"; } name;", "2", "platform id 2 not 1"},
+        {"table name { nameid 9 3 7 1033 \"x\"; } name;", "7", "Windows encoding id 7 not one of 0 .. 6 and 10"},
+        {"table name { nameid 9 1 33 0 \"x\"; } name;", "33", "Macintosh encoding id 33 not in range 0 .. 32"},
+        {"table name { nameid 9 3 1 0x8000 \"x\"; } name;", "0x8000",
+         "Windows language id 0x8000 not in range 0 .. 32767"},
+        {"table name { nameid 9 1 0 151 \"x\"; } name;", "151", "Macintosh language id 151 not in range 0 .. 150"},
+        {"feature ss01 { featureNames { name 99999 99999 99999 \"x\"; }; sub a by b; } ss01;", "99999",
+         "platform id 99999 not 1"},
+        {"feature size { parameters 65536 0; } size;", "65536", "size parameter 65536 not in range 0 .. 65535"},
+        {"feature size { parameters -1 0; } size;", "-1", "size parameter -1 not in range 0 .. 65535"},
+        {"feature size { parameters 6553.6 0; } size;", "6553.6", "size parameter 6553.6 not in range"},
+        {"feature size { parameters 100 0; sizemenuname 3 1 0x8000 \"S\"; } size;", "0x8000",
+         "Windows language id 0x8000"},
+        {"feature cv01 { cvParameters { Character 0x110000; }; sub a by b; } cv01;", "0x110000",
+         "Character 0x110000 not in range 0 .. 1114111"},
+        {"feature cv01 { cvParameters { Character 4294967296; }; sub a by b; } cv01;", "4294967296",
+         "Character 4294967296 not in range 0 .. 1114111"},
+        {"feature cv01 { cvParameters { Character -1; }; sub a by b; } cv01;", "-1", "Character -1 not in range"},
+        {"feature kern { pos a 32768; } kern;", "32768", "not in range -32767 .. 32767"},
+        {"feature kern { pos cursive a <anchor 1 2 contourpoint 65536> <anchor NULL>; } kern;", "65536",
+         "not in range 0 .. 65535"},
+        {"feature liga { sub [e-a] by b; } liga;", "e-a", "the glyph range e - a runs backwards"},
+        {"feature liga { sub [a - bb] by b; } liga;", "a - bb", "the glyph range a - bb is none"},
+        {"lookup L { sub a' lookup L b; } L;", "sub", "lookup L calls itself"},
+        {"table name { nameid 9 1 \"" + std::string(65536, 'x') + "\"; } name;", "\"x",
+         "name string of 65536 bytes in its encoding, over the 65,535 bytes a name record holds"},
+        {"table name { nameid 9 \"" + std::string(32768, 'x') + "\"; } name;", "\"x",
+         "name string of 65536 bytes in its encoding"},
+    };
+    for (const Past &k : past) {
+        const std::string line = k.statement;
+        const Road r = road("languagesystem DFLT dflt;\n" + line + "\n");
+        EXPECT_FALSE(r.compiled) << line.substr(0, 80);
+        EXPECT_TRUE(r.tables.GSUB.empty() && r.tables.GPOS.empty() && r.tables.name.empty()) << line.substr(0, 80);
+        EXPECT_NE(r.errors.find(k.why), std::string::npos) << line.substr(0, 80) << "\n" << r.errors.substr(0, 300);
+        // At the value: "user.fea:2:<column>" from the reductions and the
+        // parser, "[user.fea 2:<column>]" from the kit.
+        const std::string col = std::to_string(line.find(k.at) + 1);
+        EXPECT_TRUE(r.errors.find("user.fea:2:" + col + ":") != std::string::npos ||
+                    r.errors.find("[user.fea 2:" + col + "]") != std::string::npos)
+            << line.substr(0, 80) << " at column " << col << "\n" << r.errors.substr(0, 300);
+    }
+
+    // At the limits: compiled, and fontTools reads each value (the names
+    // from the compiled tables' own file, which has no glyphs).
+    auto names = [](const HotTables &t, const std::string &expr) {
+        const std::string stub = tempDir() + "/names.otf";
+        EXPECT_TRUE(writeFile(stub, hotSfntOf(t)));
+        return fontToolsEval(stub, expr);
+    };
+    const Road small = road("languagesystem DFLT dflt;\n"
+                            "table name {\n nameid 32767 \"top\";\n nameid 01750 \"octal\";\n"
+                            " nameid 12 3 10 0x7FFF \"wide\";\n nameid 13 1 32 150 \"mac\";\n"
+                            " nameid 14 3 1 01011 \"language\";\n} name;\n"
+                            "feature size { parameters 6553.5 65535 0 65535; sizemenuname 1 \"S\"; } size;\n"
+                            "feature cv01 { cvParameters { Character 0x10FFFF; Character 0101; }; sub a by b; } cv01;\n"
+                            "feature kern { pos a 32767; pos cursive b <anchor 1 2 contourpoint 65535> <anchor NULL>; } kern;\n");
+    ASSERT_TRUE(small.compiled) << small.errors;
+    EXPECT_EQ("[(1, 32, 150, 13), (3, 1, 521, 14), (3, 1, 1033, 1000), (3, 1, 1033, 32767), (3, 10, 32767, 12)]",
+              names(small.tables, "sorted((n.platformID, n.platEncID, n.langID, n.nameID) for n in f['name'].names "
+                                  "if n.nameID in (12, 13, 14, 1000, 32767))"));
+    EXPECT_EQ("6553.5 65535 0.0 6553.5 [1114111, 65] 32767 65535",
+              readBack(small.tables,
+                       "*[getattr(f.Feature.FeatureParams, a) for f in "
+                       "t['GPOS'].table.FeatureList.FeatureRecord if f.FeatureTag == 'size' for a in ('DesignSize', "
+                       "'SubfamilyID', 'RangeStart', 'RangeEnd')], [f.Feature.FeatureParams.Character for f in "
+                       "t['GSUB'].table.FeatureList.FeatureRecord if f.FeatureTag == 'cv01'][0], "
+                       "t['GPOS'].table.LookupList.Lookup[0].SubTable[0].Value.XAdvance, "
+                       "t['GPOS'].table.LookupList.Lookup[1].SubTable[0].EntryExitRecord[0].EntryAnchor."
+                       "AnchorPoint"));
+    for (const std::string &big : {"nameid 9 1 \"" + std::string(65535, 'x') + "\";",
+                                   "nameid 9 \"" + std::string(32767, 'x') + "\";"}) {
+        const Road r = road("table name {\n " + big + "\n} name;\n");
+        ASSERT_TRUE(r.compiled) << r.errors.substr(0, 300);
+        EXPECT_EQ(big.find(" 1 ") == std::string::npos ? "65534" : "65535",
+                  names(r.tables, "[len(n.string) for n in f['name'].names if n.nameID == 9][0]"));
+    }
+}
+
+
+// The address space of this process, in bytes (VmSize).
+size_t addressSpace()
+{
+    std::ifstream in("/proc/self/status");
+    for (std::string l; std::getline(in, l);)
+        if (l.compare(0, 7, "VmSize:") == 0)
+            return (size_t)std::stoull(l.substr(7)) * 1024;
+    return 0;
+}
+
+// The class bomb: each class twice the one before (611 bytes at 28 levels,
+// 2^29 glyphs expanded), then a rule of the last. Each is refused at the
+// class that passes the budget, in a child process whose address space may
+// grow by 1 GB only, which stays alive and small.
+TEST(FeatureKitTables, ClassBombRefused)
+{
+    for (const int levels : {20, 26, 28}) {
+        std::string text = "languagesystem DFLT dflt;\n@c0 = [a b];\n";
+        for (int k = 1; k <= levels; ++k)
+            text += "@c" + std::to_string(k) + " = [@c" + std::to_string(k - 1) + " @c" + std::to_string(k - 1) +
+                    "];\n";
+        text += "feature liga { sub @c" + std::to_string(levels) + " by c; } liga;\n";
+        int fds[2];
+        ASSERT_EQ(0, pipe(fds));
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(fds[0]);
+            const rlimit lim{addressSpace() + (1ul << 30), RLIM_INFINITY};
+            setrlimit(RLIMIT_AS, &lim);
+            rusage before{};
+            getrusage(RUSAGE_SELF, &before);
+            const Road r = road(text);
+            rusage after{};
+            getrusage(RUSAGE_SELF, &after);
+            const std::string report = std::to_string(r.compiled) + " " +
+                                       std::to_string((after.ru_maxrss - before.ru_maxrss) / 1024) + "\n" + r.errors;
+            (void)!write(fds[1], report.data(), report.size());
+            _exit(0);
+        }
+        close(fds[1]);
+        std::string report;
+        char buf[4096];
+        for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;)
+            report.append(buf, (size_t)n);
+        close(fds[0]);
+        int status = 0;
+        ASSERT_EQ(child, waitpid(child, &status, 0));
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << levels << " levels: " << status;
+        // Refused at @c19 (line 21), the first whose definitions pass
+        // 1,048,576 glyphs; the peak memory grew by a few tens of MB (under
+        // the sanitizers) at most.
+        EXPECT_EQ(0u, report.find("0 ")) << report.substr(0, 300);
+        EXPECT_NE(std::string::npos,
+                  report.find("user.fea:21:1: the glyph class definitions hold more than 1048576 glyphs in all"))
+            << report.substr(0, 300);
+        EXPECT_LT(std::stol(report.substr(2)), 200) << "MB more at the peak, " << levels << " levels";
+    }
+}
+
+// A chaining lookup of 20,000 rules: a contextual rule is a subtable of its
+// own, and an extension lookup reaches at most 6,553 of them: refused
+// before the tables are read back, with the limit named.
+TEST(FeatureKitTables, ChainingLookupOfTwentyThousandRules)
+{
+    for (const bool gpos : {false, true}) {
+        std::string text = "languagesystem DFLT dflt;\nlookup L useExtension {\n";
+        for (int r = 0; r < 20000; ++r)
+            text += gpos ? " pos \\" + std::to_string(1 + r % 3000) + "' 10 \\" + std::to_string(3001 + r / 3000) +
+                               ";\n"
+                         : " sub \\" + std::to_string(1 + r % 3000) + "' \\" + std::to_string(3001 + r / 3000) +
+                               " by \\5999;\n";
+        text += "} L;\nfeature calt { lookup L; } calt;\n";
+        const Compiled c = compile(text);
+        EXPECT_EQ(1, c.result);
+        ASSERT_FALSE(c.messages.empty());
+        EXPECT_EQ(std::string("2 the table cannot be written: ") + (gpos ? "GPOS" : "GSUB") +
+                      ": lookup 0 \"L\" holds 20000 subtables, more than the 6553 that the 16-bit offsets of an "
+                      "extension lookup reach (a contextual rule is a subtable of its own)",
+                  c.messages.back());
+        EXPECT_TRUE(c.tables.GSUB.empty() && c.tables.GPOS.empty());
+    }
 }
 
 } // namespace test_feakit

@@ -436,6 +436,64 @@ TEST(FeatureReductions, ProgressPolledWhileParsing)
     }
 }
 
+// The include fan-out: a file including the next one ten times, twelve
+// files deep (10^11 includes, no cycle), is refused at the include that
+// passes the limit of included files, with the file and position named; a
+// walk of 930 includes under it is polled at each include, and a cancel
+// ends it at once with 4 and nothing filtered.
+std::string fanOut(const std::string &dir, int levels, int times)
+{
+    for (int k = 0; k <= levels; ++k) {
+        std::string text;
+        for (int t = 0; t < times && k < levels; ++t)
+            text += "include(l" + std::to_string(k + 1) + ".fea);\n";
+        if (k == levels)
+            text = "@L" + std::to_string(k) + " = [a b];\n";
+        velmotest::writeFile(dir + "/l" + std::to_string(k) + ".fea", text);
+    }
+    return dir + "/l0.fea";
+}
+
+TEST(FeatureReductions, IncludeWalkBoundedAndCancelled)
+{
+    const N2GList l = listOf("0; .notdef\n1; a\n2; b\n");
+    const std::string dir = velmotest::tempDir();
+    FeaFilterOut out;
+    EXPECT_EQ(2, feaFilterRun(fanOut(dir, 12, 10).c_str(), dir.c_str(), &l, &out));
+    EXPECT_TRUE(out.files.empty());
+    // Depth first: the 1,025th include is l3's fifth (1024 = 10 + 10 +
+    // ... files down the first branches).
+    EXPECT_NE(std::string::npos, out.error.find("passes the limit of 1024 included files")) << out.error;
+    EXPECT_EQ(0u, out.error.find(dir + "/l")) << out.error;
+    const std::string small = velmotest::tempDir();
+    const std::string top = fanOut(small, 2, 30);
+    parsePolls = 0;
+    cancelAfter = -1;
+    ASSERT_EQ(0, feaFilterRun(top.c_str(), small.c_str(), &l, &out, countPolls)) << out.error;
+    EXPECT_EQ(931u, out.files.size());
+    EXPECT_GT(parsePolls, 930);
+    parsePolls = 0;
+    cancelAfter = 100;
+    EXPECT_EQ(4, feaFilterRun(top.c_str(), small.c_str(), &l, &out, countPolls));
+    EXPECT_EQ(100, parsePolls);
+    EXPECT_TRUE(out.files.empty());
+}
+
+// An include whose name is longer than the scanner's token is named (cut)
+// in its refusal, with the system's reason.
+TEST(FeatureReductions, LongIncludeNameNamed)
+{
+    const N2GList l = listOf("0; .notdef\n1; a\n");
+    const std::string dir = velmotest::tempDir();
+    const std::string name(5000, 'n');
+    velmotest::writeFile(dir + "/top.fea", "include(" + name + ".fea);\n");
+    FeaFilterOut out;
+    EXPECT_EQ(2, feaFilterRun((dir + "/top.fea").c_str(), dir.c_str(), &l, &out));
+    EXPECT_NE(std::string::npos, out.error.find(dir + "/top.fea:1:1: include \"" + name.substr(0, 60) +
+                                                "... (5004 characters)\" can't be read: File name too long"))
+        << out.error;
+}
+
 TEST(FeatureReductions, StatementsBeyondTheBase)
 {
     N2GList l = listOf("0; .notdef\n1; a\n2; d\n3; e\n4; c\n5; b\n6; acute\n7; grave\n8; ra-sidd.ini\n9; a-b\n");

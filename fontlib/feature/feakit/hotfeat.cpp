@@ -99,7 +99,12 @@ std::vector<Tok> tokenize(const char *t, size_t n, size_t base)
             } else {
                 while (j < n && (isdigit((unsigned char)t[j]) || t[j] == '.'))
                     ++j;
-                k.num = strtod(std::string(t + i, j - i).c_str(), nullptr);
+                // A leading zero makes an octal number ("010" is 8), as
+                // the statement parser and the reductions read it.
+                const std::string digits(t + i, j - i);
+                const bool octal = digits.size() > 1 && digits[0] == '0' &&
+                                   digits.find_first_not_of("01234567") == std::string::npos;
+                k.num = octal ? (double)strtoull(digits.c_str(), nullptr, 8) : strtod(digits.c_str(), nullptr);
             }
             k.k = T_NUM;
             k.s.assign(t + i, j - i);
@@ -126,11 +131,16 @@ std::vector<Tok> tokenize(const char *t, size_t n, size_t base)
     return out;
 }
 
-constexpr size_t kMaxClassGlyphs = 16777216; // glyphs of one class, references expanded
 
 struct CompileError {
     std::string text;
+    size_t pos = std::string::npos; // where it is, when not at the statement's start
+    int file = -1;                   // the file of pos
 };
+
+// Name ids the feature text's blocks (featureNames, cvParameters,
+// sizemenuname) are given, from 256 up to the largest name id.
+constexpr uint32_t kFirstFeatureNameId = 256, kLastNameId = 32767;
 
 // ------------------------------------------------------------------ compiler
 
@@ -206,7 +216,15 @@ struct Compiler {
     // gathers of a feature it names.
     std::map<uint32_t, std::vector<AaltRule>> featureAlternates;
     std::set<uint32_t> featuresSeen;
-    uint16_t nextNameId = 256;
+    uint32_t nextNameId = kFirstFeatureNameId;
+    // A name id for a block of names (from 256 up).
+    uint16_t newNameId()
+    {
+        if (nextNameId > kLastNameId)
+            fail("more than " + std::to_string(kLastNameId - kFirstFeatureNameId + 1) +
+                 " blocks of feature names (name ids 256 .. 32767)");
+        return (uint16_t)nextNameId++;
+    }
     std::map<uint32_t, std::map<LangSys, std::vector<int>>> pendingTables; // unused
 
     // Inline lookups made for contextual rules: (lookup, type) -> lookup.
@@ -232,13 +250,15 @@ struct Compiler {
     }
     // The position of a message: " [file line:column]" (the column in
     // bytes from 1).
-    std::string where(size_t pos) const
+    std::string where(size_t pos, int file = -1) const
     {
-        if (curFile < 0 || curFile >= (int)files.size())
+        if (file < 0)
+            file = curFile;
+        if (file < 0 || file >= (int)files.size())
             return "";
-        const int line = lineOf(curFile, pos);
-        const size_t start = line > 0 ? files[curFile].lineStarts[line - 1] : 0;
-        return " [" + files[curFile].source->path + " " + std::to_string(line) + ":" +
+        const int line = lineOf(file, pos);
+        const size_t start = line > 0 ? files[file].lineStarts[line - 1] : 0;
+        return " [" + files[file].source->path + " " + std::to_string(line) + ":" +
                std::to_string(pos - start + 1) + "]";
     }
     void say(int level, const std::string &t)
@@ -251,8 +271,21 @@ struct Compiler {
         failed = true;
         say(2, t + where(pos));
     }
+    // A caught error: at its own position when it has one, else at pos.
+    void error(const CompileError &e, size_t pos)
+    {
+        failed = true;
+        say(2, e.text + (e.pos != std::string::npos ? where(e.pos, e.file) : where(pos)));
+    }
     void warn(const std::string &t, size_t pos) { say(1, t + where(pos)); }
     [[noreturn]] void fail(const std::string &t) { throw CompileError{t}; }
+    [[noreturn]] void failAt(const std::string &t, size_t pos) { throw CompileError{t, pos, curFile}; }
+    // A count that a 16-bit field of the tables holds.
+    void count16(size_t n, const char *what, size_t pos)
+    {
+        if (n > 0xFFFF)
+            failAt(std::string(what) + " " + std::to_string(n) + " not in range 0 .. 65535", pos);
+    }
 
     // ---------------------------------------------------------- operands
 
@@ -324,6 +357,23 @@ struct Compiler {
         return true;
     }
 
+    // The members of the glyph classes: of the definitions together and of
+    // all expansions (kPedMaxClassMembers, kPedMaxClassVisits), each over
+    // its limit an error naming it.
+    size_t classGlyphs = 0, classVisits = 0;
+    void classMembers(size_t n, size_t more, size_t pos)
+    {
+        if (n + more > kPedMaxClassMembers)
+            failAt("a glyph class of more than " + std::to_string(kPedMaxClassMembers) +
+                       " glyphs (class references and ranges expanded)",
+                   pos);
+        classVisits += more;
+        if (classVisits > kPedMaxClassVisits)
+            failAt("the glyph classes of the rules hold more than " + std::to_string(kPedMaxClassVisits) +
+                       " glyphs in all (class references and ranges expanded)",
+                   pos);
+    }
+
     // A glyph, a named class or a class literal.
     GS glyphClass(Cursor &c, bool *isClass = nullptr)
     {
@@ -335,7 +385,9 @@ struct Compiler {
         } else if (glyphWord(c.peek())) {
             c.next();
         } else if (c.peek().k == T_CLASS) {
+            const size_t at = c.peek().pos;
             g = classNamed(c.next().s);
+            classMembers(0, g.size(), at);
         } else if (c.takeP('[')) {
             while (!c.punct(']') && c.peek().k != T_END) {
                 const Tok &t = c.next();
@@ -345,14 +397,18 @@ struct Compiler {
                     continue;
                 else if (t.k == T_CLASS) {
                     const GS &x = classNamed(t.s);
-                    if (g.size() + x.size() > kMaxClassGlyphs)
-                        fail("glyph class of more than 16,777,216 glyphs");
+                    classMembers(g.size(), x.size(), t.pos);
                     g.insert(g.end(), x.begin(), x.end());
                 } else if (t.k == T_PUNCT && t.s == "-") {
                     // A range left by the reductions: both ends are glyph ids.
                     if (g.empty() || c.peek().k != T_GID)
-                        fail("bad glyph range");
-                    uint16_t a = g.back(), b = gidOf(c.next());
+                        failAt("bad glyph range", t.pos);
+                    const uint16_t a = g.back(), b = gidOf(c.next());
+                    if (b < a)
+                        failAt("the glyph range \\" + std::to_string(a) + " - \\" + std::to_string(b) +
+                                   " runs backwards (its first glyph must come before its last)",
+                               t.pos);
+                    classMembers(g.size(), (size_t)(b - a), t.pos);
                     for (uint32_t x = a + 1u; x <= b; ++x)
                         g.push_back((uint16_t)x);
                 } else {
@@ -366,13 +422,21 @@ struct Compiler {
         return g;
     }
 
-    int16_t num16(Cursor &c)
+    // A number of a field that holds lo to hi: out of range an error at the
+    // number naming the field and its range.
+    long numIn(Cursor &c, long lo, long hi, const char *field)
     {
         const Tok &t = c.next();
         if (t.k != T_NUM)
-            fail("number expected");
-        return (int16_t)(long)t.num;
+            failAt("number expected", t.pos);
+        if (!(t.num >= (double)lo && t.num < (double)hi + 1))
+            failAt(std::string(field) + " " + t.s + " not in range " + std::to_string(lo) + " .. " +
+                       std::to_string(hi),
+                   t.pos);
+        return (long)t.num;
     }
+    int16_t num16(Cursor &c, const char *field = "value") { return (int16_t)numIn(c, -32768, 32767, field); }
+    uint16_t numU16(Cursor &c, const char *field) { return (uint16_t)numIn(c, 0, 65535, field); }
 
     // Skips a device table <device ...>.
     void skipAngle(Cursor &c)
@@ -445,7 +509,7 @@ struct Compiler {
             a.x = num16(c);
             a.y = num16(c);
             if (c.take("contourpoint"))
-                a.point = num16(c);
+                a.point = numU16(c, "contour point");
             while (c.punct('<'))
                 skipAngle(c);
         }
@@ -545,22 +609,30 @@ struct Compiler {
         sawLangsys = true;
     }
 
-    size_t classGlyphs = 0; // glyphs held by all named classes
     void classAssign(Cursor &c)
     {
+        const size_t at = c.peek().pos;
         std::string name = c.next().s;
         c.takeP('=');
         GS g = glyphClass(c);
-        classGlyphs += g.size();
-        if (classGlyphs > 4 * kMaxClassGlyphs)
-            fail("the glyph classes hold more than 67,108,864 glyphs");
+        definedMembers(g.size(), at);
         classes[name] = std::move(g);
+    }
+    void definedMembers(size_t n, size_t pos)
+    {
+        classGlyphs += n;
+        if (classGlyphs > kPedMaxClassMembers)
+            failAt("the glyph class definitions hold more than " + std::to_string(kPedMaxClassMembers) +
+                       " glyphs in all (class references and ranges expanded)",
+                   pos);
     }
 
     void markClassStatement(Cursor &c)
     {
+        const size_t at = c.peek().pos;
         c.take("markClass");
         GS g = glyphClass(c);
+        definedMembers(g.size(), at);
         Anchor a = anchor(c);
         if (c.peek().k != T_CLASS)
             fail("mark class name expected");
@@ -578,7 +650,7 @@ struct Compiler {
         uint16_t f = 0;
         int ms = -1;
         if (c.peek().k == T_NUM) {
-            f = (uint16_t)(long)c.next().num;
+            f = numU16(c, "lookup flag");
         } else {
             while (!c.atEnd()) {
                 std::string w = c.next().s;
@@ -688,8 +760,15 @@ struct Compiler {
         for (; k < els.size() && els[k].marked; ++k) {
             r.in.push_back(els[k].g);
             std::vector<int> ls;
-            for (auto &n : els[k].lookups)
-                ls.push_back(lookupByName(n));
+            for (auto &n : els[k].lookups) {
+                // A lookup is defined before it is called, so only the
+                // lookup being defined can call itself (a loop that never
+                // ends for the shaper).
+                const int l = lookupByName(n);
+                if (l == named)
+                    fail("lookup " + n + " calls itself");
+                ls.push_back(l);
+            }
             r.lookups.push_back(ls);
         }
         for (; k < els.size(); ++k) {
@@ -699,6 +778,9 @@ struct Compiler {
         }
         if (r.in.empty())
             fail("a contextual rule without input glyphs");
+        count16(r.back.size(), "backtrack glyph count", curPos);
+        count16(r.in.size(), "input glyph count", curPos);
+        count16(r.look.size(), "lookahead glyph count", curPos);
         return r;
     }
 
@@ -888,6 +970,7 @@ struct Compiler {
                     fail("a multiple substitution replaces with glyphs, not classes");
                 seq.push_back(r[0]);
             }
+            count16(seq.size(), "glyph count of a multiple substitution", pos);
             for (uint16_t g : in[0])
                 if (!s.multiple.emplace(g, seq).second)
                     warn("Removing duplicate multiple substitution of glyph " + glyphName(g), pos);
@@ -896,12 +979,14 @@ struct Compiler {
         case 3:
             if (in[0].size() != 1)
                 fail("an alternate substitution takes one glyph");
+            count16(repl[0].size(), "alternate count", pos);
             if (!s.alternate.emplace(in[0][0], repl[0]).second)
                 warn("Removing duplicate alternate substitution of glyph " + glyphName(in[0][0]), pos);
             break;
         case 4: {
             if (repl[0].size() != 1)
                 fail("a ligature substitution replaces with one glyph");
+            count16(in.size(), "component count of a ligature", pos);
             // Every sequence of the component classes.
             std::vector<size_t> idx(in.size(), 0);
             size_t total = 1;
@@ -1199,7 +1284,10 @@ struct Compiler {
         for (int i = 0; i < 4 && c.peek().k == T_NUM; ++i) {
             const Tok &t = c.next();
             const bool points = t.s.find('.') != std::string::npos;
-            p.size[i] = (uint16_t)(long)(points ? t.num * 10 + 0.5 : t.num);
+            const double v = points ? t.num * 10 + 0.5 : t.num;
+            if (!(v >= 0 && v < 65536))
+                failAt("size parameter " + t.s + " not in range 0 .. 65535 (in decipoints: 6553.5 points)", t.pos);
+            p.size[i] = (uint16_t)(long)v;
         }
     }
 
@@ -1258,14 +1346,34 @@ struct Compiler {
         return out;
     }
 
-    // [platform [encoding language]] "string" for name id.
+    // [platform [encoding language]] "string" for name id: platform 1
+    // (Macintosh: encodings 0 to 32, languages 0 to 150) or 3 (Windows:
+    // encodings 0 to 6 and 10, languages below 0x8000); the string at most
+    // 65,535 bytes in the record's encoding.
     void nameEntry(Cursor &c, uint16_t id)
     {
         std::vector<long> nums;
-        while (c.peek().k == T_NUM)
-            nums.push_back((long)c.next().num);
+        if (c.peek().k == T_NUM) {
+            const Tok &p = c.peek();
+            const Tok &t = c.next();
+            const long platform = t.k == T_NUM && (t.num == 1 || t.num == 3) ? (long)t.num : 0;
+            if (!platform)
+                failAt("platform id " + p.s + " not 1 (Macintosh) or 3 (Windows)", p.pos);
+            nums.push_back(platform);
+            if (c.peek().k == T_NUM) {
+                const Tok &e = c.peek();
+                const long encoding = platform == 1 ? numIn(c, 0, 32, "Macintosh encoding id")
+                                                    : numIn(c, 0, 10, "Windows encoding id");
+                if (platform == 3 && encoding > 6 && encoding != 10)
+                    failAt("Windows encoding id " + e.s + " not one of 0 .. 6 and 10", e.pos);
+                nums.push_back(encoding);
+                nums.push_back(platform == 1 ? numIn(c, 0, 150, "Macintosh language id")
+                                             : numIn(c, 0, 0x7FFF, "Windows language id"));
+            }
+        }
         if (c.peek().k != T_STR)
             fail("string expected");
+        const size_t at = c.peek().pos;
         std::string s = c.next().s;
         NameRec r;
         r.id = id;
@@ -1281,6 +1389,10 @@ struct Compiler {
             r.language = 0x409;
         }
         r.bytes = encodeName(s, r.platform);
+        if (r.bytes.size() > 0xFFFF)
+            failAt("name string of " + std::to_string(r.bytes.size()) +
+                       " bytes in its encoding, over the 65,535 bytes a name record holds",
+                   at);
         m.names.push_back(r);
     }
 
@@ -1288,7 +1400,7 @@ struct Compiler {
     {
         c.next();
         c.takeP('{');
-        const uint16_t id = nextNameId++;
+        const uint16_t id = newNameId();
         FeatParams &p = m.features[0][featTag].params;
         p.kind = 2;
         registerParams(0);
@@ -1365,7 +1477,7 @@ struct Compiler {
                                                                                        : -1;
                 if (slot < 0 || !c.takeP('{'))
                     fail("unknown cvParameters entry " + w);
-                const uint16_t id = nextNameId++;
+                const uint16_t id = newNameId();
                 if (slot == 3) {
                     if (p.cvParamCount == 0)
                         p.cv[3] = id;
@@ -1377,8 +1489,11 @@ struct Compiler {
                 c.takeP('}');
                 c.takeP(';');
             } else if (c.take("Character")) {
-                if (c.peek().k == T_NUM)
-                    p.cvChars.push_back((uint32_t)(long)c.next().num);
+                if (c.peek().k == T_NUM) {
+                    const size_t at = c.peek().pos;
+                    p.cvChars.push_back((uint32_t)numIn(c, 0, 0x10FFFF, "Character"));
+                    count16(p.cvChars.size(), "Character count", at);
+                }
                 c.takeP(';');
             } else {
                 c.next();
@@ -1399,7 +1514,7 @@ struct Compiler {
         } else if (c.take("Attach")) {
             GS g = glyphClass(c);
             while (c.peek().k == T_NUM) {
-                uint16_t v = (uint16_t)(long)c.next().num;
+                uint16_t v = numU16(c, "contour point");
                 for (uint16_t x : g)
                     m.gdef.attach[x].push_back(v);
             }
@@ -1407,7 +1522,7 @@ struct Compiler {
             GS g = glyphClass(c);
             std::vector<int16_t> v;
             while (c.peek().k == T_NUM)
-                v.push_back((int16_t)(long)c.next().num);
+                v.push_back(num16(c, "caret position"));
             for (uint16_t x : g)
                 if (!m.gdef.caretPos.count(x))
                     m.gdef.caretPos[x] = v;
@@ -1415,7 +1530,7 @@ struct Compiler {
             GS g = glyphClass(c);
             std::vector<uint16_t> v;
             while (c.peek().k == T_NUM)
-                v.push_back((uint16_t)(long)c.next().num);
+                v.push_back(numU16(c, "caret index"));
             for (uint16_t x : g)
                 if (!m.gdef.caretIdx.count(x))
                     m.gdef.caretIdx[x] = v;
@@ -1438,7 +1553,7 @@ struct Compiler {
                 uint32_t def = tagOf(c.next().s);
                 std::vector<int16_t> coords;
                 while (c.peek().k == T_NUM)
-                    coords.push_back((int16_t)(long)c.next().num);
+                    coords.push_back(num16(c, "baseline coordinate"));
                 m.base[axis].scripts.push_back({script, {def, coords}});
                 if (!c.takeP(','))
                     break;
@@ -1450,7 +1565,7 @@ struct Compiler {
     {
         if (!c.take("nameid"))
             return;
-        uint16_t id = (uint16_t)(long)c.next().num;
+        const uint16_t id = (uint16_t)numIn(c, 0, (long)kLastNameId, "name id");
         nameEntry(c, id);
     }
 
@@ -1655,7 +1770,7 @@ struct Compiler {
         } else if (w == "sizemenuname") {
             c.next();
             const uint16_t id = m.features[1][ksize].params.sizeName ? m.features[1][ksize].params.sizeName
-                                                                      : nextNameId++;
+                                                                      : newNameId();
             m.features[1][ksize].params.sizeName = id;
             nameEntry(c, id);
         } else if (w == "featureNames") {
@@ -1673,7 +1788,7 @@ struct Compiler {
             a.x = num16(c);
             a.y = num16(c);
             if (c.take("contourpoint"))
-                a.point = num16(c);
+                a.point = numU16(c, "contour point");
             anchorDefs[c.next().s] = a;
         } else {
             warn("statement \"" + w + "\" not compiled", s.crs.pos);
@@ -1705,12 +1820,19 @@ struct Compiler {
     // Runs f with source k as the current file on the include stack.
     template <typename F> void inFile(int k, F f)
     {
-        const int saved = curFile;
+        // Restored also when an error leaves the included file.
+        struct Restore {
+            Compiler &c;
+            int saved;
+            ~Restore()
+            {
+                c.curFile = saved;
+                c.fileStack.pop_back();
+            }
+        } restore{*this, curFile};
         fileStack.push_back(k);
         curFile = k;
         f();
-        curFile = saved;
-        fileStack.pop_back();
     }
 
     // Parses source k as a text of context (PedIncludeContext), unless it
@@ -1859,7 +1981,7 @@ struct Compiler {
                     if (cancelled)
                         throw;
                     if (!e.text.empty())
-                        error(e.text, at);
+                        error(e, at);
                 }
                 k = close;
                 continue;
@@ -1885,7 +2007,7 @@ struct Compiler {
                 } catch (const CompileError &e) {
                     if (cancelled)
                         throw;
-                    error(e.text, one.front().pos);
+                    error(e, one.front().pos);
                 }
                 one.clear();
                 continue;
@@ -1919,7 +2041,7 @@ struct Compiler {
                 throw;
             const PedStmt &s = files[curFile].psl.entries[nodes[ni].stmt];
             if (!e.text.empty())
-                error(e.text, s.crs.pos);
+                error(e, s.crs.pos);
         }
     }
 
@@ -2200,7 +2322,7 @@ struct Compiler {
         } catch (const CompileError &e) {
             if (cancelled)
                 return 2;
-            error(e.text, curPos);
+            error(e, curPos);
         }
         if (failed)
             return 1;

@@ -36,6 +36,18 @@ void overflowAt(bool gpos, const std::string &what)
     gOverflow = true;
 }
 
+// A count of a 16-bit field; one past 65535 makes the table one that
+// cannot be written.
+uint32_t count16(size_t n)
+{
+    if (n > 0xFFFF) {
+        if (gOverflowText.empty())
+            gOverflowText = "a count of " + std::to_string(n) + ", over the 65,535 a 16-bit count holds";
+        gOverflow = true;
+    }
+    return (uint32_t)n;
+}
+
 // A lookup for messages: its number in its table and its name.
 std::string lookupLabel(const Lookup &l, size_t index)
 {
@@ -65,7 +77,7 @@ int coverage(Pack &p, const GS &sorted)
     B b;
     if (ranges.size() * 6 < sorted.size() * 2) {
         b.u16(2);
-        b.u16((uint32_t)ranges.size());
+        b.u16(count16(ranges.size()));
         uint32_t idx = 0;
         for (auto &r : ranges) {
             b.u16(r.first);
@@ -75,7 +87,7 @@ int coverage(Pack &p, const GS &sorted)
         }
     } else {
         b.u16(1);
-        b.u16((uint32_t)sorted.size());
+        b.u16(count16(sorted.size()));
         for (uint16_t g : sorted)
             b.u16(g);
     }
@@ -103,7 +115,7 @@ int classDef(Pack &p, const std::map<uint16_t, uint16_t> &cls)
     if (!items.empty() && f1 * 2 + 6 <= ranges.size() * 6 + 4) {
         b.u16(1);
         b.u16(items.front().first);
-        b.u16((uint32_t)f1);
+        b.u16(count16(f1));
         size_t k = 0;
         for (uint32_t g = items.front().first; g <= items.back().first; ++g) {
             if (k < items.size() && items[k].first == g)
@@ -113,7 +125,7 @@ int classDef(Pack &p, const std::map<uint16_t, uint16_t> &cls)
         }
     } else {
         b.u16(2);
-        b.u16((uint32_t)ranges.size());
+        b.u16(count16(ranges.size()));
         for (auto &r : ranges) {
             b.u16(r.s);
             b.u16(r.e);
@@ -186,7 +198,7 @@ void gsub1(const std::map<uint16_t, uint16_t> &m, std::vector<std::string> *out)
             if (same) {
                 b.u16((uint32_t)delta);
             } else {
-                b.u16((uint32_t)m.size());
+                b.u16(count16(m.size()));
                 for (auto &e : m)
                     b.u16(e.second);
             }
@@ -212,7 +224,7 @@ void gsubSeq(const std::map<uint16_t, GS> &m, std::vector<std::string> *out)
             for (auto &e : m) {
                 cov.push_back(e.first);
                 B q;
-                q.u16((uint32_t)e.second.size());
+                q.u16(count16(e.second.size()));
                 for (uint16_t g : e.second)
                     q.u16(g);
                 seqs.push_back(p.add(std::move(q)));
@@ -221,7 +233,7 @@ void gsubSeq(const std::map<uint16_t, GS> &m, std::vector<std::string> *out)
             B b;
             b.u16(1);
             b.off16(c);
-            b.u16((uint32_t)seqs.size());
+            b.u16(count16(seqs.size()));
             for (int q : seqs)
                 b.off16(q);
             return p.add(std::move(b));
@@ -261,13 +273,13 @@ void gsub4(const std::vector<std::pair<GS, uint16_t>> &ligs, std::vector<std::st
                         for (auto &l : e.second) {
                             B q;
                             q.u16(l.second);
-                            q.u16((uint32_t)l.first.size());
+                            q.u16(count16(l.first.size()));
                             for (size_t k = 1; k < l.first.size(); ++k)
                                 q.u16(l.first[k]);
                             li.push_back(p.add(std::move(q)));
                         }
                         B q;
-                        q.u16((uint32_t)li.size());
+                        q.u16(count16(li.size()));
                         for (int x : li)
                             q.off16(x);
                         ls.push_back(p.add(std::move(q)));
@@ -276,7 +288,7 @@ void gsub4(const std::vector<std::pair<GS, uint16_t>> &ligs, std::vector<std::st
                     B b;
                     b.u16(1);
                     b.off16(c);
-                    b.u16((uint32_t)ls.size());
+                    b.u16(count16(ls.size()));
                     for (int x : ls)
                         b.off16(x);
                     return p.add(std::move(b));
@@ -297,13 +309,13 @@ int chainFormat3(Pack &p, const ChainRule &r, const std::vector<int> &finalIndex
 {
     B b;
     b.u16(3);
-    b.u16((uint32_t)r.back.size());
+    b.u16(count16(r.back.size()));
     for (size_t k = r.back.size(); k-- > 0;)
         b.off16(coverage(p, sortedUnique(r.back[k])));
-    b.u16((uint32_t)r.in.size());
+    b.u16(count16(r.in.size()));
     for (auto &g : r.in)
         b.off16(coverage(p, sortedUnique(g)));
-    b.u16((uint32_t)r.look.size());
+    b.u16(count16(r.look.size()));
     for (auto &g : r.look)
         b.off16(coverage(p, sortedUnique(g)));
     std::vector<std::pair<uint16_t, uint16_t>> recs;
@@ -311,7 +323,7 @@ int chainFormat3(Pack &p, const ChainRule &r, const std::vector<int> &finalIndex
         for (int l : r.lookups[k])
             if (l >= 0 && l < (int)finalIndex.size() && finalIndex[l] >= 0)
                 recs.push_back({(uint16_t)k, (uint16_t)finalIndex[l]});
-    b.u16((uint32_t)recs.size());
+    b.u16(count16(recs.size()));
     for (auto &x : recs) {
         b.u16(x.first);
         b.u16(x.second);
@@ -331,13 +343,13 @@ int reverseFormat1(Pack &p, const RevRule &r)
     B b;
     b.u16(1);
     b.off16(coverage(p, cov));
-    b.u16((uint32_t)r.back.size());
+    b.u16(count16(r.back.size()));
     for (size_t k = r.back.size(); k-- > 0;)
         b.off16(coverage(p, sortedUnique(r.back[k])));
-    b.u16((uint32_t)r.look.size());
+    b.u16(count16(r.look.size()));
     for (auto &g : r.look)
         b.off16(coverage(p, sortedUnique(g)));
-    b.u16((uint32_t)m.size());
+    b.u16(count16(m.size()));
     for (auto &e : m)
         b.u16(e.second);
     return p.add(std::move(b));
@@ -366,7 +378,7 @@ void gpos1(const std::map<uint16_t, VR> &m, std::vector<std::string> *out)
             if (same) {
                 valueRecord(b, m.begin()->second, fmt);
             } else {
-                b.u16((uint32_t)m.size());
+                b.u16(count16(m.size()));
                 for (auto &e : m)
                     valueRecord(b, e.second, fmt);
             }
@@ -405,7 +417,7 @@ void gposPairs(const std::map<std::pair<uint16_t, uint16_t>, std::pair<VR, VR>> 
                     for (auto &e : bf) {
                         cov.push_back(e.first);
                         B q;
-                        q.u16((uint32_t)e.second.size());
+                        q.u16(count16(e.second.size()));
                         for (auto &x : e.second) {
                             q.u16(x.first);
                             valueRecord(q, x.second.first, f1);
@@ -418,7 +430,7 @@ void gposPairs(const std::map<std::pair<uint16_t, uint16_t>, std::pair<VR, VR>> 
                     b.off16(coverage(p, cov));
                     b.u16(f1);
                     b.u16(f2);
-                    b.u16((uint32_t)sets.size());
+                    b.u16(count16(sets.size()));
                     for (int x : sets)
                         b.off16(x);
                     return p.add(std::move(b));
@@ -483,8 +495,8 @@ void gposClassPairs(const std::vector<ClassPair> &cp, std::vector<std::string> *
             b.u16(f2);
             b.off16(classDef(p, cd1));
             b.off16(classDef(p, cd2));
-            b.u16((uint32_t)n1);
-            b.u16((uint32_t)n2);
+            b.u16(count16(n1));
+            b.u16(count16(n2));
             for (auto &v : vals) {
                 valueRecord(b, v.first, f1);
                 valueRecord(b, v.second, f2);
@@ -529,7 +541,7 @@ void gposCursive(const std::map<uint16_t, std::pair<Anchor, Anchor>> &m, std::ve
             B b;
             b.u16(1);
             b.off16(coverage(p, cov));
-            b.u16((uint32_t)m.size());
+            b.u16(count16(m.size()));
             for (auto &e : m) {
                 b.off16(anchor(p, e.second.first));
                 b.off16(anchor(p, e.second.second));
@@ -549,7 +561,7 @@ void gposCursive(const std::map<uint16_t, std::pair<Anchor, Anchor>> &m, std::ve
 int markArray(Pack &p, const std::map<uint16_t, std::pair<uint16_t, Anchor>> &marks)
 {
     B b;
-    b.u16((uint32_t)marks.size());
+    b.u16(count16(marks.size()));
     for (auto &e : marks) {
         b.u16(e.second.first);
         b.off16(anchor(p, e.second.second));
@@ -569,7 +581,7 @@ void gposMarkBase(const Sub &sub, const std::map<uint16_t, std::vector<Anchor>> 
             for (auto &e : bases)
                 bc.push_back(e.first);
             B ba;
-            ba.u16((uint32_t)bases.size());
+            ba.u16(count16(bases.size()));
             for (auto &e : bases)
                 for (uint16_t c = 0; c < sub.markClassCount; ++c)
                     ba.off16(c < e.second.size() ? anchor(p, e.second[c]) : -1);
@@ -602,11 +614,11 @@ void gposMarkLig(const Sub &sub, const std::map<uint16_t, std::vector<std::vecto
             for (auto &e : sub.marks)
                 mc.push_back(e.first);
             B la;
-            la.u16((uint32_t)ligs.size());
+            la.u16(count16(ligs.size()));
             for (auto &e : ligs) {
                 lc.push_back(e.first);
                 B at;
-                at.u16((uint32_t)e.second.size());
+                at.u16(count16(e.second.size()));
                 for (auto &comp : e.second)
                     for (uint16_t c = 0; c < sub.markClassCount; ++c)
                         at.off16(c < comp.size() ? anchor(p, comp[c]) : -1);
@@ -773,7 +785,7 @@ int planLookupList(const std::vector<std::vector<std::string>> &subs, const std:
             pos += e[k];
         }
         for (size_t k = 0; k < n; ++k)
-            if (lookupAt[k] > 0xFFFF)
+            if (lookupAt[k] > 0xFFFF || (ext[k] && extAt[k] + e[k] - 8 - lookupAt[k] > 0xFFFF))
                 return (int)k;
         std::unordered_map<std::string, uint64_t> plainAt, extSubAt;
         std::vector<std::vector<uint64_t>> subAt(n);
@@ -903,19 +915,19 @@ std::string writeLayout(const Model &m, bool gpos, std::vector<LookupShape> *sha
         B b;
         b.u16(0);
         b.u16(e.second.first < 0 ? 0xFFFF : (uint32_t)e.second.first);
-        b.u16((uint32_t)e.second.second.size());
+        b.u16(count16(e.second.second.size()));
         for (int fi : e.second.second)
             b.u16((uint32_t)fi);
         scripts[e.first.first][e.first.second] = p.add(std::move(b));
     }
     const uint32_t dflt = 0x64666C74; // 'dflt'
     B sl;
-    sl.u16((uint32_t)scripts.size());
+    sl.u16(count16(scripts.size()));
     for (auto &s : scripts) {
         B st;
         auto d = s.second.find(dflt);
         st.off16(d == s.second.end() ? -1 : d->second);
-        st.u16((uint32_t)(s.second.size() - (d == s.second.end() ? 0 : 1)));
+        st.u16(count16(s.second.size() - (d == s.second.end() ? 0 : 1)));
         for (auto &l : s.second) {
             if (l.first == dflt)
                 continue;
@@ -927,7 +939,7 @@ std::string writeLayout(const Model &m, bool gpos, std::vector<LookupShape> *sha
     }
     const int scriptList = p.add(std::move(sl));
     B fl;
-    fl.u16((uint32_t)frecs.size());
+    fl.u16(count16(frecs.size()));
     for (auto &f : frecs) {
         B ft;
         int params = -1;
@@ -955,7 +967,7 @@ std::string writeLayout(const Model &m, bool gpos, std::vector<LookupShape> *sha
             q.u16(fp.cv[2]);
             q.u16(fp.cvParamCount);
             q.u16(fp.cv[3]);
-            q.u16((uint32_t)fp.cvChars.size());
+            q.u16(count16(fp.cvChars.size()));
             for (uint32_t c : fp.cvChars) {
                 q.n.d.push_back((char)(c >> 16 & 0xFF));
                 q.n.d.push_back((char)(c >> 8 & 0xFF));
@@ -964,7 +976,7 @@ std::string writeLayout(const Model &m, bool gpos, std::vector<LookupShape> *sha
             params = p.add(std::move(q));
         }
         ft.off16(params);
-        ft.u16((uint32_t)f.lookups.size());
+        ft.u16(count16(f.lookups.size()));
         for (int l : f.lookups)
             ft.u16((uint32_t)l);
         fl.u32(tag4(f.tag));
@@ -1006,8 +1018,19 @@ std::string writeLayout(const Model &m, bool gpos, std::vector<LookupShape> *sha
     ListPlan plan;
     const int beyond = planLookupList(subs, markSet, ext, &plan);
     if (beyond >= 0) {
-        overflowAt(gpos, lookupLabel(m.lookups[mine[(size_t)beyond]], (size_t)beyond) +
-                             " lies beyond the reach of its 16-bit offsets, even with extension lookups");
+        const size_t k = (size_t)beyond, count = subs[k].size();
+        // A lookup table and its extension records, 10 bytes a subtable,
+        // must lie within 16-bit reach of the lookup's start.
+        const size_t most = (0xFFFF - 6 - (markSet[k] ? 2 : 0)) / 10 + 1;
+        overflowAt(gpos, lookupLabel(m.lookups[mine[k]], k) +
+                             (count > most ? " holds " + std::to_string(count) + " subtables, more than the " +
+                                                 std::to_string(most) +
+                                                 " that the 16-bit offsets of an extension lookup reach" +
+                                                 (m.lookups[mine[k]].type == (gpos ? 8 : 6)
+                                                      ? " (a contextual rule is a subtable of its own)"
+                                                      : "")
+                                           : std::string(" lies beyond the reach of its 16-bit offsets, even with "
+                                                         "extension lookups")));
         return std::string();
     }
     std::string ll(plan.size, '\0');
@@ -1139,13 +1162,13 @@ std::string writeGdef(const Model &m)
             std::sort(v.begin(), v.end());
             v.erase(std::unique(v.begin(), v.end()), v.end());
             B q;
-            q.u16((uint32_t)v.size());
+            q.u16(count16(v.size()));
             for (uint16_t x : v)
                 q.u16(x);
             pts.push_back(p.add(std::move(q)));
         }
         b.off16(coverage(p, cov));
-        b.u16((uint32_t)pts.size());
+        b.u16(count16(pts.size()));
         for (int x : pts)
             b.off16(x);
         attachNode = p.add(std::move(b));
@@ -1169,7 +1192,7 @@ std::string writeGdef(const Model &m)
                 return a.second < b.second;
             });
             B q;
-            q.u16((uint32_t)v.size());
+            q.u16(count16(v.size()));
             for (auto &c : v) {
                 B cv;
                 cv.u16((uint32_t)c.first);
@@ -1180,7 +1203,7 @@ std::string writeGdef(const Model &m)
         }
         B b;
         b.off16(coverage(p, cov));
-        b.u16((uint32_t)ligs.size());
+        b.u16(count16(ligs.size()));
         for (int x : ligs)
             b.off16(x);
         caretNode = p.add(std::move(b));
@@ -1195,7 +1218,7 @@ std::string writeGdef(const Model &m)
     if (!g.markSets.empty()) {
         B b;
         b.u16(1);
-        b.u16((uint32_t)g.markSets.size());
+        b.u16(count16(g.markSets.size()));
         for (auto &s : g.markSets)
             b.off32(coverage(p, sortedUnique(s)));
         markSetsNode = p.add(std::move(b));
@@ -1225,7 +1248,7 @@ std::string writeBase(const Model &m)
             continue;
         std::vector<uint32_t> tags = ax.tags;
         B tl;
-        tl.u16((uint32_t)tags.size());
+        tl.u16(count16(tags.size()));
         std::vector<size_t> order(tags.size());
         for (size_t k = 0; k < order.size(); ++k)
             order[k] = k;
@@ -1240,7 +1263,7 @@ std::string writeBase(const Model &m)
                 if (tags[order[k]] == s.second.first)
                     def = k;
             bv.u16((uint32_t)def);
-            bv.u16((uint32_t)order.size());
+            bv.u16(count16(order.size()));
             for (size_t k : order) {
                 B c;
                 c.u16(1);
@@ -1256,7 +1279,7 @@ std::string writeBase(const Model &m)
         std::sort(recs.begin(), recs.end(),
                   [](const std::pair<uint32_t, int> &x, const std::pair<uint32_t, int> &y) { return x.first < y.first; });
         B sl;
-        sl.u16((uint32_t)recs.size());
+        sl.u16(count16(recs.size()));
         for (auto &r : recs) {
             sl.u32(r.first);
             sl.off16(r.second);
@@ -1294,8 +1317,17 @@ std::string writeName(const Model &m)
     }
     std::string out, strings;
     put16(out, 0);
-    put16(out, (uint32_t)uniq.size());
-    put16(out, 6 + 12 * (uint32_t)uniq.size());
+    put16(out, count16(uniq.size()));
+    // The string storage's offset and every string's offset in it are
+    // 16-bit: past them the table cannot be written.
+    const size_t storage = 6 + 12 * uniq.size();
+    if (storage > 0xFFFF) {
+        if (gOverflowText.empty())
+            gOverflowText = "name: " + std::to_string(uniq.size()) + " records, over the 5,460 a name table holds";
+        gOverflow = true;
+        return std::string();
+    }
+    put16(out, (uint32_t)storage);
     for (auto &r : uniq) {
         put16(out, r.platform);
         put16(out, r.encoding);
@@ -1306,7 +1338,14 @@ std::string writeName(const Model &m)
             at = strings.size();
             strings += r.bytes;
         }
-        put16(out, (uint32_t)r.bytes.size());
+        if (at > 0xFFFF) {
+            if (gOverflowText.empty())
+                gOverflowText = "name: its strings pass the 64 KB that the offsets of its records reach (name id " +
+                                std::to_string(r.id) + ")";
+            gOverflow = true;
+            return std::string();
+        }
+        put16(out, count16(r.bytes.size()));
         put16(out, (uint32_t)at);
     }
     return out + strings;
