@@ -650,11 +650,8 @@ QString ZEROzez::ExportAfm(QZYNffXNode &handle, unsigned font, const QString &pa
                         .arg(QZYN::statusText(st, "the pair list cannot be made"));
         }
     } else if (const int32_t st = get_kern_values_from_gpos(main->fontData(), &pairs.info, nullptr)) {
-        // 1 no 'maxp' or GPOS it can read, 2 no GPOS, 3 the pair list full.
-        static const char *const gposWords[4] = {"", "'maxp' or 'GPOS' cannot be read", "no 'GPOS' table",
-                                                 "the pair list cannot grow"};
         return tr("get_kern_values_from_gpos() failed with error code %1")
-            .arg(QZYN::statusText(st, st >= 1 && st <= 3 ? gposWords[st] : "unknown status"));
+            .arg(QZYN::statusText(st, kern_gpos_status_text(st)));
     }
 
     // The font's own names, as other tools read them (fontGlyphName).

@@ -27,3 +27,12 @@ template <size_t N> constexpr const char *utilStatusText(const UtilStatusEntry (
             return e.text;
     return nullptr;
 }
+
+// The text of code in a family's table, or fallback (the family's word for
+// a code it does not list).
+template <size_t N>
+constexpr const char *utilStatusTextOr(const UtilStatusEntry (&table)[N], int32_t code, const char *fallback)
+{
+    const char *text = utilStatusText(table, code);
+    return text ? text : fallback;
+}

@@ -44,16 +44,6 @@ void warn(const QString &text)
 }
 
 // The contour header routine's statuses.
-const char *headerStatusText(int status)
-{
-    switch (status) {
-    case 1: return "a contour is not closed";
-    case 2: return "an empty contour";
-    case 17: return "the contour header is full";
-    default: return "unknown status";
-    }
-}
-
 void putWord(uint8_t *p, uint32_t v)
 {
     std::memcpy(p, &v, 4);
@@ -1504,7 +1494,7 @@ bool QZYNOutline::stemKeepingScale(const int32_t *sel, double sx, double sy, dou
     integer lkh = integer(kh.size()), ista = 0, zqtot = count;
     fkhzq_(pk.data(), px.data(), py.data(), &zqtot, kh.data(), &lkh, &ista);
     if (ista) {
-        warn(tr("[ERROR] fkhzq_() failed with error code %1.").arg(QZYN::statusText(int(ista), headerStatusText(int(ista)))));
+        warn(tr("[ERROR] fkhzq_() failed with error code %1.").arg(QZYN::statusText(int(ista), fkhzq_status_text(ista))));
         return false;
     }
     float fx = std::fabs(sx - 1) < 0.001 ? 0.f : float(dx / (1 - sx));

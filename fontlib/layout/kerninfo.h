@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "sfnt.h"
+#include "util_status.h"
 
 struct SfntKernTable;
 struct FeatureListTable;
@@ -50,10 +51,20 @@ struct KernPairIndex;
 // value too, so a later subtable's pair of such a glyph is left out); a
 // pair's value is the sum of its lookups' XAdvances (any first value format
 // that has one), pairs in the order they first get one; a pair the list
-// held before keeps its value. 0 collected; 1 'maxp' missing or
-// undecodable, or GPOS undecodable; 2 no GPOS (list unchanged); 3 the list
-// could not grow (out of memory, or it would pass kKernInfoMaxPairs): the
-// pairs so far are kept.
+// held before keeps its value. 0 collected, else one of
+// KERN_GPOS_STATUS_LIST: the maxp or GPOS error, GPOS missing (the list
+// unchanged), or the list could not grow (out of memory, or it would pass
+// kKernInfoMaxPairs: the pairs so far are kept).
+#define KERN_GPOS_STATUS_LIST(X)                                                                   \
+    X(KERN_GPOS_UNREADABLE, 1, "'maxp' or 'GPOS' cannot be read")                                  \
+    X(KERN_GPOS_MISSING, 2, "no 'GPOS' table")                                                     \
+    X(KERN_GPOS_LIST_FULL, 3, "the pair list cannot grow")
+enum { KERN_GPOS_STATUS_LIST(UTIL_STATUS_ENUMERATOR) };
+inline constexpr UtilStatusEntry KERN_GPOS_STATUS_TABLE[] = {KERN_GPOS_STATUS_LIST(UTIL_STATUS_ENTRY)};
+inline const char *kern_gpos_status_text(int32_t status)
+{
+    return utilStatusTextOr(KERN_GPOS_STATUS_TABLE, status, "unknown status");
+}
 int32_t get_kern_values_from_gpos(SfntDataPtr pSfnt, KernInfo *ki, char **psnames);
 int32_t getFeature_and_Lookup_ListTables_GPOS(const FeatureListTable *pFeatureList,
                                               const LookupListTable *pLookupList, int32_t NumGlyphs,

@@ -19,6 +19,7 @@
 #include "qttesthelpers.h"
 #include "qzynunihan.h"
 #include "unihan.h"
+#include "peers.h"
 
 // This file's tests and helpers in a namespace of their own: the files of a
 // test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
@@ -193,7 +194,7 @@ TEST_F(UnihanTest, ShippedDatabaseMatchesTheTextFiles)
 {
     const std::string build = VELMO_BUILD_DIR;
     if (!QFile::exists(QString::fromStdString(build + "/unihan.db")))
-        GTEST_SKIP() << "no unihan.db in the build folder (package unicode-data missing)";
+        VELMO_SKIP_WITHOUT_PEER("no unihan.db in the build folder (package unicode-data missing)");
     const std::set<int32_t> samples = {0x3400, 0x4E00, 0x4E01, 0x5B57, 0x6F22, 0x9F98, 0xF900, 0x20000, 0x2A6D6};
     std::map<int32_t, Fields> expected;
     for (const char *part : {"DictionaryIndices", "DictionaryLikeData", "IRGSources", "NumericValues",

@@ -32,6 +32,7 @@
 #include "smffixture.h"
 #include "unihan.h"
 #include "viewsapp.h"
+#include "peers.h"
 
 VELMO_VIEWS_APPLICATION
 
@@ -362,7 +363,7 @@ TEST_F(SmfNavigator, UnihanFieldsOfTheShippedDatabase)
 {
     const std::string build = VELMO_BUILD_DIR;
     if (!QFile::exists(QString::fromStdString(build + "/unihan.db")))
-        GTEST_SKIP() << "no unihan.db in the build folder (package unicode-data missing)";
+        VELMO_SKIP_WITHOUT_PEER("no unihan.db in the build folder (package unicode-data missing)");
     const std::vector<int32_t> codes = {0x4E00, 0x4E01, 0x4E03, 0x4E09, 0x4E10, 0x4F75, 0x439B,
                                         0x5B57, 0x6F22, 0x9F98, 0x3400, 0x20000, 0x2A6D6};
     std::string args;

@@ -23,6 +23,7 @@
 #include "rwsdata.h"
 #include "testfonts.h"
 #include "zerozez.h"
+#include "peers.h"
 
 // This file's tests and helpers in a namespace of their own: the files of a
 // test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
@@ -63,7 +64,7 @@ TEST(ExportProgress, CancelOnACjkFace)
 {
     const QString font = QString::fromStdString(fontPath("NotoSansCJK-Regular.ttc"));
     if (!QFile::exists(font))
-        GTEST_SKIP() << "no NotoSansCJK-Regular.ttc";
+        VELMO_SKIP_WITHOUT_PEER("no NotoSansCJK-Regular.ttc");
     QZYNffOTF f(font, 0);
     QZYNffXNode h(&f);
     const char *ext[] = {"zz", "zfm", "cha", "afm", "uvs", "fea"};

@@ -15,6 +15,7 @@
 #include "fonttables.h"
 #include "kerninfo.h"
 #include "libmessages.h"
+#include "statustable.h"
 #include "testfonts.h"
 #include "ttgpos.h"
 #include "ttkern.h"
@@ -293,6 +294,12 @@ TEST(KernInfo, GposCases)
         }
         kerninfoExit(&ki);
     }
+}
+
+TEST(KernInfo, GposStatusTexts)
+{
+    velmotest::expectStatusTable(KERN_GPOS_STATUS_TABLE, kern_gpos_status_text, "unknown status");
+    EXPECT_STREQ(kern_gpos_status_text(4), "unknown status");
 }
 
 TEST(KernInfo, GposMissingTables)

@@ -30,6 +30,7 @@
 #include "ugltest.h"
 #include "util_out.h"
 #include "zqkern.h"
+#include "peers.h"
 
 // This file's tests and helpers in a namespace of their own: the files of a
 // test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
@@ -679,7 +680,7 @@ std::string comparePoints(const rwb_data *orig, const rwb_data *imp, double dx, 
 TEST_F(RwbEps, RealGlyphsExportedAndImported)
 {
     if (!haveGhostscript())
-        GTEST_SKIP() << "Ghostscript missing";
+        VELMO_SKIP_WITHOUT_PEER("Ghostscript missing");
     Quiet q;
     struct Glyph {
         std::string name, eps;
@@ -748,7 +749,7 @@ TEST_F(RwbEps, RealGlyphsExportedAndImported)
 TEST_F(RwbEps, PenOutputFilesImported)
 {
     if (!haveGhostscript())
-        GTEST_SKIP() << "Ghostscript missing";
+        VELMO_SKIP_WITHOUT_PEER("Ghostscript missing");
     Quiet q;
     struct File {
         std::string name, eps;
@@ -804,7 +805,7 @@ TEST_F(RwbEps, PenOutputFilesImported)
 TEST_F(RwbEps, EvenOddHolesWhateverTheirDirection)
 {
     if (!haveGhostscript())
-        GTEST_SKIP() << "Ghostscript missing";
+        VELMO_SKIP_WITHOUT_PEER("Ghostscript missing");
     Quiet q;
     auto square = [](int x, int y, int s, bool ccw) {
         const std::string X = std::to_string(x), Y = std::to_string(y), X1 = std::to_string(x + s),
@@ -862,7 +863,7 @@ TEST_F(RwbEps, EvenOddHolesWhateverTheirDirection)
 TEST_F(RwbEps, ImportedSquareFillsOverTheGlyphEitherWay)
 {
     if (!haveGhostscript())
-        GTEST_SKIP() << "Ghostscript missing";
+        VELMO_SKIP_WITHOUT_PEER("Ghostscript missing");
     Quiet q;
     const double u = 35.27777777777778; // units of the import a point
     const struct {

@@ -254,5 +254,34 @@ TEST(UglWriteSweep, CompositeWrittenAsOutlineStaysPut)
     EXPECT_EQ(compared, (int)names.size());
 }
 
+// The 'loca' format follows the 'glyf' written: short offsets (half the
+// byte offset in 16 bits) reach 128 KB, so DejaVu Serif Bold's 254 KB of
+// outlines need the long form and DejaVu Sans ExtraLight's 100 KB take the
+// short one. fontTools reads every glyph of both at its place.
+TEST(UglWrite, LocaFormatFollowsTheGlyfWritten)
+{
+    const struct {
+        const char *file;
+        uint16_t format;
+    } cases[] = {{"DejaVuSerif-Bold.ttf", 1}, {"DejaVuSans-ExtraLight.ttf", 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = fontPath(c.file);
+        const std::string font = glyfNoOpWrite(path, {"A", "g", "ampersand"});
+        ASSERT_FALSE(font.empty());
+        auto t = fontTables(font);
+        const size_t glyf = t["glyf"].size();
+        EXPECT_GT(glyf, c.format ? 131072u : 65536u);
+        EXPECT_LT(glyf, c.format ? 262144u : 131072u);
+        EXPECT_EQ(be16(t["head"], 50), c.format);
+        EXPECT_EQ(t["loca"].size(), (be16(t["maxp"], 4) + 1u) * (c.format ? 4u : 2u));
+        EXPECT_TRUE(otsSanitizes(font));
+        std::string report;
+        int compared = 0;
+        EXPECT_EQ(glyfDiffering(path, font, 0.5, {}, &report, &compared), 0) << report.substr(0, 3000);
+        EXPECT_GT(compared, 2000);
+    }
+}
+
 } // namespace test_uglwrite
 } // namespace

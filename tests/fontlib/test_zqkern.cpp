@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foldparaminit.h"
+#include "statustable.h"
 #include "zqkern.h"
 #include "zqoutline.h"
 
@@ -76,6 +77,12 @@ TEST_F(ZqKern, VektoThreshold)
         EXPECT_NEAR(c, cs.c, 1e-6);
         EXPECT_NEAR(s, cs.s, 1e-6);
     }
+}
+
+TEST_F(ZqKern, ContourHeaderStatusTexts)
+{
+    velmotest::expectStatusTable(FKHZQ_STATUS_TABLE, fkhzq_status_text, "unknown status");
+    EXPECT_STREQ(fkhzq_status_text(3), "unknown status");
 }
 
 TEST_F(ZqKern, ContourHeaderWords)

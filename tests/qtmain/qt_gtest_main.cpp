@@ -21,6 +21,7 @@
 #include <QFont>
 #include <QStyleFactory>
 #include <gtest/gtest.h>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -57,10 +58,26 @@ void checkingHandler(QtMsgType type, const QMessageLogContext &context, const QS
         previousHandler(type, context, text);
 }
 
+// A test program started by hand in a shell without a display (over ssh, in
+// a container, `env -i`) would abort in QApplication's constructor: where
+// neither a platform nor a display is named, the tests take the offscreen
+// platform that ctest gives them. A platform or display the shell names is
+// kept, so the tests can still be watched on a real screen.
+void defaultToOffscreen()
+{
+    auto unset = [](const char *name) {
+        const char *value = std::getenv(name);
+        return !value || !*value;
+    };
+    if (unset("QT_QPA_PLATFORM") && unset("DISPLAY") && unset("WAYLAND_DISPLAY"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    defaultToOffscreen();
     ::testing::InitGoogleTest(&argc, argv);
     previousHandler = qInstallMessageHandler(checkingHandler);
     std::unique_ptr<QApplication> app(velmoCreateTestApplication(argc, argv));

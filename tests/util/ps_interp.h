@@ -24,6 +24,7 @@
 #include "psoracle.h"
 #include "util_out.h"
 #include "vm_util.h"
+#include "peers.h"
 
 namespace pstest {
 
@@ -133,7 +134,7 @@ inline void agree(std::initializer_list<const char *> Programs, const std::strin
 {
     std::string probe;
     if (!velmotest::gsResult("1", &probe)) {
-        GTEST_SKIP() << "Ghostscript missing";
+        VELMO_SKIP_WITHOUT_PEER("Ghostscript missing");
         return;
     }
     std::vector<std::string> programs, gs;
@@ -156,7 +157,7 @@ inline void deviate(std::initializer_list<Differ> Differs, bool Output = false,
 {
     std::string probe;
     if (!velmotest::gsResult("1", &probe)) {
-        GTEST_SKIP() << "Ghostscript missing";
+        VELMO_SKIP_WITHOUT_PEER("Ghostscript missing");
         return;
     }
     std::vector<std::string> programs, gs;

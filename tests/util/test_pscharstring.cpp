@@ -21,6 +21,7 @@
 #include "tgf_bnds.h"
 #include "tgf_model.h"
 #include "tgfbuild.h"
+#include "peers.h"
 
 // This file's tests and helpers in a namespace of their own: the files of a
 // test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
@@ -459,7 +460,7 @@ TEST(PSCharstringFonts, EveryGlyphEqualsFontTools)
     const char *fonts[] = {"NimbusSans-Regular", "NimbusRoman-Regular", "C059-Roman", "Z003-MediumItalic",
                            "StandardSymbolsPS"};
     if (!haveFile(urwFont("NimbusSans-Regular.t1")))
-        GTEST_SKIP() << "fonts-urw-base35 missing";
+        VELMO_SKIP_WITHOUT_PEER("fonts-urw-base35 missing");
     for (const char *f : fonts)
         compareFont(urwFont(std::string(f) + ".t1"), urwFont(std::string(f) + ".afm"));
 }
@@ -468,7 +469,7 @@ TEST(PSCharstringFonts, SegmentedFileGivesTheSameOutlines)
 {
     std::string t1 = urwFont("NimbusSans-Regular.t1");
     if (!haveFile(t1) || velmotest::runCommand("command -v t1ascii t1binary >/dev/null") != 0)
-        GTEST_SKIP() << "fonts-urw-base35 or t1utils missing";
+        VELMO_SKIP_WITHOUT_PEER("fonts-urw-base35 or t1utils missing");
     std::string pfa = velmotest::tempDir() + "/velmo_cs_nimbus.pfa", pfb = velmotest::tempDir() + "/velmo_cs_nimbus.pfb";
     ASSERT_EQ(velmotest::runCommand("t1ascii " + t1 + " " + pfa + " && t1binary " + pfa + " " + pfb), 0);
     compareFont(pfb, urwFont("NimbusSans-Regular.afm"));
@@ -505,7 +506,7 @@ TEST(PSCharstringFonts, AssembledFontWithFlexHintReplacementAndSeac)
 {
     std::string reference = assembled("a", false);
     if (reference.empty())
-        GTEST_SKIP() << "t1asm (t1utils) missing";
+        VELMO_SKIP_WITHOUT_PEER("t1asm (t1utils) missing");
     for (const std::string &f : {reference, assembled("b", false), assembled("a", true), assembled("b", true)})
         compareFont(f, "", reference, 7, 1);
 }
@@ -630,7 +631,7 @@ TEST(PSTypeface, NimbusSansReadsEveryCharacter)
 {
     std::string t1 = urwFont("NimbusSans-Regular.t1");
     if (!haveFile(t1))
-        GTEST_SKIP() << "fonts-urw-base35 missing";
+        VELMO_SKIP_WITHOUT_PEER("fonts-urw-base35 missing");
     Interp in;
     PS_Item *err = PS_Redefine_Function(in, Varying("fill"), collectingFill);
     PS_Deaccess_Item(in, err);
@@ -659,7 +660,7 @@ TEST(PSTypeface, AssembledFontReadsIntoATypeface)
 {
     std::string font = assembled("b", true);
     if (font.empty())
-        GTEST_SKIP() << "t1asm (t1utils) missing";
+        VELMO_SKIP_WITHOUT_PEER("t1asm (t1utils) missing");
     Interp in;
     PS_Item *err = PS_Redefine_Function(in, Varying("fill"), collectingFill);
     PS_Deaccess_Item(in, err);
@@ -699,7 +700,7 @@ TEST(PSTypeface, NimbusSansThroughTheZQConverterHasTheAfmBoxes)
 {
     std::string t1 = urwFont("NimbusSans-Regular.t1"), afmPath = urwFont("NimbusSans-Regular.afm");
     if (!haveFile(t1))
-        GTEST_SKIP() << "fonts-urw-base35 missing";
+        VELMO_SKIP_WITHOUT_PEER("fonts-urw-base35 missing");
     Interp in;
     PS_Item *err = PS_Redefine_Function(in, Varying("fill"), PS_To_ZQ_Fill);
     PS_Deaccess_Item(in, err);

@@ -9,6 +9,7 @@
 #include "ps_dump.h"
 #include "testfonts.h"
 #include "ps_interp.h"
+#include "peers.h"
 
 // This file's tests and helpers in a namespace of their own: the files of a
 // test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
@@ -778,7 +779,7 @@ TEST(PSFiles, NimbusSansDecryptsAsFontToolsDoes)
     const std::string t1 = "/usr/share/fonts/type1/urw-base35/NimbusSans-Regular.t1";
     if (!fopen(t1.c_str(), "rb") || !run("command -v t1ascii t1binary >/dev/null") ||
         !run(velmotest::fontToolsPython() + " -c 'import fontTools.t1Lib' 2>/dev/null"))
-        GTEST_SKIP() << "fonts-urw-base35, t1utils or fontTools missing";
+        VELMO_SKIP_WITHOUT_PEER("fonts-urw-base35, t1utils or fontTools missing");
     std::string dir = psTemp();
     std::string pfa = dir + "velmo_nimbus.pfa", pfb = dir + "velmo_nimbus.pfb", ref = dir + "velmo_nimbus.plain";
     ASSERT_TRUE(run("t1ascii " + t1 + " " + pfa + " && t1binary " + pfa + " " + pfb));
@@ -816,7 +817,7 @@ TEST(PSOracle, StackAndControlOperatorsAgreeWithGhostscript)
 {
     std::string probe;
     if (!velmotest::gsResult("1", &probe))
-        GTEST_SKIP() << "Ghostscript missing";
+        VELMO_SKIP_WITHOUT_PEER("Ghostscript missing");
     EXPECT_EQ(probe, "1");
     const char *same[] = {
         "(a) (b) (c) 3 1 roll", "(a) (b) (c) 3 -1 roll", "(a) (b) (c) 3 -4 roll", "1 2 3 4 4 6 roll",
@@ -861,7 +862,7 @@ TEST(PSOracle, LoopIdiomsAgreeWithGhostscript)
     // exec and procedures; the rest of the body does not run again.
     std::string probe;
     if (!velmotest::gsResult("1", &probe))
-        GTEST_SKIP() << "Ghostscript missing";
+        VELMO_SKIP_WITHOUT_PEER("Ghostscript missing");
     const char *idioms[] = {
         // Euclid's gcd: 21
         "1071 462 { dup 0 eq { pop exit } if exch 1 index mod } loop",
@@ -940,7 +941,7 @@ TEST(PSOracle, StopUnwindsToItsStoppedLikeGhostscript)
         "0 { 1 add dup 5 eq { exit } if { { stop } loop } stopped pop } loop",
     });
     if (gs.empty())
-        GTEST_SKIP() << "Ghostscript missing";
+        VELMO_SKIP_WITHOUT_PEER("Ghostscript missing");
     ASSERT_EQ(gs.size(), 21u);
     EXPECT_EQ(gs[0], "true");
 }
@@ -960,7 +961,7 @@ TEST(PSOracle, NumberLimitsAndStackLimitsAgreeWithGhostscript)
         "newpath 0 0 moveto 1 0 rmoveto 5 5 lineto closepath 7 7 moveto {(m)} {(l)} {(c)} {(p)} pathforall",
     });
     if (gs.empty())
-        GTEST_SKIP() << "Ghostscript missing";
+        VELMO_SKIP_WITHOUT_PEER("Ghostscript missing");
     ASSERT_EQ(gs.size(), 25u);
     EXPECT_EQ(gs[0], "1e+38 10 !undefinedresult");
     // A full stack is its own overflow (Ghostscript leaves a copy of the

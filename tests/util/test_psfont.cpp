@@ -14,6 +14,7 @@
 #include "ps_fonttest.h"
 #include "ps_stdenc.h"
 #include "testfonts.h"
+#include "peers.h"
 
 // This file's tests and helpers in a namespace of their own: the files of a
 // test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
@@ -72,7 +73,7 @@ TEST(PSStandardEncoding, AdobeCodesAgreeWithGhostscript)
 {
     std::string gs;
     if (!velmotest::gsResult("[StandardEncoding {} forall]", &gs))
-        GTEST_SKIP() << "Ghostscript missing";
+        VELMO_SKIP_WITHOUT_PEER("Ghostscript missing");
     std::string ours = velmotest::psResult("[StandardEncoding {} forall]");
     std::istringstream a(gs.substr(1, gs.size() - 2)), b(ours.substr(1, ours.size() - 2));
     std::vector<std::string> g{std::istream_iterator<std::string>(a), {}}, o{std::istream_iterator<std::string>(b), {}};
@@ -138,7 +139,7 @@ TEST(PSFonts, FindfontLoadsAndSubstitutesInTheFontFolder)
 {
     std::string t1 = urwFont("NimbusSans-Regular.t1");
     if (!haveFile(t1))
-        GTEST_SKIP() << "fonts-urw-base35 missing";
+        VELMO_SKIP_WITHOUT_PEER("fonts-urw-base35 missing");
     std::string dir = makeFolder(), empty = makeFolder();
     ASSERT_FALSE(dir.empty());
     // Helvetica as an alias of the font in the folder.
@@ -339,10 +340,10 @@ std::string nimbusPrefix()
 TEST(PSTextOracle, AgreeWithGhostscript)
 {
     if (!haveFile(urwFont("NimbusSans-Regular.t1")))
-        GTEST_SKIP() << "fonts-urw-base35 missing";
+        VELMO_SKIP_WITHOUT_PEER("fonts-urw-base35 missing");
     std::string probe;
     if (!velmotest::gsResult("1", &probe))
-        GTEST_SKIP() << "Ghostscript missing";
+        VELMO_SKIP_WITHOUT_PEER("Ghostscript missing");
     const std::vector<std::string> reads = {urwFont("NimbusSans-Regular.t1")};
     const char *programs[] = {
         "0 0 moveto (AVA) show currentpoint",

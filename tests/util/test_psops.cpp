@@ -13,6 +13,7 @@
 #include "ps_dictop.h"
 #include "ps_interp.h"
 #include "testfonts.h"
+#include "peers.h"
 
 #include <unistd.h>
 
@@ -478,7 +479,7 @@ TEST(PSOpsOracle, FilesAgreeWithGhostscript)
 {
     std::string probe;
     if (!velmotest::gsResult("1", &probe))
-        GTEST_SKIP() << "Ghostscript missing";
+        VELMO_SKIP_WITHOUT_PEER("Ghostscript missing");
     OracleFiles f;
     std::vector<std::string> programs, gs;
     for (const char *p : {
@@ -548,7 +549,7 @@ TEST(PSOpsOracle, OutputAgreesWithGhostscript)
 {
     std::string probe;
     if (!velmotest::gsOutput("1", &probe))
-        GTEST_SKIP() << "Ghostscript missing";
+        VELMO_SKIP_WITHOUT_PEER("Ghostscript missing");
     const std::vector<std::string> programs = {
              "42 == -7 == 2147483647 ==",
              "3.5 == 1.0 == 0.1 == -2.5 == 1e20 == 1.5e-7 == 1000000.0 == 100000.0 ==",

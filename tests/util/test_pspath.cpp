@@ -14,6 +14,7 @@
 #include "ps_interp.h"
 #include "ps_pathop.h"
 #include "util_out.h"
+#include "peers.h"
 
 // This file's tests and helpers in a namespace of their own: the files of a
 // test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
@@ -570,7 +571,7 @@ TEST(PSPathOracle, PathsAgreeWithGhostscript)
 {
     std::string probe;
     if (!velmotest::gsOutput("1", &probe))
-        GTEST_SKIP() << "Ghostscript missing";
+        VELMO_SKIP_WITHOUT_PEER("Ghostscript missing");
     const Drawing cases[] = {
         {"0 0 moveto 10 0 lineto 10 10 lineto closepath", true},
         {"10 20 moveto 30 5 lineto", true},

@@ -1,7 +1,9 @@
 // Text dumps of signets and contours: a small signet (an outer contour with
 // two holes, one contour of every kind) in full and short form against the
-// reference text tests/data/tgf/dump_signet.txt, line by line, and the
-// prescribed lines of the edge cases.
+// reference text tests/data/tgf/dump_signet.txt, line by line; and what the
+// dumps write for a missing signet, contour or subtree, for an empty signet
+// (every unset box and side bearing), and for a one-point contour whose
+// offset is past the line width or deeper than the labels.
 #include <gtest/gtest.h>
 
 #include <sstream>

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "util_status.h"
+
 typedef int32_t integer;
 typedef int16_t shortint;
 typedef float real;
@@ -80,6 +82,17 @@ int nextind_(integer *koanf, integer *koend, integer *irich, integer *ind, integ
 //   words 1,2   header length L = 6n+2 as (L-1) div 2048, L - 2048*word1
 //   per contour c: 6c-3,6c-2 address A = 2f+1 (split likewise), 6c-1 rotation
 //   sense, 6c nesting, 6c+1 zero, 6c+2 point count.
+//   *ista: one of FKHZQ_STATUS_LIST.
+#define FKHZQ_STATUS_LIST(X)                                                                       \
+    X(FKHZQ_OPEN_CONTOUR, 1, "a contour is not closed")                                            \
+    X(FKHZQ_EMPTY_CONTOUR, 2, "an empty contour")                                                  \
+    X(FKHZQ_HEADER_FULL, 17, "the contour header is full")
+enum { FKHZQ_STATUS_LIST(UTIL_STATUS_ENUMERATOR) };
+inline constexpr UtilStatusEntry FKHZQ_STATUS_TABLE[] = {FKHZQ_STATUS_LIST(UTIL_STATUS_ENTRY)};
+inline const char *fkhzq_status_text(int32_t status)
+{
+    return utilStatusTextOr(FKHZQ_STATUS_TABLE, status, "unknown status");
+}
 int fkhzq_(shortint *k, real *x, real *y, integer *zqtot, shortint *khead, integer *lkhead,
            integer *ista);
 // fkhzq_, and weite4xy's range of the points into range[4] with *known 1

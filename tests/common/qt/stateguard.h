@@ -4,7 +4,8 @@
 // settings, the clipboard ring, the locales, the working folder and the
 // libraries' message sinks (those of ../processguard.h, whose reset of the
 // numeric routines' work areas before each test it does too). CTest runs
-// three plain tests of one suite in one process (tools/discover_tests.cmake),
+// up to eight plain tests of one suite in one process (VELMO_TEST_BATCH,
+// tools/discover_tests.cmake),
 // and a whole program runs in one when started by hand: the next test would
 // inherit such state.
 #pragma once
