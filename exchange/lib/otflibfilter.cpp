@@ -202,6 +202,24 @@ bool parseNumber(const std::string &w, long *v)
     return true;
 }
 
+// Whether a glyph-name list names CIDs ("CID" and digits, as the list of a
+// CID-keyed font does).
+bool hasCidNames(const N2GList *list)
+{
+    if (!list)
+        return false;
+    auto it = std::lower_bound(list->byName.begin(), list->byName.end(), "CID",
+                               [list](const N2GEntry &e, const char *k) { return strcmp(list->nameAt(e), k) < 0; });
+    for (; it != list->byName.end(); ++it) {
+        const char *n = list->nameAt(*it);
+        if (strncmp(n, "CID", 3) != 0)
+            return false;
+        if (n[3] && strspn(n + 3, "0123456789") == strlen(n + 3))
+            return true;
+    }
+    return false;
+}
+
 struct Filter {
     PedFctx *fcx = nullptr;
     // Polled now and then by the reductions (nonzero cancels: 4).
@@ -223,7 +241,16 @@ struct Filter {
     std::map<std::string, std::vector<int32_t>> classesByName; // the same by "@name"
     std::set<SISid> emptiedClasses;
     std::set<std::string> emptiedMarkClasses, emptiedLookups;
+    // The glyphs of each mark class so far (unfiltered, in the order of its
+    // markClass statements): a mark class name stands for them wherever a
+    // glyph class may stand.
     std::map<std::string, std::vector<int32_t>> markClasses;
+    std::vector<char> keptMarkClass; // by statement: a markClass statement that keeps glyphs
+    // The text's refusals (a CID range in a font without CIDs),
+    // "file:line:column: text", one a statement.
+    std::vector<std::string> refusals;
+    std::set<uint32_t> refused;
+    bool listHasCids = false;
     // Mark-to-base and mark-to-mark rules (gid: the base glyph's, kUndef
     // for a class), kept until their block ends.
     struct MarkRule {
@@ -260,6 +287,21 @@ struct Filter {
         return "[" + out->files[f].path + " " + std::to_string(lineOf(f, p)) + "]";
     }
     void note(const std::string &t) { out->notes.push_back(t); }
+    // "file:line:column" of a statement (the column in bytes from 1).
+    std::string place(const PedStmt &s) const
+    {
+        const size_t f = fileIndex(s);
+        const int line = lineOf(f, s.crs.pos);
+        const size_t start = line > 0 ? lineStarts[f][(size_t)line - 1] : 0;
+        return out->files[f].path + ":" + std::to_string(line) + ":" + std::to_string(s.crs.pos - start + 1);
+    }
+    // Refuses the text at statement i (once a statement; not for the
+    // statements of a table block the import leaves out).
+    void refuse(uint32_t i, const std::string &text)
+    {
+        if (!dropped[i] && refused.insert(i).second)
+            refusals.push_back(place(at(i)) + ": " + text);
+    }
     void edit(const PedStmt &s, std::string text)
     {
         edits[fileIndex(s)].push_back(Edit{s.crs.pos, s.crs.size, std::move(text)});
@@ -350,6 +392,18 @@ struct Filter {
                 hyphenRanges[i] = std::move(range);
                 continue;
             }
+            if (g == kUndef && s.sid == SI_NO_SID && !listHasCids) {
+                // A range of CIDs in a font without CIDs names no glyph of
+                // it: refused at its first CID, as makeotfexe refuses it (a
+                // lone CID is a glyph the font lacks).
+                auto cid = [&](uint32_t k) { return k < psl.count && at(k).type == PED_GLYPH && at(k).sid == SI_NO_SID; };
+                if (i + 2 < psl.count && at(i + 1).type == PED_GRANGE && cid(i + 2)) {
+                    refuse(i, "CID specified for a non-CID font (text was \"" + str(s) + "\")");
+                    continue;
+                }
+                if (i >= 2 && at(i - 1).type == PED_GRANGE && cid(i - 2))
+                    continue;
+            }
             if (g == kUndef && !dropped[i])
                 note("Glyph \"" + (s.sid == SI_NO_SID ? str(s) : name) + "\" not in font " + position(s));
         }
@@ -377,8 +431,13 @@ struct Filter {
             return 0;
         case PED_GCLASS_REF: {
             auto it = classes.find(s.sid);
-            if (it != classes.end())
+            if (it != classes.end()) {
                 g->insert(g->end(), it->second.begin(), it->second.end());
+                return 0;
+            }
+            auto mc = markClasses.find(s.sid != SI_NO_SID ? siString(psi, s.sid) : str(s));
+            if (mc != markClasses.end())
+                g->insert(g->end(), mc->second.begin(), mc->second.end());
             return 0;
         }
         case PED_GCLASS: {
@@ -472,7 +531,8 @@ struct Filter {
                 if (glyphGid[e] == kUndef && !ranged(e, s))
                     edit(x, std::string());
             } else if (x.type == PED_GCLASS_REF) {
-                if (emptiedClasses.count(x.sid))
+                if (emptiedClasses.count(x.sid) ||
+                    (!classes.count(x.sid) && x.sid != SI_NO_SID && emptiedMarkClasses.count(siString(psi, x.sid))))
                     edit(x, std::string());
             }
         }
@@ -518,14 +578,14 @@ struct Filter {
             }
         }
         std::string name = s.sid != SI_NO_SID ? siString(psi, s.sid) : "";
-        std::vector<int32_t> kept = removeUndefGlyphsCl(g);
         std::vector<int32_t> &all = markClasses[name];
-        all.insert(all.end(), kept.begin(), kept.end());
-        if (kept.empty()) {
-            if (all.empty())
+        all.insert(all.end(), g.begin(), g.end());
+        if (allUndef(g)) {
+            if (allUndef(all))
                 emptiedMarkClasses.insert(name);
             drop(s);
         } else {
+            keptMarkClass[i] = 1;
             emptiedMarkClasses.erase(name);
         }
         return true;
@@ -915,8 +975,11 @@ struct Filter {
         for (uint32_t k = b; k-- > 0;) {
             if (!inside(at(k), at(b)))
                 break;
-            // An include in the block brings rules of its own file.
-            if ((isRule[k] && alive[k]) || at(k).type == PED_INCLUDE)
+            // An include in the block brings rules of its own file; a
+            // markClass statement that keeps glyphs keeps the block, which
+            // both compilers take without rules (its marks are known after
+            // it and are marks in the inferred GDEF).
+            if ((isRule[k] && alive[k]) || at(k).type == PED_INCLUDE || keptMarkClass[k])
                 return false;
         }
         return true;
@@ -1367,6 +1430,8 @@ struct Filter {
         alive.assign(psl.count, 0);
         isRule.assign(psl.count, 0);
         dropped.assign(psl.count, 0);
+        keptMarkClass.assign(psl.count, 0);
+        listHasCids = hasCidNames(list);
         for (uint32_t i = 0; i < psl.count; ++i)
             if (at(i).type == PED_TABLE && !importedTable(at(i)))
                 for (uint32_t e : contained(i))
@@ -1457,6 +1522,14 @@ struct Filter {
             default:
                 break;
             }
+        }
+        if (!refusals.empty()) {
+            out->error = refusals[0];
+            if (refusals.size() > 1)
+                out->error += " (and " + std::to_string(refusals.size() - 1) + " more error" +
+                              (refusals.size() > 2 ? "s" : "") + ")";
+            out->files.clear();
+            return 3;
         }
         out->notes.insert(out->notes.end(), gdefNotes.begin(), gdefNotes.end());
         deviceWarnings();
@@ -1574,6 +1647,15 @@ struct PolledStatements {
     bool cancelled = false;
 };
 
+// The parse of the feature file's text; a text of comments only, a valid
+// feature file of no statement, is taken without a parse.
+int parseText(PedFctx *fcx, const char *name, const std::string &text, void *ctx, PedStmtFunc select)
+{
+    if (!ped_text_blank(text.data(), text.size()))
+        return ped_ctx_parse_text(fcx, name, text.data(), text.size(), ctx, select);
+    return ped_ctx_text_push(fcx, name, text.data(), text.size()) == 0 ? 0 : 2;
+}
+
 int polledSelect(void *ctx, PedStmt *stmt)
 {
     auto *p = static_cast<PolledStatements *>(ctx);
@@ -1643,7 +1725,7 @@ int feaFilterRun(const char *path, const char *root, const N2GList *list, FeaFil
     const PedStmtFunc select = progress ? polledSelect : ped_stmt_select;
     if (progress && progress(0.0) != 0)
         polled.cancelled = true;
-    int st = polled.cancelled ? 0 : ped_ctx_parse_text(f.fcx, path, text.data(), text.size(), ctx, select);
+    int st = polled.cancelled ? 0 : parseText(f.fcx, path, text, ctx, select);
     if (st == 0 && !polled.cancelled) {
         int inc = ped_ctx_parse_includes(f.fcx, root, ctx, select);
         if (inc == 4)
@@ -1664,7 +1746,7 @@ int feaFilterText(const char *name, const char *text, size_t size, const N2GList
     if (!startFilter(f, list, out))
         return 1;
     std::string copy(text ? text : "", size);
-    int st = ped_ctx_parse_text(f.fcx, name ? name : "-", copy.data(), copy.size(), &f.psl, ped_stmt_select);
+    int st = parseText(f.fcx, name ? name : "-", copy, &f.psl, ped_stmt_select);
     return finish(f, st);
 }
 

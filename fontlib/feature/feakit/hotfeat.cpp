@@ -780,7 +780,15 @@ struct Compiler {
         if (from && repl.size() != 1)
             fail("an alternate substitution takes one class of alternates");
         if (reverse) {
-            ChainRule r = chainOf(els, false);
+            // Without marked glyphs the rule's one glyph or class is its
+            // input (a reverse chaining rule without context).
+            ChainRule r;
+            if (!marked && els.size() == 1) {
+                r.in.push_back(els[0].g);
+                r.lookups.emplace_back();
+            } else {
+                r = chainOf(els, false);
+            }
             if (r.in.size() != 1 || repl.size() != 1)
                 fail("reverse chaining substitution takes one input and one replacement");
             RevRule rr;
@@ -815,6 +823,8 @@ struct Compiler {
                 const int il = inlineLookup(chain, false, type);
                 Sub &is = m.lookups[il].subs.back();
                 addSubstitution(is, type, r.in, repl, pos);
+                if (type == 1)
+                    alternatesOf(r.in[0], repl[0]);
                 for (auto &v : r.lookups)
                     v.clear();
                 r.lookups[0].push_back(il);
@@ -851,15 +861,23 @@ struct Compiler {
         }
         Sub &s = ruleTarget(false, type, pos);
         addSubstitution(s, type, in, repl, pos);
-        if (inFeature && (type == 1 || type == 3)) {
-            std::vector<AaltRule> &fa = featureAlternates[featTag];
-            if (type == 1)
-                for (size_t k = 0; k < in[0].size(); ++k)
-                    fa.push_back({in[0][k], GS{repl[0].size() == 1 ? repl[0][0] : repl[0][k]}, false});
-            else
-                for (uint16_t g : in[0])
-                    fa.push_back({g, repl[0], true});
-        }
+        if (type == 1)
+            alternatesOf(in[0], repl[0]);
+        else if (type == 3 && inFeature)
+            for (uint16_t g : in[0])
+                featureAlternates[featTag].push_back({g, repl[0], true});
+    }
+
+    // A single substitution of the feature block (a rule of its own, or the
+    // replacement of a contextual rule): what 'aalt' gathers of a feature
+    // it names, as makeotfexe gathers them.
+    void alternatesOf(const GS &target, const GS &replacement)
+    {
+        if (!inFeature)
+            return;
+        std::vector<AaltRule> &fa = featureAlternates[featTag];
+        for (size_t k = 0; k < target.size(); ++k)
+            fa.push_back({target[k], GS{replacement.size() == 1 ? replacement[0] : replacement[k]}, false});
     }
 
     void addSubstitution(Sub &s, int type, const std::vector<GS> &in, const std::vector<GS> &repl, size_t pos)
@@ -1177,15 +1195,15 @@ struct Compiler {
                     continue;
                 v[ci] = a.first;
             }
-            if (type == 4)
-                baseGlyphs.insert(x);
+            // The bases of mark-to-mark rules are marks.
+            (type == 4 ? baseGlyphs : baseMarks).insert(x);
         }
         for (auto &a : comps[0])
             if (!a.second.empty())
                 for (auto &d : markClasses[a.second])
                     usedMarks.insert(d.g);
     }
-    std::set<uint16_t> baseGlyphs, ligGlyphs, usedMarks;
+    std::set<uint16_t> baseGlyphs, ligGlyphs, usedMarks, baseMarks;
 
     // ---------------------------------------------------------- blocks
 
@@ -1473,6 +1491,11 @@ struct Compiler {
         if (targets.empty())
             targets.push_back(LangSys{kDFLT, kdflt});
         curScript = kDFLT;
+        scriptGiven = false;
+        curLang = kdflt;
+        curInclude = true;
+        scriptsSeen.clear();
+        languagesSeen.clear();
         flag = 0;
         markSet = -1;
         featFlag = 0;
@@ -1516,10 +1539,31 @@ struct Compiler {
         featUseExt = false;
     }
 
+    // The script and language statements of the feature block, as
+    // makeotfexe takes them: the same script or language again where it
+    // stands goes on with it; one the block left before cannot be taken up
+    // again (its lookups would start over and drop what came before), the
+    // file is refused at the statement.
+    bool scriptGiven = false;
+    uint32_t curLang = kdflt;
+    bool curInclude = true;
+    std::set<uint32_t> scriptsSeen;
+    std::set<LangSys> languagesSeen;
+
     void scriptStatement(Cursor &c)
     {
         c.next();
-        curScript = tagOf(c.next().s);
+        const std::string tag = c.next().s;
+        const uint32_t script = tagOf(tag);
+        if (scriptGiven && script == curScript && curLang == kdflt)
+            return;
+        if (script != curScript && scriptsSeen.count(script))
+            fail("script behavior already specified (text was \"" + tag + "\")");
+        scriptsSeen.insert(script);
+        scriptGiven = true;
+        curScript = script;
+        curLang = kdflt;
+        curInclude = true;
         targets = {LangSys{curScript, kdflt}};
         anon = -1;
         flag = featFlag = 0;
@@ -1529,22 +1573,39 @@ struct Compiler {
     void languageStatement(Cursor &c)
     {
         c.next();
-        uint32_t lang = tagOf(c.next().s);
-        bool include = true, required = false;
+        const std::string tag = c.next().s;
+        const uint32_t lang = tagOf(tag);
+        bool include = true, required = false, inclusionGiven = false;
         while (!c.atEnd()) {
             std::string w = c.next().s;
             if (w == "exclude_dflt" || w == "excludeDFLT")
-                include = false;
+                include = false, inclusionGiven = true;
             else if (w == "include_dflt" || w == "includeDFLT")
-                include = true;
+                include = true, inclusionGiven = true;
             else if (w == "required")
                 required = true;
         }
-        // The language starts over within this block: with the lookups the
-        // block registered for the script's default language so far, or
+        LangSys ls{curScript, lang};
+        if (lang != kdflt && lang == curLang) {
+            // The language of the rules before: they go on.
+            if (inclusionGiven && include != curInclude)
+                fail("can't change whether a language should include dflt rules once this has already been "
+                     "indicated");
+            if (required)
+                for (int t = 0; t < 2; ++t)
+                    m.features[t][featTag].required[ls] = true;
+            return;
+        }
+        if (lang != kdflt && languagesSeen.count(ls))
+            fail("language-specific behavior already specified (text was \"" + tag + "\")");
+        if (lang != kdflt)
+            languagesSeen.insert(ls);
+        curLang = lang;
+        curInclude = include;
+        // A new language of the block: with the lookups the block
+        // registered for the script's default language so far, or
         // (exclude_dflt) with none, also when the block's first rules
         // registered some for it.
-        LangSys ls{curScript, lang};
         if (lang != kdflt) {
             for (int t = 0; t < 2; ++t) {
                 auto f = m.features[t].find(featTag);
@@ -1724,6 +1785,11 @@ struct Compiler {
         PedStmtList_init(&f.psl);
         f.parsedAs = -1;
         const std::string &t = src[k].text;
+        if (ped_text_blank(t.data(), t.size())) {
+            // Comments only: a feature file of no statement.
+            f.parsedAs = context;
+            return true;
+        }
         const size_t before = ped_ctx_error_count(fcx);
         int st = ped_ctx_parse_text_in(fcx, src[k].path.c_str(), t.data(), t.size(), context, &f.psl, ped_stmt_select);
         if (st != 0 || ped_ctx_error_count(fcx) != before) {
@@ -2134,9 +2200,10 @@ struct Compiler {
         if (m.gdef.classesGiven)
             return;
         // As makeotfexe: the components of ligature substitutions, then
-        // the bases of the mark rules, the ligatures of ligature
-        // substitutions and mark rules, the marks of the mark classes, a
-        // later kind winning.
+        // the bases of the mark-to-base rules, the ligatures of ligature
+        // substitutions and mark rules, the marks (the glyphs of every
+        // markClass statement, wherever it stands, and the bases of the
+        // mark-to-mark rules), a later kind winning.
         std::map<uint16_t, int> cls;
         for (const Lookup &lk : m.lookups)
             if (!lk.gpos && lk.type == 4)
@@ -2156,7 +2223,9 @@ struct Compiler {
         for (auto &mc : markClasses)
             for (auto &d : mc.second)
                 cls[d.g] = 2;
-        if (markClasses.empty() && baseGlyphs.empty() && ligGlyphs.empty())
+        for (uint16_t g : baseMarks)
+            cls[g] = 2;
+        if (markClasses.empty() && baseGlyphs.empty() && ligGlyphs.empty() && baseMarks.empty())
             return; // no mark rules: no classes to synthesize
         for (auto &e : cls)
             m.gdef.classes[e.second].push_back(e.first);

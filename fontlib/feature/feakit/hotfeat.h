@@ -14,10 +14,13 @@
 // single, multiple and ligature replacements, ignore rules) and reverse
 // chaining; GPOS single, pair (glyph pairs, class pairs, enum), cursive,
 // mark to base, mark to ligature, mark to mark, contextual and chaining
-// (lookup references, inline value records, ignore rules); markClass,
-// valueRecordDef, anchorDef; aalt, size, featureNames and cvParameters; the
-// tables GDEF (synthesized from the mark rules when the text has none), BASE
-// and name. Other table blocks are reported as not imported.
+// (lookup references, inline value records, ignore rules); markClass (a
+// mark class name also where a glyph class stands), valueRecordDef,
+// anchorDef; aalt, size, featureNames and cvParameters; the tables GDEF
+// (synthesized as makeotfexe infers it when the text has none), BASE and
+// name. Other table blocks are reported as not imported. A language or
+// script taken up again in a feature block is refused at the statement, as
+// makeotfexe refuses it.
 //
 // Layout choices: lookups in the order the text defines them (the 'aalt'
 // lookups first), features sorted by tag, scripts and languages by tag;
