@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -246,8 +247,8 @@ struct Filter {
     // glyph class may stand.
     std::map<std::string, std::vector<int32_t>> markClasses;
     std::vector<char> keptMarkClass; // by statement: a markClass statement that keeps glyphs
-    // The text's refusals (a CID range in a font without CIDs),
-    // "file:line:column: text", one a statement.
+    // The text's refusals (a class that is not defined, a CID range in a
+    // font without CIDs), "file:line:column: text", one a statement.
     std::vector<std::string> refusals;
     std::set<uint32_t> refused;
     bool listHasCids = false;
@@ -435,9 +436,12 @@ struct Filter {
                 g->insert(g->end(), it->second.begin(), it->second.end());
                 return 0;
             }
-            auto mc = markClasses.find(s.sid != SI_NO_SID ? siString(psi, s.sid) : str(s));
+            const std::string name = s.sid != SI_NO_SID ? siString(psi, s.sid) : str(s);
+            auto mc = markClasses.find(name);
             if (mc != markClasses.end())
                 g->insert(g->end(), mc->second.begin(), mc->second.end());
+            else
+                refuse(i, "glyph class not defined (text was \"" + name + "\")");
             return 0;
         }
         case PED_GCLASS: {
@@ -1364,18 +1368,61 @@ struct Filter {
         out->required.push_back(FeaRequired{padded(script), padded(lang), padded(feature), position(s)});
     }
 
-    void includeEdit(uint32_t i)
+    // The statements in the order the compiler meets them: each file's in
+    // the order they end, an included file's right after its (first)
+    // include, so that its classes are known to the statements after the
+    // include. (The parser appends each included file's statements, all in
+    // one run, after those of the files before it.)
+    std::vector<uint32_t> textOrder()
+    {
+        const size_t nf = out->files.size();
+        std::vector<uint32_t> first(nf, psl.count), end(nf, 0);
+        for (uint32_t i = 0; i < psl.count; ++i) {
+            const size_t f = fileIndex(at(i));
+            first[f] = std::min(first[f], i);
+            end[f] = std::max(end[f], i + 1);
+        }
+        std::vector<uint32_t> order;
+        order.reserve(psl.count);
+        std::vector<char> placed(nf, 0);
+        std::function<void(size_t)> visit = [&](size_t f) {
+            placed[f] = 1;
+            for (uint32_t i = first[f]; i < end[f]; ++i) {
+                order.push_back(i);
+                if (at(i).type != PED_INCLUDE)
+                    continue;
+                const size_t k = includedFile(i);
+                if (k < nf && !placed[k])
+                    visit(k);
+            }
+        };
+        for (size_t f = 0; f < nf; ++f)
+            if (!placed[f])
+                visit(f);
+        return order;
+    }
+
+    // The file an include statement reads (its index, or the file count
+    // when it reads none of them).
+    size_t includedFile(uint32_t i)
     {
         char path[4097];
         if (ped_ctx_include_path(fcx, &at(i), nullptr, path, sizeof path) != 0)
-            return;
+            return out->files.size();
         for (size_t f = 0; f < out->files.size(); ++f)
-            if (out->files[f].path == path) {
-                edit(at(i), "include(" + out->files[f].copyName + ")");
-                if (at(i).value == PED_INC_GDEF || at(i).value == PED_INC_NAME)
-                    includedTable(f, at(i).value == PED_INC_GDEF);
-                return;
-            }
+            if (out->files[f].path == path)
+                return f;
+        return out->files.size();
+    }
+
+    void includeEdit(uint32_t i)
+    {
+        const size_t f = includedFile(i);
+        if (f >= out->files.size())
+            return;
+        edit(at(i), "include(" + out->files[f].copyName + ")");
+        if (at(i).value == PED_INC_GDEF || at(i).value == PED_INC_NAME)
+            includedTable(f, at(i).value == PED_INC_GDEF);
     }
 
     // A file included in a GDEF or name block: its entries as the block's
@@ -1438,8 +1485,10 @@ struct Filter {
                     dropped[e] = 1;
         resolveGlyphs();
         glyphEdits();
-        for (uint32_t i = 0; i < psl.count; ++i) {
-            if (progress && (i & 4095) == 4095 && progress(0.0) != 0) {
+        const std::vector<uint32_t> order = textOrder();
+        for (size_t n = 0; n < order.size(); ++n) {
+            const uint32_t i = order[n];
+            if (progress && (n & 4095) == 4095 && progress(0.0) != 0) {
                 out->files.clear();
                 out->error = "cancelled";
                 return 4;

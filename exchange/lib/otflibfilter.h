@@ -57,11 +57,13 @@ struct FeaFilterOut {
 // file's folder). 0 on success; 1 the file cannot be read; 2 the parser
 // cannot read the text (syntax or include errors, budgets; error holds the
 // parser's messages, one a line); 3 a glyph class expansion failed or the
-// text is refused where the compiler refuses it (a range of CIDs in a font
-// whose list names no CIDs): error holds the first refusal
-// ("file:line:column: text") and the count of the others, and no files are
-// given. A mark class name stands for its glyphs so far wherever a glyph
-// class may. A text of comments only is taken as it is.
+// text is refused where the compiler refuses it (a glyph class that is not
+// defined, a range of CIDs in a font whose list names no CIDs): error holds
+// the first refusal ("file:line:column: text") and the count of the others,
+// and no files are given. A mark class name stands for its glyphs so far
+// wherever a glyph class may; an included file's statements are reduced
+// where it is included (its classes known after the include). A text of
+// comments only is taken as it is.
 // progress, when given, is polled while the text is parsed and reduced
 // (with 0: the share is not known ahead); nonzero cancels: 4 and no files.
 int feaFilterRun(const char *path, const char *root, const N2GList *list, FeaFilterOut *out,

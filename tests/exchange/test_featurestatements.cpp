@@ -5,7 +5,9 @@
 // the tables read with fontTools equal, as compiled content and shaped by
 // HarfBuzz, what fontTools feaLib (or makeotfexe, where the two differ)
 // builds from the same file; a statement makeotfexe refuses is refused with
-// its place and reason, the font unchanged.
+// its place and reason, the font unchanged. Besides: classes of an included
+// file used by every kind of rule, and the makeotfexe road keeping the
+// font's own names.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -99,6 +101,8 @@ struct Statement {
     // feature file's path ("" where the road compiles the file).
     const char *builtInRefusal;
     const char *makeotfRefusal;
+    // A text the built-in road's messages hold ("" none).
+    const char *builtInSays = "";
 };
 void PrintTo(const Statement &s, std::ostream *os) { *os << s.name; }
 
@@ -152,6 +156,126 @@ const Statement kStatements[] = {
     {"CidRangeInAFontWithoutCids", LS "feature test {\n sub [\\800 - \\1001] by a;\n} test;\n", "", "",
      "%s:4:7: CID specified for a non-CID font (text was \"\\800\")",
      "%s:4:7: CID specified for a non-CID font (text was \"\\800\")"},
+    // Script lists readers take: "language DFLT" read as dflt; a DFLT
+    // script always with its default language system (an empty one where
+    // the file has DFLT dflt; makeotfexe writes none, which the road's
+    // read-back refuses), or the file refused.
+    {"LanguageDFLT", "feature liga { script DFLT; language DFLT; sub f l by f_l; } liga;\n", "f l", "makeotfexe", "",
+     "", "'DFLT' is not a valid tag for a language statement; using 'dflt'."},
+    {"DfltWithoutItsDefault", "languagesystem DFLT ENG;\nfeature liga { sub f l by f_l; } liga;\n", "", "",
+     "the DFLT script has no default language system: languagesystem DFLT dflt; is missing [%s 1:1]",
+     "the compiled GSUB table is refused: its DFLT script has no default language system"},
+    {"DfltDefaultWithoutFeatures",
+     "languagesystem DFLT dflt;\nlanguagesystem DFLT ENG;\n"
+     "feature liga { script DFLT; language ENG exclude_dflt; sub f l by f_l; } liga;\n",
+     "f l", "fealib", "", "the compiled GSUB table is refused: its DFLT script has no default language system"},
+    // A class that is not defined.
+    {"UndefinedClass", LS "feature test {\n sub @Vowls by a;\n} test;\n", "", "",
+     "%s:4:6: glyph class not defined (text was \"@Vowls\")",
+     "%s:4:6: glyph class not defined (text was \"@Vowls\")"},
+    // Rules makeotfexe refuses, each with its reason, instead of a reading
+    // the file does not say.
+    {"LookupWithoutMarkedGlyph", LS "lookup test { sub a by b; } test;\nfeature test {\n sub A lookup test;\n} test;\n",
+     "", "", "Invalid multiple substitution rule [%s 5:2]", "Invalid multiple substitution rule [%s 5]"},
+    {"ValueInTheBacktrack", LS "feature test {\n pos A 10 B';\n} test;\n", "", "",
+     "Positioning cannot be applied in the backtrack glyph sequence, before the marked glyph sequence. [%s 4:2]",
+     "Positioning cannot be applied in the backtrack glyph sequence, before the marked glyph sequence. [%s 4]"},
+    {"ValueAfterTwoMarkedGlyphs", LS "feature test {\n pos A' B' C 20;\n} test;\n", "", "",
+     "Positioning values are allowed only in the marked glyph sequence, or after the final glyph node when only "
+     "one glyph node is marked. [%s 4:2]",
+     "Positioning values are allowed only in the marked glyph sequence, or after the final glyph node when only "
+     "one glyph node is marked. [%s 4]"},
+    {"ValueAfterTheFinalGlyph", LS "feature test {\n pos A' B 20;\n} test;\n", "A B|A", "fealib", "", ""},
+    {"LookupOnALookaheadGlyph", LS "lookup L { sub i by l; } L;\nfeature test {\n sub f' i lookup L b;\n} test;\n",
+     "", "",
+     "The direct lookup reference in a contextual substitution clause must be marked as part of a contextual input "
+     "sequence. [%s 5:2]",
+     "direct lookup reference in a contextual substitution clause must be marked as part of a contextual input "
+     "sequence. [%s 5]"},
+    {"LookupOnABacktrackGlyph", LS "lookup PT { pos a 10; } PT;\nfeature test {\n pos A lookup PT B C';\n} test;\n",
+     "", "",
+     "the glyph which precedes the 'lookup' keyword must be marked as part of the contextual input sequence [%s 5:2]",
+     "the glyph which precedes the 'lookup' keyword must be marked as part of the contextual input sequence [%s 5]"},
+    {"LookupAndReplacement",
+     LS "lookup test { sub a by b; } test;\nfeature test {\n sub A' lookup test B' by B.sc;\n} test;\n", "", "",
+     "contextual substitution clause cannot both have a replacement rule and a direct lookup reference. [%s 5:2]",
+     "contextual substitution clause cannot both have a replacement rule and a direct lookup reference. [%s 5]"},
+    {"AlternatesOfTwoGlyphs", LS "feature test {\n sub a b from [A B];\n} test;\n", "", "",
+     "Target of alternate substitution rule must be a single unmarked glyph [%s 4:2]",
+     "Target of alternate substitution rule must be a single unmarked glyph [%s 4]"},
+    {"LookupflagAfterRules",
+     LS "lookup X {\n sub a by b;\n lookupflag IgnoreMarks;\n sub c by d;\n} X;\nfeature test { lookup X; } test;\n",
+     "", "", "Lookup flags different from previous rules in this block [%s 6:2]",
+     "Lookup flags different from previous rules in this block [%s 6]"},
+    {"MarkFilteringSetAfterRules",
+     LS "lookup X {\n lookupflag UseMarkFilteringSet [acute];\n sub a by b;\n lookupflag UseMarkFilteringSet "
+        "[grave];\n sub c by d;\n} X;\nfeature test { lookup X; } test;\n",
+     "", "", "Lookup flag UseMarkSetIndex different from previous rules in this block [%s 7:2]",
+     "Lookup flag UseMarkSetIndex different from previous rules in this block [%s 7]"},
+    {"CursiveInContextWithoutMarks", LS "feature curs {\n pos cursive one <anchor 1 2> <anchor 3 4> two;\n} curs;\n",
+     "", "",
+     "This statement has contextual glyphs around the cursive statement, but no glyphs are marked as part of the "
+     "input sequence. [%s 4:2]",
+     "This statement has contextual glyphs around the cursive statement, but no glyphs are marked as part of the "
+     "input sequence. Skipping rule. [%s 4]"},
+    {"MarkedGlyphWithoutAction", LS "feature test {\n sub A';\n} test;\n", "", "",
+     "contextual substitution clause must have a replacement rule or direct lookup reference. [%s 4:2]",
+     "contextual substitution clause must have a replacement rule or direct lookup reference. [%s 4]"},
+    {"ValueRecordDefinedTwice", LS "valueRecordDef 10 V;\nvalueRecordDef 20 V;\nfeature test { pos a <V>; } test;\n",
+     "", "", "Named value record definition 'V' is a duplicate of an earlier named value record definition. [%s 4:1]",
+     "Named value record definition 'V' is a a duplicate of an earlier named value record definition. [%s 4]"},
+    {"AnchorDefinedTwice",
+     LS "anchorDef 1 2 AN;\nanchorDef 3 4 AN;\nmarkClass acute <anchor AN> @M;\n"
+        "feature mark { pos base a <anchor AN> mark @M; } mark;\n",
+     "", "", "Named anchor definition 'AN' is a duplicate of an earlier named anchor definition. [%s 4:1]",
+     "Named anchor definition 'AN' is a a duplicate of an earlier named anchor definition. [%s 4]"},
+    {"CvParametersNameGivenTwice",
+     LS "feature cv01 {\n cvParameters {\n  FeatUILabelNameID { name \"A\"; };\n  FeatUILabelNameID { name \"B\"; "
+        "};\n };\n sub a by b;\n} cv01;\n",
+     "", "", "FeatUILabelNameID given twice in cvParameters [%s 4:2]", "syntax error at \"FeatUILabelNameID\""},
+    {"LookupInAalt", LS "feature aalt {\n feature test;\n lookup Y { sub o by p; } Y;\n} aalt;\n"
+                        "feature test { sub a by b; } test;\n",
+     "", "", "\"lookup\" use not allowed in 'aalt' feature [%s 5:2]",
+     "\"lookup\" use not allowed in 'aalt' feature [%s 5]"},
+    // Contextual mark attachment (and cursive attachment), with backtrack
+    // and lookahead and in the ligature form, as makeotfexe compiles it
+    // (its inferred GDEF takes the pattern's first glyph as the base).
+    {"ContextualMarkToBase", LS TOP "feature mark {\n pos base [a e o u]' <anchor 250 450> mark @TOP;\n} mark;\n",
+     "a acute|u grave|x acute", "makeotfexe", "", ""},
+    {"ContextualMarkToBaseInContext",
+     LS TOP "feature mark {\n pos base x [a e o u]' <anchor 250 450> mark @TOP z;\n} mark;\n",
+     "x a acute z|a acute z|x e grave", "makeotfexe", "", ""},
+    {"ContextualMarkToLigature",
+     LS TOP "feature mark {\n pos ligature c_t' <anchor 100 400> mark @TOP ligComponent <anchor 300 400> mark @TOP x;\n"
+            "} mark;\n",
+     "c_t acute x|c_t acute grave x", "makeotfexe", "", ""},
+    {"ContextualMarkToMark", LS TOP "feature mkmk {\n pos mark x acute' <anchor 250 450> mark @TOP;\n} mkmk;\n",
+     "x acute grave|acute grave", "makeotfexe", "", ""},
+    {"ContextualCursive", LS "feature curs {\n pos cursive a' <anchor 1 2> <anchor 3 4> b;\n} curs;\n", "a b|a a b",
+     "makeotfexe", "", ""},
+    // The smaller faults, mended as makeotfexe does.
+    {"AaltWithoutChains",
+     LS "feature aalt { feature smcp; feature salt; } aalt;\nfeature smcp { sub A by A.sc; } smcp;\n"
+        "feature salt { sub A.sc from [A.alt1 A.alt2]; } salt;\n",
+     "A|A.sc", "makeotfexe", "", ""},
+    {"LigatureClassesWithoutMarkRules",
+     LS "feature liga { sub f l by f_l; } liga;\nfeature test { lookupflag IgnoreLigatures; sub a by b; } test;\n",
+     "f l|a", "makeotfexe", "", ""},
+    {"BaselineOfTwoCoordinates",
+     "table BASE {\n HorizAxis.BaseTagList ideo romn;\n HorizAxis.BaseScriptList latn romn -120 0 10, cyrl romn -120 0;"
+     "\n} BASE;\n",
+     "", "", "number of coordinates not equal to number of baseline tags [%s 3:2]",
+     "number of coordinates not equal to number of baseline tags (text was \",\") [%s 3]"},
+    {"AttachOfTwoGlyphs", "table GDEF {\n Attach a b 23;\n} GDEF;\n", "", "",
+     "Only one glyph|glyphClass may be present per AttachTable statement [%s 2:2]",
+     "Only one glyph|glyphClass may be present per AttachTable statement [%s 2]"},
+    {"CaretsOfTwoGlyphs", "table GDEF {\n LigatureCaretByIndex c_t s_t 11;\n} GDEF;\n", "", "",
+     "Only one glyph|glyphClass may be present per LigatureCaret statement [%s 2:2]",
+     "Only one glyph|glyphClass may be present per LigatureCaret statement [%s 2]"},
+    {"CaretsTwice", "table GDEF {\n LigatureCaretByIndex c_t 11;\n LigatureCaretByPos c_t 300;\n} GDEF;\n", "c_t",
+     "makeotfexe", "", "", "Skipping entry for format '1'"},
+    {"ConflictingPairs", LS "feature kern {\n pos a b 10;\n pos a b 20;\n} kern;\n", "a b", "fealib", "", "",
+     "Pair positioning has conflicting statements; choosing the first value: a b"},
 };
 
 class FeatureStatements : public ::testing::TestWithParam<Statement> {};
@@ -201,6 +325,9 @@ TEST_P(FeatureStatements, ImportedAsThePeersCompileThem)
         }
         EXPECT_TRUE(i.result.isEmpty()) << road << ": " << i.result.toStdString() << "\n" << i.log;
         EXPECT_EQ(i.log.find("[ERROR]"), std::string::npos) << road << "\n" << i.log;
+        if (k == 0 && *s.builtInSays) {
+            EXPECT_NE(i.log.find(s.builtInSays), std::string::npos) << s.builtInSays << "\n" << i.log;
+        }
         if (i.saved.empty())
             continue;
         EXPECT_TRUE(otsSanitizes(i.saved)) << road;
@@ -228,6 +355,76 @@ TEST_P(FeatureStatements, ImportedAsThePeersCompileThem)
 
 INSTANTIATE_TEST_SUITE_P(Table, FeatureStatements, ::testing::ValuesIn(kStatements),
                          [](const ::testing::TestParamInfo<Statement> &i) { return std::string(i.param.name); });
+
+// Classes of an included file (glyph classes and a mark class) are known to
+// the rules after the include: a single, a contextual, a pair and a mark
+// rule of them compile on both roads, to the tables feaLib builds from the
+// same file with the classes inline.
+TEST(FeatureStatementsIncluded, ClassesOfAnIncludedFile)
+{
+    const std::string dir = tempDir();
+    const std::string font = fixtureFont();
+    const std::string classes = "@LC = [a b];\n@UC = [A B];\nmarkClass [acute grave] <anchor 150 -10> @TOP;\n";
+    const std::string rules = "feature smcp { sub @LC by @UC; } smcp;\n"
+                              "feature calt { sub x @LC' by @UC; } calt;\n"
+                              "feature kern { pos @UC @LC -30; } kern;\n"
+                              "feature mark { pos base @LC <anchor 250 450> mark @TOP; } mark;\n";
+    ASSERT_TRUE(writeFile(dir + "/classes.fea", classes));
+    const std::string included = dir + "/included.fea", inline_ = dir + "/inline.fea";
+    ASSERT_TRUE(writeFile(included, std::string(LS) + "include(classes.fea);\n" + rules));
+    ASSERT_TRUE(writeFile(inline_, std::string(LS) + classes + rules));
+    std::string fonts;
+    for (Road road : {BuiltIn, Makeotf}) {
+        const Imported i = importOn(road, font, included, dir + (road == BuiltIn ? "/built-in.ttf" : "/makeotfexe.ttf"));
+        ASSERT_TRUE(i.result.isEmpty()) << i.result.toStdString() << "\n" << i.log;
+        EXPECT_EQ(i.log.find("useless"), std::string::npos) << i.log;
+        EXPECT_EQ(i.log.find("rendered empty"), std::string::npos) << i.log;
+        EXPECT_TRUE(otsSanitizes(i.saved));
+        fonts += " '" + i.saved + "'";
+    }
+    ASSERT_TRUE(writeFile(dir + "/strings.txt", "a\nb\nx a\nx b\nA a\nB b\na acute\nb grave\n"));
+    expectSame(font, inline_, "fealib", dir + "/strings.txt", fonts, 2);
+}
+
+// The makeotfexe road keeps the font's names 1 to 6, which makeotfexe sets
+// from its stub font and does not take from the file: with nameid 2 and 6
+// in the file, the saved font's records of ids 1 to 6 are the ones it had,
+// the messages name what was left out, and the names of the features are
+// taken.
+TEST(FeatureStatementsIncluded, TheMakeotfRoadKeepsTheFontsNames)
+{
+    const std::string dir = tempDir();
+    const std::string font = fixtureFont();
+    const std::string fea = dir + "/names.fea";
+    ASSERT_TRUE(writeFile(fea, "table name {\n nameid 2 \"Regular\";\n nameid 6 \"VelmoStub\";\n"
+                               " nameid 2 1 \"Regular\";\n} name;\n"
+                               "feature ss01 { featureNames { name \"Fancy\"; }; sub a by b; } ss01;\n"));
+    const Imported i = importOn(Makeotf, font, fea, dir + "/named.ttf");
+    ASSERT_TRUE(i.result.isEmpty()) << i.result.toStdString() << "\n" << i.log;
+    EXPECT_NE(i.log.find("HOT [NOTE] name ids 2, 6 of the feature file not imported: the feature compiler sets "
+                         "name ids 1 to 6 itself; the font keeps its own"),
+              std::string::npos)
+        << i.log;
+    EXPECT_NE(i.log.find("HOT [WARNING] name id 6 cannot be set from the feature file. ignoring record [" + fea +
+                         " 3]"),
+              std::string::npos)
+        << i.log;
+    EXPECT_TRUE(otsSanitizes(i.saved));
+    const std::string names = "print(sorted((r.platformID, r.platEncID, r.langID, r.nameID, r.toUnicode()) for r in "
+                              "TTFont('%s')['name'].names if r.nameID < 7))";
+    auto of = [&](const std::string &path) {
+        std::string code = names;
+        code.replace(code.find("%s"), 2, path);
+        return commandOutput(fontToolsPython() + " -c \"from fontTools.ttLib import TTFont\n" + code + "\"");
+    };
+    const std::string before = of(font);
+    EXPECT_NE(before.find("'Bold'"), std::string::npos) << before;
+    EXPECT_EQ(before, of(i.saved));
+    EXPECT_EQ("['Fancy']\n",
+              commandOutput(fontToolsPython() + " -c \"from fontTools.ttLib import TTFont\nprint(sorted({r.toUnicode() "
+                                                "for r in TTFont('" + i.saved + "')['name'].names if r.nameID >= "
+                                                "256}))\""));
+}
 
 } // namespace test_featurestatements
 } // namespace

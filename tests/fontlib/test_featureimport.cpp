@@ -364,6 +364,36 @@ TEST(FeatureReductions, PartCases)
     EXPECT_EQ("Glyph \"\\6\" not in font [t.fea 1]\n", joined(o.notes));
 }
 
+// A class that is not defined is refused at its place (the first, and the
+// count of the others).
+TEST(FeatureReductions, UndefinedClassRefused)
+{
+    N2GList l = listWithout("");
+    FeaFilterOut o;
+    const char *undefined = "feature test {\n sub @Vowls by a;\n pos @Vowls 10;\n} test;\n";
+    EXPECT_EQ(3, feaFilterText("t.fea", undefined, strlen(undefined), &l, &o));
+    EXPECT_EQ("t.fea:2:6: glyph class not defined (text was \"@Vowls\") (and 1 more error)", o.error);
+    EXPECT_TRUE(o.files.empty());
+}
+
+// A class of an included file is known to the statements after the
+// include, as the compilers read it.
+TEST(FeatureReductions, ClassesOfIncludedFiles)
+{
+    const std::string dir = velmotest::tempDir();
+    velmotest::writeFile(dir + "/top.fea", "include(classes.fea);\nfeature smcp { sub @CL by a.sc; } smcp;\n"
+                                           "feature mark { pos base @CL <anchor 1 2> mark @TOP; } mark;\n");
+    velmotest::writeFile(dir + "/classes.fea", "@CL = [a d];\nmarkClass acute <anchor 3 4> @TOP;\n");
+    N2GList l = listWithout("");
+    FeaFilterOut out;
+    ASSERT_EQ(0, feaFilterRun((dir + "/top.fea").c_str(), dir.c_str(), &l, &out)) << out.error;
+    ASSERT_EQ(2u, out.files.size());
+    EXPECT_EQ("include(" + out.files[1].copyName + ");\nfeature smcp { sub @CL by \\6; } smcp;\n"
+              "feature mark { pos base @CL <anchor 1 2> mark @TOP; } mark;\n",
+              out.files[0].text);
+    EXPECT_EQ("", joined(out.notes));
+}
+
 // The statements beyond the base grammar on their way to the compiler:
 // what it takes passes (hyphenated names and ranges, several lookups at one
 // position, named value records and anchors, anonymous blocks, feature
