@@ -1341,6 +1341,8 @@ struct Filter {
         std::string lang = s.sid != SI_NO_SID ? siString(psi, s.sid) : "";
         while (!lang.empty() && lang.back() == ' ')
             lang.pop_back();
+        if (lang == "DFLT")
+            lang = "dflt"; // as both compilers read the language DFLT
         // The script: the last script statement before it in its feature
         // block (statements come in text order, a block after its own).
         uint32_t block = i;

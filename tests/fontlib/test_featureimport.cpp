@@ -727,18 +727,22 @@ TEST(FeatureStubFile, TablesAndNameRecords)
     EXPECT_EQ(TT_SYNTAX_ERR, feaStubFile(reinterpret_cast<const uint8_t *>(out2.data()), out2.size(), {}, &stub));
 }
 
-// "required" after a language: the filter keeps the script, language and
-// feature of each; the stub's GSUB and GPOS make the language system's
+// "required" after a language: the filter keeps the script, language (DFLT
+// read as dflt) and feature of each; the stub's GSUB and GPOS make the language system's
 // feature of that tag its required feature, out of its list.
 TEST(FeatureStubFile, RequiredFeatures)
 {
     N2GList l = listOf(kList);
     const std::string text = "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\nlanguagesystem latn DEU;\n"
                              "feature kern {\n script latn; language DEU required;\n pos a b -5;\n} kern;\n"
-                             "feature salt { language dflt required; sub a by b; } salt;\n";
+                             "feature salt { language dflt required; sub a by b; } salt;\n"
+                             "feature ss01 { script latn; language DFLT required; sub a by b; } ss01;\n";
     FeaFilterOut o;
     ASSERT_EQ(0, feaFilterText("t.fea", text.data(), text.size(), &l, &o)) << o.error;
-    ASSERT_EQ(2u, o.required.size());
+    ASSERT_EQ(3u, o.required.size());
+    // The language DFLT is read as dflt, as the compilers read it.
+    EXPECT_EQ("latn|dflt|ss01|[t.fea 9]", o.required[2].script + "|" + o.required[2].language + "|" +
+                                                o.required[2].feature + "|" + o.required[2].position);
     EXPECT_EQ("latn|DEU |kern|[t.fea 5]", o.required[0].script + "|" + o.required[0].language + "|" +
                                                 o.required[0].feature + "|" + o.required[0].position);
     EXPECT_EQ("DFLT|dflt|salt|[t.fea 8]", o.required[1].script + "|" + o.required[1].language + "|" +
