@@ -12,11 +12,13 @@
 #include <cstring>
 #include <new>
 #include <stdexcept>
+#include <set>
 #include <string>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include "feakit.h"
+#include "hotfeat.h"
 #include "name2gid.h"
 #include "otflibfilter.h"
 #include "qzynsavefile.h"
@@ -142,6 +144,26 @@ long maxpGlyphs(const QByteArray &b)
         return (long)u16((int)off + 4);
     }
     return -1;
+}
+
+// The GSUB, GPOS and GDEF of an sfnt file made by feaStubFile.
+HotTables layoutTablesOf(const std::string &sfnt)
+{
+    HotTables t;
+    auto u16 = [&](size_t p) { return p + 2 <= sfnt.size() ? (uint32_t)(uint8_t)sfnt[p] << 8 | (uint8_t)sfnt[p + 1] : 0u; };
+    auto u32 = [&](size_t p) { return u16(p) << 16 | u16(p + 2); };
+    const uint32_t n = u16(4);
+    for (uint32_t i = 0; i < n; ++i) {
+        const size_t e = 12 + 16 * (size_t)i;
+        const uint32_t tag = u32(e), off = u32(e + 8), len = u32(e + 12);
+        if (off > sfnt.size() || len > sfnt.size() - off)
+            continue;
+        std::string *into = tag == 0x47535542u ? &t.GSUB : tag == 0x47504F53u ? &t.GPOS : tag == 0x47444546u ? &t.GDEF
+                                                                                                            : nullptr;
+        if (into)
+            into->assign(sfnt, off, len);
+    }
+    return t;
 }
 
 // The compiler's process: its address space limited in the child, between
@@ -400,20 +422,38 @@ int hatchExternal(const std::string &prog, const std::string &folder, const std:
               "the compiled font has " + std::to_string(glyphs) + " glyphs instead of " + std::to_string(count));
         return 1;
     }
+    // The compiler sets name ids 1 to 6 from its stub font and ignores the
+    // file's records of them (its warnings say so): the font keeps its own.
+    std::vector<FeaNameRec> names;
+    std::set<uint16_t> ignoredIds;
+    for (const FeaNameRec &r : filter.names)
+        if (r.id >= 1 && r.id <= 6)
+            ignoredIds.insert(r.id);
+        else
+            names.push_back(r);
+    std::string ignored;
+    for (uint16_t id : ignoredIds)
+        ignored += (ignored.empty() ? "" : ", ") + std::to_string(id);
     std::string tables;
     std::vector<std::string> requiredWarnings;
-    if (feaStubFile(reinterpret_cast<const uint8_t *>(bytes.constData()), (size_t)bytes.size(), filter.names,
-                    &tables, filter.required, &requiredWarnings) != 0) {
+    if (feaStubFile(reinterpret_cast<const uint8_t *>(bytes.constData()), (size_t)bytes.size(), names, &tables,
+                    filter.required, &requiredWarnings) != 0) {
         level(msgproc, prog, "FATAL", "the compiled font is damaged");
+        return 1;
+    }
+    // Its tables as the library reads them, before the font takes them.
+    const std::string refused = hotReadBack(layoutTablesOf(tables));
+    if (!refused.empty()) {
+        level(msgproc, prog, "FATAL", refused);
         return 1;
     }
     for (const std::string &w : requiredWarnings)
         level(msgproc, prog, "WARNING", w);
-    for (const FeaNameRec &r : filter.names)
-        if (r.id == 2 || r.id == 6) {
-            level(msgproc, prog, "NOTE", "name ids 2 and 6 cannot be set by the feature compiler");
-            break;
-        }
+    if (!ignored.empty())
+        level(msgproc, prog, "NOTE",
+              std::string(ignoredIds.size() > 1 ? "name ids " : "name id ") + ignored +
+                  " of the feature file not imported: the feature compiler sets name ids 1 to 6 itself; the font "
+                  "keeps its own");
     if (!writeBytes(stub, tables)) {
         level(msgproc, prog, "FATAL", "file error <" + folder + "features.otf> [cannot write]");
         return 1;

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -208,6 +209,24 @@ struct FilterError {
     std::string text;
 };
 
+// Whether a glyph-name list names CIDs ("CID" and digits, as the list of a
+// CID-keyed font does).
+bool hasCidNames(const N2GList *list)
+{
+    if (!list)
+        return false;
+    auto it = std::lower_bound(list->byName.begin(), list->byName.end(), "CID",
+                               [list](const N2GEntry &e, const char *k) { return strcmp(list->nameAt(e), k) < 0; });
+    for (; it != list->byName.end(); ++it) {
+        const char *n = list->nameAt(*it);
+        if (strncmp(n, "CID", 3) != 0)
+            return false;
+        if (n[3] && strspn(n + 3, "0123456789") == strlen(n + 3))
+            return true;
+    }
+    return false;
+}
+
 struct Filter {
     PedFctx *fcx = nullptr;
     // Polled now and then by the reductions (nonzero cancels: 4).
@@ -229,7 +248,16 @@ struct Filter {
     std::map<std::string, std::vector<int32_t>> classesByName; // the same by "@name"
     std::set<SISid> emptiedClasses;
     std::set<std::string> emptiedMarkClasses, emptiedLookups;
+    // The glyphs of each mark class so far (unfiltered, in the order of its
+    // markClass statements): a mark class name stands for them wherever a
+    // glyph class may stand.
     std::map<std::string, std::vector<int32_t>> markClasses;
+    std::vector<char> keptMarkClass; // by statement: a markClass statement that keeps glyphs
+    // The text's refusals (a class that is not defined, a CID range in a
+    // font without CIDs), "file:line:column: text", one a statement.
+    std::vector<std::string> refusals;
+    std::set<uint32_t> refused;
+    bool listHasCids = false;
     // Mark-to-base and mark-to-mark rules (gid: the base glyph's, kUndef
     // for a class), kept until their block ends.
     struct MarkRule {
@@ -268,7 +296,7 @@ struct Filter {
         return "[" + out->files[f].path + " " + std::to_string(lineOf(f, p)) + "]";
     }
     void note(const std::string &t) { out->notes.push_back(t); }
-    // "file:line:column" of a statement, as the parser's errors name it.
+    // "file:line:column" of a statement (the column in bytes from 1).
     std::string place(const PedStmt &s) const
     {
         const size_t f = fileIndex(s);
@@ -295,6 +323,13 @@ struct Filter {
         if (definedMembers > kPedMaxClassMembers)
             fail(s, "the glyph class definitions hold more than " + std::to_string(kPedMaxClassMembers) +
                         " glyphs in all (class references and ranges expanded)");
+    }
+    // Refuses the text at statement i (once a statement; not for the
+    // statements of a table block the import leaves out).
+    void refuse(uint32_t i, const std::string &text)
+    {
+        if (!dropped[i] && refused.insert(i).second)
+            refusals.push_back(place(at(i)) + ": " + text);
     }
     void edit(const PedStmt &s, std::string text)
     {
@@ -395,6 +430,18 @@ struct Filter {
                 hyphenRanges[i] = std::move(range);
                 continue;
             }
+            if (g == kUndef && s.sid == SI_NO_SID && !listHasCids) {
+                // A range of CIDs in a font without CIDs names no glyph of
+                // it: refused at its first CID, as makeotfexe refuses it (a
+                // lone CID is a glyph the font lacks).
+                auto cid = [&](uint32_t k) { return k < psl.count && at(k).type == PED_GLYPH && at(k).sid == SI_NO_SID; };
+                if (i + 2 < psl.count && at(i + 1).type == PED_GRANGE && cid(i + 2)) {
+                    refuse(i, "CID specified for a non-CID font (text was \"" + str(s) + "\")");
+                    continue;
+                }
+                if (i >= 2 && at(i - 1).type == PED_GRANGE && cid(i - 2))
+                    continue;
+            }
             if (g == kUndef && !dropped[i])
                 note("Glyph \"" + (s.sid == SI_NO_SID ? str(s) : name) + "\" not in font " + position(s));
         }
@@ -425,6 +472,15 @@ struct Filter {
             if (it != classes.end()) {
                 visit(s, g->size(), it->second.size());
                 g->insert(g->end(), it->second.begin(), it->second.end());
+                return 0;
+            }
+            const std::string name = s.sid != SI_NO_SID ? siString(psi, s.sid) : str(s);
+            auto mc = markClasses.find(name);
+            if (mc != markClasses.end()) {
+                visit(s, g->size(), mc->second.size());
+                g->insert(g->end(), mc->second.begin(), mc->second.end());
+            } else {
+                refuse(i, "glyph class not defined (text was \"" + name + "\")");
             }
             return 0;
         }
@@ -539,7 +595,8 @@ struct Filter {
                 if (glyphGid[e] == kUndef && !ranged(e, s))
                     edit(x, std::string());
             } else if (x.type == PED_GCLASS_REF) {
-                if (emptiedClasses.count(x.sid))
+                if (emptiedClasses.count(x.sid) ||
+                    (!classes.count(x.sid) && x.sid != SI_NO_SID && emptiedMarkClasses.count(siString(psi, x.sid))))
                     edit(x, std::string());
             }
         }
@@ -587,14 +644,14 @@ struct Filter {
         }
         define(s, g.size());
         std::string name = s.sid != SI_NO_SID ? siString(psi, s.sid) : "";
-        std::vector<int32_t> kept = removeUndefGlyphsCl(g);
         std::vector<int32_t> &all = markClasses[name];
-        all.insert(all.end(), kept.begin(), kept.end());
-        if (kept.empty()) {
-            if (all.empty())
+        all.insert(all.end(), g.begin(), g.end());
+        if (allUndef(g)) {
+            if (allUndef(all))
                 emptiedMarkClasses.insert(name);
             drop(s);
         } else {
+            keptMarkClass[i] = 1;
             emptiedMarkClasses.erase(name);
         }
         return true;
@@ -984,8 +1041,11 @@ struct Filter {
         for (uint32_t k = b; k-- > 0;) {
             if (!inside(at(k), at(b)))
                 break;
-            // An include in the block brings rules of its own file.
-            if ((isRule[k] && alive[k]) || at(k).type == PED_INCLUDE)
+            // An include in the block brings rules of its own file; a
+            // markClass statement that keeps glyphs keeps the block, which
+            // both compilers take without rules (its marks are known after
+            // it and are marks in the inferred GDEF).
+            if ((isRule[k] && alive[k]) || at(k).type == PED_INCLUDE || keptMarkClass[k])
                 return false;
         }
         return true;
@@ -1346,6 +1406,8 @@ struct Filter {
         std::string lang = s.sid != SI_NO_SID ? siString(psi, s.sid) : "";
         while (!lang.empty() && lang.back() == ' ')
             lang.pop_back();
+        if (lang == "DFLT")
+            lang = "dflt"; // as both compilers read the language DFLT
         // The script: the last script statement before it in its feature
         // block (statements come in text order, a block after its own).
         uint32_t block = i;
@@ -1373,18 +1435,61 @@ struct Filter {
         out->required.push_back(FeaRequired{padded(script), padded(lang), padded(feature), position(s)});
     }
 
-    void includeEdit(uint32_t i)
+    // The statements in the order the compiler meets them: each file's in
+    // the order they end, an included file's right after its (first)
+    // include, so that its classes are known to the statements after the
+    // include. (The parser appends each included file's statements, all in
+    // one run, after those of the files before it.)
+    std::vector<uint32_t> textOrder()
+    {
+        const size_t nf = out->files.size();
+        std::vector<uint32_t> first(nf, psl.count), end(nf, 0);
+        for (uint32_t i = 0; i < psl.count; ++i) {
+            const size_t f = fileIndex(at(i));
+            first[f] = std::min(first[f], i);
+            end[f] = std::max(end[f], i + 1);
+        }
+        std::vector<uint32_t> order;
+        order.reserve(psl.count);
+        std::vector<char> placed(nf, 0);
+        std::function<void(size_t)> visit = [&](size_t f) {
+            placed[f] = 1;
+            for (uint32_t i = first[f]; i < end[f]; ++i) {
+                order.push_back(i);
+                if (at(i).type != PED_INCLUDE)
+                    continue;
+                const size_t k = includedFile(i);
+                if (k < nf && !placed[k])
+                    visit(k);
+            }
+        };
+        for (size_t f = 0; f < nf; ++f)
+            if (!placed[f])
+                visit(f);
+        return order;
+    }
+
+    // The file an include statement reads (its index, or the file count
+    // when it reads none of them).
+    size_t includedFile(uint32_t i)
     {
         char path[4097];
         if (ped_ctx_include_path(fcx, &at(i), nullptr, path, sizeof path) != 0)
-            return;
+            return out->files.size();
         for (size_t f = 0; f < out->files.size(); ++f)
-            if (out->files[f].path == path) {
-                edit(at(i), "include(" + out->files[f].copyName + ")");
-                if (at(i).value == PED_INC_GDEF || at(i).value == PED_INC_NAME)
-                    includedTable(f, at(i).value == PED_INC_GDEF);
-                return;
-            }
+            if (out->files[f].path == path)
+                return f;
+        return out->files.size();
+    }
+
+    void includeEdit(uint32_t i)
+    {
+        const size_t f = includedFile(i);
+        if (f >= out->files.size())
+            return;
+        edit(at(i), "include(" + out->files[f].copyName + ")");
+        if (at(i).value == PED_INC_GDEF || at(i).value == PED_INC_NAME)
+            includedTable(f, at(i).value == PED_INC_GDEF);
     }
 
     // A file included in a GDEF or name block: its entries as the block's
@@ -1452,14 +1557,18 @@ struct Filter {
         alive.assign(psl.count, 0);
         isRule.assign(psl.count, 0);
         dropped.assign(psl.count, 0);
+        keptMarkClass.assign(psl.count, 0);
+        listHasCids = hasCidNames(list);
         for (uint32_t i = 0; i < psl.count; ++i)
             if (at(i).type == PED_TABLE && !importedTable(at(i)))
                 for (uint32_t e : contained(i))
                     dropped[e] = 1;
         resolveGlyphs();
         glyphEdits();
-        for (uint32_t i = 0; i < psl.count; ++i) {
-            if (progress && (i & 4095) == 4095 && progress(0.0) != 0) {
+        const std::vector<uint32_t> order = textOrder();
+        for (size_t n = 0; n < order.size(); ++n) {
+            const uint32_t i = order[n];
+            if (progress && (n & 4095) == 4095 && progress(0.0) != 0) {
                 out->files.clear();
                 out->error = "cancelled";
                 return 4;
@@ -1542,6 +1651,14 @@ struct Filter {
             default:
                 break;
             }
+        }
+        if (!refusals.empty()) {
+            out->error = refusals[0];
+            if (refusals.size() > 1)
+                out->error += " (and " + std::to_string(refusals.size() - 1) + " more error" +
+                              (refusals.size() > 2 ? "s" : "") + ")";
+            out->files.clear();
+            return 3;
         }
         out->notes.insert(out->notes.end(), gdefNotes.begin(), gdefNotes.end());
         deviceWarnings();
@@ -1667,6 +1784,15 @@ int polledCancel(void *ctx)
     return p->cancelled;
 }
 
+// The parse of the feature file's text; a text of comments only, a valid
+// feature file of no statement, is taken without a parse.
+int parseText(PedFctx *fcx, const char *name, const std::string &text, void *ctx, PedStmtFunc select)
+{
+    if (!ped_text_blank(text.data(), text.size()))
+        return ped_ctx_parse_text(fcx, name, text.data(), text.size(), ctx, select);
+    return ped_ctx_text_push(fcx, name, text.data(), text.size()) == 0 ? 0 : 2;
+}
+
 int polledSelect(void *ctx, PedStmt *stmt)
 {
     auto *p = static_cast<PolledStatements *>(ctx);
@@ -1736,7 +1862,7 @@ int feaFilterRun(const char *path, const char *root, const N2GList *list, FeaFil
     const PedStmtFunc select = progress ? polledSelect : ped_stmt_select;
     if (progress && progress(0.0) != 0)
         polled.cancelled = true;
-    int st = polled.cancelled ? 0 : ped_ctx_parse_text(f.fcx, path, text.data(), text.size(), ctx, select);
+    int st = polled.cancelled ? 0 : parseText(f.fcx, path, text, ctx, select);
     if (st == 0 && !polled.cancelled) {
         // Cancel is asked at each include too (a walk of many small files
         // reports few statements).
@@ -1759,7 +1885,7 @@ int feaFilterText(const char *name, const char *text, size_t size, const N2GList
     if (!startFilter(f, list, out))
         return 1;
     std::string copy(text ? text : "", size);
-    int st = ped_ctx_parse_text(f.fcx, name ? name : "-", copy.data(), copy.size(), &f.psl, ped_stmt_select);
+    int st = parseText(f.fcx, name ? name : "-", copy, &f.psl, ped_stmt_select);
     return finish(f, st);
 }
 

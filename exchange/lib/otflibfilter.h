@@ -11,7 +11,8 @@
 // are reduced to the defined glyphs by the rules of removeUndefGlyphsCl and
 // the fitUndefGlyphs* routines; what is left without glyphs becomes a lone
 // ";" with the text's line breaks kept (the compiler refuses empty classes
-// and blocks), so every line of a filtered copy is the user's line.
+// and blocks; a block that keeps a markClass statement stays, as both
+// compilers take it), so every line of a filtered copy is the user's line.
 // Included files are read by the statement parser's include helper (inside
 // the root folder, depth and cycle checked) and filtered into copies of
 // their own ("f<n>.fea", file 0 the feature file).
@@ -55,8 +56,14 @@ struct FeaFilterOut {
 // Filters the feature file path (includes inside root; null root: the
 // file's folder). 0 on success; 1 the file cannot be read; 2 the parser
 // cannot read the text (syntax or include errors, budgets; error holds the
-// parser's messages, one a line); 3 a glyph class expansion failed (its
-// message in error).
+// parser's messages, one a line); 3 a glyph class expansion failed or the
+// text is refused where the compiler refuses it (a glyph class that is not
+// defined, a range of CIDs in a font whose list names no CIDs): error holds
+// the first refusal ("file:line:column: text") and the count of the others,
+// and no files are given. A mark class name stands for its glyphs so far
+// wherever a glyph class may; an included file's statements are reduced
+// where it is included (its classes known after the include). A text of
+// comments only is taken as it is.
 // progress, when given, is polled while the text is parsed and reduced
 // (with 0: the share is not known ahead); nonzero cancels: 4 and no files.
 int feaFilterRun(const char *path, const char *root, const N2GList *list, FeaFilterOut *out,

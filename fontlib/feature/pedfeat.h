@@ -195,6 +195,10 @@ void ped_ctx_free(PedFctx **pfcx);
 void ped_ctx_finish(PedFctx *fcx);
 int ped_ctx_file_push(PedFctx *fcx, const char *fname);
 int ped_ctx_text_push(PedFctx *fcx, const char *name, const char *text, size_t size);
+// Whether a text holds nothing but white space and comments (no statement:
+// a valid feature file, which the file rule, needing one item, would take
+// as a syntax error at its end).
+bool ped_text_blank(const char *text, size_t size);
 SITable *ped_ctx_strings(PedFctx *fcx);
 size_t ped_ctx_file_count(const PedFctx *fcx);
 PedFile *ped_ctx_file_at(PedFctx *fcx, ptrdiff_t index);

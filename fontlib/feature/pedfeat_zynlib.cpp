@@ -279,6 +279,20 @@ int ped_ctx_file_push(PedFctx *fcx, const char *fname)
     return pushString(fcx, fname, pstr);
 }
 
+bool ped_text_blank(const char *text, size_t size)
+{
+    for (size_t i = 0; i < size; ++i) {
+        const char c = text[i];
+        if (c == '#') {
+            while (i < size && text[i] != '\n' && text[i] != '\r')
+                ++i;
+        } else if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != '\v') {
+            return false;
+        }
+    }
+    return true;
+}
+
 int ped_ctx_text_push(PedFctx *fcx, const char *name, const char *text, size_t size)
 {
     if (!fcx || (!text && size != 0))
@@ -932,8 +946,12 @@ bool walkFile(IncludeWalk &w, size_t index, int32_t context, int depth, std::vec
             go = false;
             break;
         }
-        // Read as what may stand where the include does.
+        // Read as what may stand where the include does; a file of comments
+        // only holds nothing to read.
         const int32_t in = st->value;
+        const ZynString *text = ped_ctx_file_string_at(w.fcx, (ptrdiff_t)added);
+        if (!text || ped_text_blank(text->ptr, text->size))
+            continue;
         if (parseWhole(w.fcx, (ptrdiff_t)added, w.cctx, w.func, in) == 4) {
             w.result = 4;
             go = false;

@@ -124,6 +124,9 @@ std::string smallFont(const std::string &name)
 struct SmallFont {
     const char *name;
     std::set<std::string> feaLibDiffers; // features feaLib compiles otherwise (and why)
+    // The makeotfexe road's refusal of the export, where makeotfexe writes a
+    // table readers refuse (the kit is then compared with feaLib alone).
+    const char *makeotfRefusal = nullptr;
 };
 void PrintTo(const SmallFont &c, std::ostream *os) { *os << c.name; }
 
@@ -138,8 +141,12 @@ const SmallFont kSmallFonts[] = {
     {"size", {}}, {"zerorow", {}},
     // A font without glyph names: exported as fontTools names them.
     {"post3", {}},
-    // DFLT only in GPOS; a language system under DFLT.
-    {"dfltgpos", {}}, {"dfltlang", {}},
+    // DFLT only in GPOS; a language system under DFLT (makeotfexe gives the
+    // DFLT script of GSUB, where only DFLT SAN has a feature, no default
+    // language system: the road refuses the table, the kit writes an empty
+    // one).
+    {"dfltgpos", {}},
+    {"dfltlang", {}, "the compiled GSUB table is refused: its DFLT script has no default language system"},
     // feaLib puts a glyph's 'aalt' alternates in glyph id order.
     {"aaltorder", {"aalt"}},
     // Lookup records out of position order; an empty mark attachment class.
@@ -159,8 +166,12 @@ TEST_P(FeatureKitSmallFonts, ExportCompilesAsTheOracles)
     isolateSettings();
     const SmallFont &c = GetParam();
     const std::string font = smallFont(c.name);
-    const Oracle o = oracle(font, 0, exportOf(font, 0, tempDir()), c.name, kFeaLib | kShape);
-    EXPECT_EQ("same", o.makeotf) << c.name;
+    const Oracle o = oracle(font, 0, exportOf(font, 0, tempDir()), c.name,
+                            kFeaLib | kShape | (c.makeotfRefusal ? kMakeotfMayRefuse : 0));
+    if (c.makeotfRefusal)
+        EXPECT_NE(o.makeotf.find(c.makeotfRefusal), std::string::npos) << c.name << ": " << o.makeotf;
+    else
+        EXPECT_EQ("same", o.makeotf) << c.name;
     EXPECT_EQ(o.shaped.compare(0, 5, "same "), 0) << c.name << ": " << o.shaped;
     EXPECT_FALSE(o.feaLib.empty()) << c.name << ": feaLib refuses the export";
     if (!o.feaLib.empty())

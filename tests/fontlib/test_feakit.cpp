@@ -329,7 +329,8 @@ TEST(FeatureKitTables, ClassPairSubtablesSplitUnder64KB)
 // Class pairs share a subtable while each class equals or misses the
 // other classes of its side there: one that overlaps another starts a new
 // subtable (which the rules after it then fill), a pair of classes given
-// twice in a subtable is left out with a warning.
+// twice in a subtable is left out with a warning (that the rules conflict,
+// where the values differ).
 TEST(FeatureKitTables, OverlappingClassPairsStartSubtables)
 {
     struct Case {
@@ -352,7 +353,8 @@ TEST(FeatureKitTables, OverlappingClassPairsStartSubtables)
         ASSERT_EQ(0, c.result) << k.rules;
         int duplicates = 0;
         for (const std::string &m : c.messages)
-            duplicates += m.find("Removing duplicate pair positioning") != std::string::npos;
+            duplicates += m.find("Removing duplicate pair positioning") != std::string::npos ||
+                          m.find("Pair positioning has conflicting statements") != std::string::npos;
         EXPECT_EQ(k.duplicates, duplicates) << k.rules;
         EXPECT_EQ(std::to_string(k.subtables), readBack(c.tables, "len(t['GPOS'].table.LookupList.Lookup[0].SubTable)"))
             << k.rules;

@@ -304,6 +304,25 @@ TEST(FeatureReductions, PartCases)
         // as written.
         {"names beginning with a period or a digit", "", "@C = [\\.null \\1a];\n", "@C = [\\15 \\16];\n", ""},
         {"CID references by the list's CID names", "", "@R = [\\5];\n", "@R = [];\n", ""},
+        // A mark class name stands for its glyphs (so far, reduced like a
+        // class) wherever a glyph class may; a block of no rule but a
+        // markClass statement stays; a text of comments only passes as it is.
+        {"mark class names where glyph classes stand", "grave",
+         "markClass [acute grave] <anchor 1 2> @TOP;\nfeature test { sub @TOP by a; pos a @TOP' 20; } test;\n"
+         "@M = [@TOP d];\n",
+         "markClass [\\9 ] <anchor 1 2> @TOP;\nfeature test { sub [\\9] by \\1; pos \\1 [\\9]' 20; } test;\n"
+         "@M = [@TOP \\2];\n",
+         "Glyph \"grave\" not in font [t.fea 1]\nSkipping useless part of single substitution [t.fea 2]\n"
+         "Skipping useless part of chaining contextual adjustment [t.fea 2]\n"},
+        {"an emptied mark class", "acute grave",
+         "markClass [acute grave] <anchor 1 2> @TOP;\nfeature test { pos @TOP 10; } test;\n@M = [@TOP d];\n",
+         ";\n;\n@M = [ \\2];\n",
+         "Glyph \"acute\" not in font [t.fea 1]\nGlyph \"grave\" not in font [t.fea 1]\n"
+         "Skipping useless single adjustment [t.fea 2]\nFeature block 'test' was rendered empty [t.fea 2]\n"},
+        {"a block of a markClass statement", "",
+         "feature test { markClass acute <anchor 1 2> @TOP; } test;\n",
+         "feature test { markClass \\9 <anchor 1 2> @TOP; } test;\n", ""},
+        {"comments only", "", "# nothing\n\n# at all\n", "# nothing\n\n# at all\n", ""},
     };
     for (const FilterCase &c : cases) {
         N2GList l = listWithout(c.missing);
@@ -331,6 +350,48 @@ TEST(FeatureReductions, PartCases)
     ASSERT_EQ(0, feaFilterText("t.fea", t, strlen(t), &cid, &o));
     EXPECT_EQ("@R = [\\1 \\2];\n", o.files[0].text);
     EXPECT_EQ("", joined(o.notes));
+    // A range of CIDs in a font without CIDs (a list without CID names) is
+    // refused at its first CID, as makeotfexe refuses it; a CID the font
+    // lacks is a missing glyph.
+    N2GList names = listWithout("");
+    const char *range = "@R = [\\800 - \\1001];\n";
+    EXPECT_EQ(3, feaFilterText("t.fea", range, strlen(range), &names, &o));
+    EXPECT_EQ("t.fea:1:7: CID specified for a non-CID font (text was \"\\800\")", o.error);
+    EXPECT_TRUE(o.files.empty());
+    const char *missing = "@R = [\\1234 \\6];\n";
+    ASSERT_EQ(0, feaFilterText("t.fea", missing, strlen(missing), &cid, &o)) << o.error;
+    EXPECT_EQ("@R = [\\1 ];\n", o.files[0].text);
+    EXPECT_EQ("Glyph \"\\6\" not in font [t.fea 1]\n", joined(o.notes));
+}
+
+// A class that is not defined is refused at its place (the first, and the
+// count of the others).
+TEST(FeatureReductions, UndefinedClassRefused)
+{
+    N2GList l = listWithout("");
+    FeaFilterOut o;
+    const char *undefined = "feature test {\n sub @Vowls by a;\n pos @Vowls 10;\n} test;\n";
+    EXPECT_EQ(3, feaFilterText("t.fea", undefined, strlen(undefined), &l, &o));
+    EXPECT_EQ("t.fea:2:6: glyph class not defined (text was \"@Vowls\") (and 1 more error)", o.error);
+    EXPECT_TRUE(o.files.empty());
+}
+
+// A class of an included file is known to the statements after the
+// include, as the compilers read it.
+TEST(FeatureReductions, ClassesOfIncludedFiles)
+{
+    const std::string dir = velmotest::tempDir();
+    velmotest::writeFile(dir + "/top.fea", "include(classes.fea);\nfeature smcp { sub @CL by a.sc; } smcp;\n"
+                                           "feature mark { pos base @CL <anchor 1 2> mark @TOP; } mark;\n");
+    velmotest::writeFile(dir + "/classes.fea", "@CL = [a d];\nmarkClass acute <anchor 3 4> @TOP;\n");
+    N2GList l = listWithout("");
+    FeaFilterOut out;
+    ASSERT_EQ(0, feaFilterRun((dir + "/top.fea").c_str(), dir.c_str(), &l, &out)) << out.error;
+    ASSERT_EQ(2u, out.files.size());
+    EXPECT_EQ("include(" + out.files[1].copyName + ");\nfeature smcp { sub @CL by \\6; } smcp;\n"
+              "feature mark { pos base @CL <anchor 1 2> mark @TOP; } mark;\n",
+              out.files[0].text);
+    EXPECT_EQ("", joined(out.notes));
 }
 
 // The statements beyond the base grammar on their way to the compiler:
@@ -554,6 +615,11 @@ TEST(FeatureReductions, StatementsBeyondTheBase)
         FeaFilterOut o;
         ASSERT_EQ(0, feaFilterText("t.fea", c.text, strlen(c.text), &l, &o)) << c.what << o.error;
         ASSERT_EQ(1u, o.files.size());
+        if (strcmp(c.what, "CID references by the list's CID names") == 0) {
+            EXPECT_EQ("Glyph \"\\5\" not in font [t.fea 1]\n", joined(o.notes));
+            EXPECT_EQ(";\n", o.files[0].text);
+            continue;
+        }
         EXPECT_EQ(c.filtered, o.files[0].text) << c.what;
         EXPECT_EQ(c.notes, joined(o.notes)) << c.what;
         EXPECT_EQ(c.warnings, joined(o.warnings)) << c.what;
@@ -719,18 +785,22 @@ TEST(FeatureStubFile, TablesAndNameRecords)
     EXPECT_EQ(TT_SYNTAX_ERR, feaStubFile(reinterpret_cast<const uint8_t *>(out2.data()), out2.size(), {}, &stub));
 }
 
-// "required" after a language: the filter keeps the script, language and
-// feature of each; the stub's GSUB and GPOS make the language system's
+// "required" after a language: the filter keeps the script, language (DFLT
+// read as dflt) and feature of each; the stub's GSUB and GPOS make the language system's
 // feature of that tag its required feature, out of its list.
 TEST(FeatureStubFile, RequiredFeatures)
 {
     N2GList l = listOf(kList);
     const std::string text = "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\nlanguagesystem latn DEU;\n"
                              "feature kern {\n script latn; language DEU required;\n pos a b -5;\n} kern;\n"
-                             "feature salt { language dflt required; sub a by b; } salt;\n";
+                             "feature salt { language dflt required; sub a by b; } salt;\n"
+                             "feature ss01 { script latn; language DFLT required; sub a by b; } ss01;\n";
     FeaFilterOut o;
     ASSERT_EQ(0, feaFilterText("t.fea", text.data(), text.size(), &l, &o)) << o.error;
-    ASSERT_EQ(2u, o.required.size());
+    ASSERT_EQ(3u, o.required.size());
+    // The language DFLT is read as dflt, as the compilers read it.
+    EXPECT_EQ("latn|dflt|ss01|[t.fea 9]", o.required[2].script + "|" + o.required[2].language + "|" +
+                                                o.required[2].feature + "|" + o.required[2].position);
     EXPECT_EQ("latn|DEU |kern|[t.fea 5]", o.required[0].script + "|" + o.required[0].language + "|" +
                                                 o.required[0].feature + "|" + o.required[0].position);
     EXPECT_EQ("DFLT|dflt|salt|[t.fea 8]", o.required[1].script + "|" + o.required[1].language + "|" +

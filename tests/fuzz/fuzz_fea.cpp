@@ -156,6 +156,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const std::vector<FeaRequired> required = {{"latn", "DEU ", "liga", ""}, {"DFLT", "dflt", "ccmp", ""}};
         std::vector<bool> set(required.size(), false);
         feaSetRequiredFeatures(&table, required, &set);
+        // The same bytes as another compiler's tables, read back.
+        HotTables other;
+        other.GSUB = other.GPOS = other.GDEF = table;
+        hotReadBack(other);
         // The built-in compiler on what the reductions made, and on the
         // input as it is.
         HotCompileOptions opt;

@@ -154,6 +154,9 @@ struct Element {
     std::string markClass; // mark rules
 };
 
+std::string readBackTables(const HotTables &t, const std::vector<LookupShape> *gsub,
+                           const std::vector<LookupShape> *gpos);
+
 struct Compiler {
     const std::vector<HotSource> &src;
     const HotCompileOptions &opt;
@@ -206,7 +209,6 @@ struct Compiler {
     struct AaltRule {
         uint16_t g;
         GS alts;
-        bool alternate;
     };
     std::vector<AaltRule> aaltRules;
     std::vector<LangSys> aaltTargets;
@@ -553,10 +555,16 @@ struct Compiler {
         }
     }
 
+    // Why a rule may not follow the lookup flag statement of a lookup block
+    // after its first rules ("" it may).
+    std::string flagChanged;
+
     // The lookup and subtable a rule of (gpos, type) goes to.
     Sub &ruleTarget(bool gpos, int type, size_t pos)
     {
         if (named >= 0) {
+            if (!flagChanged.empty())
+                fail(flagChanged);
             Lookup &l = m.lookups[named];
             if (l.type == 0) {
                 l.gpos = gpos;
@@ -606,6 +614,8 @@ struct Compiler {
             languageSystems.push_back(ls);
         else
             warn("Duplicate languagesystem", pos);
+        if (ls.first == kDFLT && ls.second != kdflt && dfltLanguageAt.empty())
+            dfltLanguageAt = where(pos);
         sawLangsys = true;
     }
 
@@ -674,6 +684,18 @@ struct Compiler {
                     fail("unknown lookup flag " + w);
                 }
             }
+        }
+        if (named >= 0 && m.lookups[named].type != 0) {
+            // After rules of the lookup block: a rule after it would be of
+            // another lookup (makeotfexe refuses it there); none after it,
+            // the flag changes nothing.
+            if (m.lookups[named].flag != f)
+                flagChanged = "Lookup flags different from previous rules in this block";
+            else if (m.lookups[named].markSet != ms)
+                flagChanged = "Lookup flag UseMarkSetIndex different from previous rules in this block";
+            else
+                flagChanged.clear();
+            return;
         }
         flag = f;
         markSet = ms;
@@ -861,8 +883,34 @@ struct Compiler {
             fail("a substitution without target glyphs");
         if (from && repl.size() != 1)
             fail("an alternate substitution takes one class of alternates");
+        // What makeotfexe refuses (with its reasons), rather than a rule
+        // that does something else than the text says.
+        bool lookups = false, unmarkedLookups = false;
+        for (auto &e : els) {
+            lookups |= !e.lookups.empty();
+            unmarkedLookups |= !e.lookups.empty() && !e.marked;
+        }
+        if (!reverse && !marked && lookups)
+            fail("Invalid multiple substitution rule");
+        if (!reverse && marked && unmarkedLookups)
+            fail("The direct lookup reference in a contextual substitution clause must be marked as part of a "
+                 "contextual input sequence.");
+        if (!reverse && marked && lookups && (by || from))
+            fail("contextual substitution clause cannot both have a replacement rule and a direct lookup reference.");
+        if (!reverse && marked && !lookups && !by && !from)
+            fail("contextual substitution clause must have a replacement rule or direct lookup reference.");
+        if (from && !marked && els.size() != 1)
+            fail("Target of alternate substitution rule must be a single unmarked glyph");
         if (reverse) {
-            ChainRule r = chainOf(els, false);
+            // Without marked glyphs the rule's one glyph or class is its
+            // input (a reverse chaining rule without context).
+            ChainRule r;
+            if (!marked && els.size() == 1) {
+                r.in.push_back(els[0].g);
+                r.lookups.emplace_back();
+            } else {
+                r = chainOf(els, false);
+            }
             if (r.in.size() != 1 || repl.size() != 1)
                 fail("reverse chaining substitution takes one input and one replacement");
             RevRule rr;
@@ -897,6 +945,8 @@ struct Compiler {
                 const int il = inlineLookup(chain, false, type);
                 Sub &is = m.lookups[il].subs.back();
                 addSubstitution(is, type, r.in, repl, pos);
+                if (type == 1)
+                    alternatesOf(r.in[0], repl[0]);
                 for (auto &v : r.lookups)
                     v.clear();
                 r.lookups[0].push_back(il);
@@ -925,23 +975,31 @@ struct Compiler {
         if (inFeature && featTag == kaalt && named < 0) {
             if (type == 1)
                 for (size_t k = 0; k < in[0].size(); ++k)
-                    aaltRules.push_back({in[0][k], GS{repl[0].size() == 1 ? repl[0][0] : repl[0][k]}, false});
+                    aaltRules.push_back({in[0][k], GS{repl[0].size() == 1 ? repl[0][0] : repl[0][k]}});
             else if (type == 3)
                 for (uint16_t g : in[0])
-                    aaltRules.push_back({g, repl[0], true});
+                    aaltRules.push_back({g, repl[0]});
             return;
         }
         Sub &s = ruleTarget(false, type, pos);
         addSubstitution(s, type, in, repl, pos);
-        if (inFeature && (type == 1 || type == 3)) {
-            std::vector<AaltRule> &fa = featureAlternates[featTag];
-            if (type == 1)
-                for (size_t k = 0; k < in[0].size(); ++k)
-                    fa.push_back({in[0][k], GS{repl[0].size() == 1 ? repl[0][0] : repl[0][k]}, false});
-            else
-                for (uint16_t g : in[0])
-                    fa.push_back({g, repl[0], true});
-        }
+        if (type == 1)
+            alternatesOf(in[0], repl[0]);
+        else if (type == 3 && inFeature)
+            for (uint16_t g : in[0])
+                featureAlternates[featTag].push_back({g, repl[0]});
+    }
+
+    // A single substitution of the feature block (a rule of its own, or the
+    // replacement of a contextual rule): what 'aalt' gathers of a feature
+    // it names, as makeotfexe gathers them.
+    void alternatesOf(const GS &target, const GS &replacement)
+    {
+        if (!inFeature)
+            return;
+        std::vector<AaltRule> &fa = featureAlternates[featTag];
+        for (size_t k = 0; k < target.size(); ++k)
+            fa.push_back({target[k], GS{replacement.size() == 1 ? replacement[0] : replacement[k]}});
     }
 
     void addSubstitution(Sub &s, int type, const std::vector<GS> &in, const std::vector<GS> &repl, size_t pos)
@@ -956,7 +1014,7 @@ struct Compiler {
                 auto it = s.single.find(a[k]);
                 if (it != s.single.end()) {
                     if (it->second != r)
-                        warn("Removing duplicate single substitution of glyph " + glyphName(a[k]), pos);
+                        conflicting("Single substitution", glyphName(a[k]), pos);
                     continue;
                 }
                 s.single.emplace(a[k], r);
@@ -971,17 +1029,22 @@ struct Compiler {
                 seq.push_back(r[0]);
             }
             count16(seq.size(), "glyph count of a multiple substitution", pos);
-            for (uint16_t g : in[0])
-                if (!s.multiple.emplace(g, seq).second)
-                    warn("Removing duplicate multiple substitution of glyph " + glyphName(g), pos);
+            for (uint16_t g : in[0]) {
+                auto it = s.multiple.emplace(g, seq);
+                if (!it.second)
+                    again(it.first->second == seq, "multiple substitution", glyphName(g), pos);
+            }
             break;
         }
         case 3:
             if (in[0].size() != 1)
                 fail("an alternate substitution takes one glyph");
             count16(repl[0].size(), "alternate count", pos);
-            if (!s.alternate.emplace(in[0][0], repl[0]).second)
-                warn("Removing duplicate alternate substitution of glyph " + glyphName(in[0][0]), pos);
+            {
+                auto it = s.alternate.emplace(in[0][0], repl[0]);
+                if (!it.second)
+                    again(it.first->second == repl[0], "alternate substitution", glyphName(in[0][0]), pos);
+            }
             break;
         case 4: {
             if (repl[0].size() != 1)
@@ -1006,8 +1069,14 @@ struct Compiler {
                         break;
                     idx[k] = 0;
                 }
-                if (s.ligatureKeys.insert(seq).second)
+                if (s.ligatureKeys.insert(seq).second) {
                     s.ligature.push_back({seq, repl[0][0]});
+                    continue;
+                }
+                const auto had = std::find_if(s.ligature.begin(), s.ligature.end(),
+                                              [&](const std::pair<GS, uint16_t> &l) { return l.first == seq; });
+                if (had != s.ligature.end() && had->second != repl[0][0])
+                    conflicting("Ligature substitution", glyphsText(seq), pos);
                 else
                     warn("Removing duplicate ligature substitution", pos);
             }
@@ -1017,6 +1086,36 @@ struct Compiler {
     }
 
     std::string glyphName(uint16_t g) const { return opt.glyphName ? opt.glyphName(g) : "\\" + std::to_string(g); }
+    std::string glyphsText(const GS &g) const
+    {
+        std::string t;
+        for (uint16_t x : g)
+            t += (t.empty() ? "" : " ") + glyphName(x);
+        return t;
+    }
+
+    // A rule for glyphs that an earlier rule of the subtable gave: with
+    // the same result it is left out as a duplicate; with another the
+    // first stays, and the warning says the rules conflict.
+    void again(bool same, const std::string &what, const std::string &glyphs, size_t pos)
+    {
+        if (same)
+            warn("Removing duplicate " + what + " of glyph " + glyphs, pos);
+        else
+            conflicting(std::string(1, (char)toupper((unsigned char)what[0])) + what.substr(1), glyphs, pos);
+    }
+    void conflicting(const std::string &what, const std::string &glyphs, size_t pos)
+    {
+        warn(what + " has conflicting statements; choosing the first: " + glyphs, pos);
+    }
+    // The same for pairs, in makeotfexe's words.
+    void pairAgain(bool same, const std::string &glyphs, size_t pos)
+    {
+        if (same)
+            warn("Removing duplicate pair positioning: " + glyphs, pos);
+        else
+            warn("Pair positioning has conflicting statements; choosing the first value: " + glyphs, pos);
+    }
 
     void position(Cursor &c, bool ignore, size_t pos, bool enumerate)
     {
@@ -1033,12 +1132,7 @@ struct Compiler {
         }
         if (c.word("cursive")) {
             c.next();
-            GS g = glyphClass(c);
-            Anchor en = anchor(c), ex = anchor(c);
-            Sub &s = ruleTarget(true, 3, pos);
-            for (uint16_t x : g)
-                if (!s.cursive.emplace(x, std::make_pair(en, ex)).second)
-                    warn("Removing duplicate cursive attachment of glyph " + glyphName(x), pos);
+            cursiveRule(c, pos);
             return;
         }
         if (c.word("base") || c.word("mark") || c.word("ligature")) {
@@ -1050,7 +1144,39 @@ struct Compiler {
         bool marked = false;
         for (auto &e : els)
             marked |= e.marked;
+        // What makeotfexe refuses (with its reasons), rather than a rule
+        // that does something else than the text says.
+        for (auto &e : els)
+            if (!e.lookups.empty() && !e.marked)
+                fail("the glyph which precedes the 'lookup' keyword must be marked as part of the contextual input "
+                     "sequence");
         if (marked) {
+            size_t first = 0, count = 0;
+            for (size_t k = 0; k < els.size(); ++k)
+                if (els[k].marked && !count++)
+                    first = k;
+            bool action = false;
+            for (size_t k = 0; k < els.size(); ++k) {
+                Element &e = els[k];
+                action |= e.marked && (e.hasValue || !e.lookups.empty());
+                if (!e.hasValue || e.marked)
+                    continue;
+                if (k < first)
+                    fail("Positioning cannot be applied in the backtrack glyph sequence, before the marked glyph "
+                         "sequence.");
+                // A value after the last glyph of a rule of one marked glyph
+                // is that glyph's.
+                if (count != 1 || k + 1 != els.size() || els[first].hasValue)
+                    fail("Positioning values are allowed only in the marked glyph sequence, or after the final glyph "
+                         "node when only one glyph node is marked.");
+                els[first].value = e.value;
+                els[first].hasValue = true;
+                e.hasValue = false;
+                action = true;
+            }
+            if (!action)
+                fail("Contextual positioning rule must specify a positioning value or a mark attachment rule or a "
+                     "direct lookup reference.");
             ChainRule r = chainOf(els, false);
             ruleTarget(true, 8, pos);
             const int chain = named >= 0 ? named : anon;
@@ -1088,9 +1214,11 @@ struct Compiler {
             if (!els[0].hasValue)
                 fail("value record expected");
             Sub &s = ruleTarget(true, 1, pos);
-            for (uint16_t g : els[0].g)
-                if (!s.pos1.emplace(g, els[0].value).second)
-                    warn("Removing duplicate single positioning of glyph " + glyphName(g), pos);
+            for (uint16_t g : els[0].g) {
+                auto it = s.pos1.emplace(g, els[0].value);
+                if (!it.second)
+                    again(it.first->second == els[0].value, "single positioning", glyphName(g), pos);
+            }
             return;
         }
         if (els.size() == 2) {
@@ -1102,14 +1230,19 @@ struct Compiler {
                 v1 = els[1].value;
             }
             Sub *s = &ruleTarget(true, 2, pos);
+            auto glyphPair = [&](uint16_t a, uint16_t b) {
+                auto it = s->pairs.emplace(std::make_pair(a, b), std::make_pair(v1, v2));
+                if (!it.second && !(it.first->second.first == v1 && it.first->second.second == v2))
+                    pairAgain(false, glyphName(a) + " " + glyphName(b), pos);
+            };
             if (!els[0].isClass && !els[1].isClass) {
-                s->pairs.emplace(std::make_pair(els[0].g[0], els[1].g[0]), std::make_pair(v1, v2));
+                glyphPair(els[0].g[0], els[1].g[0]);
                 return;
             }
             if (enumerate) {
                 for (uint16_t a : els[0].g)
                     for (uint16_t b : els[1].g)
-                        s->pairs.emplace(std::make_pair(a, b), std::make_pair(v1, v2));
+                        glyphPair(a, b);
                 return;
             }
             // A class pair; a first class that overlaps one of the
@@ -1149,7 +1282,10 @@ struct Compiler {
                 const auto ia = s->firstClassIds.find(a), ib = s->secondClassIds.find(b);
                 if (ia != s->firstClassIds.end() && ib != s->secondClassIds.end() &&
                     s->classPairIds.count(std::make_pair(ia->second, ib->second))) {
-                    warn("Removing duplicate pair positioning", pos);
+                    const auto had = std::find_if(s->classPairs.begin(), s->classPairs.end(),
+                                                  [&](const ClassPair &p) { return p.c1 == a && p.c2 == b; });
+                    pairAgain(had != s->classPairs.end() && had->v1 == v1 && had->v2 == v2,
+                              "[" + glyphsText(a) + "] [" + glyphsText(b) + "]", pos);
                     return;
                 }
             }
@@ -1175,13 +1311,82 @@ struct Compiler {
         fail("unsupported positioning rule");
     }
 
+    // The glyphs of an attachment rule up to its anchors (or after them):
+    // the glyph or class it attaches and, in context, the glyphs around it.
+    std::vector<Element> attachmentGlyphs(Cursor &c)
+    {
+        std::vector<Element> els;
+        while (glyphStart(c)) {
+            Element e;
+            e.g = glyphClass(c, &e.isClass);
+            e.marked = c.takeP('\'');
+            els.push_back(std::move(e));
+        }
+        return els;
+    }
+
+    // The lookup an attachment rule of type goes to, with its glyphs before
+    // (before) and after (after) its anchors: the current lookup for a rule
+    // without context; in context (one glyph or class marked, right before
+    // the anchors), an inline lookup of the current contextual lookup, whose
+    // rule is added here. what names the rule in the refusal of context
+    // without a marked glyph.
+    int attachmentLookup(int type, const std::vector<Element> &before, const std::vector<Element> &after,
+                         const char *what, size_t pos)
+    {
+        size_t marks = 0;
+        for (auto &e : before)
+            marks += e.marked;
+        for (auto &e : after)
+            if (e.marked)
+                fail("marked glyphs must be contiguous");
+        if (before.empty())
+            fail("glyph or glyph class expected");
+        if (marks == 0) {
+            if (before.size() != 1 || !after.empty())
+                fail(std::string("This statement has contextual glyphs around the ") + what +
+                     " statement, but no glyphs are marked as part of the input sequence.");
+            ruleTarget(true, type, pos);
+            return named >= 0 ? named : anon;
+        }
+        if (marks != 1 || !before.back().marked)
+            fail(std::string("the ") + what + " statement takes one marked glyph or class, right before its anchors");
+        ChainRule r;
+        for (size_t k = 0; k + 1 < before.size(); ++k)
+            r.back.push_back(before[k].g);
+        r.in.push_back(before.back().g);
+        for (auto &e : after)
+            r.look.push_back(e.g);
+        ruleTarget(true, 8, pos);
+        const int chain = named >= 0 ? named : anon;
+        const int il = inlineLookup(chain, true, type);
+        r.lookups.push_back({il});
+        m.lookups[chain].subs.back().chain.push_back(r);
+        m.lookups[chain].subs.emplace_back();
+        return il;
+    }
+
+    void cursiveRule(Cursor &c, size_t pos)
+    {
+        const std::vector<Element> before = attachmentGlyphs(c);
+        Anchor en = anchor(c), ex = anchor(c);
+        const std::vector<Element> after = attachmentGlyphs(c);
+        if (!c.atEnd())
+            fail("unexpected \"" + c.peek().s + "\" in a cursive statement");
+        const int l = attachmentLookup(3, before, after, "cursive", pos);
+        Sub &s = m.lookups[l].subs.back();
+        for (uint16_t x : before.back().g)
+            if (!s.cursive.emplace(x, std::make_pair(en, ex)).second)
+                warn("Removing duplicate cursive attachment of glyph " + glyphName(x), pos);
+    }
+
     void markRule(Cursor &c, const std::string &kind, size_t pos)
     {
         const int type = kind == "base" ? 4 : kind == "ligature" ? 5 : 6;
-        GS g = glyphClass(c);
+        const std::vector<Element> before = attachmentGlyphs(c);
         // <anchor> mark @C ... (ligature: ligComponent between components)
         std::vector<std::vector<std::pair<Anchor, std::string>>> comps(1);
-        while (!c.atEnd()) {
+        while (!c.atEnd() && !(glyphStart(c) && !comps.back().empty())) {
             if (c.take("ligComponent")) {
                 comps.emplace_back();
                 continue;
@@ -1199,7 +1404,16 @@ struct Compiler {
             }
             comps.back().push_back({a, mc});
         }
-        Sub *s = &ruleTarget(true, type, pos);
+        const std::vector<Element> after = attachmentGlyphs(c);
+        if (!c.atEnd())
+            fail("unexpected \"" + c.peek().s + "\" in a mark attachment statement");
+        const int l = attachmentLookup(type, before, after, "mark attachment", pos);
+        const GS &g = before.back().g;
+        // The inferred GDEF takes the first glyph of the rule's pattern as
+        // its base, as makeotfexe does (in context: the first glyph of the
+        // backtrack).
+        const GS &first = before.front().g;
+        Sub *s = &m.lookups[l].subs.back();
         // The mark classes of the rule join the subtable; a mark glyph that
         // the subtable holds in another class starts a new subtable.
         auto classIndex = [&](Sub &sub, const std::string &mc, bool dryRun, bool *clash) -> int {
@@ -1226,9 +1440,9 @@ struct Compiler {
                 if (!a.second.empty())
                     classIndex(*s, a.second, true, &clash);
         if (clash) {
-            Lookup &l = m.lookups[named >= 0 ? named : anon];
-            l.subs.emplace_back();
-            s = &l.subs.back();
+            Lookup &lk = m.lookups[l];
+            lk.subs.emplace_back();
+            s = &lk.subs.back();
         }
         if (type == 5) {
             std::vector<std::vector<Anchor>> anchors(comps.size());
@@ -1242,11 +1456,10 @@ struct Compiler {
                         anchors[k].resize(ci + 1);
                     anchors[k][ci] = a.first;
                 }
-            for (uint16_t x : g) {
-                ligGlyphs.insert(x);
+            for (uint16_t x : g)
                 if (!s->ligs.emplace(x, anchors).second)
                     warn("Removing duplicate mark to ligature attachment of glyph " + glyphName(x), pos);
-            }
+            ligGlyphs.insert(first.begin(), first.end());
             return;
         }
         for (uint16_t x : g) {
@@ -1262,14 +1475,15 @@ struct Compiler {
                     continue;
                 v[ci] = a.first;
             }
-            if (type == 4)
-                baseGlyphs.insert(x);
         }
+        // The bases of mark-to-mark rules are marks.
+        (type == 4 ? baseGlyphs : baseMarks).insert(first.begin(), first.end());
         for (auto &a : comps[0])
             if (!a.second.empty())
                 for (auto &d : markClasses[a.second])
                     usedMarks.insert(d.g);
     }
+    std::set<uint16_t> baseMarks;
     std::set<uint16_t> baseGlyphs, ligGlyphs, usedMarks;
 
     // ---------------------------------------------------------- blocks
@@ -1477,6 +1691,8 @@ struct Compiler {
                                                                                        : -1;
                 if (slot < 0 || !c.takeP('{'))
                     fail("unknown cvParameters entry " + w);
+                if (slot < 3 && p.cv[slot])
+                    fail(w + " given twice in cvParameters");
                 const uint16_t id = newNameId();
                 if (slot == 3) {
                     if (p.cvParamCount == 0)
@@ -1501,6 +1717,32 @@ struct Compiler {
         }
     }
 
+    // The one glyph or class of an Attach or caret statement (kind names
+    // it in makeotfexe's refusal of a second), followed by its numbers.
+    GS gdefGlyphs(Cursor &c, const char *kind)
+    {
+        GS g = glyphClass(c);
+        if (glyphStart(c))
+            fail(std::string("Only one glyph|glyphClass may be present per ") + kind + " statement");
+        if (c.peek().k != T_NUM)
+            fail("number expected");
+        return g;
+    }
+
+    // Whether glyph x takes the carets of a statement of format 1 (by
+    // position) or 2 (by index): a glyph keeps the carets of its first
+    // statement, as makeotfexe keeps them.
+    bool firstCarets(uint16_t x, int format, size_t pos)
+    {
+        if (!m.gdef.caretPos.count(x) && !m.gdef.caretIdx.count(x))
+            return true;
+        warn("GDEF Ligature Caret List Table. Glyph '" + glyphName(x) +
+                 "': a glyph can have at most one ligature glyph entry. Skipping entry for format '" +
+                 std::to_string(format) + "'.",
+             pos);
+        return false;
+    }
+
     void gdefTableStatement(Cursor &c, size_t pos)
     {
         if (c.take("GlyphClassDef")) {
@@ -1512,27 +1754,27 @@ struct Compiler {
                     break;
             }
         } else if (c.take("Attach")) {
-            GS g = glyphClass(c);
+            GS g = gdefGlyphs(c, "AttachTable");
             while (c.peek().k == T_NUM) {
                 uint16_t v = numU16(c, "contour point");
                 for (uint16_t x : g)
                     m.gdef.attach[x].push_back(v);
             }
         } else if (c.take("LigatureCaretByPos")) {
-            GS g = glyphClass(c);
+            GS g = gdefGlyphs(c, "LigatureCaret");
             std::vector<int16_t> v;
             while (c.peek().k == T_NUM)
                 v.push_back(num16(c, "caret position"));
             for (uint16_t x : g)
-                if (!m.gdef.caretPos.count(x))
+                if (firstCarets(x, 1, pos))
                     m.gdef.caretPos[x] = v;
         } else if (c.take("LigatureCaretByIndex")) {
-            GS g = glyphClass(c);
+            GS g = gdefGlyphs(c, "LigatureCaret");
             std::vector<uint16_t> v;
             while (c.peek().k == T_NUM)
                 v.push_back(numU16(c, "caret index"));
             for (uint16_t x : g)
-                if (!m.gdef.caretIdx.count(x))
+                if (firstCarets(x, 2, pos))
                     m.gdef.caretIdx[x] = v;
         } else if (!c.atEnd()) {
             warn("GDEF statement \"" + c.peek().s + "\" not imported", pos);
@@ -1554,6 +1796,8 @@ struct Compiler {
                 std::vector<int16_t> coords;
                 while (c.peek().k == T_NUM)
                     coords.push_back(num16(c, "baseline coordinate"));
+                if (coords.size() != m.base[axis].tags.size())
+                    fail("number of coordinates not equal to number of baseline tags");
                 m.base[axis].scripts.push_back({script, {def, coords}});
                 if (!c.takeP(','))
                     break;
@@ -1588,6 +1832,11 @@ struct Compiler {
         if (targets.empty())
             targets.push_back(LangSys{kDFLT, kdflt});
         curScript = kDFLT;
+        scriptGiven = false;
+        curLang = kdflt;
+        curInclude = true;
+        scriptsSeen.clear();
+        languagesSeen.clear();
         flag = 0;
         markSet = -1;
         featFlag = 0;
@@ -1631,35 +1880,83 @@ struct Compiler {
         featUseExt = false;
     }
 
+    // The script and language statements of the feature block, as
+    // makeotfexe takes them: the same script or language again where it
+    // stands goes on with it; one the block left before cannot be taken up
+    // again (its lookups would start over and drop what came before), the
+    // file is refused at the statement.
+    bool scriptGiven = false;
+    uint32_t curLang = kdflt;
+    bool curInclude = true;
+    std::set<uint32_t> scriptsSeen;
+    std::set<LangSys> languagesSeen;
+    // Where the file first gives the DFLT script a language other than
+    // dflt (a languagesystem or language statement): a DFLT script needs its
+    // default language system.
+    std::string dfltLanguageAt;
+
     void scriptStatement(Cursor &c)
     {
         c.next();
-        curScript = tagOf(c.next().s);
+        const std::string tag = c.next().s;
+        const uint32_t script = tagOf(tag);
+        if (scriptGiven && script == curScript && curLang == kdflt)
+            return;
+        if (script != curScript && scriptsSeen.count(script))
+            fail("script behavior already specified (text was \"" + tag + "\")");
+        scriptsSeen.insert(script);
+        scriptGiven = true;
+        curScript = script;
+        curLang = kdflt;
+        curInclude = true;
         targets = {LangSys{curScript, kdflt}};
         anon = -1;
         flag = featFlag = 0;
         markSet = featMarkSet = -1;
     }
 
-    void languageStatement(Cursor &c)
+    void languageStatement(Cursor &c, size_t pos)
     {
         c.next();
-        uint32_t lang = tagOf(c.next().s);
-        bool include = true, required = false;
+        std::string tag = c.next().s;
+        uint32_t lang = tagOf(tag);
+        if (lang == kDFLT) {
+            warn("'DFLT' is not a valid tag for a language statement; using 'dflt'.", pos);
+            lang = kdflt;
+        }
+        bool include = true, required = false, inclusionGiven = false;
         while (!c.atEnd()) {
             std::string w = c.next().s;
             if (w == "exclude_dflt" || w == "excludeDFLT")
-                include = false;
+                include = false, inclusionGiven = true;
             else if (w == "include_dflt" || w == "includeDFLT")
-                include = true;
+                include = true, inclusionGiven = true;
             else if (w == "required")
                 required = true;
         }
-        // The language starts over within this block: with the lookups the
-        // block registered for the script's default language so far, or
+        LangSys ls{curScript, lang};
+        if (lang != kdflt && lang == curLang) {
+            // The language of the rules before: they go on.
+            if (inclusionGiven && include != curInclude)
+                fail("can't change whether a language should include dflt rules once this has already been "
+                     "indicated");
+            if (required)
+                for (int t = 0; t < 2; ++t)
+                    m.features[t][featTag].required[ls] = true;
+            return;
+        }
+        if (lang != kdflt && languagesSeen.count(ls))
+            fail("language-specific behavior already specified (text was \"" + tag + "\")");
+        if (lang != kdflt)
+            languagesSeen.insert(ls);
+        if (curScript == kDFLT && lang != kdflt && dfltLanguageAt.empty())
+            dfltLanguageAt = where(pos);
+        curLang = lang;
+        curInclude = include;
+        // A new language of the block: with the lookups the block
+        // registered for the script's default language so far, or
         // (exclude_dflt) with none, also when the block's first rules
         // registered some for it.
-        LangSys ls{curScript, lang};
         if (lang != kdflt) {
             for (int t = 0; t < 2; ++t) {
                 auto f = m.features[t].find(featTag);
@@ -1749,11 +2046,13 @@ struct Compiler {
         } else if (w == "script") {
             scriptStatement(c);
         } else if (w == "language") {
-            languageStatement(c);
+            languageStatement(c, s.crs.pos);
         } else if (w == "subtable") {
             newSubtable = true;
         } else if (w == "lookup") {
             c.next();
+            if (inFeature && featTag == kaalt)
+                fail("\"lookup\" use not allowed in 'aalt' feature");
             int l = lookupByName(c.next().s);
             registerLookup(l);
             anon = -1;
@@ -1780,7 +2079,10 @@ struct Compiler {
         } else if (w == "valueRecordDef") {
             c.next();
             VR v = valueRecord(c);
-            valueDefs[c.next().s] = v;
+            const std::string name = c.next().s;
+            if (!valueDefs.emplace(name, v).second)
+                fail("Named value record definition '" + name +
+                     "' is a duplicate of an earlier named value record definition.");
         } else if (w == "anchorDef") {
             c.next();
             Anchor a;
@@ -1789,7 +2091,9 @@ struct Compiler {
             a.y = num16(c);
             if (c.take("contourpoint"))
                 a.point = numU16(c, "contour point");
-            anchorDefs[c.next().s] = a;
+            const std::string name = c.next().s;
+            if (!anchorDefs.emplace(name, a).second)
+                fail("Named anchor definition '" + name + "' is a duplicate of an earlier named anchor definition.");
         } else {
             warn("statement \"" + w + "\" not compiled", s.crs.pos);
         }
@@ -1846,6 +2150,11 @@ struct Compiler {
         PedStmtList_init(&f.psl);
         f.parsedAs = -1;
         const std::string &t = src[k].text;
+        if (ped_text_blank(t.data(), t.size())) {
+            // Comments only: a feature file of no statement.
+            f.parsedAs = context;
+            return true;
+        }
         const size_t before = ped_ctx_error_count(fcx);
         int st = ped_ctx_parse_text_in(fcx, src[k].path.c_str(), t.data(), t.size(), context, &f.psl, ped_stmt_select);
         if (st != 0 || ped_ctx_error_count(fcx) != before) {
@@ -1897,6 +2206,8 @@ struct Compiler {
             c.next();
             std::string name = c.next().s;
             bool useExt = c.take("useExtension");
+            if (inFeature && featTag == kaalt)
+                fail("\"lookup\" use not allowed in 'aalt' feature");
             if (namedLookups.count(name))
                 fail("lookup already defined: " + name);
             const bool savedExt = featUseExt;
@@ -1912,6 +2223,7 @@ struct Compiler {
             namedLookups[name] = l;
             named = l;
             newSubtable = false;
+            flagChanged.clear();
             for (size_t k : n.kids)
                 walkTry(nodes, k, B_LOOKUP);
             named = -1;
@@ -2112,14 +2424,9 @@ struct Compiler {
             return;
         // Alternates per glyph: the aalt block's own rules, then the single
         // and alternate substitutions of the features it names.
-        // A glyph with one alternate from single substitutions only becomes
-        // a single substitution, the others alternate substitutions.
         std::map<uint16_t, GS> alts;
-        std::set<uint16_t> fromAlternates;
         std::vector<uint16_t> order;
-        auto addAlt = [&](uint16_t g, const GS &a, bool alternate) {
-            if (alternate)
-                fromAlternates.insert(g);
+        auto addAlt = [&](uint16_t g, const GS &a) {
             GS &v = alts[g];
             if (v.empty() && std::find(order.begin(), order.end(), g) == order.end())
                 order.push_back(g);
@@ -2128,7 +2435,7 @@ struct Compiler {
                     v.push_back(x);
         };
         for (auto &r : aaltRules)
-            addAlt(r.g, r.alts, r.alternate);
+            addAlt(r.g, r.alts);
         for (auto &fe : aaltFeatures) {
             auto f = featureAlternates.find(fe.first);
             if (f == featureAlternates.end()) {
@@ -2139,7 +2446,7 @@ struct Compiler {
                 continue;
             }
             for (auto &r : f->second)
-                addAlt(r.g, r.alts, r.alternate);
+                addAlt(r.g, r.alts);
         }
         if (alts.empty())
             return;
@@ -2148,18 +2455,13 @@ struct Compiler {
         alternate.type = 3;
         single.subs.emplace_back();
         alternate.subs.emplace_back();
-        // A glyph of one alternate becomes a single substitution, unless an
-        // alternate rule gave it and its alternate has alternates itself
-        // (the makeotfexe layout of 'aalt').
-        for (auto it = fromAlternates.begin(); it != fromAlternates.end();) {
-            const GS &a = alts[*it];
-            if (a.size() == 1 && !alts.count(a[0]))
-                it = fromAlternates.erase(it);
-            else
-                ++it;
-        }
+        // A glyph of one alternate becomes a single substitution, unless its
+        // alternate has several alternates itself: the two lookups would
+        // chain (A to A.sc, then A.sc to its alternates), so it joins the
+        // alternate substitution (the makeotfexe layout of 'aalt').
         for (auto &e : alts) {
-            if (e.second.size() == 1 && !fromAlternates.count(e.first))
+            const auto next = e.second.size() == 1 ? alts.find(e.second[0]) : alts.end();
+            if (e.second.size() == 1 && (next == alts.end() || next->second.size() == 1))
                 single.subs[0].single[e.first] = e.second[0];
             else
                 alternate.subs[0].alternate[e.first] = e.second;
@@ -2251,14 +2553,52 @@ struct Compiler {
                 }
     }
 
+    // A DFLT script that a table gives other languages but not dflt: the
+    // table writer gives it an empty default language system where the
+    // file has DFLT dflt (declared, or as the language system of a file
+    // that declares none); without it the file is refused where it first
+    // gave DFLT another language (makeotfexe writes a script list that
+    // readers refuse).
+    bool dfltHasDefault()
+    {
+        const bool declared =
+            languageSystems.empty() ||
+            std::find(languageSystems.begin(), languageSystems.end(), LangSys{kDFLT, kdflt}) != languageSystems.end();
+        if (declared)
+            return true;
+        for (int t = 0; t < 2; ++t) {
+            bool other = false, dflt = false;
+            for (auto &f : m.features[t])
+                for (auto &ls : f.second.lookups) {
+                    if (ls.first.first != kDFLT ||
+                        (ls.second.empty() && f.second.params.kind == 0 && !f.second.keepEmpty.count(ls.first)))
+                        continue;
+                    (ls.first.second == kdflt ? dflt : other) = true;
+                }
+            if (other && !dflt) {
+                failed = true;
+                say(2, "the DFLT script has no default language system: languagesystem DFLT dflt; is missing" +
+                           dfltLanguageAt);
+                return false;
+            }
+        }
+        return true;
+    }
+
     void synthesizeGdef()
     {
         if (m.gdef.classesGiven)
             return;
         // As makeotfexe: the components of ligature substitutions, then
-        // the bases of the mark rules, the ligatures of ligature
-        // substitutions and mark rules, the marks of the mark classes, a
-        // later kind winning.
+        // the bases of the mark-to-base rules, the ligatures of ligature
+        // substitutions and mark rules, the marks (the glyphs of every
+        // markClass statement, wherever it stands, and the bases of the
+        // mark-to-mark rules), a later kind winning. It infers them where
+        // the tables need glyph classes: for mark classes, mark rules or a
+        // lookup flag that skips glyphs by their class.
+        if (markClasses.empty() && baseGlyphs.empty() && ligGlyphs.empty() && baseMarks.empty() &&
+            !m.gdef.classDefWanted)
+            return;
         std::map<uint16_t, int> cls;
         for (const Lookup &lk : m.lookups)
             if (!lk.gpos && lk.type == 4)
@@ -2278,8 +2618,8 @@ struct Compiler {
         for (auto &mc : markClasses)
             for (auto &d : mc.second)
                 cls[d.g] = 2;
-        if (markClasses.empty() && baseGlyphs.empty() && ligGlyphs.empty())
-            return; // no mark rules: no classes to synthesize
+        for (uint16_t g : baseMarks)
+            cls[g] = 2;
         for (auto &e : cls)
             m.gdef.classes[e.second].push_back(e.first);
     }
@@ -2328,6 +2668,8 @@ struct Compiler {
             return 1;
         buildAalt();
         dropEmpty();
+        if (!dfltHasDefault())
+            return 1;
         synthesizeGdef();
         layoutOverflowed();
         if (opt.progress && opt.progress(0.92))
@@ -2348,16 +2690,12 @@ struct Compiler {
             return 1;
         }
         // The new tables as the library reads them, before anyone takes them.
-        const std::pair<const char *, std::string> checks[] = {
-            {"GSUB", readBackLayout(out->GSUB, false, gsubShape)},
-            {"GPOS", readBackLayout(out->GPOS, true, gposShape)},
-            {"GDEF", readBackGdef(out->GDEF)}};
-        for (auto &c : checks)
-            if (!c.second.empty()) {
-                say(2, std::string("the compiled ") + c.first + " table is refused: " + c.second);
-                *out = HotTables();
-                return 1;
-            }
+        const std::string refused = readBackTables(*out, &gsubShape, &gposShape);
+        if (!refused.empty()) {
+            say(2, refused);
+            *out = HotTables();
+            return 1;
+        }
         for (auto &mc : markClasses) {
             out->markClasses.emplace_back();
             for (auto &d : mc.second)
@@ -2368,6 +2706,21 @@ struct Compiler {
 
     static int noMessages(const char *, int) { return 0; }
 };
+
+// The compiled tables as the library's readers take them (the shapes of
+// the layout tables where known): "" or the refusal of the first that
+// fails.
+std::string readBackTables(const HotTables &t, const std::vector<LookupShape> *gsub,
+                           const std::vector<LookupShape> *gpos)
+{
+    const std::pair<const char *, std::string> checks[] = {{"GSUB", readBackLayout(t.GSUB, false, gsub)},
+                                                           {"GPOS", readBackLayout(t.GPOS, true, gpos)},
+                                                           {"GDEF", readBackGdef(t.GDEF)}};
+    for (auto &c : checks)
+        if (!c.second.empty())
+            return std::string("the compiled ") + c.first + " table is refused: " + c.second;
+    return std::string();
+}
 
 void addTable(std::string &dir, std::string &body, uint32_t tag, const std::string &t, uint32_t at)
 {
@@ -2393,6 +2746,11 @@ int hotCompileFeatures(const std::vector<HotSource> &sources, const HotCompileOp
     *out = HotTables();
     hot::Compiler c(sources, opt);
     return c.run(out);
+}
+
+std::string hotReadBack(const HotTables &t)
+{
+    return hot::readBackTables(t, nullptr, nullptr);
 }
 
 std::string hotSfntOf(const HotTables &t)

@@ -14,10 +14,16 @@
 // single, multiple and ligature replacements, ignore rules) and reverse
 // chaining; GPOS single, pair (glyph pairs, class pairs, enum), cursive,
 // mark to base, mark to ligature, mark to mark, contextual and chaining
-// (lookup references, inline value records, ignore rules); markClass,
-// valueRecordDef, anchorDef; aalt, size, featureNames and cvParameters; the
-// tables GDEF (synthesized from the mark rules when the text has none), BASE
-// and name. Other table blocks are reported as not imported.
+// (lookup references, inline value records, mark and cursive attachment,
+// ignore rules); markClass (a mark class name also where a glyph class
+// stands), valueRecordDef, anchorDef; aalt, size, featureNames and
+// cvParameters; the tables GDEF (synthesized as makeotfexe infers it when
+// the text has none), BASE and name. Other table blocks are reported as not
+// imported. What makeotfexe refuses it refuses, with makeotfexe's reason and
+// the position (a language or script taken up again in a feature block, a
+// lookup on an unmarked glyph, a value record in the backtrack, a lookup flag
+// changed after rules of a lookup block, names defined twice, lookups in
+// 'aalt', ...).
 //
 // Layout choices: lookups in the order the text defines them (the 'aalt'
 // lookups first), features sorted by tag, scripts and languages by tag;
@@ -54,6 +60,12 @@ struct HotCompileOptions {
 
 // 0 compiled; 1 errors were reported (nothing compiled); 2 cancelled.
 int hotCompileFeatures(const std::vector<HotSource> &sources, const HotCompileOptions &opt, HotTables *out);
+
+// The check of tables another compiler wrote, before the font takes them:
+// "" when the library's readers take GSUB, GPOS and GDEF (and every DFLT
+// script has its default language system), else the refusal of the first
+// that fails ("the compiled GSUB table is refused: ...").
+std::string hotReadBack(const HotTables &t);
 
 // The sfnt file ('OTTO') of the non-empty tables of t, in tag order.
 std::string hotSfntOf(const HotTables &t);

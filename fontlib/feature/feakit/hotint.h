@@ -163,9 +163,11 @@ struct LookupShape {
 std::string writeLayout(const Model &m, bool gpos, std::vector<LookupShape> *shape = nullptr);
 std::string writeGdef(const Model &m);
 // The check of a written table by the library's readers: "" when it reads
-// back with the lookups, types and subtable formats of shape, otherwise why
-// not.
-std::string readBackLayout(const std::string &table, bool gpos, const std::vector<LookupShape> &shape);
+// back with a script list readers take (a DFLT script has its default
+// language system) and with the lookups, types and subtable formats of
+// shape (null: a table of another writer, whose shape is not known),
+// otherwise why not.
+std::string readBackLayout(const std::string &table, bool gpos, const std::vector<LookupShape> *shape);
 std::string readBackGdef(const std::string &table);
 std::string writeBase(const Model &m);
 std::string writeName(const Model &m);

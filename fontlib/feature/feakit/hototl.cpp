@@ -926,6 +926,15 @@ std::string writeLayout(const Model &m, bool gpos, std::vector<LookupShape> *sha
     for (auto &s : scripts) {
         B st;
         auto d = s.second.find(dflt);
+        if (s.first == 0x44464C54 && d == s.second.end()) {
+            // A DFLT script always has its default language system (the
+            // compiler refuses a file that has none for it): an empty one.
+            B b;
+            b.u16(0);
+            b.u16(0xFFFF);
+            b.u16(0);
+            d = s.second.emplace(dflt, p.add(std::move(b))).first;
+        }
         st.off16(d == s.second.end() ? -1 : d->second);
         st.u16(count16(s.second.size() - (d == s.second.end() ? 0 : 1)));
         for (auto &l : s.second) {
@@ -1067,8 +1076,10 @@ std::string writeLayout(const Model &m, bool gpos, std::vector<LookupShape> *sha
     return front + ll;
 }
 
-std::string readBackLayout(const std::string &table, bool gpos, const std::vector<LookupShape> &shape)
+std::string readBackLayout(const std::string &table, bool gpos, const std::vector<LookupShape> *wanted)
 {
+    static const std::vector<LookupShape> none;
+    const std::vector<LookupShape> &shape = wanted ? *wanted : none;
     if (table.empty())
         return shape.empty() ? std::string() : "it is empty";
     SfntLayoutTable *t = nullptr;
@@ -1082,12 +1093,21 @@ std::string readBackLayout(const std::string &table, bool gpos, const std::vecto
     if (st || !t)
         return "it does not read back (status " + std::to_string(st) + ")";
     std::string why;
+    // A DFLT script without its default language system, which readers
+    // (ots-sanitize among them) refuse.
+    for (uint16_t k = 0; why.empty() && k < t->ScriLisTab.ScriptCount; ++k) {
+        const ScriptRecord &r = t->ScriLisTab.pScriptRec[k];
+        if (r.ScriptTag == 0x44464C54 && r.ScriTab.OffToDefLangSysTab == 0)
+            why = "its DFLT script has no default language system";
+    }
     const LookupListTable &ll = t->LookLisTab;
     const uint16_t extType = gpos ? 9 : 7;
-    if (ll.LookupCount != shape.size())
+    if (!why.empty() || !wanted) {
+        // Only read: the shape is not known.
+    } else if (ll.LookupCount != shape.size())
         why = "it reads back with " + std::to_string(ll.LookupCount) + " lookups instead of " +
               std::to_string(shape.size());
-    for (size_t k = 0; why.empty() && k < shape.size(); ++k) {
+    for (size_t k = 0; why.empty() && wanted && k < shape.size(); ++k) {
         const LookupTable &lt = ll.pLookupTable[k];
         const LookupShape &want = shape[k];
         const std::string at = "lookup " + std::to_string(k);

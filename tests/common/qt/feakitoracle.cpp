@@ -151,7 +151,9 @@ std::string makeotfStub(const std::string &dir, const std::string &fea, const st
                         std::string *refusal)
 {
     reduced->clear();
-    const std::string base = fontToolsCacheDir() + "/kit-makeotf-";
+    // (The name holds the road's version: a stub the road once took but its
+    // read-back of the compiled tables now refuses must not come back.)
+    const std::string base = fontToolsCacheDir() + "/kit-makeotf2-";
     if (!text->empty()) {
         const std::string cached = base + cacheKey(*text, names) + ".otf";
         if (QFileInfo::exists(QString::fromStdString(cached)))
@@ -283,7 +285,7 @@ Oracle oracle(const std::string &font, int face, const std::string &fea, const s
     std::string text;
     if (raw.find("include") == std::string::npos)
         text = raw;
-    else if (QFileInfo::exists(QString::fromStdString(fontToolsCacheDir() + "/kit-makeotf-" + cacheKey(raw, names) +
+    else if (QFileInfo::exists(QString::fromStdString(fontToolsCacheDir() + "/kit-makeotf2-" + cacheKey(raw, names) +
                                                       ".seen")))
         text = keyText(fea, list);
     std::string reduced, refusal;
