@@ -46,13 +46,19 @@ fea_cases.case("statements", GLYPHS, "", [], marks=MARKS, post=bold)
 
 
 def font(out):
-    work = tempfile.mkdtemp()
-    fea_cases.build("statements", work)
-    os.replace(os.path.join(work, "fea-case-statements.ttf"), out)
+    with tempfile.TemporaryDirectory() as work:
+        fea_cases.build("statements", work)
+        os.replace(os.path.join(work, "fea-case-statements.ttf"), out)
 
 
 def check(fixture, fea, reference, strings, fonts):
-    work = tempfile.mkdtemp()
+    # The work folder goes with the check: the test runner fails a test
+    # that leaves anything in its temporary folder.
+    with tempfile.TemporaryDirectory() as work:
+        return check_in(work, fixture, fea, reference, strings, fonts)
+
+
+def check_in(work, fixture, fea, reference, strings, fonts):
     if reference == "fealib":
         reference = os.path.join(work, "reference.ttf")
         from io import StringIO
