@@ -175,10 +175,8 @@ int16_t QZYNffOTFTabNode::putTable(SfntData *sfnt, uint32_t tag, uint8_t *bytes,
         e->ExtTable = bytes;
         e->length = length;
         e->checkSum = 0;
-        if (old != bytes && TTCBufferHolders(collection, old) == 0) {
-            SfntBytesLeaving(old);
-            std::free(old);
-        }
+        if (old != bytes && TTCBufferHolders(collection, old) == 0)
+            SfntBytesFree(old);
         return 0;
     }
     SfntDirEntry entry;
@@ -419,6 +417,17 @@ void QZYNffOTFTabNode::saveChildNodes()
             f->noteTableSaveFailure(*nodepath());
         return;
     }
+    // Changes after this point mark the node again.
+    m_modified = false;
+    QZYNffOTF *f = QZYNffOTF::OTFNode(this);
+    if (!f || !f->holdSaved(this))
+        completeSave();
+}
+
+void QZYNffOTFTabNode::completeSave()
+{
+    if (m_modified)
+        return;
     if (m_saveState <= 1) {
         releaseIntern();
         invalidateChildNodes();

@@ -40,6 +40,12 @@ public:
     void releaseChildNodes() override;
     void dumpToFile(const char *fileName) override;
     void copyNodeToClipboard(QZYNClipboard &clipboard) override;
+    // The end of a save whose new bytes went into the directory: once the
+    // file was written (at once outside a file's save) the structure goes
+    // and is read again from the new bytes when next shown (save mode 1).
+    // A node changed again since it put its bytes keeps its structure and
+    // its edits for the next save.
+    virtual void completeSave();
 
     int16_t ExtExt(uint32_t tag, uint8_t **bytes, uint32_t *length);
     int16_t ExtIntExt(uint8_t **bytes, uint32_t *length);

@@ -1,5 +1,6 @@
 #include "qzynffuglnode.h"
 
+#include <QPointer>
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
@@ -165,6 +166,12 @@ void QZYNffUGLNode::loadIntern()
     // and side bearings from them.
     if (m_store)
         glyphlistLoadMetrics();
+}
+
+void QZYNffUGLNode::settleGlyphs()
+{
+    if (settleGlyphEdits())
+        keepTablesInStep();
 }
 
 void QZYNffUGLNode::saveIntern()
@@ -364,9 +371,16 @@ void QZYNffUGLNode::saveGlyfLocaIntern()
             continue;
         QZYNffOTFMainNode *m = file->mainNode(f);
         bool ok = false;
-        if (!m || m->findINumber("head/Struct/indexToLocFormat", &ok) == locaFormat)
+        const int was = m ? m->findINumber("head/Struct/indexToLocFormat", &ok) : locaFormat;
+        if (!m || was == locaFormat)
             continue;
         m->changeINumber("head/Struct/indexToLocFormat", locaFormat, true);
+        // A save that fails gives that font its format back with its tables.
+        QPointer<QZYNffOTFMainNode> back(m);
+        file->undoOnFailure([back, was] {
+            if (back)
+                back->changeINumber("head/Struct/indexToLocFormat", was, true);
+        });
         // The fonts before this one were saved already: their 'head' now.
         if (f < QZYNffOTF::fontindex(this))
             if (QZYNffNode *head = m->findNode("head"))

@@ -46,6 +46,10 @@ public:
     void updateChildNodes() override;
     void updateFormat(const char *path) override;
 
+    // Completes a glyph-range edit under way: the other tables' glyph ids
+    // follow (a save does it first, apart from what it may undo).
+    void settleGlyphs();
+
     // Outline interface.
     UGL *glyphlist();
     // The per-glyph calls take the glyph's index in the store (the font's
