@@ -1027,6 +1027,7 @@ struct QZYNffOTF::SaveTransaction
     {
         SfntData *font;
         std::vector<SfntDirEntry> entries;
+        SfntGlobVal globals;
     };
     std::vector<Directory> directories;
     std::vector<QPointer<QZYNffOTFTabNode>> saved;
@@ -1065,7 +1066,9 @@ void QZYNffOTF::beginSave()
 {
     m_transaction.reset(new SaveTransaction);
     for (SfntData *s : fontsOf(m_sfnt, m_ttc)) {
-        SaveTransaction::Directory d{s, {}};
+        SaveTransaction::Directory d{s, {}, SfntGlobVal()};
+        if (s->globals)
+            d.globals = *s->globals;
         if (s->SDHead && s->SDHead->SDEntries)
             d.entries.assign(s->SDHead->SDEntries, s->SDHead->SDEntries + s->SDHead->numTables);
         m_transaction->directories.push_back(std::move(d));
@@ -1110,6 +1113,9 @@ void QZYNffOTF::endSave(bool written)
         SfntDirHeader *h = d.font->SDHead;
         if (!whole)
             break;
+        // The values the writer takes from the nodes, as the file has them.
+        if (d.font->globals)
+            *d.font->globals = d.globals;
         if (!h)
             continue;
         for (const SfntDirEntry &e : d.entries)
