@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QPointer>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <set>
 #include <sys/stat.h>
 
+#include "lib_input.h"
 #include "qzyn.h"
 #include "qzynff.h"
 #include "qzynapplication.h"
@@ -1478,24 +1480,47 @@ CHALIST *QZYNffOTF::chaList()
 
 bool QZYNffOTF::chaOpen(const QString &path)
 {
-    chaClose();
-    const int16_t status = chaopen(path.toLocal8Bit().constData(), &m_cha);
-    if (status == 0) {
-        m_glyphKey = chakeyid(m_cha, "GlyInd");
-        m_unicodeKey = chakeyid(m_cha, "UNINum");
-        m_psNameKey = chakeyid(m_cha, "PSName");
-        if (m_glyphKey <= 0)
-            QZYNApplication::uWarning(
-                tr("[WARNING] Missing key \"GlyInd\" in character layout file \"%1\"").arg(path), true);
-        if (m_psNameKey <= 0)
-            QZYNApplication::uWarning(
-                tr("[WARNING] Missing key \"PSName\" in character layout file \"%1\"").arg(path), true);
+    // A file that cannot be read leaves the layout attached before as it
+    // was: it is read into a table of its own first, after the check that
+    // it is a regular file within the size a layout file has.
+    const QByteArray name = QFile::encodeName(path);
+    LIB_Input_Status input;
+    CHALIST table;
+    chainit(&table);
+    QString why;
+    if (!LIB_Input_Check(name.constData(), CHA_MAX_FILE_BYTES, &input)) {
+        why = QString::fromLocal8Bit(input.Reason.c_str());
     } else {
-        // A file that cannot be read leaves nothing attached.
-        chaclose(&m_cha);
+        errno = 0;
+        const int16_t status = chaopen(name.constData(), &table);
+        if (status != 0) {
+            why = QString::fromLatin1(chaStatusText(status));
+            if (status == CHA_CANNOT_OPEN && errno)
+                why += QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+            chaclose(&table);
+        }
     }
+    if (!why.isEmpty()) {
+        const QString kept = m_cha.pchName ? tr("the layout file \"%1\" stays attached")
+                                                 .arg(QString::fromLocal8Bit(m_cha.pchName))
+                                           : tr("no layout file is attached");
+        QZYNApplication::uWarning(tr("[ERROR] Character layout file \"%1\" not read: %2; %3.").arg(path, why, kept),
+                                  true);
+        return false;
+    }
+    chaclose(&m_cha);
+    m_cha = table;
+    m_glyphKey = chakeyid(m_cha, "GlyInd");
+    m_unicodeKey = chakeyid(m_cha, "UNINum");
+    m_psNameKey = chakeyid(m_cha, "PSName");
+    if (m_glyphKey <= 0)
+        QZYNApplication::uWarning(tr("[WARNING] Missing key \"GlyInd\" in character layout file \"%1\"").arg(path),
+                                  true);
+    if (m_psNameKey <= 0)
+        QZYNApplication::uWarning(tr("[WARNING] Missing key \"PSName\" in character layout file \"%1\"").arg(path),
+                                  true);
     emit attachmentChanged("CHA");
-    return status == 0;
+    return true;
 }
 
 void QZYNffOTF::chaClose()
