@@ -1825,6 +1825,49 @@ bool QZYNffOTF::newGlyph(unsigned font)
     return h.listCount() == int(n) + 1;
 }
 
+void QZYNffOTF::clearChangedWhenAsSaved()
+{
+    if (!changed() || !m_built)
+        return;
+    std::vector<QZYNffOTFTabNode *> tables;
+    for (int i = 0; i < fontCount(this); ++i) {
+        QZYNffOTFMainNode *m = mainNode(unsigned(i));
+        if (!m)
+            return;
+        for (QZYNffNode *c : m->childNodes(4)) {
+            QZYNffOTFTabNode *t = qobject_cast<QZYNffOTFTabNode *>(c);
+            if (!t || !t->isModified())
+                continue;
+            if (QZYNffUGLNode *u = qobject_cast<QZYNffUGLNode *>(t)) {
+                // The glyph store tells by what it holds, not by a write.
+                if (!u->asRead())
+                    return;
+            } else if (!t->intern()) {
+                return;
+            } else {
+                // The values into the structure, as a save moves them.
+                t->QZYNffNode::saveChildNodes();
+                uint8_t *bytes = nullptr;
+                uint32_t length = 0;
+                SfntDirEntryPtr e = nullptr;
+                const bool same = t->IntExt(&bytes, &length) == 0 && bytes && m->fontData() &&
+                                  SfntGetTabPtr(m->fontData(), t->tag(), &e) && e && e->length == length &&
+                                  std::memcmp(e->ExtTable, bytes, length) == 0;
+                std::free(bytes);
+                if (!same)
+                    return;
+            }
+            tables.push_back(t);
+        }
+    }
+    for (QZYNffOTFTabNode *t : tables)
+        t->setModified(false);
+    for (int i = 0; i < fontCount(this); ++i)
+        if (QZYNffOTFMainNode *m = mainNode(unsigned(i)))
+            m->setModified(false);
+    resetChangedFlag();
+}
+
 bool QZYNffOTF::revertGlyph(unsigned font, ZYNGlyphIndex glyph)
 {
     QZYNffUGLNode *u = storeNode(mainNode(font));
@@ -1880,6 +1923,9 @@ bool QZYNffOTF::revertGlyph(unsigned font, ZYNGlyphIndex glyph)
         }
         SfntFreeIntVhea(&vhea);
     }
+    // The font as last read or saved again: no longer marked changed.
+    if (ok)
+        clearChangedWhenAsSaved();
     return ok;
 }
 

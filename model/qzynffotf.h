@@ -185,8 +185,12 @@ public:
     // copy of glyph 0 appended ("GID%d" or the next CID named in CFF fonts).
     ZYNGid gidNew(unsigned font) override;
     bool newGlyph(unsigned font) override;
-    // Forgets the glyph's edit and restores its metrics from the stored file.
+    // Forgets the glyph's edit and restores its metrics from the stored file;
+    // a font that holds nothing else unsaved is no longer marked changed.
     bool revertGlyph(unsigned font, ZYNGlyphIndex glyph) override;
+    // Clears the changed mark when every table node marked changed writes
+    // what the file holds (the glyph stores by their change tracking).
+    void clearChangedWhenAsSaved();
     abfStem *loadStemInfo(unsigned font, ZYNGlyphIndex glyph) override;
     // Save road: 'maxp' maxima for the autohinted glyphs, and the outline
     // tables forced to be written when autohinting on saving is asked for.

@@ -157,6 +157,7 @@ QZYNffUGLNode::~QZYNffUGLNode()
 void QZYNffUGLNode::loadIntern()
 {
     m_dictsEdited = false;
+    m_otherEdits = false;
     if (isCff())
         QZYNffOTFTabNode::loadIntern();
     else if (isGlyf())
@@ -432,6 +433,8 @@ void QZYNffUGLNode::updateFormat(const char *path)
         const char *rest = path + below.size();
         if (std::strncmp(rest, "GlyphInfo", 9) != 0 && std::strncmp(rest, "List", 4) != 0)
             m_dictsEdited = true;
+        if (!m_outlineEdit)
+            m_otherEdits = true;
         noteSharedEdit();
     }
     QZYNffOTFTabNode::updateFormat(path);
@@ -526,7 +529,9 @@ bool QZYNffUGLNode::setOutline(ZYNGlyphIndex index, const QZYNOutline &outline)
     const int32_t status = uglIndexSetRwb(store, int32_t(index), outline.buffer(), 1);
     if (status == 0) {
         const QByteArray p = elementPath(index);
+        m_outlineEdit = true;
         updateFormat(p.constData());
+        m_outlineEdit = false;
         return true;
     }
     if (status == -1)
@@ -546,7 +551,9 @@ bool QZYNffUGLNode::revertOutline(ZYNGlyphIndex index)
     const int32_t status = uglIndexRevertGlyph(store, int32_t(index));
     if (status == 0) {
         const QByteArray p = elementPath(index);
+        m_outlineEdit = true;
         updateFormat(p.constData());
+        m_outlineEdit = false;
         return true;
     }
     if (status == -1)
@@ -559,6 +566,22 @@ bool QZYNffUGLNode::revertOutline(ZYNGlyphIndex index)
                                       .arg(QZYN::rwbStatus(status, "no such glyph, or a store that cannot revert")),
                                   true);
     return false;
+}
+
+bool QZYNffUGLNode::asRead()
+{
+    if (!m_store)
+        return true;
+    if (m_edits || m_dictsEdited || m_otherEdits || uglIndexGlyphChanged(m_store, -1, 1) != -1)
+        return false;
+    SfntData *s = sfntData();
+    const uint32_t n = uglNumberOfGlyphEntries(m_store);
+    if (!s || !s->globals || n != s->globals->numGlyphs)
+        return false;
+    for (uint32_t i = 0; i < n; ++i)
+        if (!uglIndexNewIsTarget(m_store, int32_t(i)) || uglIndexGid(m_store, int32_t(i)) != int32_t(i))
+            return false;
+    return true;
 }
 
 int32_t QZYNffUGLNode::outlineChanged(ZYNGlyphIndex index, int direction)

@@ -49,6 +49,10 @@ public:
     // Completes a glyph-range edit under way: the other tables' glyph ids
     // follow (a save does it first, apart from what it may undo).
     void settleGlyphs();
+    // Whether the store would write what the font holds: every glyph the
+    // font's own at its index, none changed, inserted or removed, nothing
+    // below the node edited but outlines (edited and reverted since).
+    bool asRead();
 
     // Outline interface.
     UGL *glyphlist();
@@ -138,4 +142,8 @@ private:
     // a save writes the whole 'CFF ' table anew.
     bool m_dictsEdited = false;
     bool m_sharingSaid = false;
+    // An outline is being stored or reverted (its own announcement), and
+    // something else below the node was edited since the store was read.
+    bool m_outlineEdit = false;
+    bool m_otherEdits = false;
 };

@@ -667,13 +667,22 @@ TEST(VelmoApplication, ClosingWithUnsavedChangesAsks)
         EXPECT_TRUE(f->changed());
         return f;
     };
-    auto closeAnswering = [&](QMessageBox::StandardButton b) {
+    // The question answered with b; a save that fails then tells why in a
+    // box of its own, naming the file (failing: the box is expected).
+    auto closeAnswering = [&](QMessageBox::StandardButton b, bool failing = false) {
         ModalAnswers a([&](const QZYNModal::Request &r) {
+            if (r.kind == QZYNModal::Request::Warning)
+                return buttonAnswer(QMessageBox::Ok);
             EXPECT_EQ(r.text, "Save changes to file \"" + path + "\"?");
             return buttonAnswer(b);
         });
         pressShortcut(window()->m_close);
-        EXPECT_EQ(a.requests.size(), 1u);
+        ASSERT_EQ(a.requests.size(), failing ? 2u : 1u);
+        if (failing) {
+            EXPECT_EQ(a.requests[1].title, "File Save");
+            EXPECT_TRUE(a.requests[1].text.startsWith("File \"" + path + "\" not saved: "))
+                << a.requests[1].text.toStdString();
+        }
     };
     QZYNffFile *f = openAndEdit("1024");
     ASSERT_NE(f, nullptr);
@@ -696,11 +705,28 @@ TEST(VelmoApplication, ClosingWithUnsavedChangesAsks)
     ASSERT_TRUE(QFile::remove(path));
     ASSERT_TRUE(QDir().mkpath(path + "/x"));
     const int errors = messages().count("[ERROR]");
-    closeAnswering(QMessageBox::Yes);
+    closeAnswering(QMessageBox::Yes, true);
     EXPECT_EQ(openFile(path), f);
     EXPECT_TRUE(f->changed());
     EXPECT_GT(messages().count("[ERROR]"), errors);
     EXPECT_EQ(folderEntries(folder), std::vector<std::string>{}); // no temporary file left
+    // Quit with a save that fails: the box, then the note that quitting
+    // stopped because the file could not be saved; the file stays open.
+    {
+        std::vector<QZYNModal::Request> asked;
+        ModalAnswers a([&](const QZYNModal::Request &r) {
+            asked.push_back(r);
+            return buttonAnswer(r.kind == QZYNModal::Request::Warning ? QMessageBox::Ok : QMessageBox::Yes);
+        });
+        const int cancelled = messages().count("[NOTE] Close all canceled by user.");
+        window()->m_quit->trigger();
+        ASSERT_EQ(asked.size(), 2u);
+        EXPECT_EQ(asked[0].text, "Save changes to file \"" + path + "\"?");
+        EXPECT_TRUE(asked[1].text.startsWith("File \"" + path + "\" not saved: ")) << asked[1].text.toStdString();
+        EXPECT_TRUE(messages().contains("[NOTE] Close all stopped: file \"" + path + "\" could not be saved."));
+        EXPECT_EQ(messages().count("[NOTE] Close all canceled by user."), cancelled);
+        EXPECT_EQ(openFile(path), f);
+    }
     closeAnswering(QMessageBox::No);
     EXPECT_EQ(openFile(path), nullptr);
 

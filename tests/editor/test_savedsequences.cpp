@@ -3,7 +3,7 @@
 // collection), a point dragged in Quick Mode each edit: edit, save, next
 // glyph and back, edit, save; edit, save, editor closed and opened again,
 // edit, save; edit, Save As, the glyph opened again, edit, save; edit, save,
-// edit, Revert to Saved; edit, save, edit, a save that fails (no space left
+// edit, Revert to Saved (the font no longer marked changed); edit, save, edit, a save that fails (no space left
 // on the device when the beside-file writer writes, or when it syncs),
 // next glyph and back, edit, save. After every step fontTools reads exactly
 // the edits saved so far (each moved point where the editor put it, every
@@ -410,6 +410,8 @@ TEST_P(SavedSequences, EveryWindowShowsTheFontAsSaved)
             break;
         case Revert:
             captureOut([&] { w->key(Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier); });
+            // Nothing is left unsaved: the font is no longer marked changed.
+            EXPECT_FALSE(w->file->changed());
             moved.clear();
             checkLoaded();
             checkViews("revert");
