@@ -220,7 +220,7 @@ const char *QZYNffUGLNode::conversionStatusText(int16_t status) const
     return uglStatusText(status);
 }
 
-void QZYNffUGLNode::reportUnfitGlyph(int32_t status)
+void QZYNffUGLNode::reportUnfitGlyph(int32_t status, bool copy)
 {
     if (status != UGL_GLYPH_UNFIT)
         return;
@@ -234,12 +234,19 @@ void QZYNffUGLNode::reportUnfitGlyph(int32_t status)
                        : isCff() ? uglCffWrittenName(m_store, index, buf, sizeof buf)
                        : m       ? m->gid2name(uint32_t(index))
                                  : nullptr;
-    QZYNApplication::uWarning(tr("[ERROR] Glyph %1 \"%2\" cannot be saved into the '%3' table: %4.")
-                                  .arg(index)
-                                  .arg(QString::fromLatin1(name ? name : ""))
-                                  .arg(QString::fromLatin1(this->name()).trimmed())
-                                  .arg(QString::fromLatin1(why ? why : "")),
-                              true);
+    if (copy)
+        QZYNApplication::uWarning(tr("[ERROR] Glyph %1 \"%2\" cannot be copied: %3.")
+                                      .arg(index)
+                                      .arg(QString::fromLatin1(name ? name : ""))
+                                      .arg(QString::fromLatin1(why ? why : "")),
+                                  true);
+    else
+        QZYNApplication::uWarning(tr("[ERROR] Glyph %1 \"%2\" cannot be saved into the '%3' table: %4.")
+                                      .arg(index)
+                                      .arg(QString::fromLatin1(name ? name : ""))
+                                      .arg(QString::fromLatin1(this->name()).trimmed())
+                                      .arg(QString::fromLatin1(why ? why : "")),
+                                  true);
 }
 
 void QZYNffUGLNode::releaseIntern()
@@ -927,7 +934,8 @@ bool QZYNffUGLNode::glyphlistCopyRangeToClipboard(QZYNClipboard &clipboard, int3
         return false;
     if (settleGlyphEdits())
         keepTablesInStep();
-    uint32_t flags = UGL_WRITE_STANDALONE | UGL_WRITE_LONGLOCA;
+    // A glyph whose record does not read is never copied.
+    uint32_t flags = UGL_WRITE_STANDALONE | UGL_WRITE_LONGLOCA | UGL_WRITE_DECODABLE;
     if (prefHas(this, "uglnohints"))
         flags |= UGL_WRITE_NOHINTS;
     if (prefHas(this, "uglnocomposite"))
@@ -954,6 +962,7 @@ bool QZYNffUGLNode::glyphlistCopyRangeToClipboard(QZYNClipboard &clipboard, int3
         uint8_t *cff = nullptr;
         uint32_t cffLength = 0;
         const int32_t status = uglWriteCff(m_store, uint32_t(n), list.data(), flags, &cff, &cffLength);
+        reportUnfitGlyph(status, true);
         if (status == 0 && cff && cffLength) {
             name += "/GlyphInfo";
             clipboard.putdata(entries, entriesLength, name.constData());
@@ -967,6 +976,7 @@ bool QZYNffUGLNode::glyphlistCopyRangeToClipboard(QZYNClipboard &clipboard, int3
         uint16_t unitsPerEm = 0;
         const int32_t status = uglWriteGlyfData(m_store, uint32_t(n), list.data(), flags, &glyf, &glyfLength, &loca,
                                                 &locaLength, nullptr, &unitsPerEm);
+        reportUnfitGlyph(status, true);
         if (status == 0 && (glyf || glyfLength == 0) && loca && locaLength) {
             name += "/List";
             clipboard.putdata(entries, entriesLength, name.constData());

@@ -116,8 +116,9 @@ private:
     // The loca node forgets the store this node releases.
     void forgetLocaStore();
     // After a write of the store that met a glyph the table cannot hold
-    // (UGL_GLYPH_UNFIT): logs which glyph (index and name) and why.
-    void reportUnfitGlyph(int32_t status);
+    // (UGL_GLYPH_UNFIT): logs which glyph (index and name) and why; of a
+    // copy, that it cannot be copied.
+    void reportUnfitGlyph(int32_t status, bool copy = false);
     // 'maxp', 'hmtx', 'vmtx' and 'loca' after the glyph count changed.
     void keepTablesInStep();
     // Completes the glyph-range edit under way: held glyphs are dropped or,
