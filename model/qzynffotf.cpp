@@ -521,7 +521,10 @@ std::vector<QZYNffOTF::MetricsFollower> QZYNffOTF::sharingFonts(unsigned font, u
     for (uint32_t f = 0; f < h->DirCount && f < MAXTTFS; ++f) {
         SfntDirEntryPtr o = nullptr, m = nullptr;
         SfntData *other = h->sfntdata[f];
-        if (f == font || !other || !SfntGetTabPtr(other, u->tag(), &o) || !o || o->ExtTable != outlines->ExtTable)
+        // Only a font that takes the edit of the outline table (its 'loca'
+        // the same too) shows the edited glyph.
+        if (f == font || !other || !SfntGetTabPtr(other, u->tag(), &o) || !o || o->ExtTable != outlines->ExtTable ||
+            !QZYNffOTFTabNode::takesEdits(h->sfntdata[font], own, other, u->tag()))
             continue;
         // A font sharing the 'hmtx' too follows with the table itself.
         if (SfntGetTabPtr(other, 0x686D7478u, &m) && m && metrics && m->ExtTable == metrics->ExtTable)

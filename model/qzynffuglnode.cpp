@@ -457,12 +457,17 @@ void QZYNffUGLNode::noteSharedEdit()
     SfntDirEntryPtr e = nullptr;
     if (!c || !c->ttcheader || !s || !SfntGetTabPtr(s, m_tag, &e) || !e || TTCBufferHolders(c, e->ExtTable) < 2)
         return;
+    // The fonts that take the edit: the table and what they read it with
+    // the same ('loca' with 'glyf').
     QStringList fonts;
+    QZYNffOTFMainNode *own = QZYNffOTF::OTFMainNode(this, 0);
     for (uint32_t f = 0; f < c->ttcheader->DirCount && f < MAXTTFS; ++f) {
-        SfntDirEntryPtr o = nullptr;
-        if (SfntGetTabPtr(c->ttcheader->sfntdata[f], m_tag, &o) && o && o->ExtTable == e->ExtTable)
+        SfntData *other = c->ttcheader->sfntdata[f];
+        if (other == s || takesEdits(s, own, other, m_tag))
             fonts << QString::number(f + 1);
     }
+    if (fonts.size() < 2)
+        return;
     m_sharingSaid = true;
     QZYNApplication::uWarning(tr("[NOTE] The '%1' table of font %2 is shared by %3 fonts of the collection (%4): "
                                  "this edit applies to every one of them.")
