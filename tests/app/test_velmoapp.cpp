@@ -27,6 +27,8 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QUrl>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <memory>
@@ -34,6 +36,7 @@
 #include <time.h>
 
 #include "fonttables.h"
+#include "lib_save.h"
 #include "otfbitmapdisplay.h"
 #include "otfbitmapdisplay2.h"
 #include "otfchecker.h"
@@ -1062,6 +1065,64 @@ TEST(BrowserMainWindow, SaveAllSavesEveryChangedFile)
     }
     EXPECT_EQ(readFile(names[1].toStdString()), untouched);
     EXPECT_FALSE(window()->m_saveAll->isEnabled());
+    closeAllFiles();
+}
+
+// File, Save, Save As and Save All on a full disk (every write of the
+// beside-file writer refused with ENOSPC): each shows a box naming the file
+// and the system's reason, the file on disk stays, the font keeps its edit
+// and its name; once the disk takes the file, Save writes the edit.
+TEST(BrowserMainWindow, ASaveThatFailsSaysWhyInABox)
+{
+    velmotest::isolateSettings();
+    closeAllFiles();
+    const std::string folder = tempDir();
+    const QString path = QString::fromStdString(folder + "/full.ttf"), other = QString::fromStdString(folder + "/other.ttf");
+    writeFile(path.toStdString(), readFile(fontPath("DejaVuSans.ttf")));
+    const std::string original = readFile(path.toStdString());
+    openThroughDialog({path});
+    QZYNffFile *f = openFile(path);
+    ASSERT_NE(f, nullptr);
+    clickItem(f, "/OTF/hhea/Struct");
+    typeValue("/OTF/hhea/Struct/lineGap", "55");
+    ASSERT_TRUE(f->changed());
+    LIB_Save_Hooks full = {nullptr, nullptr, nullptr, nullptr, nullptr};
+    full.Write = [](int, const void *, size_t) -> ssize_t {
+        errno = ENOSPC;
+        return -1;
+    };
+    const struct
+    {
+        const char *road;
+        QAction *action;
+        QString target;
+    } roads[] = {{"Save", window()->m_save, path}, {"Save As", window()->m_saveAs, other},
+                 {"Save All", window()->m_saveAll, path}};
+    for (const auto &r : roads) {
+        SCOPED_TRACE(r.road);
+        std::vector<QZYNModal::Request> boxes;
+        ModalAnswers a([&](const QZYNModal::Request &q) {
+            if (q.kind == QZYNModal::Request::SaveFileName)
+                return filesAnswer({other});
+            boxes.push_back(q);
+            return buttonAnswer(QMessageBox::Ok);
+        });
+        const LIB_Save_Hooks old = LIB_Save_Set_Hooks(full);
+        r.action->trigger();
+        LIB_Save_Set_Hooks(old);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].kind, QZYNModal::Request::Warning);
+        EXPECT_EQ(boxes[0].title, "File Save");
+        EXPECT_TRUE(boxes[0].text.contains("\"" + r.target + "\"")) << boxes[0].text.toStdString();
+        EXPECT_TRUE(boxes[0].text.contains(QString::fromLocal8Bit(std::strerror(ENOSPC)))) << boxes[0].text.toStdString();
+        EXPECT_TRUE(f->changed());
+        EXPECT_EQ(f->filePath(), path);
+        EXPECT_EQ(readFile(path.toStdString()), original);
+        EXPECT_FALSE(QFile::exists(other));
+    }
+    window()->m_save->trigger();
+    EXPECT_FALSE(f->changed());
+    EXPECT_EQ(fontToolsEval(path.toStdString(), "f['hhea'].lineGap"), "55");
     closeAllFiles();
 }
 
