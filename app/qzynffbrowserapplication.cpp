@@ -55,6 +55,11 @@ QString QZYNffBrowserApplication::BrowserWidgetGetSaveFileName(const QZYNffFile 
     return QString();
 }
 
+QString QZYNffBrowserApplication::saveFileName(const QZYNffFile *file)
+{
+    return BrowserWidgetGetSaveFileName(file);
+}
+
 QZYNffFile *QZYNffBrowserApplication::BrowserWidgetNewFileNode(const QString &) const
 {
     return nullptr;

@@ -35,6 +35,8 @@ public:
     virtual bool EditorCanPrint(const QWidget *w) const;
     virtual QStringList BrowserWidgetGetOpenFileNames();
     virtual QString BrowserWidgetGetSaveFileName(const QZYNffFile *file);
+    // The browser's own save dialog (BrowserWidgetGetSaveFileName).
+    QString saveFileName(const QZYNffFile *file) override;
     virtual QZYNffFile *BrowserWidgetNewFileNode(const QString &path) const;
     virtual void BrowserWidgetImportFile(QZYNffFile *file, const QZYNffSelection &selection) const;
     virtual void BrowserWidgetExportFile(QZYNffFile *file, const QZYNffSelection &selection) const;

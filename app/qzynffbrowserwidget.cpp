@@ -250,9 +250,9 @@ void QZYNffBrowserWidget::save()
     if (file->access() & 2) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         // Written through a temporary file beside it; the changed flag goes
-        // only when the file was written.
+        // only when the file was written, and a failure comes in a box.
         if (file->childrenBuilt())
-            file->saveAs(file->filePath());
+            QZYNffDisplay::saveFile(file, this);
         QApplication::restoreOverrideCursor();
         return;
     }
@@ -289,7 +289,7 @@ void QZYNffBrowserWidget::saveAs()
         QZYNModal::ask(r);
         return;
     }
-    file->saveAs(name);
+    QZYNffDisplay::saveFile(file, this, name);
     emit fileNodesChanged();
 }
 
@@ -300,7 +300,7 @@ void QZYNffBrowserWidget::saveAll()
     for (const QPointer<QZYNffEditor> &e : editorsKept("BrowserSelector")) {
         QZYNffFile *f = e ? qobject_cast<QZYNffFile *>(e->node()) : nullptr;
         if (f && f->changed() && f->childrenBuilt() && (f->access() & 2))
-            f->saveAs(f->filePath());
+            QZYNffDisplay::saveFile(f, this);
     }
 }
 
@@ -356,7 +356,12 @@ void QZYNffBrowserWidget::closeAll()
         closeFile();
         QZYNffEditor *q = QZYNffEditor::focusEditor;
         if (q == p) {
-            QZYNApplication::uWarning(tr("[NOTE] Close all canceled by user."), true);
+            QZYNffFile *file = q ? q->owner() : nullptr;
+            if (file && QZYNffDisplay::saveRequestFailed())
+                QZYNApplication::uWarning(
+                    tr("[NOTE] Close all stopped: file \"%1\" could not be saved.").arg(file->filePath()), true);
+            else
+                QZYNApplication::uWarning(tr("[NOTE] Close all canceled by user."), true);
             return;
         }
         p = q;

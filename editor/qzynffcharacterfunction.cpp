@@ -1,5 +1,6 @@
 #include "qzynffcharacterfunction.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
@@ -13,6 +14,7 @@
 #include "qzyneditor.h"
 #include "qzynffcharacteritem.h"
 #include "qzynffcharset.h"
+#include "qzynffdisplay.h"
 #include "qzynfffile.h"
 #include "qzynfffontinfo.h"
 #include "qzynffgraphics.h"
@@ -742,7 +744,7 @@ void QZYNffCharacterFunction::saveFont()
     // goes only when the file was written (a read-only file is refused).
     QZYNffFile *file = item ? item->fileNode.owner() : nullptr;
     if (file && file->changed())
-        file->saveAs(file->filePath());
+        QZYNffDisplay::saveFile(file, QApplication::activeWindow());
 }
 
 void QZYNffCharacterFunction::resetCharacter()

@@ -2033,6 +2033,11 @@ QString ZEROzez::CopyGlyph(QZYNffXNode &source, unsigned sourceFont, QZYNffXNode
         return QObject::tr("source GID %1 has a cyclic component tree or one deeper than %2 levels")
             .arg(sourceGlyph)
             .arg(TTGLYF_MAX_DEPTH);
+    // A record the font's reader cannot decode (or a component's) is never
+    // copied: nothing changes.
+    char fault[160];
+    if (const char *why = uglIndexDecodeFault(sourceFontNode->glyphlist(), int32_t(sourceGlyph), fault, sizeof fault))
+        return QObject::tr("source GID %1 cannot be copied: %2").arg(sourceGlyph).arg(QString::fromLatin1(why));
     sourceList.loadList(sourceGlyph);
     QZYNffXNode components = sourceList.movedIP(sourceGlyph, "glyphData/Components");
     const int componentCount = components.listNode() ? components.listCount() : 0;

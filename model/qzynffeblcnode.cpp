@@ -284,13 +284,21 @@ void QZYNffEBLCNode::saveIntern()
 
 void QZYNffEBLCNode::saveChildNodes()
 {
-    // The base's save road with the pair read again after writing; a failed
-    // write keeps model, edits and the changed mark and fails the file's save.
-    const bool write = m_modified && m_model;
-    if (write)
+    // The base's save road with the pair read again once the file was
+    // written; a failed write keeps model, edits and the changed mark and
+    // fails the file's save.
+    m_pairWritten = m_modified && m_model;
+    if (m_pairWritten)
         m_saveState = 1;
     QZYNffOTFTabNode::saveChildNodes();
-    if (write && m_saveStatus == 0) {
+}
+
+void QZYNffEBLCNode::completeSave()
+{
+    const bool pair = m_pairWritten && !m_modified;
+    m_pairWritten = false;
+    QZYNffOTFTabNode::completeSave();
+    if (pair) {
         updateEbdt();
         m_modified = false;
     }

@@ -71,6 +71,7 @@ public:
     // Saves the children; a changed node then writes the pair, reads both
     // tables again on the next access and reports the data table changed.
     void saveChildNodes() override;
+    void completeSave() override;
     void *intern() override { return m_model; }
     // Writes the location and data tables as one pair (replacing the data
     // table first); on failure both stay and the model keeps its edits.
@@ -103,6 +104,8 @@ public:
 
 private:
     SfntFullEblcTable *m_model = nullptr;
+    // The pair was written by the save under way.
+    bool m_pairWritten = false;
 };
 
 class QZYNffEBLCHeader : public QZYNffOTFFieldStruct

@@ -106,8 +106,11 @@ void QZYNffFile::updateFormat(const char *path)
 
 int QZYNffFile::saveAs(const QString &path)
 {
+    m_saveFailure.clear();
     if (!QZYNff::isAccess(path, 2)) {
-        QZYNApplication::uWarning(tr("[ERROR] File \"%1\" access denied: %2.").arg(path, writeRefusal(path)), true);
+        const QString why = writeRefusal(path);
+        QZYNApplication::uWarning(tr("[ERROR] File \"%1\" access denied: %2.").arg(path, why), true);
+        m_saveFailure = tr("File \"%1\" not saved: %2.").arg(QFileInfo(path).absoluteFilePath(), why);
         m_status = 2;
         return m_status;
     }
@@ -126,6 +129,8 @@ int QZYNffFile::saveAs(const QString &path)
         saveChildNodes();
         if (m_status == 2) {
             // Nothing was replaced: the node keeps its old path and its changes.
+            if (m_saveFailure.isEmpty())
+                m_saveFailure = tr("File \"%1\" not saved: %2.").arg(m_filePath, tr("the write failed"));
             if (moved)
                 setFilePath(oldPath);
             return m_status;

@@ -33,6 +33,14 @@ public:
     static void resetSelectedItems(QZYNffSelection *&selection, const char *path, unsigned first, unsigned last);
     int saveAs(const QString &path);
     bool close();
+    // Why the last save failed, for the box that tells the user: what could
+    // not be written or converted and the system's reason; empty after a
+    // save that succeeded.
+    const QString &saveFailure() const { return m_saveFailure; }
+    // Whether the file on disk is no longer what this node last read or
+    // saved (another program or instance wrote it since); the base knows
+    // no file's state and answers false.
+    virtual bool changedOnDisk() { return false; }
 
 signals:
     void formatChanged(const char *path);
@@ -48,6 +56,7 @@ protected:
     QByteArray m_prefs;
     int m_format = 0;
     bool m_changed = false;
+    QString m_saveFailure;
     QZYNffSelection *m_changedItems = nullptr;
     QZYNffSelection *m_createdItems = nullptr;
     QZYNffSelection *m_removedItems = nullptr;

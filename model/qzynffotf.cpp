@@ -4,12 +4,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QPointer>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
+#include <sys/stat.h>
 
+#include "lib_input.h"
 #include "qzyn.h"
 #include "qzynff.h"
 #include "qzynapplication.h"
@@ -29,6 +34,7 @@
 #include "qzynsettings.h"
 #include "qzynsettingskeys.h"
 #include "rwbdata.h"
+#include "ttbytewatch.h"
 #include "ttcmap.h"
 #include "ttdump.h"
 #include "tthhea.h"
@@ -126,6 +132,7 @@ void QZYNffOTF::renewFaceBytes()
         }
     }
     m_faceBytes.reset();
+    m_disk = DiskStamp();
     if (!m_sfnt && !m_ttc)
         return;
     // The file was just read or written whole by the codec: read as it is
@@ -133,9 +140,53 @@ void QZYNffOTF::renewFaceBytes()
     QFile in(QString::fromLocal8Bit(m_encodedPath));
     if (!QFileInfo(in).isFile() || !in.open(QIODevice::ReadOnly))
         return;
+    // What the file is on disk, from the descriptor the bytes come through.
+    m_disk = stampOf(in.handle());
     auto bytes = std::make_shared<QByteArray>(in.readAll());
     if (in.error() == QFileDevice::NoError && !bytes->isEmpty())
         m_faceBytes = std::move(bytes);
+}
+
+QZYNffOTF::DiskStamp QZYNffOTF::stampOf(int fd)
+{
+    DiskStamp d;
+    struct stat st;
+    if (fd < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return d;
+    d.valid = true;
+    d.device = quint64(st.st_dev);
+    d.inode = quint64(st.st_ino);
+    d.size = qint64(st.st_size);
+    d.seconds = qint64(st.st_mtim.tv_sec);
+    d.nanoseconds = qint64(st.st_mtim.tv_nsec);
+    return d;
+}
+
+bool QZYNffOTF::changedOnDisk()
+{
+    if (!m_sfnt && !m_ttc)
+        return false;
+    QFile in(QString::fromLocal8Bit(m_encodedPath));
+    // A file gone or no file (a folder put there) holds nothing a save
+    // would lose; one that cannot be opened is not known to be ours.
+    if (!QFileInfo(in).isFile())
+        return false;
+    if (!in.open(QIODevice::ReadOnly))
+        return true;
+    const DiskStamp now = stampOf(in.handle());
+    if (!now.valid)
+        return false;
+    if (m_disk.valid && now == m_disk)
+        return false;
+    // Touched, copied back or written anew: the bytes tell.
+    ++m_diskComparisons;
+    if (!m_faceBytes || now.size != qint64(m_faceBytes->size()))
+        return true;
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError || bytes != *m_faceBytes)
+        return true;
+    m_disk = now;
+    return false;
 }
 
 // Why a file was not read: the status in words and, when the directory
@@ -470,7 +521,10 @@ std::vector<QZYNffOTF::MetricsFollower> QZYNffOTF::sharingFonts(unsigned font, u
     for (uint32_t f = 0; f < h->DirCount && f < MAXTTFS; ++f) {
         SfntDirEntryPtr o = nullptr, m = nullptr;
         SfntData *other = h->sfntdata[f];
-        if (f == font || !other || !SfntGetTabPtr(other, u->tag(), &o) || !o || o->ExtTable != outlines->ExtTable)
+        // Only a font that takes the edit of the outline table (its 'loca'
+        // the same too) shows the edited glyph.
+        if (f == font || !other || !SfntGetTabPtr(other, u->tag(), &o) || !o || o->ExtTable != outlines->ExtTable ||
+            !QZYNffOTFTabNode::takesEdits(h->sfntdata[font], own, other, u->tag()))
             continue;
         // A font sharing the 'hmtx' too follows with the table itself.
         if (SfntGetTabPtr(other, 0x686D7478u, &m) && m && metrics && m->ExtTable == metrics->ExtTable)
@@ -969,11 +1023,144 @@ void QZYNffOTF::noteTableSaveFailure(const QByteArray &path)
     m_saveFailures.push_back(path);
 }
 
+// The save under way. Each font's directory as before the save; the
+// buffers it lets go of are held (SfntBytesHoldBegin), so that a failed
+// save puts the directories back and frees only what the save made.
+struct QZYNffOTF::SaveTransaction
+{
+    struct Directory
+    {
+        SfntData *font;
+        std::vector<SfntDirEntry> entries;
+        SfntGlobVal globals;
+    };
+    std::vector<Directory> directories;
+    std::vector<QPointer<QZYNffOTFTabNode>> saved;
+    std::vector<std::function<void()>> undo;
+    bool holding = false;
+};
+
+bool QZYNffOTF::holdSaved(QZYNffOTFTabNode *node)
+{
+    if (!m_transaction || !node)
+        return false;
+    m_transaction->saved.push_back(node);
+    return true;
+}
+
+void QZYNffOTF::undoOnFailure(std::function<void()> undo)
+{
+    if (m_transaction && undo)
+        m_transaction->undo.push_back(std::move(undo));
+}
+
+// The fonts whose directories a save may change.
+static std::vector<SfntData *> fontsOf(SfntData *single, TTCFont *collection)
+{
+    std::vector<SfntData *> fonts;
+    if (single)
+        fonts.push_back(single);
+    const TTCHeader *h = collection ? collection->ttcheader : nullptr;
+    for (uint32_t i = 0; h && i < h->DirCount && i < MAXTTFS; ++i)
+        if (h->sfntdata[i])
+            fonts.push_back(h->sfntdata[i]);
+    return fonts;
+}
+
+void QZYNffOTF::beginSave()
+{
+    m_transaction.reset(new SaveTransaction);
+    for (SfntData *s : fontsOf(m_sfnt, m_ttc)) {
+        SaveTransaction::Directory d{s, {}, SfntGlobVal()};
+        if (s->globals)
+            d.globals = *s->globals;
+        if (s->SDHead && s->SDHead->SDEntries)
+            d.entries.assign(s->SDHead->SDEntries, s->SDHead->SDEntries + s->SDHead->numTables);
+        m_transaction->directories.push_back(std::move(d));
+    }
+    m_transaction->holding = SfntBytesHoldBegin();
+}
+
+void QZYNffOTF::endSave(bool written)
+{
+    std::unique_ptr<SaveTransaction> t = std::move(m_transaction);
+    if (!t)
+        return;
+    // The buffers the directories hold now.
+    std::set<uint8_t *> now;
+    for (SfntData *s : fontsOf(m_sfnt, m_ttc))
+        for (uint16_t i = 0; s->SDHead && s->SDHead->SDEntries && i < s->SDHead->numTables; ++i)
+            now.insert(s->SDHead->SDEntries[i].ExtTable);
+    if (written) {
+        // The table nodes read their new bytes when next shown, and the
+        // announcements of their change go out as a save's do.
+        if (!m_pending)
+            m_pending = new std::vector<QByteArray>();
+        for (const QPointer<QZYNffOTFTabNode> &n : t->saved)
+            if (n)
+                n->completeSave();
+        sendSuppressedSignals();
+        if (t->holding)
+            for (uint8_t *b : SfntBytesHoldEnd())
+                if (!now.count(b))
+                    SfntBytesFree(b);
+        return;
+    }
+    // The directories as before the save, when the buffers they held are
+    // all there still; what the save made goes.
+    std::set<uint8_t *> made = now;
+    bool whole = false;
+    if (t->holding)
+        for (uint8_t *b : SfntBytesHoldEnd(&whole))
+            made.insert(b);
+    std::set<uint8_t *> before;
+    for (SaveTransaction::Directory &d : t->directories) {
+        SfntDirHeader *h = d.font->SDHead;
+        if (!whole)
+            break;
+        // The values the writer takes from the nodes, as the file has them.
+        if (d.font->globals)
+            *d.font->globals = d.globals;
+        if (!h)
+            continue;
+        for (const SfntDirEntry &e : d.entries)
+            before.insert(e.ExtTable);
+        if (h->numTables != d.entries.size()) {
+            void *p = std::realloc(h->SDEntries, sizeof(SfntDirEntry) * std::max<size_t>(d.entries.size(), 1));
+            if (!p) {
+                // This font keeps what it holds now: nothing is freed.
+                whole = false;
+                break;
+            }
+            h->SDEntries = static_cast<SfntDirEntry *>(p);
+            h->numTables = uint16_t(d.entries.size());
+        }
+        if (!d.entries.empty())
+            std::memcpy(h->SDEntries, d.entries.data(), sizeof(SfntDirEntry) * d.entries.size());
+    }
+    if (whole)
+        for (uint8_t *b : made)
+            if (b && !before.count(b))
+                SfntBytesFree(b);
+    // The table nodes keep their structures and their edits.
+    for (const QPointer<QZYNffOTFTabNode> &n : t->saved)
+        if (n)
+            n->setModified(true);
+    for (auto u = t->undo.rbegin(); u != t->undo.rend(); ++u)
+        (*u)();
+}
+
 void QZYNffOTF::saveChildNodes()
 {
+    // Glyphs inserted or removed are settled first: the other tables follow
+    // their glyph ids then, apart from the save, which may fail.
+    for (int i = 0; i < fontCount(this); ++i)
+        if (QZYNffUGLNode *u = storeNode(mainNode(unsigned(i))))
+            u->settleGlyphs();
     if (!m_pending)
         m_pending = new std::vector<QByteArray>();
     m_saveFailures.clear();
+    beginSave();
     // The preference string follows the settings of now; autohinting on
     // saving needs the outline tables written and 'maxp' raised before the
     // tables are converted.
@@ -988,19 +1175,32 @@ void QZYNffOTF::saveChildNodes()
     if (!m_saveFailures.empty()) {
         // A table that could not be converted keeps its edits; writing the
         // others beside its old bytes could give an inconsistent font.
-        for (const QByteArray &p : m_saveFailures)
+        QStringList tables;
+        for (const QByteArray &p : m_saveFailures) {
             QZYNApplication::uWarning(
                 tr("[ERROR] Table \"%1\" could not be converted: file \"%2\" not written.")
                     .arg(QString::fromLatin1(p), QString::fromLocal8Bit(m_encodedPath)),
                 true);
+            tables << QString::fromLatin1(QZYNff::nodeName(p.constData())).trimmed();
+        }
+        m_saveFailure = tr("File \"%1\" not saved: the table %2 could not be converted (the messages tell why).")
+                            .arg(QString::fromLocal8Bit(m_encodedPath), tables.join(QStringLiteral(", ")));
+        endSave(false);
         m_status = 2;
         return;
     }
+    ttClearSaveFailure();
     const int status = otfwrite();
-    if (TTFailed(status) || status == TT_SYNTAX_ERR)
+    if (TTFailed(status) || status == TT_SYNTAX_ERR) {
+        const QString why = *ttLastSaveFailure() ? QString::fromLocal8Bit(ttLastSaveFailure())
+                                                 : QZYN::statusText(int16_t(status), ttStatusText(int16_t(status)));
+        m_saveFailure = tr("File \"%1\" not saved: %2.").arg(QString::fromLocal8Bit(m_encodedPath), why);
+        endSave(false);
         m_status = 2;
-    else
+    } else {
+        endSave(true);
         showWrittenValues();
+    }
 }
 
 // The writer sets the checksum adjustment of each font's 'head' table, and
@@ -1283,24 +1483,47 @@ CHALIST *QZYNffOTF::chaList()
 
 bool QZYNffOTF::chaOpen(const QString &path)
 {
-    chaClose();
-    const int16_t status = chaopen(path.toLocal8Bit().constData(), &m_cha);
-    if (status == 0) {
-        m_glyphKey = chakeyid(m_cha, "GlyInd");
-        m_unicodeKey = chakeyid(m_cha, "UNINum");
-        m_psNameKey = chakeyid(m_cha, "PSName");
-        if (m_glyphKey <= 0)
-            QZYNApplication::uWarning(
-                tr("[WARNING] Missing key \"GlyInd\" in character layout file \"%1\"").arg(path), true);
-        if (m_psNameKey <= 0)
-            QZYNApplication::uWarning(
-                tr("[WARNING] Missing key \"PSName\" in character layout file \"%1\"").arg(path), true);
+    // A file that cannot be read leaves the layout attached before as it
+    // was: it is read into a table of its own first, after the check that
+    // it is a regular file within the size a layout file has.
+    const QByteArray name = QFile::encodeName(path);
+    LIB_Input_Status input;
+    CHALIST table;
+    chainit(&table);
+    QString why;
+    if (!LIB_Input_Check(name.constData(), CHA_MAX_FILE_BYTES, &input)) {
+        why = QString::fromLocal8Bit(input.Reason.c_str());
     } else {
-        // A file that cannot be read leaves nothing attached.
-        chaclose(&m_cha);
+        errno = 0;
+        const int16_t status = chaopen(name.constData(), &table);
+        if (status != 0) {
+            why = QString::fromLatin1(chaStatusText(status));
+            if (status == CHA_CANNOT_OPEN && errno)
+                why += QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+            chaclose(&table);
+        }
     }
+    if (!why.isEmpty()) {
+        const QString kept = m_cha.pchName ? tr("the layout file \"%1\" stays attached")
+                                                 .arg(QString::fromLocal8Bit(m_cha.pchName))
+                                           : tr("no layout file is attached");
+        QZYNApplication::uWarning(tr("[ERROR] Character layout file \"%1\" not read: %2; %3.").arg(path, why, kept),
+                                  true);
+        return false;
+    }
+    chaclose(&m_cha);
+    m_cha = table;
+    m_glyphKey = chakeyid(m_cha, "GlyInd");
+    m_unicodeKey = chakeyid(m_cha, "UNINum");
+    m_psNameKey = chakeyid(m_cha, "PSName");
+    if (m_glyphKey <= 0)
+        QZYNApplication::uWarning(tr("[WARNING] Missing key \"GlyInd\" in character layout file \"%1\"").arg(path),
+                                  true);
+    if (m_psNameKey <= 0)
+        QZYNApplication::uWarning(tr("[WARNING] Missing key \"PSName\" in character layout file \"%1\"").arg(path),
+                                  true);
     emit attachmentChanged("CHA");
-    return status == 0;
+    return true;
 }
 
 void QZYNffOTF::chaClose()
@@ -1605,6 +1828,49 @@ bool QZYNffOTF::newGlyph(unsigned font)
     return h.listCount() == int(n) + 1;
 }
 
+void QZYNffOTF::clearChangedWhenAsSaved()
+{
+    if (!changed() || !m_built)
+        return;
+    std::vector<QZYNffOTFTabNode *> tables;
+    for (int i = 0; i < fontCount(this); ++i) {
+        QZYNffOTFMainNode *m = mainNode(unsigned(i));
+        if (!m)
+            return;
+        for (QZYNffNode *c : m->childNodes(4)) {
+            QZYNffOTFTabNode *t = qobject_cast<QZYNffOTFTabNode *>(c);
+            if (!t || !t->isModified())
+                continue;
+            if (QZYNffUGLNode *u = qobject_cast<QZYNffUGLNode *>(t)) {
+                // The glyph store tells by what it holds, not by a write.
+                if (!u->asRead())
+                    return;
+            } else if (!t->intern()) {
+                return;
+            } else {
+                // The values into the structure, as a save moves them.
+                t->QZYNffNode::saveChildNodes();
+                uint8_t *bytes = nullptr;
+                uint32_t length = 0;
+                SfntDirEntryPtr e = nullptr;
+                const bool same = t->IntExt(&bytes, &length) == 0 && bytes && m->fontData() &&
+                                  SfntGetTabPtr(m->fontData(), t->tag(), &e) && e && e->length == length &&
+                                  std::memcmp(e->ExtTable, bytes, length) == 0;
+                std::free(bytes);
+                if (!same)
+                    return;
+            }
+            tables.push_back(t);
+        }
+    }
+    for (QZYNffOTFTabNode *t : tables)
+        t->setModified(false);
+    for (int i = 0; i < fontCount(this); ++i)
+        if (QZYNffOTFMainNode *m = mainNode(unsigned(i)))
+            m->setModified(false);
+    resetChangedFlag();
+}
+
 bool QZYNffOTF::revertGlyph(unsigned font, ZYNGlyphIndex glyph)
 {
     QZYNffUGLNode *u = storeNode(mainNode(font));
@@ -1660,6 +1926,9 @@ bool QZYNffOTF::revertGlyph(unsigned font, ZYNGlyphIndex glyph)
         }
         SfntFreeIntVhea(&vhea);
     }
+    // The font as last read or saved again: no longer marked changed.
+    if (ok)
+        clearChangedWhenAsSaved();
     return ok;
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "sfnt.h"
 
 class QZYNffOTFMainNode;
+class QZYNffOTFTabNode;
 class QZYNffCmapNode;
 struct SfntFullCmapTable;
 struct UGL;
@@ -53,6 +55,22 @@ public:
     // A table node whose conversion failed while the file was saved: the
     // file is then not written.
     void noteTableSaveFailure(const QByteArray &path);
+    // A save changes nothing until the file is written: a table node that
+    // put its new bytes into the directory hands the rest of its save (its
+    // structure released, read again from the new bytes) to the file node,
+    // which does it once the file was written; when the write fails the
+    // directory is put back as before the save and the node keeps its
+    // structure and edits. False outside a save: the node completes at once.
+    bool holdSaved(QZYNffOTFTabNode *node);
+    // A change the save makes beside the node saving (another font's 'head'),
+    // undone when the save fails; outside a save nothing is kept.
+    void undoOnFailure(std::function<void()> undo);
+    // Whether the file on disk is no longer the one last read or saved: its
+    // size, modification time and file (device and inode) as then cost no
+    // read; where they differ, its bytes are compared with those kept.
+    bool changedOnDisk() override;
+    // How often changedOnDisk read the file to compare it (for tests).
+    int diskComparisons() const { return m_diskComparisons; }
     void sendSuppressedSignals();
     void updatePrefs();
     // Glyph -1: rebuilds the preference string and, when it asks for
@@ -167,8 +185,12 @@ public:
     // copy of glyph 0 appended ("GID%d" or the next CID named in CFF fonts).
     ZYNGid gidNew(unsigned font) override;
     bool newGlyph(unsigned font) override;
-    // Forgets the glyph's edit and restores its metrics from the stored file.
+    // Forgets the glyph's edit and restores its metrics from the stored file;
+    // a font that holds nothing else unsaved is no longer marked changed.
     bool revertGlyph(unsigned font, ZYNGlyphIndex glyph) override;
+    // Clears the changed mark when every table node marked changed writes
+    // what the file holds (the glyph stores by their change tracking).
+    void clearChangedWhenAsSaved();
     abfStem *loadStemInfo(unsigned font, ZYNGlyphIndex glyph) override;
     // Save road: 'maxp' maxima for the autohinted glyphs, and the outline
     // tables forced to be written when autohinting on saving is asked for.
@@ -240,6 +262,25 @@ private:
     // Reads the file's bytes for the faces anew and closes every face made
     // before (each font loads unchanged glyphs from the new bytes).
     void renewFaceBytes();
+    // The save under way: the directories as before it, the table nodes
+    // whose save completes once the file is written, the changes undone
+    // when it fails.
+    struct SaveTransaction;
+    void beginSave();
+    void endSave(bool written);
+    // Size, modification time and file of the path as last read or written.
+    struct DiskStamp
+    {
+        bool valid = false;
+        quint64 device = 0, inode = 0;
+        qint64 size = 0, seconds = 0, nanoseconds = 0;
+        bool operator==(const DiskStamp &o) const
+        {
+            return valid == o.valid && device == o.device && inode == o.inode && size == o.size &&
+                   seconds == o.seconds && nanoseconds == o.nanoseconds;
+        }
+    };
+    static DiskStamp stampOf(int fd);
 
     SfntData *m_sfnt = nullptr;
     TTCFont *m_ttc = nullptr;
@@ -253,4 +294,7 @@ private:
     int m_lastStatus = 0;
     bool m_saving = false;
     std::vector<QByteArray> m_saveFailures;
+    std::unique_ptr<SaveTransaction> m_transaction;
+    DiskStamp m_disk;
+    int m_diskComparisons = 0;
 };

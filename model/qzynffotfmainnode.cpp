@@ -1296,6 +1296,25 @@ bool QZYNffOTFMainNode::ftXYK(unsigned glyph, int pixelWidth, int pixelHeight, d
     return true;
 }
 
+// Marks the tangent points of a CFF outline (labels 12 start, 13 on, 14
+// off). They need the contour header: 6 words a contour and 2 (8 for a
+// single point), sized to the glyph (a fixed 20 KB block, zeroed for every
+// glyph, cost more than the header); a glyph with more contours than 10,000
+// words hold keeps its labels.
+static void markTangents(int16_t *labels, float *x, float *y, int count)
+{
+    constexpr int32_t maxHeaderWords = 10000;
+    int32_t contours = 0;
+    for (int i = 0; i < count; ++i)
+        contours += labels[i] == 12;
+    const int32_t words = int32_t(std::min<int64_t>(maxHeaderWords, std::max<int64_t>(8, 6 * int64_t(contours) + 2)));
+    std::vector<int16_t> khead(size_t(words), 0);
+    integer n = count, lk = words, st = 0;
+    fkhzq_(labels, x, y, &n, khead.data(), &lk, &st);
+    if (st == 0)
+        autofindsa_(labels, x, y, khead.data());
+}
+
 bool QZYNffOTFMainNode::ftOutline(unsigned glyph, int pixelWidth, int pixelHeight, double xScale, double yScale,
                                   bool hinted, int &count, const float *&x, const float *&y, const short *&labels)
 {
@@ -1316,21 +1335,7 @@ bool QZYNffOTFMainNode::ftOutline(unsigned glyph, int pixelWidth, int pixelHeigh
                 m_pointCount = int16_t(n);
             }
         } else {
-            // Tangent points need the contour header: 6 words a contour and
-            // 2 (8 for a single point), sized to the glyph (a fixed 20 KB
-            // block, zeroed for every glyph, cost more than the header);
-            // a glyph with more contours than 10,000 words hold keeps its
-            // labels.
-            constexpr int32_t maxHeaderWords = 10000;
-            int32_t contours = 0;
-            for (int i = 0; i < m_pointCount; ++i)
-                contours += m_labels[i] == 12;
-            const int32_t words = int32_t(std::min<int64_t>(maxHeaderWords, std::max<int64_t>(8, 6 * int64_t(contours) + 2)));
-            std::vector<int16_t> khead(size_t(words), 0);
-            integer n = m_pointCount, lk = words, st = 0;
-            fkhzq_(m_labels, m_x, m_y, &n, khead.data(), &lk, &st);
-            if (st == 0)
-                autofindsa_(m_labels, m_x, m_y, khead.data());
+            markTangents(m_labels, m_x, m_y, m_pointCount);
         }
     }
     count = m_pointCount;
@@ -1338,6 +1343,28 @@ bool QZYNffOTFMainNode::ftOutline(unsigned glyph, int pixelWidth, int pixelHeigh
     y = m_y;
     labels = m_labels;
     return ok;
+}
+
+bool QZYNffOTFMainNode::cffOutline(unsigned glyph, int &count, const float *&x, const float *&y, const short *&labels)
+{
+    int autohinting = 0;
+    if (!uglOutline(glyph, UGL_DRAW_SOURCE, count, x, y, labels, autohinting))
+        return false;
+    // A moveto that another follows draws nothing: FreeType leaves out such
+    // a contour of a single point, and so does this load.
+    int kept = 0;
+    for (int i = 0; i < m_pointCount; ++i) {
+        if (m_labels[i] == 12 && (i + 1 == m_pointCount || m_labels[i + 1] == 12))
+            continue;
+        m_x[kept] = m_x[i];
+        m_y[kept] = m_y[i];
+        m_labels[kept] = m_labels[i];
+        ++kept;
+    }
+    m_pointCount = int16_t(kept);
+    count = kept;
+    markTangents(m_labels, m_x, m_y, m_pointCount);
+    return true;
 }
 
 bool QZYNffOTFMainNode::uglOutline(unsigned glyph, int mode, int &count, const float *&x, const float *&y,
@@ -1374,9 +1401,12 @@ bool QZYNffOTFMainNode::loadOutline(unsigned glyph, int pixelWidth, int pixelHei
         return false;
     const int32_t g = int32_t(glyph);
     const bool source = loadFlags & QZYNffFont::LoadSaved;
-    if (source ? uglIndexNewIsTarget(store, g) : uglIndexIsTarget(store, g))
+    if (source ? uglIndexNewIsTarget(store, g) : uglIndexIsTarget(store, g)) {
+        if ((typeflags() & 2) && !(typeflags() & 0x80000000) && !(loadFlags & QZYNffFont::LoadGridFit))
+            return cffOutline(glyph, count, x, y, labels);
         return ftOutline(unsigned(uglIndexGid(store, g)), pixelWidth, pixelHeight, xScale, yScale,
                          loadFlags & QZYNffFont::LoadGridFit, count, x, y, labels);
+    }
     return uglOutline(glyph, source ? UGL_DRAW_ANCHORS | UGL_DRAW_SOURCE : UGL_DRAW_ANCHORS, count, x, y, labels,
                       autohinting);
 }

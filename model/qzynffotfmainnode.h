@@ -150,7 +150,12 @@ public:
     // store's outline (mode 1 the edit or the source, 3 the source);
     // loadOutline chooses between FreeType (unchanged glyphs of the font
     // itself) and the store (QZYNffFont::LoadSaved: the source outline,
-    // LoadGridFit: hinted); uglOutline's mode is UGL_DRAW_ flags.
+    // LoadGridFit: hinted); uglOutline's mode is UGL_DRAW_ flags. An
+    // unhinted CFF glyph of the font itself comes from the store's CFF
+    // reader too, its tangent points marked as FreeType's are: FreeType
+    // loads unhinted CFF glyphs in whole font units, and a charstring holds
+    // fractions (16.16 numbers).
+    bool cffOutline(unsigned glyph, int &count, const float *&x, const float *&y, const short *&labels);
     bool ftXYK(unsigned glyph, int pixelWidth, int pixelHeight, double xScale, double yScale, bool hinted);
     bool ftOutline(unsigned glyph, int pixelWidth, int pixelHeight, double xScale, double yScale, bool hinted,
                    int &count, const float *&x, const float *&y, const short *&labels);

@@ -1,6 +1,7 @@
 #include "qzynffotftabnode.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QStringList>
 #include <cstdlib>
 #include <cstring>
@@ -175,10 +176,8 @@ int16_t QZYNffOTFTabNode::putTable(SfntData *sfnt, uint32_t tag, uint8_t *bytes,
         e->ExtTable = bytes;
         e->length = length;
         e->checkSum = 0;
-        if (old != bytes && TTCBufferHolders(collection, old) == 0) {
-            SfntBytesLeaving(old);
-            std::free(old);
-        }
+        if (old != bytes && TTCBufferHolders(collection, old) == 0)
+            SfntBytesFree(old);
         return 0;
     }
     SfntDirEntry entry;
@@ -189,8 +188,41 @@ int16_t QZYNffOTFTabNode::putTable(SfntData *sfnt, uint32_t tag, uint8_t *bytes,
     return SfntAddTable(sfnt, &entry);
 }
 
+namespace {
+
+const uint32_t GlyfTag = 0x676C7966u, LocaTag = 0x6C6F6361u, CffTag = 0x43464620u, Cff2Tag = 0x43464632u,
+               HmtxTag = 0x686D7478u, VmtxTag = 0x766D7478u, HheaTag = 0x68686561u, VheaTag = 0x76686561u;
+
+// The tables a font reads a table with: 'loca' gives the places of the
+// 'glyf' records and 'glyf' the records 'loca' places, the metrics measure
+// the outlines, a metrics header counts its metrics.
+std::vector<uint32_t> partnersOf(uint32_t tag)
+{
+    switch (tag) {
+    case GlyfTag:
+        return {LocaTag};
+    case LocaTag:
+        return {GlyfTag};
+    case HmtxTag:
+    case VmtxTag:
+        return {GlyfTag, CffTag, Cff2Tag};
+    case HheaTag:
+        return {HmtxTag};
+    case VheaTag:
+        return {VmtxTag};
+    default:
+        return {};
+    }
+}
+
+const uint8_t *bytesOf(SfntData *font, uint32_t tag)
+{
+    SfntDirEntryPtr e = nullptr;
+    return font && SfntGetTabPtr(font, tag, &e) && e ? e->ExtTable : nullptr;
+}
+
 // The table node of a tag below a font main node, when one was made.
-static QZYNffOTFTabNode *madeTableNode(QZYNffNode *main, uint32_t tag)
+QZYNffOTFTabNode *madeTableNode(QZYNffNode *main, uint32_t tag)
 {
     if (main)
         for (QZYNffNode *c : main->childNodes(4))
@@ -198,6 +230,39 @@ static QZYNffOTFTabNode *madeTableNode(QZYNffNode *main, uint32_t tag)
                 if (t->tag() == tag)
                     return t;
     return nullptr;
+}
+
+// Whether font other, which shares table tag with font, reads it with
+// the same partners: it holds the same bytes of each as font does now, or
+// (a partner font's node has changed and writes later) would take them
+// too. seen keeps a pair of partners from asking each other round.
+bool readsAlike(SfntData *font, QZYNffNode *fontMain, SfntData *other, uint32_t tag, std::vector<uint32_t> &seen)
+{
+    seen.push_back(tag);
+    for (uint32_t p : partnersOf(tag)) {
+        const uint8_t *mine = bytesOf(font, p), *theirs = bytesOf(other, p);
+        if (!mine && !theirs)
+            continue;
+        if (mine != theirs)
+            return false;
+        if (std::find(seen.begin(), seen.end(), p) != seen.end())
+            continue;
+        QZYNffOTFTabNode *n = madeTableNode(fontMain, p);
+        if (n && n->isModified() && !readsAlike(font, fontMain, other, p, seen))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool QZYNffOTFTabNode::takesEdits(SfntData *font, QZYNffNode *fontMain, SfntData *other, uint32_t tag)
+{
+    const uint8_t *b = bytesOf(font, tag);
+    if (!b || !other || other == font || bytesOf(other, tag) != b)
+        return false;
+    std::vector<uint32_t> seen;
+    return readsAlike(font, fontMain, other, tag, seen);
 }
 
 int16_t QZYNffOTFTabNode::putFontTable(QZYNffNode *from, SfntData *sfnt, uint32_t tag, uint8_t *bytes,
@@ -210,7 +275,7 @@ int16_t QZYNffOTFTabNode::putFontTable(QZYNffNode *from, SfntData *sfnt, uint32_
     std::vector<QZYNffOTFTabNode *> stale;
     QZYNffOTF *file = QZYNffOTF::OTFNode(from);
     QZYNffNode *ttc = file ? file->getChildNode("TTC") : nullptr;
-    QStringList apart, edited;
+    QStringList apart, edited, partnered;
     if (c && c->ttcheader && old && old != bytes && TTCBufferHolders(c, old) > 1) {
         // The glyph count of the font the bytes are for, as its nodes have it.
         QZYNffOTFMainNode *own = QZYNffOTF::OTFMainNode(from, 0);
@@ -233,6 +298,12 @@ int16_t QZYNffOTFTabNode::putFontTable(QZYNffNode *from, SfntData *sfnt, uint32_
             if (otherCount) {
                 keep |= 1u << f;
                 apart << QString::number(f + 1);
+            } else if (!takesEdits(sfnt, own, other, tag)) {
+                // It reads the table with a partner of its own ('glyf' with
+                // its own 'loca', metrics of other outlines): the new bytes
+                // are the edited font's alone.
+                keep |= 1u << f;
+                partnered << QString::number(f + 1);
             } else if (t && t->isModified() && t->intern()) {
                 keep |= 1u << f;
                 // Every save stamps each font's 'head' with its date.
@@ -250,6 +321,13 @@ int16_t QZYNffOTFTabNode::putFontTable(QZYNffNode *from, SfntData *sfnt, uint32_
                                       .arg(QZYNffOTF::fontindex(from) + 1)
                                       .arg(tagText(tag).trimmed())
                                       .arg(apart.join(QStringLiteral(", "))),
+                                  true);
+    if (status == 0 && !partnered.isEmpty())
+        QZYNApplication::uWarning(tr("[NOTE] Font %1 no longer shares its '%2' table with fonts %3, which read it "
+                                     "with tables of their own: they keep it as it was.")
+                                      .arg(QZYNffOTF::fontindex(from) + 1)
+                                      .arg(tagText(tag).trimmed())
+                                      .arg(partnered.join(QStringLiteral(", "))),
                                   true);
     if (status == 0 && !edited.isEmpty())
         QZYNApplication::uWarning(tr("[WARNING] The '%1' table that font %2 shares with fonts %3 was edited through "
@@ -419,6 +497,17 @@ void QZYNffOTFTabNode::saveChildNodes()
             f->noteTableSaveFailure(*nodepath());
         return;
     }
+    // Changes after this point mark the node again.
+    m_modified = false;
+    QZYNffOTF *f = QZYNffOTF::OTFNode(this);
+    if (!f || !f->holdSaved(this))
+        completeSave();
+}
+
+void QZYNffOTFTabNode::completeSave()
+{
+    if (m_modified)
+        return;
     if (m_saveState <= 1) {
         releaseIntern();
         invalidateChildNodes();

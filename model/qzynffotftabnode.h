@@ -40,6 +40,12 @@ public:
     void releaseChildNodes() override;
     void dumpToFile(const char *fileName) override;
     void copyNodeToClipboard(QZYNClipboard &clipboard) override;
+    // The end of a save whose new bytes went into the directory: once the
+    // file was written (at once outside a file's save) the structure goes
+    // and is read again from the new bytes when next shown (save mode 1).
+    // A node changed again since it put its bytes keeps its structure and
+    // its edits for the next save.
+    virtual void completeSave();
 
     int16_t ExtExt(uint32_t tag, uint8_t **bytes, uint32_t *length);
     int16_t ExtIntExt(uint8_t **bytes, uint32_t *length);
@@ -84,6 +90,14 @@ public:
     // read them again; a font whose node of the table holds edits of its own
     // keeps its table.
     static int16_t putFontTable(QZYNffNode *from, SfntData *sfnt, uint32_t tag, uint8_t *bytes, uint32_t length);
+    // Whether font other of a collection takes the edits font (whose main
+    // node is fontMain) makes to its table tag: it holds the same bytes of
+    // the table and reads them alike, with the same bytes of every table
+    // the table is read with ('loca' of 'glyf' and 'glyf' of 'loca', the
+    // outlines of 'hmtx' and 'vmtx', the metrics of 'hhea' and 'vhea'), or
+    // would take those too. A font that reads it otherwise keeps the table
+    // as it was: the shared table is split for the edited font.
+    static bool takesEdits(SfntData *font, QZYNffNode *fontMain, SfntData *other, uint32_t tag);
 
     // One row of the tag table: the node name of a tag, the class made for
     // it (null: a raw node) and whether the node can be removed.

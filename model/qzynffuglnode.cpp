@@ -1,5 +1,6 @@
 #include "qzynffuglnode.h"
 
+#include <QPointer>
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
@@ -156,6 +157,7 @@ QZYNffUGLNode::~QZYNffUGLNode()
 void QZYNffUGLNode::loadIntern()
 {
     m_dictsEdited = false;
+    m_otherEdits = false;
     if (isCff())
         QZYNffOTFTabNode::loadIntern();
     else if (isGlyf())
@@ -165,6 +167,12 @@ void QZYNffUGLNode::loadIntern()
     // and side bearings from them.
     if (m_store)
         glyphlistLoadMetrics();
+}
+
+void QZYNffUGLNode::settleGlyphs()
+{
+    if (settleGlyphEdits())
+        keepTablesInStep();
 }
 
 void QZYNffUGLNode::saveIntern()
@@ -212,7 +220,7 @@ const char *QZYNffUGLNode::conversionStatusText(int16_t status) const
     return uglStatusText(status);
 }
 
-void QZYNffUGLNode::reportUnfitGlyph(int32_t status)
+void QZYNffUGLNode::reportUnfitGlyph(int32_t status, bool copy)
 {
     if (status != UGL_GLYPH_UNFIT)
         return;
@@ -226,12 +234,19 @@ void QZYNffUGLNode::reportUnfitGlyph(int32_t status)
                        : isCff() ? uglCffWrittenName(m_store, index, buf, sizeof buf)
                        : m       ? m->gid2name(uint32_t(index))
                                  : nullptr;
-    QZYNApplication::uWarning(tr("[ERROR] Glyph %1 \"%2\" cannot be saved into the '%3' table: %4.")
-                                  .arg(index)
-                                  .arg(QString::fromLatin1(name ? name : ""))
-                                  .arg(QString::fromLatin1(this->name()).trimmed())
-                                  .arg(QString::fromLatin1(why ? why : "")),
-                              true);
+    if (copy)
+        QZYNApplication::uWarning(tr("[ERROR] Glyph %1 \"%2\" cannot be copied: %3.")
+                                      .arg(index)
+                                      .arg(QString::fromLatin1(name ? name : ""))
+                                      .arg(QString::fromLatin1(why ? why : "")),
+                                  true);
+    else
+        QZYNApplication::uWarning(tr("[ERROR] Glyph %1 \"%2\" cannot be saved into the '%3' table: %4.")
+                                      .arg(index)
+                                      .arg(QString::fromLatin1(name ? name : ""))
+                                      .arg(QString::fromLatin1(this->name()).trimmed())
+                                      .arg(QString::fromLatin1(why ? why : "")),
+                                  true);
 }
 
 void QZYNffUGLNode::releaseIntern()
@@ -364,9 +379,16 @@ void QZYNffUGLNode::saveGlyfLocaIntern()
             continue;
         QZYNffOTFMainNode *m = file->mainNode(f);
         bool ok = false;
-        if (!m || m->findINumber("head/Struct/indexToLocFormat", &ok) == locaFormat)
+        const int was = m ? m->findINumber("head/Struct/indexToLocFormat", &ok) : locaFormat;
+        if (!m || was == locaFormat)
             continue;
         m->changeINumber("head/Struct/indexToLocFormat", locaFormat, true);
+        // A save that fails gives that font its format back with its tables.
+        QPointer<QZYNffOTFMainNode> back(m);
+        file->undoOnFailure([back, was] {
+            if (back)
+                back->changeINumber("head/Struct/indexToLocFormat", was, true);
+        });
         // The fonts before this one were saved already: their 'head' now.
         if (f < QZYNffOTF::fontindex(this))
             if (QZYNffNode *head = m->findNode("head"))
@@ -418,6 +440,8 @@ void QZYNffUGLNode::updateFormat(const char *path)
         const char *rest = path + below.size();
         if (std::strncmp(rest, "GlyphInfo", 9) != 0 && std::strncmp(rest, "List", 4) != 0)
             m_dictsEdited = true;
+        if (!m_outlineEdit)
+            m_otherEdits = true;
         noteSharedEdit();
     }
     QZYNffOTFTabNode::updateFormat(path);
@@ -433,12 +457,17 @@ void QZYNffUGLNode::noteSharedEdit()
     SfntDirEntryPtr e = nullptr;
     if (!c || !c->ttcheader || !s || !SfntGetTabPtr(s, m_tag, &e) || !e || TTCBufferHolders(c, e->ExtTable) < 2)
         return;
+    // The fonts that take the edit: the table and what they read it with
+    // the same ('loca' with 'glyf').
     QStringList fonts;
+    QZYNffOTFMainNode *own = QZYNffOTF::OTFMainNode(this, 0);
     for (uint32_t f = 0; f < c->ttcheader->DirCount && f < MAXTTFS; ++f) {
-        SfntDirEntryPtr o = nullptr;
-        if (SfntGetTabPtr(c->ttcheader->sfntdata[f], m_tag, &o) && o && o->ExtTable == e->ExtTable)
+        SfntData *other = c->ttcheader->sfntdata[f];
+        if (other == s || takesEdits(s, own, other, m_tag))
             fonts << QString::number(f + 1);
     }
+    if (fonts.size() < 2)
+        return;
     m_sharingSaid = true;
     QZYNApplication::uWarning(tr("[NOTE] The '%1' table of font %2 is shared by %3 fonts of the collection (%4): "
                                  "this edit applies to every one of them.")
@@ -512,7 +541,9 @@ bool QZYNffUGLNode::setOutline(ZYNGlyphIndex index, const QZYNOutline &outline)
     const int32_t status = uglIndexSetRwb(store, int32_t(index), outline.buffer(), 1);
     if (status == 0) {
         const QByteArray p = elementPath(index);
+        m_outlineEdit = true;
         updateFormat(p.constData());
+        m_outlineEdit = false;
         return true;
     }
     if (status == -1)
@@ -532,7 +563,9 @@ bool QZYNffUGLNode::revertOutline(ZYNGlyphIndex index)
     const int32_t status = uglIndexRevertGlyph(store, int32_t(index));
     if (status == 0) {
         const QByteArray p = elementPath(index);
+        m_outlineEdit = true;
         updateFormat(p.constData());
+        m_outlineEdit = false;
         return true;
     }
     if (status == -1)
@@ -545,6 +578,22 @@ bool QZYNffUGLNode::revertOutline(ZYNGlyphIndex index)
                                       .arg(QZYN::rwbStatus(status, "no such glyph, or a store that cannot revert")),
                                   true);
     return false;
+}
+
+bool QZYNffUGLNode::asRead()
+{
+    if (!m_store)
+        return true;
+    if (m_edits || m_dictsEdited || m_otherEdits || uglIndexGlyphChanged(m_store, -1, 1) != -1)
+        return false;
+    SfntData *s = sfntData();
+    const uint32_t n = uglNumberOfGlyphEntries(m_store);
+    if (!s || !s->globals || n != s->globals->numGlyphs)
+        return false;
+    for (uint32_t i = 0; i < n; ++i)
+        if (!uglIndexNewIsTarget(m_store, int32_t(i)) || uglIndexGid(m_store, int32_t(i)) != int32_t(i))
+            return false;
+    return true;
 }
 
 int32_t QZYNffUGLNode::outlineChanged(ZYNGlyphIndex index, int direction)
@@ -890,7 +939,8 @@ bool QZYNffUGLNode::glyphlistCopyRangeToClipboard(QZYNClipboard &clipboard, int3
         return false;
     if (settleGlyphEdits())
         keepTablesInStep();
-    uint32_t flags = UGL_WRITE_STANDALONE | UGL_WRITE_LONGLOCA;
+    // A glyph whose record does not read is never copied.
+    uint32_t flags = UGL_WRITE_STANDALONE | UGL_WRITE_LONGLOCA | UGL_WRITE_DECODABLE;
     if (prefHas(this, "uglnohints"))
         flags |= UGL_WRITE_NOHINTS;
     if (prefHas(this, "uglnocomposite"))
@@ -917,6 +967,7 @@ bool QZYNffUGLNode::glyphlistCopyRangeToClipboard(QZYNClipboard &clipboard, int3
         uint8_t *cff = nullptr;
         uint32_t cffLength = 0;
         const int32_t status = uglWriteCff(m_store, uint32_t(n), list.data(), flags, &cff, &cffLength);
+        reportUnfitGlyph(status, true);
         if (status == 0 && cff && cffLength) {
             name += "/GlyphInfo";
             clipboard.putdata(entries, entriesLength, name.constData());
@@ -930,6 +981,7 @@ bool QZYNffUGLNode::glyphlistCopyRangeToClipboard(QZYNClipboard &clipboard, int3
         uint16_t unitsPerEm = 0;
         const int32_t status = uglWriteGlyfData(m_store, uint32_t(n), list.data(), flags, &glyf, &glyfLength, &loca,
                                                 &locaLength, nullptr, &unitsPerEm);
+        reportUnfitGlyph(status, true);
         if (status == 0 && (glyf || glyfLength == 0) && loca && locaLength) {
             name += "/List";
             clipboard.putdata(entries, entriesLength, name.constData());

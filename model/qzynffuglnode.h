@@ -46,6 +46,14 @@ public:
     void updateChildNodes() override;
     void updateFormat(const char *path) override;
 
+    // Completes a glyph-range edit under way: the other tables' glyph ids
+    // follow (a save does it first, apart from what it may undo).
+    void settleGlyphs();
+    // Whether the store would write what the font holds: every glyph the
+    // font's own at its index, none changed, inserted or removed, nothing
+    // below the node edited but outlines (edited and reverted since).
+    bool asRead();
+
     // Outline interface.
     UGL *glyphlist();
     // The per-glyph calls take the glyph's index in the store (the font's
@@ -108,8 +116,9 @@ private:
     // The loca node forgets the store this node releases.
     void forgetLocaStore();
     // After a write of the store that met a glyph the table cannot hold
-    // (UGL_GLYPH_UNFIT): logs which glyph (index and name) and why.
-    void reportUnfitGlyph(int32_t status);
+    // (UGL_GLYPH_UNFIT): logs which glyph (index and name) and why; of a
+    // copy, that it cannot be copied.
+    void reportUnfitGlyph(int32_t status, bool copy = false);
     // 'maxp', 'hmtx', 'vmtx' and 'loca' after the glyph count changed.
     void keepTablesInStep();
     // Completes the glyph-range edit under way: held glyphs are dropped or,
@@ -134,4 +143,8 @@ private:
     // a save writes the whole 'CFF ' table anew.
     bool m_dictsEdited = false;
     bool m_sharingSaid = false;
+    // An outline is being stored or reverted (its own announcement), and
+    // something else below the node was edited since the store was read.
+    bool m_outlineEdit = false;
+    bool m_otherEdits = false;
 };

@@ -1117,6 +1117,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>source GID %1 cannot be copied: %2</source>
+        <translation>Quell-GID %1 kann nicht kopiert werden: %2</translation>
+    </message>
+    <message>
         <source>code %1%2 is no Unicode character (above 10FFFF or a surrogate)</source>
         <translation>Code %1%2 ist kein Unicode-Zeichen (über 10FFFF oder ein Surrogat)</translation>
     </message>
@@ -3018,6 +3022,10 @@ Fehlende Unicodes:</translation>
 <context>
     <name>QZYNffBrowserWidget</name>
     <message>
+        <source>[NOTE] Close all stopped: file &quot;%1&quot; could not be saved.</source>
+        <translation>[NOTE] Alle schließen angehalten: Datei &quot;%1&quot; konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
         <source>File Open</source>
         <translation>Datei öffnen</translation>
     </message>
@@ -3253,6 +3261,34 @@ Fehlende Unicodes:</translation>
 <context>
     <name>QZYNffDisplay</name>
     <message>
+        <source>File Save</source>
+        <translation>Datei speichern</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; not saved.</source>
+        <translation>Datei &quot;%1&quot; nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Refused to replace file &quot;%1&quot; which is currently open, please close this file first.</source>
+        <translation>Ersetzen der geöffneten Datei &quot;%1&quot; abgelehnt, bitte schließen Sie diese Datei zuerst.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; was changed by another program since it was last read or saved here. Overwrite it with the font as this program holds it, save the font under another name, or cancel?</source>
+        <translation>Die Datei &quot;%1&quot; wurde von einem anderen Programm geändert, seit sie hier zuletzt gelesen oder gespeichert wurde. Mit der Schrift, wie dieses Programm sie hält, überschreiben, die Schrift unter einem anderen Namen speichern oder abbrechen?</translation>
+    </message>
+    <message>
+        <source>[NOTE] Save of file &quot;%1&quot; canceled by user.</source>
+        <translation>[NOTE] Speichern der Datei &quot;%1&quot; vom Benutzer abgebrochen.</translation>
+    </message>
+    <message>
         <source> (read only)</source>
         <translation> (nur lesen)</translation>
     </message>
@@ -3401,6 +3437,14 @@ Fehlende Unicodes:</translation>
 </context>
 <context>
     <name>QZYNffFile</name>
+    <message>
+        <source>File &quot;%1&quot; not saved: %2.</source>
+        <translation>Datei &quot;%1&quot; nicht gespeichert: %2.</translation>
+    </message>
+    <message>
+        <source>the write failed</source>
+        <translation>das Schreiben ist fehlgeschlagen</translation>
+    </message>
     <message>
         <source>[NOTE] &quot;%1&quot; has been changed at &quot;%2&quot;.</source>
         <translation>[NOTE] &quot;%1&quot; wurde bei &quot;%2&quot; geändert.</translation>
@@ -4036,6 +4080,26 @@ Fehlende Unicodes:</translation>
 </context>
 <context>
     <name>QZYNffOTF</name>
+    <message>
+        <source>File &quot;%1&quot; not saved: %2.</source>
+        <translation>Datei &quot;%1&quot; nicht gespeichert: %2.</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; not saved: the table %2 could not be converted (the messages tell why).</source>
+        <translation>Datei &quot;%1&quot; nicht gespeichert: die Tabelle %2 konnte nicht umgewandelt werden (die Meldungen sagen warum).</translation>
+    </message>
+    <message>
+        <source>[ERROR] Character layout file &quot;%1&quot; not read: %2; %3.</source>
+        <translation>[ERROR] Zeichenlayoutdatei &quot;%1&quot; nicht gelesen: %2; %3.</translation>
+    </message>
+    <message>
+        <source>no layout file is attached</source>
+        <translation>keine Layoutdatei ist angehängt</translation>
+    </message>
+    <message>
+        <source>the layout file &quot;%1&quot; stays attached</source>
+        <translation>die Layoutdatei &quot;%1&quot; bleibt angehängt</translation>
+    </message>
     <message>
         <source>[ERROR] SfntRead() failed with error code %1.</source>
         <translation>[ERROR] SfntRead() mit Fehlercode %1 fehlgeschlagen.</translation>
@@ -6689,6 +6753,10 @@ Fehlende Unicodes:</translation>
 <context>
     <name>QZYNffOTFTabNode</name>
     <message>
+        <source>[NOTE] Font %1 no longer shares its &apos;%2&apos; table with fonts %3, which read it with tables of their own: they keep it as it was.</source>
+        <translation>[NOTE] Schrift %1 teilt ihre Tabelle &apos;%2&apos; nicht mehr mit den Schriften %3, die sie mit eigenen Tabellen lesen: diese behalten sie, wie sie war.</translation>
+    </message>
+    <message>
         <source>[ERROR] External &apos;%1&apos; table data access failed with error code %2.</source>
         <translation>[ERROR] Zugriff auf die externen Daten der &apos;%1&apos;-Tabelle mit Fehlercode %2 fehlgeschlagen.</translation>
     </message>
@@ -6841,6 +6909,10 @@ ADH:</translation>
 </context>
 <context>
     <name>QZYNffUGLNode</name>
+    <message>
+        <source>[ERROR] Glyph %1 &quot;%2&quot; cannot be copied: %3.</source>
+        <translation>[ERROR] Glyphe %1 &quot;%2&quot; kann nicht kopiert werden: %3.</translation>
+    </message>
     <message>
         <source>[ERROR] Glyph %1 &quot;%2&quot; cannot be saved into the &apos;%3&apos; table: %4.</source>
         <translation>[ERROR] Die Glyphe %1 &quot;%2&quot; kann nicht in die &apos;%3&apos;-Tabelle gespeichert werden: %4.</translation>
@@ -10600,6 +10672,17 @@ Strg+Mittelklick: Kontur schließen</translation>
     <message>
         <source>unreadable</source>
         <translation>nicht lesbar</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffApplication</name>
+    <message>
+        <source>All fonts (*.otf *.ttf *.ttc)</source>
+        <translation>Alle Schriften (*.otf *.ttf *.ttc)</translation>
+    </message>
+    <message>
+        <source>Enter file name to save under</source>
+        <translation>Dateiname zum Speichern eingeben</translation>
     </message>
 </context>
 </TS>

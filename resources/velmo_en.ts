@@ -1117,6 +1117,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>source GID %1 cannot be copied: %2</source>
+        <translation>source GID %1 cannot be copied: %2</translation>
+    </message>
+    <message>
         <source>code %1%2 is no Unicode character (above 10FFFF or a surrogate)</source>
         <translation>code %1%2 is no Unicode character (above 10FFFF or a surrogate)</translation>
     </message>
@@ -3018,6 +3022,10 @@ Missing unicodes:</translation>
 <context>
     <name>QZYNffBrowserWidget</name>
     <message>
+        <source>[NOTE] Close all stopped: file &quot;%1&quot; could not be saved.</source>
+        <translation>[NOTE] Close all stopped: file &quot;%1&quot; could not be saved.</translation>
+    </message>
+    <message>
         <source>File Open</source>
         <translation>File Open</translation>
     </message>
@@ -3253,6 +3261,34 @@ Missing unicodes:</translation>
 <context>
     <name>QZYNffDisplay</name>
     <message>
+        <source>File Save</source>
+        <translation>File Save</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; not saved.</source>
+        <translation>File &quot;%1&quot; not saved.</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Overwrite</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Save As...</translation>
+    </message>
+    <message>
+        <source>Refused to replace file &quot;%1&quot; which is currently open, please close this file first.</source>
+        <translation>Refused to replace file &quot;%1&quot; which is currently open, please close this file first.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; was changed by another program since it was last read or saved here. Overwrite it with the font as this program holds it, save the font under another name, or cancel?</source>
+        <translation>The file &quot;%1&quot; was changed by another program since it was last read or saved here. Overwrite it with the font as this program holds it, save the font under another name, or cancel?</translation>
+    </message>
+    <message>
+        <source>[NOTE] Save of file &quot;%1&quot; canceled by user.</source>
+        <translation>[NOTE] Save of file &quot;%1&quot; canceled by user.</translation>
+    </message>
+    <message>
         <source> (read only)</source>
         <translation> (read only)</translation>
     </message>
@@ -3401,6 +3437,14 @@ Missing unicodes:</translation>
 </context>
 <context>
     <name>QZYNffFile</name>
+    <message>
+        <source>File &quot;%1&quot; not saved: %2.</source>
+        <translation>File &quot;%1&quot; not saved: %2.</translation>
+    </message>
+    <message>
+        <source>the write failed</source>
+        <translation>the write failed</translation>
+    </message>
     <message>
         <source>[NOTE] &quot;%1&quot; has been changed at &quot;%2&quot;.</source>
         <translation>[NOTE] &quot;%1&quot; has been changed at &quot;%2&quot;.</translation>
@@ -4155,6 +4199,26 @@ Missing unicodes:</translation>
 </context>
 <context>
     <name>QZYNffOTF</name>
+    <message>
+        <source>File &quot;%1&quot; not saved: %2.</source>
+        <translation>File &quot;%1&quot; not saved: %2.</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; not saved: the table %2 could not be converted (the messages tell why).</source>
+        <translation>File &quot;%1&quot; not saved: the table %2 could not be converted (the messages tell why).</translation>
+    </message>
+    <message>
+        <source>[ERROR] Character layout file &quot;%1&quot; not read: %2; %3.</source>
+        <translation>[ERROR] Character layout file &quot;%1&quot; not read: %2; %3.</translation>
+    </message>
+    <message>
+        <source>no layout file is attached</source>
+        <translation>no layout file is attached</translation>
+    </message>
+    <message>
+        <source>the layout file &quot;%1&quot; stays attached</source>
+        <translation>the layout file &quot;%1&quot; stays attached</translation>
+    </message>
     <message>
         <source>[ERROR] SfntRead() failed with error code %1.</source>
         <translation>[ERROR] SfntRead() failed with error code %1.</translation>
@@ -6808,6 +6872,10 @@ Missing unicodes:</translation>
 <context>
     <name>QZYNffOTFTabNode</name>
     <message>
+        <source>[NOTE] Font %1 no longer shares its &apos;%2&apos; table with fonts %3, which read it with tables of their own: they keep it as it was.</source>
+        <translation>[NOTE] Font %1 no longer shares its &apos;%2&apos; table with fonts %3, which read it with tables of their own: they keep it as it was.</translation>
+    </message>
+    <message>
         <source>[ERROR] External &apos;%1&apos; table data access failed with error code %2.</source>
         <translation>[ERROR] External &apos;%1&apos; table data access failed with error code %2.</translation>
     </message>
@@ -6960,6 +7028,10 @@ ADH:</translation>
 </context>
 <context>
     <name>QZYNffUGLNode</name>
+    <message>
+        <source>[ERROR] Glyph %1 &quot;%2&quot; cannot be copied: %3.</source>
+        <translation>[ERROR] Glyph %1 &quot;%2&quot; cannot be copied: %3.</translation>
+    </message>
     <message>
         <source>[ERROR] Glyph %1 &quot;%2&quot; cannot be saved into the &apos;%3&apos; table: %4.</source>
         <translation>[ERROR] Glyph %1 &quot;%2&quot; cannot be saved into the &apos;%3&apos; table: %4.</translation>
@@ -10719,6 +10791,17 @@ Ctrl+middle click: close the contour</translation>
     <message>
         <source>unreadable</source>
         <translation>unreadable</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffApplication</name>
+    <message>
+        <source>All fonts (*.otf *.ttf *.ttc)</source>
+        <translation>All fonts (*.otf *.ttf *.ttc)</translation>
+    </message>
+    <message>
+        <source>Enter file name to save under</source>
+        <translation>Enter file name to save under</translation>
     </message>
 </context>
 </TS>

@@ -1117,6 +1117,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>source GID %1 cannot be copied: %2</source>
+        <translation>ソース GID %1 をコピーできません: %2</translation>
+    </message>
+    <message>
         <source>code %1%2 is no Unicode character (above 10FFFF or a surrogate)</source>
         <translation>コード %1%2 は Unicode 文字ではありません (10FFFF 超またはサロゲート)</translation>
     </message>
@@ -3018,6 +3022,10 @@ Missing unicodes:</source>
 <context>
     <name>QZYNffBrowserWidget</name>
     <message>
+        <source>[NOTE] Close all stopped: file &quot;%1&quot; could not be saved.</source>
+        <translation>[NOTE] すべて閉じるを中止しました: ファイル &quot;%1&quot; を保存できませんでした。</translation>
+    </message>
+    <message>
         <source>File Open</source>
         <translation>ファイルを開く</translation>
     </message>
@@ -3253,6 +3261,34 @@ Missing unicodes:</source>
 <context>
     <name>QZYNffDisplay</name>
     <message>
+        <source>File Save</source>
+        <translation>ファイルの保存</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; not saved.</source>
+        <translation>ファイル &quot;%1&quot; は保存されませんでした。</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>上書き</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>名前を付けて保存...</translation>
+    </message>
+    <message>
+        <source>Refused to replace file &quot;%1&quot; which is currently open, please close this file first.</source>
+        <translation>開いているファイル &quot;%1&quot; の置き換えを拒否しました。先にこのファイルを閉じてください。</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; was changed by another program since it was last read or saved here. Overwrite it with the font as this program holds it, save the font under another name, or cancel?</source>
+        <translation>ファイル &quot;%1&quot; は、ここで最後に読み込みまたは保存した後に別のプログラムによって変更されました。このプログラムが保持するフォントで上書きしますか、別の名前で保存しますか、それとも取り消しますか?</translation>
+    </message>
+    <message>
+        <source>[NOTE] Save of file &quot;%1&quot; canceled by user.</source>
+        <translation>[NOTE] ファイル &quot;%1&quot; の保存はユーザーによって取り消されました。</translation>
+    </message>
+    <message>
         <source> (read only)</source>
         <translation> (読み取り専用)</translation>
     </message>
@@ -3401,6 +3437,14 @@ Missing unicodes:</source>
 </context>
 <context>
     <name>QZYNffFile</name>
+    <message>
+        <source>File &quot;%1&quot; not saved: %2.</source>
+        <translation>ファイル &quot;%1&quot; は保存されませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>the write failed</source>
+        <translation>書き込みに失敗しました</translation>
+    </message>
     <message>
         <source>[NOTE] &quot;%1&quot; has been changed at &quot;%2&quot;.</source>
         <translation>[NOTE] &quot;%1&quot; の &quot;%2&quot; が変更されました。</translation>
@@ -4036,6 +4080,26 @@ Missing unicodes:</source>
 </context>
 <context>
     <name>QZYNffOTF</name>
+    <message>
+        <source>File &quot;%1&quot; not saved: %2.</source>
+        <translation>ファイル &quot;%1&quot; は保存されませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; not saved: the table %2 could not be converted (the messages tell why).</source>
+        <translation>ファイル &quot;%1&quot; は保存されませんでした: テーブル %2 を変換できませんでした (理由はメッセージを参照)。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Character layout file &quot;%1&quot; not read: %2; %3.</source>
+        <translation>[ERROR] 文字レイアウトファイル &quot;%1&quot; を読み込めませんでした: %2。%3。</translation>
+    </message>
+    <message>
+        <source>no layout file is attached</source>
+        <translation>レイアウトファイルは添付されていません</translation>
+    </message>
+    <message>
+        <source>the layout file &quot;%1&quot; stays attached</source>
+        <translation>レイアウトファイル &quot;%1&quot; は添付されたままです</translation>
+    </message>
     <message>
         <source>[ERROR] SfntRead() failed with error code %1.</source>
         <translation>[ERROR] SfntRead() がエラーコード %1 で失敗しました。</translation>
@@ -6689,6 +6753,10 @@ Missing unicodes:</source>
 <context>
     <name>QZYNffOTFTabNode</name>
     <message>
+        <source>[NOTE] Font %1 no longer shares its &apos;%2&apos; table with fonts %3, which read it with tables of their own: they keep it as it was.</source>
+        <translation>[NOTE] フォント %1 は &apos;%2&apos; テーブルをフォント %3 と共有しなくなりました。これらは自身のテーブルで読み込むため、元のまま保持します。</translation>
+    </message>
+    <message>
         <source>[ERROR] External &apos;%1&apos; table data access failed with error code %2.</source>
         <translation>[ERROR] &apos;%1&apos; テーブルの外部データへのアクセスがエラーコード %2 で失敗しました。</translation>
     </message>
@@ -6841,6 +6909,10 @@ ADH:</translation>
 </context>
 <context>
     <name>QZYNffUGLNode</name>
+    <message>
+        <source>[ERROR] Glyph %1 &quot;%2&quot; cannot be copied: %3.</source>
+        <translation>[ERROR] グリフ %1 &quot;%2&quot; をコピーできません: %3。</translation>
+    </message>
     <message>
         <source>[ERROR] Glyph %1 &quot;%2&quot; cannot be saved into the &apos;%3&apos; table: %4.</source>
         <translation>[ERROR] グリフ %1 &quot;%2&quot; を &apos;%3&apos; テーブルに保存できません: %4。</translation>
@@ -10600,6 +10672,17 @@ Ctrl+中クリック: 輪郭を閉じる</translation>
     <message>
         <source>unreadable</source>
         <translation>読み取れません</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffApplication</name>
+    <message>
+        <source>All fonts (*.otf *.ttf *.ttc)</source>
+        <translation>すべてのフォント (*.otf *.ttf *.ttc)</translation>
+    </message>
+    <message>
+        <source>Enter file name to save under</source>
+        <translation>保存するファイル名を入力</translation>
     </message>
 </context>
 </TS>

@@ -12,11 +12,13 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 
 #include "qzyn.h"
+#include "qzynapplication.h"
 #include "qzynffapplication.h"
 #include "qzynfffile.h"
 #include "qzynfffont.h"
@@ -402,8 +404,75 @@ void QZYNffDisplay::initAscDscWidgets(QWidget *const *widgets, QZYNff::Format fo
 
 // ---------------------------------------------------------------- closing
 
+namespace {
+bool g_saveRequestFailed = false;
+} // namespace
+
+bool QZYNffDisplay::saveRequestFailed()
+{
+    return g_saveRequestFailed;
+}
+
+int QZYNffDisplay::saveFile(QZYNffFile *file, QWidget *parent, const QString &path)
+{
+    if (!file)
+        return 0;
+    const QString target = path.isEmpty() ? file->filePath() : QFileInfo(path).absoluteFilePath();
+    const QString title = tr("File Save");
+    if (target == file->filePath() && file->changedOnDisk()) {
+        QZYNModal::Request r;
+        r.kind = QZYNModal::Request::Question;
+        r.parent = parent;
+        r.title = title;
+        r.text = tr("The file \"%1\" was changed by another program since it was last read or saved here. "
+                    "Overwrite it with the font as this program holds it, save the font under another name, or "
+                    "cancel?")
+                     .arg(target);
+        r.buttons = QMessageBox::Yes | QMessageBox::Save | QMessageBox::Cancel;
+        r.defaultButton = QMessageBox::Cancel;
+        r.buttonTexts = {{QMessageBox::Yes, tr("Overwrite")}, {QMessageBox::Save, tr("Save As...")}};
+        const QMessageBox::StandardButton b = QZYNModal::ask(r).button;
+        if (b == QMessageBox::Save) {
+            QZYNffApplication *app = QZYNffApplication::instance();
+            const QString name = app ? app->saveFileName(file) : QString();
+            if (name.isEmpty())
+                return 0;
+            const QString other = QFileInfo(name).absoluteFilePath();
+            if (other != target) {
+                for (QZYNffFile *open : QZYNffApplication::openFileNodes())
+                    if (open != file && open->filePath() == other) {
+                        QZYNModal::Request refused;
+                        refused.kind = QZYNModal::Request::Warning;
+                        refused.parent = parent;
+                        refused.title = title;
+                        refused.text = tr("Refused to replace file \"%1\" which is currently open, please close "
+                                          "this file first.")
+                                           .arg(other);
+                        QZYNModal::ask(refused);
+                        return 0;
+                    }
+                return saveFile(file, parent, other);
+            }
+        } else if (b != QMessageBox::Yes) {
+            QZYNApplication::uWarning(tr("[NOTE] Save of file \"%1\" canceled by user.").arg(target), true);
+            return 0;
+        }
+    }
+    const int status = file->saveAs(target);
+    if (status == 2) {
+        QZYNModal::Request r;
+        r.kind = QZYNModal::Request::Warning;
+        r.parent = parent;
+        r.title = title;
+        r.text = file->saveFailure().isEmpty() ? tr("File \"%1\" not saved.").arg(target) : file->saveFailure();
+        QZYNModal::ask(r);
+    }
+    return status;
+}
+
 bool QZYNffDisplay::saveRequest(QZYNffFile *file, QWidget *parent)
 {
+    g_saveRequestFailed = false;
     if (!file || !file->changed())
         return true;
     QZYNDisplay::activateDialogParent(parent);
@@ -419,9 +488,11 @@ bool QZYNffDisplay::saveRequest(QZYNffFile *file, QWidget *parent)
         if (answer == QMessageBox::Cancel || answer == QMessageBox::NoButton)
             return false;
         if (answer == QMessageBox::Yes && file->changed()) {
-            // A failed save keeps the file changed and open; its errors are
-            // in the log.
-            if (file->saveAs(file->filePath()) == 2 || file->changed())
+            // A failed save keeps the file changed and open; the box of the
+            // save told why.
+            const int status = saveFile(file, parent);
+            g_saveRequestFailed = status == 2;
+            if (status != 1 || file->changed())
                 return false;
         }
         return true;

@@ -63,6 +63,16 @@ public:
     // True when closing may go on: unchanged, saved, discarded or read only
     // and accepted; false on Cancel and when the save failed.
     static bool saveRequest(QZYNffFile *file, QWidget *parent);
+    // Whether the last saveRequest that refused to close did so because the
+    // save failed (not because the user cancelled).
+    static bool saveRequestFailed();
+    // Saves a file as every command of the program does (path empty: under
+    // its own name). Its own file changed on disk since it was last read or
+    // saved (another program or instance wrote it) is overwritten only when
+    // the user says so, or the font goes under another name; a failure is
+    // told in a box naming the file and the reason. The status of saveAs
+    // (1 saved, 2 failed), 0 when the user cancelled.
+    static int saveFile(QZYNffFile *file, QWidget *parent, const QString &path = QString());
     static void fillIndexList(std::vector<unsigned> &list, QZYNffNode *node, const char *path, bool append);
     static QString nodeWindowCaption(QZYNffXNode &handle);
     static QString windowTitle(const QString &text, QZYNffFile *file, unsigned gid);

@@ -1,5 +1,6 @@
 #include "qzynmodal.h"
 
+#include <QAbstractButton>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -87,9 +88,28 @@ static Answer runFileDialog(const Request &r)
     return a;
 }
 
+// A message box with buttons of its own texts, run modally.
+static QMessageBox::StandardButton runBox(const Request &r, QMessageBox::Icon icon)
+{
+    QMessageBox box(icon, r.title, r.text, r.buttons, r.parent);
+    box.setDefaultButton(r.defaultButton);
+    for (const auto &t : r.buttonTexts)
+        if (QAbstractButton *b = box.button(t.first))
+            b->setText(t.second);
+    return QMessageBox::StandardButton(box.exec());
+}
+
 Answer runDialog(const Request &r)
 {
     Answer a;
+    if (!r.buttonTexts.empty()) {
+        const QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Information, QMessageBox::Warning,
+                                           QMessageBox::Critical, QMessageBox::Question};
+        if (r.kind >= Request::Information && r.kind <= Request::Question) {
+            a.button = runBox(r, icons[r.kind]);
+            return a;
+        }
+    }
     switch (r.kind) {
     case Request::About:
         QMessageBox::about(r.parent, r.title, r.text);

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QPrinter;
 class QWidget;
@@ -28,6 +30,9 @@ struct Request
     QFileDialog::Options options = {}; // folders only, no overwrite confirmation
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton; // the box's default
+    // Texts of a message box's buttons other than the standard ones
+    // ("Overwrite" on Yes); the answer is the standard button all the same.
+    std::vector<std::pair<QMessageBox::StandardButton, QString>> buttonTexts;
     QColor color;       // starting colour of a colour dialog (alpha shown)
     // The printer a print dialog sets up (output, file, page range) and the
     // options the dialog offers (print to file, page range).

@@ -1,5 +1,8 @@
 #include "qzynffapplication.h"
 
+#include "qzynfffile.h"
+#include "qzynmodal.h"
+
 QZYNffApplication::QZYNffApplication(int &argc, char **argv)
     : QZYNApplication(argc, argv)
 {
@@ -21,4 +24,10 @@ QList<QZYNffFile *> QZYNffApplication::openFileNodes()
 QList<QZYNffFile *> QZYNffApplication::fileNodes()
 {
     return QList<QZYNffFile *>();
+}
+
+QString QZYNffApplication::saveFileName(const QZYNffFile *file)
+{
+    return QZYNModal::saveFileName(activeWindow(), tr("Enter file name to save under"), file ? file->filePath() : QString(),
+                                   tr("All fonts (*.otf *.ttf *.ttc)"));
 }

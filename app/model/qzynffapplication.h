@@ -22,6 +22,10 @@ public:
 
     // The open file nodes in opening order; the base has none.
     virtual QList<QZYNffFile *> fileNodes();
+    // The name a file is to be saved under, asked of the user (empty when
+    // cancelled): the base asks with a plain file dialog, the browser with
+    // its own.
+    virtual QString saveFileName(const QZYNffFile *file);
 
 signals:
     void fileNodesChanged();

@@ -1694,6 +1694,117 @@ int32_t uglWriteFault(const UGL *pugl, const char **pwhy)
     return pugl ? pugl->wfailed : -1;
 }
 
+static void noteUnfit(UGL *pugl, int32_t index, const char *why);
+static cffrwMemoryContext *cffOf(const UGLFont *f);
+
+// Why the 'glyf' record of glyph gid (bytes b, l), which ttglyfInit
+// refuses, does not decode, in words.
+static void describeGlyfFault(const uint8_t *b, uint32_t l, uint32_t gid, char *buf, size_t size)
+{
+    if (l < 10) {
+        snprintf(buf, size, "the 'glyf' record of glyph %u is %u bytes long, shorter than its 10-byte header",
+                 (unsigned)gid, (unsigned)l);
+        return;
+    }
+    const int contours = (int16_t)(b[0] << 8 | b[1]);
+    if (contours < 0) {
+        snprintf(buf, size, "the components in the 'glyf' record of glyph %u reach past its %u bytes", (unsigned)gid,
+                 (unsigned)l);
+        return;
+    }
+    if (10 + 2ull * (unsigned)contours + 2 > l) {
+        snprintf(buf, size, "the 'glyf' record of glyph %u gives %d contours, whose end points reach past its %u bytes",
+                 (unsigned)gid, contours, (unsigned)l);
+        return;
+    }
+    for (int i = 1; i < contours; ++i) {
+        const unsigned before = b[10 + 2 * (i - 1)] << 8 | b[11 + 2 * (i - 1)], end = b[10 + 2 * i] << 8 | b[11 + 2 * i];
+        if (end < before || end == 0xFFFF) {
+            snprintf(buf, size,
+                     "the contour end points in the 'glyf' record of glyph %u go back (contour %d ends at point %u, "
+                     "before %u)",
+                     (unsigned)gid, i, end, before);
+            return;
+        }
+    }
+    snprintf(buf, size, "the instructions, flags or coordinates in the 'glyf' record of glyph %u reach past its %u bytes",
+             (unsigned)gid, (unsigned)l);
+}
+
+// Why the record of glyph gid of 'glyf' data, or one of a component, does
+// not decode; null when they do. Each glyph is looked at once (seen).
+static const char *glyfRecordFault(const UGLGlyfFont *g, uint32_t gid, std::vector<uint8_t> &seen, char *buf,
+                                   size_t size)
+{
+    if (gid >= seen.size() || seen[gid])
+        return nullptr;
+    seen[gid] = 1;
+    const uint8_t *b = nullptr;
+    uint32_t l = 0;
+    if (uglGlyfFontSlice(g, (int32_t)gid, &b, &l, nullptr) != 0) {
+        snprintf(buf, size, "the 'glyf' record of glyph %u lies outside its table (its 'loca' offsets)", (unsigned)gid);
+        return buf;
+    }
+    if (l == 0)
+        return nullptr;
+    SfntGlyph glyph;
+    if (ttglyfInit(&glyph, b, l) != 0) {
+        describeGlyfFault(b, l, gid, buf, size);
+        return buf;
+    }
+    const char *fault = nullptr;
+    if (glyph.glyphHeader.numberOfContours < 0 && glyph.glyphData) {
+        const SfntCompGlyph *c = static_cast<const SfntCompGlyph *>(glyph.glyphData);
+        for (uint32_t p = 0; p < c->numberOfParts && !fault; p++) {
+            const uint32_t part = c->pGlyphPart[p].glyphindex;
+            if (part >= seen.size()) {
+                snprintf(buf, size, "component %u of glyph %u is glyph %u, beyond the font's %u glyphs", (unsigned)p,
+                         (unsigned)gid, (unsigned)part, (unsigned)seen.size());
+                fault = buf;
+            } else {
+                fault = glyfRecordFault(g, part, seen, buf, size);
+            }
+        }
+    }
+    ttglyfExit(&glyph);
+    return fault;
+}
+
+const char *uglIndexDecodeFault(UGL *pugl, int32_t index, char *buf, size_t size)
+{
+    const UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
+    if (!e || e->prwb || !e->fid || !buf || size == 0)
+        return nullptr;
+    if (const UGLGlyfFont *g = glyfFontOf(e->fid)) {
+        std::vector<uint8_t> seen(glyfGlyphCount(g), 0);
+        if (e->gid < 0 || (uint32_t)e->gid >= seen.size()) {
+            snprintf(buf, size, "glyph %d is no glyph of its 'glyf' table", (int)e->gid);
+            return buf;
+        }
+        return glyfRecordFault(g, (uint32_t)e->gid, seen, buf, size);
+    }
+    if (uglIsFontTypeCff(e->fid->type)) {
+        const int st = cffrwLoadGlyphInfo(cffOf(e->fid), (uint16_t)e->gid);
+        if (st != 0) {
+            snprintf(buf, size, "the charstring of glyph %d does not decode: %s", (int)e->gid, cfrErrStr(st));
+            return buf;
+        }
+    }
+    return nullptr;
+}
+
+// A glyph a copy of glyphs refuses: one whose source does not read.
+static bool copyRefuses(UGL *pugl, int32_t index)
+{
+    if (!(pugl->opflags & UGL_WRITE_DECODABLE))
+        return false;
+    char why[sizeof pugl->wfault];
+    const char *fault = uglIndexDecodeFault(pugl, index, why, sizeof why);
+    if (fault)
+        noteUnfit(pugl, index, fault);
+    return fault != nullptr;
+}
+
 static void noteUnfit(UGL *pugl, int32_t index, const char *why)
 {
     if (!pugl)
@@ -2742,8 +2853,10 @@ int32_t uglWriteGlyfData(UGL *pugl, uint32_t count, const int32_t *list, uint32_
     pugl->keep = k;
     for (uint32_t i = 0; i < n && !st; i++) {
         const uint8_t *b;
-        uint32_t l;
-        if ((st = keepGlyfData(pugl, k, i, indexAt(i), &b, &l)) != 0)
+        uint32_t l = 0;
+        if (copyRefuses(pugl, indexAt(i)))
+            st = UGL_GLYPH_UNFIT;
+        else if ((st = keepGlyfData(pugl, k, i, indexAt(i), &b, &l)) != 0)
             ttMessage("evaluate glyph data size : uglIndexGlyfData(pugl,%u,...) failed with error code %d\n",
                    (unsigned)indexAt(i), (int)st);
         total += l;
@@ -3346,7 +3459,9 @@ int32_t uglWriteCff(UGL *pugl, uint32_t count, const int32_t *list, uint32_t fla
             st = UGL_CANCELLED;
             break;
         }
-        if ((st = uglWriteCffGlyph(pugl, indexAt(i), tctx)) != 0)
+        if (copyRefuses(pugl, indexAt(i)))
+            st = UGL_GLYPH_UNFIT;
+        else if ((st = uglWriteCffGlyph(pugl, indexAt(i), tctx)) != 0)
             ttMessage("write cff glyphs : uglWriteCffGlyph(pugl,%u) failed with error code %d\n", (unsigned)indexAt(i),
                    (int)st);
         else if (cfwFailedGlyph(w) >= 0) {

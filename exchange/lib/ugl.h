@@ -77,7 +77,10 @@ enum {
     // The caller has not changed the store's dictionaries or encoding since
     // it was read: a 'CFF ' save (uglIntExtCff) may then keep the bytes it
     // was read from and replace only the charstrings of the edited glyphs.
-    UGL_WRITE_DICTS_AS_READ = 256
+    UGL_WRITE_DICTS_AS_READ = 256,
+    // A copy of glyphs to another font (the clipboard): a glyph whose source
+    // does not read (uglIndexDecodeFault) is refused with UGL_GLYPH_UNFIT.
+    UGL_WRITE_DECODABLE = 512
 };
 
 // Bytes of one entry in a copied block.
@@ -410,6 +413,13 @@ const char *uglOutlineUnfit(const rwb_data *o, uint32_t targetType, char *buf, s
 // UGL_GLYPH_UNFIT (an entry index), -1 when it refused none; *pwhy the
 // reason (empty with -1).
 int32_t uglWriteFault(const UGL *pugl, const char **pwhy);
+// Why the source glyph of an entry does not read as its font's reader
+// reads it: a 'glyf' record (its components too) that lies outside its
+// table or does not decode, a charstring the CFF reader refuses. Null when
+// it reads, and for an edited outline or a source of another kind. The text
+// is made into buf. A copy of glyphs (UGL_WRITE_DECODABLE) refuses such a
+// glyph with UGL_GLYPH_UNFIT, which writes nothing a reader cannot decode.
+const char *uglIndexDecodeFault(UGL *pugl, int32_t index, char *buf, size_t size);
 
 // ---- 'CFF ' writing -----------------------------------------------------------------------
 

@@ -1,7 +1,9 @@
 // Watches of readers over the font directory's table buffers.
 #include "ttbytewatch.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 #include <new>
 #include <vector>
 
@@ -24,6 +26,10 @@ std::vector<Watch> &watches()
 }
 
 uint32_t lastToken = 0;
+
+// The buffers of the open hold; null without one.
+std::vector<uint8_t *> *held = nullptr;
+bool heldWhole = true;
 
 } // namespace
 
@@ -74,4 +80,47 @@ void SfntBytesLeaving(const uint8_t *bytes)
 uint32_t SfntBytesWatches()
 {
     return (uint32_t)watches().size();
+}
+
+void SfntBytesFree(uint8_t *bytes)
+{
+    if (!bytes)
+        return;
+    if (held) {
+        if (std::find(held->begin(), held->end(), bytes) != held->end())
+            return;
+        try {
+            held->push_back(bytes);
+            return;
+        } catch (std::bad_alloc &) {
+            // Without room to keep it the buffer goes now: the save that
+            // held it can no longer be undone, which its end finds out.
+            heldWhole = false;
+        }
+    }
+    SfntBytesLeaving(bytes);
+    free(bytes);
+}
+
+bool SfntBytesHoldBegin()
+{
+    if (held)
+        return false;
+    held = new (std::nothrow) std::vector<uint8_t *>;
+    heldWhole = true;
+    return held != nullptr;
+}
+
+std::vector<uint8_t *> SfntBytesHoldEnd(bool *whole)
+{
+    if (whole)
+        *whole = heldWhole;
+    heldWhole = true;
+    std::vector<uint8_t *> out;
+    if (held) {
+        out.swap(*held);
+        delete held;
+        held = nullptr;
+    }
+    return out;
 }

@@ -3,8 +3,14 @@
 // table is replaced, removed or shared again, or when the font goes; every
 // place that frees one calls SfntBytesLeaving first, and each reader
 // watching that buffer takes its own copy then (or stops reading it).
+//
+// A save that may fail keeps what the directory lets go of while it runs
+// (a hold): the buffers a replaced, removed or shared-again table leaves
+// stay allocated and watched until the hold ends, so that the directory
+// can be put back as it was before the save.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 // Called once when the watched buffer is about to be freed: the reader
 // copies the bytes it still needs. The watch is gone by then.
@@ -19,3 +25,14 @@ void SfntBytesUnwatch(uint32_t token);
 void SfntBytesLeaving(const uint8_t *bytes);
 // Number of live watches (for tests).
 uint32_t SfntBytesWatches();
+
+// Frees a buffer the directory lets go of: its readers are told, then it is
+// freed; while a hold is open it is kept for the hold's end instead (null
+// allowed).
+void SfntBytesFree(uint8_t *bytes);
+// Opens a hold (holds do not nest: a second open is refused, false).
+bool SfntBytesHoldBegin();
+// Ends the hold: the buffers let go of meanwhile, each once, which the
+// caller now owns (SfntBytesFree frees them). *whole (may be null) is false
+// when one could not be kept (no memory for the list) and was freed.
+std::vector<uint8_t *> SfntBytesHoldEnd(bool *whole = nullptr);

@@ -39,8 +39,7 @@ int16_t TTCShare(TTCFontPtr pTTC)
                     q.ExtTable = e.ExtTable;
                 return false;
             });
-            SfntBytesLeaving(old);
-            free(old);
+            SfntBytesFree(old);
             return false;
         });
         return false;

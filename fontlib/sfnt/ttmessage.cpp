@@ -4,11 +4,13 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "lib_save.h"
 
 namespace {
 TTMessageSink g_messages = {nullptr, nullptr}; // where ttMessage sends its texts
+std::string g_saveFailure;                     // the reason of the last failed write
 
 void toStandardStreams(void *, int16_t status, uint32_t, const char *text)
 {
@@ -72,12 +74,24 @@ void ttErrorMessage(const char *fmt, ...)
 
 void ttSaveFailure(const LIB_Save_File &file)
 {
+    g_saveFailure = file.Reason().empty() ? "write error" : file.Reason();
     ttErrorMessage("[ERROR] %s\n", file.Failure().c_str());
 }
 
 void ttSaveFailure(const LIB_Save_Folder &folder)
 {
+    g_saveFailure = folder.Reason().empty() ? "write error" : folder.Reason();
     ttErrorMessage("[ERROR] %s\n", folder.Failure().c_str());
+}
+
+const char *ttLastSaveFailure()
+{
+    return g_saveFailure.c_str();
+}
+
+void ttClearSaveFailure()
+{
+    g_saveFailure.clear();
 }
 
 const char *ttStatusText(int16_t status)

@@ -38,6 +38,12 @@ class LIB_Save_File;
 class LIB_Save_Folder;
 void ttSaveFailure(const LIB_Save_File &file);
 void ttSaveFailure(const LIB_Save_Folder &folder);
+// The system's reason of the last whole-file write ttSaveFailure reported
+// ("No space left on device"; "write error" for a failure without one),
+// empty after ttClearSaveFailure: the caller that names the file to the
+// user clears it before the write and reads it after.
+const char *ttLastSaveFailure();
+void ttClearSaveFailure();
 // A message about the table data at offset.
 void ttMessageAt(int16_t status, uint32_t offset, const char *text);
 // A short text for a status of the codec (sfnt.h: 7000-7023, 8000-8002),

@@ -14,8 +14,8 @@ static void removeTable(SfntDataPtr pSfnt, uint32_t tag, bool freeBuffer)
     SfntDirHeader *h = pSfnt->SDHead;
     uint32_t pos = (uint32_t)(e - h->SDEntries);
     if (freeBuffer) {
-        SfntBytesLeaving(e->ExtTable);
-        fifa(&e->ExtTable);
+        SfntBytesFree(e->ExtTable);
+        e->ExtTable = nullptr;
     }
     memmove(h->SDEntries + pos, h->SDEntries + pos + 1, sizeof(SfntDirEntry) * (h->numTables - pos - 1));
     h->numTables--;

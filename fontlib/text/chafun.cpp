@@ -226,6 +226,12 @@ void chainit(CHALIST *pChaList)
     pChaList->pChaColomn = nullptr;
 }
 
+const char *chaStatusText(int16_t status)
+{
+    const char *text = utilStatusText(CHA_STATUS_TABLE, status);
+    return text ? text : "unknown status";
+}
+
 int16_t chaopen(const char *pchChaName, CHALIST *pChaList)
 {
     if (!pChaList)

@@ -5,6 +5,24 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "util_status.h"
+
+// What chaopen gives, one list (util_status.h).
+#define CHA_STATUS_LIST(X)                                                                                          \
+    X(CHA_OK, 0, "read")                                                                                          \
+    X(CHA_CANNOT_OPEN, 1, "the file cannot be opened")                                                            \
+    X(CHA_NO_MEMORY, 2, "not enough memory")                                                                      \
+    X(CHA_NO_TABLE, 3,                                                                                            \
+      "no character layout table: a line \"Version 002.000\", a line \"Starttable\", a key line or a line "        \
+      "\"Endtable\" is missing")
+enum { CHA_STATUS_LIST(UTIL_STATUS_ENUMERATOR) };
+inline constexpr UtilStatusEntry CHA_STATUS_TABLE[] = {CHA_STATUS_LIST(UTIL_STATUS_ENTRY)};
+// The text of a status of chaopen; "unknown status" for another code.
+const char *chaStatusText(int16_t status);
+// The largest character layout file a font takes (a table for 65,535
+// glyphs in all the columns of the key table stays well below it).
+constexpr uint64_t CHA_MAX_FILE_BYTES = 64ull << 20;
+
 // One column: key number (0..69), key name, one value per row. Values are
 // int16_t for short keys, int32_t for long keys and char * (owned strings)
 // for text keys, see chavaltype.

@@ -27,6 +27,8 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QUrl>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <memory>
@@ -34,6 +36,7 @@
 #include <time.h>
 
 #include "fonttables.h"
+#include "lib_save.h"
 #include "otfbitmapdisplay.h"
 #include "otfbitmapdisplay2.h"
 #include "otfchecker.h"
@@ -667,13 +670,22 @@ TEST(VelmoApplication, ClosingWithUnsavedChangesAsks)
         EXPECT_TRUE(f->changed());
         return f;
     };
-    auto closeAnswering = [&](QMessageBox::StandardButton b) {
+    // The question answered with b; a save that fails then tells why in a
+    // box of its own, naming the file (failing: the box is expected).
+    auto closeAnswering = [&](QMessageBox::StandardButton b, bool failing = false) {
         ModalAnswers a([&](const QZYNModal::Request &r) {
+            if (r.kind == QZYNModal::Request::Warning)
+                return buttonAnswer(QMessageBox::Ok);
             EXPECT_EQ(r.text, "Save changes to file \"" + path + "\"?");
             return buttonAnswer(b);
         });
         pressShortcut(window()->m_close);
-        EXPECT_EQ(a.requests.size(), 1u);
+        ASSERT_EQ(a.requests.size(), failing ? 2u : 1u);
+        if (failing) {
+            EXPECT_EQ(a.requests[1].title, "File Save");
+            EXPECT_TRUE(a.requests[1].text.startsWith("File \"" + path + "\" not saved: "))
+                << a.requests[1].text.toStdString();
+        }
     };
     QZYNffFile *f = openAndEdit("1024");
     ASSERT_NE(f, nullptr);
@@ -696,11 +708,28 @@ TEST(VelmoApplication, ClosingWithUnsavedChangesAsks)
     ASSERT_TRUE(QFile::remove(path));
     ASSERT_TRUE(QDir().mkpath(path + "/x"));
     const int errors = messages().count("[ERROR]");
-    closeAnswering(QMessageBox::Yes);
+    closeAnswering(QMessageBox::Yes, true);
     EXPECT_EQ(openFile(path), f);
     EXPECT_TRUE(f->changed());
     EXPECT_GT(messages().count("[ERROR]"), errors);
     EXPECT_EQ(folderEntries(folder), std::vector<std::string>{}); // no temporary file left
+    // Quit with a save that fails: the box, then the note that quitting
+    // stopped because the file could not be saved; the file stays open.
+    {
+        std::vector<QZYNModal::Request> asked;
+        ModalAnswers a([&](const QZYNModal::Request &r) {
+            asked.push_back(r);
+            return buttonAnswer(r.kind == QZYNModal::Request::Warning ? QMessageBox::Ok : QMessageBox::Yes);
+        });
+        const int cancelled = messages().count("[NOTE] Close all canceled by user.");
+        window()->m_quit->trigger();
+        ASSERT_EQ(asked.size(), 2u);
+        EXPECT_EQ(asked[0].text, "Save changes to file \"" + path + "\"?");
+        EXPECT_TRUE(asked[1].text.startsWith("File \"" + path + "\" not saved: ")) << asked[1].text.toStdString();
+        EXPECT_TRUE(messages().contains("[NOTE] Close all stopped: file \"" + path + "\" could not be saved."));
+        EXPECT_EQ(messages().count("[NOTE] Close all canceled by user."), cancelled);
+        EXPECT_EQ(openFile(path), f);
+    }
     closeAnswering(QMessageBox::No);
     EXPECT_EQ(openFile(path), nullptr);
 
@@ -1036,6 +1065,64 @@ TEST(BrowserMainWindow, SaveAllSavesEveryChangedFile)
     }
     EXPECT_EQ(readFile(names[1].toStdString()), untouched);
     EXPECT_FALSE(window()->m_saveAll->isEnabled());
+    closeAllFiles();
+}
+
+// File, Save, Save As and Save All on a full disk (every write of the
+// beside-file writer refused with ENOSPC): each shows a box naming the file
+// and the system's reason, the file on disk stays, the font keeps its edit
+// and its name; once the disk takes the file, Save writes the edit.
+TEST(BrowserMainWindow, ASaveThatFailsSaysWhyInABox)
+{
+    velmotest::isolateSettings();
+    closeAllFiles();
+    const std::string folder = tempDir();
+    const QString path = QString::fromStdString(folder + "/full.ttf"), other = QString::fromStdString(folder + "/other.ttf");
+    writeFile(path.toStdString(), readFile(fontPath("DejaVuSans.ttf")));
+    const std::string original = readFile(path.toStdString());
+    openThroughDialog({path});
+    QZYNffFile *f = openFile(path);
+    ASSERT_NE(f, nullptr);
+    clickItem(f, "/OTF/hhea/Struct");
+    typeValue("/OTF/hhea/Struct/lineGap", "55");
+    ASSERT_TRUE(f->changed());
+    LIB_Save_Hooks full = {nullptr, nullptr, nullptr, nullptr, nullptr};
+    full.Write = [](int, const void *, size_t) -> ssize_t {
+        errno = ENOSPC;
+        return -1;
+    };
+    const struct
+    {
+        const char *road;
+        QAction *action;
+        QString target;
+    } roads[] = {{"Save", window()->m_save, path}, {"Save As", window()->m_saveAs, other},
+                 {"Save All", window()->m_saveAll, path}};
+    for (const auto &r : roads) {
+        SCOPED_TRACE(r.road);
+        std::vector<QZYNModal::Request> boxes;
+        ModalAnswers a([&](const QZYNModal::Request &q) {
+            if (q.kind == QZYNModal::Request::SaveFileName)
+                return filesAnswer({other});
+            boxes.push_back(q);
+            return buttonAnswer(QMessageBox::Ok);
+        });
+        const LIB_Save_Hooks old = LIB_Save_Set_Hooks(full);
+        r.action->trigger();
+        LIB_Save_Set_Hooks(old);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].kind, QZYNModal::Request::Warning);
+        EXPECT_EQ(boxes[0].title, "File Save");
+        EXPECT_TRUE(boxes[0].text.contains("\"" + r.target + "\"")) << boxes[0].text.toStdString();
+        EXPECT_TRUE(boxes[0].text.contains(QString::fromLocal8Bit(std::strerror(ENOSPC)))) << boxes[0].text.toStdString();
+        EXPECT_TRUE(f->changed());
+        EXPECT_EQ(f->filePath(), path);
+        EXPECT_EQ(readFile(path.toStdString()), original);
+        EXPECT_FALSE(QFile::exists(other));
+    }
+    window()->m_save->trigger();
+    EXPECT_FALSE(f->changed());
+    EXPECT_EQ(fontToolsEval(path.toStdString(), "f['hhea'].lineGap"), "55");
     closeAllFiles();
 }
 

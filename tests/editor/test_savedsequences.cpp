@@ -3,24 +3,34 @@
 // collection), a point dragged in Quick Mode each edit: edit, save, next
 // glyph and back, edit, save; edit, save, editor closed and opened again,
 // edit, save; edit, Save As, the glyph opened again, edit, save; edit, save,
-// edit, Revert to Saved. After every step fontTools reads exactly the edits
-// made so far (each moved point where the editor put it, every other point
-// where it was), a glyph loaded again shows the saved points, and a glyph
-// cell and a Glyph Viewer kept open on the file since the start draw the
-// pixels of a cell and a viewer opened on the saved file alone. And a point
+// edit, Revert to Saved (the font no longer marked changed); edit, save, edit, a save that fails (no space left
+// on the device when the beside-file writer writes, or when it syncs),
+// next glyph and back, edit, save. After every step fontTools reads exactly
+// the edits saved so far (each moved point where the editor put it, every
+// other point where it was), a glyph loaded again shows the saved points,
+// and a glyph cell and a Glyph Viewer kept open on the file since the start
+// draw the pixels of a cell and a viewer opened on the saved file alone; a
+// save that failed says so in a box naming the file and the reason, leaves
+// the file as it was and the font marked changed, and the editor (the glyph
+// loaded again too), the cell and the viewer go on showing the unsaved
+// edit, which the next save writes with the edit after it. And a point
 // dragged in a TrueType font whose stored boxes are not its points' moves
 // alone, the saved side bearing and box following the points.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QTest>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "glyphwindowfixture.h"
+#include "lib_save.h"
+#include "modalanswers.h"
 #include "outlinefonts.h"
 #include "qttesthelpers.h"
 #include "qzynffcharscrollarea.h"
@@ -81,7 +91,21 @@ unsigned gidOfCode(const std::string &path, int face, unsigned code)
                                   .c_str()));
 }
 
-enum Step { Edit, Save, SaveAs, NextAndBack, Reopen, Revert };
+enum Step { Edit, Save, SaveAs, NextAndBack, Reopen, Revert, FailWrite, FailSync };
+
+// The beside-file writer's system calls failing as on a full disk: every
+// write, or the sync after the writes.
+ssize_t noSpaceToWrite(int, const void *, size_t)
+{
+    errno = ENOSPC;
+    return -1;
+}
+
+int noSpaceToSync(int)
+{
+    errno = ENOSPC;
+    return -1;
+}
 
 struct Font
 {
@@ -115,6 +139,8 @@ const Sequence sequences[] = {
     {"EditorReopened", {Edit, Save, Reopen, Edit, Save}},
     {"SavedAs", {Edit, SaveAs, Reopen, Edit, Save}},
     {"RevertedToSaved", {Edit, Save, Edit, Revert}},
+    {"FailedWriteBetween", {Edit, Save, Edit, FailWrite, NextAndBack, Edit, Save}},
+    {"FailedSyncBetween", {Edit, Save, Edit, FailSync, NextAndBack, Edit, Save}},
 };
 
 std::vector<Case> allCases()
@@ -209,11 +235,17 @@ protected:
         EXPECT_GT(std::fabs(after[size_t(a)].x - before[size_t(a)].x), 5.0);
         // The points the drag moved: the point, and with it the control
         // points that Quick Mode moves along (by some 30 pixels, far more
-        // than 20 units: a glyph moved whole by a few units is no point the
-        // user moved).
+        // than 20 units) and the few it adjusts a little to keep a curve
+        // smooth; a glyph moved whole by a few units is no point the user
+        // moved.
+        size_t stirred = 0;
         for (size_t i = 0; i < after.size(); ++i)
-            if (std::hypot(after[i].x - before[i].x, after[i].y - before[i].y) > 20)
+            stirred += std::hypot(after[i].x - before[i].x, after[i].y - before[i].y) > 0.5;
+        for (size_t i = 0; i < after.size(); ++i) {
+            const double d = std::hypot(after[i].x - before[i].x, after[i].y - before[i].y);
+            if (d > 20 || (d > 0.5 && stirred * 2 < after.size()))
                 moved.push_back(int(i));
+        }
         ++edits;
     }
     // The saved file against the file before: the points dragged since the
@@ -240,15 +272,58 @@ protected:
         saved = now;
         moved.clear();
     }
-    // The glyph as the editor loaded it again: the saved points.
+    // The glyph as the editor loaded it again: the saved points, or after
+    // a save that failed the points as the editor showed them then.
     void checkLoaded()
     {
         const std::vector<Point> shown = editorPoints();
-        ASSERT_EQ(shown.size(), saved.size());
+        const std::vector<Point> &want = unsaved.empty() ? saved : unsaved;
+        ASSERT_EQ(shown.size(), want.size());
         for (size_t i = 0; i < shown.size(); ++i) {
-            EXPECT_NEAR(shown[i].x, saved[i].x, 1.0 / 64) << "point " << i;
-            EXPECT_NEAR(shown[i].y, saved[i].y, 1.0 / 64) << "point " << i;
+            EXPECT_NEAR(shown[i].x, want[i].x, 1.0 / 64) << "point " << i;
+            EXPECT_NEAR(shown[i].y, want[i].y, 1.0 / 64) << "point " << i;
         }
+        if (!unsaved.empty())
+            checkUnsavedShown("next glyph and back");
+    }
+    // A save that fails: a box names the file and the system's reason; the
+    // file, the changed mark and every window stay as they were.
+    void failedSave(Step s)
+    {
+        unsaved = editorPoints();
+        unsavedCell = views->cellImage();
+        unsavedViewer = views->viewerImage();
+        ModalAnswers boxes(QMessageBox::Ok);
+        LIB_Save_Hooks fail = {nullptr, nullptr, nullptr, nullptr, nullptr};
+        if (s == FailWrite)
+            fail.Write = noSpaceToWrite;
+        else
+            fail.Sync = noSpaceToSync;
+        const LIB_Save_Hooks old = LIB_Save_Set_Hooks(fail);
+        captureOut([&] { w->key(Qt::Key_S, Qt::ControlModifier); });
+        LIB_Save_Set_Hooks(old);
+        EXPECT_TRUE(w->file->changed());
+        ASSERT_EQ(boxes.requests.size(), 1u);
+        const QString text = boxes.requests[0].text;
+        EXPECT_TRUE(text.contains(QString::fromStdString(path))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromLocal8Bit(std::strerror(ENOSPC)))) << text.toStdString();
+        EXPECT_FALSE(filePoints(path, face, gid) != saved) << "the file changed";
+        EXPECT_FALSE(editorPoints() != unsaved);
+        checkUnsavedShown("failed save");
+    }
+    // The cell and the viewer kept open draw the unsaved edit as before the
+    // save that failed, not the glyph as saved.
+    void checkUnsavedShown(const char *step)
+    {
+        EXPECT_TRUE(views->cellImage() == unsavedCell) << step << ": "
+                                                       << saveShot(views->cell, "unsaved_cell").toStdString();
+        EXPECT_TRUE(views->viewerImage() == unsavedViewer)
+            << step << ": "
+            << saveShot(*views->viewer.m_CharScrollArea->textWidget(), "unsaved_viewer").toStdString();
+        std::unique_ptr<QZYNffOTF> fresh;
+        captureOut([&] { fresh.reset(new QZYNffOTF(QString::fromStdString(path), 0)); });
+        Views alone(fresh.get(), face, gid);
+        EXPECT_FALSE(unsavedCell == alone.cellImage()) << step << ": the cell showed the glyph as saved";
     }
     // The cell and viewer kept open draw what a cell and a viewer of the
     // saved file opened alone draw.
@@ -279,6 +354,9 @@ protected:
     unsigned gid = 0;
     std::string path, original;
     std::vector<Point> saved, originalPoints;
+    // The points shown when a save failed, until a save writes them.
+    std::vector<Point> unsaved;
+    QImage unsavedCell, unsavedViewer;
     std::vector<int> moved;
     int edits = 0;
     QImage firstCell;
@@ -296,11 +374,19 @@ TEST_P(SavedSequences, EveryWindowShowsTheFontAsSaved)
         case Edit:
             edit();
             break;
-        case Save:
+        case Save: {
+            ModalAnswers boxes(QMessageBox::Ok);
             captureOut([&] { w->key(Qt::Key_S, Qt::ControlModifier); });
+            EXPECT_TRUE(boxes.requests.empty()) << boxes.requests[0].text.toStdString();
             EXPECT_FALSE(w->file->changed());
             checkFile();
+            unsaved.clear();
             checkViews("save");
+            break;
+        }
+        case FailWrite:
+        case FailSync:
+            failedSave(s);
             break;
         case SaveAs: {
             path = tempDir() + "/saved-as-" + GetParam().font.file;
@@ -324,6 +410,8 @@ TEST_P(SavedSequences, EveryWindowShowsTheFontAsSaved)
             break;
         case Revert:
             captureOut([&] { w->key(Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier); });
+            // Nothing is left unsaved: the font is no longer marked changed.
+            EXPECT_FALSE(w->file->changed());
             moved.clear();
             checkLoaded();
             checkViews("revert");

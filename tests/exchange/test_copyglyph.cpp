@@ -3,15 +3,18 @@
 // decomposed outlines against the source) and ots-sanitize: a composite
 // with its components into a 'glyf' font, as an outline into a CFF font, a
 // CID-keyed target, codes in the 'cmap' subtables, the 'maxp' maxima, the
-// refusals and the self-referencing composite.
+// refusals, the self-referencing composite and source records the readers
+// cannot decode.
 #include <gtest/gtest.h>
 
 #include <QTranslator>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <tuple>
 
 #include "fonttables.h"
+#include "fuzzseed.h"
 #include "qttesthelpers.h"
 #include "qzynautohintsettings.h"
 #include "qzynclipboard.h"
@@ -495,6 +498,90 @@ TEST_F(ZEROzezCopyGlyph, DamagedSourceMaxpIsNotCarried)
     EXPECT_EQ(after[4], mine[4]);
     EXPECT_EQ(after[5], mine[5] + 7);
     save(to, "copy-maxp-sound.ttf");
+}
+
+// Source glyphs whose records the readers cannot decode (built by
+// tests/tools/damaged_glyphs.py): 'glyf' records with more contours than
+// end points, end points that go back, flags past the record, a record
+// past the table; a charstring without its endchar and one that ends inside
+// a number. Each copied into an intact TrueType and an intact CFF font: the
+// copy is refused with the glyph and the reason and the target stays as it
+// was, or (what the reader reads whole) the saved target passes
+// ots-sanitize and fontTools decodes every glyph of it. A copy through the
+// clipboard is refused alike.
+TEST_F(ZEROzezCopyGlyph, ADamagedSourceRecordIsNeverCopied)
+{
+    const std::string dir = tempDir(), tool = fontToolsPython() + " '" VELMO_TEST_TOOLS "/damaged_glyphs.py' ";
+    const std::string trueType = dir + "/damaged.ttf", cff = dir + "/damaged.otf", intactTrueType = dir + "/intact.ttf",
+                      intactCff = dir + "/intact.otf";
+    for (const auto &b : {std::make_pair("truetype", trueType), std::make_pair("cff", cff),
+                          std::make_pair("intact-truetype", intactTrueType), std::make_pair("intact-cff", intactCff)})
+        ASSERT_EQ(runCommand(tool + b.first + " '" + b.second + "'"), 0) << b.first;
+    // The damaged records for the glyph store's fuzz target: long 'loca'
+    // offsets, then the 'glyf' bytes.
+    const std::string shortLoca = fontTable(trueType, "loca");
+    std::string seed;
+    for (size_t i = 0; i + 1 < shortLoca.size(); i += 2) {
+        const uint32_t at = 2u * (uint8_t(shortLoca[i]) << 8 | uint8_t(shortLoca[i + 1]));
+        for (int k = 3; k >= 0; --k)
+            seed += char(at >> (8 * k));
+    }
+    fuzzTableSeed("glyf_damaged-records", "rUglGlyf", uint16_t(shortLoca.size() / 2 - 1),
+                  seed + fontTable(trueType, "glyf"));
+    const struct
+    {
+        const std::string &source;
+        unsigned glyph;
+        const char *name, *why; // why: null when the copy is sound
+    } cases[] = {
+        {trueType, 2, "contours256", "the 'glyf' record of glyph 2 gives 256 contours, whose end points reach past"},
+        {trueType, 3, "contours32767", "the 'glyf' record of glyph 3 gives 32767 contours, whose end points reach past"},
+        {trueType, 4, "backwards", "the contour end points in the 'glyf' record of glyph 4 go back (contour 1 ends at "
+                                   "point 2, before 3)"},
+        {trueType, 5, "flagspast", "the instructions, flags or coordinates in the 'glyf' record of glyph 5 reach past"},
+        {trueType, 6, "pasttable", "the 'glyf' record of glyph 6 lies outside its table"},
+        {cff, 2, "noendchar", nullptr},
+        {cff, 3, "cutnumber", "the charstring of glyph 3 does not decode: "},
+    };
+    for (const auto &c : cases) {
+        for (const std::string *target : {&intactTrueType, &intactCff}) {
+            SCOPED_TRACE(std::string(c.name) + " into " + *target);
+            std::unique_ptr<QZYNffOTF> from, to;
+            captureOut([&] {
+                from.reset(new QZYNffOTF(QString::fromStdString(c.source), 0));
+                to.reset(new QZYNffOTF(QString::fromStdString(*target), 3));
+            });
+            const int before = glyphCount(*to);
+            const QString result = copyGlyph(*from, *to, c.glyph, Append, 0, true, true);
+            if (c.why) {
+                EXPECT_TRUE(result.startsWith(QString("source GID %1 cannot be copied: ").arg(c.glyph)))
+                    << result.toStdString();
+                EXPECT_TRUE(result.contains(QString::fromLatin1(c.why))) << result.toStdString();
+                EXPECT_EQ(glyphCount(*to), before);
+                EXPECT_FALSE(to->changed());
+                // The clipboard's copy refuses it too, naming it and why.
+                QZYNClipboard clip;
+                const QByteArray list = QZYNffOTF::OTFFullPath(c.source == cff ? "CFF /GlyphInfo" : "glyf/List",
+                                                               from.get(), 0);
+                const std::string log = captureOut([&] {
+                    from->copySelectionToClipboard(&clip, QZYNffSelection(list.constData(), c.glyph, c.glyph));
+                });
+                EXPECT_EQ(clip.count(), 0);
+                EXPECT_NE(log.find("[ERROR] Glyph " + std::to_string(c.glyph) + " \"" + c.name +
+                                   "\" cannot be copied: " + c.why),
+                          std::string::npos)
+                    << log;
+            } else {
+                ASSERT_EQ(result, QString());
+                EXPECT_EQ(glyphCount(*to), before + 1);
+                const std::string saved = save(*to, std::string("copied-") + c.name + (target == &intactCff ? ".otf" : ".ttf"));
+                EXPECT_EQ(fontToolsEval(saved, "sum(1 for n in f.getGlyphOrder() if f.getGlyphSet()[n].draw("
+                                               "__import__('fontTools.pens.recordingPen', fromlist=['p']).RecordingPen()) "
+                                               "is None)"),
+                          std::to_string(before + 1));
+            }
+        }
+    }
 }
 
 // A clipboard whose composites keep their ids (the copy's preference word):

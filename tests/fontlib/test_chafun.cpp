@@ -5,6 +5,7 @@
 #include <string>
 
 #include "chafun.h"
+#include "statustable.h"
 #include "testfonts.h"
 
 // This file's tests and helpers in a namespace of their own: the files of a
@@ -186,6 +187,13 @@ TEST(Cha, Statuses)
         chaclose(&c.t);
         EXPECT_EQ(c.t.pchName, nullptr);
     }
+}
+
+TEST(Cha, StatusTexts)
+{
+    velmotest::expectStatusTable(CHA_STATUS_TABLE, chaStatusText, "unknown status");
+    EXPECT_STREQ(chaStatusText(CHA_CANNOT_OPEN), "the file cannot be opened");
+    EXPECT_STREQ(chaStatusText(4), "unknown status");
 }
 
 TEST(Cha, LongLinesAreReadWhole)

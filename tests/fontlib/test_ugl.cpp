@@ -1486,6 +1486,52 @@ TEST(UglLoad, CffInPlaceOutlivesTheDirectoryBytes)
     SfntDispos(&font);
 }
 
+// While a hold is open, the buffers a removal or a sharing again lets go
+// of stay allocated and watched (a store reading one in place reads on);
+// the hold's end hands each over once, and freeing them ends the watch.
+TEST(UglLoad, AHoldKeepsWhatTheDirectoryLetsGo)
+{
+    const std::string path = fontPath("FreeSerif.otf");
+    const uint32_t cffTag = 0x43464620u;
+    TTCFont *ttc = static_cast<TTCFont *>(calloc(1, sizeof(TTCFont)));
+    ttc->ttcheader = static_cast<TTCHeader *>(calloc(1, sizeof(TTCHeader)));
+    ttc->ttcheader->DirCount = 2;
+    for (int f = 0; f < 2; ++f)
+        ASSERT_EQ(SfntRead(&ttc->ttcheader->sfntdata[f], path.c_str()), 0);
+    SfntDirEntryPtr e = nullptr;
+    ASSERT_TRUE(SfntGetTabPtr(ttc->ttcheader->sfntdata[1], cffTag, &e) && e);
+    uint8_t *shared = e->ExtTable;
+    ASSERT_TRUE(SfntGetTabPtr(ttc->ttcheader->sfntdata[0], 0x6E616D65u, &e) && e); // 'name'
+    uint8_t *removed = e->ExtTable;
+    const uint32_t watches = SfntBytesWatches();
+    Store s;
+    ASSERT_TRUE(SfntGetTabPtr(ttc->ttcheader->sfntdata[1], cffTag, &e) && e);
+    ASSERT_EQ(uglExtIntCffInPlace(shared, e->length, &s.p), 0);
+    ASSERT_TRUE(SfntBytesHoldBegin());
+    EXPECT_FALSE(SfntBytesHoldBegin()); // one at a time
+    SfntRemoveTable(ttc->ttcheader->sfntdata[0], 0x6E616D65u);
+    ASSERT_EQ(TTCShare(ttc), 0);
+    // Still watched: the store reads the bytes where they are.
+    EXPECT_EQ(SfntBytesWatches(), watches + 1);
+    bool whole = false;
+    std::vector<uint8_t *> held = SfntBytesHoldEnd(&whole);
+    EXPECT_TRUE(whole);
+    // Every table of the second font but 'name' shared with the first's,
+    // and the first's 'name'.
+    EXPECT_EQ(held.size(), size_t(ttc->ttcheader->sfntdata[1]->SDHead->numTables));
+    EXPECT_EQ(std::count(held.begin(), held.end(), shared), 1);
+    EXPECT_EQ(std::count(held.begin(), held.end(), removed), 1);
+    EXPECT_TRUE(SfntBytesHoldEnd().empty());
+    for (uint8_t *b : held)
+        SfntBytesFree(b);
+    EXPECT_EQ(SfntBytesWatches(), watches);
+    uint8_t *out = nullptr;
+    uint32_t length = 0;
+    EXPECT_EQ(uglIntExtCff(s.p, 0, &out, &length), 0);
+    free(out);
+    TTCDispos(&ttc);
+}
+
 TEST(UglWriteCff, NotoSansCJKUnchangedAndEdited)
 {
     writeAndCheck("NotoSansCJK-Regular.ttc", 0, 1021, {1021, 30630});

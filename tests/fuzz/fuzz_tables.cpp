@@ -456,6 +456,10 @@ void rUglCff(const uint8_t *p, uint32_t n, uint16_t)
         uint32_t len = 0;
         if (uglNumberOfGlyphEntries(s) <= 64 && uglIntExtCff(s, 0, &out, &len) == 0)
             free(out);
+        // Every glyph read as a copy reads it before it is copied.
+        char why[160];
+        for (int32_t i = 0; i < (int32_t)uglNumberOfGlyphEntries(s) && i < 64; i++)
+            uglIndexDecodeFault(s, i, why, sizeof why);
     }
     uglFree(&s);
     // The save that keeps the bytes read: its first glyph edited, the
@@ -491,8 +495,11 @@ void rUglGlyf(const uint8_t *p, uint32_t n, uint16_t param)
         // component ids kept (the glyph copy's paste), and every glyph's
         // component tree checked.
         uglInsertGlyfData(s, (int32_t)s->nglyphs, p + locaLen, n - locaLen, p, locaLen, 1, 1000, nullptr, 0, 1);
-        for (int32_t i = 0; i < (int32_t)s->nglyphs; i++)
+        char why[160];
+        for (int32_t i = 0; i < (int32_t)s->nglyphs; i++) {
             uglCheckGlyfComponents(s, i);
+            uglIndexDecodeFault(s, i, why, sizeof why);
+        }
         for (uint32_t flags : {0u, 1u, 4u}) {
             uint8_t *g = nullptr, *l = nullptr;
             uglIntExtGlyfData(s, flags, &g, nullptr, &l, nullptr, nullptr, nullptr);

@@ -4,8 +4,10 @@
 // layout file and glyph-name list a font writes.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <cerrno>
 #include <cstring>
 #include <map>
 
@@ -331,7 +333,7 @@ TEST(GlyphNames, AttachedLayoutFile)
     const std::string byGlyph = writeCha("glyph.cha", "GlyInd;PSName\n36;Alpha\n38;Alpha\n");
     std::string log = captureOut([&] { EXPECT_TRUE(f.chaOpen(qs(byGlyph))); });
     EXPECT_EQ(log, "");
-    EXPECT_EQ(changes, 2); // detached, attached
+    EXPECT_EQ(changes, 1); // attached
     ASSERT_NE(f.chaList(), nullptr);
     EXPECT_TRUE(QZYNffOTF::isOTFGlyphNameComment(m, 0));
     EXPECT_EQ(f.gid2name(zynGidNumber(36), 0), "Alpha");
@@ -368,15 +370,75 @@ TEST(GlyphNames, AttachedLayoutFile)
     EXPECT_FALSE(QZYNffOTF::isOTFGlyphNameComment(m, 0));
     EXPECT_EQ(f.gid2name(zynGidNumber(36), 0), "A");
 
-    // A file that cannot be read: nothing attached, nothing logged.
+    // A file that cannot be read: the layout attached before stays, and
+    // the log says why.
     changes = 0;
-    log = captureOut([&] { EXPECT_FALSE(f.chaOpen(qs(tempDir() + "/none.cha"))); });
-    EXPECT_EQ(log, "");
-    EXPECT_EQ(f.chaList(), nullptr);
-    EXPECT_EQ(changes, 2);
+    const std::string none = tempDir() + "/none.cha";
+    log = captureOut([&] { EXPECT_FALSE(f.chaOpen(qs(none))); });
+    EXPECT_EQ(log, "[ERROR] Character layout file \"" + none + "\" not read: " + std::strerror(ENOENT) +
+                       "; the layout file \"" + noNames + "\" stays attached.\n");
+    EXPECT_NE(f.chaList(), nullptr);
+    EXPECT_EQ(changes, 0);
     f.chaClose();
     EXPECT_EQ(f.chaPSNameKeyId(), -1);
     EXPECT_EQ(f.gid2name(zynGidNumber(36), 0), "A");
+}
+
+// A good layout file imported, then each file that is none: garbage, an
+// empty file, a feature file, a file beyond the size a layout file has, a
+// folder, a file that is not there. The good layout stays attached and
+// answers as before; each message names the file, the reason and the
+// layout that stays.
+TEST(GlyphNames, AFailedLayoutImportKeepsTheLayoutAttached)
+{
+    QZYNffOTF f(qs(fontPath("DejaVuSans.ttf")), 0);
+    captureOut([&] { f.mainNode(0)->uniCode(0); });
+    const std::string good = writeCha("good.cha", "GlyInd;PSName\n36;Alpha\n");
+    std::string log = captureOut([&] { EXPECT_TRUE(f.importFile(qs(good), "cha")); });
+    ASSERT_EQ(f.gid2name(zynGidNumber(36), 0), "Alpha");
+    const std::string dir = tempDir();
+    const std::string garbage = dir + "/garbage.cha", empty = dir + "/empty.cha", fea = dir + "/features.fea",
+                      huge = dir + "/huge.cha", folder = dir + "/folder.cha", none = dir + "/none.cha";
+    std::string noise;
+    for (int i = 0; i < 4096; ++i)
+        noise += char((i * 7919 + 13) % 251);
+    writeFile(garbage, noise);
+    writeFile(empty, "");
+    writeFile(fea, "languagesystem DFLT dflt;\nfeature liga { sub f i by fi; } liga;\n");
+    // 310 MB without a byte written: its size refuses it before a read.
+    QFile big(QString::fromStdString(huge));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(qint64(310) << 20));
+    big.close();
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+    const std::string table = "no character layout table: a line \"Version 002.000\", a line \"Starttable\", a "
+                              "key line or a line \"Endtable\" is missing";
+    const struct
+    {
+        std::string path, why;
+    } files[] = {{garbage, table},
+                 {empty, table},
+                 {fea, table},
+                 {huge, "it holds 325058560 bytes, more than the limit of 67108864 bytes"},
+                 {folder, "it is a folder, not a regular file"},
+                 {none, std::strerror(ENOENT)}};
+    int changes = 0;
+    QObject::connect(&f, &QZYNffFile::attachmentChanged, [&](const char *) { ++changes; });
+    for (const auto &file : files) {
+        SCOPED_TRACE(file.path);
+        log = captureOut([&] { EXPECT_FALSE(f.importFile(qs(file.path), "cha")); });
+        EXPECT_EQ(log, "[ERROR] Character layout file \"" + file.path + "\" not read: " + file.why +
+                           "; the layout file \"" + good + "\" stays attached.\n");
+        ASSERT_NE(f.chaList(), nullptr);
+        EXPECT_STREQ(f.chaList()->pchName, good.c_str());
+        EXPECT_EQ(f.gid2name(zynGidNumber(36), 0), "Alpha");
+        EXPECT_EQ(number(f.name2gid("Alpha", 0)), 36u);
+    }
+    EXPECT_EQ(changes, 0);
+    // Without a layout attached the message says so.
+    f.chaClose();
+    log = captureOut([&] { EXPECT_FALSE(f.importFile(qs(empty), "cha")); });
+    EXPECT_EQ(log, "[ERROR] Character layout file \"" + empty + "\" not read: " + table + "; no layout file is attached.\n");
 }
 
 TEST(GlyphNames, SharedNameGivesTheLowerGlyph)

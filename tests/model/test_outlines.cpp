@@ -603,6 +603,49 @@ TEST(Outlines, SavedEditsLoadAsSaved)
 }
 
 
+// A point of a CFF glyph moved by a fraction of a unit: the saved
+// charstring holds the fraction (fontTools reads it), and the glyph loaded
+// again, by the same node after the save and by a node that reads the file
+// anew, has it as saved, within the 16.16 numbers a charstring holds.
+TEST(Outlines, AFractionOfACffPointIsKept)
+{
+    const std::string path = copyToTemp(fontPath("FreeSerif.otf"), "fraction.otf");
+    const unsigned gid = unsigned(std::atoi(fontToolsEval(path, "f.getGlyphID('A')").c_str()));
+    std::unique_ptr<QZYNffOTF> f;
+    captureOut([&] { f.reset(new QZYNffOTF(QString::fromStdString(path), 3)); });
+    std::unique_ptr<QZYNOutline> o;
+    captureOut([&] { o.reset(f->loadOutline(0, gid, 0, 0, 1.0, 1.0, 0)); });
+    ASSERT_NE(o, nullptr);
+    const int p = cornerPoint(o.get(), 1, false);
+    ASSERT_GE(p, 0);
+    movePoint(o.get(), p, 10.3f, 0.75f);
+    const std::vector<Point> expected = pointsOf(o.get());
+    bool ok = false;
+    captureOut([&] { ok = f->setOutline(0, gid, *o); });
+    ASSERT_TRUE(ok);
+    std::string log = captureOut([&] { EXPECT_EQ(f->saveAs(QString::fromStdString(path)), 1); });
+    EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+    const std::vector<Point> tools = savedPoints(path, 0, gid);
+    ASSERT_EQ(tools.size(), expected.size());
+    const double precision = 1.0 / 65536;
+    EXPECT_NEAR(tools[size_t(p)].x, expected[size_t(p)].x, precision);
+    EXPECT_NEAR(tools[size_t(p)].y, expected[size_t(p)].y, precision);
+    EXPECT_NE(tools[size_t(p)].x, std::floor(tools[size_t(p)].x));
+    std::unique_ptr<QZYNffOTF> again;
+    captureOut([&] { again.reset(new QZYNffOTF(QString::fromStdString(path), 0)); });
+    for (QZYNffOTF *font : {f.get(), again.get()}) {
+        std::unique_ptr<QZYNOutline> loaded;
+        captureOut([&] { loaded.reset(font->loadOutline(0, gid, 0, 0, 1.0, 1.0, 0)); });
+        ASSERT_NE(loaded, nullptr);
+        const std::vector<Point> pts = pointsOf(loaded.get());
+        ASSERT_EQ(pts.size(), tools.size());
+        for (size_t i = 0; i < pts.size(); ++i) {
+            EXPECT_NEAR(pts[i].x, tools[i].x, precision) << (font == f.get() ? "saved" : "read") << " point " << i;
+            EXPECT_NEAR(pts[i].y, tools[i].y, precision) << (font == f.get() ? "saved" : "read") << " point " << i;
+        }
+    }
+}
+
 // A TrueType glyph whose stored box differs from its points (off by one
 // unit, by several, with the side bearing of the points or of the stored
 // box): it loads in its own coordinates, and a point moved changes that

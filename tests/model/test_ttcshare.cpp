@@ -1,13 +1,17 @@
 // Collections whose fonts share a table: a glyph edited through one font
 // reaches every font that shares the outline table, the table stays one
 // table in the saved file (at one offset, its size changed by that glyph
-// alone), and the first edit says so once. Two-font collections built by
-// fontTools ('CFF ', and 'glyf' with 'loca') and the CJK collection of the
-// setup, read back by fontTools.
+// alone), and the first edit says so once; a shared table that another
+// font reads with a table of its own ('loca' beside its own 'glyf', 'glyf'
+// beside its own 'loca', 'hmtx' beside its own outlines) is split for the
+// edited font, so that every font stays readable. Two-font collections
+// built by fontTools ('CFF ', and 'glyf' with 'loca') and the CJK
+// collection of the setup, read back by fontTools and ots-sanitize.
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
 #include <QTransform>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -84,6 +88,46 @@ bool moveGlyph(QZYNffOTF &f, unsigned font, unsigned gid, float dx)
         return false;
     o->setSelection(QZYNOutlineSelection(ZYNPointSet(0, uint32_t(o->numberOfPoints() - 1))));
     return o->transformSelectedPoints(QTransform::fromTranslate(dx, 0), 0) && f.setOutline(font, gid, *o);
+}
+
+// What fontTools draws of every glyph of every font (ttc_shared.py glyphs):
+// (font, glyph) -> advance, side bearing and the drawing.
+std::map<std::pair<int, int>, std::string> fontGlyphs(const std::string &path)
+{
+    const std::string out = tempDir() + "/ttc_glyphs.txt";
+    std::map<std::pair<int, int>, std::string> glyphs;
+    if (runCommand(tool() + " glyphs '" + path + "' > '" + out + "'") != 0)
+        return glyphs;
+    std::istringstream in(readFile(out));
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream l(line);
+        int font = -1, gid = -1;
+        l >> font >> gid;
+        std::string rest;
+        std::getline(l, rest);
+        glyphs[{font, gid}] = rest;
+    }
+    return glyphs;
+}
+
+// The leftmost top point of an outline dragged by dx, the origin kept (as
+// the editor moves points).
+bool dragTopLeftPoint(QZYNOutline &o, float dx)
+{
+    const rwb_data *b = o.buffer();
+    int top = 0;
+    for (int i = 1; i < o.numberOfPoints(); ++i)
+        if (b->x[i] < b->x[top] || (b->x[i] == b->x[top] && b->y[i] > b->y[top]))
+            top = i;
+    o.setSelection(QZYNOutlineSelection(ZYNPointSet(uint32_t(top), uint32_t(top))));
+    return o.transformSelectedPoints(QTransform::fromTranslate(dx, 0), 0);
+}
+
+// The same of a glyph of font `font`, stored.
+bool dragTopLeftPoint(QZYNffOTF &f, unsigned font, unsigned gid, float dx)
+{
+    std::unique_ptr<QZYNOutline> o(f.loadOutline(font, gid, 0, 0, 1, 1, 0));
+    return o && o->numberOfPoints() > 0 && dragTopLeftPoint(*o, dx) && f.setOutline(font, gid, *o);
 }
 
 size_t count(const std::string &text, const std::string &what)
@@ -176,6 +220,70 @@ TEST(TTCShare, AnEditReachesEveryFontThatSharesTheTable)
             EXPECT_EQ(runCommand("ots-sanitize '" + path + "' /dev/null " + std::to_string(font) + " >/dev/null 2>&1"),
                       0)
                 << k.kind << " font " << font;
+    }
+}
+
+// Two fonts that share one table their other tables read it with:
+// 'loca' beside a 'glyf' of each, 'glyf' beside a 'loca' of each (short in
+// one font, long in the other), 'hmtx' beside outlines of each, and 'glyf'
+// with 'loca' beside an 'hmtx' of each (where the other font takes the
+// edit, its side bearing following). Glyph "b" edited through each font
+// and saved: ots-sanitize passes on every font, fontTools decodes
+// every glyph of every font, the edited font draws "b" wider and its other
+// glyphs as before, and the other font draws as before (but for the edit it
+// takes).
+//
+// The edit drags the leftmost top point of "b" left by 300 units, as the
+// editor moves points: the record grows (a step that was none becomes one
+// of two bytes) and the side bearing follows, so that 'loca' and 'hmtx'
+// change too.
+TEST(TTCShare, AnEditThroughAnyFontKeepsEveryFontReadable)
+{
+    const struct
+    {
+        const char *kind;
+        bool takes; // the other font takes the edit
+    } shapes[] = {{"loca-shared", false}, {"glyf-two-loca", false}, {"hmtx-shared", false}, {"glyf-own-hmtx", true}};
+    for (const auto &shape : shapes) {
+        const std::string built = tempDir() + "/" + shape.kind + ".ttc";
+        ASSERT_EQ(runCommand(tool() + " build '" + built + "' " + shape.kind), 0) << shape.kind;
+        const auto before = fontGlyphs(built);
+        ASSERT_EQ(before.size(), 8u) << shape.kind;
+        const std::vector<FontRead> boxesBefore = readBack(built, {2});
+        ASSERT_EQ(boxesBefore.size(), 2u);
+        for (unsigned edited = 0; edited < 2; ++edited) {
+            SCOPED_TRACE(std::string(shape.kind) + ", edited through font " + std::to_string(edited + 1));
+            const std::string path = copyToTemp(built, std::string(shape.kind) + "-" + std::to_string(edited) + ".ttc");
+            std::unique_ptr<QZYNffOTF> f;
+            captureOut([&] { f.reset(new QZYNffOTF(QString::fromStdString(path), 3)); });
+            bool moved = false;
+            std::string log = captureOut([&] { moved = dragTopLeftPoint(*f, edited, 2, -300); });
+            ASSERT_TRUE(moved) << log;
+            log = captureOut([&] { EXPECT_EQ(f->saveAs(QString::fromStdString(path)), 1); });
+            EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+            for (int font = 0; font < 2; ++font)
+                EXPECT_EQ(runCommand("ots-sanitize '" + path + "' /dev/null " + std::to_string(font) + " >/dev/null 2>&1"),
+                          0)
+                    << "font " << font;
+            // A font fontTools cannot read at all gives no glyphs.
+            const auto after = fontGlyphs(path);
+            EXPECT_EQ(after.size(), before.size());
+            const std::vector<FontRead> boxes = readBack(path, {2});
+            if (after.size() != before.size() || boxes.size() != 2)
+                continue;
+            for (const auto &g : after) {
+                const int font = g.first.first, gid = g.first.second;
+                EXPECT_EQ(g.second.find("failed"), std::string::npos) << "font " << font << " glyph " << gid << g.second;
+                const bool changed = gid == 2 && (unsigned(font) == edited || shape.takes);
+                if (changed) {
+                    ASSERT_EQ(boxes[size_t(font)].boxes[0].size(), 4u);
+                    EXPECT_EQ(boxes[size_t(font)].boxes[0][0], boxesBefore[size_t(font)].boxes[0][0] - 300) << font;
+                    EXPECT_EQ(boxes[size_t(font)].boxes[0][2], boxesBefore[size_t(font)].boxes[0][2]) << font;
+                } else {
+                    EXPECT_EQ(g.second, before.at(g.first)) << "font " << font << " glyph " << gid;
+                }
+            }
+        }
     }
 }
 
@@ -304,13 +412,7 @@ TEST(TTCShare, EverySharingFontsSideBearingFollowsTheEdit)
         std::unique_ptr<QZYNOutline> o;
         captureOut([&] { o.reset(f->loadOutline(1, gid, 0, 0, 1, 1, 0)); });
         ASSERT_TRUE(o && o->numberOfPoints() > 0);
-        const rwb_data *b = o->buffer();
-        int top = 0;
-        for (int i = 1; i < o->numberOfPoints(); ++i)
-            if (b->x[i] < b->x[top] || (b->x[i] == b->x[top] && b->y[i] > b->y[top]))
-                top = i;
-        o->setSelection(QZYNOutlineSelection(ZYNPointSet(uint32_t(top), uint32_t(top))));
-        ASSERT_TRUE(o->transformSelectedPoints(QTransform::fromTranslate(-30, 0), 0));
+        ASSERT_TRUE(dragTopLeftPoint(*o, -30));
         double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
         rwb_bbox(o->buffer(), &x0, &x1, &y0, &y1);
         shown.push_back({x0, y0, x1, y1});

@@ -1,5 +1,7 @@
 // The display window base on real font files: the close question answered
-// through the modal handler, captions and titles, the collection, file and
+// through the modal handler, the save of every command (its question when
+// another program or instance changed the file, its box when the save
+// fails), captions and titles, the collection, file and
 // encoding combos, line spacing, index lists and the value bindings.
 #include <gtest/gtest.h>
 
@@ -10,8 +12,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
+#include "qttesthelpers.h"
 #include "qzynffdisplay.h"
 #include "qzynffmediator.h"
 #include "qzynfffont.h"
@@ -37,10 +43,55 @@ QZYNApplication *app()
     return QZYNApplication::instance();
 }
 
-void touch(QZYNffFile &f)
+void touch(QZYNffFile &f, const char *unitsPerEm = "1000")
 {
-    f.findNode("/OTF/head/Struct")->changeValue("unitsPerEm", "1000", true);
+    f.findNode("/OTF/head/Struct")->changeValue("unitsPerEm", unitsPerEm, true);
     ASSERT_TRUE(f.changed());
+}
+
+// The units per em of the font file at path as our reader reads it.
+int unitsPerEmOf(const QString &path)
+{
+    int units = 0;
+    captureOut([&] { units = QZYNffOTF(path, 0).findINumber("/OTF/head/Struct/unitsPerEm"); });
+    return units;
+}
+
+// How another writer changes the font file at path: another instance's
+// save, a rewrite in place (the same file), a new file renamed over it, a
+// truncation. Each leaves a font of 512 units per em, the truncation a
+// half of one.
+enum class Writer { Instance, InPlace, Rename, Truncate };
+
+void changeOnDisk(const QString &path, Writer how)
+{
+    QZYNffOTF other(path, 0);
+    touch(other, "512");
+    const QString made = path + ".other.ttf";
+    switch (how) {
+    case Writer::Instance:
+        ASSERT_EQ(other.saveAs(path), 1);
+        return;
+    case Writer::Truncate: {
+        QFile f(path);
+        ASSERT_TRUE(f.resize(f.size() / 2));
+        return;
+    }
+    case Writer::InPlace:
+    case Writer::Rename:
+        ASSERT_EQ(other.saveAs(made), 1);
+        break;
+    }
+    if (how == Writer::Rename) {
+        ASSERT_EQ(std::rename(QFile::encodeName(made).constData(), QFile::encodeName(path).constData()), 0);
+        return;
+    }
+    const QByteArray bytes = QByteArray::fromStdString(readFile(made.toStdString()));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+    f.close();
+    QFile::remove(made);
 }
 
 } // namespace
@@ -99,11 +150,13 @@ TEST_F(FFDisplayTest, FailedSaveKeepsTheFileOpen)
     QZYNffOTF f(path, 0);
     touch(f);
     // The folder goes away while the question is open.
+    std::vector<QZYNModal::Request> asked;
     QZYNModal::setHandler([&](const QZYNModal::Request &r) {
-        EXPECT_TRUE(r.text.startsWith("Save changes"));
-        QDir(dir).removeRecursively();
+        asked.push_back(r);
+        if (asked.size() == 1)
+            QDir(dir).removeRecursively();
         QZYNModal::Answer a;
-        a.button = QMessageBox::Yes;
+        a.button = asked.size() == 1 ? QMessageBox::Yes : QMessageBox::Ok;
         return a;
     });
     bool closing = true;
@@ -114,8 +167,134 @@ TEST_F(FFDisplayTest, FailedSaveKeepsTheFileOpen)
     });
     QZYNModal::setHandler(nullptr);
     EXPECT_FALSE(closing);
+    EXPECT_TRUE(QZYNffDisplay::saveRequestFailed());
     EXPECT_NE(log.find("[ERROR]"), std::string::npos) << log;
     EXPECT_TRUE(f.changed());
+    // The question, then the box of the failure: the file and the reason.
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_TRUE(asked[0].text.startsWith("Save changes"));
+    EXPECT_EQ(asked[1].kind, QZYNModal::Request::Warning);
+    EXPECT_EQ(asked[1].title, "File Save");
+    EXPECT_TRUE(asked[1].text.contains(path)) << asked[1].text.toStdString();
+    EXPECT_TRUE(asked[1].text.contains(QString::fromLocal8Bit(std::strerror(ENOENT)))) << asked[1].text.toStdString();
+}
+
+// Two file nodes on one copy of a font (as two instances of the program
+// hold it), or one whose file another program writes: in place, by a new
+// file renamed over it, by a truncation. The save of the node that did not
+// write last asks, naming the file; Cancel writes nothing, Overwrite writes
+// the font as the node holds it, and the next save asks nothing more.
+TEST_F(FFDisplayTest, ASaveOverAnotherWritersFileAsksFirst)
+{
+    const struct
+    {
+        const char *name;
+        Writer how;
+    } writers[] = {{"another instance", Writer::Instance},
+                   {"in place", Writer::InPlace},
+                   {"by rename", Writer::Rename},
+                   {"by truncation", Writer::Truncate}};
+    for (const auto &w : writers) {
+        SCOPED_TRACE(w.name);
+        const QString path = copyFont("DejaVuSans.ttf", std::string("two-") + w.name + ".ttf");
+        std::unique_ptr<QZYNffOTF> mine;
+        captureOut([&] { mine.reset(new QZYNffOTF(path, 0)); });
+        touch(*mine);
+        captureOut([&] { changeOnDisk(path, w.how); });
+        if (HasFatalFailure())
+            return;
+        const std::string theirs = readFile(path.toStdString());
+        {
+            ModalAnswers a(QMessageBox::Cancel);
+            int status = -1;
+            captureOut([&] { status = QZYNffDisplay::saveFile(mine.get(), nullptr); });
+            EXPECT_EQ(status, 0);
+            ASSERT_EQ(a.requests.size(), 1u);
+            const QZYNModal::Request &q = a.requests[0];
+            EXPECT_EQ(q.kind, QZYNModal::Request::Question);
+            EXPECT_EQ(q.title, "File Save");
+            EXPECT_TRUE(q.text.contains("\"" + path + "\" was changed by another program")) << q.text.toStdString();
+            EXPECT_EQ(q.buttons, QMessageBox::Yes | QMessageBox::Save | QMessageBox::Cancel);
+            EXPECT_EQ(q.defaultButton, QMessageBox::Cancel);
+            ASSERT_EQ(q.buttonTexts.size(), 2u);
+            EXPECT_EQ(q.buttonTexts[0].second, "Overwrite");
+            EXPECT_EQ(q.buttonTexts[1].second, "Save As...");
+        }
+        EXPECT_TRUE(readFile(path.toStdString()) == theirs) << "written without being told";
+        EXPECT_TRUE(mine->changed());
+        {
+            ModalAnswers a(QMessageBox::Yes);
+            int status = -1;
+            captureOut([&] { status = QZYNffDisplay::saveFile(mine.get(), nullptr); });
+            EXPECT_EQ(status, 1);
+            EXPECT_EQ(a.requests.size(), 1u);
+        }
+        EXPECT_EQ(unitsPerEmOf(path), 1000);
+        touch(*mine, "2048");
+        {
+            ModalAnswers a(QMessageBox::Cancel);
+            int status = -1;
+            captureOut([&] { status = QZYNffDisplay::saveFile(mine.get(), nullptr); });
+            EXPECT_EQ(status, 1);
+            EXPECT_TRUE(a.requests.empty());
+        }
+        EXPECT_EQ(unitsPerEmOf(path), 2048);
+    }
+}
+
+// "Save As..." puts the font under the name the user gives; the file the
+// other writer made stays.
+TEST_F(FFDisplayTest, AChangedFileCanBeLeftForAnotherName)
+{
+    const QString path = copyFont("DejaVuSans.ttf", "left.ttf");
+    const QString other = QString::fromStdString(tempDir()) + "/taken-elsewhere.ttf";
+    std::unique_ptr<QZYNffOTF> mine;
+    captureOut([&] { mine.reset(new QZYNffOTF(path, 0)); });
+    touch(*mine);
+    captureOut([&] { changeOnDisk(path, Writer::Instance); });
+    ModalAnswers a([&](const QZYNModal::Request &r) {
+        return r.kind == QZYNModal::Request::SaveFileName ? filesAnswer({other}) : buttonAnswer(QMessageBox::Save);
+    });
+    int status = -1;
+    captureOut([&] { status = QZYNffDisplay::saveFile(mine.get(), nullptr); });
+    EXPECT_EQ(status, 1);
+    ASSERT_EQ(a.requests.size(), 2u);
+    EXPECT_EQ(a.requests[1].kind, QZYNModal::Request::SaveFileName);
+    EXPECT_EQ(mine->filePath(), other);
+    EXPECT_FALSE(mine->changed());
+    EXPECT_EQ(unitsPerEmOf(path), 512);
+    EXPECT_EQ(unitsPerEmOf(other), 1000);
+}
+
+// A file nobody else wrote saves without a question, and its size, time
+// and file tell so without a read of it; a file only touched (its bytes the
+// same) is read once to tell, and saves without a question too.
+TEST_F(FFDisplayTest, AnUnchangedFileSavesWithoutAQuestion)
+{
+    const QString path = copyFont("DejaVuSans.ttf", "unchanged.ttf");
+    std::unique_ptr<QZYNffOTF> f;
+    captureOut([&] { f.reset(new QZYNffOTF(path, 0)); });
+    ModalAnswers a(QMessageBox::Cancel);
+    for (const char *units : {"1000", "512"}) {
+        touch(*f, units);
+        int status = -1;
+        captureOut([&] { status = QZYNffDisplay::saveFile(f.get(), nullptr); });
+        EXPECT_EQ(status, 1);
+        EXPECT_EQ(unitsPerEmOf(path), std::atoi(units));
+    }
+    EXPECT_TRUE(a.requests.empty());
+    EXPECT_EQ(f->diskComparisons(), 0);
+    // The same bytes, another time.
+    const std::string bytes = readFile(path.toStdString());
+    QFile::remove(path);
+    writeFile(path.toStdString(), bytes);
+    touch(*f, "256");
+    int status = -1;
+    captureOut([&] { status = QZYNffDisplay::saveFile(f.get(), nullptr); });
+    EXPECT_EQ(status, 1);
+    EXPECT_TRUE(a.requests.empty());
+    EXPECT_EQ(f->diskComparisons(), 1);
+    EXPECT_EQ(unitsPerEmOf(path), 256);
 }
 
 TEST_F(FFDisplayTest, ReadOnlySaveRequest)

@@ -8,6 +8,7 @@
 #include "qzynapplication.h"
 #include "qzynffapplication.h"
 #include "qzynffcharwidget.h"
+#include "qzynffdisplay.h"
 #include "qzynffotf.h"
 #include "qzynffotfmainnode.h"
 #include "qzynffxnode.h"
@@ -422,7 +423,7 @@ void OTFGlyfCopyTool::apply()
             // The File menu's Save: written beside the file, then renamed
             // over it; the changed flag goes only when it was written.
             if (QZYNModal::ask(r).button == QMessageBox::Yes && targetFile->childrenBuilt())
-                targetFile->saveAs(targetFile->filePath());
+                QZYNffDisplay::saveFile(targetFile, this);
         }
         if (targetFile->changed()) {
             const QString m = tr("[WARNING] Glyph display may fail because target font has not been saved.");
