@@ -1,7 +1,8 @@
 // Starts Velmo: the list of loaded character layout tables and the one
 // FreeType library of the process, then the application with its browser
 // main window, which opens the fonts named on the command line. After the
-// event loop FreeType is released and the node statistics are printed.
+// event loop FreeType is released and, with VELMO_NODE_STATISTICS set, the
+// node statistics are printed on standard error.
 // --help and --version print and end before any window or display is made;
 // an option neither the program's nor the toolkit's ends it with a usage line.
 // A window system the toolkit cannot start (no display, or one that cannot
@@ -150,8 +151,11 @@ int main(int argc, char **argv)
         rc = app.exec();
         // The main window has closed every file: no font face is left open.
         QZYNffOTFMainNode::releaseFreeTypeLibrary();
-        // Counted before the application object goes.
-        QZYNff::printNodeCounters(stderr);
+        // Counted before the application object goes; only where asked for
+        // (VELMO_NODE_STATISTICS set): a debugging aid, not for the user.
+        const char *statistics = std::getenv("VELMO_NODE_STATISTICS");
+        if (statistics && *statistics)
+            QZYNff::printNodeCounters(stderr);
     }
     return rc;
 }

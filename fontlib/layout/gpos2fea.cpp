@@ -1682,7 +1682,6 @@ void gposWrite(int32_t i, const void *ctx)
     const GposCtx *c = static_cast<const GposCtx *>(ctx);
     const LookupInfo &li = gposInfo(c->pld, i);
     const LookupTable &lt = c->pLLT->pLookupTable[i];
-    ttMessage("dumping lookup GPOS_LOOKUP_%05d \n", (int)i);
     feaBlockHead(c->pDump, "GPOS", i, li, c->extension[size_t(i)]);
     dumpLookupTableGPOS2fea(i, c->pLLT, &lt, &li, c->NumGlyphs, c->psnames, c->pDump);
     feaBlockTail(c->pDump, "GPOS", i);

@@ -182,7 +182,7 @@ void writeSubtable(int32_t L, int32_t S, const LookupListTable *pLLT, uint16_t t
 void writeBlock(int32_t i, const LookupListTable *pLLT, const LookupDetails *pld, int32_t NumGlyphs,
                 const char *const *psnames, FILE *pDump, bool extension)
 {
-    ttMessage("Exporting lookup GSUB_LOOKUP_%05d \n", (int)i);
+    // (No line a lookup: nothing on the standard output but what was asked.)
     const LookupTable &lt = pLLT->pLookupTable[i];
     const LookupInfo &li = infoOf(pld, i);
     feaBlockHead(pDump, "GSUB", i, li, extension);
@@ -299,10 +299,8 @@ int32_t dumpLookupListTableGSUB2fea(const LookupListTable *pLLT, const char *con
             continue;
         }
         if (strcmp(li.is_used_for_feature, "aalt") == 0) {
-            if (state[size_t(i)] == 0) {
-                ttMessage("Exporting lookup GSUB_LOOKUP_%05d \n", (int)i);
+            if (state[size_t(i)] == 0)
                 ttMessage("Skipping aalt Lookup.\n");
-            }
             continue;
         }
         one[0] = i;
