@@ -131,10 +131,10 @@ int32_t feaWriteClassSubtable(FILE *pDump, bool gsub, bool context, int32_t L, i
     }
     if (context) {
         if (class0) {
-            ttMessage("need to print class 0 to feature file .....be patient.\n");
+            ttMessage("[NOTE] need to print class 0 to feature file .....be patient.\n");
             if (classZeroCount(ex[1]) > 0)
                 classLine(pDump, L, S, "match", 0, ex[1]->gidarrzero, classZeroCount(ex[1]), psnames, NumGlyphs);
-            ttMessage("Done printing  class 0.\n");
+            ttMessage("[NOTE] Done printing  class 0.\n");
         }
         classLines(pDump, ex[1], L, S, "match", psnames, NumGlyphs);
     } else {

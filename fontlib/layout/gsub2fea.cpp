@@ -295,12 +295,12 @@ int32_t dumpLookupListTableGSUB2fea(const LookupListTable *pLLT, const char *con
     for (int32_t i = 0; i < n; i++) {
         const LookupInfo &li = infoOf(pld, i);
         if (li.lTag == 0) {
-            ttMessage("skipping lookup GSUB_LOOKUP_%05d : not referenced by any feature.\n", (int)i);
+            ttMessage("[NOTE] skipping lookup GSUB_LOOKUP_%05d : not referenced by any feature.\n", (int)i);
             continue;
         }
         if (strcmp(li.is_used_for_feature, "aalt") == 0) {
             if (state[size_t(i)] == 0)
-                ttMessage("Skipping aalt Lookup.\n");
+                ttMessage("[NOTE] Skipping aalt Lookup.\n");
             continue;
         }
         one[0] = i;

@@ -64,15 +64,19 @@ QString refused(const QString &key, const QString &path, const QString &why)
 } // namespace
 
 // Started over a file whose window geometries claim 2^31-1 list items and
-// 2^32-16 map entries: the program is up, its message window shows the two
-// warnings.
+// 2^32-16 map entries, and the second of them after a header without "]"
+// and a byte order mark (left out, the header leaves the mark at the start
+// of the text: the letters of the geometry's stream then read as UTF-8,
+// and the list behind them claims 2^31-1 items): the program is up, its
+// message window shows the warnings.
 QApplication *createTestApplication(int &argc, char **argv)
 {
     isolateSettings();
     uSet.flushSettings();
     const QString path = QZYNSettings::userFilePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    writeFile(path.toStdString(), std::string("[display]\nmessenger=") + kHugeList + "\n[browser]\ngeometry=" + kHugeMap +
+    writeFile(path.toStdString(), std::string("[\n\xEF\xBB\xBF[display]\nmessenger=") + kRawLetters +
+                                      "\n[browser]\ngeometry=" + kHugeMap + "\nlist=" + kHugeList +
                                       "\n[directory]\nfont=/nowhere\n");
     static int count;
     char **args = commandLine(argc, argv, {}, count);
@@ -87,9 +91,14 @@ TEST(SettingsFile, TheProgramStartsOverADamagedFileAndSaysWhatItLeftOut)
     EXPECT_TRUE(app()->logWindow()->isVisible());
     const QString path = QZYNSettings::userFilePath();
     const QString text = messages();
-    EXPECT_TRUE(text.contains(refused("/display/messenger", path, "a list of 2147483647 items in 1 bytes"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(refused("/browser/geometry", path, "a map of 4294967280 items in 5 bytes"))) << text.toStdString();
-    EXPECT_EQ(uSet.warnings().size(), 2);
+    const QStringList expected{
+        refused("[", path, "a section header without \"]\""),
+        refused("/browser/geometry", path, "a map of 4294967280 items in 5 bytes"),
+        refused("/browser/list", path, "a list of 2147483647 items in 1 bytes"),
+        refused("/display/messenger", path, "a stored value with unescaped bytes beyond ASCII in a UTF-8 file")};
+    EXPECT_EQ(uSet.warnings(), expected);
+    for (const QString &w : expected)
+        EXPECT_TRUE(text.contains(w)) << w.toStdString() << "\n" << text.toStdString();
 }
 
 // Each kind of damage, read by a new message window: no abort, the warning,
