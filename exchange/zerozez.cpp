@@ -501,7 +501,7 @@ QString ZEROzez::ImportUvsFile(QZYNffXNode &handle, unsigned font, const QString
         return tr("no read access to file \"%1\"").arg(path) + QStringLiteral(": ") +
                QString::fromLocal8Bit(std::strerror(openErrno ? openErrno : ENOENT));
     if (status != 0 && status != TT_SYNTAX_ERR)
-        return tr("ttcmapUvsAllocCodeGidList() failed with error code %1").arg(QZYN::ttStatus(status));
+        return tr("the variation sequence file \"%1\" cannot be read, error code %2").arg(path, QZYN::ttStatus(status));
     // What was read decides, before anything changes: a file without an
     // accepted line leaves the font's sequences as they are.
     const uint32_t taken = records.pCode ? records.numCodes : 0;
