@@ -1,9 +1,14 @@
 // Starts Velmo: the list of loaded character layout tables and the one
 // FreeType library of the process, then the application with its browser
 // main window, which opens the fonts named on the command line. After the
-// event loop FreeType is released and the node statistics are printed.
+// event loop FreeType is released and, with VELMO_NODE_STATISTICS set, the
+// node statistics are printed on standard error.
 // --help and --version print and end before any window or display is made;
 // an option neither the program's nor the toolkit's ends it with a usage line.
+// A window system the toolkit cannot start (no display, or one that cannot
+// be reached: a virtual display not up yet or already gone) ends the start
+// with the toolkit's reason and status 1, as a failed FreeType does, not
+// with an abort and a core dump.
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
@@ -11,6 +16,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <cstdlib>
 #include <malloc.h>
 
 #include "chafun.h"
@@ -83,6 +89,37 @@ bool answeredByOptions(int argc, char **argv, int *rc)
     }
     return false;
 }
+
+// The toolkit's message handler while the application object makes its
+// window system: the toolkit ends a start it cannot make with a fatal
+// message and an abort; that message is the start's failure.
+QtMessageHandler g_toolkitHandler = nullptr;
+bool g_startingWindowSystem = false;
+
+void startMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtFatalMsg && g_startingWindowSystem) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "[ERROR] The window system could not be started: %s\n",
+                     text.simplified().toLocal8Bit().constData());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    if (g_toolkitHandler) {
+        g_toolkitHandler(type, context, text);
+        return;
+    }
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    if (type == QtFatalMsg)
+        std::abort();
+}
+
+// Runs once the application object has its window system (the toolkit's
+// start-up routines run after its platform is made).
+void windowSystemStarted()
+{
+    g_startingWindowSystem = false;
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -103,13 +140,22 @@ int main(int argc, char **argv)
         return 1;
     }
     int rc = 0;
+    g_startingWindowSystem = true;
+    g_toolkitHandler = qInstallMessageHandler(startMessage);
+    qAddPreRoutine(windowSystemStarted);
     {
         VelmoApplication app(argc, argv);
+        // Made: the toolkit's own handler again.
+        g_startingWindowSystem = false;
+        qInstallMessageHandler(g_toolkitHandler);
         rc = app.exec();
         // The main window has closed every file: no font face is left open.
         QZYNffOTFMainNode::releaseFreeTypeLibrary();
-        // Counted before the application object goes.
-        QZYNff::printNodeCounters(stderr);
+        // Counted before the application object goes; only where asked for
+        // (VELMO_NODE_STATISTICS set): a debugging aid, not for the user.
+        const char *statistics = std::getenv("VELMO_NODE_STATISTICS");
+        if (statistics && *statistics)
+            QZYNff::printNodeCounters(stderr);
     }
     return rc;
 }

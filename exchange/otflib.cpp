@@ -23,6 +23,7 @@
 #include "otflibfilter.h"
 #include "qzynsavefile.h"
 #include "qzynsettings.h"
+#include "qzynsettingskeys.h"
 
 const char kFeatureCompilerKey[] = "/tool/featurecompiler";
 const char kFeatureCompilerDefault[] = "/usr/libexec/afdko/makeotfexe";
@@ -185,22 +186,14 @@ private:
     rlim_t m_bytes;
 };
 
-// A setting of whole numbers from lo to hi, or fallback.
-qint64 limitSetting(const char *key, qint64 lo, qint64 hi, qint64 fallback)
+// A setting of whole numbers within its range, or fallback.
+qint64 limitSetting(const QZYNSettingsKeys::Range &range, qint64 fallback)
 {
     qint64 v = fallback;
-    uSet.numberIO(key, v, QZYNSettings::Read);
-    return v >= lo && v <= hi ? v : fallback;
+    uSet.numberIO(range.key, v, QZYNSettings::Read, double(range.low), double(range.high));
+    return v;
 }
 
-// The address-space limit of the compiler: the setting in MB, by default a
-// quarter of the machine's memory.
-qint64 compilerMemoryBytes()
-{
-    const long pages = sysconf(_SC_PHYS_PAGES), page = sysconf(_SC_PAGESIZE);
-    const qint64 quarter = pages > 0 && page > 0 ? qint64(pages) * page / 4 : qint64(1) << 31;
-    return limitSetting(kFeatureCompilerMemoryKey, 16, qint64(1) << 30, quarter >> 20) << 20;
-}
 
 // The peak address space of a running process (0 when unknown).
 qint64 peakBytes(qint64 pid)
@@ -226,8 +219,8 @@ int runCompiler(const std::string &prog, const QString &folder, const QStringLis
         level(msgproc, prog, "FATAL", "feature compiler not found: " + std::string(QFile::encodeName(program)));
         return 1;
     }
-    const qint64 memory = compilerMemoryBytes();
-    const qint64 seconds = limitSetting(kFeatureCompilerSecondsKey, 1, 86400, kCompilerSeconds);
+    const qint64 memory = featureCompilerMemoryBytes();
+    const qint64 seconds = featureCompilerSeconds();
     struct rusage children {};
     getrusage(RUSAGE_CHILDREN, &children);
     const long largestBefore = children.ru_maxrss;
@@ -321,6 +314,20 @@ int hatchExternal(const std::string &prog, const std::string &folder, const std:
                   HotMsgProc msgproc);
 
 } // namespace
+
+// The address-space limit of the compiler: the setting in MB, by default a
+// quarter of the machine's memory.
+qint64 featureCompilerMemoryBytes()
+{
+    const long pages = sysconf(_SC_PHYS_PAGES), page = sysconf(_SC_PAGESIZE);
+    const qint64 quarter = pages > 0 && page > 0 ? qint64(pages) * page / 4 : qint64(1) << 31;
+    return limitSetting(QZYNSettingsKeys::FeatureCompilerMemory, quarter >> 20) << 20;
+}
+
+qint64 featureCompilerSeconds()
+{
+    return limitSetting(QZYNSettingsKeys::FeatureCompilerSeconds, kCompilerSeconds);
+}
 
 int hatchFeatures(const char *programName, const char *outputFolder, const char *featureFile, const char *aliasFile,
                   const char *listFile, HotMsgProc msgproc, HotProgressProc progress)

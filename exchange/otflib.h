@@ -29,10 +29,15 @@ typedef int (*HotProgressProc)(double done);
 // built-in compiler) and makeotfexe's usual place.
 extern const char kFeatureCompilerKey[];
 extern const char kFeatureCompilerDefault[];
-// Its limits: address space in MB (16 and more; default a quarter of the
-// machine's memory) and time in seconds (1 to 86400; default 300).
+// Its limits: address space in MB (16 to 1048576; default a quarter of the
+// machine's memory) and time in seconds (1 to 86400; default 300), the
+// ranges of qzynsettingskeys.h; a stored value beyond keeps the default
+// with a warning naming the key. The two functions give them as a run of
+// the compiler takes them (the memory in bytes).
 extern const char kFeatureCompilerMemoryKey[];
 extern const char kFeatureCompilerSecondsKey[];
+qint64 featureCompilerMemoryBytes();
+qint64 featureCompilerSeconds();
 
 // Compiles featureFile with the glyph-name list listFile into
 // outputFolder + "features.otf" (the folder ends with "/"). Program name and

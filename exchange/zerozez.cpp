@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cerrno>
+#include <unistd.h>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -460,11 +461,17 @@ QString ZEROzez::ImportUvsFile(QZYNffXNode &handle, unsigned font, const QString
         return tr("missing target font interface");
     const QByteArray file = QFile::encodeName(path);
     // A folder, FIFO or device is refused before anything reads it (a FIFO
-    // would block, /dev/zero never end); a missing file keeps its own text.
+    // would block, /dev/zero never end); a missing file or one the user may
+    // not read keeps its own text, with the system's reason from this open.
     LIB_Input_Status input;
-    if (!LIB_Input_Check(file.constData(), kUvsMaxFileBytes, &input) && input.Error != ENOENT &&
-        input.Error != EACCES)
+    const int probe = LIB_Input_Open(file.constData(), kUvsMaxFileBytes, &input);
+    if (probe >= 0)
+        ::close(probe);
+    else if (input.Error != ENOENT && input.Error != EACCES)
         return tr("variation sequence file \"%1\" not read: %2").arg(path, QString::fromLocal8Bit(input.Reason.c_str()));
+    else
+        return tr("no read access to file \"%1\"").arg(path) + QStringLiteral(": ") +
+               QString::fromLocal8Bit(input.Reason.c_str());
     SITable names;
     siInit(&names);
     struct NamesGo
@@ -485,13 +492,16 @@ QString ZEROzez::ImportUvsFile(QZYNffXNode &handle, unsigned font, const QString
         ~RecordsGo() { CodeGIDListFree(&l); }
     } recordsGo{records};
     uint32_t rejected = 0, badCodes = 0;
+    errno = 0;
     const int16_t status = ttcmapUvsAllocCodeGidList(file.constData(), withCid ? &cid.list : nullptr,
                                                      &nameList.list, &records, &rejected, &badCodes);
+    const int openErrno = errno;
+    // Opened a moment ago: gone or changed since.
     if (status == TT_OPEN_ERR)
         return tr("no read access to file \"%1\"").arg(path) + QStringLiteral(": ") +
-               QString::fromLocal8Bit(input.Reason.empty() ? std::strerror(EIO) : input.Reason.c_str());
+               QString::fromLocal8Bit(std::strerror(openErrno ? openErrno : ENOENT));
     if (status != 0 && status != TT_SYNTAX_ERR)
-        return tr("ttcmapUvsAllocCodeGidList() failed with error code %1").arg(QZYN::ttStatus(status));
+        return tr("the variation sequence file \"%1\" cannot be read, error code %2").arg(path, QZYN::ttStatus(status));
     // What was read decides, before anything changes: a file without an
     // accepted line leaves the font's sequences as they are.
     const uint32_t taken = records.pCode ? records.numCodes : 0;
@@ -833,12 +843,26 @@ private:
             for (size_t at = t.find(n->m_private); at != std::string::npos;
                  at = t.find(n->m_private, at + n->m_user.size()))
                 t.replace(at, n->m_private.size(), n->m_user);
+        // A whole-file write that failed: its reason for the result.
+        static const char kNotWritten[] = "\" not written: ";
+        const size_t at = t.find(kNotWritten);
+        if (status == kTTErrorText && at != std::string::npos && n->m_reason.empty()) {
+            n->m_reason = t.substr(at + sizeof kNotWritten - 1);
+            while (!n->m_reason.empty() && n->m_reason.back() == '\n')
+                n->m_reason.pop_back();
+        }
         const TTMessageSink mine = ttSetMessageSink(n->m_old);
         ttMessageAt(status, offset, t.c_str());
         ttSetMessageSink(mine);
     }
 
-    std::string m_private, m_user;
+public:
+    // The system's reason of the first whole-file write that failed, as
+    // the library said it; empty while none did.
+    QString reason() const { return QString::fromLocal8Bit(m_reason.c_str()); }
+
+private:
+    std::string m_private, m_user, m_reason;
     TTMessageSink m_old;
 };
 } // namespace
@@ -871,9 +895,11 @@ QString ZEROzez::ExportFont(QZYNffXNode &handle, unsigned font, const QString &p
         if (const int32_t st = uglRwsFontOpen(file.constData(), RWBS_OPEN_WRITENEW, &to.p)) {
             const int openErrno = errno;
             QString reason = reasonOf(beside);
+            if (reason.isEmpty())
+                reason = naming.reason();
             if (reason.isEmpty() && openErrno)
                 reason = QString::fromLocal8Bit(std::strerror(openErrno));
-            return withReason(QObject::tr("writing \"%1\": uglRwsFontOpen(pto) failed with error code %2")
+            return withReason(QObject::tr("the outline font file \"%1\" cannot be made, error code %2")
                                   .arg(path, storeStatus(st)),
                               reason);
         }
@@ -899,10 +925,12 @@ QString ZEROzez::ExportFont(QZYNffXNode &handle, unsigned font, const QString &p
                 uint16_t upem = 0;
                 if (const int32_t st =
                         uglIntExtGlyfData(from, 45, &glyf, &glyfLength, &loca, &locaLength, &locaFormat, &upem))
-                    error = QObject::tr("uglIntExtGlyfData(pfrom) failed with error code %1").arg(storeStatus(st));
+                    error = QObject::tr("the font's glyphs cannot be read for \"%1\", error code %2")
+                                .arg(path, storeStatus(st));
                 else if (const int32_t st = uglInsertGlyfData(to.p, 0, glyf, glyfLength, loca, locaLength, 1, upem,
                                                               entries, entriesLength))
-                    error = QObject::tr("uglInsertGlyfData(pto) failed with error code %1").arg(storeStatus(st));
+                    error = QObject::tr("the glyphs cannot be put into \"%1\", error code %2")
+                                .arg(path, storeStatus(st));
                 std::free(glyf);
                 std::free(loca);
             } else if (type == UGL_FONT_CFF || type == UGL_FONT_CFFCID) {
@@ -926,15 +954,17 @@ QString ZEROzez::ExportFont(QZYNffXNode &handle, unsigned font, const QString &p
                         st = uglWriteCff(from, count, list.data(), 45, &cff, &cffLength);
                     }
                     if (st)
-                        error = QObject::tr("uglIntExtCff(pfrom) failed with error code %1").arg(storeStatus(st));
+                        error = QObject::tr("the font's glyphs cannot be read for \"%1\", error code %2")
+                                    .arg(path, storeStatus(st));
                     else if ((st = uglInsertCff(to.p, int32_t(first), cff, cffLength,
                                                 entries + size_t(first) * UGL_ENTRY_BLOCK_SIZE,
                                                 count * UGL_ENTRY_BLOCK_SIZE)))
-                        error = QObject::tr("uglInsertCff(pto) failed with error code %1").arg(storeStatus(st));
+                        error = QObject::tr("the glyphs cannot be put into \"%1\", error code %2")
+                                    .arg(path, storeStatus(st));
                     std::free(cff);
                 }
             } else {
-                error = QObject::tr("UGL source font type %1 not supported").arg(type);
+                error = QObject::tr("the font's kind of glyphs (%1) cannot be written into \"%2\"").arg(type).arg(path);
             }
             std::free(entries);
         }
@@ -944,10 +974,14 @@ QString ZEROzez::ExportFont(QZYNffXNode &handle, unsigned font, const QString &p
             saved = uglRwsFontSave(to.p, nullptr);
             const int saveErrno = errno;
             written = saved == 17 ? rws_number_of_characters(rws) : 0;
-            if (saved && saved != 17)
-                error = withReason(QObject::tr("writing \"%1\": uglRwsFontSave(pto) failed with error code %2")
+            if (saved && saved != 17) {
+                QString reason = naming.reason();
+                if (reason.isEmpty() && saveErrno)
+                    reason = QString::fromLocal8Bit(std::strerror(saveErrno));
+                error = withReason(QObject::tr("the outline font file \"%1\" cannot be written, error code %2")
                                        .arg(path, storeStatus(saved)),
-                                   saveErrno ? QString::fromLocal8Bit(std::strerror(saveErrno)) : QString());
+                                   reason);
+            }
         }
         uglInamesReset();
     }
@@ -991,15 +1025,18 @@ QString ZEROzez::ExportZfm(QZYNffXNode &handle, unsigned font, const QString &pa
     const QByteArray fontPath = handle.owner() ? QFile::encodeName(handle.owner()->filePath()) : QByteArray();
     const QByteArray out = QByteArray::fromStdString(beside.Path());
     int16_t status = 0;
+    QString written;
     {
         const NameUserFile naming(beside.Path(), QFile::encodeName(path).toStdString());
         ttf2zfm(QZYNffOTF::isOTFCFF(main, 0) ? 1 : 0, fontPath.constData(), main->fontData(), out.constData(),
                 &status);
+        written = naming.reason();
     }
     if (status)
-        return withReason(QObject::tr("ttf2zfm() failed with error code %1")
-                              .arg(status == 1 ? QZYN::statusText(status, "the file cannot be made")
-                                               : QZYN::ttStatus(status)), reasonOf(beside));
+        return withReason(QObject::tr("the font metadata file \"%1\" cannot be written, error code %2")
+                              .arg(path, status == 1 ? QZYN::statusText(status, "the file cannot be made")
+                                                     : QZYN::ttStatus(status)),
+                          reasonOf(beside).isEmpty() ? written : reasonOf(beside));
     if (!beside.Commit())
         return withReason(QObject::tr("error writing file \"%1\"").arg(path), reasonOf(beside));
     return QString();
@@ -1597,22 +1634,36 @@ private:
 };
 FeatureProgress *FeatureProgress::s_current = nullptr;
 
+// Whether the last compilation was cancelled (one import at a time).
+bool g_featureCancelled = false;
+
 } // namespace
 
 QString ZEROzez::ImportFeatures(QZYNffXNode &handle, unsigned font, const QString &path, int mask)
 {
-    // A folder, FIFO or device is refused as such before the compiler sees
-    // it; a missing file keeps the compiler's own message.
+    // A folder, FIFO or device, a file the user may not read, is refused
+    // with the system's reason before the compiler sees it; a missing file
+    // keeps the compiler's own message.
     LIB_Input_Status input;
-    if (!LIB_Input_Check(QFile::encodeName(path).constData(), kPedMaxText, &input) && input.Error != ENOENT)
+    const int probe = LIB_Input_Open(QFile::encodeName(path).constData(), kPedMaxText, &input);
+    if (probe >= 0)
+        ::close(probe);
+    else if (input.Error != ENOENT)
         return tr("feature file \"%1\" not read: %2").arg(path, QString::fromLocal8Bit(input.Reason.c_str()));
     std::vector<QZYNClipboard> tables;
+    g_featureCancelled = false;
     const QString error = getImportLayoutTables(handle, font, mask == -1 ? AllLayoutTables : mask, path, tables);
     if (!error.isEmpty())
         return error;
-    // Nothing compiled (a cancelled compilation): nothing to choose from.
+    // A cancelled compilation has said so; a text whose every rule was left
+    // out (or that holds none of the tables asked for) takes nothing, and
+    // says so as a failure does (in a box, where the user asked for it).
     if (tables.empty())
-        return QString();
+        return g_featureCancelled || mask == 0
+                   ? QString()
+                   : tr("no table was taken from the feature file \"%1\" (every rule was left out, or it holds no "
+                        "table asked for): the font is unchanged")
+                         .arg(path);
     QZYNffXNode main = QZYNffOTF::OTFMainXNode(handle, font);
     if (mask == -1 && !OTFFeatureImportDialog::confirmLayoutTables(tables, main.validate()))
         return QString();
@@ -1625,14 +1676,30 @@ namespace {
 // removed when the import ends) names the user's file instead.
 QByteArray g_featureFolder, g_featureFile;
 
+// The compiler's messages as the user reads them: without the compiler's
+// own name ("HOT [LEVEL] text" becomes "[LEVEL] text", a name the user
+// never chose), a fatal one as an error.
+QByteArray userMessage(QByteArray text)
+{
+    if (text.startsWith("HOT ["))
+        text.remove(0, 4);
+    if (text.startsWith("[FATAL]"))
+        text.replace(0, 7, "[ERROR]");
+    return text;
+}
+
 int featureMessage(int flag, char *text)
 {
     static const char kStubNote[] = "Wrote new feature stub file '";
+    // A long compilation logs as it goes: the progress keeps the windows
+    // painted and Cancel within reach meanwhile.
+    FeatureProgress::poll(-1);
     const char *at = text && !g_featureFolder.isEmpty() ? std::strstr(text, kStubNote) : nullptr;
-    if (!at || !std::strstr(at, g_featureFolder.constData()))
-        return QZYNApplication::nmproc(flag, text);
-    QByteArray note(text, int(at - text));
-    note += "Compiled feature file '" + g_featureFile + "'.";
+    QByteArray note = userMessage(QByteArray(text ? text : ""));
+    if (at && std::strstr(at, g_featureFolder.constData())) {
+        note.truncate(note.indexOf(kStubNote));
+        note += "Compiled feature file '" + g_featureFile + "'.";
+    }
     return QZYNApplication::nmproc(flag, note.data());
 }
 } // namespace
@@ -1641,6 +1708,10 @@ QString ZEROzez::getImportLayoutTables(QZYNffXNode &handle, unsigned font, int m
                                        std::vector<QZYNClipboard> &tables)
 {
     tables.clear();
+    // The progress from the start: the glyph-name list of a large font and
+    // the reading of a large text take their time too.
+    FeatureProgress progress(path);
+    FeatureProgress::poll(0);
     // One private folder for each import, removed on every path.
     QTemporaryDir dir(QDir(QDir::tempPath()).absoluteFilePath("velmo-fea-XXXXXX"));
     const QString folder = dir.isValid() ? dir.path() : QString();
@@ -1649,13 +1720,20 @@ QString ZEROzez::getImportLayoutTables(QZYNffXNode &handle, unsigned font, int m
     handle.validate();
     QZYNffOTFMainNode *main = QZYNffOTF::OTFMainNode(handle, font);
     // The list lives in the private folder removed with the import: no sync.
-    if (!dir.isValid() || !main || !main->writeN2GFile(list, false))
-        return tr("failed to create intermediate name to glyph index lookup file %1").arg(list);
+    // The user's file and font, never the private folder (removed when the
+    // import ends).
+    if (!main)
+        return tr("the file has no font %1 to import the feature file \"%2\" into").arg(font + 1).arg(path);
+    if (!dir.isValid())
+        return tr("no private folder for the compilation of \"%1\" in \"%2\": %3")
+            .arg(path, QDir::tempPath(), dir.errorString());
+    if (!main->writeN2GFile(list, false))
+        return tr("failed to create intermediate name to glyph index lookup file for the feature file \"%1\"")
+            .arg(path);
     const QByteArray folderName = QFile::encodeName(folder + "/"), pathName = QFile::encodeName(path),
                      listName = QFile::encodeName(list);
     int r;
     {
-        FeatureProgress progress(path);
         g_featureFolder = folderName;
         g_featureFile = pathName;
         r = hatchFeatures(nullptr, folderName.constData(), pathName.constData(), nullptr, listName.constData(),
@@ -1665,6 +1743,7 @@ QString ZEROzez::getImportLayoutTables(QZYNffXNode &handle, unsigned font, int m
     }
     if (r == 2) {
         // Cancelled: no table, the font untouched.
+        g_featureCancelled = true;
         QZYNApplication::uWarning(tr("[NOTE] Import feature file canceled by user."), true);
         return QString();
     }

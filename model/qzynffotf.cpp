@@ -931,7 +931,10 @@ int QZYNffOTF::sfntwrite()
     copyGlobals(m && m->findNode("hhea/Struct/numberLongMetrics", 3) ? m : nullptr, m_sfnt);
     const int16_t status = SfntWrite(m_sfnt, m_sfnt->fname);
     if (TTFailed(status)) {
-        QZYNApplication::uWarning(tr("[ERROR] SfntWrite() failed with error code %1.").arg(QZYN::ttStatus(status)), true);
+        // The library has said which file and why (its "file ... not
+        // written: reason"); no function name for the user.
+        QZYNApplication::uWarning(tr("[ERROR] Writing the font failed, error code %1.").arg(QZYN::ttStatus(status)),
+                                  true);
         QZYNApplication::uWarning(
             tr("[ERROR] Failed to write OpenType font file \"%1\".").arg(QString::fromLocal8Bit(m_sfnt->fname)), true);
     }
@@ -955,7 +958,7 @@ int QZYNffOTF::ttcwrite()
         status = TTCWrite(m_ttc, m_ttc->fname);
     if (TTFailed(status)) {
         QZYNApplication::uWarning(
-            tr("[ERROR] TTCShare() or TTCWrite() failed with error code %1.").arg(QZYN::ttStatus(status)), true);
+            tr("[ERROR] Writing the font collection failed, error code %1.").arg(QZYN::ttStatus(status)), true);
         QZYNApplication::uWarning(tr("[ERROR] Failed to write TrueType font collection file \"%1\".")
                                       .arg(QString::fromLocal8Bit(m_ttc->fname)),
                                   true);

@@ -639,8 +639,8 @@ void QZYNffGlyfDisplay::settingsIO(QZYNSettings::IOMode mode)
     using QZYNSettingsKeys::displayKey;
     uSet.windowGeometry(displayKey("glyph/geometry"), *this, mode);
     int ppem = m_ppem_spinbox->value(), zoom = m_zoom_spinbox->value();
-    uSet.io(displayKey("glyph/ppem"), ppem, mode);
-    uSet.io(displayKey("glyph/zoom"), zoom, mode);
+    uSet.numberIO(displayKey("glyph/ppem"), ppem, mode, m_ppem_spinbox->minimum(), m_ppem_spinbox->maximum());
+    uSet.numberIO(displayKey("glyph/zoom"), zoom, mode, m_zoom_spinbox->minimum(), m_zoom_spinbox->maximum());
     const int flags = uiShowFlags();
     int stored = flags;
     uSet.io(displayKey("glyph/showflags"), stored, mode);

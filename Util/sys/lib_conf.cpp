@@ -584,3 +584,42 @@ LIB_Conf_Result LIB_Conf_Check(const char *Data, size_t Size, bool Truncated, co
     }
     return R;
 }
+
+LIB_Conf_Mended LIB_Conf_Mend(const char *Data, size_t Size, bool Truncated, const LIB_Conf_Limits &Limits)
+{
+    LIB_Conf_Mended M;
+    LIB_Conf_Result R = LIB_Conf_Check(Data, Size, Truncated, Limits);
+    M.Keys = R.Keys;
+    M.Passes = 1;
+    if (R.Cut != std::string::npos) {
+        M.Cut = true;
+        M.Cut_Key = R.Cut_Key;
+    }
+    if (R.Sound()) {
+        M.Text.assign(Data, Size);
+        return M;
+    }
+    M.Text = R.Mended(Data, Size);
+    M.Refused = R.Refused;
+    // The mended text is whole (no later pass cuts a last line); each pass
+    // that is not sound leaves out a line of at least one byte or a rest.
+    for (;;) {
+        R = LIB_Conf_Check(M.Text.data(), M.Text.size(), false, Limits);
+        ++M.Passes;
+        if (R.Sound())
+            return M;
+        M.Refused.insert(M.Refused.end(), R.Refused.begin(), R.Refused.end());
+        if (R.Cut != std::string::npos && !M.Cut) {
+            M.Cut = true;
+            M.Cut_Key = R.Cut_Key;
+        }
+        std::string Next = R.Mended(M.Text.data(), M.Text.size());
+        if (Next.size() >= M.Text.size()) {
+            // Nothing left out although the check refused: no text is
+            // safer than one that does not check sound (an empty one does).
+            M.Text.clear();
+            return M;
+        }
+        M.Text.swap(Next);
+    }
+}

@@ -18,8 +18,14 @@
 // (whose bytes between escapes the store decodes as UTF-8), holds such
 // bytes beyond ASCII, is reported with
 // its place in the text, so that the caller can leave it out; the text
-// beyond a number of keys is dropped too. The result's Mended is the text
-// the store may read.
+// beyond a number of keys is dropped too. The result's Mended is that text
+// without them.
+//
+// Leaving lines out can change how the rest reads: a byte order mark that
+// followed the lines left out begins the text then, and the store decodes
+// all of it as UTF-8; a section header left out puts its keys under
+// another name. LIB_Conf_Mend therefore checks the mended text again until
+// a check finds nothing more: its Text is the text the store may read.
 #pragma once
 
 #include <cstddef>
@@ -49,7 +55,25 @@ struct LIB_Conf_Result {
     std::string Mended(const char *Data, size_t Size) const;
 };
 
+// The text the store may read, and everything left out on the way there.
+struct LIB_Conf_Mended {
+    std::string Text;                      // checked sound as it is
+    // Every line left out, in the order found; Begin and End are places
+    // in the text of the pass that found it (Passes counts them).
+    std::vector<LIB_Conf_Refused> Refused;
+    size_t Keys = 0;                       // key lines of the first pass before its cut
+    bool Cut = false;                      // the rest beyond the limits left out
+    std::string Cut_Key;                   // the first key dropped there (empty: a cut line)
+    int Passes = 0;                        // checks made, the last one sound
+    bool Changed() const { return !Refused.empty() || Cut; }
+};
+
 // Checks Size bytes of a settings text. Truncated: the bytes are the start
 // of a longer file, whose last line, perhaps cut, is dropped.
 LIB_Conf_Result LIB_Conf_Check(const char *Data, size_t Size, bool Truncated,
                                const LIB_Conf_Limits &Limits = LIB_Conf_Limits());
+// Checks the text, then its mended text, until a check finds it sound.
+// Each pass that is not sound leaves out at least one line, so the passes
+// end; the text of the last is the result.
+LIB_Conf_Mended LIB_Conf_Mend(const char *Data, size_t Size, bool Truncated,
+                              const LIB_Conf_Limits &Limits = LIB_Conf_Limits());

@@ -9,6 +9,13 @@
 
 namespace {
 
+LIB_Input_Hooks Hooks{};
+
+int Open_File(const char *Path, int Flags)
+{
+    return Hooks.Open ? Hooks.Open(Path, Flags) : open(Path, Flags);
+}
+
 void Set(LIB_Input_Status *Status, int Error, const std::string &Reason, uint64_t Size = 0)
 {
     if (Status) {
@@ -57,6 +64,13 @@ bool Judge(const struct stat &St, uint64_t Limit, LIB_Input_Status *Status)
 
 } // namespace
 
+LIB_Input_Hooks LIB_Input_Set_Hooks(const LIB_Input_Hooks &New)
+{
+    const LIB_Input_Hooks Old = Hooks;
+    Hooks = New;
+    return Old;
+}
+
 bool LIB_Input_Check(const char *Path, uint64_t Limit, LIB_Input_Status *Status)
 {
     if (!Path || !*Path) {
@@ -80,7 +94,7 @@ int LIB_Input_Open(const char *Path, uint64_t Limit, LIB_Input_Status *Status)
         return -1;
     // Without blocking: should the name have become a FIFO meanwhile, the
     // open returns at once and the check on the descriptor refuses it.
-    const int Fd = open(Path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int Fd = Open_File(Path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (Fd < 0) {
         const int Error = errno;
         Set(Status, Error, std::strerror(Error));
@@ -160,6 +174,22 @@ bool LIB_Input_Read(const char *Path, uint64_t Limit, std::string &Bytes, LIB_In
     }
     close(Fd);
     Set(S, 0, std::string(), Bytes.size());
+    return true;
+}
+
+bool LIB_Input_Writable(const char *Path, LIB_Input_Status *Status)
+{
+    std::string Folder = Path ? Path : "";
+    const size_t Slash = Folder.rfind('/');
+    // "/." after the folder: a file in its place answers ENOTDIR.
+    Folder = (Slash == std::string::npos ? std::string(".") : Folder.substr(0, Slash)) + "/.";
+    const int Got = Hooks.Access ? Hooks.Access(Folder.c_str(), W_OK | X_OK) : access(Folder.c_str(), W_OK | X_OK);
+    if (Got != 0 && errno != ENOENT) {
+        const int Error = errno;
+        Set(Status, Error, std::strerror(Error));
+        return false;
+    }
+    Set(Status, 0, std::string());
     return true;
 }
 

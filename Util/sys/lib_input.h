@@ -13,6 +13,17 @@
 #include <cstdio>
 #include <string>
 
+// The system calls of the check, replaceable by tests (a file its user may
+// not read or a folder that takes no file, faked where the tests run as
+// root); a null member is the system's own. Each returns as the system call
+// does, errno set.
+struct LIB_Input_Hooks {
+    int (*Open)(const char *Path, int Flags);  // open
+    int (*Access)(const char *Path, int Mode); // access
+};
+// Sets the hooks; returns the ones they replace.
+LIB_Input_Hooks LIB_Input_Set_Hooks(const LIB_Input_Hooks &Hooks);
+
 // What the check found. Error is an errno value (ENOENT for a missing
 // file, EISDIR for a folder, EINVAL for a FIFO, device or socket, EFBIG for a
 // file above the limit, the system's own for the rest), 0 when the file can
@@ -42,6 +53,13 @@ FILE *LIB_Input_Fopen(const char *Path, uint64_t Limit, LIB_Input_Status *Status
 // Reads the whole file into Bytes; a file that grows beyond the limit while
 // it is read is refused too (EFBIG). False with Status filled, Bytes empty.
 bool LIB_Input_Read(const char *Path, uint64_t Limit, std::string &Bytes, LIB_Input_Status *Status);
+
+// Whether a file can be written where it is as the settings store and the
+// beside-file writer write: a new file made in its folder and renamed over
+// it, so the folder must take files (write and search access). A folder
+// that does not exist yet counts as writable (it is made on the first
+// save). False with Status (may be null) filled: the system's reason.
+bool LIB_Input_Writable(const char *Path, LIB_Input_Status *Status);
 
 // "file \"<path>\" not read: <reason>".
 std::string LIB_Input_Failure(const char *Path, const LIB_Input_Status &Status);

@@ -24,9 +24,11 @@ void QZYNAutohintSettings::settingsIO(const QString &prefix, QZYNSettings::IOMod
     // The 32-bit words are stored as long, as they always were.
     const QString p = prefix + "/autohint/";
     uSet.ioAs<long>(p + "flags", flags, mode);
-    uSet.io(p + "bodysize", bodysize, mode);
-    uSet.io(p + "stemtol", stemtol, mode);
-    uSet.io(p + "stemlen", stemlen, mode);
+    // A body of at least one unit; tolerances and lengths not below 0 and,
+    // like the body, within a million units.
+    uSet.numberIO(p + "bodysize", bodysize, mode, 1, 1e6);
+    uSet.numberIO(p + "stemtol", stemtol, mode, 0, 1e6);
+    uSet.numberIO(p + "stemlen", stemlen, mode, 0, 1e6);
     for (int i = 0; i < KeyCount; ++i) {
         uSet.ioAs<long>(p + QString("unc%1").arg(i), unicode[i], mode);
         uSet.ioAs<long>(p + QString("gid%1").arg(i), gid[i], mode);

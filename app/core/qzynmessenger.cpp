@@ -24,8 +24,9 @@ void QZYNMessenger::settingsIO(QZYNSettings::IOMode mode)
     if (mode != QZYNSettings::Read)
         return;
     int lines = DefaultLines;
-    uSet.numberIO(QZYNSettingsKeys::displayKey("messenger") + "/lines", lines, QZYNSettings::Read);
-    m_logview->setMaxLines(lines >= 100 && lines <= 10000000 ? lines : DefaultLines);
+    const QZYNSettingsKeys::Range &r = QZYNSettingsKeys::MessengerLines;
+    uSet.numberIO(r.key, lines, QZYNSettings::Read, double(r.low), double(r.high));
+    m_logview->setMaxLines(lines);
 }
 
 void QZYNMessenger::clear()

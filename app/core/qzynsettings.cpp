@@ -8,8 +8,13 @@
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "lib_conf.h"
+#include "lib_input.h"
 #include "qzynapplication.h"
 #include "qzynsavefile.h"
 #include "qzynvalidator.h"
@@ -69,6 +74,7 @@ QSettings *QZYNSettings::openChecked(QStringList &warnings)
 {
     const QString path = userFilePath();
     const QFileInfo info(path);
+    const QByteArray name = QFile::encodeName(path);
     // The run's own store (kept across flushes), begun with text.
     auto inSession = [&](const QByteArray &text) {
         m_session.reset(new QTemporaryDir());
@@ -79,27 +85,71 @@ QSettings *QZYNSettings::openChecked(QStringList &warnings)
         f.close();
         return new QSettings(kept, QSettings::NativeFormat);
     };
-    if (info.exists() && !info.isFile()) {
+    // A file that cannot be read or written: said once, and the run keeps
+    // its settings aside, over flushes too, while the file stays so.
+    auto aside = [&](const QString &warning, const QByteArray &text) {
         if (m_session && m_session->isValid() && m_sessionFor == path)
             return new QSettings(m_session->filePath(info.fileName()), QSettings::NativeFormat);
         m_sessionFor = path;
-        warnings << QCoreApplication::translate(
-                        "QZYNSettings", "[WARNING] The settings file \"%1\" is not a regular file: it is not read, "
-                                        "and settings are kept only until the program ends.")
-                        .arg(path);
-        return inSession(QByteArray());
+        warnings << warning;
+        return inSession(text);
+    };
+    if (info.isSymLink() && !info.exists()) {
+        // stat's reason for the name the link gives.
+        struct stat st;
+        const int error = ::stat(name.constData(), &st) == 0 ? 0 : errno;
+        return aside(QCoreApplication::translate("QZYNSettings",
+                                                 "[WARNING] The settings file \"%1\" is a symbolic link to \"%2\", "
+                                                 "which cannot be reached (%3): it is not read, and settings are "
+                                                 "kept only until the program ends.")
+                         .arg(path, info.symLinkTarget(),
+                              QString::fromLocal8Bit(std::strerror(error ? error : ENOENT))),
+                     QByteArray());
     }
-    m_session.reset();
-    QFile file(path);
-    if (!info.exists() || !file.open(QIODevice::ReadOnly))
-        return new QSettings(path, QSettings::NativeFormat);
-    const QByteArray text = file.read(MaxFileBytes);
-    const bool truncated = !file.atEnd();
-    file.close();
-    const LIB_Conf_Result check = LIB_Conf_Check(text.constData(), size_t(text.size()), truncated);
-    if (check.Sound())
-        return new QSettings(path, QSettings::NativeFormat);
-
+    if (info.exists() && !info.isFile())
+        return aside(QCoreApplication::translate(
+                         "QZYNSettings", "[WARNING] The settings file \"%1\" is not a regular file: it is not read, "
+                                         "and settings are kept only until the program ends.")
+                         .arg(path),
+                     QByteArray());
+    LIB_Input_Status writable;
+    const bool canWrite = LIB_Input_Writable(name.constData(), &writable);
+    const QString unwritable =
+        QCoreApplication::translate("QZYNSettings", "[WARNING] The settings file \"%1\" cannot be written (%2): "
+                                                    "settings are kept only until the program ends.")
+            .arg(path, QString::fromLocal8Bit(writable.Reason.c_str()));
+    if (!info.exists()) {
+        if (canWrite) {
+            m_session.reset();
+            return new QSettings(path, QSettings::NativeFormat);
+        }
+        return aside(unwritable, QByteArray());
+    }
+    if (!canWrite && m_session && m_session->isValid() && m_sessionFor == path)
+        return aside(unwritable, QByteArray());
+    QByteArray text;
+    bool truncated = false;
+    {
+        LIB_Input_Status input;
+        const int fd = LIB_Input_Open(name.constData(), LIB_INPUT_NO_LIMIT, &input);
+        if (fd < 0)
+            return aside(QCoreApplication::translate("QZYNSettings",
+                                                     "[WARNING] The settings file \"%1\" cannot be read (%2): it "
+                                                     "is not read, and settings are kept only until the program "
+                                                     "ends.")
+                             .arg(path, QString::fromLocal8Bit(input.Reason.c_str())),
+                         QByteArray());
+        QFile file;
+        if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            text = file.read(MaxFileBytes);
+            truncated = !file.atEnd();
+        } else {
+            ::close(fd);
+        }
+    }
+    // The text the settings object will read is the text checked: the
+    // mended one checked again until sound (lib_conf.h).
+    const LIB_Conf_Mended check = LIB_Conf_Mend(text.constData(), size_t(text.size()), truncated);
     // Named one by one, the first few of a file damaged all over.
     const int named = 20;
     for (int i = 0; i < int(check.Refused.size()) && i < named; ++i)
@@ -113,7 +163,7 @@ QSettings *QZYNSettings::openChecked(QStringList &warnings)
                                                 "[WARNING] %1 more settings in \"%2\" cannot be read: they are "
                                                 "left out and their defaults are used.")
                         .arg(QString::number(int(check.Refused.size()) - named), path);
-    if (check.Cut != std::string::npos)
+    if (check.Cut)
         warnings << (check.Cut_Key.empty()
                          ? QCoreApplication::translate("QZYNSettings",
                                                        "[WARNING] The settings file \"%1\" is larger than %2 MB: "
@@ -124,9 +174,13 @@ QSettings *QZYNSettings::openChecked(QStringList &warnings)
                                                        "settings: \"%3\" and those after it are left out.")
                                .arg(path, QString::number(qulonglong(LIB_Conf_Limits().Max_Keys)),
                                     QString::fromUtf8(check.Cut_Key.c_str())));
+    if (!canWrite)
+        return aside(unwritable, QByteArray(check.Text.data(), int(check.Text.size())));
+    m_session.reset();
+    if (!check.Changed())
+        return new QSettings(path, QSettings::NativeFormat);
     // The sound rest written back, so that the next start reads it as it is.
-    const std::string mended = check.Mended(text.constData(), size_t(text.size()));
-    const QByteArray bytes(mended.data(), int(mended.size()));
+    const QByteArray bytes(check.Text.data(), int(check.Text.size()));
     QZYNSaveFile out(path);
     if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit())
         return new QSettings(path, QSettings::NativeFormat);
@@ -145,6 +199,7 @@ QVariant QZYNSettings::value(const QString &key, const QVariant &defaultValue)
 void QZYNSettings::setValue(const QString &key, const QVariant &value)
 {
     settings()->setValue(key, value);
+    m_refusedKeys.remove(key);
 }
 
 bool QZYNSettings::contains(const QString &key)
@@ -155,6 +210,7 @@ bool QZYNSettings::contains(const QString &key)
 void QZYNSettings::clear()
 {
     settings()->clear();
+    m_refusedKeys.clear();
 }
 
 void QZYNSettings::flushSettings()
@@ -246,6 +302,73 @@ bool QZYNSettings::accepts(const QZYNValueType &field, double x)
     if (v.isFNumber())
         return v.isInRange(x);
     return x == std::floor(x) && std::fabs(x) < 4e18 && v.isInRange64(qint64(x));
+}
+
+namespace {
+// A stored value as a warning tells it: a text cut at 40 characters.
+QString described(const QVariant &v)
+{
+    switch (v.userType()) {
+    case QMetaType::QString: {
+        const QString t = v.toString();
+        return QCoreApplication::translate("QZYNSettings", "the text \"%1\"")
+            .arg(t.size() > 40 ? t.left(40) + QStringLiteral("...") : t);
+    }
+    case QMetaType::QStringList:
+    case QMetaType::QVariantList:
+        return QCoreApplication::translate("QZYNSettings", "a list of %1 items").arg(v.toList().size());
+    case QMetaType::UnknownType:
+        return QCoreApplication::translate("QZYNSettings", "no value");
+    default: {
+        double x = 0;
+        if (QZYNSettings::storedNumber(v, x))
+            return QCoreApplication::translate("QZYNSettings", "the number %1").arg(v.toString());
+        return QCoreApplication::translate("QZYNSettings", "a value of the type %1").arg(QLatin1String(v.typeName()));
+    }
+    }
+}
+
+QString number(double x)
+{
+    return std::fabs(x) < 1e15 && x == std::floor(x) ? QString::number(qlonglong(x)) : QString::number(x, 'g', 10);
+}
+} // namespace
+
+void QZYNSettings::refused(const QString &key, const QVariant &stored, const QString &wanted, const QVariant &kept)
+{
+    if (m_refusedKeys.contains(key))
+        return;
+    m_refusedKeys.insert(key);
+    double x = 0;
+    const QString keptText = storedNumber(kept, x) ? number(x) : kept.toString();
+    const QString w = QCoreApplication::translate("QZYNSettings", "[WARNING] The setting \"%1\" in \"%2\" holds %3, "
+                                                                  "not %4: it keeps %5.")
+                          .arg(key, userFilePath(), described(stored), wanted, keptText);
+    m_warnings << w;
+    QZYNApplication::uWarning(w, true);
+}
+
+QString QZYNSettings::rangeText(bool whole, double low, double high)
+{
+    // The bounds of a 64-bit integer or of a float or double say nothing.
+    const bool anyLow = whole ? low <= -9007199254740992.0 : low <= -1e30;
+    const bool anyHigh = whole ? high >= 9007199254740992.0 : high >= 1e30;
+    const QString kind = whole ? QCoreApplication::translate("QZYNSettings", "a whole number")
+                               : QCoreApplication::translate("QZYNSettings", "a number");
+    if (anyLow && anyHigh)
+        return kind;
+    return QCoreApplication::translate("QZYNSettings", "%1 from %2 to %3").arg(kind, number(low), number(high));
+}
+
+QString QZYNSettings::fieldText(const QZYNValueType &field)
+{
+    const QZYNValidator v(nullptr, field);
+    if (v.isFNumber())
+        return QCoreApplication::translate("QZYNSettings", "a number its field takes");
+    int low = 0, high = 0;
+    v.range(low, high);
+    return low < high ? rangeText(true, low, high)
+                      : QCoreApplication::translate("QZYNSettings", "a whole number its field takes");
 }
 
 void QZYNSettings::textIO(const QString &key, QString &value, IOMode mode, const QStringList &accepted)

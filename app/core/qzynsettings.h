@@ -4,22 +4,27 @@
 // splitter sizes, small records and check boxes. Key prefixes:
 // qzynsettingskeys.h.
 //
-// The settings file can be edited by hand. The checked helpers (numberIO,
-// flagsIO, io with a validator type, storedLengthIO, textIO, textListIO,
-// switchIO, widgetChecked)
+// The settings file can be edited by hand. The checked helpers (io and
+// ioAs of a number, numberIO, flagsIO, io with a validator type,
+// storedLengthIO, lengthIO, textIO, textListIO, switchIO, widgetChecked)
 // take a number read back only when it is a finite number that the field's
-// type holds, and, where a field names its page's validator type
-// (QZYNValueType), only within what that validator accepts; anything else
-// leaves the field as it was (its default).
+// type holds, within the range the field names, and, where a field names
+// its page's validator type (QZYNValueType), only within what that
+// validator accepts; anything else leaves the field as it was (its
+// default), and a number left unread is named in one warning of the run.
 //
 // The file itself is outside input too: before the settings object reads
 // it, the store checks it (lib_conf.h) and writes it back without the keys
 // whose values cannot be decoded safely and without what lies beyond the
-// key and size bounds, each named in a warning (warnings()); a settings
-// path that is no regular file (a folder, a FIFO) is not read at all, and
-// the settings of that run are kept in a private folder until it ends.
+// key and size bounds, each named in a warning (warnings()), and checks
+// the text it wrote again until it is sound. A settings path that is no
+// regular file (a folder, a FIFO), a dangling link, a file that cannot be
+// read or one whose folder takes no new file is said in one warning with
+// the system's reason, and the settings of that run are kept in a private
+// folder until it ends.
 #pragma once
 #include <QColor>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -126,38 +131,69 @@ public:
     template <class T> void settingsIO(const QString &key, T &record, IOMode mode);
 
     // Two-way field helpers. Read replaces value by the stored one (a missing
-    // key keeps the value), Write stores it as a value of its own type.
-    template <class T> void io(const QString &key, T &value, IOMode mode) { ioAs<T>(key, value, mode); }
-    // The same with the value stored as type S (the type the key has always had).
+    // key keeps the value), Write stores it as a value of its own type. A
+    // number is read as numberIO reads it.
+    template <class T> void io(const QString &key, T &value, IOMode mode)
+    {
+        if constexpr (isNumber<T>())
+            numberIO(key, value, mode);
+        else
+            ioAs<T>(key, value, mode);
+    }
+    // The same with the value stored as type S (the type the key has always
+    // had); a number is read as numberIO reads it.
     template <class S, class T> void ioAs(const QString &key, T &value, IOMode mode)
     {
         if (mode != Read)
             setValue(key, QVariant::fromValue<S>(S(value)));
+        else if constexpr (isNumber<S>() && isNumber<T>())
+            numberIO(key, value, mode);
         else
             value = T(fromStored<S>(this->value(key, QVariant::fromValue<S>(S(value)))));
     }
     // The checked helpers of the tool records, written as io writes. A
     // number field: a stored value that is no finite number that T holds (a
-    // whole one for an integer T) is left unread, the field keeps its value.
+    // whole one for an integer T), or one beyond low and high where they are
+    // given, is left unread: the field keeps its value (its default), and
+    // one warning of the run names the key (refused()).
     template <class T> void numberIO(const QString &key, T &value, IOMode mode)
     {
         static_assert(isNumber<T>(), "numbers only");
+        numberIO(key, value, mode, double(std::numeric_limits<T>::lowest()), double(std::numeric_limits<T>::max()));
+    }
+    template <class T> void numberIO(const QString &key, T &value, IOMode mode, double low, double high)
+    {
+        static_assert(isNumber<T>(), "numbers only");
+        if (mode != Read) {
+            setValue(key, QVariant::fromValue<T>(value));
+            return;
+        }
+        const QVariant v = this->value(key);
+        if (!v.isValid() && !contains(key))
+            return;
         T s;
-        if (mode != Read)
-            io(key, value, mode);
-        else if (storedAs(this->value(key), s))
+        if (storedAs(v, s) && double(s) >= low && double(s) <= high)
             value = s;
+        else
+            refused(key, v, rangeText(std::is_integral_v<T>, low, high), QVariant::fromValue<T>(value));
     }
     // A number field shown through a validator of type `field`: a stored
     // value outside what that validator accepts is left unread too.
     template <class T> void io(const QString &key, T &value, IOMode mode, const QZYNValueType &field)
     {
         static_assert(isNumber<T>(), "a validator checks numbers");
-        T s;
-        if (mode != Read)
+        if (mode != Read) {
             io(key, value, mode);
-        else if (storedAs(this->value(key), s) && accepts(field, double(s)))
+            return;
+        }
+        const QVariant v = this->value(key);
+        if (!v.isValid() && !contains(key))
+            return;
+        T s;
+        if (storedAs(v, s) && accepts(field, double(s)))
             value = s;
+        else
+            refused(key, v, fieldText(field), QVariant::fromValue<T>(value));
     }
     // A length stored for a body of 15000 units and shown for one of `body`
     // units (0 counts as 15000) through a validator of type `field`: a
@@ -168,14 +204,20 @@ public:
     void storedLengthIO(const QString &key, T &stored, IOMode mode, const QZYNValueType &field, double body)
     {
         static_assert(isNumber<T>(), "a validator checks numbers");
-        T s;
         // The shown value as a double: no overflow of T on the way.
-        if (mode != Read)
+        if (mode != Read) {
             io(key, stored, mode);
-        else if (storedAs(this->value(key), s)
-                 && accepts(field, QZYNLength::scaled(double(s), QZYNLength::StoredBody, body,
-                                                      std::is_integral_v<T> ? 0 : 6)))
+            return;
+        }
+        const QVariant v = this->value(key);
+        if (!v.isValid() && !contains(key))
+            return;
+        T s;
+        if (storedAs(v, s) && accepts(field, QZYNLength::scaled(double(s), QZYNLength::StoredBody, body,
+                                                                std::is_integral_v<T> ? 0 : 6)))
             stored = s;
+        else
+            refused(key, v, fieldText(field), QVariant::fromValue<T>(stored));
     }
     // Switches packed into one int key, switch i in bit i (set when the
     // switch is not 0). Reading takes the word built from the switches as
@@ -251,6 +293,15 @@ public:
         return true;
     }
 
+    // A stored value a checked helper did not take: one warning a run for
+    // each key (until the key is written or the store cleared), naming the
+    // key, what it holds, what the field takes (wanted) and the value kept.
+    void refused(const QString &key, const QVariant &stored, const QString &wanted, const QVariant &kept);
+    // "a whole number from 1 to 400", "a number from 0 to 1".
+    static QString rangeText(bool whole, double low, double high);
+    // What a validator of type field takes, in those words.
+    static QString fieldText(const QZYNValueType &field);
+
     // A check box's state, read and written as a switch (switchIO).
     template <class W> void widgetChecked(const QString &key, W &widget, IOMode mode)
     {
@@ -269,6 +320,8 @@ private:
     std::unique_ptr<QTemporaryDir> m_session;
     QString m_sessionFor; // the user's file it stands for
     QStringList m_warnings;
+    // The keys refused() has warned about.
+    QSet<QString> m_refusedKeys;
 };
 
 // A colour stored as text is read as the colour it names (an invalid colour

@@ -25,4 +25,19 @@ inline QString glyphEditorUi() { return toolKey("gedt/ui"); }
 inline QString glyphEditorForeground() { return toolKey("gedt/frg"); }
 inline QString glyphEditorBackground() { return toolKey("gedt/bkg"); }
 
+// The number settings that count or limit something, with the range each
+// takes: a stored value beyond it keeps the default, and a warning names
+// the key (QZYNSettings::numberIO).
+struct Range
+{
+    const char *key;
+    qint64 low, high;
+};
+// Lines the message window keeps.
+inline constexpr Range MessengerLines{"/display/messenger/lines", 100, 10000000};
+// The external feature compiler's time limit in seconds, and its
+// address-space limit in MB (1 TB at most).
+inline constexpr Range FeatureCompilerSeconds{"/tool/featurecompilerseconds", 1, 86400};
+inline constexpr Range FeatureCompilerMemory{"/tool/featurecompilermemory", 16, qint64(1) << 20};
+
 }  // namespace QZYNSettingsKeys

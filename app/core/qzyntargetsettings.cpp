@@ -52,6 +52,6 @@ void QZYNTargetSettings::settingsIO(const QString &prefix, QZYNSettings::IOMode 
     const QString p = prefix + "/targetoutline/";
     uSet.io(p + "format", m_format, mode);
     uSet.io(p + "grid", m_grid, mode);
-    uSet.io(p + "tolerance", m_tolerance, mode);
+    uSet.numberIO(p + "tolerance", m_tolerance, mode, 0, 1e6);
     uSet.io(p + "showflags", m_showflags, mode);
 }

@@ -1815,10 +1815,14 @@ int feaFilterRun(const char *path, const char *root, const N2GList *list, FeaFil
     // Only a regular file: a FIFO would block the open or the read for
     // ever, a device never end.
     FILE *fp = nullptr;
+    std::string why; // the reason when it cannot be read
     {
         int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            why = strerror(errno);
         struct stat st;
         if (fd >= 0 && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+            why = "it is not a regular file";
             close(fd);
             fd = -1;
         } else if (fd >= 0 && (uint64_t)st.st_size > kPedMaxText) {
@@ -1853,7 +1857,8 @@ int feaFilterRun(const char *path, const char *root, const N2GList *list, FeaFil
             return 1;
         }
     } else {
-        out->error = std::string("cannot read the feature file ") + path;
+        out->error = std::string("cannot read the feature file ") + path + ": " +
+                     (why.empty() ? std::string(strerror(errno)) : why);
         return 1;
     }
     f.progress = progress;

@@ -18,6 +18,7 @@
 #include "ttdump.h"
 
 #include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 
@@ -3275,10 +3276,16 @@ int16_t ttdumpshort(SfntDataPtr pSfnt, const char *FullName)
                 digits = int16_t(-contours);  // E is 0 for a composite glyph
             }
         }
+        // A glyph the cmap maps to no code (.notdef among them) shows "-":
+        // 0 is the code of a glyph mapped to U+0000 only.
         const uint32_t code = g > 0 && format4 ? Index2UGLong(cmap, uint16_t(g)) : 0;
+        const bool coded = code != 0 || (g > 0 && format4 && UGLong2Index(cmap, 0) == g);
+        char codeText[16] = "-";
+        if (coded)
+            std::snprintf(codeText, sizeof codeText, "%d", (int)code);
         const int16_t totw = int16_t(hmtx[g].advanceWidth), lsb = hmtx[g].leftSideBearing;
         const int16_t rsb = int16_t(totw - lsb - int16_t(box[2] - box[0]));
-        ttdumpLinef(fp, "  %5d %8d  %8d  %5d  %5d %5d %5d %6d %6d %6d %6d", (int)g, (int)code, (int)contours,
+        ttdumpLinef(fp, "  %5d %8s  %8d  %5d  %5d %5d %5d %6d %6d %6d %6d", (int)g, codeText, (int)contours,
                     (int)digits, (int)totw, (int)lsb, (int)rsb, (int)box[0], (int)box[2], (int)box[1], (int)box[3]);
     }
     return ttdumpClose(fp);

@@ -131,10 +131,10 @@ int32_t feaWriteClassSubtable(FILE *pDump, bool gsub, bool context, int32_t L, i
     }
     if (context) {
         if (class0) {
-            ttMessage("need to print class 0 to feature file .....be patient.\n");
+            ttMessage("[NOTE] need to print class 0 to feature file .....be patient.\n");
             if (classZeroCount(ex[1]) > 0)
                 classLine(pDump, L, S, "match", 0, ex[1]->gidarrzero, classZeroCount(ex[1]), psnames, NumGlyphs);
-            ttMessage("Done printing  class 0.\n");
+            ttMessage("[NOTE] Done printing  class 0.\n");
         }
         classLines(pDump, ex[1], L, S, "match", psnames, NumGlyphs);
     } else {
@@ -1682,7 +1682,6 @@ void gposWrite(int32_t i, const void *ctx)
     const GposCtx *c = static_cast<const GposCtx *>(ctx);
     const LookupInfo &li = gposInfo(c->pld, i);
     const LookupTable &lt = c->pLLT->pLookupTable[i];
-    ttMessage("dumping lookup GPOS_LOOKUP_%05d \n", (int)i);
     feaBlockHead(c->pDump, "GPOS", i, li, c->extension[size_t(i)]);
     dumpLookupTableGPOS2fea(i, c->pLLT, &lt, &li, c->NumGlyphs, c->psnames, c->pDump);
     feaBlockTail(c->pDump, "GPOS", i);

@@ -182,7 +182,7 @@ void writeSubtable(int32_t L, int32_t S, const LookupListTable *pLLT, uint16_t t
 void writeBlock(int32_t i, const LookupListTable *pLLT, const LookupDetails *pld, int32_t NumGlyphs,
                 const char *const *psnames, FILE *pDump, bool extension)
 {
-    ttMessage("Exporting lookup GSUB_LOOKUP_%05d \n", (int)i);
+    // (No line a lookup: nothing on the standard output but what was asked.)
     const LookupTable &lt = pLLT->pLookupTable[i];
     const LookupInfo &li = infoOf(pld, i);
     feaBlockHead(pDump, "GSUB", i, li, extension);
@@ -295,14 +295,12 @@ int32_t dumpLookupListTableGSUB2fea(const LookupListTable *pLLT, const char *con
     for (int32_t i = 0; i < n; i++) {
         const LookupInfo &li = infoOf(pld, i);
         if (li.lTag == 0) {
-            ttMessage("skipping lookup GSUB_LOOKUP_%05d : not referenced by any feature.\n", (int)i);
+            ttMessage("[NOTE] skipping lookup GSUB_LOOKUP_%05d : not referenced by any feature.\n", (int)i);
             continue;
         }
         if (strcmp(li.is_used_for_feature, "aalt") == 0) {
-            if (state[size_t(i)] == 0) {
-                ttMessage("Exporting lookup GSUB_LOOKUP_%05d \n", (int)i);
-                ttMessage("Skipping aalt Lookup.\n");
-            }
+            if (state[size_t(i)] == 0)
+                ttMessage("[NOTE] Skipping aalt Lookup.\n");
             continue;
         }
         one[0] = i;

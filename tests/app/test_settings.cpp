@@ -44,10 +44,18 @@ TEST_F(SettingsTest, FlushKeepsValuesAndClearRemovesThem)
     EXPECT_EQ(uSet.value("/directory/font", "dflt").toString(), "dflt");
 }
 
-TEST_F(SettingsTest, WrongTypeReadsAsZero)
+// The store answers what it holds; a number read through the fields'
+// reading keeps its default over a text, with a warning naming the key.
+TEST_F(SettingsTest, WrongTypeKeepsTheDefaultWithAWarning)
 {
     uSet.setValue("/display/font/zoom", "not a number");
-    EXPECT_EQ(uSet.value("/display/font/zoom", 7).toInt(), 0);
+    EXPECT_EQ(uSet.value("/display/font/zoom", 7).toString(), "not a number");
+    int zoom = 7;
+    const int before = uSet.warnings().size();
+    uSet.io("/display/font/zoom", zoom, QZYNSettings::Read);
+    EXPECT_EQ(zoom, 7);
+    ASSERT_EQ(uSet.warnings().size(), before + 1);
+    EXPECT_TRUE(uSet.warnings().last().startsWith("[WARNING] The setting \"/display/font/zoom\" in "));
 }
 
 TEST_F(SettingsTest, GeometryRoundTripForTopLevelOnly)

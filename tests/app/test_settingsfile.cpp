@@ -16,6 +16,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "lib_conf.h"
+#include "lib_input.h"
 #include "lib_save.h"
 #include "qttesthelpers.h"
 #include "qzynmessenger.h"
@@ -44,6 +46,12 @@ QString messages()
 }
 
 const char kHugeList[] = "@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)";
+// A list of two byte arrays whose first holds 16 raw bytes of UTF-8 (8
+// letters): sound read a byte a character, but the second item claims 2^31-1
+// list items in a file that begins with a byte order mark.
+const char kRawLetters[] = "@Variant(\\0\\0\\0\\t\\0\\0\\0\\x2\\0\\0\\0\\f\\0\\0\\0\\x10"
+                           "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
+                           "\\0\\0\\0\\f\\0\\0\\0\\b\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)";
 const char kHugeMap[] = "@Variant(\\0\\0\\0\\b\\xff\\xff\\xff\\xf0\\0\\0\\0\\0)";
 
 QString refused(const QString &key, const QString &path, const QString &why)
@@ -56,15 +64,19 @@ QString refused(const QString &key, const QString &path, const QString &why)
 } // namespace
 
 // Started over a file whose window geometries claim 2^31-1 list items and
-// 2^32-16 map entries: the program is up, its message window shows the two
-// warnings.
+// 2^32-16 map entries, and the second of them after a header without "]"
+// and a byte order mark (left out, the header leaves the mark at the start
+// of the text: the letters of the geometry's stream then read as UTF-8,
+// and the list behind them claims 2^31-1 items): the program is up, its
+// message window shows the warnings.
 QApplication *createTestApplication(int &argc, char **argv)
 {
     isolateSettings();
     uSet.flushSettings();
     const QString path = QZYNSettings::userFilePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    writeFile(path.toStdString(), std::string("[display]\nmessenger=") + kHugeList + "\n[browser]\ngeometry=" + kHugeMap +
+    writeFile(path.toStdString(), std::string("[\n\xEF\xBB\xBF[display]\nmessenger=") + kRawLetters +
+                                      "\n[browser]\ngeometry=" + kHugeMap + "\nlist=" + kHugeList +
                                       "\n[directory]\nfont=/nowhere\n");
     static int count;
     char **args = commandLine(argc, argv, {}, count);
@@ -79,9 +91,14 @@ TEST(SettingsFile, TheProgramStartsOverADamagedFileAndSaysWhatItLeftOut)
     EXPECT_TRUE(app()->logWindow()->isVisible());
     const QString path = QZYNSettings::userFilePath();
     const QString text = messages();
-    EXPECT_TRUE(text.contains(refused("/display/messenger", path, "a list of 2147483647 items in 1 bytes"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(refused("/browser/geometry", path, "a map of 4294967280 items in 5 bytes"))) << text.toStdString();
-    EXPECT_EQ(uSet.warnings().size(), 2);
+    const QStringList expected{
+        refused("[", path, "a section header without \"]\""),
+        refused("/browser/geometry", path, "a map of 4294967280 items in 5 bytes"),
+        refused("/browser/list", path, "a list of 2147483647 items in 1 bytes"),
+        refused("/display/messenger", path, "a stored value with unescaped bytes beyond ASCII in a UTF-8 file")};
+    EXPECT_EQ(uSet.warnings(), expected);
+    for (const QString &w : expected)
+        EXPECT_TRUE(text.contains(w)) << w.toStdString() << "\n" << text.toStdString();
 }
 
 // Each kind of damage, read by a new message window: no abort, the warning,
@@ -128,6 +145,11 @@ TEST(SettingsFile, EveryKindOfDamageLeavesTheDefaults)
          QString("[WARNING] The settings file \"%1\" is not a regular file: it is not read, and settings are kept "
                  "only until the program ends.")
              .arg(path)},
+        {"a byte order mark after a header without \"]\"",
+         [&](const std::string &p) {
+             writeFile(p, "[\n\xEF\xBB\xBF[display]\nmessenger=" + std::string(kRawLetters) + "\n" + good);
+         },
+         refused("/display/messenger", path, "a stored value with unescaped bytes beyond ASCII in a UTF-8 file")},
         {"two million keys", [&](const std::string &p) { writeFile(p, manyKeys); },
          QString("[WARNING] The settings file \"%1\" holds more than 65536 settings: \"/many/key65536\" and those "
                  "after it are left out.")
@@ -177,6 +199,128 @@ TEST(SettingsFile, EveryKindOfDamageLeavesTheDefaults)
             rmdir(path.toLocal8Bit().constData());
     }
     // The file as the test found it.
+    QFile::remove(path);
+    writeFile(path.toStdString(), kept);
+}
+
+// The seeds of the settings check's fuzz target (damaged files whose text
+// one check's mending left unsound among them), each after the user's
+// own section: read by a new window, each is left out with its warnings,
+// the user's key is kept, and the file written back reads as it is.
+TEST(SettingsFile, EverySeedOfTheCheckOpensWithItsWarnings)
+{
+    const QString path = QZYNSettings::userFilePath();
+    uSet.flushSettings();
+    const std::string kept = readFile(path.toStdString());
+    const QDir seeds(QStringLiteral(VELMO_TEST_DATA "/../fuzz/seeds/settings"));
+    const QStringList names = seeds.entryList(QDir::Files, QDir::Name);
+    ASSERT_GE(names.size(), 7);
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const std::string text = "[directory]\nfont=/fonts\n" + readFile(seeds.filePath(name).toStdString());
+        uSet.flushSettings();
+        QFile::remove(path);
+        ASSERT_TRUE(writeFile(path.toStdString(), text));
+        const int warned = uSet.warnings().size();
+        {
+            QZYNMessenger window(nullptr, Qt::Window);
+        }
+        EXPECT_GT(uSet.warnings().size(), warned);
+        EXPECT_EQ(uSet.value("/directory/font").toString(), "/fonts");
+        const std::string mended = readFile(path.toStdString());
+        EXPECT_TRUE(LIB_Conf_Check(mended.data(), mended.size(), false).Sound());
+    }
+    uSet.flushSettings();
+    QFile::remove(path);
+    writeFile(path.toStdString(), kept);
+}
+
+// A settings file the user cannot read (its mode 000 for a user other than
+// root: the open refused through the hook), a folder that takes no new file
+// (the settings could not be saved) and a settings path that is a dangling
+// link: one warning each with the system's reason, said once however often
+// the store is opened again, and the run's settings are kept aside until it
+// ends (the user's file or link stays as it was).
+TEST(SettingsFile, UnreadableUnwritableAndDanglingFilesAreSaidOnce)
+{
+    const QString path = QZYNSettings::userFilePath();
+    uSet.flushSettings();
+    const std::string kept = readFile(path.toStdString());
+    const std::string text = "[directory]\nfont=/fonts\n";
+    struct Case
+    {
+        const char *what;
+        LIB_Input_Hooks hooks;
+        bool dangling;
+        QString warning;
+        bool readsFile;
+    } const cases[] = {
+        {"unreadable",
+         {[](const char *, int) {
+              errno = EACCES;
+              return -1;
+          },
+          nullptr},
+         false,
+         QString("[WARNING] The settings file \"%1\" cannot be read (Permission denied): it is not read, and "
+                 "settings are kept only until the program ends.")
+             .arg(path),
+         false},
+        {"unwritable",
+         {nullptr,
+          [](const char *, int) {
+              errno = EROFS;
+              return -1;
+          }},
+         false,
+         QString("[WARNING] The settings file \"%1\" cannot be written (Read-only file system): settings are kept "
+                 "only until the program ends.")
+             .arg(path),
+         true},
+        {"dangling link",
+         {nullptr, nullptr},
+         true,
+         QString("[WARNING] The settings file \"%1\" is a symbolic link to \"%2\", which cannot be reached (No "
+                 "such file or directory): it is not read, and settings are kept only until the program ends.")
+             .arg(path, QFileInfo(path).absolutePath() + "/gone.conf"),
+         false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        uSet.flushSettings();
+        QFile::remove(path);
+        if (c.dangling)
+            ASSERT_EQ(symlink("gone.conf", path.toLocal8Bit().constData()), 0);
+        else
+            ASSERT_TRUE(writeFile(path.toStdString(), text));
+        const LIB_Input_Hooks old = LIB_Input_Set_Hooks(c.hooks);
+        const int warned = uSet.warnings().size();
+        {
+            QZYNMessenger window(nullptr, Qt::Window);
+        }
+        EXPECT_EQ(uSet.value("/directory/font").toString(), c.readsFile ? "/fonts" : "");
+        uSet.setValue("/display/check", 159);
+        for (int again = 0; again < 2; ++again) {
+            uSet.flushSettings();
+            EXPECT_EQ(uSet.value("/display/check").toInt(), 159); // kept aside
+        }
+        LIB_Input_Set_Hooks(old);
+        EXPECT_EQ(uSet.warnings().mid(warned), QStringList{c.warning});
+        EXPECT_TRUE(messages().contains(c.warning));
+        uSet.flushSettings();
+        if (c.dangling) {
+            EXPECT_EQ(QFileInfo(path).symLinkTarget(), QFileInfo(path).absolutePath() + "/gone.conf");
+            EXPECT_FALSE(QFileInfo::exists(QFileInfo(path).absolutePath() + "/gone.conf"));
+        } else {
+            EXPECT_EQ(readFile(path.toStdString()), text);
+        }
+        // A sound file again: the store reads it, the aside store is gone.
+        QFile::remove(path);
+        ASSERT_TRUE(writeFile(path.toStdString(), text));
+        EXPECT_FALSE(uSet.contains("/display/check"));
+        EXPECT_EQ(uSet.warnings().size(), warned + 1);
+    }
+    uSet.flushSettings();
     QFile::remove(path);
     writeFile(path.toStdString(), kept);
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "qttesthelpers.h"
+#include "testfonts.h"
 #include "qzynautohintsettings.h"
 #include "qzyncharsettings.h"
 #include "qzynguisettings.h"
@@ -25,7 +26,12 @@
 #include "qzynsmf.h"
 #include "qzyntargetsettings.h"
 #include "qzynunihan.h"
+#include "otflib.h"
+#include "qzynlogview.h"
+#include "qzynmessenger.h"
 #include "qzynvalidator.h"
+#include <QDateTime>
+#include <unistd.h>
 
 // This file's tests and helpers in a namespace of their own: the files of a
 // test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
@@ -62,6 +68,9 @@ struct RecordCase
     // Run with a fresh store: each returns an empty text or what went wrong.
     std::function<std::string()> roundTrip;
     std::function<std::string()> missingKeys;
+    // Read over a store whose keys are damaged: an empty text when the
+    // record read equals the defaults.
+    std::function<std::string()> keepsDefaults;
 };
 
 template <class R> struct RecordOps
@@ -77,7 +86,12 @@ template <class R>
 RecordCase makeCase(const std::string &name, const QString &prefix, std::vector<std::pair<QString, int>> keys,
                     RecordOps<R> ops)
 {
-    RecordCase c{name, prefix, std::move(keys), {}, {}};
+    RecordCase c{name, prefix, std::move(keys), {}, {}, {}};
+    c.keepsDefaults = [ops, prefix]() -> std::string {
+        R d = ops.defaults();
+        ops.io(d, prefix, QZYNSettings::Read);
+        return d == ops.defaults() ? "" : "a damaged value changed the record";
+    };
     c.roundTrip = [ops, prefix]() -> std::string {
         R written = ops.readRestoresDefaults ? ops.defaults() : ops.changed();
         if (!ops.readRestoresDefaults && written == ops.defaults())
@@ -370,15 +384,155 @@ TEST_F(SettingsIOTest, ColourStoredAsTextReadsAsTheColourItNames)
     }
 }
 
-TEST_F(SettingsIOTest, TextThatIsNoNumberReadsAsZero)
+// A number field over a stored value that is no number of its kind keeps
+// its value; one warning of the run names the key, what it holds and what
+// it keeps, until the key is written again.
+TEST_F(SettingsIOTest, TextThatIsNoNumberKeepsTheValueWithOneWarning)
 {
     uSet.setValue("/t/n", "not a number");
+    const int before = uSet.warnings().size();
     int i = 5;
     double d = 5;
     uSet.io("/t/n", i, QZYNSettings::Read);
     uSet.io("/t/n", d, QZYNSettings::Read);
-    EXPECT_EQ(i, 0);
-    EXPECT_EQ(d, 0);
+    uSet.numberIO("/t/n", i, QZYNSettings::Read, 1, 10);
+    EXPECT_EQ(i, 5);
+    EXPECT_EQ(d, 5);
+    ASSERT_EQ(uSet.warnings().size(), before + 1);
+    EXPECT_EQ(uSet.warnings().last().toStdString(),
+              QString("[WARNING] The setting \"/t/n\" in \"%1\" holds the text \"not a number\", not a whole "
+                      "number from -2147483648 to 2147483647: it keeps 5.")
+                  .arg(QZYNSettings::userFilePath())
+                  .toStdString());
+    // Beyond its range, then written and damaged again.
+    uSet.setValue("/t/n", 11);
+    uSet.numberIO("/t/n", i, QZYNSettings::Read, 1, 10);
+    EXPECT_EQ(i, 5);
+    EXPECT_TRUE(uSet.warnings().last().endsWith("holds the number 11, not a whole number from 1 to 10: it keeps 5."))
+        << uSet.warnings().last().toStdString();
+    EXPECT_EQ(uSet.warnings().size(), before + 2);
+    uSet.setValue("/t/n", 7);
+    uSet.numberIO("/t/n", i, QZYNSettings::Read, 1, 10);
+    EXPECT_EQ(i, 7);
+    EXPECT_EQ(uSet.warnings().size(), before + 2);
+}
+
+namespace {
+// The damaged kinds of a number setting, as a hand-edited or damaged file
+// holds them: text, a number beyond any field, a list (of 200,000 items
+// where one field has it, of 2,000 where each of many fields has it), a
+// nested list and a date.
+std::vector<std::pair<const char *, QVariant>> damagedNumbers(int items = 2000)
+{
+    QStringList many;
+    for (int i = 0; i < items; ++i)
+        many << QString::number(i);
+    return {{"text", QString("hello")},
+            {"huge", QString("-99999999999999999999")},
+            {"list", many},
+            {"nested list", QVariantList{QVariantList{1, 2}, 3}},
+            {"date", QDateTime(QDate(2024, 2, 29), QTime(12, 0), Qt::UTC)}};
+}
+
+// A damaged value put under key as the file holds it: a long list written
+// into the file as its text (the store's own writer takes minutes for one
+// of 200,000 items under the sanitizers), the others through the store.
+void putDamaged(const QString &key, const QVariant &v)
+{
+    if (v.userType() != QMetaType::QStringList || v.toStringList().size() < 10000) {
+        uSet.setValue(key, v);
+        uSet.flushSettings();
+        return;
+    }
+    uSet.flushSettings();
+    const QStringList parts = key.mid(1).split('/');
+    const std::string text = "[" + parts.first().toStdString() + "]\n" +
+                             QStringList(parts.mid(1)).join('\\').toStdString() + "=" +
+                             v.toStringList().join(", ").toStdString() + "\n";
+    ASSERT_TRUE(velmotest::writeFile(QZYNSettings::userFilePath().toStdString(), text));
+}
+
+// The warnings that name key since index from.
+int warningsNaming(const QString &key, int from)
+{
+    int n = 0;
+    for (const QString &w : uSet.warnings().mid(from))
+        n += w.startsWith("[WARNING] The setting \"" + key + "\" in ");
+    return n;
+}
+} // namespace
+
+// Every number field of every record over each damaged kind, read through
+// the file: the record keeps its defaults, and one warning names the key.
+TEST_F(SettingsIOTest, EveryNumberFieldKeepsItsDefaultWithOneWarning)
+{
+    for (const RecordCase &c : recordCases()) {
+        for (const auto &k : c.keys) {
+            if (k.second != Int && k.second != Long && k.second != Double && k.second != Float)
+                continue;
+            for (const auto &bad : damagedNumbers()) {
+                SCOPED_TRACE(c.name + " " + k.first.toStdString() + ", " + bad.first);
+                velmotest::isolateSettings();
+                putDamaged(c.prefix + k.first, bad.second);
+                const int before = uSet.warnings().size();
+                EXPECT_EQ(c.keepsDefaults(), "");
+                EXPECT_EQ(warningsNaming(c.prefix + k.first, before), 1);
+                EXPECT_EQ(uSet.warnings().size(), before + 1);
+            }
+        }
+    }
+}
+
+// The counts and limits of the settings' table: a value beyond the range
+// (negative, zero, the largest int, a huge one) keeps the default, and so
+// does each damaged kind, with one warning naming the key; a value within
+// is taken.
+TEST_F(SettingsIOTest, CountsAndLimitsKeepTheirRanges)
+{
+    struct Field
+    {
+        const QZYNSettingsKeys::Range &range;
+        std::function<qint64()> read;
+        qint64 fallback, within;
+    };
+    const long pages = sysconf(_SC_PHYS_PAGES), page = sysconf(_SC_PAGESIZE);
+    const qint64 quarter = qint64(pages) * page / 4;
+    const Field fields[] = {
+        {QZYNSettingsKeys::MessengerLines,
+         [] {
+             QZYNMessenger m(nullptr, Qt::Window);
+             return qint64(m.m_logview->maxLines());
+         },
+         QZYNMessenger::DefaultLines, 500},
+        {QZYNSettingsKeys::FeatureCompilerSeconds, [] { return featureCompilerSeconds(); }, 300, 20},
+        {QZYNSettingsKeys::FeatureCompilerMemory, [] { return featureCompilerMemoryBytes() >> 20; }, quarter >> 20,
+         64},
+    };
+    for (const Field &f : fields) {
+        std::vector<std::pair<const char *, QVariant>> cases = damagedNumbers(200000);
+        cases.push_back({"negative", -5});
+        cases.push_back({"zero", 0});
+        cases.push_back({"below", f.range.low - 1});
+        cases.push_back({"above", f.range.high + 1});
+        cases.push_back({"largest int", 2147483647});
+        cases.push_back({"huge number", QString("99999999999999")});
+        for (const auto &bad : cases) {
+            SCOPED_TRACE(std::string(f.range.key) + ", " + bad.first);
+            velmotest::isolateSettings();
+            putDamaged(f.range.key, bad.second);
+            const int before = uSet.warnings().size();
+            EXPECT_EQ(f.read(), f.fallback);
+            EXPECT_EQ(warningsNaming(f.range.key, before), 1);
+        }
+        velmotest::isolateSettings();
+        for (const qint64 v : {f.range.low, f.within, f.range.high}) {
+            uSet.setValue(f.range.key, QString::number(v));
+            uSet.flushSettings();
+            const int before = uSet.warnings().size();
+            EXPECT_EQ(f.read(), v) << f.range.key;
+            EXPECT_EQ(uSet.warnings().size(), before);
+        }
+    }
 }
 
 TEST_F(SettingsIOTest, StoredValuesThatAreNoNumbersOfTheFieldAreLeftUnread)

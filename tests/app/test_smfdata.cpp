@@ -91,10 +91,14 @@ TEST_F(SmfTest, SettingsChangeAndStore)
     EXPECT_NE(s, t);
     t.settingsIO("/tool/gedt/func", QZYNSettings::Read);
     EXPECT_EQ(s, t);
-    // Values of the wrong type read as their conversions, without harm.
+    // A value of the wrong type is left unread: the flags keep their value,
+    // and one warning names the key.
     uSet.setValue("/tool/gedt/func/smf/flags", "on");
+    const int warned = uSet.warnings().size();
     t.settingsIO("/tool/gedt/func", QZYNSettings::Read);
-    EXPECT_EQ(t.flags(), 0);
+    EXPECT_EQ(t.flags(), 1);
+    ASSERT_EQ(uSet.warnings().size(), warned + 1);
+    EXPECT_TRUE(uSet.warnings().last().startsWith("[WARNING] The setting \"/tool/gedt/func/smf/flags\" in "));
 }
 
 TEST_F(SmfTest, OpenReportsMissingPaths)

@@ -2023,6 +2023,48 @@ TEST(VelmoApplication, ATableThatFailedToConvertShowsItsBytes)
 // layout and the variation sequence filters in this order, the file goes
 // into the font of the node shown, the filter and the folder are
 // remembered, and a file that cannot be read is logged as the failure.
+// A feature file whose every rule names glyphs the font lacks, imported
+// with the built-in compiler: every rule is left out, nothing is taken, and
+// the import says so in a box (the user asked for it) as the variation
+// sequence import does; the font is unchanged.
+TEST(VelmoApplication, AFeatureImportThatTakesNothingSaysSo)
+{
+    velmotest::isolateSettings();
+    closeAllFiles();
+    const std::string folder = tempDir();
+    const QString font = QString::fromStdString(folder + "/fea.ttf");
+    writeFile(font.toStdString(), readFile(fontPath("DejaVuSans.ttf")));
+    openThroughDialog({font});
+    QZYNffFile *f = openFile(font);
+    ASSERT_NE(f, nullptr);
+    std::string text = "languagesystem DFLT dflt;\nfeature liga {\n";
+    for (int i = 0; i < 300; ++i)
+        text += "  sub nosuch" + std::to_string(i) + " nosuchtoo by nosuchlig" + std::to_string(i) + ";\n";
+    text += "} liga;\n";
+    const QString fea = QString::fromStdString(folder + "/absent.fea");
+    writeFile(fea.toStdString(), text);
+    QStringList boxes;
+    {
+        ModalAnswers imp([&](const QZYNModal::Request &r) {
+            if (r.kind == QZYNModal::Request::Warning || r.kind == QZYNModal::Request::Information) {
+                boxes << r.text;
+                return buttonAnswer(QMessageBox::Ok);
+            }
+            QZYNModal::Answer x = filesAnswer({fea});
+            x.selectedFilter = VelmoApplication::feaFilter();
+            return x;
+        });
+        app()->BrowserWidgetImportFile(f, QZYNffSelection("/OTF"));
+    }
+    const QString said = "[ERROR] Hatch Features, no table was taken from the feature file \"" + fea +
+                         "\" (every rule was left out, or it holds no table asked for): the font is unchanged.";
+    EXPECT_EQ(boxes, QStringList{said});
+    EXPECT_TRUE(messages().contains(said)) << messages().right(3000).toStdString();
+    EXPECT_FALSE(messages().contains("HOT ["));
+    EXPECT_FALSE(f->changed());
+    closeAllFiles();
+}
+
 TEST(VelmoApplication, ImportingAVariationSequenceFile)
 {
     velmotest::isolateSettings();
@@ -2184,9 +2226,9 @@ TEST(VelmoApplication, ExportsTheFontFromTheFileMenu)
         window()->m_export->trigger();
         const QString second = messages().mid(mark);
         // The user's file and the store's status with the reason.
-        EXPECT_TRUE(second.contains("[ERROR] Export ZYN++ Font failure : writing \"" + dir + "/plain/"))
+        EXPECT_TRUE(second.contains("[ERROR] Export ZYN++ Font failure : the outline font file \"" + dir + "/plain/"))
             << second.toStdString();
-        EXPECT_TRUE(second.contains("\": uglRwsFontOpen(pto) failed with error code ")) << second.toStdString();
+        EXPECT_TRUE(second.contains("\" cannot be made, error code ")) << second.toStdString();
         EXPECT_TRUE(second.contains(": Not a directory.")) << second.toStdString();
         EXPECT_TRUE(second.indexOf("[ERROR] Export ZYN++ Font failure") <
                     second.indexOf("[NOTE] Export ZYN++ font metadata file"));
@@ -2199,8 +2241,9 @@ TEST(VelmoApplication, ExportsTheFontFromTheFileMenu)
                              "\"DejaVuSans.fea\"?");
     EXPECT_EQ(asked[1].kind, QZYNModal::Request::Warning);
     EXPECT_EQ(asked[1].title, "Export");
-    EXPECT_TRUE(QRegularExpression("^\\[ERROR\\] Export ZYN\\+\\+ Font failure : writing \"[^\"]+/plain/DejaVuSans\\.zz\": "
-                                   "uglRwsFontOpen\\(pto\\) failed with error code \\d+ \\([^)]+\\): Not a directory\\.$")
+    EXPECT_TRUE(QRegularExpression("^\\[ERROR\\] Export ZYN\\+\\+ Font failure : the outline font file "
+                                   "\"[^\"]+/plain/DejaVuSans\\.zz\" cannot be made, error code \\d+ \\([^)]+\\): "
+                                   "Not a directory\\.$")
                     .match(asked[1].text)
                     .hasMatch())
         << asked[1].text.toStdString();

@@ -690,7 +690,8 @@ TEST(ExportsFont, FailureKeepsTheFileSuccessReplacesIt)
     ASSERT_TRUE(writeFile(dir + "/plain", "x"));
     QString error;
     captureOut([&] { error = ZEROzez::ExportFont(h, 0, q(dir + "/plain/out.zz")); });
-    EXPECT_EQ(error.toStdString().rfind("writing \"" + dir + "/plain/out.zz\": uglRwsFontOpen(pto) failed with error code ", 0), 0u)
+    EXPECT_EQ(error.toStdString().rfind("the outline font file \"" + dir + "/plain/out.zz\" cannot be made, error code ", 0),
+              0u)
         << error.toStdString();
     EXPECT_TRUE(error.endsWith(": Not a directory")) << error.toStdString();
     // An existing file survives a store that cannot be written.
@@ -743,6 +744,7 @@ TEST(ExportsFont, FullDiskNamesTheFileAndLeavesNothing)
             EXPECT_GT(atSync ? syncs : writes, 0) << log;
             EXPECT_NE(error.indexOf(q("\"" + target + "\"")), -1) << error.toStdString();
             EXPECT_TRUE(error.endsWith(": No space left on device")) << error.toStdString();
+            EXPECT_FALSE(error.contains(QRegularExpression("\\w\\("))) << error.toStdString(); // no function name
             EXPECT_EQ(log.find(dir + "/."), std::string::npos) << log; // no private name shown
             EXPECT_EQ(readFile(target), "previous");
             EXPECT_EQ(QDir(q(dir)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -841,12 +843,12 @@ TEST(ExportsFont, RefusedSource)
     ASSERT_TRUE(writeFile(dir + "/kept.zz", "previous"));
     captureOut([&] {
         error = ZEROzez::ExportFont(h, 0, q(dir + "/refused.zz"));
-        EXPECT_EQ(error, "UGL source font type 1 not supported");
+        EXPECT_EQ(error, "the font's kind of glyphs (1) cannot be written into \"" + q(dir + "/refused.zz") + "\"");
         error = ZEROzez::ExportFont(h, 0, q(dir + "/kept.zz"));
     });
     lend();
     uglFree(&fileStore);
-    EXPECT_EQ(error, "UGL source font type 1 not supported");
+    EXPECT_EQ(error, "the font's kind of glyphs (1) cannot be written into \"" + q(dir + "/kept.zz") + "\"");
     EXPECT_EQ(readFile(dir + "/kept.zz"), "previous");
     EXPECT_EQ(QDir(q(dir)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{"kept.zz", "three.zq"}));
@@ -875,8 +877,9 @@ TEST(ExportsWrites, FailuresNameTheReason)
          "no write access to file \"%1\"", "error writing file \"%1\""},
         {"x.fea", [&](const QString &p) { return ZEROzez::ExportFeatures(h, 0, p, 31); },
          "failed to open file \"%1\" for writing", "error writing file \"%1\""},
-        {"x.zfm", [&](const QString &p) { return ZEROzez::ExportZfm(h, 0, p); }, "ttf2zfm() failed with error code 1 (the file cannot be made)",
-         QString()},
+        {"x.zfm", [&](const QString &p) { return ZEROzez::ExportZfm(h, 0, p); },
+         "the font metadata file \"%1\" cannot be written, error code 1 (the file cannot be made)",
+         "the font metadata file \"%1\" cannot be written, error code 1 (the file cannot be made)"},
     };
     for (const Case &c : cases) {
         const QString refused = q(dir + "/plain/" + c.file);
@@ -899,7 +902,7 @@ TEST(ExportsWrites, FailuresNameTheReason)
         EXPECT_EQ(readFile(target), "old") << c.file;
     }
     EXPECT_EQ(QDir(q(dir)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              (QStringList{"plain", "x.afm", "x.cha", "x.fea"}));
+              (QStringList{"plain", "x.afm", "x.cha", "x.fea", "x.zfm"}));
 }
 
 // ---------------------------------------------------------------- feature files
@@ -1524,3 +1527,4 @@ TEST(ExportsFeatures, WriteFailuresAreReported)
 
 } // namespace test_exports
 } // namespace
+

@@ -106,8 +106,8 @@ TEST(FeatureImport, DejaVuSansEqualsFeaLib)
     std::string log;
     const QString r = importInto(f, 0, fea, 31, &log);
     EXPECT_TRUE(r.isEmpty()) << r.toStdString() << log;
-    EXPECT_NE(log.find("HOT [NOTE] Glyph \"f_f_i\" not in font [" + fea + " 19]"), std::string::npos) << log;
-    EXPECT_NE(log.find("HOT [NOTE] Skipping useless ligature substitution [" + fea + " 19]"), std::string::npos);
+    EXPECT_NE(log.find("[NOTE] Glyph \"f_f_i\" not in font [" + fea + " 19]"), std::string::npos) << log;
+    EXPECT_NE(log.find("[NOTE] Skipping useless ligature substitution [" + fea + " 19]"), std::string::npos);
     for (const char *t : {"BASE", "GDEF", "GPOS", "GSUB"})
         EXPECT_NE(log.find(std::string("[NOTE] ") + (strcmp(t, "BASE") == 0 ? "Adding imported version of '" : "Replacing '") +
                            t),
@@ -152,15 +152,15 @@ TEST(FeatureImport, FailuresLeaveTheFontUntouched)
     uSet.setValue(kFeatureCompilerKey, folder + "/no-such-compiler");
     QString r = importInto(f, 0, good, 31, &log);
     EXPECT_EQ(QString("feature file \"%1\" failed with error code 1 (the compilation failed)").arg(QString::fromStdString(good)), r);
-    EXPECT_NE(log.find("HOT [FATAL] feature compiler not found: " + folder.toStdString() + "/no-such-compiler"),
+    EXPECT_NE(log.find("[ERROR] feature compiler not found: " + folder.toStdString() + "/no-such-compiler"),
               std::string::npos)
         << log;
     uSet.setValue(kFeatureCompilerKey, QString::fromLatin1(kFeatureCompilerDefault));
 
     r = importInto(f, 0, bad, 31, &log);
     EXPECT_EQ(QString("feature file \"%1\" failed with error code 1 (the compilation failed)").arg(QString::fromStdString(bad)), r);
-    EXPECT_NE(log.find("HOT [ERROR] " + bad + ":3:"), std::string::npos) << log;
-    EXPECT_NE(log.find("HOT [FATAL] aborting because of errors"), std::string::npos) << log;
+    EXPECT_NE(log.find("[ERROR] " + bad + ":3:"), std::string::npos) << log;
+    EXPECT_NE(log.find("[ERROR] aborting because of errors"), std::string::npos) << log;
 
     // Past the limits of the fields and of the glyph classes, on both
     // roads: refused at the position with the limit named, the font as it
@@ -189,7 +189,7 @@ TEST(FeatureImport, FailuresLeaveTheFontUntouched)
     // A file gone before the compilation: the message for a missing file, no table.
     r = importInto(f, 0, folder.toStdString() + "/gone.fea", 31, &log);
     EXPECT_EQ(QString("feature file \"%1\" not found").arg(folder + "/gone.fea"), r);
-    EXPECT_NE(log.find("HOT [ERROR] Specifed feature file not found: " + folder.toStdString() + "/gone.fea"),
+    EXPECT_NE(log.find("[ERROR] Specifed feature file not found: " + folder.toStdString() + "/gone.fea"),
               std::string::npos)
         << log;
 
@@ -197,7 +197,7 @@ TEST(FeatureImport, FailuresLeaveTheFontUntouched)
     r = importInto(f, 0, good, 0, &log);
     EXPECT_TRUE(r.isEmpty()) << r.toStdString();
     // The note names the user's file, not the stub in the removed folder.
-    EXPECT_NE(log.find("HOT [NOTE] Compiled feature file '" + good + "'."), std::string::npos) << log;
+    EXPECT_NE(log.find("[NOTE] Compiled feature file '" + good + "'."), std::string::npos) << log;
     EXPECT_EQ(log.find("features.otf"), std::string::npos) << log;
     EXPECT_FALSE(f.changed());
     EXPECT_TRUE(tmp.entries().isEmpty()) << tmp.entries().join(",").toStdString();
@@ -233,8 +233,8 @@ TEST(FeatureImport, AnExternalCompilerBeyondItsLimitsLeavesTheFont)
         QString compiler;
         const char *message;
     } cases[] = {
-        {VELMO_GREEDY_COMPILER, "HOT [FATAL] the feature compiler ran out of memory"},
-        {sleeping, "HOT [FATAL] the feature compiler took longer than 1 s"},
+        {VELMO_GREEDY_COMPILER, "[ERROR] the feature compiler ran out of memory"},
+        {sleeping, "[ERROR] the feature compiler took longer than 1 s"},
     };
     uSet.setValue(kFeatureCompilerMemoryKey, 64);
     uSet.setValue(kFeatureCompilerSecondsKey, 1);
@@ -824,9 +824,9 @@ TEST(FeatureImport, StatementsBeyondTheBaseCompile)
     ASSERT_TRUE(r.isEmpty()) << r.toStdString() << log;
     EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
     for (const std::string &m :
-         {"HOT [NOTE] Table 'head' not imported [" + fea + " 9]", "HOT [NOTE] Table 'OS/2' not imported [" + fea + " 10]",
-          "HOT [NOTE] Table 'STAT' not imported [" + fea + " 11]",
-          "HOT [WARNING] 4 device tables left out: the feature compiler takes none (the first [" + fea + " 18])"})
+         {"[NOTE] Table 'head' not imported [" + fea + " 9]", "[NOTE] Table 'OS/2' not imported [" + fea + " 10]",
+          "[NOTE] Table 'STAT' not imported [" + fea + " 11]",
+          "[WARNING] 4 device tables left out: the feature compiler takes none (the first [" + fea + " 18])"})
         EXPECT_NE(log.find(m), std::string::npos) << m << "\n" << log;
     EXPECT_EQ(log.find("required"), std::string::npos) << log;
     const std::string saved = saveCopy(f, folder, "beyond-imported.ttf");
@@ -864,7 +864,7 @@ TEST(FeatureImport, StatementsBeyondTheBaseCompile)
     const std::string bad = writeFea(folder, "many.fea", many + "} liga;\n");
     r = importInto(f, 0, bad, 12, &log);
     EXPECT_FALSE(r.isEmpty());
-    EXPECT_NE(log.find("HOT [ERROR] " + bad + ":2:11: syntax error at \";\" missing { GCLASS CID GNAME \"[\" } (and "
+    EXPECT_NE(log.find("[ERROR] " + bad + ":2:11: syntax error at \";\" missing { GCLASS CID GNAME \"[\" } (and "
                        "999 more errors, after which the parser stopped)"),
               std::string::npos)
         << log.substr(0, 2000);

@@ -21,6 +21,7 @@
 
 #include "fonttables.h"
 #include "qttesthelpers.h"
+#include "lib_input.h"
 #include "qzynffotf.h"
 #include "qzynffotfcmapnode.h"
 #include "qzynffselection.h"
@@ -470,6 +471,25 @@ TEST(ZEROzezUvs, ImportThatReadsNothingChangesNothing)
         EXPECT_FALSE(f.changed()) << c.file;
     }
     alarm(0);
+    // A file the user may not read (the open refused through the hook: the
+    // tests may run as root): the system's reason, for a variation sequence
+    // file and for a feature file alike.
+    writeFile(dir + "/locked.uvs", "4E00 E0100; Adobe-Japan1; CID+1\n");
+    writeFile(dir + "/locked.fea", "languagesystem DFLT dflt;\n");
+    const LIB_Input_Hooks old = LIB_Input_Set_Hooks({[](const char *, int) {
+                                                         errno = EACCES;
+                                                         return -1;
+                                                     },
+                                                     nullptr});
+    QString uvs, fea;
+    captureOut([&] {
+        uvs = ZEROzez::ImportUvsFile(h, 0, QString::fromStdString(dir + "/locked.uvs"));
+        fea = ZEROzez::ImportFeatures(h, 0, QString::fromStdString(dir + "/locked.fea"), -1);
+    });
+    LIB_Input_Set_Hooks(old);
+    EXPECT_EQ(uvs.toStdString(), "no read access to file \"" + dir + "/locked.uvs\": Permission denied");
+    EXPECT_EQ(fea.toStdString(), "feature file \"" + dir + "/locked.fea\" not read: Permission denied");
+    EXPECT_FALSE(f.changed());
     const std::string savedPath = tempDir() + "/uvsempty-saved.ttf";
     captureOut([&] { EXPECT_EQ(f.saveAs(QString::fromStdString(savedPath)), 1); });
     EXPECT_TRUE(otsSanitizes(savedPath));

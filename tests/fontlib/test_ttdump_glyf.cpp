@@ -159,12 +159,15 @@ TEST(TtDumpGlyf, ShortListing)
     EXPECT_EQ(t.rfind("   ****************************************\n   ******** Short character listing *******\n", 0), 0u);
     EXPECT_TRUE(hasLine(t, "   index Unicode   contours  #digs  totw   lsb   rsb   xmin   xmax   ymin   ymax"));
     const char *row = "  %5d %8d  %8d  %5d  %5d %5d %5d %6d %6d %6d %6d";
+    // A glyph without a code (.notdef among them) shows "-", not the 0 of
+    // a glyph mapped to U+0000.
+    const char *uncoded = "  %5d        -  %8d  %5d  %5d %5d %5d %6d %6d %6d %6d";
     // Empty: zeros, rsb = advance - lsb.
-    EXPECT_TRUE(hasLine(t, fmt(row, 0, 0, 0, 0, 600, 0, 600, 0, 0, 0, 0))) << t;
+    EXPECT_TRUE(hasLine(t, fmt(uncoded, 0, 0, 0, 600, 0, 600, 0, 0, 0, 0))) << t;
     EXPECT_TRUE(hasLine(t, fmt(row, 1, 0x41, 2, 6, 601, 1, 601 - 1 - 300, 0, 300, 0, 300))) << t;
-    EXPECT_TRUE(hasLine(t, fmt(row, 2, 0, 1, 1, 602, 2, 600, 50, 50, 60, 60)));
+    EXPECT_TRUE(hasLine(t, fmt(uncoded, 2, 1, 1, 602, 2, 600, 50, 50, 60, 60)));
     // Composite: contours -1, #digs 1, the header's bounds.
-    EXPECT_TRUE(hasLine(t, fmt(row, 3, 0, -1, 1, 603, 3, 603 - 3 - 500, 0, 500, 0, 500)));
+    EXPECT_TRUE(hasLine(t, fmt(uncoded, 3, -1, 1, 603, 3, 603 - 3 - 500, 0, 500, 0, 500)));
     EXPECT_EQ(t.substr(t.size() - 2), "0\n");  // no closing blank lines
     // Missing tables, in their order.
     MemFont noHead({{"hhea", velmotest::hheaTable(1)}});

@@ -936,15 +936,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 1)
         return 0;
-    // Selector 10: a settings file, checked in memory as the settings
-    // store checks it before reading (the mended text checked again is sound).
+    // Selector 10: a settings file, mended in memory as the settings store
+    // mends it before reading (LIB_Conf_Mend): the text it gives checks
+    // sound, and so does the text of one check's Mended checked until sound.
     if (data[0] == 10) {
         LIB_Conf_Limits limits;
         limits.Max_Keys = 64;
         const char *text = reinterpret_cast<const char *>(data + 1);
+        const LIB_Conf_Mended m = LIB_Conf_Mend(text, size - 1, false, limits);
+        if (!LIB_Conf_Check(m.Text.data(), m.Text.size(), false, limits).Sound())
+            abort();
         const LIB_Conf_Result r = LIB_Conf_Check(text, size - 1, false, limits);
-        const std::string mended = r.Mended(text, size - 1);
-        if (!LIB_Conf_Check(mended.data(), mended.size(), false, limits).Sound())
+        if (r.Sound() != !m.Changed() || (r.Sound() && m.Text != std::string(text, size - 1)))
             abort();
         return 0;
     }

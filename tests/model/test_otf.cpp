@@ -339,7 +339,8 @@ TEST(OTF, FailedWriteKeepsChanges)
     // messages go: collected here.
     LibMessages said;
     f.saveChildNodes();
-    EXPECT_NE(said.text.find("[ERROR] SfntWrite() failed with error code "), std::string::npos) << said.text;
+    EXPECT_NE(said.text.find("[ERROR] Writing the font failed, error code "), std::string::npos) << said.text;
+    EXPECT_EQ(said.text.find("SfntWrite"), std::string::npos) << said.text;
     // The library names the file and the reason (the application logs it).
     EXPECT_EQ(said.errors,
               "[ERROR] file \"" + (dir + "/b.ttf").toStdString() + "\" not written: No such file or directory\n");

@@ -25,6 +25,8 @@ from xvfb_velmo import (Velmo, font_title, geometry, mapped, popup_after, screen
                         shown_windows, wait_for, xvfb_main, xwd_to_png)
 
 
+# The node statistics at exit, which velmo prints where asked for.
+os.environ["VELMO_NODE_STATISTICS"] = "1"
 STATS = ["*** total of findNode() calls = ", "*** total of checkpath() calls = ",
          "*** total of validate() calls = ", "*** total of new nodes = ",
          "*** total of nodes left = ", "*** max number of nodes = "]

@@ -175,5 +175,45 @@ TEST(LibConf, TheRestBeyondTheBoundsIsDropped)
     EXPECT_EQ(p.Mended(part.data(), part.size()), text.substr(0, text.find("key7=")));
 }
 
+// Leaving a line out can change how the rest reads: a byte order mark
+// after a header without "]" begins the mended text, and the stream value
+// below it, sound as bytes of the text before, holds raw letters of a
+// UTF-8 text then (the store would read a list of 2^31-1 items). The
+// mending checks its text again until sound; the keys of other sections
+// stay. A header left out puts the keys under it into another section,
+// which is checked again too.
+TEST(LibConf, TheMendedTextIsCheckedAgainUntilSound)
+{
+    const std::string value = "@Variant(\\0\\0\\0\\t\\0\\0\\0\\x2\\0\\0\\0\\f\\0\\0\\0\\x10"
+                              "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
+                              "\\0\\0\\0\\f\\0\\0\\0\\b\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)";
+    const std::string text = "[\n\xEF\xBB\xBF[display]\nmessenger=" + value + "\n[directory]\nfont=/fonts\n";
+    const LIB_Conf_Result once = LIB_Conf_Check(text.data(), text.size(), false);
+    ASSERT_EQ(keys(once), std::vector<std::string>{"["});
+    const std::string first = once.Mended(text.data(), text.size());
+    EXPECT_FALSE(LIB_Conf_Check(first.data(), first.size(), false).Sound());
+
+    const LIB_Conf_Mended m = LIB_Conf_Mend(text.data(), text.size(), false);
+    EXPECT_EQ(m.Text, "\xEF\xBB\xBF[display]\n[directory]\nfont=/fonts\n");
+    EXPECT_TRUE(LIB_Conf_Check(m.Text.data(), m.Text.size(), false).Sound());
+    EXPECT_EQ(m.Passes, 3);
+    EXPECT_TRUE(m.Changed());
+    EXPECT_EQ(keys(LIB_Conf_Result{m.Refused}), (std::vector<std::string>{"[", "/display/messenger"}));
+    EXPECT_EQ(m.Refused[1].Why, "a stored value with unescaped bytes beyond ASCII in a UTF-8 file");
+
+    // A sound text passes once, as it is; a cut is kept with its key.
+    const std::string sound = kWritten;
+    const LIB_Conf_Mended s = LIB_Conf_Mend(sound.data(), sound.size(), false);
+    EXPECT_EQ(s.Text, sound);
+    EXPECT_EQ(s.Passes, 1);
+    EXPECT_FALSE(s.Changed());
+    LIB_Conf_Limits limits;
+    limits.Max_Keys = 3;
+    const LIB_Conf_Mended c = LIB_Conf_Mend(sound.data(), sound.size(), false, limits);
+    EXPECT_TRUE(c.Cut);
+    EXPECT_EQ(c.Cut_Key, "/display/color");
+    EXPECT_TRUE(LIB_Conf_Check(c.Text.data(), c.Text.size(), false, limits).Sound());
+}
+
 } // namespace test_libconf
 } // namespace

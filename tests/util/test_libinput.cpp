@@ -112,5 +112,39 @@ TEST(LibInput, NoLimitAndEmptyNames)
     EXPECT_EQ(LIB_Input_Open(nullptr, LIB_INPUT_NO_LIMIT, nullptr), -1);
 }
 
+// The hooks stand for a file its user may not read and a folder that takes
+// no file (the tests may run as root, whom neither refuses): the reason is
+// the system's, and the hooks set back give the system's calls again.
+TEST(LibInput, HooksFakeRefusalsAndWritableAsksTheFolder)
+{
+    const std::string dir = tempDir();
+    writeFile(dir + "/file", "four");
+    const LIB_Input_Hooks old = LIB_Input_Set_Hooks({[](const char *, int) {
+                                                         errno = EACCES;
+                                                         return -1;
+                                                     },
+                                                     [](const char *, int) {
+                                                         errno = EROFS;
+                                                         return -1;
+                                                     }});
+    LIB_Input_Status st;
+    EXPECT_TRUE(LIB_Input_Check((dir + "/file").c_str(), 64, &st)); // stat alone
+    EXPECT_EQ(LIB_Input_Open((dir + "/file").c_str(), 64, &st), -1);
+    EXPECT_EQ(st.Error, EACCES);
+    EXPECT_EQ(st.Reason, "Permission denied");
+    EXPECT_FALSE(LIB_Input_Writable((dir + "/file").c_str(), &st));
+    EXPECT_EQ(st.Reason, "Read-only file system");
+    LIB_Input_Set_Hooks(old);
+    const int fd = LIB_Input_Open((dir + "/file").c_str(), 64, &st);
+    EXPECT_GE(fd, 0);
+    if (fd >= 0)
+        close(fd);
+    EXPECT_TRUE(LIB_Input_Writable((dir + "/file").c_str(), &st));
+    EXPECT_TRUE(LIB_Input_Writable((dir + "/not/yet/made").c_str(), &st)); // made on the first save
+    EXPECT_TRUE(LIB_Input_Writable("relative", &st));
+    EXPECT_FALSE(LIB_Input_Writable((dir + "/file/inside").c_str(), &st)); // a file as the folder
+    EXPECT_EQ(st.Error, ENOTDIR);
+}
+
 } // namespace test_libinput
 } // namespace

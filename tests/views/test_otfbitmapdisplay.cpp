@@ -195,9 +195,14 @@ TEST_F(OTFBitmapDisplayTest, SharedSettings)
     EXPECT_EQ(uSet.value("/display/bitmap/zoom").toInt(), 30);
     EXPECT_FALSE(uSet.value("/display/bitmap/outline").toBool());
     EXPECT_FALSE(uSet.contains("/display/bitmap/autofill"));
+    // A zoom that is no number keeps the form's (20), with a warning
+    // naming the key.
     uSet.setValue("/display/bitmap/zoom", "x");
+    const int warned = uSet.warnings().size();
     OTFBitmapDisplay w;
-    EXPECT_EQ(w.m_zoom_spinbox->value(), 0);
+    EXPECT_EQ(w.m_zoom_spinbox->value(), 20);
+    ASSERT_EQ(uSet.warnings().size(), warned + 1);
+    EXPECT_TRUE(uSet.warnings().last().startsWith("[WARNING] The setting \"/display/bitmap/zoom\" in "));
 }
 
 TEST_F(OTFBitmapDisplayTest, OutlivesItsFile)

@@ -392,9 +392,14 @@ TEST_F(OTFBitmapDisplay2Test, ShowFlagsGridZoomFitAndSettings)
         EXPECT_TRUE(w.function()->autofill());
         EXPECT_EQ(w.size(), given);
     }
+    // A zoom that is no number keeps the form's (20), with a warning
+    // naming the key.
     uSet.setValue("/display/bitmap/zoom", "many");
+    const int warned = uSet.warnings().size();
     OTFBitmapDisplay2 w;
-    EXPECT_EQ(w.m_zoom_spinbox->value(), 0);
+    EXPECT_EQ(w.m_zoom_spinbox->value(), 20);
+    ASSERT_EQ(uSet.warnings().size(), warned + 1);
+    EXPECT_TRUE(uSet.warnings().last().startsWith("[WARNING] The setting \"/display/bitmap/zoom\" in "));
     EXPECT_EQ(w.windowTitle(), "OTF Bitmap Display");
     // At least the form's 600 x 360, and what its columns take.
     EXPECT_GE(w.minimumWidth(), 600);

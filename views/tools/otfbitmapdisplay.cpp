@@ -39,7 +39,7 @@ void OTFBitmapDisplay::settingsIO(QZYNSettings::IOMode mode)
     using QZYNSettingsKeys::displayKey;
     int zoom = m_zoom_spinbox->value();
     bool outline = m_outline_checkbox->isChecked();
-    uSet.io(displayKey("bitmap/zoom"), zoom, mode);
+    uSet.numberIO(displayKey("bitmap/zoom"), zoom, mode, m_zoom_spinbox->minimum(), m_zoom_spinbox->maximum());
     uSet.io(displayKey("bitmap/outline"), outline, mode);
     uSet.windowGeometry(displayKey("bitmap/geometry"), *this, mode);
     if (mode != QZYNSettings::Read)

@@ -548,7 +548,7 @@ void OTFBitmapFunction::settingsIO(QZYNSettings::IOMode mode)
     using QZYNSettingsKeys::displayKey;
     if (m_zoomSpin) {
         int zoom = m_zoomSpin->value();
-        uSet.io(displayKey("bitmap/zoom"), zoom, mode);
+        uSet.numberIO(displayKey("bitmap/zoom"), zoom, mode, m_zoomSpin->minimum(), m_zoomSpin->maximum());
         if (mode == QZYNSettings::Read)
             m_zoomSpin->setValue(zoom);
     }

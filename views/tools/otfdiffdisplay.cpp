@@ -46,8 +46,8 @@ void OTFDiffDisplay::settingsIO(QZYNSettings::IOMode mode)
     using QZYNSettingsKeys::displayKey;
     uSet.windowGeometry(displayKey("otfdiff/geometry"), *this, mode);
     int itable = m_table_tabbar->currentIndex();
-    uSet.io(displayKey("otfdiff/itable"), itable, mode);
-    if (mode == QZYNSettings::Read && itable >= 0 && itable < 8)
+    uSet.numberIO(displayKey("otfdiff/itable"), itable, mode, 0, m_table_tabbar->count() - 1);
+    if (mode == QZYNSettings::Read && itable >= 0 && itable < m_table_tabbar->count())
         m_table_tabbar->setCurrentIndex(itable);
 }
 

@@ -171,8 +171,11 @@ void OTFFontDisplay::settingsIO(QZYNSettings::IOMode mode)
     int flags = uiShowFlags();
     int zoom = m_zoom_spinbox->value();
     int split = m_split_spinbox->value();
-    uSet.io(QZYNSettingsKeys::displayKey("font/zoom"), zoom, mode);
-    uSet.io(QZYNSettingsKeys::displayKey("font/split"), split, mode);
+    // Within what the boxes show: a number beyond keeps the box's value.
+    uSet.numberIO(QZYNSettingsKeys::displayKey("font/zoom"), zoom, mode, m_zoom_spinbox->minimum(),
+                  m_zoom_spinbox->maximum());
+    uSet.numberIO(QZYNSettingsKeys::displayKey("font/split"), split, mode, m_split_spinbox->minimum(),
+                  m_split_spinbox->maximum());
     if (mode == QZYNSettings::Read) {
         m_zoom_spinbox->setValue(zoom);
         m_split_spinbox->setValue(split);

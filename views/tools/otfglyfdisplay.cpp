@@ -673,8 +673,10 @@ void OTFGlyfDisplay::settingsIO(QZYNSettings::IOMode mode)
     int ppem = m_ppem_spinbox->value();
     int zoom = m_zoom_spinbox->value();
     uSet.windowGeometry(QZYNSettingsKeys::displayKey("glyph/geometry"), *this, mode);
-    uSet.io(QZYNSettingsKeys::displayKey("glyph/ppem"), ppem, mode);
-    uSet.io(QZYNSettingsKeys::displayKey("glyph/zoom"), zoom, mode);
+    uSet.numberIO(QZYNSettingsKeys::displayKey("glyph/ppem"), ppem, mode, m_ppem_spinbox->minimum(),
+                  m_ppem_spinbox->maximum());
+    uSet.numberIO(QZYNSettingsKeys::displayKey("glyph/zoom"), zoom, mode, m_zoom_spinbox->minimum(),
+                  m_zoom_spinbox->maximum());
     const int before = flags;
     uSet.io(QZYNSettingsKeys::displayKey("glyph/showflags"), flags, mode);
     if (mode != QZYNSettings::Read)

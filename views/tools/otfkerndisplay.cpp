@@ -44,7 +44,7 @@ void OTFKernDisplay::settingsIO(QZYNSettings::IOMode mode)
 {
     using QZYNSettingsKeys::displayKey;
     int ppem = m_ppem_spinbox->value();
-    uSet.io(displayKey("kern/ppem"), ppem, mode);
+    uSet.numberIO(displayKey("kern/ppem"), ppem, mode, m_ppem_spinbox->minimum(), m_ppem_spinbox->maximum());
     if (mode == QZYNSettings::Read)
         m_ppem_spinbox->setValue(ppem);
     uSet.windowGeometry(displayKey("kern/geometry"), *this, mode);
