@@ -149,7 +149,12 @@ int main(int argc, char **argv)
             double t0 = children();
             int st = runCommand("ttfautohint '" + dv + "' '" + out + "' > /dev/null 2>&1");
             double t = children() - t0;
-            if (st != 0) break;
+            if (st != 0) {
+                printf("  ttfautohint failed (status %d): no ratio\n", st);
+                ++failed;
+                ratios.clear();
+                break;
+            }
             theirs.push_back(t);
             ratios.push_back(r.sec / t);
         }
@@ -157,10 +162,12 @@ int main(int argc, char **argv)
                "%016" PRIx64 "): %.2f s\n",
                r.glyphs, r.bytes, r.status, r.digest, median(ours));
         failed += r.status != 0;
+        if (r.status != 0)
+            ratios.clear();
         if (!ratios.empty())
             printf("  ttfautohint's whole run: %.2f s; ratio ours/ttfautohint %.2f (median of %zu pairs)\n",
                    median(theirs), median(ratios), ratios.size());
-        else
+        else if (!peer)
             printf("  ttfautohint not installed: our figure only\n");
         fflush(stdout);
     }

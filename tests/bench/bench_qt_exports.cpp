@@ -41,6 +41,9 @@ int main(int argc, char **argv)
                                                          : velmotest::fontPath("NotoSansCJK-Regular.ttc")));
     QZYNffOTF f(QString::fromStdString(copy), 0);
     QZYNffXNode h(&f);
+    // The font's own name and glyph count, for the lines printed.
+    const QByteArray fontLabel = f.fontName(0, QZYNffFont::PostScriptName).toUtf8();
+    const int glyphCount = f.numGlyphs(0);
     std::vector<double> prepare, fea, cha, zfm, zb;
     QString error;
     const bool pairsOnly = argc > 1 && !std::strcmp(argv[1], "zb");
@@ -91,18 +94,33 @@ for _ in range(int(sys.argv[3])):
     best = t if best is None else min(best, t)
 open(sys.argv[2], 'w').write('%.6f' % (best * 1000))
 )");
+    // The peer's time is taken only from a script that ended well and
+    // printed one: a failed load is no figure to compare with.
     double fontTools = -1;
-    if (!pairsOnly &&
-        velmotest::runCommand(velmotest::fontToolsPython() + " '" + script + "' '" + copy + "' '" + out + "' " +
-                                std::to_string(velmobench::rounds(3))) == 0)
-        fontTools = std::atof(velmotest::readFile(out).c_str());
+    if (!pairsOnly && error.isEmpty()) {
+        std::remove(out.c_str());
+        if (velmotest::runCommand(velmotest::fontToolsPython() + " '" + script + "' '" + copy + "' '" + out + "' " +
+                                  std::to_string(velmobench::rounds(3))) == 0) {
+            const std::string text = velmotest::readFile(out);
+            char *end = nullptr;
+            fontTools = std::strtod(text.c_str(), &end);
+            if (end == text.c_str() || fontTools <= 0)
+                fontTools = -1;
+        }
+        if (fontTools < 0)
+            error = "fontTools' load of GSUB and GPOS failed";
+    }
     if (!pairsOnly && error.isEmpty())
-        std::printf("first feature file %.1f ms (goal 150) against fontTools' GSUB and GPOS load %.1f ms: %.2f times "
-                    "(goal at most 1.0); later ones %.1f ms\n",
-                    fea.front(), fontTools, fontTools > 0 ? fea.front() / fontTools : 0.0,
+        std::printf("%s, %d glyphs: first feature file %.1f ms (goal 150) against fontTools' GSUB and GPOS load "
+                    "%.1f ms: %.2f times (goal at most 1.0); later ones %.1f ms\n",
+                    fontLabel.constData(), glyphCount, fea.front(), fontTools, fea.front() / fontTools,
                     velmobench::best(std::vector<double>(fea.begin() + 1, fea.end())));
-    if (feaOnly)
+    if (feaOnly || !error.isEmpty()) {
+        quiet.reset();
+        if (!error.isEmpty())
+            std::printf("failed: %s\n", error.toLocal8Bit().constData());
         return error.isEmpty() ? 0 : 1;
+    }
     // The same glyphs as point arrays, read once before the pairs; the smoke
     // run's container write takes every 40th (the same write, saved and read
     // back, on fewer glyphs: the whole font's took 3.8 s under the sanitizers).
@@ -139,9 +157,9 @@ open(sys.argv[2], 'w').write('%.6f' % (best * 1000))
                 cpuRatio.back());
     if (pairsOnly)
         return 0;
-    std::printf("NotoSansCJK font 0 exports (best of %zu, first): preparation %.1f ms, %.1f ms; feature file %.1f ms, "
+    std::printf("%s exports (best of %zu, first): preparation %.1f ms, %.1f ms; feature file %.1f ms, "
                 "%.1f ms; CHA %.1f ms, %.1f ms; ZFM %.1f ms, %.1f ms; outline font file .zb %.1f ms, %.1f ms\n",
-                prepare.size(), velmobench::best(prepare), prepare.front(), velmobench::best(fea), fea.front(), velmobench::best(cha),
+                fontLabel.constData(), prepare.size(), velmobench::best(prepare), prepare.front(), velmobench::best(fea), fea.front(), velmobench::best(cha),
                 cha.front(), velmobench::best(zfm), zfm.front(), velmobench::best(zb), zb.front());
     return 0;
 }

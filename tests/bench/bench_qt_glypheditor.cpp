@@ -104,13 +104,27 @@ bool measure(QZYNffOTF &font, unsigned g, Times &t)
         paint();
         t.next.push_back(velmobench::nowMs() - t0);
 
-        fn->loadCharacter(g);
-        bool ok = false;
-        const QPointF p = fn->outlinePointScenePos(1, &ok);
+        // Each step is checked: the glyph loaded, the shift made (an undo
+        // step to take back) and the undo having brought the point back.
+        bool ok = fn->loadCharacter(g);
+        const QPointF p = ok ? fn->outlinePointScenePos(1, &ok) : QPointF();
+        if (!ok) {
+            std::printf("glyph %u: no outline point to shift\n", g);
+            return false;
+        }
         fn->shiftOutlinePoint(p + QPointF(0.004, 0), 0);
+        if (!fn->canUndo()) {
+            std::printf("glyph %u: the point shift left no undo step\n", g);
+            return false;
+        }
         t0 = velmobench::nowMs();
         fn->undoChanges();
         t.undo.push_back(velmobench::nowMs() - t0);
+        const QPointF back = fn->outlinePointScenePos(1, &ok);
+        if (!ok || back != p) {
+            std::printf("glyph %u: the undo did not bring the point back\n", g);
+            return false;
+        }
     }
     return true;
 }
@@ -142,10 +156,11 @@ int main(int argc, char **argv)
     else if (!measure(cjk, g, big))
         return 1;
     if (!getenv("BENCH_ONLY_CUT"))
-        std::printf("NotoSansCJK font 0 glyph %u (%d points) in the glyph editor window (1000 x 800): shown and "
+        std::printf("%s (%d glyphs) glyph %u (%d points) in the glyph editor window (1000 x 800): shown and "
                     "painted %.3f ms (goal under 30 ms), Next loaded and painted %.3f ms (goal under 30 ms), one "
                     "undo step first %.3f ms, later %.3f ms (goal 2 ms)\n",
-                    g, points, velmobench::best(big.shown), velmobench::best(big.next), big.undo.front(),
+                    cjk.fontName(0, QZYNffFont::PostScriptName).toUtf8().constData(), cjk.numGlyphs(0), g, points,
+                    velmobench::best(big.shown), velmobench::best(big.next), big.undo.front(),
                     later(big.undo));
     if (getenv("BENCH_NO_CUT"))
         return 0;

@@ -29,6 +29,9 @@ struct Run {
     double unedited = 0, edited = 0;
     qint64 size = 0;
     bool shared = false;
+    // Every step done: the saves written (status 2 is a refused write), the
+    // glyph loaded and stored.
+    bool ok = true;
 };
 
 Run measure(const std::string &source, const std::string &copy, unsigned glyph, bool wholeTable = false,
@@ -40,10 +43,11 @@ Run measure(const std::string &source, const std::string &copy, unsigned glyph, 
     f.childNodes(3);
     double t0 = velmobench::nowMs();
     if (first)
-        f.saveAs(path);
+        r.ok = f.saveAs(path) != 2;
     r.unedited = velmobench::nowMs() - t0;
     if (!second) {
         std::unique_ptr<QZYNOutline> o(f.loadOutline(0, glyph, 0, 0, 1, 1, 0));
+        r.ok = r.ok && o;
         return r;
     }
     if (wholeTable)
@@ -52,15 +56,17 @@ Run measure(const std::string &source, const std::string &copy, unsigned glyph, 
     std::unique_ptr<QZYNOutline> o(f.loadOutline(0, glyph, 0, 0, 1, 1, 0));
     if (!o || o->numberOfPoints() <= 0) {
         std::fprintf(stderr, "glyph %u has no outline\n", glyph);
+        r.ok = false;
         return r;
     }
     o->setSelection(QZYNOutlineSelection(ZYNPointSet(0, uint32_t(o->numberOfPoints() - 1))));
     if (!o->transformSelectedPoints(QTransform::fromTranslate(10, 0), 0) || !f.setOutline(0, glyph, *o)) {
         std::fprintf(stderr, "glyph %u cannot be stored\n", glyph);
+        r.ok = false;
         return r;
     }
     t0 = velmobench::nowMs();
-    f.saveAs(path);
+    r.ok = f.saveAs(path) != 2 && r.ok;
     r.edited = velmobench::nowMs() - t0;
     r.size = QFileInfo(path).size();
     const TTCHeader *h = f.collection()->ttcheader;
@@ -88,19 +94,29 @@ int main(int argc, char **argv)
         const Run one = measure(source, "cjk.ttc", 1000u, road == "whole", road == "unedited", road != "unedited");
         std::fflush(stdout);
         dup2(keep, fileno(stdout));
+        if (!one.ok) {
+            std::printf("%s: failed\n", road.c_str());
+            return 1;
+        }
         std::printf("%s: %.0f ms\n", road.c_str(), road == "unedited" ? one.unedited : one.edited);
         return 0;
     }
     std::vector<double> unedited, edited;
     Run r;
-    for (int round = 0; round < 5; ++round) {
+    bool allOk = true;
+    for (int round = 0; round < 5 && allOk; ++round) {
         r = measure(source, "cjk.ttc", 1000u + unsigned(round));
+        allOk = r.ok;
         unedited.push_back(r.unedited);
         edited.push_back(r.edited);
     }
-    const Run whole = measure(source, "cjk-whole.ttc", 1000u, true);
+    const Run whole = allOk ? measure(source, "cjk-whole.ttc", 1000u, true) : Run();
     std::fflush(stdout);
     dup2(keep, fileno(stdout));
+    if (!allOk || !whole.ok) {
+        std::printf("a save, or the glyph's load or store, failed: no figures\n");
+        return 1;
+    }
     const double u = velmobench::best(unedited), e = velmobench::best(edited);
     std::printf("NotoSansCJK-Regular.ttc saved unedited: %.0f ms; after one glyph of font 1 was edited: %.0f ms "
                 "(%.2f times; goal 1.5; best of 5)\n",
