@@ -147,20 +147,11 @@ open(sys.argv[2], 'w').write('%.6f' % (best * 1000))
         ttPeer.push_back(peer);
         ttRatio.push_back(ttFirst.back() / peer);
     }
-    if (!ttRatio.empty() && error.isEmpty()) {
-        std::string listed;
-        char b[32];
-        for (double r : ttRatio) {
-            std::snprintf(b, sizeof b, "%s%.3f", listed.empty() ? "" : " ", r);
-            listed += b;
-        }
-        std::vector<double> sorted = ttRatio;
-        std::sort(sorted.begin(), sorted.end());
+    if (!ttRatio.empty() && error.isEmpty())
         std::printf("%s, %d glyphs (TrueType): first feature file best %.1f ms against fontTools' GSUB and GPOS "
-                    "load best %.1f ms; %zu pairs: %s; median %.2f times (goal at most 1.0)\n",
+                    "load best %.1f ms; %zu pairs: %s times (goal at most 1.0)\n",
                     ttLabel.c_str(), ttGlyphs, velmobench::best(ttFirst), velmobench::best(ttPeer), ttRatio.size(),
-                    listed.c_str(), sorted[sorted.size() / 2]);
-    }
+                    velmobench::pairRatios(ttRatio).c_str());
     if (feaOnly || !error.isEmpty()) {
         quiet.reset();
         if (!error.isEmpty())

@@ -224,25 +224,13 @@ int main(int argc, char **argv)
                 big.metricUndo.front(), later(big.metricUndo));
     if (!hundred)
         return 0;
-    const auto pairLine = [](const std::vector<double> &r) {
-        std::string listed;
-        char b[16];
-        for (double v : r) {
-            std::snprintf(b, sizeof b, "%s%.3f", listed.empty() ? "" : " ", v);
-            listed += b;
-        }
-        std::vector<double> sorted = r;
-        std::sort(sorted.begin(), sorted.end());
-        std::snprintf(b, sizeof b, "%.2f", sorted[sorted.size() / 2]);
-        return listed + "; median " + b;
-    };
     std::printf("the same glyph in a %d-glyph cut of the font: one undo step first %.3f ms, later %.3f ms; the "
                 "side bearing's undo first %.3f ms, later %.3f ms\n"
                 "the full font against the cut, later undo, %zu pairs: %s times (goal within 1.20)\n"
                 "the full font against the cut, later undo of the side bearing, %zu pairs: %s times (goal within "
                 "1.20)\n",
                 hundred->numGlyphs(0), small.undo.front(), later(small.undo), small.metricUndo.front(),
-                later(small.metricUndo), ratios.size(), pairLine(ratios).c_str(), metricRatios.size(),
-                pairLine(metricRatios).c_str());
+                later(small.metricUndo), ratios.size(), velmobench::pairRatios(ratios).c_str(), metricRatios.size(),
+                velmobench::pairRatios(metricRatios).c_str());
     return 0;
 }
