@@ -12,6 +12,7 @@ struct Watch {
     SfntBytesDetach detach;
     void *ctx;
     uint32_t token;
+    SfntBytesAdopt adopt;
 };
 
 // Few at a time (one per glyph store read in place): a plain list. It is
@@ -27,14 +28,14 @@ uint32_t lastToken = 0;
 
 } // namespace
 
-uint32_t SfntBytesWatch(const uint8_t *bytes, SfntBytesDetach detach, void *ctx)
+uint32_t SfntBytesWatch(const uint8_t *bytes, SfntBytesDetach detach, void *ctx, SfntBytesAdopt adopt)
 {
     if (!bytes || !detach)
         return 0;
     if (++lastToken == 0)
         lastToken = 1;
     try {
-        watches().push_back({bytes, detach, ctx, lastToken});
+        watches().push_back({bytes, detach, ctx, lastToken, adopt});
     } catch (std::bad_alloc &) {
         return 0;
     }
@@ -69,6 +70,25 @@ void SfntBytesLeaving(const uint8_t *bytes)
         w.erase(w.begin() + (std::ptrdiff_t)i);
         one.detach(one.ctx, bytes);
     }
+}
+
+bool SfntBytesHandOver(uint8_t *bytes)
+{
+    if (!bytes)
+        return false;
+    std::vector<Watch> &w = watches();
+    size_t at = w.size(), count = 0;
+    for (size_t i = 0; i < w.size(); ++i)
+        if (w[i].bytes == bytes) {
+            at = i;
+            ++count;
+        }
+    if (count != 1 || !w[at].adopt)
+        return false;
+    const Watch one = w[at];
+    w.erase(w.begin() + (std::ptrdiff_t)at);
+    one.adopt(one.ctx, bytes);
+    return true;
 }
 
 uint32_t SfntBytesWatches()

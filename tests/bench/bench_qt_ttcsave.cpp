@@ -1,8 +1,9 @@
 // Saving the CJK collection (ten fonts sharing one 'CFF ' table of 65,535
 // glyphs) through the document model: unedited, and after one glyph of the
-// first font was moved. Goal: the edited save within 1.5 times the unedited
-// one, the file's size within 4 KB of the original, and the shared table
-// still written once. For comparison, once: the save after a FontInfo edit
+// first font was moved, five rounds of the two in turn. Goal: the edited
+// save within 1.5 times the unedited one (the median of the rounds'
+// ratios), the file's size within 4 KB of the original, and the shared
+// table still written once. For comparison, once: the save after a FontInfo edit
 // too, which writes the whole table anew.
 // With an argument, one run of one road for paired timings of the whole
 // process (farm-bench): "unedited" (the file opened, a glyph loaded, saved),
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QTransform>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -101,7 +103,9 @@ int main(int argc, char **argv)
         std::printf("%s: %.0f ms\n", road.c_str(), road == "unedited" ? one.unedited : one.edited);
         return 0;
     }
-    std::vector<double> unedited, edited;
+    // Each round saves unedited and then edited: a pair, whose ratio the
+    // machine's drift between rounds leaves be.
+    std::vector<double> unedited, edited, ratios;
     Run r;
     bool allOk = true;
     for (int round = 0; round < 5 && allOk; ++round) {
@@ -109,6 +113,7 @@ int main(int argc, char **argv)
         allOk = r.ok;
         unedited.push_back(r.unedited);
         edited.push_back(r.edited);
+        ratios.push_back(r.unedited > 0 ? r.edited / r.unedited : 0.0);
     }
     const Run whole = allOk ? measure(source, "cjk-whole.ttc", 1000u, true) : Run();
     std::fflush(stdout);
@@ -118,16 +123,19 @@ int main(int argc, char **argv)
         return 1;
     }
     const double u = velmobench::best(unedited), e = velmobench::best(edited);
-    std::printf("NotoSansCJK-Regular.ttc saved unedited: %.0f ms; after one glyph of font 1 was edited: %.0f ms "
-                "(%.2f times; goal 1.5; best of 5)\n",
-                u, e, u > 0 ? e / u : 0.0);
+    std::vector<double> sorted = ratios;
+    std::sort(sorted.begin(), sorted.end());
+    const double median = sorted[sorted.size() / 2];
+    std::printf("NotoSansCJK-Regular.ttc saved unedited: best %.0f ms; after one glyph of font 1 was edited: best "
+                "%.0f ms; %zu pairs: %s times (goal 1.5)\n",
+                u, e, ratios.size(), velmobench::pairRatios(ratios).c_str());
     std::printf("size %lld bytes, original %lld (%+lld); 'CFF ' of fonts 1 and 10 %s\n", (long long)r.size,
                 (long long)original, (long long)(r.size - original), r.shared ? "shared" : "NOT SHARED");
     std::printf("with a FontInfo edit too (the whole table written): %.0f ms, size %+lld\n", whole.edited,
                 (long long)(whole.size - original));
     // The smoke run's figures are no measure: only its failures count.
     const bool done = e > 0 && std::llabs(r.size - original) <= 4096 && r.shared;
-    const bool ok = done && e <= 1.5 * u;
+    const bool ok = done && median <= 1.5;
     std::printf("%s\n", ok ? "goal met" : "GOAL MISSED");
     return ok || (done && velmobench::smoke()) ? 0 : 1;
 }
