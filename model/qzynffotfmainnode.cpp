@@ -21,6 +21,7 @@
 #include "qzynffotfcmapnode.h"
 #include "qzynffotfnamenode.h"
 #include "qzynffotfnodedict.h"
+#include "qzynffotfpostnode.h"
 #include "qzynffotftabnode.h"
 #include "qzynffselection.h"
 #include "qzynffuglnode.h"
@@ -193,9 +194,26 @@ void QZYNffOTFMainNode::buildGlyphNames()
             // runs its charstring for the metrics.
             auto *info = cff ? qobject_cast<QZYNffCffGlyphInfoList *>(list) : nullptr;
             UGL *store = info ? static_cast<UGL *>(info->intern()) : nullptr;
+            // A 'post' table's names come from its name index in one pass
+            // (an element edited in its node written back first), not from
+            // loading each glyph's element and reading its values.
+            auto *post = cff ? nullptr : qobject_cast<QZYNffPostNameList *>(list);
+            if (post && post->childrenBuilt())
+                post->saveChildNodes();
+            const SfntPostNameIndex *index = post ? static_cast<const SfntPostNameIndex *>(post->intern()) : nullptr;
             for (int j = 0; j < n && unsigned(j) < list->count(); ++j) {
                 if (store) {
                     names[j] = ownGlyphName(uglGlyphName(store, int32_t(j)));
+                    continue;
+                }
+                if (index) {
+                    if (j >= int(ttpostNameIndexCount(index)))
+                        break;
+                    const int32_t nid = ttpostNameIndexIndex(index, int32_t(j));
+                    names[j] = ownGlyphName(ttpostNameByIndex(index, nid, ".notdef"));
+                    const char *font = ttpostFontNameByIndex(nid);
+                    if (font && names[j] && std::strcmp(font, names[j]) != 0)
+                        spelled.emplace_back(unsigned(j), font);
                     continue;
                 }
                 if (!list->load(unsigned(j)))

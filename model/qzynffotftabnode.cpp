@@ -176,6 +176,8 @@ int16_t QZYNffOTFTabNode::putTable(SfntData *sfnt, uint32_t tag, uint8_t *bytes,
         e->ExtTable = bytes;
         e->length = length;
         e->checkSum = 0;
+        // A single reader of the old bytes takes them over (no copy), once
+        // no save holds them (SfntBytesFree).
         if (old != bytes && TTCBufferHolders(collection, old) == 0)
             SfntBytesFree(old);
         return 0;

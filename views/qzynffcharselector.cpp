@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "qzyn.h"
 #include "qzyndisplay.h"
@@ -381,9 +383,38 @@ uint QZYNffCharSelector::changedGlyph(const char *path) const
         return NoIndex;
     unsigned font = NoIndex, glyph = NoIndex;
     f->path2index(path, font, glyph);
-    if (glyph == NoIndex || font != getFontIndex() || f->index2path(font, glyph) != path)
+    if (glyph != NoIndex && font == getFontIndex() && f->index2path(font, glyph) == path)
+        return glyph;
+    // A glyph's metrics record (or one of its values) in the font's 'hmtx'
+    // or 'vmtx' list, as a metric change and its undo name it: the record's
+    // number is the glyph's.
+    const std::string first = f->index2path(getFontIndex(), 0);
+    size_t table = first.find("/glyf/");
+    if (table == std::string::npos)
+        table = first.find("/CFF /");
+    if (table == std::string::npos)
         return NoIndex;
-    return glyph;
+    const std::string p(path);
+    const size_t prefix = table + 1;
+    const int count = getNumGlyphs();
+    if (count <= 0)
+        return NoIndex;
+    if (p.compare(0, prefix, first, 0, prefix) != 0)
+        return NoIndex;
+    for (const char *list : {"hmtx/List#", "vmtx/List#"}) {
+        const size_t n = std::strlen(list);
+        if (p.compare(prefix, n, list) != 0)
+            continue;
+        size_t at = prefix + n;
+        uint64_t number = 0;
+        const size_t digits = at;
+        while (at < p.size() && p[at] >= '0' && p[at] <= '9' && number <= 0xFFFFFFFFu)
+            number = number * 10 + unsigned(p[at++] - '0');
+        if (at == digits || (at < p.size() && p[at] != '/') || number >= uint64_t(count))
+            return NoIndex;
+        return uint(number);
+    }
+    return NoIndex;
 }
 
 void QZYNffCharSelector::loadCodeGidList(QZYNffFont *font, uint fontIndex)

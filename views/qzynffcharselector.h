@@ -85,8 +85,9 @@ private:
     // The preview takes gid with its signals blocked; true when it changed.
     bool previewGid(uint gid);
     void loadCodeGidList(QZYNffFont *font, uint fontIndex);
-    // The glyph of this selector's font a change at path concerns alone;
-    // NoIndex when it may concern more (or another font).
+    // The glyph of this selector's font a change at path concerns alone
+    // (the glyph's own item, or its 'hmtx' or 'vmtx' record or a value of
+    // it); NoIndex when it may concern more (or another font).
     uint changedGlyph(const char *path) const;
     // Selects again, after a change, the glyph of the code text (when the
     // list has codes) or else the glyph shown before.

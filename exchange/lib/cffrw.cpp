@@ -733,7 +733,7 @@ static void stEnd(abfGlyphCallbacks *cb)
 static void stCount(abfGlyphCallbacks *cb, int flags, float, float)
 {
     abfStem *s = static_cast<abfStem *>(cb->direct_ctx);
-    if (flags & (ABF_CNTR_STEM | ABF_STEM3_STEM))
+    if (flags & (ABF_CNTR_STEM | ABF_STEM3_STEM | ABF_NO_HINT_STEM))
         return;
     if (flags & ABF_VERT_STEM)
         s->vcnt += 2;
@@ -745,7 +745,7 @@ static void stCount(abfGlyphCallbacks *cb, int flags, float, float)
 static void stCollect(abfGlyphCallbacks *cb, int flags, float e0, float e1)
 {
     abfStem *s = static_cast<abfStem *>(cb->direct_ctx);
-    if (flags & (ABF_CNTR_STEM | ABF_STEM3_STEM))
+    if (flags & (ABF_CNTR_STEM | ABF_STEM3_STEM | ABF_NO_HINT_STEM))
         return;
     if (flags & ABF_VERT_STEM) {
         if (s->vcnt + 2 <= s->vcap) {

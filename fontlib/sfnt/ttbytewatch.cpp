@@ -14,6 +14,7 @@ struct Watch {
     SfntBytesDetach detach;
     void *ctx;
     uint32_t token;
+    SfntBytesAdopt adopt;
 };
 
 // Few at a time (one per glyph store read in place): a plain list. It is
@@ -33,14 +34,14 @@ bool heldWhole = true;
 
 } // namespace
 
-uint32_t SfntBytesWatch(const uint8_t *bytes, SfntBytesDetach detach, void *ctx)
+uint32_t SfntBytesWatch(const uint8_t *bytes, SfntBytesDetach detach, void *ctx, SfntBytesAdopt adopt)
 {
     if (!bytes || !detach)
         return 0;
     if (++lastToken == 0)
         lastToken = 1;
     try {
-        watches().push_back({bytes, detach, ctx, lastToken});
+        watches().push_back({bytes, detach, ctx, lastToken, adopt});
     } catch (std::bad_alloc &) {
         return 0;
     }
@@ -77,6 +78,25 @@ void SfntBytesLeaving(const uint8_t *bytes)
     }
 }
 
+bool SfntBytesHandOver(uint8_t *bytes)
+{
+    if (!bytes)
+        return false;
+    std::vector<Watch> &w = watches();
+    size_t at = w.size(), count = 0;
+    for (size_t i = 0; i < w.size(); ++i)
+        if (w[i].bytes == bytes) {
+            at = i;
+            ++count;
+        }
+    if (count != 1 || !w[at].adopt)
+        return false;
+    const Watch one = w[at];
+    w.erase(w.begin() + (std::ptrdiff_t)at);
+    one.adopt(one.ctx, bytes);
+    return true;
+}
+
 uint32_t SfntBytesWatches()
 {
     return (uint32_t)watches().size();
@@ -98,6 +118,9 @@ void SfntBytesFree(uint8_t *bytes)
             heldWhole = false;
         }
     }
+    // Its single reader may take the block as it is instead of a copy.
+    if (SfntBytesHandOver(bytes))
+        return;
     SfntBytesLeaving(bytes);
     free(bytes);
 }

@@ -4,8 +4,10 @@
 // the store's lines go to /dev/null.  The written 'glyf' and 'loca' get a
 // digest (the same before and after a change: the same instructions, byte
 // for byte).  Where ttfautohint is installed, its whole run over the same
-// unhinted DejaVuSans.ttf goes in turn with ours, three pairs, and the
-// median ratio is printed.  Times are processor seconds (user and system).
+// unhinted DejaVuSans.ttf and over a large TrueType CJK face (benchcjktt.h,
+// not in the smoke run) goes in turn with ours, three pairs each, each
+// pair's ratio printed (goal at most 1.0), with the two 'glyf' sizes.
+// Times are processor seconds (user and system).
 #include <algorithm>
 #include <ctime>
 #include <cinttypes>
@@ -17,6 +19,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "benchcjktt.h"
 #include "benchtime.h"
 #include "fonttables.h"
 #include "sfntbytes.h"
@@ -123,47 +126,81 @@ static double median(std::vector<double> v)
     return v.empty() ? 0. : v[v.size() / 2];
 }
 
+// The 'glyf' table's size in a font file, 0 without one.
+static size_t glyfSize(const std::string &path)
+{
+    return fontTable(path, "glyf").size();
+}
+
+// Our autohinting of the unhinted TrueType font at path and, where
+// ttfautohint is installed (not in the smoke run), ttfautohint's whole run
+// over the same font in turn, pairs times, each pair's ratio printed, with
+// our 'glyf' against the one ttfautohint writes. The number of failures:
+// ours, or the peer's (which prints no ratio).
+static int againstTtfautohint(const std::string &path, const char *label, int pairs)
+{
+    const bool peer = !velmobench::smoke() && runCommand("command -v ttfautohint > /dev/null 2>&1") == 0;
+    const std::string out = tempDir() + "/ttfautohint-out.ttf";
+    std::vector<double> ours, theirs, ratios;
+    GlyfRun r;
+    int failed = 0;
+    for (int pair = 0; pair < (peer ? velmobench::rounds(pairs) : 1); ++pair) {
+        r = glyfRun(path);
+        ours.push_back(r.sec);
+        if (r.status != 0 || !peer)
+            break;
+        double t0 = children();
+        int st = runCommand("ttfautohint '" + path + "' '" + out + "' > /dev/null 2>&1");
+        double t = children() - t0;
+        if (st != 0) {
+            printf("  ttfautohint failed (status %d): no ratio\n", st);
+            ++failed;
+            ratios.clear();
+            break;
+        }
+        theirs.push_back(t);
+        ratios.push_back(r.sec / t);
+    }
+    printf("%s, %u glyphs autohinted and written ('glyf' %u bytes, status %d, digest %016" PRIx64 "): %.2f s\n",
+           label, r.glyphs, r.bytes, r.status, r.digest, median(ours));
+    failed += r.status != 0;
+    if (r.status != 0)
+        ratios.clear();
+    if (!ratios.empty()) {
+        const size_t theirGlyf = glyfSize(out), theirFont = readFile(out).size();
+        printf("  ttfautohint's whole run: %.2f s; ours/ttfautohint, %zu pairs: %s (goal at most 1.0); 'glyf' %u "
+               "bytes against ttfautohint's %zu (%.2f times; its whole font %zu bytes)\n",
+               median(theirs), ratios.size(), velmobench::pairRatios(ratios).c_str(), r.bytes, theirGlyf,
+               theirGlyf ? double(r.bytes) / double(theirGlyf) : 0.0, theirFont);
+    } else if (!peer) {
+        printf("  ttfautohint not installed or the smoke run: our figure only\n");
+    }
+    fflush(stdout);
+    return failed;
+}
+
 int main(int argc, char **argv)
 {
     std::string dv = unhinted("DejaVuSans.ttf");
-    // "--ours N": our DejaVuSans.ttf run alone, N times, for a profiler.
+    // "--ours N [FONT]": our run alone over DejaVuSans.ttf unhinted (or an
+    // unhinted TrueType FONT), N times, for a profiler.
     if (argc > 2 && std::string(argv[1]) == "--ours") {
-        for (int i = atoi(argv[2]); i > 0 && !dv.empty(); i--) {
-            GlyfRun r = glyfRun(dv);
+        const std::string font = argc > 3 ? std::string(argv[3]) : dv;
+        for (int i = atoi(argv[2]); i > 0 && !font.empty(); i--) {
+            GlyfRun r = glyfRun(font);
             printf("%u glyphs, digest %016" PRIx64 ": %.3f s\n", r.glyphs, r.digest, r.sec);
         }
         return 0;
     }
     // A timed write that failed fails the run.
     int failed = 0;
-    if (!dv.empty()) {
-        // The smoke run leaves out the peer.
-        const bool peer = !velmobench::smoke() && runCommand("command -v ttfautohint > /dev/null 2>&1") == 0;
-        std::string out = tempDir() + "/ttfautohint-DejaVuSans.ttf";
-        std::vector<double> ours, theirs, ratios;
-        GlyfRun r;
-        for (int pair = 0; pair < (peer ? velmobench::rounds(3) : 1); ++pair) {
-            r = glyfRun(dv);
-            ours.push_back(r.sec);
-            if (!peer) break;
-            double t0 = children();
-            int st = runCommand("ttfautohint '" + dv + "' '" + out + "' > /dev/null 2>&1");
-            double t = children() - t0;
-            if (st != 0) break;
-            theirs.push_back(t);
-            ratios.push_back(r.sec / t);
-        }
-        printf("DejaVuSans.ttf unhinted, %u glyphs autohinted and written ('glyf' %u bytes, status %d, digest "
-               "%016" PRIx64 "): %.2f s\n",
-               r.glyphs, r.bytes, r.status, r.digest, median(ours));
-        failed += r.status != 0;
-        if (!ratios.empty())
-            printf("  ttfautohint's whole run: %.2f s; ratio ours/ttfautohint %.2f (median of %zu pairs)\n",
-                   median(theirs), median(ratios), ratios.size());
-        else
-            printf("  ttfautohint not installed: our figure only\n");
-        fflush(stdout);
-    }
+    if (!dv.empty())
+        failed += againstTtfautohint(dv, "DejaVuSans.ttf unhinted", 3);
+    // The large TrueType CJK face (benchcjktt.h; left out of the smoke run,
+    // whose sanitizers make it minutes).
+    const std::string cjk = velmobench::smoke() ? std::string() : velmobench::cjkTrueTypeFont();
+    if (!cjk.empty())
+        failed += againstTtfautohint(cjk, "NotoSansCJK font 0 made TrueType (44,960 glyphs)", 3);
     // FreeSans is installed in its CFF form: a quadratic TrueType copy (left
     // out of the smoke run: fontTools' conversion is most of its time).
     std::string fsans = tempDir() + "/FreeSans.ttf";

@@ -8,8 +8,9 @@
 //   FLAGS: the cfwBegSet flags (0x70 plain, 0x71 subroutinized; default 0x71)
 //        bench_cffsubr --freetype A.cff B.cff
 //   FreeType's outlines of every glyph of two bare CFF tables, unscaled and
-//   hinted at 17 pixels an em, compared (for a CID-keyed table every CID
-//   up to the largest; the ones missing must fail in both).
+//   hinted at 12, 17 and 24 pixels an em, compared (for a CID-keyed table
+//   every CID up to the largest; the ones missing must fail in both); the
+//   glyphs that differ are listed.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +43,22 @@ static std::string readAll(const char *path)
     return d;
 }
 
+// FreeType's outline of glyph g loaded with the flags, as text ("error N"
+// when it does not load).
+static std::string ftOutline(FT_Face f, FT_Long g, FT_Int32 load)
+{
+    if (FT_Error e = FT_Load_Glyph(f, (FT_UInt)g, load))
+        return "error " + std::to_string(e);
+    const FT_Outline &o = f->glyph->outline;
+    std::string t = std::to_string(f->glyph->advance.x) + ":";
+    for (int i = 0; i < o.n_points; i++)
+        t += std::to_string(o.points[i].x) + "," + std::to_string(o.points[i].y) + "," + std::to_string(o.tags[i] & 3) +
+             " ";
+    for (int c = 0; c < o.n_contours; c++)
+        t += "/" + std::to_string(o.contours[c]);
+    return t;
+}
+
 static int compareFreeType(const char *pa, const char *pb)
 {
     const std::string a = readAll(pa), b = readAll(pb);
@@ -52,29 +69,31 @@ static int compareFreeType(const char *pa, const char *pb)
         fprintf(stderr, "FreeType does not open the tables\n");
         return 1;
     }
-    FT_Set_Pixel_Sizes(fa, 0, 17);
-    FT_Set_Pixel_Sizes(fb, 0, 17);
+    // Unscaled, then hinted at three sizes.
+    const struct {
+        int px;
+        FT_Int32 load;
+    } ways[] = {{0, FT_LOAD_NO_SCALE}, {12, FT_LOAD_DEFAULT}, {17, FT_LOAD_DEFAULT}, {24, FT_LOAD_DEFAULT}};
     long loaded = 0, differ = 0;
-    for (FT_Long g = 0; g < fa->num_glyphs || g < fb->num_glyphs; g++)
-        for (FT_Int32 load : {(FT_Int32)FT_LOAD_NO_SCALE, (FT_Int32)FT_LOAD_DEFAULT}) {
-            const FT_Error ea = FT_Load_Glyph(fa, (FT_UInt)g, load), eb = FT_Load_Glyph(fb, (FT_UInt)g, load);
-            if (ea || eb) {
-                differ += ea != eb;
-                continue;
-            }
-            loaded++;
-            const FT_Outline &x = fa->glyph->outline, &y = fb->glyph->outline;
-            bool same = fa->glyph->advance.x == fb->glyph->advance.x && x.n_points == y.n_points &&
-                        x.n_contours == y.n_contours;
-            for (int i = 0; same && i < x.n_points; i++)
-                same = x.points[i].x == y.points[i].x && x.points[i].y == y.points[i].y &&
-                       (x.tags[i] & 3) == (y.tags[i] & 3);
-            for (int c = 0; same && c < x.n_contours; c++)
-                same = x.contours[c] == y.contours[c];
-            if (!same && ++differ <= 3)
-                fprintf(stderr, "glyph %ld differs (load flags %d)\n", (long)g, (int)load);
+    for (const auto &w : ways) {
+        if (w.px) {
+            FT_Set_Pixel_Sizes(fa, 0, (FT_UInt)w.px);
+            FT_Set_Pixel_Sizes(fb, 0, (FT_UInt)w.px);
         }
-    printf("FreeType: %ld glyph loads compared, %ld differ\n", loaded, differ);
+        long here = 0;
+        std::string listed;
+        for (FT_Long g = 0; g < fa->num_glyphs || g < fb->num_glyphs; g++) {
+            const std::string x = ftOutline(fa, g, w.load), y = ftOutline(fb, g, w.load);
+            loaded += x.compare(0, 6, "error ") != 0;
+            if (x != y && ++here <= 40)
+                listed += " " + std::to_string(g);
+        }
+        if (here)
+            fprintf(stderr, "%s: %ld glyphs differ:%s%s\n", w.px ? (std::to_string(w.px) + " px hinted").c_str() : "unscaled",
+                    here, listed.c_str(), here > 40 ? " ..." : "");
+        differ += here;
+    }
+    printf("FreeType: %ld glyph loads compared (unscaled, hinted at 12, 17 and 24 px), %ld differ\n", loaded, differ);
     FT_Done_Face(fa);
     FT_Done_Face(fb);
     FT_Done_FreeType(lib);

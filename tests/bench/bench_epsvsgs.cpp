@@ -44,7 +44,7 @@ namespace {
 void silent(void *, const char *) {}
 
 // Runs the file Reps times in an environment made beforehand: the
-// milliseconds of the runs.
+// milliseconds of the runs, -1 when a run ended on an error.
 double interpreter(const std::string &File, int Reps)
 {
     PS_Environment *e = nullptr;
@@ -64,7 +64,8 @@ double interpreter(const std::string &File, int Reps)
     }
     const std::string text = "/tmpuser 200 dict def tmpuser begin (" + File + ") run end";
     double total = 0;
-    for (int r = 0; r < Reps; r++) {
+    bool failed = false;
+    for (int r = 0; r < Reps && !failed; r++) {
         PS_Converter_Set_Limit(PS_BE_Converter(), 29999);
         PS_Item *s = PS_Create_String_Const(e, Varying(text.c_str()));
         s->Attribute = PS_Attr_Executable;
@@ -72,14 +73,16 @@ double interpreter(const std::string &File, int Reps)
         PS_Push_Exec(e, s);
         PS_Execute(e);
         total += nowMs() - t0;
+        failed = e->PS_Abort_Error.Length() || e->PS_Last_Error.Length();
         PS_Reset(e);
         TGF_Dispose_Sign_Chain(e->Postscript_Color_Signs, 0);
         PS_Converter_Set_Limit(PS_BE_Converter(), 0);
     }
     PS_Delete(e);
-    return total;
+    return failed ? -1 : total;
 }
 
+// The milliseconds of Reps imports of the file, -1 when one was refused.
 double import(const std::string &File, int Reps)
 {
     double total = 0;
@@ -87,13 +90,16 @@ double import(const std::string &File, int Reps)
         const double t0 = nowMs();
         rwb_data *b = rwb_import_eps(File.c_str(), 15000);
         total += nowMs() - t0;
+        const bool refused = !b || rwb_ista(b) != 0;
         rwb_free(&b);
+        if (refused)
+            return -1;
     }
     return total;
 }
 
 // Ghostscript's milliseconds for Reps runs of the file, the best of Runs
-// measures in one process; -1 without Ghostscript.
+// measures in one process; -1 when Ghostscript failed or printed no time.
 double ghostscript(const std::string &File, int Reps, int Runs);
 
 // The median of the values.
@@ -129,7 +135,10 @@ double ghostscript(const std::string &File, int Reps, int Runs)
         return -1;
     const std::string text = velmotest::readFile(out);
     const size_t nl = text.rfind('\n', text.size() >= 2 ? text.size() - 2 : 0);
-    return std::atof(text.c_str() + (nl == std::string::npos ? 0 : nl + 1));
+    const char *last = text.c_str() + (nl == std::string::npos ? 0 : nl + 1);
+    char *end = nullptr;
+    const double ms = std::strtod(last, &end);
+    return end != last && ms >= 0 && ms < 1e9 ? ms : -1;
 }
 
 } // namespace
@@ -170,6 +179,13 @@ int main(int argc, char **argv)
     }
     UtilOutputSink old = utilSetOutputSink({silent, nullptr});
     double sumInterp = 0, sumImport = 0, sumGs = 0;
+    // A step that failed (our run or import, or Ghostscript's) ends the
+    // benchmark: its time would be no measure of the work.
+    const auto failed = [&](const std::string &f, const char *step) {
+        utilSetOutputSink(old);
+        fprintf(stderr, "epsvsgs: %s failed on %s: no figures\n", step, f.c_str());
+        return 1;
+    };
     std::vector<double> bigInterp, bigImport;
     for (const std::string &f : files) {
         const size_t bytes = velmotest::readFile(f).size();
@@ -180,9 +196,16 @@ int main(int argc, char **argv)
         const int gsReps = reps;
         std::vector<double> in, im, gs, inRatio, imRatio;
         for (int r = 0; r < runs; r++) {
-            in.push_back(interpreter(f, reps) / reps);
-            im.push_back(import(f, reps) / reps);
-            gs.push_back(ghostscript(f, gsReps, 1) / gsReps);
+            const double tin = interpreter(f, reps), tim = import(f, reps), tgs = ghostscript(f, gsReps, 1);
+            if (tin < 0)
+                return failed(f, "the interpreter");
+            if (tim < 0)
+                return failed(f, "the import");
+            if (tgs < 0)
+                return failed(f, "Ghostscript");
+            in.push_back(tin / reps);
+            im.push_back(tim / reps);
+            gs.push_back(tgs / gsReps);
             if (gs.back() > 0) {
                 inRatio.push_back(in.back() / gs.back());
                 imRatio.push_back(im.back() / gs.back());

@@ -9,7 +9,11 @@
 // the preparations and feature files. The first
 // feature file (which builds the glyph names) is set against fontTools'
 // load of the font's GSUB and GPOS in the same run (goal: first under
-// 0.15 s and at most as long as fontTools' load).
+// 0.15 s and at most as long as fontTools' load). The same for a large
+// TrueType CJK face (benchcjktt.h: 44,960 glyphs, its names in 'post'),
+// each first export in a font opened anew and fontTools' load in turn,
+// five pairs with each pair's ratio (goal at most 1.0); BENCH_FONT names
+// another font file to export instead (its first font; no TrueType pairs).
 #include <QApplication>
 #include <algorithm>
 #include <cstdlib>
@@ -19,6 +23,7 @@
 #include <memory>
 #include <vector>
 
+#include "benchcjktt.h"
 #include "benchcontainer.h"
 #include "benchtime.h"
 #include "outlinefonts.h"
@@ -41,6 +46,9 @@ int main(int argc, char **argv)
                                                          : velmotest::fontPath("NotoSansCJK-Regular.ttc")));
     QZYNffOTF f(QString::fromStdString(copy), 0);
     QZYNffXNode h(&f);
+    // The font's own name and glyph count, for the lines printed.
+    const QByteArray fontLabel = f.fontName(0, QZYNffFont::PostScriptName).toUtf8();
+    const int glyphCount = f.numGlyphs(0);
     std::vector<double> prepare, fea, cha, zfm, zb;
     QString error;
     const bool pairsOnly = argc > 1 && !std::strcmp(argv[1], "zb");
@@ -75,9 +83,9 @@ int main(int argc, char **argv)
             zb.push_back(velmobench::nowMs() - t);
         }
     }
-    // fontTools' load of the same font's GSUB and GPOS, its best of three
-    // inside one interpreter (the start of Python and the import apart); the
-    // smoke run's once.
+    // fontTools' load of a font's GSUB and GPOS, its best of three inside
+    // one interpreter (the start of Python and the import apart); the smoke
+    // run's once.
     const std::string script = dir + "/load.py", out = dir + "/load.txt";
     velmotest::writeFile(script, R"(import sys, time
 from fontTools.ttLib import TTFont
@@ -91,18 +99,65 @@ for _ in range(int(sys.argv[3])):
     best = t if best is None else min(best, t)
 open(sys.argv[2], 'w').write('%.6f' % (best * 1000))
 )");
+    // The peer's time is taken only from a script that ended well and
+    // printed one: a failed load is no figure to compare with (-1).
+    const auto fontToolsLoad = [&](const std::string &font) {
+        std::remove(out.c_str());
+        if (velmotest::runCommand(velmotest::fontToolsPython() + " '" + script + "' '" + font + "' '" + out + "' " +
+                                  std::to_string(velmobench::rounds(3))) != 0)
+            return -1.0;
+        const std::string text = velmotest::readFile(out);
+        char *end = nullptr;
+        const double ms = std::strtod(text.c_str(), &end);
+        return end == text.c_str() || ms <= 0 ? -1.0 : ms;
+    };
     double fontTools = -1;
-    if (!pairsOnly &&
-        velmotest::runCommand(velmotest::fontToolsPython() + " '" + script + "' '" + copy + "' '" + out + "' " +
-                                std::to_string(velmobench::rounds(3))) == 0)
-        fontTools = std::atof(velmotest::readFile(out).c_str());
+    if (!pairsOnly && error.isEmpty() && (fontTools = fontToolsLoad(copy)) < 0)
+        error = "fontTools' load of GSUB and GPOS failed";
     if (!pairsOnly && error.isEmpty())
-        std::printf("first feature file %.1f ms (goal 150) against fontTools' GSUB and GPOS load %.1f ms: %.2f times "
-                    "(goal at most 1.0); later ones %.1f ms\n",
-                    fea.front(), fontTools, fontTools > 0 ? fea.front() / fontTools : 0.0,
+        std::printf("%s, %d glyphs: first feature file %.1f ms (goal 150) against fontTools' GSUB and GPOS load "
+                    "%.1f ms: %.2f times (goal at most 1.0); later ones %.1f ms\n",
+                    fontLabel.constData(), glyphCount, fea.front(), fontTools, fea.front() / fontTools,
                     velmobench::best(std::vector<double>(fea.begin() + 1, fea.end())));
-    if (feaOnly)
+    // The TrueType face: each first export in a font opened anew (its glyph
+    // names not built yet), then fontTools' load, in turn.
+    std::vector<double> ttFirst, ttPeer, ttRatio;
+    std::string ttLabel;
+    int ttGlyphs = 0;
+    const std::string tt = pairsOnly || other || !error.isEmpty() ? std::string() : velmobench::cjkTrueTypeFont();
+    if (!pairsOnly && !other && error.isEmpty() && tt.empty())
+        error = "fontTools could not make the TrueType CJK font";
+    for (int pair = 0; pair < (tt.empty() ? 0 : velmobench::rounds(5)) && error.isEmpty(); ++pair) {
+        QZYNffOTF t(QString::fromStdString(tt), 0);
+        QZYNffXNode th(&t);
+        ttLabel = t.fontName(0, QZYNffFont::PostScriptName).toStdString();
+        ttGlyphs = t.numGlyphs(0);
+        SfntBaseTable *base = nullptr;
+        SfntGdefTable *gdef = nullptr;
+        SfntLayoutTable *gpos = nullptr, *gsub = nullptr;
+        SfntNamingTab *name = nullptr;
+        ZEROzez::getExportLayoutTables(th, 0, 31, &base, &gdef, &gpos, &gsub, &name);
+        QZYNffXNode main = QZYNffOTF::OTFMainXNode(th, 0);
+        const double t0 = velmobench::nowMs();
+        error = ZEROzez::ExportFeatures(main, base, gdef, gpos, gsub, name, QString::fromStdString(dir + "/tt.fea"));
+        ttFirst.push_back(velmobench::nowMs() - t0);
+        const double peer = error.isEmpty() ? fontToolsLoad(tt) : -1;
+        if (error.isEmpty() && peer < 0)
+            error = "fontTools' load of the TrueType face's GSUB and GPOS failed";
+        ttPeer.push_back(peer);
+        ttRatio.push_back(ttFirst.back() / peer);
+    }
+    if (!ttRatio.empty() && error.isEmpty())
+        std::printf("%s, %d glyphs (TrueType): first feature file best %.1f ms against fontTools' GSUB and GPOS "
+                    "load best %.1f ms; %zu pairs: %s times (goal at most 1.0)\n",
+                    ttLabel.c_str(), ttGlyphs, velmobench::best(ttFirst), velmobench::best(ttPeer), ttRatio.size(),
+                    velmobench::pairRatios(ttRatio).c_str());
+    if (feaOnly || !error.isEmpty()) {
+        quiet.reset();
+        if (!error.isEmpty())
+            std::printf("failed: %s\n", error.toLocal8Bit().constData());
         return error.isEmpty() ? 0 : 1;
+    }
     // The same glyphs as point arrays, read once before the pairs; the smoke
     // run's container write takes every 40th (the same write, saved and read
     // back, on fewer glyphs: the whole font's took 3.8 s under the sanitizers).
@@ -139,9 +194,9 @@ open(sys.argv[2], 'w').write('%.6f' % (best * 1000))
                 cpuRatio.back());
     if (pairsOnly)
         return 0;
-    std::printf("NotoSansCJK font 0 exports (best of %zu, first): preparation %.1f ms, %.1f ms; feature file %.1f ms, "
+    std::printf("%s exports (best of %zu, first): preparation %.1f ms, %.1f ms; feature file %.1f ms, "
                 "%.1f ms; CHA %.1f ms, %.1f ms; ZFM %.1f ms, %.1f ms; outline font file .zb %.1f ms, %.1f ms\n",
-                prepare.size(), velmobench::best(prepare), prepare.front(), velmobench::best(fea), fea.front(), velmobench::best(cha),
+                fontLabel.constData(), prepare.size(), velmobench::best(prepare), prepare.front(), velmobench::best(fea), fea.front(), velmobench::best(cha),
                 cha.front(), velmobench::best(zfm), zfm.front(), velmobench::best(zb), zb.front());
     return 0;
 }

@@ -103,13 +103,13 @@ int main(int argc, char **argv)
     };
     std::fprintf(stderr,
                  "Qt's first text of the process (before the rounds) %.2f ms\n"
-                 "grid %d cells (%d made, %d rebound by the page change) of %u glyphs\n"
+                 "grid %d cells (%d made, %d rebound by the page change) of %d glyphs\n"
                  "first view: bind, layout and scroll range %.2f ms (goal 10), first paint %.2f ms, both %.2f ms "
                  "(goal 12)\n"
                  "later views: bind, layout and scroll range %.2f ms (goal 20), paint %.2f ms, both %.2f ms (goal "
                  "12)\n"
                  "best: page change with painting %.2f ms (goal 20), highlight change %.3f ms (goal 5)\n",
-                 firstText, cells, made, rebound, 65535u, bind.front(), paint.front(), view.front(), later(bind), later(paint),
+                 firstText, cells, made, rebound, cjk.numGlyphs(0), bind.front(), paint.front(), view.front(), later(bind), later(paint),
                  later(view), velmobench::best(page), velmobench::best(hilite));
     return 0;
 }

@@ -1,13 +1,16 @@
-// The glyph editor window on the glyph of font 0 of NotoSansCJK-Regular.ttc
-// with the most points: the glyph set and shown, and the window's view
-// painted (goal under 30 ms); Next, the following glyph of the glyph set
-// loaded and painted (goal under 30 ms); one undo step of a point shift on
-// that glyph (goal 2 ms), the first and the best of the later ones, with a
-// glyph selector of a tool page (as the background glyph's) on the same
-// font and its preview, which follow the change. Then the
-// same undo on the same glyph of a 100-glyph cut of the font (made by
-// fontTools' subsetter): an undo must not grow with the font (goal: the two
-// within 20 %). Best of five.
+// The glyph editor window on the glyph with the most points of a large
+// TrueType CJK font (benchcjktt.h: 44,960 glyphs, the hmtx metrics and the
+// glyph names of a TrueType face; BENCH_FONT names another font file, its
+// first font): the glyph set and shown, and the window's view painted (goal
+// under 30 ms); Next, the following glyph of the glyph set loaded and
+// painted (goal under 30 ms); one undo step of a point shift on that glyph
+// (goal 2 ms), the first and the best of the later ones, with a glyph
+// selector of a tool page (as the background glyph's) on the same font and
+// its preview, which follow the change. Then the same undo on the same
+// glyph of a 100-glyph cut of the font (made by fontTools' subsetter): an
+// undo must not grow with the font (goal: the two within 20 %). Best of
+// five; with BENCH_PAIRS=N, N rounds of the two in turn, each pair's ratio
+// printed.
 #include <QApplication>
 #include <QGraphicsView>
 #include <algorithm>
@@ -17,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "benchcjktt.h"
 #include "benchglyphs.h"
 #include "benchtime.h"
 #include "libmessages.h"
@@ -32,13 +36,14 @@
 
 namespace {
 
-// Font 0 of the collection cut to its glyphs 0 to 98 and glyph g (which
-// becomes glyph 99), with its layout, names and code map, as a collection of
-// one font (the full font's form, so that only the glyph count differs); its
-// path, empty when fontTools fails.
-std::string cutFont(const std::string &dir, unsigned g)
+// The first font of the file cut to its glyphs 0 to 98 and glyph g (which
+// becomes glyph 99), with its layout, names and code map, in the file's form
+// (a collection of one font for a collection), so that only the glyph count
+// differs; its path, empty when fontTools fails.
+std::string cutFont(const std::string &dir, const std::string &font, unsigned g)
 {
-    const std::string script = dir + "/cut.py", out = dir + "/cut100.ttc";
+    const bool collection = font.size() > 4 && font.compare(font.size() - 4, 4, ".ttc") == 0;
+    const std::string script = dir + "/cut.py", out = dir + (collection ? "/cut100.ttc" : "/cut100.ttf");
     velmotest::writeFile(script, R"(import sys
 from fontTools.ttLib import TTFont, TTCollection
 from fontTools import subset
@@ -52,18 +57,20 @@ o.layout_closure = False
 s = subset.Subsetter(o)
 s.populate(gids=list(range(99)) + [int(sys.argv[3])])
 s.subset(f)
-c = TTCollection()
-c.fonts = [f]
-c.save(sys.argv[2])
+if sys.argv[2].endswith('.ttc'):
+    c = TTCollection()
+    c.fonts = [f]
+    c.save(sys.argv[2])
+else:
+    f.save(sys.argv[2])
 )");
-    const int st = velmotest::runCommand(velmotest::fontToolsPython() + " '" + script + "' '" +
-                                         velmotest::fontPath("NotoSansCJK-Regular.ttc") + "' '" + out + "' " +
-                                         std::to_string(g));
+    const int st = velmotest::runCommand(velmotest::fontToolsPython() + " '" + script + "' '" + font + "' '" + out +
+                                         "' " + std::to_string(g));
     return st == 0 ? out : std::string();
 }
 
 struct Times {
-    std::vector<double> shown, next, undo;
+    std::vector<double> shown, next, undo, metricUndo;
 };
 
 // Five rounds on glyph g of font (two in the smoke run: the first and a later
@@ -104,13 +111,52 @@ bool measure(QZYNffOTF &font, unsigned g, Times &t)
         paint();
         t.next.push_back(velmobench::nowMs() - t0);
 
-        fn->loadCharacter(g);
-        bool ok = false;
-        const QPointF p = fn->outlinePointScenePos(1, &ok);
+        // Each step is checked: the glyph loaded, the shift made (an undo
+        // step to take back) and the undo having brought the point back.
+        bool ok = fn->loadCharacter(g);
+        const QPointF p = ok ? fn->outlinePointScenePos(1, &ok) : QPointF();
+        if (!ok) {
+            std::printf("glyph %u: no outline point to shift\n", g);
+            return false;
+        }
         fn->shiftOutlinePoint(p + QPointF(0.004, 0), 0);
+        if (!fn->canUndo()) {
+            std::printf("glyph %u: the point shift left no undo step\n", g);
+            return false;
+        }
         t0 = velmobench::nowMs();
         fn->undoChanges();
         t.undo.push_back(velmobench::nowMs() - t0);
+        const QPointF back = fn->outlinePointScenePos(1, &ok);
+        if (!ok || back != p) {
+            std::printf("glyph %u: the undo did not bring the point back\n", g);
+            return false;
+        }
+        // The leftmost point moved left: the glyph's left side bearing
+        // changes, and the undo brings back its metrics too.
+        int left = -1;
+        QPointF leftmost;
+        for (int i = 0;; ++i) {
+            const QPointF q = fn->outlinePointScenePos(i, &ok);
+            if (!ok)
+                break;
+            if (left < 0 || q.x() < leftmost.x()) {
+                left = i;
+                leftmost = q;
+            }
+        }
+        fn->shiftOutlinePoint(leftmost - QPointF(8, 0), 0);
+        if (!fn->canUndo() || fn->outlinePointScenePos(left, &ok) == leftmost) {
+            std::printf("glyph %u: the leftmost point's shift left no undo step\n", g);
+            return false;
+        }
+        t0 = velmobench::nowMs();
+        fn->undoChanges();
+        t.metricUndo.push_back(velmobench::nowMs() - t0);
+        if (fn->outlinePointScenePos(left, &ok) != leftmost || !ok) {
+            std::printf("glyph %u: the undo did not bring the leftmost point back\n", g);
+            return false;
+        }
     }
     return true;
 }
@@ -128,37 +174,63 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QZYNApplication app(argc, argv);
     auto quiet = std::make_unique<velmotest::LibMessages>();
-    QZYNffOTF cjk(QString::fromStdString(velmotest::fontPath("NotoSansCJK-Regular.ttc")), 0);
+    const std::string path = getenv("BENCH_FONT") ? std::string(getenv("BENCH_FONT")) : velmobench::cjkTrueTypeFont();
+    if (path.empty()) {
+        std::printf("fontTools could not make the TrueType CJK font\n");
+        return 1;
+    }
+    QZYNffOTF cjk(QString::fromStdString(path), 0);
     int points = 0;
     // BENCH_GLYPH names the glyph (for profiling without the sweep).
-    const unsigned g = getenv("BENCH_GLYPH")
-                           ? unsigned(atoi(getenv("BENCH_GLYPH")))
-                           : velmobench::pickGlyph(cjk, velmotest::fontPath("NotoSansCJK-Regular.ttc"), -1, &points);
-    Times big, small;
-    // BENCH_ONLY_CUT measures the cut alone and BENCH_NO_CUT the full font
-    // alone (for profiling one of them).
-    if (getenv("BENCH_ONLY_CUT"))
-        big.undo.assign(2, 0);
-    else if (!measure(cjk, g, big))
-        return 1;
-    if (!getenv("BENCH_ONLY_CUT"))
-        std::printf("NotoSansCJK font 0 glyph %u (%d points) in the glyph editor window (1000 x 800): shown and "
-                    "painted %.3f ms (goal under 30 ms), Next loaded and painted %.3f ms (goal under 30 ms), one "
-                    "undo step first %.3f ms, later %.3f ms (goal 2 ms)\n",
-                    g, points, velmobench::best(big.shown), velmobench::best(big.next), big.undo.front(),
-                    later(big.undo));
-    if (getenv("BENCH_NO_CUT"))
-        return 0;
-    const std::string cut = cutFont(velmotest::tempDir(), g);
-    if (cut.empty()) {
+    const unsigned g = getenv("BENCH_GLYPH") ? unsigned(atoi(getenv("BENCH_GLYPH")))
+                                             : velmobench::pickGlyph(cjk, path, -1, &points);
+    // BENCH_NO_CUT measures the full font alone (for profiling).
+    const bool noCut = getenv("BENCH_NO_CUT") != nullptr;
+    std::string cut;
+    if (!noCut && (cut = cutFont(velmotest::tempDir(), path, g)).empty()) {
         std::printf("fontTools could not cut the font\n");
         return 1;
     }
-    QZYNffOTF hundred(QString::fromStdString(cut), 0);
-    if (!measure(hundred, 99, small))
-        return 1;
-    std::printf("the same glyph in a %d-glyph cut of the font: one undo step first %.3f ms, later %.3f ms; "
-                "the full font against the cut, later undo %.2f times (goal within 1.20)\n",
-                hundred.numGlyphs(0), small.undo.front(), later(small.undo), later(big.undo) / later(small.undo));
+    std::unique_ptr<QZYNffOTF> hundred(noCut ? nullptr : new QZYNffOTF(QString::fromStdString(cut), 0));
+    // Pairs: the full font's rounds, then the cut's, each giving the ratio
+    // of their later undos (the machine's drift between pairs leaves them).
+    const int pairs = velmobench::rounds(getenv("BENCH_PAIRS") ? std::max(1, atoi(getenv("BENCH_PAIRS"))) : 5);
+    Times big, small;
+    std::vector<double> ratios, metricRatios;
+    const auto join = [](std::vector<double> &to, const std::vector<double> &from, bool first) {
+        to.insert(to.end(), from.begin() + (first ? 0 : 1), from.end());
+    };
+    for (int pair = 0; pair < pairs; ++pair) {
+        Times b, c;
+        if (!measure(cjk, g, b) || (hundred && !measure(*hundred, 99, c)))
+            return 1;
+        join(big.shown, b.shown, true);
+        join(big.next, b.next, true);
+        join(big.undo, b.undo, pair == 0);
+        join(big.metricUndo, b.metricUndo, pair == 0);
+        if (!hundred)
+            continue;
+        join(small.undo, c.undo, pair == 0);
+        join(small.metricUndo, c.metricUndo, pair == 0);
+        ratios.push_back(later(b.undo) / later(c.undo));
+        metricRatios.push_back(later(b.metricUndo) / later(c.metricUndo));
+    }
+    std::printf("%s (%d glyphs) glyph %u (%d points) in the glyph editor window (1000 x 800): shown and "
+                "painted %.3f ms (goal under 30 ms), Next loaded and painted %.3f ms (goal under 30 ms), one "
+                "undo step first %.3f ms, later %.3f ms (goal 2 ms); the undo of a shift that changed the "
+                "glyph's side bearing first %.3f ms, later %.3f ms\n",
+                cjk.fontName(0, QZYNffFont::PostScriptName).toUtf8().constData(), cjk.numGlyphs(0), g, points,
+                velmobench::best(big.shown), velmobench::best(big.next), big.undo.front(), later(big.undo),
+                big.metricUndo.front(), later(big.metricUndo));
+    if (!hundred)
+        return 0;
+    std::printf("the same glyph in a %d-glyph cut of the font: one undo step first %.3f ms, later %.3f ms; the "
+                "side bearing's undo first %.3f ms, later %.3f ms\n"
+                "the full font against the cut, later undo, %zu pairs: %s times (goal within 1.20)\n"
+                "the full font against the cut, later undo of the side bearing, %zu pairs: %s times (goal within "
+                "1.20)\n",
+                hundred->numGlyphs(0), small.undo.front(), later(small.undo), small.metricUndo.front(),
+                later(small.metricUndo), ratios.size(), velmobench::pairRatios(ratios).c_str(), metricRatios.size(),
+                velmobench::pairRatios(metricRatios).c_str());
     return 0;
 }

@@ -1,8 +1,9 @@
 // Saving the CJK collection (ten fonts sharing one 'CFF ' table of 65,535
 // glyphs) through the document model: unedited, and after one glyph of the
-// first font was moved. Goal: the edited save within 1.5 times the unedited
-// one, the file's size within 4 KB of the original, and the shared table
-// still written once. For comparison, once: the save after a FontInfo edit
+// first font was moved, five rounds of the two in turn. Goal: the edited
+// save within 1.5 times the unedited one (the median of the rounds'
+// ratios), the file's size within 4 KB of the original, and the shared
+// table still written once. For comparison, once: the save after a FontInfo edit
 // too, which writes the whole table anew.
 // With an argument, one run of one road for paired timings of the whole
 // process (farm-bench): "unedited" (the file opened, a glyph loaded, saved),
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QTransform>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -29,6 +31,9 @@ struct Run {
     double unedited = 0, edited = 0;
     qint64 size = 0;
     bool shared = false;
+    // Every step done: the saves written (status 2 is a refused write), the
+    // glyph loaded and stored.
+    bool ok = true;
 };
 
 Run measure(const std::string &source, const std::string &copy, unsigned glyph, bool wholeTable = false,
@@ -40,10 +45,11 @@ Run measure(const std::string &source, const std::string &copy, unsigned glyph, 
     f.childNodes(3);
     double t0 = velmobench::nowMs();
     if (first)
-        f.saveAs(path);
+        r.ok = f.saveAs(path) != 2;
     r.unedited = velmobench::nowMs() - t0;
     if (!second) {
         std::unique_ptr<QZYNOutline> o(f.loadOutline(0, glyph, 0, 0, 1, 1, 0));
+        r.ok = r.ok && o;
         return r;
     }
     if (wholeTable)
@@ -52,15 +58,17 @@ Run measure(const std::string &source, const std::string &copy, unsigned glyph, 
     std::unique_ptr<QZYNOutline> o(f.loadOutline(0, glyph, 0, 0, 1, 1, 0));
     if (!o || o->numberOfPoints() <= 0) {
         std::fprintf(stderr, "glyph %u has no outline\n", glyph);
+        r.ok = false;
         return r;
     }
     o->setSelection(QZYNOutlineSelection(ZYNPointSet(0, uint32_t(o->numberOfPoints() - 1))));
     if (!o->transformSelectedPoints(QTransform::fromTranslate(10, 0), 0) || !f.setOutline(0, glyph, *o)) {
         std::fprintf(stderr, "glyph %u cannot be stored\n", glyph);
+        r.ok = false;
         return r;
     }
     t0 = velmobench::nowMs();
-    f.saveAs(path);
+    r.ok = f.saveAs(path) != 2 && r.ok;
     r.edited = velmobench::nowMs() - t0;
     r.size = QFileInfo(path).size();
     const TTCHeader *h = f.collection()->ttcheader;
@@ -88,30 +96,46 @@ int main(int argc, char **argv)
         const Run one = measure(source, "cjk.ttc", 1000u, road == "whole", road == "unedited", road != "unedited");
         std::fflush(stdout);
         dup2(keep, fileno(stdout));
+        if (!one.ok) {
+            std::printf("%s: failed\n", road.c_str());
+            return 1;
+        }
         std::printf("%s: %.0f ms\n", road.c_str(), road == "unedited" ? one.unedited : one.edited);
         return 0;
     }
-    std::vector<double> unedited, edited;
+    // Each round saves unedited and then edited: a pair, whose ratio the
+    // machine's drift between rounds leaves be.
+    std::vector<double> unedited, edited, ratios;
     Run r;
-    for (int round = 0; round < 5; ++round) {
+    bool allOk = true;
+    for (int round = 0; round < 5 && allOk; ++round) {
         r = measure(source, "cjk.ttc", 1000u + unsigned(round));
+        allOk = r.ok;
         unedited.push_back(r.unedited);
         edited.push_back(r.edited);
+        ratios.push_back(r.unedited > 0 ? r.edited / r.unedited : 0.0);
     }
-    const Run whole = measure(source, "cjk-whole.ttc", 1000u, true);
+    const Run whole = allOk ? measure(source, "cjk-whole.ttc", 1000u, true) : Run();
     std::fflush(stdout);
     dup2(keep, fileno(stdout));
+    if (!allOk || !whole.ok) {
+        std::printf("a save, or the glyph's load or store, failed: no figures\n");
+        return 1;
+    }
     const double u = velmobench::best(unedited), e = velmobench::best(edited);
-    std::printf("NotoSansCJK-Regular.ttc saved unedited: %.0f ms; after one glyph of font 1 was edited: %.0f ms "
-                "(%.2f times; goal 1.5; best of 5)\n",
-                u, e, u > 0 ? e / u : 0.0);
+    std::vector<double> sorted = ratios;
+    std::sort(sorted.begin(), sorted.end());
+    const double median = sorted[sorted.size() / 2];
+    std::printf("NotoSansCJK-Regular.ttc saved unedited: best %.0f ms; after one glyph of font 1 was edited: best "
+                "%.0f ms; %zu pairs: %s times (goal 1.5)\n",
+                u, e, ratios.size(), velmobench::pairRatios(ratios).c_str());
     std::printf("size %lld bytes, original %lld (%+lld); 'CFF ' of fonts 1 and 10 %s\n", (long long)r.size,
                 (long long)original, (long long)(r.size - original), r.shared ? "shared" : "NOT SHARED");
     std::printf("with a FontInfo edit too (the whole table written): %.0f ms, size %+lld\n", whole.edited,
                 (long long)(whole.size - original));
     // The smoke run's figures are no measure: only its failures count.
     const bool done = e > 0 && std::llabs(r.size - original) <= 4096 && r.shared;
-    const bool ok = done && e <= 1.5 * u;
+    const bool ok = done && median <= 1.5;
     std::printf("%s\n", ok ? "goal met" : "GOAL MISSED");
     return ok || (done && velmobench::smoke()) ? 0 : 1;
 }

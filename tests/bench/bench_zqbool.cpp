@@ -92,9 +92,12 @@ static double skia(const std::string &dir, const std::string &file, int *failed)
     double sec = -1;
     int n = 0;
     if (fscanf(p, "%lf %d %d", &sec, &n, failed) != 3) sec = -1;
-    pclose(p);
+    if (pclose(p) != 0) sec = -1;
     return sec;
 }
+
+// Set when a peer's run failed: the benchmark then ends with status 1.
+static bool peerFailed = false;
 
 static void bench(const char *what, const std::vector<BoolGlyph> &gl, const std::string &pk)
 {
@@ -121,7 +124,12 @@ static void bench(const char *what, const std::vector<BoolGlyph> &gl, const std:
         ours.push_back(r.sec);
         if (pk.empty()) break;
         double s = skia(pk, file, &sfail);
-        if (s <= 0) break;
+        if (s <= 0) {
+            printf("%s: Skia pathkit-wasm's run failed: no ratio\n", what);
+            peerFailed = true;
+            ratios.clear();
+            break;
+        }
         theirs.push_back(s);
         ratios.push_back(r.sec / s);
     }
@@ -177,5 +185,5 @@ int main(int argc, char **argv)
     std::string cjk = fontPath("NotoSansCJK-Regular.ttc");
     bench("NotoSansCJK font 0, 100 glyphs with the most points",
           every(overlapGlyphs("bench_notocjk_most.txt", "most '" + cjk + "' 15000 0 100", cjk), step), pk);
-    return 0;
+    return peerFailed ? 1 : 0;
 }

@@ -2,7 +2,9 @@
 #pragma once
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace velmobench {
@@ -54,6 +56,24 @@ template <class V> V sampled(V all)
     for (size_t i = 0; i < all.size(); i += glyphStep())
         some.push_back(all[i]);
     return some;
+}
+
+// The ratios of pairs as printed: each with three decimals, then
+// "; median M" (two decimals; the upper one of an even count).
+inline std::string pairRatios(const std::vector<double> &r)
+{
+    std::string listed;
+    char b[32];
+    for (double v : r) {
+        std::snprintf(b, sizeof b, "%s%.3f", listed.empty() ? "" : " ", v);
+        listed += b;
+    }
+    if (r.empty())
+        return listed;
+    std::vector<double> sorted = r;
+    std::sort(sorted.begin(), sorted.end());
+    std::snprintf(b, sizeof b, "; median %.2f", sorted[sorted.size() / 2]);
+    return listed + b;
 }
 
 } // namespace velmobench

@@ -248,7 +248,9 @@ static void recCurve(abfGlyphCallbacks *cb, float x1, float y1, float x2, float 
 static void recStem(abfGlyphCallbacks *cb, int flags, float e0, float e1)
 {
     GlyphRecorder *r = rec(cb);
-    if (r->keep)
+    // The declared list the reader sends before a glyph's first mask is no
+    // hint: the hint sets are recorded (an empty one as its marker).
+    if (r->keep && !(flags & ABF_ORDER_STEM))
         r->cur.stems.push_back({flags, {e0, e1}});
 }
 

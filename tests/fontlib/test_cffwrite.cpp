@@ -18,6 +18,7 @@
 #include "cfftest.h"
 #include "statustable.h"
 #include "testfonts.h"
+#include "ugl.h"
 
 // This file's tests and helpers in a namespace of their own: the files of a
 // test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
@@ -150,13 +151,13 @@ void checkFont(const char *file, int fontNo, int step)
         if (x.codes != y.codes)
             d += "codes differ; ";
         // The same stems with the same flags, hint set by hint set (the
-        // writer may reorder stems inside a set; an empty first set is not
-        // kept).
+        // writer may reorder stems inside a set; an empty set is its
+        // marker).
         auto sets = [](const RecGlyph &r) {
             std::vector<std::vector<std::pair<int, std::pair<float, float>>>> v;
             for (const auto &st : r.stems) {
                 bool cntr = (st.first & ABF_CNTR_STEM) != 0;
-                if (v.empty() || (st.first & (ABF_NEW_HINTS | ABF_NEW_GROUP)) ||
+                if (v.empty() || (st.first & (ABF_NEW_HINTS | ABF_NEW_GROUP | ABF_EMPTY_HINTS)) ||
                     cntr != ((v.back().back().first & ABF_CNTR_STEM) != 0))
                     v.emplace_back();
                 v.back().push_back({st.first & ~(ABF_NEW_HINTS | ABF_NEW_GROUP), st.second});
@@ -1055,7 +1056,7 @@ TEST(CffWrite, SubroutineNestingStaysWithinTen)
 TEST(CffWrite, SubroutinizedBytesPinned)
 {
     static const PinnedBytes cases[] = {
-        {"FreeSerif.otf", 55982, 0xad7d48adffe58c3cull},
+        {"FreeSerif.otf", 56210, 0x59da8bf001d74a3aull},
         {"NotoSansCJK-Regular.ttc", 91422, 0x8b904ee577b9baecull},
         {"soup-name", 65099, 0x5c679c8ec4168e50ull},
         {"soup-cid", 63847, 0x22356751dd1651e2ull},
@@ -1072,6 +1073,90 @@ TEST(CffWrite, SubroutinizedBytesPinned)
         else
             subr = !strcmp(c.label, "soup-cid") ? soupFont(true, 11, 300, 0x71) : soupFont(false, 7, 300, 0x71);
         expectPinned(c, subr, "        ");
+    }
+}
+
+namespace {
+
+// The glyphs whose FreeType outlines (unscaled; hinted at 12, 17 and 24
+// pixels an em) differ between two bare CFF tables, each as "glyph G
+// (how)": every step-th glyph and the listed ones.
+std::vector<std::string> renderingDifferences(const std::string &a, const std::string &b, size_t step,
+                                              const std::vector<long> &also)
+{
+    std::vector<std::string> out;
+    FT_Face fa = nullptr, fb = nullptr;
+    if (FT_New_Memory_Face(ftLibrary(), (const FT_Byte *)a.data(), (FT_Long)a.size(), 0, &fa) ||
+        FT_New_Memory_Face(ftLibrary(), (const FT_Byte *)b.data(), (FT_Long)b.size(), 0, &fb)) {
+        out.push_back("FreeType does not open a table");
+        return out;
+    }
+    auto outline = [](FT_Face f, FT_Long g, FT_Int32 load) {
+        if (FT_Error e = FT_Load_Glyph(f, (FT_UInt)g, load))
+            return "error " + std::to_string(e);
+        const FT_Outline &o = f->glyph->outline;
+        std::string t = std::to_string(f->glyph->advance.x) + ":";
+        for (int i = 0; i < o.n_points; i++)
+            t += std::to_string(o.points[i].x) + "," + std::to_string(o.points[i].y) + "," +
+                 std::to_string(o.tags[i] & 3) + " ";
+        for (int c = 0; c < o.n_contours; c++)
+            t += "/" + std::to_string(o.contours[c]);
+        return t;
+    };
+    if (fa->num_glyphs != fb->num_glyphs)
+        out.push_back("glyph counts differ");
+    for (int px : {0, 12, 17, 24}) {
+        if (px) {
+            FT_Set_Pixel_Sizes(fa, 0, (FT_UInt)px);
+            FT_Set_Pixel_Sizes(fb, 0, (FT_UInt)px);
+        }
+        const FT_Int32 load = px ? FT_LOAD_DEFAULT : FT_LOAD_NO_SCALE;
+        std::vector<long> glyphs = also;
+        for (long g = 0; g < fa->num_glyphs; g += (long)step)
+            glyphs.push_back(g);
+        for (long g : glyphs)
+            if (outline(fa, g, load) != outline(fb, g, load))
+                out.push_back("glyph " + std::to_string(g) + (px ? " (" + std::to_string(px) + " px hinted)" : " (unscaled)"));
+    }
+    FT_Done_Face(fa);
+    FT_Done_Face(fb);
+    return out;
+}
+
+} // namespace
+
+// A CFF font read and written unedited, by the kit (with and without
+// subroutines) and by the glyph store, renders as the source: FreeType's
+// hinted outlines too. FreeSerif's glyphs below show what a hinting
+// renderer reads beyond the hint sets: uni02AA (619) declares overlapping
+// stems in an order not by position, which no mask selects together;
+// uni037d (828) turns every hint off with an empty mask after its first
+// contour, tevirhebrew (1344) with one before any; uni0356 (791) declares four
+// stems and selects two for the whole glyph.
+TEST(CffWrite, UneditedRenderingEqualsTheSource)
+{
+    const std::string source = fontTable(fontPath("FreeSerif.otf"), "CFF ", 0);
+    ASSERT_FALSE(source.empty());
+    const std::vector<long> shown = {619, 791, 828, 1344};
+    struct Road {
+        const char *label;
+        std::string table;
+    };
+    std::vector<Road> roads = {{"kit", writeEvery(source, 1, 0x70)}, {"kit, subroutinized", writeEvery(source, 1, 0x71)}};
+    UGL *store = nullptr;
+    ASSERT_EQ(uglExtIntCff((const uint8_t *)source.data(), (uint32_t)source.size(), &store), 0);
+    uint8_t *bytes = nullptr;
+    uint32_t length = 0;
+    EXPECT_EQ(uglWriteCff(store, 0, nullptr, 0, &bytes, &length), 0);
+    roads.push_back({"glyph store", std::string((const char *)bytes, length)});
+    free(bytes);
+    uglFree(&store);
+    for (const Road &r : roads) {
+        const std::vector<std::string> d = renderingDifferences(source, r.table, sweepStep(), shown);
+        std::string listed;
+        for (size_t i = 0; i < d.size() && i < 20; i++)
+            listed += " " + d[i] + ";";
+        EXPECT_TRUE(d.empty()) << r.label << ": " << d.size() << " differences:" << listed;
     }
 }
 

@@ -1416,6 +1416,9 @@ TEST(UglWriteCff, FreeSerifUnchangedAndEdited)
 // released, identical tables of a collection shared again), the store takes
 // its own copy first and writes the same table as a store that copied the
 // bytes at once (under the sanitizers a read of the freed buffer fails).
+// A table replaced by its owner (an edited save) hands its old buffer over
+// to its single reader instead, which keeps and frees it; with two readers
+// nothing is handed over, and both copy when it is freed.
 TEST(UglLoad, CffInPlaceOutlivesTheDirectoryBytes)
 {
     const std::string path = fontPath("FreeSerif.otf");
@@ -1429,8 +1432,8 @@ TEST(UglLoad, CffInPlaceOutlivesTheDirectoryBytes)
     const std::string wanted(reinterpret_cast<char *>(want), wantLength);
     free(want);
 
-    enum Way { Removed, FontReleased, SharedAgain, CollectionReleased };
-    for (Way way : {Removed, FontReleased, SharedAgain, CollectionReleased}) {
+    enum Way { Removed, FontReleased, SharedAgain, CollectionReleased, HandedOver, TwoReaders };
+    for (Way way : {Removed, FontReleased, SharedAgain, CollectionReleased, HandedOver, TwoReaders}) {
         SCOPED_TRACE(way);
         const uint32_t watches = SfntBytesWatches();
         // Two fonts read apart (their buffers apart, alike) as a collection.
@@ -1461,8 +1464,31 @@ TEST(UglLoad, CffInPlaceOutlivesTheDirectoryBytes)
         case CollectionReleased:
             TTCDispos(&ttc);
             break;
+        case HandedOver:
+        case TwoReaders: {
+            // The owner puts a new table in place and gives the old one up.
+            uint8_t *old = e->ExtTable;
+            e->ExtTable = static_cast<uint8_t *>(malloc(e->length));
+            memcpy(e->ExtTable, old, e->length);
+            Store other;
+            if (way == TwoReaders) {
+                ASSERT_EQ(uglExtIntCffInPlace(old, e->length, &other.p), 0);
+                EXPECT_FALSE(SfntBytesHandOver(old));
+                EXPECT_EQ(SfntBytesWatches(), watches + 2);
+                SfntBytesLeaving(old);
+                free(old);
+                uint8_t *out = nullptr;
+                uint32_t length = 0;
+                ASSERT_EQ(uglIntExtCff(other.p, 0, &out, &length), 0);
+                EXPECT_TRUE(std::string(reinterpret_cast<char *>(out), length) == wanted);
+                free(out);
+            } else {
+                EXPECT_TRUE(SfntBytesHandOver(old));
+            }
+            break;
         }
-        // The store copied the bytes and watches nothing any more.
+        }
+        // The store copied or took the bytes and watches nothing any more.
         EXPECT_EQ(SfntBytesWatches(), watches);
         uint8_t *out = nullptr;
         uint32_t length = 0;

@@ -155,26 +155,34 @@ TEST(GlyphNames, CidKeyedFontNamesAsFontTools)
     EXPECT_TRUE(wrong.empty()) << wrong.size() << " names differ, first " << wrong.front();
 }
 
-// The names of a CFF font, read from its store, are the texts its glyph
-// nodes give ("id" of each glyph), a name given since included, on a
-// name-keyed and a CID-keyed font.
-TEST(GlyphNames, CffNamesAsTheGlyphNodesGiveThem)
+// The names of a CFF font, read from its store, and of a TrueType font,
+// read from its 'post' name index, are the texts its glyph nodes give ("id"
+// of each CFF glyph, "names" of each 'post' element), a name given since
+// included, on a name-keyed and a CID-keyed CFF font and on DejaVu Sans.
+TEST(GlyphNames, NamesAsTheGlyphNodesGiveThem)
 {
-    for (const FontFace face : {FontFace{"FreeSerif.otf", 0}, FontFace{"NotoSansCJK-Regular.ttc", 0}}) {
+    const struct {
+        FontFace face;
+        const char *list, *field;
+    } cases[] = {{{"FreeSerif.otf", 0}, "CFF /GlyphInfo", "id"},
+                 {{"NotoSansCJK-Regular.ttc", 0}, "CFF /GlyphInfo", "id"},
+                 {{"DejaVuSans.ttf", 0}, "post/List", "names"}};
+    for (const auto &c : cases) {
+        const FontFace &face = c.face;
         const std::string path = copyToTemp(fontPath(face.file), std::string("names-") + face.file);
         QZYNffOTF f(qs(path), 0);
         std::vector<std::string> wrong;
         captureOut([&] {
             QZYNffOTFMainNode *m = f.mainNode(unsigned(face.number));
             ASSERT_NE(m, nullptr);
-            auto *list = qobject_cast<QZYNffList *>(m->findNode("CFF /GlyphInfo"));
+            auto *list = qobject_cast<QZYNffList *>(m->findNode(c.list));
             ASSERT_NE(list, nullptr);
-            QZYNffXNode(list).changeListValue(5, "id", "renamed", true);
+            QZYNffXNode(list).changeListValue(5, c.field, "renamed", true);
             const int n = f.numGlyphs(unsigned(face.number));
             std::vector<std::string> nodes;
             for (int j = 0; j < n; ++j) {
                 ASSERT_TRUE(list->load(unsigned(j)));
-                nodes.push_back(list->value(unsigned(j), "id").toLocal8Bit().toStdString());
+                nodes.push_back(list->value(unsigned(j), c.field).toLocal8Bit().toStdString());
             }
             EXPECT_EQ(nodes[5], "renamed");
             for (int j = 0; j < n; ++j) {

@@ -4,7 +4,8 @@
 # font 0 the table is written with and without subroutines
 # (bench_cffsubr), fontTools expands every subroutinized glyph to the plain
 # program (cff_subr_check.py), ots-sanitize passes the font holding the
-# subroutinized table, FreeType draws every glyph the same, and the peer
+# subroutinized table, FreeType draws every glyph of both as the source's
+# (unscaled and hinted at 12, 17 and 24 pixels an em), and the peer
 # (tx from afdko-bin) subroutinizes the source table of the .otf for the
 # size figure.
 #
@@ -23,7 +24,12 @@ for spec in /usr/share/fonts/opentype/freefont/FreeSerif.otf:0 /usr/share/fonts/
   /usr/bin/python3 "$tools/cff_subr_check.py" "$work/plain.cff" "$work/subr.cff"
   /usr/bin/python3 "$tools/cff_replace.py" "$font" "$no" "$work/subr.cff" "$work/subr.otf"
   ots-sanitize "$work/subr.otf" "$work/ots.otf" >/dev/null && echo "ots-sanitize: passes"
-  "$build/tests/bench_cffsubr" --freetype "$work/plain.cff" "$work/subr.cff"
+  /usr/bin/python3 -c 'import sys
+from fontTools.ttLib import TTFont
+open(sys.argv[3], "wb").write(TTFont(sys.argv[1], fontNumber=int(sys.argv[2])).reader["CFF "])' \
+    "$font" "$no" "$work/source.cff"
+  "$build/tests/bench_cffsubr" --freetype "$work/source.cff" "$work/plain.cff"
+  "$build/tests/bench_cffsubr" --freetype "$work/source.cff" "$work/subr.cff"
   rm -f "$work/tx.cff"
   case "$font" in
     *.otf) if [ -x "$tx" ]; then

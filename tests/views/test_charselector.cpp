@@ -259,20 +259,30 @@ TEST_F(CharSelectorTest, SliderFontSwitchesAndValidity)
     EXPECT_TRUE(f.preview->isEnabled());
 }
 
+// A copy of DejaVu Sans opened as the views' one file (as a Font) and a
+// selector form that shows its 'A' (glyph 36), chosen by its code.
+template <class Font>
+void showA(const char *copy, std::unique_ptr<Font> &font, std::unique_ptr<Form> &form)
+{
+    const std::string path = copyToTemp(fontPath("DejaVuSans.ttf"), copy);
+    captureOut([&] { font.reset(new Font(QString::fromStdString(path), 0)); });
+    viewsApp()->setFiles({font.get()});
+    form.reset(new Form);
+    ASSERT_EQ(form->s->getFile(), font.get());
+    type(form->code, hex(0x41));
+    ASSERT_EQ(form->preview->gid, 36u);
+}
+
 // A glyph's own change (an outline stored, as an edit or an undo stores it)
 // keeps the selection, the codes and the slider; a code typed and not yet
 // taken is taken.
 TEST_F(CharSelectorTest, GlyphChangeKeepsTheSelectionAndCodes)
 {
-    const std::string path = copyToTemp(fontPath("DejaVuSans.ttf"), "selector-DejaVuSans.ttf");
     std::unique_ptr<QZYNffOTF> font;
-    captureOut([&] { font.reset(new QZYNffOTF(QString::fromStdString(path), 0)); });
-    viewsApp()->setFiles({font.get()});
-    Form f;
+    std::unique_ptr<Form> form;
+    ASSERT_NO_FATAL_FAILURE(showA("selector-DejaVuSans.ttf", font, form));
+    Form &f = *form;
     QZYNffCharSelector &s = *f.s;
-    ASSERT_EQ(s.getFile(), font.get());
-    type(f.code, hex(0x41));
-    ASSERT_EQ(f.preview->gid, 36u);
     const UCLSize codes = uclNumEntries(&s.codeList());
     GidCount gids(s);
     std::unique_ptr<QZYNOutline> o(font->loadOutline(0, 36, 0, 0, 1.0, 1.0, 0));
@@ -297,6 +307,49 @@ TEST_F(CharSelectorTest, GlyphChangeKeepsTheSelectionAndCodes)
     EXPECT_EQ(f.preview->gid, 37u);
     EXPECT_GT(gids.count(), 0);
 
+    viewsApp()->setFiles({});
+}
+
+// A font that counts the readings of its code lists.
+class CountingOTF : public QZYNffOTF
+{
+public:
+    using QZYNffOTF::QZYNffOTF;
+    int encodingLoads = 0;
+    bool loadEncoding(unsigned font, unsigned encoding, ZYNCodeGidList &list) override
+    {
+        ++encodingLoads;
+        return QZYNffOTF::loadEncoding(font, encoding, list);
+    }
+};
+
+// A change of one glyph's metrics (its 'hmtx' record, as a metric edit, an
+// outline that moves the side bearing and their undo write it) keeps the
+// selection without reading the font's code list again.
+TEST_F(CharSelectorTest, GlyphMetricsChangeReadsNoCodeList)
+{
+    std::unique_ptr<CountingOTF> font;
+    std::unique_ptr<Form> form;
+    ASSERT_NO_FATAL_FAILURE(showA("selector-metrics-DejaVuSans.ttf", font, form));
+    Form &f = *form;
+    QZYNffCharSelector &s = *f.s;
+    const int loads = font->encodingLoads;
+    GidCount gids(s);
+    QZYNffXNode h(font.get());
+    QZYNffXNode hmtx = QZYNffOTF::OTFMainXNode(h, 0).movedP("hmtx/List");
+    ASSERT_TRUE(hmtx.listNode());
+    for (const char *field : {"leftSideBearing", "advanceWidth"})
+        captureOut([&] { hmtx.changeListINumber(36, field, 77, true); });
+    EXPECT_EQ(font->encodingLoads, loads);
+    EXPECT_EQ(gids.count(), 0);
+    EXPECT_EQ(f.preview->gid, 36u);
+    EXPECT_EQ(f.code->text(), hex(0x41));
+    EXPECT_EQ(f.slider->value(), 36);
+
+    // Another glyph's record concerns this selector no more than its own.
+    captureOut([&] { hmtx.changeListINumber(37, "advanceWidth", 99, true); });
+    EXPECT_EQ(font->encodingLoads, loads);
+    EXPECT_EQ(f.preview->gid, 36u);
     viewsApp()->setFiles({});
 }
 

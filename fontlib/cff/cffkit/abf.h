@@ -160,7 +160,20 @@ enum {
     ABF_CNTR_STEM = 1 << 1,
     ABF_STEM3_STEM = 1 << 2,
     ABF_NEW_HINTS = 1 << 3,
-    ABF_NEW_GROUP = 1 << 4
+    ABF_NEW_GROUP = 1 << 4,
+    // A stem of the glyph's charstring as it was declared, sent by the
+    // reader, every one in its order, before the first hint set or counter
+    // group of a glyph whose hints begin with a mask: it belongs to no hint
+    // set, and tells a writer the stems to declare (also those no mask
+    // selects) and their order. Callbacks that only collect hints skip
+    // these.
+    ABF_ORDER_STEM = 1 << 5,
+    // No stem: a hint set without stems begins here (a hint mask of the
+    // source that selects none); the edges are 0. Callbacks that only
+    // collect hints skip it.
+    ABF_EMPTY_HINTS = 1 << 6,
+    // The flags of the calls that carry no hint of their own.
+    ABF_NO_HINT_STEM = ABF_ORDER_STEM | ABF_EMPTY_HINTS
 };
 
 // Glyph callbacks. Coordinates are absolute. flex may be null: the reader

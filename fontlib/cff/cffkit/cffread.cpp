@@ -203,7 +203,7 @@ void aFlex(abfGlyphCallbacks *cb, float, float x1, float y1, float x2, float y2,
 void aStem(abfGlyphCallbacks *cb, int flags, float e0, float e1)
 {
     PathAdapter *a = pa(cb);
-    if (!(flags & (ABF_CNTR_STEM | ABF_STEM3_STEM)) && a->pcb->hintstem)
+    if (!(flags & (ABF_CNTR_STEM | ABF_STEM3_STEM | ABF_NO_HINT_STEM)) && a->pcb->hintstem)
         a->pcb->hintstem(a->ctx, flags & ABF_VERT_STEM, fx(e0), fx(e1));
 }
 } // namespace

@@ -191,6 +191,22 @@ static void keepBytes(void *ctx, const uint8_t *bytes)
     h->font.data = h->bytes.p;
 }
 
+// The borrowed bytes are handed over as they are about to be freed: the
+// reader keeps the block as its own instead of a copy (a shared CFF table
+// of a collection is 15 MB).
+static void takeBytes(void *ctx, uint8_t *bytes)
+{
+    cfrCtx h = static_cast<cfrCtx>(ctx);
+    h->watch = 0;
+    if (!h->begun || h->font.data != bytes) {
+        std::free(bytes);
+        return;
+    }
+    h->bytes.clear();
+    h->bytes.p = bytes;
+    h->bytes.n = h->bytes.cap = h->font.len;
+}
+
 int cfrBegFontInPlace(cfrCtx h, const uint8_t *bytes, uint32_t length, abfTopDict **top)
 {
     if (!h)
@@ -206,7 +222,7 @@ int cfrBegFontInPlace(cfrCtx h, const uint8_t *bytes, uint32_t length, abfTopDic
     }
     if (int st = parseFont(h, bytes, length))
         return st;
-    h->watch = SfntBytesWatch(bytes, keepBytes, h);
+    h->watch = SfntBytesWatch(bytes, keepBytes, h, takeBytes);
     if (!h->watch) {
         // No watch, no borrowing: the reader's own copy at once.
         h->begun = true;

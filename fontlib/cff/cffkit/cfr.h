@@ -54,8 +54,9 @@ void cfrFree(cfrCtx h);
 int cfrBegFont(cfrCtx h, int32_t flags, int32_t origin, abfTopDict **top);
 // Reads the font from bytes the font directory holds, in place: no copy is
 // made while they stay. The reader watches them (ttbytewatch.h) and takes its
-// own copy when they are about to be freed. Only for buffers whose every
-// freeing calls SfntBytesLeaving first.
+// own copy when they are about to be freed, or the block itself when its
+// owner hands it over (SfntBytesHandOver). Only for buffers from malloc
+// whose every freeing calls SfntBytesLeaving or SfntBytesHandOver first.
 int cfrBegFontInPlace(cfrCtx h, const uint8_t *bytes, uint32_t length, abfTopDict **top);
 int cfrEndFont(cfrCtx h);
 

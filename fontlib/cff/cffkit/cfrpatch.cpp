@@ -452,12 +452,14 @@ int cfrPatchCharstrings(cfrCtx h, const uint8_t *donor, uint32_t donorLength, ui
         const uint64_t newLen = (uint64_t)len + dTop + dCS;
         if (newLen > 0xFFFFFFF0u)
             throw NotApplicable();
-        // Written straight into the caller's buffer (one copy of megabytes).
+        // Written straight into the caller's buffer (one copy of megabytes),
+        // in huge pages where it is that large.
         const uint32_t padded = (uint32_t)((newLen + 3) & ~3ull);
+        size_t room = padded ? padded : 4;
         struct Owned {
             uint8_t *p;
             ~Owned() { free(p); }
-        } bytes{static_cast<uint8_t *>(malloc(padded ? padded : 4))};
+        } bytes{static_cast<uint8_t *>(ctlLargeAlloc(&room))};
         if (!bytes.p)
             return cfrErrNoMemory;
         uint8_t *w = bytes.p;
@@ -482,13 +484,20 @@ int cfrPatchCharstrings(cfrCtx h, const uint8_t *donor, uint32_t donorLength, ui
             at += replaced[g] >= 0 ? (uint32_t)fresh[(uint32_t)replaced[g]].size() : ends[g] - starts[g];
             putOffset(at);
         }
-        for (uint32_t g = 0; g < f.nGlyphs; g++) {
+        // The kept charstrings a run at a time: those of glyphs that follow
+        // each other mostly lie back to back in the source.
+        for (uint32_t g = 0; g < f.nGlyphs;) {
             if (replaced[g] >= 0) {
                 const std::vector<uint8_t> &cs = fresh[(uint32_t)replaced[g]];
                 put(cs.data(), cs.size());
-            } else {
-                put(src + starts[g], ends[g] - starts[g]);
+                g++;
+                continue;
             }
+            uint32_t last = g;
+            while (last + 1 < f.nGlyphs && replaced[last + 1] < 0 && starts[last + 1] == ends[last])
+                last++;
+            put(src + starts[g], ends[last] - starts[g]);
+            g = last + 1;
         }
         put(src + csEnd, len - csEnd);
         if ((uint64_t)(w - bytes.p) != newLen)

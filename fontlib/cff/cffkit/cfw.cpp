@@ -386,9 +386,18 @@ struct Builder {
     DistinctStems stems; // every distinct stem of the glyph, as it came
     StemGroups sets; // hint sets
     StemGroups cntr; // counter groups
-    std::vector<WStem> hs, vs; // distinct stems while encoding, sorted
-    std::vector<RankedStem> rankH, rankV; // horizontal and vertical distinct stems, sorted
+    std::vector<WStem> hs, vs; // distinct stems while encoding, in writing order
+    std::vector<RankedStem> rankH, rankV; // horizontal and vertical distinct stems, in writing order
     std::vector<int8_t> bits;      // mask bit of each distinct stem, -1 none
+    // The source's declared order of the stems (ABF_ORDER_STEM), as
+    // numbers of distinct stems; empty when none came.
+    std::vector<uint32_t> declared;
+    // Work lists of orderByDeclaration: each stem's place by key and its
+    // priority, the edges between them, the in-degrees, the ready stems,
+    // the order found and the sorted list.
+    std::vector<uint32_t> place, priority, edgeStart, edgeTo, indegree, ready, order;
+    std::vector<std::pair<uint32_t, uint32_t>> edges;
+    std::vector<RankedStem> sorted;
     Bytes cs; // the charstring being encoded
     void clear()
     {
@@ -397,6 +406,7 @@ struct Builder {
         stems.clear();
         sets.clear();
         cntr.clear();
+        declared.clear();
     }
 };
 
@@ -737,15 +747,21 @@ static void gStem(abfGlyphCallbacks *cb, int flags, float e0, float e1)
     if (!h || !h->inGlyph)
         return;
     Builder &b = h->b;
+    if (flags & ABF_ORDER_STEM) {
+        b.declared.push_back(b.stems.id((flags & ABF_VERT_STEM) != 0, e0, e1));
+        return;
+    }
     bool counter = (flags & (ABF_CNTR_STEM | ABF_STEM3_STEM)) != 0;
     StemGroups &g = counter ? b.cntr : b.sets;
-    if (g.empty() || (flags & (counter ? ABF_NEW_GROUP : ABF_NEW_HINTS))) {
+    const bool none = (flags & ABF_EMPTY_HINTS) != 0; // a set of no stems
+    if (g.empty() || none || (flags & (counter ? ABF_NEW_GROUP : ABF_NEW_HINTS))) {
         g.start.push_back((uint32_t)g.ids.size());
         Event &e = b.ev.add(); // in place, as in addPoints
         e.type = counter ? EvCntr : EvHints;
         e.set = (int)g.size() - 1;
     }
-    g.ids.push_back(b.stems.id((flags & ABF_VERT_STEM) != 0, e0, e1));
+    if (!none)
+        g.ids.push_back(b.stems.id((flags & ABF_VERT_STEM) != 0, e0, e1));
 }
 
 // Lines and curves of a glyph as compact charstring operators: the
@@ -966,9 +982,93 @@ static void putMask(Cur &o, const Builder &b, const uint32_t *ids, size_t count)
     o.p += nb;
 }
 
+// Puts one side's stems (sorted by key) in the order the source declared
+// them (the reader's ABF_ORDER_STEM stems): a hinting renderer gives
+// overlapping stems precedence by that order, also stems that no hint set
+// holds together. The order of every group (hint set or counter group) is
+// kept first: the stems of a group come in the order of the declared list
+// the group's mask selected from. Among the stems the groups leave free the
+// one declared first comes first, and stems not declared follow by key.
+// Groups that contradict each other leave the list sorted.
+static void orderByDeclaration(Builder &b, std::vector<RankedStem> &r, bool vert)
+{
+    const std::vector<DStem> &all = b.stems.list;
+    const size_t n = r.size();
+    if (n < 2)
+        return;
+    std::vector<uint32_t> &place = b.place, &priority = b.priority;
+    place.assign(all.size(), UINT32_MAX);
+    for (size_t i = 0; i < n; ++i)
+        place[r[i].at] = (uint32_t)i;
+    priority.resize(n);
+    for (size_t i = 0; i < n; ++i)
+        priority[i] = (uint32_t)(b.declared.size() + i);
+    for (size_t k = 0; k < b.declared.size(); ++k) {
+        const uint32_t at = place[b.declared[k]];
+        if (at != UINT32_MAX && priority[at] >= b.declared.size())
+            priority[at] = (uint32_t)k;
+    }
+    // An edge from each stem of a group to the next one of this side.
+    std::vector<std::pair<uint32_t, uint32_t>> &edges = b.edges;
+    edges.clear();
+    for (const StemGroups *g : {&b.sets, &b.cntr})
+        for (size_t k = 0; k < g->size(); ++k) {
+            const uint32_t *ids = g->ids.data() + g->start[k];
+            uint32_t prev = UINT32_MAX;
+            for (size_t i = 0, c = g->count(k); i < c; ++i) {
+                if ((all[ids[i]].vert != 0) != vert)
+                    continue;
+                const uint32_t at = place[ids[i]];
+                if (prev != UINT32_MAX && prev != at)
+                    edges.emplace_back(prev, at);
+                prev = at;
+            }
+        }
+    std::vector<uint32_t> &start = b.edgeStart, &to = b.edgeTo, &indegree = b.indegree;
+    start.assign(n + 1, 0);
+    indegree.assign(n, 0);
+    for (const auto &e : edges) {
+        start[e.first + 1]++;
+        indegree[e.second]++;
+    }
+    for (size_t i = 0; i < n; ++i)
+        start[i + 1] += start[i];
+    to.resize(edges.size());
+    std::vector<uint32_t> &order = b.order;
+    order.assign(start.begin(), start.end() - 1); // the write cursors first
+    for (const auto &e : edges)
+        to[order[e.first]++] = e.second;
+    // Kahn's walk, the stem of the smallest priority first among the ready.
+    std::vector<uint32_t> &ready = b.ready;
+    ready.clear();
+    order.clear();
+    const auto later = [&priority](uint32_t x, uint32_t y) { return priority[x] > priority[y]; };
+    for (uint32_t i = 0; i < n; ++i)
+        if (!indegree[i])
+            ready.push_back(i);
+    std::make_heap(ready.begin(), ready.end(), later);
+    while (!ready.empty()) {
+        std::pop_heap(ready.begin(), ready.end(), later);
+        const uint32_t i = ready.back();
+        ready.pop_back();
+        order.push_back(i);
+        for (uint32_t e = start[i]; e < start[i + 1]; ++e)
+            if (!--indegree[to[e]]) {
+                ready.push_back(to[e]);
+                std::push_heap(ready.begin(), ready.end(), later);
+            }
+    }
+    if (order.size() != n)
+        return; // a cycle: the groups disagree
+    b.sorted.assign(r.begin(), r.end());
+    for (size_t i = 0; i < n; ++i)
+        r[i] = b.sorted[order[i]];
+}
+
 // Every distinct stem of the glyph, horizontal ones first, each side sorted
-// (at most 96 kept), and for each distinct stem its place in that list (-1
-// when it was not kept).
+// by position or, where the source's declared order came, in that (at most
+// 96 kept), and for each distinct stem its place in that list (-1 when it
+// was not kept).
 static void rankStems(Builder &b)
 {
     // Horizontal and vertical stems are ranked apart, each by one integer
@@ -982,6 +1082,17 @@ static void rankStems(Builder &b)
     auto byKey = [](const RankedStem &x, const RankedStem &y) { return x.key < y.key; };
     std::sort(rh.begin(), rh.end(), byKey);
     std::sort(rv.begin(), rv.end(), byKey);
+    // A declared list that is sorted gives the sorted lists (its stems are
+    // all of them that the groups hold, in every group's order).
+    bool sorted = true;
+    for (size_t k = 1; k < b.declared.size() && sorted; ++k) {
+        const DStem &p = all[b.declared[k - 1]], &q = all[b.declared[k]];
+        sorted = p.vert < q.vert || (p.vert == q.vert && p.key <= q.key);
+    }
+    if (!sorted) {
+        orderByDeclaration(b, rh, false);
+        orderByDeclaration(b, rv, true);
+    }
     const size_t nh = std::min<size_t>(rh.size(), 96), nv = std::min<size_t>(rv.size(), 96 - nh);
     b.bits.resize(all.size());
     auto side = [&](const std::vector<RankedStem> &r, size_t kept, size_t first, std::vector<WStem> &out) {
@@ -996,6 +1107,22 @@ static void rankStems(Builder &b)
     side(rv, nv, nh, b.vs);
 }
 
+// Whether hint set k holds every distinct stem of the glyph.
+static bool holdsEveryStem(Builder &b, size_t k)
+{
+    const size_t n = b.stems.list.size(), c = b.sets.count(k);
+    if (c < n)
+        return false;
+    std::vector<uint32_t> &seen = b.place; // reused
+    seen.assign(n, 0);
+    size_t held = 0;
+    const uint32_t *ids = b.sets.ids.data() + b.sets.start[k];
+    for (size_t i = 0; i < c; ++i)
+        if (!seen[ids[i]]++)
+            held++;
+    return held == n;
+}
+
 // Encodes the collected glyph as a charstring without width, appended to
 // the writer's charstring buffer.
 static void finishGlyph(cfwCtx h)
@@ -1006,7 +1133,9 @@ static void finishGlyph(cfwCtx h)
     rankStems(b);
     const std::vector<WStem> &hs = b.hs, &vs = b.vs;
     bool anyStem = !hs.empty() || !vs.empty();
-    bool masks = b.sets.size() > 1 || !b.cntr.empty();
+    // A single hint set that leaves out a declared stem (the source's mask
+    // turned it off, or every stem) is kept as a mask too.
+    bool masks = b.sets.size() > 1 || !b.cntr.empty() || (b.sets.size() == 1 && !holdsEveryStem(b, 0));
     for (int side = 0; side < 2; side++) {
         const auto &list = side ? vs : hs;
         size_t k = 0;

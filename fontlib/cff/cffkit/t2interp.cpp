@@ -52,6 +52,7 @@ struct Interp {
     bool widthDone = false;
     bool pathStarted = false;
     bool initialSent = false;
+    bool orderSent = false;
     bool ended = false;
     double x = 0, y = 0;
     long ops = 0;
@@ -128,6 +129,16 @@ struct Interp {
 
     void mask(const uint8_t *m, bool cntr)
     {
+        // Before the first mask's stems, every declared stem in its order
+        // (ABF_ORDER_STEM): the masks select from that list, and a hinting
+        // renderer reads the whole of it, the stems no mask selects too. A
+        // glyph whose path begins before any mask sends the whole list as
+        // its first hint set instead.
+        if (!orderSent && !initialSent && !component && cb->stem) {
+            orderSent = true;
+            for (size_t i = 0; i < nStems; i++)
+                sendStem(stems[i], ABF_ORDER_STEM);
+        }
         bool first = true;
         bool initial = !cntr && !initialSent && !pathStarted;
         for (size_t i = 0; i < nStems; i++) {
@@ -141,6 +152,10 @@ struct Interp {
             sendStem(stems[i], flags);
             first = false;
         }
+        // A hint mask that selects no stem turns the hints off: a hint set
+        // without stems.
+        if (first && !cntr && nStems && !component && cb->stem)
+            cb->stem(cb, ABF_EMPTY_HINTS, 0.0f, 0.0f);
         if (initial)
             initialSent = true;
     }
