@@ -61,6 +61,7 @@
 #include "structedit.h"
 #include "ttcmap.h"
 #include "ttglyf.h"
+#include "ttlayoutjoin.h"
 #include "ttmessage.h"
 #include "ttstat.h"
 #include "ucl.h"
@@ -1579,9 +1580,10 @@ QString ZEROzez::Export(QZYNffXNode &handle, unsigned font)
 
 namespace {
 
-// The progress of the built-in feature compiler, which runs on this
-// thread: the compiler polls it (QZYNPollProgress: a dialog with Cancel
-// after half a second). One import at a time.
+// The progress of the feature compilation on this thread: the built-in
+// compiler polls it as it works, the wait for an external compiler at each
+// look at the process (QZYNPollProgress: a dialog with Cancel after half a
+// second, the windows' events processed meanwhile). One import at a time.
 class FeatureProgress
 {
 public:
@@ -1610,16 +1612,29 @@ QString ZEROzez::ImportFeatures(QZYNffXNode &handle, unsigned font, const QStrin
     if (!LIB_Input_Check(QFile::encodeName(path).constData(), kPedMaxText, &input) && input.Error != ENOENT)
         return tr("feature file \"%1\" not read: %2").arg(path, QString::fromLocal8Bit(input.Reason.c_str()));
     std::vector<QZYNClipboard> tables;
-    const QString error = getImportLayoutTables(handle, font, mask == -1 ? AllLayoutTables : mask, path, tables);
+    // The compiled GDEF is taken whatever the mask: the tables taken may
+    // name its mark glyph sets and classes (joinGdef).
+    const int wanted = mask == -1 ? AllLayoutTables : mask;
+    const QString error = getImportLayoutTables(handle, font, wanted | LayoutGDEF, path, tables);
     if (!error.isEmpty())
         return error;
+    QZYNClipboard compiledGdef;
+    bool gdefCompiled = false;
+    for (auto t = tables.begin(); t != tables.end(); ++t)
+        if (qstrcmp(t->dataname(), "/OTF/GDEF") == 0) {
+            compiledGdef = *t;
+            gdefCompiled = true;
+            if (!(wanted & LayoutGDEF))
+                tables.erase(t);
+            break;
+        }
     // Nothing compiled (a cancelled compilation): nothing to choose from.
     if (tables.empty())
         return QString();
     QZYNffXNode main = QZYNffOTF::OTFMainXNode(handle, font);
     if (mask == -1 && !OTFFeatureImportDialog::confirmLayoutTables(tables, main.validate()))
         return QString();
-    return ImportFeatures(main, tables);
+    return ImportFeatures(main, tables, gdefCompiled ? &compiledGdef : nullptr);
 }
 
 namespace {
@@ -1689,6 +1704,23 @@ QString ZEROzez::getImportLayoutTables(QZYNffXNode &handle, unsigned font, int m
         int bit;
     } kinds[] = {{"BASE", LayoutBASE}, {"GDEF", LayoutGDEF}, {"GPOS", LayoutGPOS}, {"GSUB", LayoutGSUB},
                  {"name", LayoutName}};
+    // The compiled tables as the library reads them, on either compiler's
+    // road, before any is taken: every subtable decoded, every glyph id
+    // within the font, every mark glyph set a lookup names in the GDEF.
+    std::vector<std::pair<uint32_t, std::string>> compiled;
+    for (const auto &k : kinds) {
+        const uint32_t tag = (uint32_t)(uint8_t)k.tag[0] << 24 | (uint32_t)(uint8_t)k.tag[1] << 16 |
+                             (uint32_t)(uint8_t)k.tag[2] << 8 | (uint8_t)k.tag[3];
+        SfntDirEntry *e = nullptr;
+        if (SfntGetTabPtr(sd, tag, &e) && e && e->ExtTable)
+            compiled.emplace_back(tag, std::string(reinterpret_cast<const char *>(e->ExtTable), e->length));
+    }
+    QZYNffFont *fi = fontInterface(handle);
+    const std::string refused = ttLayoutCheckCompiled(compiled, uint32_t(std::max(0, fi ? fi->numGlyphs(font) : 0)));
+    if (!refused.empty()) {
+        SfntDispos(&sd);
+        return tr("feature file \"%1\" failed: %2").arg(path, QString::fromStdString(refused));
+    }
     for (const auto &k : kinds) {
         if (!(mask & k.bit))
             continue;
@@ -1707,10 +1739,120 @@ QString ZEROzez::getImportLayoutTables(QZYNffXNode &handle, unsigned font, int m
     return QString();
 }
 
-QString ZEROzez::ImportFeatures(QZYNffXNode &fontNode, std::vector<QZYNClipboard> &tables)
+namespace {
+
+QByteArray tagOf(const QZYNClipboard &c)
+{
+    const char *name = c.dataname();
+    const char *slash = name ? strrchr(name, '/') : nullptr;
+    return slash ? QByteArray(slash + 1) : QByteArray(name ? name : "");
+}
+
+int tableIndex(const std::vector<QZYNClipboard> &tables, const char *tag)
+{
+    for (size_t i = 0; i < tables.size(); ++i)
+        if (tagOf(tables[i]) == tag)
+            return int(i);
+    return -1;
+}
+
+QByteArray blockOf(const QZYNClipboard &c)
+{
+    const char *data = nullptr;
+    unsigned length = 0;
+    c.getdata(&data, &length);
+    return QByteArray(data, int(length));
+}
+
+// The font's table of a tag as its directory holds it (empty when none).
+QByteArray fontTable(QZYNffOTFMainNode *main, const char *tag)
+{
+    SfntDirEntry *e = nullptr;
+    const uint32_t t = (uint32_t)(uint8_t)tag[0] << 24 | (uint32_t)(uint8_t)tag[1] << 16 |
+                       (uint32_t)(uint8_t)tag[2] << 8 | (uint8_t)tag[3];
+    if (!main || !main->fontData() || !SfntGetTabPtr(main->fontData(), t, &e) || !e || !e->ExtTable)
+        return QByteArray();
+    return QByteArray(reinterpret_cast<const char *>(e->ExtTable), int(e->length));
+}
+
+// The GDEF that the tables the import takes and the font's tables it keeps
+// share (ttlayoutjoin.h): a GDEF replaced while the font keeps a GSUB or
+// GPOS keeps the mark glyph sets, mark attachment classes and item
+// variation store those name; a GSUB or GPOS taken while the font keeps its
+// GDEF brings the sets and classes it names into it. The tables of the
+// vector are changed accordingly (a GDEF added where the font's must
+// change); a join that would lose something gives the refusal.
+QString joinGdef(QZYNffOTFMainNode *main, std::vector<QZYNClipboard> &tables, const QZYNClipboard *compiledGdef)
+{
+    const int gdefAt = tableIndex(tables, "GDEF");
+    const QByteArray fontGdef = fontTable(main, "GDEF");
+    const QByteArray importedGdef = gdefAt >= 0 ? blockOf(tables[gdefAt]) : compiledGdef ? blockOf(*compiledGdef)
+                                                                                         : QByteArray();
+    LayoutJoin j;
+    j.fontGdef = fontGdef.isEmpty() ? nullptr : reinterpret_cast<const uint8_t *>(fontGdef.constData());
+    j.fontGdefLength = uint32_t(fontGdef.size());
+    j.importedGdef = importedGdef.isEmpty() ? nullptr : reinterpret_cast<const uint8_t *>(importedGdef.constData());
+    j.importedGdefLength = uint32_t(importedGdef.size());
+    j.replaceGdef = gdefAt >= 0;
+    const char *tags[2] = {"GSUB", "GPOS"};
+    int at[2];
+    for (int k = 0; k < 2; ++k) {
+        LayoutJoinTable &t = j.tables[k];
+        t.tag = tags[k];
+        at[k] = tableIndex(tables, tags[k]);
+        if (at[k] >= 0) {
+            t.present = t.imported = true;
+            t.bytes = blockOf(tables[at[k]]).toStdString();
+            continue;
+        }
+        // The font's own table: its model where its node has one (with the
+        // edits not yet saved), else its bytes.
+        auto *node = main ? qobject_cast<QZYNffLayoutTableNode *>(main->findNode(tags[k], 3)) : nullptr;
+        const QByteArray bytes = fontTable(main, tags[k]);
+        t.present = node || !bytes.isEmpty();
+        if (node && node->childrenBuilt() && node->intern())
+            ttLayoutGdefRefs(static_cast<SfntLayoutTable *>(node->intern()), k == 1, &t.refs);
+        else if (!bytes.isEmpty() &&
+                 ttLayoutGdefRefsOfBytes(reinterpret_cast<const uint8_t *>(bytes.constData()), uint32_t(bytes.size()),
+                                         k == 1, &t.refs) != 0)
+            t.refs.complete = false;
+    }
+    if (int16_t st = ttLayoutJoinGdef(&j))
+        return ZEROzez::tr("the layout tables cannot be joined: %1").arg(QZYN::statusText(st, "not enough memory"));
+    if (!j.refusal.empty())
+        return ZEROzez::tr("the import would break the font's layout tables: %1")
+            .arg(QString::fromStdString(j.refusal));
+    for (const std::string &n : j.notes)
+        QZYNApplication::uWarning(ZEROzez::tr("[NOTE] %1.").arg(QString::fromStdString(n)), true);
+    for (int k = 0; k < 2; ++k)
+        if (at[k] >= 0 && j.tables[k].bytes != blockOf(tables[at[k]]).toStdString()) {
+            QZYNClipboard c;
+            c.putdata(j.tables[k].bytes.data(), unsigned(j.tables[k].bytes.size()),
+                      QByteArray("/OTF/").append(tags[k]).constData());
+            tables[at[k]] = c;
+        }
+    if (j.gdefChanged) {
+        QZYNClipboard c;
+        c.putdata(j.gdef.data(), unsigned(j.gdef.size()), "/OTF/GDEF");
+        if (gdefAt >= 0)
+            tables[gdefAt] = c;
+        else
+            // In the vector's order: after BASE, before the others.
+            tables.insert(tables.begin() + (tableIndex(tables, "BASE") + 1), c);
+    }
+    return QString();
+}
+
+} // namespace
+
+QString ZEROzez::ImportFeatures(QZYNffXNode &fontNode, std::vector<QZYNClipboard> &tables,
+                                const QZYNClipboard *compiledGdef)
 {
     QZYNffNode *main = fontNode.validate();
     QZYNffFile *file = fontNode.owner();
+    const QString joined = joinGdef(qobject_cast<QZYNffOTFMainNode *>(main), tables, compiledGdef);
+    if (!joined.isEmpty())
+        return joined;
     const QByteArray mainPath = main ? *main->nodepath() : QByteArray();
     const QZYNffSelection selection(mainPath.constData());
     for (QZYNClipboard &c : tables) {

@@ -51,6 +51,7 @@
 #include "ttglyphrenumber.h"
 #include "ttgpos.h"
 #include "ttgsub.h"
+#include "ttlayoutjoin.h"
 #include "tthead.h"
 #include "tthhea.h"
 #include "ttkern.h"
@@ -809,6 +810,52 @@ void rRenumberLtsh(const uint8_t *p, uint32_t n, uint16_t param) { renumber(5, p
 void rRenumberGsub(const uint8_t *p, uint32_t n, uint16_t param) { renumber(6, p, n, param); }
 void rRenumberGpos(const uint8_t *p, uint32_t n, uint16_t param) { renumber(7, p, n, param); }
 void rRenumberGdef(const uint8_t *p, uint32_t n, uint16_t param) { renumber(8, p, n, param); }
+
+// The check of a compiled table for a font of param glyphs, and what a
+// GSUB or GPOS names in its GDEF.
+void checkCompiled(uint32_t tag, const uint8_t *p, uint32_t n, uint16_t param)
+{
+    std::string why;
+    ttCheckLayoutGlyphs(p, n, tag, param, &why);
+    if (tag != 0x47444546) {
+        LayoutGdefRefs refs;
+        ttLayoutGdefRefsOfBytes(p, n, tag == 0x47504F53, &refs);
+    }
+    ttLayoutCheckCompiled({{tag, std::string(reinterpret_cast<const char *>(p), n)}}, param);
+}
+void rCheckGsub(const uint8_t *p, uint32_t n, uint16_t param) { checkCompiled(0x47535542, p, n, param); }
+void rCheckGpos(const uint8_t *p, uint32_t n, uint16_t param) { checkCompiled(0x47504F53, p, n, param); }
+void rCheckGdef(const uint8_t *p, uint32_t n, uint16_t param) { checkCompiled(0x47444546, p, n, param); }
+
+// The bytes as the font's GDEF and as the imported one, joined both ways
+// for a kept GPOS naming sets 0 and 1 and class 1 and an imported GSUB of
+// one lookup with set 0 and class 2 (param's low bit: incomplete refs).
+void rJoinGdef(const uint8_t *p, uint32_t n, uint16_t param)
+{
+    static const uint8_t gsub[] = {0, 1, 0, 0, 0, 10, 0, 12, 0, 14, 0, 0, 0, 0, 0, 1, 0, 4, 0, 1, 2, 16, 0, 0, 0, 0};
+    for (int replace = 0; replace < 2; ++replace) {
+        LayoutJoin j;
+        j.fontGdef = p;
+        j.fontGdefLength = n;
+        j.importedGdef = p;
+        j.importedGdefLength = n;
+        j.replaceGdef = replace != 0;
+        j.tables[0].tag = "GSUB";
+        j.tables[0].present = j.tables[0].imported = true;
+        j.tables[0].bytes.assign(reinterpret_cast<const char *>(gsub), sizeof gsub);
+        j.tables[1].tag = "GPOS";
+        j.tables[1].present = true;
+        j.tables[1].refs.markSets = {0, 1};
+        j.tables[1].refs.markClasses = {1};
+        j.tables[1].refs.complete = (param & 1) == 0;
+        if (ttLayoutJoinGdef(&j) == 0 && j.gdefChanged) {
+            SfntGdefTable *g = nullptr;
+            if (SfntExtIntGdef(reinterpret_cast<const uint8_t *>(j.gdef.data()), &g, (uint32_t)j.gdef.size()) != 0)
+                abort();
+            SfntFreeIntGdef(&g);
+        }
+    }
+}
 
 struct Reader {
     const char *tag; // the table tag it reads

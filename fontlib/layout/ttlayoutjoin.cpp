@@ -1,0 +1,577 @@
+// The GDEF that the font's kept and the imported layout tables share
+// (ttlayoutjoin.h).
+#include "ttlayoutjoin.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+
+#include "ttcursor.h"
+#include "ttbase.h"
+#include "ttgdef.h"
+#include "ttglyphrenumber.h"
+#include "ttgpos.h"
+#include "ttgsub.h"
+#include "ttlayout.h"
+#include "ttlayoutlist.h"
+#include "ttmessage.h"
+#include "ttname.h"
+#include "zynmalloc.h"
+
+namespace {
+
+typedef std::vector<uint16_t> Glyphs;
+
+std::string numbers(const std::set<uint16_t> &s)
+{
+    std::string t;
+    for (uint16_t v : s)
+        t += (t.empty() ? "" : ", ") + std::to_string(v);
+    return t;
+}
+
+// A lookup of the table bytes: where its flag and set words are.
+struct LookupAt {
+    uint32_t flagAt;
+    uint32_t setAt; // 0 without flag 0x0010
+    uint16_t flag, set;
+};
+
+int16_t lookupsOf(const uint8_t *bytes, uint32_t length, std::vector<LookupAt> *out)
+{
+    out->clear();
+    TTTableCursor c(bytes, length);
+    const uint32_t version = c.u32();
+    c.skip(4);
+    const uint16_t list = c.u16();
+    if (!c.ok() || (version >> 16) != 1)
+        return TT_SYNTAX_ERR;
+    if (!list)
+        return 0;
+    TTCursor l = c.sub(list);
+    const uint16_t n = l.u16();
+    if (!l.ok() || !l.fits(n, 2))
+        return TT_SYNTAX_ERR;
+    for (uint16_t i = 0; i < n; ++i) {
+        const uint16_t off = l.u16();
+        TTCursor k = l.sub(off);
+        k.skip(2);
+        const uint16_t flag = k.u16(), subtables = k.u16();
+        k.skip(2u * subtables);
+        LookupAt a = {list + (uint32_t)off + 2, 0, flag, 0xFFFF};
+        if (flag & 0x0010) {
+            a.setAt = list + (uint32_t)off + 6 + 2u * subtables;
+            a.set = k.u16();
+        }
+        if (!k.ok())
+            return TT_SYNTAX_ERR;
+        out->push_back(a);
+    }
+    return 0;
+}
+
+void put16(std::string &t, uint32_t at, uint16_t v)
+{
+    t[at] = (char)(v >> 8);
+    t[at + 1] = (char)(v & 0xFF);
+}
+
+// Renumbers the mark glyph sets and mark attachment classes the lookups of
+// a table's bytes name (numbers without an entry stay).
+int16_t renumberFlags(std::string &t, const std::map<uint16_t, uint16_t> &sets,
+                      const std::map<uint16_t, uint16_t> &classes)
+{
+    std::vector<LookupAt> lookups;
+    if (int16_t st = lookupsOf(reinterpret_cast<const uint8_t *>(t.data()), (uint32_t)t.size(), &lookups))
+        return st;
+    for (const LookupAt &a : lookups) {
+        const auto c = classes.find((uint16_t)(a.flag >> 8));
+        if (c != classes.end())
+            put16(t, a.flagAt, (uint16_t)((a.flag & 0xFF) | c->second << 8));
+        const auto s = a.setAt ? sets.find(a.set) : sets.end();
+        if (s != sets.end())
+            put16(t, a.setAt, s->second);
+    }
+    return 0;
+}
+
+Glyphs coverageGlyphs(const CoverageTable *c)
+{
+    LayoutIndexList l = {0, nullptr};
+    Glyphs g;
+    if (c && CoverageIndexListAlloc(c, &l) == 0)
+        g.assign(l.pIndex, l.pIndex + l.count);
+    LayoutIndexListFree(&l);
+    std::sort(g.begin(), g.end());
+    g.erase(std::unique(g.begin(), g.end()), g.end());
+    return g;
+}
+
+std::vector<Glyphs> markSetsOf(const SfntGdefTable *g)
+{
+    std::vector<Glyphs> s;
+    if (g && g->pMarkGlyphSetsTable && g->pMarkGlyphSetsTable->pCoverageTab)
+        for (uint16_t i = 0; i < g->pMarkGlyphSetsTable->MarkSetCount; ++i)
+            s.push_back(coverageGlyphs(&g->pMarkGlyphSetsTable->pCoverageTab[i]));
+    return s;
+}
+
+// The glyphs of each mark attachment class (class 0 left out).
+std::map<uint16_t, Glyphs> markClassesOf(const SfntGdefTable *g)
+{
+    std::map<uint16_t, Glyphs> m;
+    GlyphClassDefinitionList l = {0, nullptr};
+    if (g && g->pMarkAttachClassDef &&
+        GlyphClassDefinitionListAlloc(g->pMarkAttachClassDef, g->FormatOfMarkAttachClassDef, &l) == 0)
+        for (uint32_t i = 0; i < l.numGIDs; ++i)
+            if (l.pGlyphClass[i].cval)
+                m[l.pGlyphClass[i].cval].push_back(l.pGlyphClass[i].gid);
+    GlyphClassDefinitionListFree(&l);
+    for (auto &e : m) {
+        std::sort(e.second.begin(), e.second.end());
+        e.second.erase(std::unique(e.second.begin(), e.second.end()), e.second.end());
+    }
+    return m;
+}
+
+bool meet(const Glyphs &a, const Glyphs &b)
+{
+    size_t i = 0, k = 0;
+    while (i < a.size() && k < b.size()) {
+        if (a[i] == b[k])
+            return true;
+        a[i] < b[k] ? ++i : ++k;
+    }
+    return false;
+}
+
+// The model's mark glyph sets replaced by sets (version raised to 1.2).
+int16_t setMarkSets(SfntGdefTable *g, const std::vector<Glyphs> &sets)
+{
+    freeMarkGlyphSetsTable(&g->pMarkGlyphSetsTable);
+    g->MarkGlyphSetsDefOff = 0;
+    if (sets.empty())
+        return 0;
+    auto *t = static_cast<MarkGlyphSetsTable *>(zynmalloc(sizeof(MarkGlyphSetsTable)));
+    if (!t)
+        return TT_NO_MEM_AVAIL;
+    g->pMarkGlyphSetsTable = t;
+    t->MarkSetTableFormat = 1;
+    t->pCoverageOff = static_cast<uint32_t *>(zynmalloc(sets.size() * sizeof(uint32_t)));
+    t->pCoverageTab = static_cast<CoverageTable *>(zynmalloc(sets.size() * sizeof(CoverageTable)));
+    if (!t->pCoverageOff || !t->pCoverageTab)
+        return TT_NO_MEM_AVAIL;
+    for (size_t i = 0; i < sets.size(); ++i) {
+        auto *f = static_cast<CoverageFormat1 *>(zynmalloc(sizeof(CoverageFormat1)));
+        uint16_t *a = static_cast<uint16_t *>(zynmalloc((sets[i].size() + 1) * sizeof(uint16_t)));
+        if (!f || !a) {
+            free(f);
+            free(a);
+            return TT_NO_MEM_AVAIL;
+        }
+        std::copy(sets[i].begin(), sets[i].end(), a);
+        f->GlyphCount = (uint16_t)sets[i].size();
+        f->GlyphArray = a;
+        t->pCoverageTab[i] = CoverageTable{1, f};
+        t->MarkSetCount = (uint16_t)(i + 1);
+    }
+    g->MarkGlyphSetsDefOff = 1; // written: the writer places it
+    if (g->Version < 0x00010002)
+        g->Version = 0x00010002;
+    return 0;
+}
+
+// The model's mark attachment classes replaced by classes (format 2, a
+// range for every run of consecutive glyphs of one class).
+int16_t setMarkClasses(SfntGdefTable *g, const std::map<uint16_t, Glyphs> &classes)
+{
+    freeClassDefRecord(&g->pMarkAttachClassDef, g->FormatOfMarkAttachClassDef);
+    g->FormatOfMarkAttachClassDef = 0;
+    g->MarkAttachClassDefOff = 0;
+    std::map<uint16_t, uint16_t> byGlyph;
+    for (const auto &c : classes)
+        for (uint16_t x : c.second)
+            byGlyph[x] = c.first;
+    if (byGlyph.empty())
+        return 0;
+    std::vector<ClassRangeRecord> r;
+    for (const auto &e : byGlyph) {
+        if (!r.empty() && r.back().End + 1u == e.first && r.back().Class == e.second)
+            r.back().End = e.first;
+        else
+            r.push_back(ClassRangeRecord{e.first, e.first, e.second});
+    }
+    auto *f = static_cast<ClassDefFormat2Table *>(zynmalloc(sizeof(ClassDefFormat2Table)));
+    auto *a = static_cast<ClassRangeRecord *>(zynmalloc(r.size() * sizeof(ClassRangeRecord)));
+    if (!f || !a) {
+        free(f);
+        free(a);
+        return TT_NO_MEM_AVAIL;
+    }
+    std::copy(r.begin(), r.end(), a);
+    f->ClassFormat = 2;
+    f->ClassRangeCount = (uint16_t)r.size();
+    f->pClassRangeRecord = a;
+    g->pMarkAttachClassDef = f;
+    g->FormatOfMarkAttachClassDef = 2;
+    g->MarkAttachClassDefOff = 1;
+    return 0;
+}
+
+struct GdefModel {
+    SfntGdefTable *t = nullptr;
+    ~GdefModel() { SfntFreeIntGdef(&t); }
+};
+
+// An empty GDEF of version 1.0 (the font had none).
+int16_t emptyGdef(SfntGdefTable **t)
+{
+    *t = static_cast<SfntGdefTable *>(zynmalloc(sizeof(SfntGdefTable)));
+    if (!*t)
+        return TT_NO_MEM_AVAIL;
+    (*t)->Version = 0x00010000;
+    return 0;
+}
+
+} // namespace
+
+void ttLayoutGdefRefs(const SfntLayoutTable *t, bool, LayoutGdefRefs *refs)
+{
+    *refs = LayoutGdefRefs();
+    if (!t || !t->LookLisTab.pLookupTable)
+        return;
+    for (uint16_t i = 0; i < t->LookLisTab.LookupCount; ++i) {
+        const LookupTable &l = t->LookLisTab.pLookupTable[i];
+        if (l.LookupFlag & 0x0010)
+            refs->markSets.insert(l.MarkFilteringSet);
+        if (l.LookupFlag >> 8)
+            refs->markClasses.insert((uint16_t)(l.LookupFlag >> 8));
+    }
+}
+
+int16_t ttLayoutLookupFlags(const uint8_t *bytes, uint32_t length,
+                            std::vector<std::pair<uint16_t, uint16_t>> *byLookup)
+{
+    std::vector<LookupAt> lookups;
+    byLookup->clear();
+    const int16_t st = lookupsOf(bytes, length, &lookups);
+    for (const LookupAt &a : lookups)
+        byLookup->push_back({a.flag, a.set});
+    return st;
+}
+
+int16_t ttLayoutGdefRefsOfBytes(const uint8_t *bytes, uint32_t length, bool gpos, LayoutGdefRefs *refs)
+{
+    *refs = LayoutGdefRefs();
+    SfntLayoutTable *t = nullptr;
+    // The readers' own notes are not the user's here.
+    const TTMessageSink old = ttSetMessageSink(TTMessageSink{[](void *, int16_t, uint32_t, const char *) {}, nullptr});
+    const int16_t st = gpos ? SfntExtIntGpos(bytes, &t, length) : SfntExtIntGsub(bytes, &t, length);
+    ttSetMessageSink(old);
+    if (st == 0 && t) {
+        ttLayoutGdefRefs(t, gpos, refs);
+        gpos ? SfntFreeIntGpos(&t) : SfntFreeIntGsub(&t);
+        return 0;
+    }
+    std::vector<std::pair<uint16_t, uint16_t>> flags;
+    if (int16_t f = ttLayoutLookupFlags(bytes, length, &flags))
+        return f;
+    for (const auto &f : flags) {
+        if (f.first & 0x0010)
+            refs->markSets.insert(f.second);
+        if (f.first >> 8)
+            refs->markClasses.insert((uint16_t)(f.first >> 8));
+    }
+    refs->complete = false;
+    return 0;
+}
+
+int16_t ttLayoutJoinGdef(LayoutJoin *j)
+{
+    j->gdefChanged = false;
+    j->gdef.clear();
+    j->notes.clear();
+    j->refusal.clear();
+    const bool replace = j->replaceGdef && j->importedGdef;
+    for (LayoutJoinTable &t : j->tables)
+        if (t.present && t.imported &&
+            ttLayoutGdefRefsOfBytes(reinterpret_cast<const uint8_t *>(t.bytes.data()), (uint32_t)t.bytes.size(),
+                                    std::strcmp(t.tag, "GPOS") == 0, &t.refs) != 0) {
+            j->refusal = std::string("the imported '") + t.tag + "' table does not read";
+            return 0;
+        }
+    // The tables made with the other GDEF than the one the font takes.
+    bool movers = false;
+    for (const LayoutJoinTable &t : j->tables)
+        movers |= t.present && t.imported != replace && t.refs.any();
+    const uint8_t *baseBytes = replace ? j->importedGdef : j->fontGdef;
+    const uint32_t baseLength = replace ? j->importedGdefLength : j->fontGdefLength;
+    const uint8_t *donorBytes = replace ? j->fontGdef : j->importedGdef;
+    const uint32_t donorLength = replace ? j->fontGdefLength : j->importedGdefLength;
+    if (!movers || !donorBytes)
+        return 0;
+
+    const char *fontWhat = "the font's 'GDEF'", *importWhat = "the imported 'GDEF'";
+    GdefModel base, donor;
+    if (!baseBytes) {
+        if (int16_t st = emptyGdef(&base.t))
+            return st;
+    } else if (int16_t st = SfntExtIntGdef(baseBytes, &base.t, baseLength)) {
+        if (st == TT_NO_MEM_AVAIL)
+            return st;
+        j->refusal = std::string(replace ? importWhat : fontWhat) + " does not read (status " + std::to_string(st) + ")";
+        return 0;
+    }
+    if (int16_t st = SfntExtIntGdef(donorBytes, &donor.t, donorLength)) {
+        if (st == TT_NO_MEM_AVAIL)
+            return st;
+        j->refusal = std::string(replace ? fontWhat : importWhat) + " does not read (status " + std::to_string(st) +
+                     "): what the " + (replace ? "font's" : "imported") + " layout tables name in it cannot be kept";
+        return 0;
+    }
+    SfntGdefTable *fontModel = replace ? donor.t : base.t, *importModel = replace ? base.t : donor.t;
+
+    // Which of the font's parts its kept tables need, and which of the
+    // import's parts its tables need; in the kept GDEF all of it stays.
+    std::set<uint16_t> fontSets, fontClasses, importSets, importClasses;
+    bool fontVar = false, everySet = false, everyClass = false;
+    std::string fontTables, importTables;
+    for (const LayoutJoinTable &t : j->tables) {
+        if (!t.present)
+            continue;
+        if (t.imported) {
+            importSets.insert(t.refs.markSets.begin(), t.refs.markSets.end());
+            importClasses.insert(t.refs.markClasses.begin(), t.refs.markClasses.end());
+            if (t.refs.varDevices || !t.refs.complete) {
+                j->refusal = std::string("the imported '") + t.tag + "' names variation data the import cannot keep";
+                return 0;
+            }
+        } else if (t.refs.any()) {
+            fontSets.insert(t.refs.markSets.begin(), t.refs.markSets.end());
+            fontClasses.insert(t.refs.markClasses.begin(), t.refs.markClasses.end());
+            fontVar |= t.refs.varDevices || !t.refs.complete;
+            everySet |= !t.refs.complete;
+            everyClass |= !t.refs.complete;
+            fontTables += (fontTables.empty() ? "'" : " and '") + std::string(t.tag) + "'";
+        }
+    }
+    (void)importTables;
+    const std::vector<Glyphs> fontSetList = markSetsOf(fontModel), importSetList = markSetsOf(importModel);
+    const std::map<uint16_t, Glyphs> fontClassMap = markClassesOf(fontModel), importClassMap = markClassesOf(importModel);
+    if (!replace) {
+        // The font's GDEF stays: every part of it is kept.
+        everySet = everyClass = true;
+    } else {
+        // The imported GDEF's own parts all go into the joined one.
+        for (size_t i = 0; i < importSetList.size(); ++i)
+            importSets.insert((uint16_t)i);
+        for (const auto &c : importClassMap)
+            importClasses.insert(c.first);
+    }
+
+    // Mark glyph sets: the font's at their numbers (up to the last one its
+    // tables name), the import's after them or on an equal one.
+    std::vector<Glyphs> sets;
+    size_t keptSets = 0;
+    if (everySet)
+        keptSets = fontSetList.size();
+    else if (!fontSets.empty())
+        keptSets = std::min<size_t>(fontSetList.size(), *fontSets.rbegin() + 1u);
+    sets.assign(fontSetList.begin(), fontSetList.begin() + (long)keptSets);
+    std::map<uint16_t, uint16_t> setMap;
+    for (uint16_t k : importSets) {
+        if (k >= importSetList.size())
+            continue;
+        const auto same = std::find(sets.begin(), sets.end(), importSetList[k]);
+        if (same == sets.end() && sets.size() >= 0xFFFF) {
+            j->refusal = "the joined 'GDEF' would hold more than 65535 mark glyph sets";
+            return 0;
+        }
+        const uint16_t to = same != sets.end() ? (uint16_t)(same - sets.begin()) : (uint16_t)sets.size();
+        if (same == sets.end())
+            sets.push_back(importSetList[k]);
+        if (to != k)
+            setMap[k] = to;
+    }
+
+    // Mark attachment classes: the font's at their numbers, the import's on
+    // an equal one, or on a free number when they share no glyph with any.
+    std::map<uint16_t, Glyphs> classes;
+    for (const auto &c : fontClassMap)
+        if (everyClass || fontClasses.count(c.first))
+            classes[c.first] = c.second;
+    std::map<uint16_t, uint16_t> classMap;
+    std::set<uint16_t> dropped;
+    std::set<uint16_t> named; // classes the imported tables name
+    for (const LayoutJoinTable &t : j->tables)
+        if (t.present && t.imported)
+            named.insert(t.refs.markClasses.begin(), t.refs.markClasses.end());
+    for (uint16_t k : importClasses) {
+        const auto c = importClassMap.find(k);
+        if (c == importClassMap.end())
+            continue;
+        uint16_t to = 0;
+        bool clash = false;
+        for (const auto &e : classes) {
+            if (e.second == c->second) {
+                to = e.first;
+                break;
+            }
+            clash |= meet(e.second, c->second);
+        }
+        if (!to && clash) {
+            if (!named.count(k)) {
+                dropped.insert(k);
+                continue;
+            }
+            std::string with;
+            for (const auto &e : classes)
+                if (meet(e.second, c->second))
+                    with += (with.empty() ? "" : ", ") + std::to_string(e.first);
+            j->refusal = "mark attachment class " + std::to_string(k) +
+                         " of the imported layout tables shares glyphs with class " + with + " that the font's " +
+                         fontTables + " name: a glyph can be of one class only";
+            return 0;
+        }
+        if (!to) {
+            to = k;
+            for (uint16_t n = 1; classes.count(to) && n <= 255; ++n)
+                to = n;
+            if (classes.count(to)) {
+                j->refusal = "the joined 'GDEF' would hold more than 255 mark attachment classes";
+                return 0;
+            }
+            classes[to] = c->second;
+        }
+        if (to != k)
+            classMap[k] = to;
+    }
+
+    // The item variation store: the font's, where its kept tables index it.
+    if (replace && fontVar && fontModel->pItemVarStore) {
+        if (importModel->pItemVarStore) {
+            j->refusal = "the imported 'GDEF' holds an item variation store of its own beside the font's one that its " +
+                         fontTables + " index";
+            return 0;
+        }
+        base.t->pItemVarStore = static_cast<uint8_t *>(zynmalloc(fontModel->ItemVarStoreLength));
+        if (!base.t->pItemVarStore)
+            return TT_NO_MEM_AVAIL;
+        std::memcpy(base.t->pItemVarStore, fontModel->pItemVarStore, fontModel->ItemVarStoreLength);
+        base.t->ItemVarStoreLength = fontModel->ItemVarStoreLength;
+        base.t->ItemVarStoreOff = 1;
+        base.t->Version = 0x00010003;
+        j->notes.push_back("the imported 'GDEF' keeps the item variation store of the font's 'GDEF' that its " +
+                           fontTables + " index");
+    }
+
+    if (int16_t st = setMarkSets(base.t, sets))
+        return st;
+    if (int16_t st = setMarkClasses(base.t, classes))
+        return st;
+    uint8_t *bytes = nullptr;
+    uint32_t length = 0;
+    if (int16_t st = SfntIntExtGdef(base.t, &bytes, &length)) {
+        if (st == TT_NO_MEM_AVAIL)
+            return st;
+        j->refusal = "the joined 'GDEF' cannot be written (status " + std::to_string(st) + ")";
+        return 0;
+    }
+    j->gdef.assign(reinterpret_cast<const char *>(bytes), length);
+    free(bytes);
+    j->gdefChanged = true;
+    for (LayoutJoinTable &t : j->tables)
+        if (t.present && t.imported && (!setMap.empty() || !classMap.empty()))
+            if (renumberFlags(t.bytes, setMap, classMap) != 0) {
+                j->refusal = std::string("the imported '") + t.tag + "' table does not read";
+                return 0;
+            }
+
+    // What was joined.
+    if (replace) {
+        if (!fontSets.empty() || (everySet && keptSets))
+            j->notes.push_back("the imported 'GDEF' keeps the mark glyph sets " +
+                               numbers(everySet ? std::set<uint16_t>() : fontSets) + " of the font's 'GDEF' that its " +
+                               fontTables + " name");
+        if (!fontClasses.empty())
+            j->notes.push_back("the imported 'GDEF' keeps the mark attachment classes " + numbers(fontClasses) +
+                               " of the font's 'GDEF' that its " + fontTables + " name");
+    } else {
+        std::set<uint16_t> addedSets, addedClasses;
+        for (uint16_t k : importSets)
+            if (k < importSetList.size())
+                addedSets.insert(setMap.count(k) ? setMap[k] : k);
+        for (uint16_t k : importClasses)
+            if (importClassMap.count(k))
+                addedClasses.insert(classMap.count(k) ? classMap[k] : k);
+        if (!addedSets.empty())
+            j->notes.push_back("the font's 'GDEF' takes the mark glyph sets the imported layout tables name, as sets " +
+                               numbers(addedSets));
+        if (!addedClasses.empty())
+            j->notes.push_back("the font's 'GDEF' takes the mark attachment classes the imported layout tables "
+                               "name, as classes " +
+                               numbers(addedClasses));
+    }
+    for (const auto &m : setMap)
+        j->notes.push_back("mark glyph set " + std::to_string(m.first) + " of the imported layout tables is set " +
+                           std::to_string(m.second));
+    for (const auto &m : classMap)
+        j->notes.push_back("mark attachment class " + std::to_string(m.first) +
+                           " of the imported layout tables is class " + std::to_string(m.second));
+    if (!dropped.empty())
+        j->notes.push_back("mark attachment classes " + numbers(dropped) +
+                           " of the imported 'GDEF', which no lookup names, are left out: they share glyphs with "
+                           "the classes the font's " +
+                           fontTables + " name");
+    return 0;
+}
+
+std::string ttLayoutCheckCompiled(const std::vector<std::pair<uint32_t, std::string>> &tables, uint32_t glyphCount)
+{
+    auto tagText = [](uint32_t t) {
+        return std::string{(char)(t >> 24), (char)(t >> 16 & 0xFF), (char)(t >> 8 & 0xFF), (char)(t & 0xFF)};
+    };
+    uint32_t markSets = 0;
+    for (const auto &t : tables) {
+        const uint8_t *b = reinterpret_cast<const uint8_t *>(t.second.data());
+        const uint32_t n = (uint32_t)t.second.size();
+        const std::string what = "the compiled '" + tagText(t.first) + "' table is refused: ";
+        std::string why;
+        if (t.first == 0x47535542 || t.first == 0x47504F53 || t.first == 0x47444546) {
+            if (ttCheckLayoutGlyphs(b, n, t.first, glyphCount, &why))
+                return what + why;
+        } else if (t.first == 0x42415345) {
+            SfntBaseTable *base = nullptr;
+            const int16_t st = SfntExtIntBase(b, &base, n);
+            SfntFreeIntBase(&base);
+            if (st)
+                return what + "it does not read back (status " + std::to_string(st) + ")";
+        } else if (t.first == 0x6E616D65) {
+            SfntNamingTab *name = nullptr;
+            const int16_t st = SfntExtIntName(b, &name, n);
+            SfntFreeIntName(&name);
+            if (TTFailed(st))
+                return what + "it does not read back (status " + std::to_string(st) + ")";
+        }
+        if (t.first == 0x47444546) {
+            SfntGdefTable *g = nullptr;
+            if (SfntExtIntGdef(b, &g, n) == 0 && g->pMarkGlyphSetsTable)
+                markSets = g->pMarkGlyphSetsTable->MarkSetCount;
+            SfntFreeIntGdef(&g);
+        }
+    }
+    // Every mark glyph set a lookup names is one of the GDEF's.
+    for (const auto &t : tables) {
+        if (t.first != 0x47535542 && t.first != 0x47504F53)
+            continue;
+        std::vector<std::pair<uint16_t, uint16_t>> flags;
+        ttLayoutLookupFlags(reinterpret_cast<const uint8_t *>(t.second.data()), (uint32_t)t.second.size(), &flags);
+        for (size_t k = 0; k < flags.size(); ++k)
+            if ((flags[k].first & 0x0010) && flags[k].second >= markSets)
+                return "the compiled '" + tagText(t.first) + "' table is refused: its lookup " + std::to_string(k) +
+                       " names mark glyph set " + std::to_string(flags[k].second) + ", but the compiled 'GDEF' holds " +
+                       std::to_string(markSets) + " sets";
+    }
+    return std::string();
+}
