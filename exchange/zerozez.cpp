@@ -1293,6 +1293,38 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
                        QObject::tr("the '%1' table could not be read (%2)").arg(u.table, u.note);
         }
     }
+    // Variation data, which no feature file holds: device tables of
+    // variation indexes (the records' default values are written) and
+    // feature variations. Said in the file's head and in a warning; the
+    // export goes on.
+    {
+        const uint32_t devices = ttLayoutVariationDevices(gpos, nullptr) + ttGdefVariationDevices(gdef);
+        if (devices) {
+            std::fprintf(file,
+                         "# %u device tables of variation indexes are not in this file: their values are the "
+                         "default instance's.\n",
+                         devices);
+            QZYNApplication::uWarning(QObject::tr("[WARNING] Export features: %1 device tables of variation indexes "
+                                                  "(the font's variation deltas) are left out of the feature file "
+                                                  "\"%2\"; its values are those of the default instance.")
+                                          .arg(devices)
+                                          .arg(path),
+                                      true);
+        }
+        for (const auto &t : {std::make_pair("GSUB", gsub), std::make_pair("GPOS", gpos)}) {
+            const uint32_t records = ttLayoutFeatureVariations(t.second);
+            if (!records)
+                continue;
+            std::fprintf(file, "# The feature variations of '%s' (%u records) are not in this file.\n", t.first,
+                         records);
+            QZYNApplication::uWarning(QObject::tr("[WARNING] Export features: the feature variations of '%1' (%2 "
+                                                  "records) are left out of the feature file \"%3\".")
+                                          .arg(QString::fromLatin1(t.first))
+                                          .arg(records)
+                                          .arg(path),
+                                      true);
+        }
+    }
     WriteFeatureFileHeader(fp, posDetails.lookups, posDetails.features, subDetails.lookups, subDetails.features,
                            fontFile.constData(), creator.data(), psname.data(), version.data(), copyright.data());
     LANGUAGE_SYSTEM_TABLE *merged =
@@ -1867,9 +1899,14 @@ QString ZEROzez::ImportFeatures(QZYNffXNode &fontNode, std::vector<QZYNClipboard
                 QZYNApplication::uWarning(tr("[ERROR] Merge 'name' table, %1.").arg(e), true);
             continue;
         }
-        if (child)
+        if (child) {
             QZYNApplication::uWarning(
                 tr("[NOTE] Replacing '%1' table with imported version.").arg(QString::fromLatin1(tag)), true);
+            const QString loss = OTFFeatureImportDialog::variationLoss(tag.constData(), main);
+            if (!loss.isEmpty())
+                QZYNApplication::uWarning(tr("[WARNING] Replacing '%1' table: %2").arg(QString::fromLatin1(tag), loss),
+                                          true);
+        }
         else
             QZYNApplication::uWarning(tr("[NOTE] Adding imported version of '%1' table.").arg(QString::fromLatin1(tag)),
                                       true);

@@ -234,9 +234,174 @@ int16_t emptyGdef(SfntGdefTable **t)
     return 0;
 }
 
+// The device tables of format 0x8000 of a GPOS model, by walking its value
+// records and anchors.
+class VariationDevices
+{
+  public:
+    uint32_t count = 0;
+    std::vector<uint32_t> *items = nullptr; // outer << 16 | inner of each, when given
+
+    void device(const DeviceTable *d)
+    {
+        if (d && d->DeltaFormat == kVariationIndexFormat) {
+            ++count;
+            if (items)
+                items->push_back((uint32_t)d->StartSize << 16 | d->EndSize);
+        }
+    }
+    void value(const ValueRecord *v)
+    {
+        if (v)
+            for (const DeviceTable *d : v->pDevice)
+                device(d);
+    }
+    void anchor(const AnchorTable &a)
+    {
+        if (a.AnchorFormat == 3) {
+            device(a.XDeviceTable ? a.pXDeviceTable : nullptr);
+            device(a.YDeviceTable ? a.pYDeviceTable : nullptr);
+        }
+    }
+    void marks(const MarkArrayTable &m)
+    {
+        for (uint16_t i = 0; m.pMarkRecord && i < m.MarkCount; ++i)
+            anchor(m.pMarkRecord[i].Anchor);
+    }
+    void subtable(uint16_t type, const SubTableStruct &s)
+    {
+        if (!s.pSubTable)
+            return;
+        switch (type) {
+        case GPOS_LOOKUP_TYPE_SINGLE_ADJUSTMENT:
+            if (s.SubstFormat == 1) {
+                value(static_cast<const SingleAdjustPos1SubTab *>(s.pSubTable)->Value);
+            } else if (s.SubstFormat == 2) {
+                const auto *p = static_cast<const SingleAdjustPos2SubTab *>(s.pSubTable);
+                for (uint16_t i = 0; p->Value && i < p->ValueCount; ++i)
+                    value(&p->Value[i]);
+            }
+            break;
+        case GPOS_LOOKUP_TYPE_PAIR_ADJUSTMENT:
+            if (s.SubstFormat == 1) {
+                const auto *p = static_cast<const PairPositionFormat1Subtable *>(s.pSubTable);
+                for (uint16_t i = 0; p->PairSetTab && i < p->PairSetCount; ++i)
+                    for (uint16_t k = 0; p->PairSetTab[i].PairValueRec && k < p->PairSetTab[i].PairValueCount; ++k) {
+                        value(p->PairSetTab[i].PairValueRec[k].Value1);
+                        value(p->PairSetTab[i].PairValueRec[k].Value2);
+                    }
+            } else if (s.SubstFormat == 2) {
+                const auto *p = static_cast<const PairPositionFormat2Subtable *>(s.pSubTable);
+                for (uint16_t i = 0; p->pClass1Record && i < p->Class1Count; ++i)
+                    for (uint16_t k = 0; p->pClass1Record[i].pClass2Record && k < p->Class2Count; ++k) {
+                        value(&p->pClass1Record[i].pClass2Record[k].Value1);
+                        value(&p->pClass1Record[i].pClass2Record[k].Value2);
+                    }
+            }
+            break;
+        case GPOS_LOOKUP_TYPE_CURSIVE_ATTACHMENT: {
+            const auto *p = static_cast<const CursivePosFormat1SubTable *>(s.pSubTable);
+            for (uint16_t i = 0; p->pEntryExitRecord && i < p->EntryExitCount; ++i) {
+                if (p->pEntryExitRecord[i].EntryAnchorOff)
+                    anchor(p->pEntryExitRecord[i].EntryAnchorTab);
+                if (p->pEntryExitRecord[i].ExitAnchorOff)
+                    anchor(p->pEntryExitRecord[i].ExitAnchorTab);
+            }
+            break;
+        }
+        case GPOS_LOOKUP_TYPE_MARK_TO_BASE_ATTACHMENT:
+        case GPOS_LOOKUP_TYPE_MARK_TO_MARK_ATTACHMENT: {
+            const auto *p = static_cast<const MarkBasePosFormat1Subtable *>(s.pSubTable);
+            marks(p->MAT);
+            for (uint16_t i = 0; p->BAT.pBaseRecord && i < p->BAT.BaseCount; ++i)
+                for (uint16_t k = 0; p->BAT.pBaseRecord[i].pBaseAnchor && k < p->ClassCount; ++k)
+                    if (p->BAT.pBaseRecord[i].pBaseAnchor[k].BaseAnchor)
+                        anchor(p->BAT.pBaseRecord[i].pBaseAnchor[k].Anchor);
+            break;
+        }
+        case GPOS_LOOKUP_TYPE_MARK_TO_LIGATURE_ATTACHMENT: {
+            const auto *p = static_cast<const MarkLigPosFormat1Subtable *>(s.pSubTable);
+            marks(p->MAT);
+            for (uint16_t i = 0; p->LArrT.pLigAttTab && i < p->LArrT.LigCount; ++i) {
+                const LigAttachTable &l = p->LArrT.pLigAttTab[i];
+                for (uint16_t c = 0; l.pComponentRecord && c < l.ComponentCount; ++c)
+                    for (uint16_t k = 0; l.pComponentRecord[c].pAnchor && l.pComponentRecord[c].LigAnchorOff &&
+                                         k < p->ClassCount;
+                         ++k)
+                        if (l.pComponentRecord[c].LigAnchorOff[k])
+                            anchor(l.pComponentRecord[c].pAnchor[k]);
+            }
+            break;
+        }
+        case GPOS_LOOKUP_TYPE_EXTENSION: {
+            const auto *e = static_cast<const ExtensionSubstFormat1SubTab *>(s.pSubTable);
+            if (e->pSTS && e->ExtensionLookupType != GPOS_LOOKUP_TYPE_EXTENSION)
+                subtable(e->ExtensionLookupType, *e->pSTS);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+};
+
 } // namespace
 
-void ttLayoutGdefRefs(const SfntLayoutTable *t, bool, LayoutGdefRefs *refs)
+uint32_t ttLayoutVariationDevices(const SfntLayoutTable *gpos, std::vector<uint32_t> *items)
+{
+    VariationDevices v;
+    v.items = items;
+    if (items)
+        items->clear();
+    if (!gpos || !gpos->LookLisTab.pLookupTable)
+        return 0;
+    for (uint16_t i = 0; i < gpos->LookLisTab.LookupCount; ++i) {
+        const LookupTable &l = gpos->LookLisTab.pLookupTable[i];
+        for (uint16_t k = 0; l.pSTS && k < l.SubTableCount; ++k)
+            v.subtable(l.LookupType, l.pSTS[k]);
+    }
+    return v.count;
+}
+
+uint32_t ttGdefVariationDevices(const SfntGdefTable *gdef)
+{
+    uint32_t n = 0;
+    const LigCaretListTable *l = gdef ? gdef->pLigCaretListTable : nullptr;
+    for (uint16_t i = 0; l && l->pLigGlyph && i < l->LigGlyphCount; ++i)
+        for (uint16_t k = 0; l->pLigGlyph[i].pCarValTab && k < l->pLigGlyph[i].CaretCount; ++k) {
+            const CaretValueTable &c = l->pLigGlyph[i].pCarValTab[k];
+            n += c.CaretValueFormat == 3 && c.devtab.DeltaFormat == kVariationIndexFormat;
+        }
+    return n;
+}
+
+uint32_t ttLayoutFeatureVariations(const SfntLayoutTable *t)
+{
+    if (!t || (uint32_t)t->Version != LAYOUT_VERSION_1_1 || !t->pFeatVarTab || t->FeatVarLength < 8)
+        return 0;
+    const uint8_t *b = t->pFeatVarTab;
+    return (uint32_t)b[4] << 24 | (uint32_t)b[5] << 16 | (uint32_t)b[6] << 8 | b[7];
+}
+
+bool ttLayoutVariationData(const uint8_t *bytes, uint32_t length, bool gpos, uint32_t *devices,
+                           uint32_t *featureVariations)
+{
+    *devices = *featureVariations = 0;
+    SfntLayoutTable *t = nullptr;
+    const TTMessageSink old = ttSetMessageSink(TTMessageSink{[](void *, int16_t, uint32_t, const char *) {}, nullptr});
+    const int16_t st = gpos ? SfntExtIntGpos(bytes, &t, length) : SfntExtIntGsub(bytes, &t, length);
+    ttSetMessageSink(old);
+    if (st || !t) {
+        gpos ? SfntFreeIntGpos(&t) : SfntFreeIntGsub(&t);
+        return false;
+    }
+    *devices = gpos ? ttLayoutVariationDevices(t, nullptr) : 0;
+    *featureVariations = ttLayoutFeatureVariations(t);
+    gpos ? SfntFreeIntGpos(&t) : SfntFreeIntGsub(&t);
+    return true;
+}
+
+void ttLayoutGdefRefs(const SfntLayoutTable *t, bool gpos, LayoutGdefRefs *refs)
 {
     *refs = LayoutGdefRefs();
     if (!t || !t->LookLisTab.pLookupTable)
@@ -248,6 +413,8 @@ void ttLayoutGdefRefs(const SfntLayoutTable *t, bool, LayoutGdefRefs *refs)
         if (l.LookupFlag >> 8)
             refs->markClasses.insert((uint16_t)(l.LookupFlag >> 8));
     }
+    if (gpos)
+        refs->varDevices = ttLayoutVariationDevices(t, nullptr);
 }
 
 int16_t ttLayoutLookupFlags(const uint8_t *bytes, uint32_t length,

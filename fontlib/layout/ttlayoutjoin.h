@@ -28,6 +28,22 @@ struct LayoutGdefRefs {
     bool any() const { return !markSets.empty() || !markClasses.empty() || varDevices || !complete; }
 };
 
+struct SfntGdefTable;
+
+// The device tables of format 0x8000 (variation indexes into GDEF's item
+// variation store) of a GPOS model; items, when given, gets the outer and
+// inner index of each (outer << 16 | inner).
+uint32_t ttLayoutVariationDevices(const SfntLayoutTable *gpos, std::vector<uint32_t> *items);
+// Those of a GDEF model's ligature carets.
+uint32_t ttGdefVariationDevices(const SfntGdefTable *gdef);
+// The records of a GSUB or GPOS model's feature variations (0 for none).
+uint32_t ttLayoutFeatureVariations(const SfntLayoutTable *t);
+// What variation data the bytes of a GSUB or GPOS hold: device tables of
+// variation indexes (a GPOS read through its model) and feature variation
+// records. False when the table does not read.
+bool ttLayoutVariationData(const uint8_t *bytes, uint32_t length, bool gpos, uint32_t *devices,
+                           uint32_t *featureVariations);
+
 // What a table's model names (gpos: the table is a GPOS).
 void ttLayoutGdefRefs(const SfntLayoutTable *t, bool gpos, LayoutGdefRefs *refs);
 // What a table's bytes name: through its model, or, when the model does not

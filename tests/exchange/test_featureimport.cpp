@@ -25,6 +25,8 @@
 
 #include "feakitoracle.h"
 #include "featest.h"
+#include "fonttables.h"
+#include "fuzzseed.h"
 #include "otffeatimpdlg.h"
 #include "otflib.h"
 #include "qttesthelpers.h"
@@ -450,6 +452,118 @@ TEST(FeatureImport, ExternalCompilerOutputIsReadBack)
             EXPECT_TRUE(otsSanitizes(saved));
         }
     uSet.setValue(kFeatureCompilerKey, QString());
+}
+
+// A variable font (tests/tools/var_layout_fixture.py: varLib from two
+// fontBuilder masters) whose GPOS holds device tables of variation indexes
+// into the GDEF's item variation store and whose GSUB holds feature
+// variations. Its GPOS reads; the feature export succeeds, counting the
+// device tables and the feature variations it leaves out, and a save after
+// it keeps them. A feature file of substitutions and a GDEF block imported
+// with every table taken keeps the store for the kept GPOS: ots-sanitize
+// passes, fontTools finds the store behind every variation device, and
+// hb-shape --variations at the axis ends shapes the kept positioning as
+// before; the replaced GSUB's feature variations are said to be lost. The
+// export imported again replaces the GPOS too: the warnings say what
+// variation data goes.
+TEST(FeatureImport, AVariableFontKeepsItsVariationsOrSaysWhatGoes)
+{
+    isolateSettings();
+    PrivateTemp tmp;
+    const QString folder = QString::fromStdString(tempDir());
+    const std::string font = folder.toStdString() + "/var.ttf";
+    ASSERT_EQ(0, runCommand(tools("var_layout_fixture.py") + " '" + font + "'"));
+    const std::string shaped = commandOutput(tools("var_layout_fixture.py") + " shape '" + font + "'");
+    ASSERT_EQ("devices 6 store 1 resolved 6\n", commandOutput(tools("var_layout_fixture.py") + " devices '" + font + "'"));
+    fuzzTableSeed("gpos_variation_indexes", "rGpos", 7, fontTable(font, "GPOS"));
+    fuzzTableSeed("gdef_item_variation_store", "rGdef", 7, fontTable(font, "GDEF"));
+    fuzzTableSeed("gsub_feature_variations", "rGsub", 7, fontTable(font, "GSUB"));
+    auto shapesBelow = [&](const std::string &saved, int wght) {
+        std::string want, got;
+        std::istringstream a(shaped), b(commandOutput(tools("var_layout_fixture.py") + " shape '" + saved + "'"));
+        for (std::string l; std::getline(a, l);)
+            if (l.compare(0, 4, std::to_string(wght) + " ") == 0 && l.find("dollar") == std::string::npos)
+                want += l + "\n";
+        for (std::string l; std::getline(b, l);)
+            if (l.compare(0, 4, std::to_string(wght) + " ") == 0 && l.find("dollar") == std::string::npos)
+                got += l + "\n";
+        return std::make_pair(want, got);
+    };
+
+    // The export, then a save: the GPOS as it was.
+    const std::string exported = folder.toStdString() + "/var.fea";
+    {
+        QZYNffOTF f(QString::fromStdString(font), 0);
+        QZYNffXNode h(&f);
+        QString r;
+        const std::string log =
+            captureOut([&] { r = ZEROzez::ExportFeatures(h, 0, QString::fromStdString(exported), 31); });
+        EXPECT_TRUE(r.isEmpty()) << r.toStdString() << log;
+        EXPECT_NE(log.find("[WARNING] Export features: 6 device tables of variation indexes"), std::string::npos)
+            << log;
+        EXPECT_NE(log.find("[WARNING] Export features: the feature variations of 'GSUB' (1 records) are left out"),
+                  std::string::npos)
+            << log;
+        EXPECT_EQ(log.find("could not be read"), std::string::npos) << log;
+        const std::string text = readFile(exported);
+        EXPECT_NE(text.find("# 6 device tables of variation indexes are not in this file"), std::string::npos);
+        // The default instance's values.
+        EXPECT_NE(text.find("pos \\a \\b <0 0 -50 0 <device NULL>"), std::string::npos) << text;
+        const std::string saved = saveCopy(f, folder, "var-exported.ttf");
+        EXPECT_EQ(shaped, commandOutput(tools("var_layout_fixture.py") + " shape '" + saved + "'"));
+        // The import dialog's lines say what replacing each table loses.
+        QZYNffXNode m = QZYNffOTF::OTFMainXNode(h, 0);
+        EXPECT_NE(OTFFeatureImportDialog::effectText("GPOS", QByteArray(), m.validate())
+                      .toStdString()
+                      .find("The font's variation data in it is lost: 6 device tables of variation indexes"),
+                  std::string::npos);
+        EXPECT_NE(OTFFeatureImportDialog::effectText("GSUB", QByteArray(), m.validate())
+                      .toStdString()
+                      .find("The font's variation data in it is lost: its feature variations (1 records)."),
+                  std::string::npos);
+    }
+
+    const std::string gsubOnly = writeFea(folder, "liga.fea",
+                                          "languagesystem DFLT dflt;\nfeature liga { sub o o by b; } liga;\n"
+                                          "table GDEF { GlyphClassDef [a b o dollar dollar.alt], , [acutecomb], ; } "
+                                          "GDEF;\n");
+    {
+        QZYNffOTF f(QString::fromStdString(font), 0);
+        std::string log;
+        const QString r = importInto(f, 0, gsubOnly, 31, &log);
+        EXPECT_TRUE(r.isEmpty()) << r.toStdString() << log;
+        EXPECT_NE(log.find("[NOTE] the imported 'GDEF' keeps the item variation store of the font's 'GDEF' that its "
+                           "'GPOS' index."),
+                  std::string::npos)
+            << log;
+        EXPECT_NE(log.find("[WARNING] Replacing 'GSUB' table: The font's variation data in it is lost: its feature "
+                           "variations (1 records)."),
+                  std::string::npos)
+            << log;
+        const std::string saved = saveCopy(f, folder, "var-liga.ttf");
+        EXPECT_TRUE(otsSanitizes(saved));
+        EXPECT_EQ("devices 6 store 1 resolved 6\n",
+                  commandOutput(tools("var_layout_fixture.py") + " devices '" + saved + "'"));
+        for (int wght : {100, 900}) {
+            const auto s = shapesBelow(saved, wght);
+            EXPECT_EQ(s.first, s.second) << wght;
+        }
+    }
+    {
+        QZYNffOTF f(QString::fromStdString(font), 0);
+        std::string log;
+        const QString r = importInto(f, 0, exported, 31, &log);
+        EXPECT_TRUE(r.isEmpty()) << r.toStdString() << log;
+        EXPECT_NE(log.find("[WARNING] Replacing 'GPOS' table: The font's variation data in it is lost: 6 device "
+                           "tables of variation indexes"),
+                  std::string::npos)
+            << log;
+        const std::string saved = saveCopy(f, folder, "var-roundtrip.ttf");
+        EXPECT_TRUE(otsSanitizes(saved));
+        // The default instance shapes as before.
+        const auto s = shapesBelow(saved, 100);
+        EXPECT_EQ(s.first, s.second);
+    }
 }
 
 // The error and fatal lines of a log.
