@@ -47,6 +47,7 @@
 #include "ttgdef.h"
 #include "ttgeticode.h"
 #include "ttglyf.h"
+#include "ttglyfgvar.h"
 #include "ttglyfbridge.h"
 #include "ttglyphrenumber.h"
 #include "ttgpos.h"
@@ -826,6 +827,30 @@ void checkCompiled(uint32_t tag, const uint8_t *p, uint32_t n, uint16_t param)
 void rCheckGsub(const uint8_t *p, uint32_t n, uint16_t param) { checkCompiled(0x47535542, p, n, param); }
 void rCheckGpos(const uint8_t *p, uint32_t n, uint16_t param) { checkCompiled(0x47504F53, p, n, param); }
 void rCheckGdef(const uint8_t *p, uint32_t n, uint16_t param) { checkCompiled(0x47444546, p, n, param); }
+
+// 'gvar' beside 'glyf': the bytes as the 'gvar' of a font of two glyphs
+// (a square of four points, one off-curve, and an empty glyph) followed by a
+// 'glyf' whose square starts at another point and lost its off-curve
+// point, then checked against both; param: the glyph count checked.
+void rGvarGlyf(const uint8_t *p, uint32_t n, uint16_t param)
+{
+    static const uint8_t glyfBefore[] = {0, 1, 0, 0, 0, 0, 0, 100, 0, 100, 0, 3, 0, 0, 49, 50, 53, 35, 100, 100, 100, 0},
+                         glyfAfter[] = {0, 1, 0, 0, 0, 0, 0, 100, 0, 100, 0, 2, 0, 0, 55, 35, 21, 100, 100, 100, 100, 0};
+    static const uint8_t locaBefore[] = {0, 0, 0, 11, 0, 11}, locaAfter[] = {0, 0, 0, 11, 0, 11};
+    const TTGlyfBytes before{glyfBefore, sizeof glyfBefore, locaBefore, sizeof locaBefore, 0},
+        after{glyfAfter, sizeof glyfAfter, locaAfter, sizeof locaAfter, 0};
+    TTGvarFollow f;
+    if (ttGvarFollowGlyf(before, after, p, n, &f) == 0 && f.gvarChanged) {
+        const TTGlyfBytes now = f.glyfChanged ? TTGlyfBytes{reinterpret_cast<const uint8_t *>(f.glyf.data()),
+                                                            (uint32_t)f.glyf.size(),
+                                                            reinterpret_cast<const uint8_t *>(f.loca.data()),
+                                                            (uint32_t)f.loca.size(), f.locaFormat}
+                                              : after;
+        ttGvarCheck(now, 2, reinterpret_cast<const uint8_t *>(f.gvar.data()), (uint32_t)f.gvar.size());
+    }
+    ttGvarCheck(before, param, p, n);
+    ttGvarCheck(after, param, p, n);
+}
 
 // The bytes as the font's GDEF and as the imported one, joined both ways
 // for a kept GPOS naming sets 0 and 1 and class 1 and an imported GSUB of
