@@ -854,6 +854,10 @@ QString ZEROzez::ExportFont(QZYNffXNode &handle, unsigned font, const QString &p
     if (!main)
         return QObject::tr("missing OTF main node");
     UGL *from = main->glyphlist();
+    if (!from && (main->typeflags() & 8) && !(main->typeflags() & 0x80000000))
+        return QObject::tr("the font's outlines are CFF2 outlines, which no outline font file is written from: \"%1\" "
+                           "is not written")
+            .arg(path);
     if (!from)
         return QObject::tr("missing source glyph list");
     // Without the folder (no write access) the path names a folder that
@@ -1006,6 +1010,12 @@ QString ZEROzez::ExportZfm(QZYNffXNode &handle, unsigned font, const QString &pa
                                                : QZYN::ttStatus(status)), reasonOf(beside));
     if (!beside.Commit())
         return withReason(QObject::tr("error writing file \"%1\"").arg(path), reasonOf(beside));
+    // The heights ZFM measures come from 'glyf' or 'CFF ' outlines.
+    if ((main->typeflags() & 8) && !(main->typeflags() & 0x80000000))
+        QZYNApplication::uWarning(QObject::tr("[WARNING] Export ZFM: the font's outlines are CFF2 outlines, which "
+                                              "\"%1\" measures no character heights of: they are written as 10000.")
+                                      .arg(path),
+                                  true);
     return QString();
 }
 
