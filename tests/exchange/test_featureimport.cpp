@@ -368,6 +368,9 @@ TEST(FeatureImport, KeptTablesKeepWhatTheyNameInTheGdef)
         // The GDEF block alone, no lookup flags: the same sets and classes kept.
         {"plain", "languagesystem DFLT dflt;\nfeature liga { sub f i by fi; } liga;\n" + gdefBlock, 31, nullptr,
          "GSUB 0 type=4 set=- class=-\n", {}},
+        // No GDEF block: what the compiler makes of the font's glyphs.
+        {"nogdef", "languagesystem DFLT dflt;\nfeature liga { sub f i by fi; } liga;\n", 31, nullptr,
+         "GSUB 0 type=4 set=- class=-\n", {}},
         // An imported class equal to one the GPOS names takes its number.
         {"sameclass", "languagesystem DFLT dflt;\nlookup LIGA {\n  lookupflag MarkAttachmentType [dotbelowcomb];\n"
                       "  sub f i by fi;\n} LIGA;\nfeature liga { lookup LIGA; } liga;\n" + gdefBlock,

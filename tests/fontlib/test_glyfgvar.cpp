@@ -142,6 +142,7 @@ TEST(GlyfGvar, GlyphsWhosePointsOnlyMovedKeepTheirStoredPoints)
                               uint32_t(f.gvar.size())));
     EXPECT_EQ(o.substr(10, 2), want.substr(10, 2)); // the end point: 6
     fuzzTableSeed("gvar_fixture", "rGvarGlyf", 7, f.gvar);
+    fuzzTableSeed("gvar_glyph_record", "rGvarGlyf", 1, o);
 
     // Two points more than the store would write, one more than stored: the
     // variation data goes, the check holds.

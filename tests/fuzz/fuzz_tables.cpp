@@ -850,6 +850,15 @@ void rGvarGlyf(const uint8_t *p, uint32_t n, uint16_t param)
     }
     ttGvarCheck(before, param, p, n);
     ttGvarCheck(after, param, p, n);
+    // The bytes as the one glyph record of a 'glyf', under a 'gvar' of one
+    // tuple of one axis whose deltas cover every point.
+    static const uint8_t oneGlyph[] = {0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 24, 0, 0, 0, 7, 0, 1,
+                                       0, 10, 0, 3, 0x80, 0, 0x40, 0, 0x00, 0xBF, 0xBF, 0};
+    const uint8_t loca[8] = {0, 0, 0, 0, uint8_t(n >> 24), uint8_t(n >> 16), uint8_t(n >> 8), uint8_t(n)};
+    const TTGlyfBytes record{p, n, loca, sizeof loca, 1};
+    ttGvarCheck(record, 1, oneGlyph, sizeof oneGlyph);
+    ttGvarFollowGlyf(before, record, oneGlyph, sizeof oneGlyph, &f);
+    ttGvarFollowGlyf(record, before, oneGlyph, sizeof oneGlyph, &f);
 }
 
 // The bytes as the font's GDEF and as the imported one, joined both ways
