@@ -61,6 +61,8 @@
 #include "structedit.h"
 #include "ttcmap.h"
 #include "ttglyf.h"
+#include "ttgpos.h"
+#include "ttgsub.h"
 #include "ttlayoutjoin.h"
 #include "ttmessage.h"
 #include "ttstat.h"
@@ -1885,6 +1887,66 @@ QString joinGdef(QZYNffOTFMainNode *main, std::vector<QZYNClipboard> &tables, co
     return QString();
 }
 
+// The imported 'name' merged into the font's replaces the records of each
+// name id it holds: the ids that the font's kept GSUB and GPOS give their
+// features' names move, in the imported 'name' and the imported tables, to
+// ids no one uses (ttLayoutJoinNames).
+QString joinNames(QZYNffOTFMainNode *main, std::vector<QZYNClipboard> &tables)
+{
+    const int nameAt = tableIndex(tables, "name");
+    auto *nameNode = main ? qobject_cast<QZYNffOTFTabNode *>(main->findNode("name", 3)) : nullptr;
+    if (nameAt < 0 || !nameNode)
+        return QString();
+    std::set<uint16_t> kept, font;
+    const char *tags[2] = {"GSUB", "GPOS"};
+    int at[2];
+    for (int k = 0; k < 2; ++k) {
+        at[k] = tableIndex(tables, tags[k]);
+        if (at[k] >= 0)
+            continue;
+        auto *node = qobject_cast<QZYNffLayoutTableNode *>(main->findNode(tags[k], 3));
+        if (node && node->childrenBuilt() && node->intern()) {
+            ttLayoutFeatureNameIds(static_cast<SfntLayoutTable *>(node->intern()), &kept);
+            continue;
+        }
+        const QByteArray b = fontTable(main, tags[k]);
+        SfntLayoutTable *t = nullptr;
+        const uint8_t *d = reinterpret_cast<const uint8_t *>(b.constData());
+        if (!b.isEmpty() && (k ? SfntExtIntGpos(d, &t, uint32_t(b.size())) : SfntExtIntGsub(d, &t, uint32_t(b.size()))) == 0)
+            ttLayoutFeatureNameIds(t, &kept);
+        k ? SfntFreeIntGpos(&t) : SfntFreeIntGsub(&t);
+    }
+    if (kept.empty())
+        return QString();
+    const QByteArray fontName = nameNode->tableBytes();
+    ttNameTableIds(reinterpret_cast<const uint8_t *>(fontName.constData()), uint32_t(fontName.size()), &font);
+    std::string name = blockOf(tables[nameAt]).toStdString(), layout[2];
+    for (int k = 0; k < 2; ++k)
+        if (at[k] >= 0)
+            layout[k] = blockOf(tables[at[k]]).toStdString();
+    std::vector<std::string> notes;
+    std::string refusal;
+    if (ttLayoutJoinNames(&name, at[0] >= 0 ? &layout[0] : nullptr, at[1] >= 0 ? &layout[1] : nullptr, kept, font,
+                          &notes, &refusal) != 0)
+        return ZEROzez::tr("the imported 'name' or layout tables do not read");
+    if (!refusal.empty())
+        return ZEROzez::tr("the import would break the font's layout tables: %1").arg(QString::fromStdString(refusal));
+    for (const std::string &n : notes)
+        QZYNApplication::uWarning(ZEROzez::tr("[NOTE] %1.").arg(QString::fromStdString(n)), true);
+    auto put = [&](int index, const std::string &bytes, const char *tag) {
+        QZYNClipboard c;
+        c.putdata(bytes.data(), unsigned(bytes.size()), QByteArray("/OTF/").append(tag).constData());
+        tables[size_t(index)] = c;
+    };
+    if (!notes.empty()) {
+        put(nameAt, name, "name");
+        for (int k = 0; k < 2; ++k)
+            if (at[k] >= 0)
+                put(at[k], layout[k], tags[k]);
+    }
+    return QString();
+}
+
 } // namespace
 
 QString ZEROzez::ImportFeatures(QZYNffXNode &fontNode, std::vector<QZYNClipboard> &tables,
@@ -1892,7 +1954,9 @@ QString ZEROzez::ImportFeatures(QZYNffXNode &fontNode, std::vector<QZYNClipboard
 {
     QZYNffNode *main = fontNode.validate();
     QZYNffFile *file = fontNode.owner();
-    const QString joined = joinGdef(qobject_cast<QZYNffOTFMainNode *>(main), tables, compiledGdef);
+    QString joined = joinGdef(qobject_cast<QZYNffOTFMainNode *>(main), tables, compiledGdef);
+    if (joined.isEmpty())
+        joined = joinNames(qobject_cast<QZYNffOTFMainNode *>(main), tables);
     if (!joined.isEmpty())
         return joined;
     const QByteArray mainPath = main ? *main->nodepath() : QByteArray();

@@ -742,3 +742,191 @@ std::string ttLayoutCheckCompiled(const std::vector<std::pair<uint32_t, std::str
     }
     return std::string();
 }
+
+void ttLayoutFeatureNameIds(const SfntLayoutTable *t, std::set<uint16_t> *ids)
+{
+    if (!t || !t->FeatLisTab.pFeatureRecord)
+        return;
+    auto add = [&](uint32_t id) {
+        if (id >= 256 && id <= 0xFFFF)
+            ids->insert((uint16_t)id);
+    };
+    for (uint16_t i = 0; i < t->FeatLisTab.FeatureCount; ++i) {
+        const FeatureRecord &r = t->FeatLisTab.pFeatureRecord[i];
+        const FeatureParameters &p = r.FeatTable.Parameters;
+        if (!r.FeatTable.FeatureParams)
+            continue;
+        switch (FeatureParameterTypeByTag(r.FeatureTag)) {
+        case TTLAYOUT_FEAPAR_SSNN:
+            add(p.UINameID);
+            break;
+        case TTLAYOUT_FEAPAR_CVNN:
+            add(p.featUiLabelNameId);
+            add(p.featUiTooltipTextNameId);
+            add(p.sampleTextNameId);
+            for (uint32_t k = 0; k < p.numNamedParameters && k < 0x10000; ++k)
+                add(p.firstParamUiLabelNameId + k);
+            break;
+        case TTLAYOUT_FEAPAR_SIZE:
+            if (p.subfamily_id)
+                add(p.subfamily_name_id);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+namespace {
+
+// The places of name ids in 'name' bytes (the record's nameID word).
+bool nameIdPlaces(const std::string &t, std::vector<uint32_t> *at)
+{
+    TTCursor c(t.data(), (uint32_t)t.size());
+    c.skip(2);
+    const uint16_t count = c.u16();
+    c.skip(2);
+    if (!c.ok() || !c.fits(count, 12))
+        return false;
+    for (uint16_t i = 0; i < count; ++i)
+        at->push_back(6 + 12u * i + 6);
+    return true;
+}
+
+// The places of name ids (from 256 on) in the feature parameters of GSUB
+// or GPOS bytes; a 'cvNN' parameter range counts by its first id, its
+// length beside it.
+struct NameIdPlace {
+    uint32_t at;
+    uint16_t id, count; // count > 1: a range from id
+};
+
+bool featureNamePlaces(const std::string &t, std::vector<NameIdPlace> *out)
+{
+    TTCursor c(t.data(), (uint32_t)t.size());
+    c.skip(6);
+    const uint16_t list = c.u16();
+    if (!c.ok())
+        return false;
+    if (!list)
+        return true;
+    TTCursor l = c.sub(list);
+    const uint16_t n = l.u16();
+    if (!l.ok() || !l.fits(n, 6))
+        return false;
+    for (uint16_t i = 0; i < n; ++i) {
+        const uint32_t tag = l.u32();
+        const uint16_t off = l.u16();
+        TTCursor f = l.sub(off);
+        const uint16_t params = f.u16();
+        if (!f.ok())
+            return false;
+        if (!params)
+            continue;
+        const uint32_t base = list + (uint32_t)off + params;
+        TTCursor p = f.sub(params);
+        auto place = [&](uint32_t rel, uint16_t count = 1) {
+            const uint16_t id = p.u16at(rel);
+            if (p.ok() && id >= 256)
+                out->push_back({base + rel, id, count});
+        };
+        switch (FeatureParameterTypeByTag(tag)) {
+        case TTLAYOUT_FEAPAR_SSNN:
+            place(2);
+            break;
+        case TTLAYOUT_FEAPAR_CVNN:
+            place(2);
+            place(4);
+            place(6);
+            place(10, p.u16at(8));
+            break;
+        case TTLAYOUT_FEAPAR_SIZE:
+            if (p.u16at(2))
+                place(4);
+            break;
+        default:
+            break;
+        }
+        if (!p.ok())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void ttNameTableIds(const uint8_t *bytes, uint32_t length, std::set<uint16_t> *ids)
+{
+    const std::string t(reinterpret_cast<const char *>(bytes), length);
+    std::vector<uint32_t> at;
+    if (!bytes || !nameIdPlaces(t, &at))
+        return;
+    for (uint32_t a : at) {
+        const uint16_t id = (uint16_t)((uint8_t)t[a] << 8 | (uint8_t)t[a + 1]);
+        if (id >= 256)
+            ids->insert(id);
+    }
+}
+
+int16_t ttLayoutJoinNames(std::string *importedName, std::string *importedGsub, std::string *importedGpos,
+                          const std::set<uint16_t> &kept, const std::set<uint16_t> &font,
+                          std::vector<std::string> *notes, std::string *refusal)
+{
+    refusal->clear();
+    std::set<uint16_t> imported;
+    ttNameTableIds(reinterpret_cast<const uint8_t *>(importedName->data()), (uint32_t)importedName->size(), &imported);
+    std::map<uint16_t, uint16_t> moved;
+    uint32_t next = 256;
+    for (uint16_t id : imported) {
+        if (!kept.count(id))
+            continue;
+        while (next <= 32767 && (kept.count((uint16_t)next) || font.count((uint16_t)next) ||
+                                 imported.count((uint16_t)next)))
+            ++next;
+        if (next > 32767) {
+            *refusal = "no name id is left for the imported names of id " + std::to_string(id) +
+                       ", which the font's kept layout tables name";
+            return 0;
+        }
+        moved[id] = (uint16_t)next++;
+    }
+    if (moved.empty())
+        return 0;
+    std::vector<uint32_t> at;
+    if (!nameIdPlaces(*importedName, &at))
+        return TT_SYNTAX_ERR;
+    auto renumber = [&](std::string &t, uint32_t a) {
+        const uint16_t id = (uint16_t)((uint8_t)t[a] << 8 | (uint8_t)t[a + 1]);
+        const auto m = moved.find(id);
+        if (m != moved.end())
+            put16(t, a, m->second);
+    };
+    for (uint32_t a : at)
+        renumber(*importedName, a);
+    for (std::string *t : {importedGsub, importedGpos}) {
+        std::vector<NameIdPlace> places;
+        if (!t)
+            continue;
+        if (!featureNamePlaces(*t, &places))
+            return TT_SYNTAX_ERR;
+        for (const NameIdPlace &p : places) {
+            // A parameter range moves whole or not at all.
+            if (p.count > 1) {
+                for (uint32_t k = 1; k < p.count; ++k)
+                    if (moved.count((uint16_t)(p.id + k)) != moved.count(p.id) ||
+                        (moved.count(p.id) && moved[(uint16_t)(p.id + k)] != moved[p.id] + k)) {
+                        *refusal = "the imported names of ids " + std::to_string(p.id) + " to " +
+                                   std::to_string(p.id + p.count - 1) +
+                                   " cannot move together past the ids the font's kept layout tables name";
+                        return 0;
+                    }
+            }
+            renumber(*t, p.at);
+        }
+    }
+    for (const auto &m : moved)
+        notes->push_back("the imported names of id " + std::to_string(m.first) + " are id " +
+                         std::to_string(m.second) + ": the font's kept layout tables name their own with " +
+                         std::to_string(m.first));
+    return 0;
+}

@@ -91,6 +91,24 @@ struct LayoutJoin {
 // them. Empty when they are sound, else the table and what is wrong.
 std::string ttLayoutCheckCompiled(const std::vector<std::pair<uint32_t, std::string>> &tables, uint32_t glyphCount);
 
+// The name ids from 256 on that a GSUB or GPOS model's feature parameters
+// name (the UI names of 'ssNN' and 'cvNN', the subfamily name of 'size').
+void ttLayoutFeatureNameIds(const SfntLayoutTable *t, std::set<uint16_t> *ids);
+// The name ids from 256 on that the records of 'name' bytes hold (none
+// when they do not read).
+void ttNameTableIds(const uint8_t *bytes, uint32_t length, std::set<uint16_t> *ids);
+
+// The imported 'name' replaces the font's records of each name id it holds.
+// Where a table the font keeps names one of those ids (kept: the ids the
+// font's kept GSUB and GPOS name; font: every id the font's 'name' holds),
+// the imported records of that id move to an id no one uses, and the
+// imported GSUB and GPOS (either may be null) name them there. 0 (notes:
+// what moved; refusal: no free id is left), 7006 for imported tables that
+// do not read.
+int16_t ttLayoutJoinNames(std::string *importedName, std::string *importedGsub, std::string *importedGpos,
+                          const std::set<uint16_t> &kept, const std::set<uint16_t> &font,
+                          std::vector<std::string> *notes, std::string *refusal);
+
 // Joins the GDEF for the tables of j. 0 (see refusal and notes), 7002
 // without memory.
 int16_t ttLayoutJoinGdef(LayoutJoin *j);

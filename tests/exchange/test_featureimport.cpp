@@ -419,6 +419,43 @@ TEST(FeatureImport, KeptTablesKeepWhatTheyNameInTheGdef)
     }
 }
 
+// The imported 'name' is merged into the font's, replacing the records of
+// each name id it holds: a name id that the font's kept GSUB gives its
+// 'ss01' moves, for the imported records, to a free id, and the kept
+// feature keeps its own name.
+TEST(FeatureImport, KeptFeatureNamesKeepTheirNameIds)
+{
+    isolateSettings();
+    PrivateTemp tmp;
+    const QString folder = QString::fromStdString(tempDir());
+    const std::string font = folder.toStdString() + "/names.ttf";
+    ASSERT_EQ(0, runCommand(tools("gdef_keep_fixture.py") + " '" + font + "'"));
+    ASSERT_EQ(0, runCommand(fontToolsPython() + " -c \"from fontTools.ttLib import TTFont\nfrom fontTools.feaLib."
+                                                "builder import addOpenTypeFeaturesFromString as add\nf=TTFont('" +
+                            font + "')\nadd(f, 'feature ss01 { featureNames { name \\\"Alternates\\\"; }; sub a by b; "
+                                   "} ss01;', tables=['GSUB', 'name'])\nf.save('" + font + "')\""));
+    const std::string fea = writeFea(folder, "names.fea",
+                                     "languagesystem DFLT dflt;\nfeature kern { pos a b -10; } kern;\n"
+                                     "table name { nameid 256 \"Other\"; } name;\n");
+    QZYNffOTF f(QString::fromStdString(font), 0);
+    std::string log;
+    const QString r = importInto(f, 0, fea, 31, &log);
+    EXPECT_TRUE(r.isEmpty()) << r.toStdString() << log;
+    EXPECT_NE(log.find("[NOTE] the imported names of id 256 are id 257: the font's kept layout tables name their own "
+                       "with 256."),
+              std::string::npos)
+        << log;
+    const std::string saved = saveCopy(f, folder, "names-saved.ttf");
+    EXPECT_TRUE(otsSanitizes(saved));
+    fuzzTableSeed("join_names_font", "rJoinNames", 0, fontTable(font, "name"));
+    fuzzTableSeed("join_names_gsub", "rJoinNames", 0, fontTable(font, "GSUB"));
+    EXPECT_EQ("256 Alternates Other\n",
+              commandOutput(fontToolsPython() + " -c \"from fontTools.ttLib import TTFont\nt=TTFont('" + saved +
+                            "')\nss=[r for r in t['GSUB'].table.FeatureList.FeatureRecord if r.FeatureTag=='ss01'][0]\n"
+                            "i=ss.Feature.FeatureParams.UINameID\nn=t['name']\nprint(i, n.getDebugName(i), "
+                            "n.getDebugName(257))\""));
+}
+
 // What makeotfexe writes past a 16-bit offset (a GDEF ligature caret list
 // past 64 KB; 1,500 lookups with mark filtering sets, of which it numbers
 // some 65535) is read back as the built-in compiler's tables are, before

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -827,6 +828,25 @@ void checkCompiled(uint32_t tag, const uint8_t *p, uint32_t n, uint16_t param)
 void rCheckGsub(const uint8_t *p, uint32_t n, uint16_t param) { checkCompiled(0x47535542, p, n, param); }
 void rCheckGpos(const uint8_t *p, uint32_t n, uint16_t param) { checkCompiled(0x47504F53, p, n, param); }
 void rCheckGdef(const uint8_t *p, uint32_t n, uint16_t param) { checkCompiled(0x47444546, p, n, param); }
+
+// The bytes as an imported 'name' and as the imported GSUB and GPOS whose
+// name ids move past those of kept tables (256 to 260; the font's 'name'
+// holds 256 and the ids of the bytes as a 'name').
+void rJoinNames(const uint8_t *p, uint32_t n, uint16_t)
+{
+    std::string name(reinterpret_cast<const char *>(p), n), gsub = name, gpos = name;
+    std::set<uint16_t> font = {256};
+    ttNameTableIds(p, n, &font);
+    std::vector<std::string> notes;
+    std::string refusal;
+    ttLayoutJoinNames(&name, &gsub, &gpos, {256, 257, 258, 259, 260}, font, &notes, &refusal);
+    SfntLayoutTable *t = nullptr;
+    if (SfntExtIntGsub(p, &t, n) == 0) {
+        std::set<uint16_t> ids;
+        ttLayoutFeatureNameIds(t, &ids);
+    }
+    SfntFreeIntGsub(&t);
+}
 
 // 'gvar' beside 'glyf': the bytes as the 'gvar' of a font of two glyphs
 // (a square of four points, one off-curve, and an empty glyph) followed by a
