@@ -18,6 +18,7 @@
 #include "outlinefixture.h"
 #include "outlinefonts.h"
 #include "qttesthelpers.h"
+#include "qzynffcharacter.h"
 #include "qzynffotf.h"
 #include "qzynoutline.h"
 #include "rwbdata.h"
@@ -525,6 +526,40 @@ TEST(OutlineFonts, AVariableGlyphKeepsItsStoredPointsOrLosesItsVariations)
             EXPECT_TRUE(otsSanitizes(saved));
         }
     }
+}
+
+// A glyph of a CFF2 font (tests/tools/cff2_font.py) opened as the glyph
+// editor opens it: shown (its outline through FreeType), with the note
+// that CFF2 outlines are not edited; the edit the character writes back
+// is refused and the glyph shows as the font holds it.
+TEST(OutlineFonts, ACff2GlyphOpensReadOnlyInTheEditor)
+{
+    const std::string font = tempDir() + "/editor-cff2.otf";
+    ASSERT_EQ(0, runCommand(fontToolsPython() + " '" + VELMO_TEST_TOOLS + "/cff2_font.py' '" + font + "'"));
+    QZYNffOTF f(QString::fromStdString(font), 3);
+    QZYNffCharacter c;
+    // The outline loads when it is first asked for.
+    QZYNOutline *shown = nullptr;
+    std::string log = captureOut([&] {
+        c.setFontInfo(&f, 0);
+        c.setCharInfo(2);
+        shown = c.outline();
+    });
+    EXPECT_EQ(c.messageState, int(QZYNffCharacter::MessageNone));
+    ASSERT_NE(shown, nullptr);
+    const int points = c.outline()->numberOfPoints();
+    EXPECT_GT(points, 0);
+    EXPECT_NE(log.find("[NOTE] Glyph 2 of font 1 is a CFF2 outline, which is not edited: it opens read-only."),
+              std::string::npos)
+        << log;
+    c.outline()->setSelection(S(ZYNPointSet(0, 0)));
+    ASSERT_TRUE(c.outline()->transformSelectedPoints(QTransform::fromTranslate(10, 0), 0));
+    log = captureOut([&] { c.saveOutline(); });
+    EXPECT_NE(log.find("[ERROR] Glyph 2 of font 1 not changed: CFF2 outlines are not edited."), std::string::npos)
+        << log;
+    ASSERT_NE(c.outline(), nullptr);
+    EXPECT_EQ(points, c.outline()->numberOfPoints());
+    EXPECT_FALSE(f.changed());
 }
 
 } // namespace test_outlinefonts
