@@ -509,6 +509,7 @@ TEST(OutlineFonts, AVariableGlyphKeepsItsStoredPointsOrLosesItsVariations)
         if (std::string(c.name) == "moved") {
             EXPECT_EQ(log.find("variation data is removed"), std::string::npos) << log;
             EXPECT_EQ("1\n", readsWhole(saved));
+            EXPECT_TRUE(otsSanitizes(saved));
             for (const char *wght : {static_cast<const char *>(nullptr), "100", "900"}) {
                 std::string want = points(font, wght);
                 // Point 3 of the stored contour, (200, 100) at the default.
