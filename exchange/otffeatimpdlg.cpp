@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "qzynffnode.h"
 #include "qzynffotftabnode.h"
 #include "qzynffvalue.h"
+#include "ttlayoutjoin.h"
 
 const char *const OTFFeatureImportDialog::Tags[5] = {"BASE", "GDEF", "GPOS", "GSUB", "name"};
 
@@ -165,9 +167,31 @@ QString OTFFeatureImportDialog::effectText(const char *tag, const QByteArray &co
         return tr("The font's whole '%1' table is replaced by the imported one.").arg(t);
     int of = 0, ol = 0;
     const QString before = fontLayoutCounts(old, of, ol) ? countsText(of, ol) : QString();
+    const QString loss = variationLoss(tag, fontNode);
     return tr("The font's whole '%1' table (%2) is replaced by the imported one (%3): features and lookups that "
               "the feature file does not hold are lost.")
-        .arg(t, before.isEmpty() ? tr("unreadable") : before, imported.isEmpty() ? tr("unreadable") : imported);
+               .arg(t, before.isEmpty() ? tr("unreadable") : before, imported.isEmpty() ? tr("unreadable") : imported) +
+           (loss.isEmpty() ? QString() : QStringLiteral(" ") + loss);
+}
+
+QString OTFFeatureImportDialog::variationLoss(const char *tag, QZYNffNode *fontNode)
+{
+    auto *old = fontNode ? qobject_cast<QZYNffOTFTabNode *>(fontNode->findNode(tag, 3)) : nullptr;
+    const bool gpos = std::strcmp(tag, "GPOS") == 0;
+    if (!old || (!gpos && std::strcmp(tag, "GSUB") != 0))
+        return QString();
+    const QByteArray b = old->tableBytes();
+    uint32_t devices = 0, records = 0;
+    if (!ttLayoutVariationData(reinterpret_cast<const uint8_t *>(b.constData()), uint32_t(b.size()), gpos, &devices,
+                               &records) ||
+        (!devices && !records))
+        return QString();
+    QStringList what;
+    if (devices)
+        what << tr("%1 device tables of variation indexes (its positions at other instances)").arg(devices);
+    if (records)
+        what << tr("its feature variations (%1 records)").arg(records);
+    return tr("The font's variation data in it is lost: %1.").arg(what.join(tr(" and ")));
 }
 
 bool OTFFeatureImportDialog::confirmLayoutTables(std::vector<QZYNClipboard> &tables, QZYNffNode *fontNode)

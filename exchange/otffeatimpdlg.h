@@ -31,6 +31,9 @@ public:
     // What taking the compiled table (bytes of its clipboard) does to the
     // font: the line the dialog shows.
     static QString effectText(const char *tag, const QByteArray &compiled, QZYNffNode *fontNode);
+    // What variation data the font's 'GPOS' or 'GSUB' (tag) holds that its
+    // replacement by an imported table loses: empty when none.
+    static QString variationLoss(const char *tag, QZYNffNode *fontNode);
     // The five tags in dialog order.
     static const char *const Tags[5];
 

@@ -208,10 +208,13 @@ qint64 peakBytes(qint64 pid)
 }
 
 // Runs the compiler in folder with arguments, within its memory and time
-// limits; its output lines in the program's form go to the callback. 0, or
-// 1 after a fatal message.
+// limits; its output lines in the program's form go to the callback. With
+// progress, the wait calls it at every look (the caller's dialog processes
+// the window's events there, so the windows paint and take a Cancel);
+// nonzero ends the compiler at once. 0, 1 after a fatal message, 2 when
+// progress cancelled it.
 int runCompiler(const std::string &prog, const QString &folder, const QStringList &args, const FeaFilterOut &filter,
-                HotMsgProc msgproc)
+                HotMsgProc msgproc, HotProgressProc progress = nullptr)
 {
     const QString program = compilerProgram();
     const QFileInfo pi(program);
@@ -234,14 +237,15 @@ int runCompiler(const std::string &prog, const QString &folder, const QStringLis
     }
     p.closeWriteChannel();
     // Watched every 20 ms: its messages taken as they come, its peak
-    // address space read. The limit in the child is the bound; a compiler
-    // that comes within an eighth of it is ended at once, and one that
-    // fails after passing half of it ran out of memory.
+    // address space read, the caller's progress polled. The limit in the
+    // child is the bound; a compiler that comes within an eighth of it is
+    // ended at once, and one that fails after passing half of it ran out of
+    // memory.
     QElapsedTimer clock;
     clock.start();
     QByteArray out;
     qint64 peak = 0;
-    bool overTime = false, overMemory = false;
+    bool overTime = false, overMemory = false, cancelled = false;
     const qint64 pid = p.processId();
     auto take = [&] {
         const QByteArray more = p.readAll();
@@ -255,7 +259,8 @@ int runCompiler(const std::string &prog, const QString &folder, const QStringLis
         peak = std::max(peak, peakBytes(pid));
         overMemory = peak >= memory - memory / 8;
         overTime = clock.elapsed() >= seconds * 1000;
-        if (overMemory || overTime) {
+        cancelled = progress && progress(-1) != 0;
+        if (overMemory || overTime || cancelled) {
             p.kill();
             p.waitForFinished(5000);
             break;
@@ -267,6 +272,8 @@ int runCompiler(const std::string &prog, const QString &folder, const QStringLis
     getrusage(RUSAGE_CHILDREN, &children);
     if (children.ru_maxrss > largestBefore)
         peak = std::max(peak, qint64(children.ru_maxrss) * 1024);
+    if (cancelled)
+        return 2;
     const bool finished = !overTime && !overMemory;
     const bool failed = p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0;
     if (finished && failed && peak >= memory / 2)
@@ -311,7 +318,7 @@ int runCompiler(const std::string &prog, const QString &folder, const QStringLis
 namespace {
 
 int hatchExternal(const std::string &prog, const std::string &folder, const std::string &fea, const char *listFile,
-                  HotMsgProc msgproc);
+                  HotMsgProc msgproc, HotProgressProc progress);
 
 } // namespace
 
@@ -341,7 +348,7 @@ int hatchFeatures(const char *programName, const char *outputFolder, const char 
     if (compilerProgram().isEmpty())
         return builtIn(prog, folder.c_str(), featureFile, aliasFile, listFile, msgproc, progress);
     try {
-        return hatchExternal(prog, folder, fea, listFile, msgproc);
+        return hatchExternal(prog, folder, fea, listFile, msgproc, progress);
     } catch (const std::bad_alloc &) {
         outOfMemory(msgproc, prog);
     } catch (const std::length_error &) {
@@ -355,7 +362,7 @@ namespace {
 // The road of the external compiler: the reductions here, the compiler on
 // their copies in the folder, its tables taken from its font.
 int hatchExternal(const std::string &prog, const std::string &folder, const std::string &fea, const char *listFile,
-                  HotMsgProc msgproc)
+                  HotMsgProc msgproc, HotProgressProc progress)
 {
     init_name2gid_list();
     struct ListGo {
@@ -383,7 +390,9 @@ int hatchExternal(const std::string &prog, const std::string &folder, const std:
     // The reductions, on the parsed statements.
     FeaFilterOut filter;
     const QString root = QFileInfo(QFile::decodeName(fea.c_str())).absolutePath();
-    const int fst = feaFilterRun(fea.c_str(), QFile::encodeName(root).constData(), list, &filter);
+    const int fst = feaFilterRun(fea.c_str(), QFile::encodeName(root).constData(), list, &filter, progress);
+    if (fst == 4)
+        return 2;
     for (const std::string &n : filter.notes)
         level(msgproc, prog, "NOTE", n);
     for (const std::string &w : filter.warnings)
@@ -413,8 +422,8 @@ int hatchExternal(const std::string &prog, const std::string &folder, const std:
     // that the compiler's positions name the copy as the filter knows it.
     const QStringList args = {"-f", stubFont, "-ff", QString::fromStdString(filter.files[0].copyName),
                               "-o", compiled, "-ch", cmap, "-mf", menu, "-shw", "-overrideMenuNames"};
-    if (runCompiler(prog, dir, args, filter, msgproc))
-        return 1;
+    if (const int r = runCompiler(prog, dir, args, filter, msgproc, progress))
+        return r;
 
     QFile in(compiled);
     if (!in.open(QIODevice::ReadOnly) || in.size() > kMaxOutput) {

@@ -21,8 +21,9 @@
 
 // The message callback: flag 0 a complete message, 1 a piece of a line.
 typedef int (*HotMsgProc)(int flag, char *text);
-// The progress callback of the built-in compiler: the share done (0 to 1);
-// nonzero cancels the compilation.
+// The progress callback of either compiler: the share done (0 to 1; -1
+// while the external compiler runs, whose share is not known); nonzero
+// cancels the compilation.
 typedef int (*HotProgressProc)(double done);
 
 // The setting naming an external compiler program (empty or unset: the
@@ -43,7 +44,7 @@ qint64 featureCompilerSeconds();
 // outputFolder + "features.otf" (the folder ends with "/"). Program name and
 // alias file may be null (the list names every glyph). 0 on success (also
 // when the feature file is missing or not a regular file: no stub is then
-// written), 1 on failure, 2 when progress cancelled the built-in compiler.
+// written), 1 on failure, 2 when progress cancelled the compilation.
 int hatchFeatures(const char *programName, const char *outputFolder, const char *featureFile,
                   const char *aliasFile, const char *listFile, HotMsgProc msgproc,
                   HotProgressProc progress = nullptr);

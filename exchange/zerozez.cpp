@@ -62,6 +62,9 @@
 #include "structedit.h"
 #include "ttcmap.h"
 #include "ttglyf.h"
+#include "ttgpos.h"
+#include "ttgsub.h"
+#include "ttlayoutjoin.h"
 #include "ttmessage.h"
 #include "ttstat.h"
 #include "ucl.h"
@@ -874,6 +877,10 @@ QString ZEROzez::ExportFont(QZYNffXNode &handle, unsigned font, const QString &p
     if (!main)
         return QObject::tr("missing OTF main node");
     UGL *from = main->glyphlist();
+    if (!from && (main->typeflags() & 8) && !(main->typeflags() & 0x80000000))
+        return QObject::tr("the font's outlines are CFF2 outlines, which no outline font file is written from: \"%1\" "
+                           "is not written")
+            .arg(path);
     if (!from)
         return QObject::tr("missing source glyph list");
     // Without the folder (no write access) the path names a folder that
@@ -1039,6 +1046,12 @@ QString ZEROzez::ExportZfm(QZYNffXNode &handle, unsigned font, const QString &pa
                           reasonOf(beside).isEmpty() ? written : reasonOf(beside));
     if (!beside.Commit())
         return withReason(QObject::tr("error writing file \"%1\"").arg(path), reasonOf(beside));
+    // The heights ZFM measures come from 'glyf' or 'CFF ' outlines.
+    if ((main->typeflags() & 8) && !(main->typeflags() & 0x80000000))
+        QZYNApplication::uWarning(QObject::tr("[WARNING] Export ZFM: the font's outlines are CFF2 outlines, which "
+                                              "\"%1\" measures no character heights of: they are written as 10000.")
+                                      .arg(path),
+                                  true);
     return QString();
 }
 
@@ -1324,6 +1337,38 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
                                       true);
             missing += (missing.isEmpty() ? QString() : QStringLiteral("; ")) +
                        QObject::tr("the '%1' table could not be read (%2)").arg(u.table, u.note);
+        }
+    }
+    // Variation data, which no feature file holds: device tables of
+    // variation indexes (the records' default values are written) and
+    // feature variations. Said in the file's head and in a warning; the
+    // export goes on.
+    {
+        const uint32_t devices = ttLayoutVariationDevices(gpos, nullptr) + ttGdefVariationDevices(gdef);
+        if (devices) {
+            std::fprintf(file,
+                         "# %u device tables of variation indexes are not in this file: their values are the "
+                         "default instance's.\n",
+                         devices);
+            QZYNApplication::uWarning(QObject::tr("[WARNING] Export features: %1 device tables of variation indexes "
+                                                  "(the font's variation deltas) are left out of the feature file "
+                                                  "\"%2\"; its values are those of the default instance.")
+                                          .arg(devices)
+                                          .arg(path),
+                                      true);
+        }
+        for (const auto &t : {std::make_pair("GSUB", gsub), std::make_pair("GPOS", gpos)}) {
+            const uint32_t records = ttLayoutFeatureVariations(t.second);
+            if (!records)
+                continue;
+            std::fprintf(file, "# The feature variations of '%s' (%u records) are not in this file.\n", t.first,
+                         records);
+            QZYNApplication::uWarning(QObject::tr("[WARNING] Export features: the feature variations of '%1' (%2 "
+                                                  "records) are left out of the feature file \"%3\".")
+                                          .arg(QString::fromLatin1(t.first))
+                                          .arg(records)
+                                          .arg(path),
+                                      true);
         }
     }
     WriteFeatureFileHeader(fp, posDetails.lookups, posDetails.features, subDetails.lookups, subDetails.features,
@@ -1613,9 +1658,10 @@ QString ZEROzez::Export(QZYNffXNode &handle, unsigned font)
 
 namespace {
 
-// The progress of the built-in feature compiler, which runs on this
-// thread: the compiler polls it (QZYNPollProgress: a dialog with Cancel
-// after half a second). One import at a time.
+// The progress of the feature compilation on this thread: the built-in
+// compiler polls it as it works, the wait for an external compiler at each
+// look at the process (QZYNPollProgress: a dialog with Cancel after half a
+// second, the windows' events processed meanwhile). One import at a time.
 class FeatureProgress
 {
 public:
@@ -1652,9 +1698,22 @@ QString ZEROzez::ImportFeatures(QZYNffXNode &handle, unsigned font, const QStrin
         return tr("feature file \"%1\" not read: %2").arg(path, QString::fromLocal8Bit(input.Reason.c_str()));
     std::vector<QZYNClipboard> tables;
     g_featureCancelled = false;
-    const QString error = getImportLayoutTables(handle, font, mask == -1 ? AllLayoutTables : mask, path, tables);
+    // The compiled GDEF is taken whatever the mask: the tables taken may
+    // name its mark glyph sets and classes (joinGdef).
+    const int wanted = mask == -1 ? AllLayoutTables : mask;
+    const QString error = getImportLayoutTables(handle, font, wanted | LayoutGDEF, path, tables);
     if (!error.isEmpty())
         return error;
+    QZYNClipboard compiledGdef;
+    bool gdefCompiled = false;
+    for (auto t = tables.begin(); t != tables.end(); ++t)
+        if (qstrcmp(t->dataname(), "/OTF/GDEF") == 0) {
+            compiledGdef = *t;
+            gdefCompiled = true;
+            if (!(wanted & LayoutGDEF))
+                tables.erase(t);
+            break;
+        }
     // A cancelled compilation has said so; a text whose every rule was left
     // out (or that holds none of the tables asked for) takes nothing, and
     // says so as a failure does (in a box, where the user asked for it).
@@ -1667,7 +1726,7 @@ QString ZEROzez::ImportFeatures(QZYNffXNode &handle, unsigned font, const QStrin
     QZYNffXNode main = QZYNffOTF::OTFMainXNode(handle, font);
     if (mask == -1 && !OTFFeatureImportDialog::confirmLayoutTables(tables, main.validate()))
         return QString();
-    return ImportFeatures(main, tables);
+    return ImportFeatures(main, tables, gdefCompiled ? &compiledGdef : nullptr);
 }
 
 namespace {
@@ -1765,6 +1824,23 @@ QString ZEROzez::getImportLayoutTables(QZYNffXNode &handle, unsigned font, int m
         int bit;
     } kinds[] = {{"BASE", LayoutBASE}, {"GDEF", LayoutGDEF}, {"GPOS", LayoutGPOS}, {"GSUB", LayoutGSUB},
                  {"name", LayoutName}};
+    // The compiled tables as the library reads them, on either compiler's
+    // road, before any is taken: every subtable decoded, every glyph id
+    // within the font, every mark glyph set a lookup names in the GDEF.
+    std::vector<std::pair<uint32_t, std::string>> compiled;
+    for (const auto &k : kinds) {
+        const uint32_t tag = (uint32_t)(uint8_t)k.tag[0] << 24 | (uint32_t)(uint8_t)k.tag[1] << 16 |
+                             (uint32_t)(uint8_t)k.tag[2] << 8 | (uint8_t)k.tag[3];
+        SfntDirEntry *e = nullptr;
+        if (SfntGetTabPtr(sd, tag, &e) && e && e->ExtTable)
+            compiled.emplace_back(tag, std::string(reinterpret_cast<const char *>(e->ExtTable), e->length));
+    }
+    QZYNffFont *fi = fontInterface(handle);
+    const std::string refused = ttLayoutCheckCompiled(compiled, uint32_t(std::max(0, fi ? fi->numGlyphs(font) : 0)));
+    if (!refused.empty()) {
+        SfntDispos(&sd);
+        return tr("feature file \"%1\" failed: %2").arg(path, QString::fromStdString(refused));
+    }
     for (const auto &k : kinds) {
         if (!(mask & k.bit))
             continue;
@@ -1783,10 +1859,182 @@ QString ZEROzez::getImportLayoutTables(QZYNffXNode &handle, unsigned font, int m
     return QString();
 }
 
-QString ZEROzez::ImportFeatures(QZYNffXNode &fontNode, std::vector<QZYNClipboard> &tables)
+namespace {
+
+QByteArray tagOf(const QZYNClipboard &c)
+{
+    const char *name = c.dataname();
+    const char *slash = name ? strrchr(name, '/') : nullptr;
+    return slash ? QByteArray(slash + 1) : QByteArray(name ? name : "");
+}
+
+int tableIndex(const std::vector<QZYNClipboard> &tables, const char *tag)
+{
+    for (size_t i = 0; i < tables.size(); ++i)
+        if (tagOf(tables[i]) == tag)
+            return int(i);
+    return -1;
+}
+
+QByteArray blockOf(const QZYNClipboard &c)
+{
+    const char *data = nullptr;
+    unsigned length = 0;
+    c.getdata(&data, &length);
+    return QByteArray(data, int(length));
+}
+
+// The font's table of a tag as its directory holds it (empty when none).
+QByteArray fontTable(QZYNffOTFMainNode *main, const char *tag)
+{
+    SfntDirEntry *e = nullptr;
+    const uint32_t t = (uint32_t)(uint8_t)tag[0] << 24 | (uint32_t)(uint8_t)tag[1] << 16 |
+                       (uint32_t)(uint8_t)tag[2] << 8 | (uint8_t)tag[3];
+    if (!main || !main->fontData() || !SfntGetTabPtr(main->fontData(), t, &e) || !e || !e->ExtTable)
+        return QByteArray();
+    return QByteArray(reinterpret_cast<const char *>(e->ExtTable), int(e->length));
+}
+
+// The GDEF that the tables the import takes and the font's tables it keeps
+// share (ttlayoutjoin.h): a GDEF replaced while the font keeps a GSUB or
+// GPOS keeps the mark glyph sets, mark attachment classes and item
+// variation store those name; a GSUB or GPOS taken while the font keeps its
+// GDEF brings the sets and classes it names into it. The tables of the
+// vector are changed accordingly (a GDEF added where the font's must
+// change); a join that would lose something gives the refusal.
+QString joinGdef(QZYNffOTFMainNode *main, std::vector<QZYNClipboard> &tables, const QZYNClipboard *compiledGdef)
+{
+    const int gdefAt = tableIndex(tables, "GDEF");
+    const QByteArray fontGdef = fontTable(main, "GDEF");
+    const QByteArray importedGdef = gdefAt >= 0 ? blockOf(tables[gdefAt]) : compiledGdef ? blockOf(*compiledGdef)
+                                                                                         : QByteArray();
+    LayoutJoin j;
+    j.fontGdef = fontGdef.isEmpty() ? nullptr : reinterpret_cast<const uint8_t *>(fontGdef.constData());
+    j.fontGdefLength = uint32_t(fontGdef.size());
+    j.importedGdef = importedGdef.isEmpty() ? nullptr : reinterpret_cast<const uint8_t *>(importedGdef.constData());
+    j.importedGdefLength = uint32_t(importedGdef.size());
+    j.replaceGdef = gdefAt >= 0;
+    const char *tags[2] = {"GSUB", "GPOS"};
+    int at[2];
+    for (int k = 0; k < 2; ++k) {
+        LayoutJoinTable &t = j.tables[k];
+        t.tag = tags[k];
+        at[k] = tableIndex(tables, tags[k]);
+        if (at[k] >= 0) {
+            t.present = t.imported = true;
+            t.bytes = blockOf(tables[at[k]]).toStdString();
+            continue;
+        }
+        // The font's own table: its model where its node has one (with the
+        // edits not yet saved), else its bytes.
+        auto *node = main ? qobject_cast<QZYNffLayoutTableNode *>(main->findNode(tags[k], 3)) : nullptr;
+        const QByteArray bytes = fontTable(main, tags[k]);
+        t.present = node || !bytes.isEmpty();
+        if (node && node->childrenBuilt() && node->intern())
+            ttLayoutGdefRefs(static_cast<SfntLayoutTable *>(node->intern()), k == 1, &t.refs);
+        else if (!bytes.isEmpty() &&
+                 ttLayoutGdefRefsOfBytes(reinterpret_cast<const uint8_t *>(bytes.constData()), uint32_t(bytes.size()),
+                                         k == 1, &t.refs) != 0)
+            t.refs.complete = false;
+    }
+    if (int16_t st = ttLayoutJoinGdef(&j))
+        return ZEROzez::tr("the layout tables cannot be joined: %1").arg(QZYN::statusText(st, "not enough memory"));
+    if (!j.refusal.empty())
+        return ZEROzez::tr("the import would break the font's layout tables: %1")
+            .arg(QString::fromStdString(j.refusal));
+    for (const std::string &n : j.notes)
+        QZYNApplication::uWarning(ZEROzez::tr("[NOTE] %1.").arg(QString::fromStdString(n)), true);
+    for (int k = 0; k < 2; ++k)
+        if (at[k] >= 0 && j.tables[k].bytes != blockOf(tables[at[k]]).toStdString()) {
+            QZYNClipboard c;
+            c.putdata(j.tables[k].bytes.data(), unsigned(j.tables[k].bytes.size()),
+                      QByteArray("/OTF/").append(tags[k]).constData());
+            tables[at[k]] = c;
+        }
+    if (j.gdefChanged) {
+        QZYNClipboard c;
+        c.putdata(j.gdef.data(), unsigned(j.gdef.size()), "/OTF/GDEF");
+        if (gdefAt >= 0)
+            tables[gdefAt] = c;
+        else
+            // In the vector's order: after BASE, before the others.
+            tables.insert(tables.begin() + (tableIndex(tables, "BASE") + 1), c);
+    }
+    return QString();
+}
+
+// The imported 'name' merged into the font's replaces the records of each
+// name id it holds: the ids that the font's kept GSUB and GPOS give their
+// features' names move, in the imported 'name' and the imported tables, to
+// ids no one uses (ttLayoutJoinNames).
+QString joinNames(QZYNffOTFMainNode *main, std::vector<QZYNClipboard> &tables)
+{
+    const int nameAt = tableIndex(tables, "name");
+    auto *nameNode = main ? qobject_cast<QZYNffOTFTabNode *>(main->findNode("name", 3)) : nullptr;
+    if (nameAt < 0 || !nameNode)
+        return QString();
+    std::set<uint16_t> kept, font;
+    const char *tags[2] = {"GSUB", "GPOS"};
+    int at[2];
+    for (int k = 0; k < 2; ++k) {
+        at[k] = tableIndex(tables, tags[k]);
+        if (at[k] >= 0)
+            continue;
+        auto *node = qobject_cast<QZYNffLayoutTableNode *>(main->findNode(tags[k], 3));
+        if (node && node->childrenBuilt() && node->intern()) {
+            ttLayoutFeatureNameIds(static_cast<SfntLayoutTable *>(node->intern()), &kept);
+            continue;
+        }
+        const QByteArray b = fontTable(main, tags[k]);
+        SfntLayoutTable *t = nullptr;
+        const uint8_t *d = reinterpret_cast<const uint8_t *>(b.constData());
+        if (!b.isEmpty() && (k ? SfntExtIntGpos(d, &t, uint32_t(b.size())) : SfntExtIntGsub(d, &t, uint32_t(b.size()))) == 0)
+            ttLayoutFeatureNameIds(t, &kept);
+        k ? SfntFreeIntGpos(&t) : SfntFreeIntGsub(&t);
+    }
+    if (kept.empty())
+        return QString();
+    const QByteArray fontName = nameNode->tableBytes();
+    ttNameTableIds(reinterpret_cast<const uint8_t *>(fontName.constData()), uint32_t(fontName.size()), &font);
+    std::string name = blockOf(tables[nameAt]).toStdString(), layout[2];
+    for (int k = 0; k < 2; ++k)
+        if (at[k] >= 0)
+            layout[k] = blockOf(tables[at[k]]).toStdString();
+    std::vector<std::string> notes;
+    std::string refusal;
+    if (ttLayoutJoinNames(&name, at[0] >= 0 ? &layout[0] : nullptr, at[1] >= 0 ? &layout[1] : nullptr, kept, font,
+                          &notes, &refusal) != 0)
+        return ZEROzez::tr("the imported 'name' or layout tables do not read");
+    if (!refusal.empty())
+        return ZEROzez::tr("the import would break the font's layout tables: %1").arg(QString::fromStdString(refusal));
+    for (const std::string &n : notes)
+        QZYNApplication::uWarning(ZEROzez::tr("[NOTE] %1.").arg(QString::fromStdString(n)), true);
+    auto put = [&](int index, const std::string &bytes, const char *tag) {
+        QZYNClipboard c;
+        c.putdata(bytes.data(), unsigned(bytes.size()), QByteArray("/OTF/").append(tag).constData());
+        tables[size_t(index)] = c;
+    };
+    if (!notes.empty()) {
+        put(nameAt, name, "name");
+        for (int k = 0; k < 2; ++k)
+            if (at[k] >= 0)
+                put(at[k], layout[k], tags[k]);
+    }
+    return QString();
+}
+
+} // namespace
+
+QString ZEROzez::ImportFeatures(QZYNffXNode &fontNode, std::vector<QZYNClipboard> &tables,
+                                const QZYNClipboard *compiledGdef)
 {
     QZYNffNode *main = fontNode.validate();
     QZYNffFile *file = fontNode.owner();
+    QString joined = joinGdef(qobject_cast<QZYNffOTFMainNode *>(main), tables, compiledGdef);
+    if (joined.isEmpty())
+        joined = joinNames(qobject_cast<QZYNffOTFMainNode *>(main), tables);
+    if (!joined.isEmpty())
+        return joined;
     const QByteArray mainPath = main ? *main->nodepath() : QByteArray();
     const QZYNffSelection selection(mainPath.constData());
     for (QZYNClipboard &c : tables) {
@@ -1801,9 +2049,14 @@ QString ZEROzez::ImportFeatures(QZYNffXNode &fontNode, std::vector<QZYNClipboard
                 QZYNApplication::uWarning(tr("[ERROR] Merge 'name' table, %1.").arg(e), true);
             continue;
         }
-        if (child)
+        if (child) {
             QZYNApplication::uWarning(
                 tr("[NOTE] Replacing '%1' table with imported version.").arg(QString::fromLatin1(tag)), true);
+            const QString loss = OTFFeatureImportDialog::variationLoss(tag.constData(), main);
+            if (!loss.isEmpty())
+                QZYNApplication::uWarning(tr("[WARNING] Replacing '%1' table: %2").arg(QString::fromLatin1(tag), loss),
+                                          true);
+        }
         else
             QZYNApplication::uWarning(tr("[NOTE] Adding imported version of '%1' table.").arg(QString::fromLatin1(tag)),
                                       true);

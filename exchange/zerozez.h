@@ -132,8 +132,14 @@ public:
     static QString getImportLayoutTables(QZYNffXNode &handle, unsigned font, int mask, const QString &path,
                                          std::vector<QZYNClipboard> &tables);
     // Adds or replaces each table of the vector in the font node the handle
-    // denotes ('name' is merged into an existing 'name' table).
-    static QString ImportFeatures(QZYNffXNode &fontNode, std::vector<QZYNClipboard> &tables);
+    // denotes ('name' is merged into an existing 'name' table). First the
+    // GDEF is joined with the tables the font keeps: a GDEF replaced keeps
+    // what the font's kept GSUB and GPOS name in the old one, a GSUB or
+    // GPOS taken brings what it names in the compiled GDEF (compiledGdef,
+    // when the vector holds none) into the font's; an import that would
+    // lose some of it is refused (the text says what) and changes nothing.
+    static QString ImportFeatures(QZYNffXNode &fontNode, std::vector<QZYNClipboard> &tables,
+                                  const QZYNClipboard *compiledGdef = nullptr);
     // Merges the raw 'name' table of the clipboard's last block into the
     // font's 'name' table node.
     static QString MergeNameTableFromClipboard(QZYNffXNode &fontNode, QZYNClipboard &clipboard, bool replace);

@@ -366,7 +366,8 @@ int QZYNffOTF::glyphFlags(unsigned font, ZYNGlyphIndex glyph)
     return flags;
 }
 
-// Whether outline-type flags carry a kind bit (1 'glyf', 2 'CFF ', 4 CID);
+// Whether outline-type flags carry a kind bit (1 'glyf', 2 'CFF ', 4 CID,
+// 8 'CFF2');
 // the high bit marks flags not determined.
 static bool hasOutlineKind(int flags, int kind)
 {
@@ -379,7 +380,7 @@ int QZYNffOTF::fontFlags(unsigned font)
     if (!m)
         return FontPixelSizeOutlines | FontTrueType;
     const int type = m->typeflags();
-    int flags = FontPixelSizeOutlines | (hasOutlineKind(type, 2) ? FontCff : FontTrueType);
+    int flags = FontPixelSizeOutlines | (hasOutlineKind(type, 2 | 8) ? FontCff : FontTrueType);
     if (findNode((*m->nodepath() + "/vmtx").constData(), 3))
         flags |= FontVerticalMetrics;
     return flags;
@@ -479,7 +480,13 @@ QZYNOutline *QZYNffOTF::loadOutline(unsigned font, ZYNGlyphIndex glyph, int pixe
                 least = x[i];
         lsb = least;
     }
-    if (type & 2)
+    if (type & 8)
+        QZYNApplication::uWarning(tr("[NOTE] Glyph %1 of font %2 is a CFF2 outline, which is not edited: it opens "
+                                     "read-only.")
+                                      .arg(glyph)
+                                      .arg(font + 1),
+                                  true);
+    if (type & (2 | 8))
         outline = new QZYNBezierOutline(count, x, y, labels, nullptr, width, lsb, height, tsb, body);
     else if (type & 1)
         outline = new QZYNQSplineOutline(count, x, y, labels, nullptr, width, lsb, height, tsb, body);
@@ -540,6 +547,13 @@ std::vector<QZYNffOTF::MetricsFollower> QZYNffOTF::sharingFonts(unsigned font, u
 
 bool QZYNffOTF::setOutline(unsigned font, ZYNGlyphIndex glyph, const QZYNOutline &outline)
 {
+    if (QZYNffOTFMainNode *m = mainNode(font))
+        if (hasOutlineKind(m->typeflags(), 8)) {
+            QZYNApplication::uWarning(
+                tr("[ERROR] Glyph %1 of font %2 not changed: CFF2 outlines are not edited.").arg(glyph).arg(font + 1),
+                true);
+            return false;
+        }
     QZYNffUGLNode *u = storeNode(mainNode(font));
     const rwb_data *b = outline.buffer();
     // The fonts of a collection that share the glyph's outline table with
@@ -622,7 +636,7 @@ void QZYNffOTF::loadMetricsOfGlyphs(unsigned font, unsigned first, unsigned coun
     // value nodes from text); where they cannot, the element is loaded.
     auto *cffInfo = qobject_cast<QZYNffCffGlyphInfoList *>(cff);
     auto *hmtxRecords = qobject_cast<QZYNffOTFMetricsList *>(hmtx), *vmtxRecords = qobject_cast<QZYNffOTFMetricsList *>(vmtx);
-    const bool cffStore = hasOutlineKind(m->typeflags(), 2);
+    const bool cffStore = hasOutlineKind(m->typeflags(), 2), cff2 = hasOutlineKind(m->typeflags(), 8);
     for (unsigned k = 0; k < count; ++k) {
         const unsigned glyph = first + k;
         double *v = values + size_t(k) * 8; // lsb rsb tsb bsb xMin yMin xMax yMax
@@ -648,6 +662,10 @@ void QZYNffOTF::loadMetricsOfGlyphs(unsigned font, unsigned first, unsigned coun
                              &b[1], &b[2], &b[3]);
             for (int i = 0; i < 4; ++i)
                 v[4 + i] = b[i];
+        } else if (cff2 && m->ftBounds(glyph, box)) {
+            // No store reads CFF2 outlines: FreeType's bounds of them.
+            for (int i = 0; i < 4; ++i)
+                v[4 + i] = box[i];
         }
         if (hmtxRecords && hmtxRecords->peek(glyph, &advance, &bearing)) {
             v[0] = bearing;

@@ -38,6 +38,9 @@
 #include "zqkern.h"
 #include "zynmalloc.h"
 
+#include <ft2build.h>
+#include FT_BBOX_H
+
 // FreeType's words for its error codes, from its own list of them.
 static const char *ftErrorText(FT_Error error)
 {
@@ -529,6 +532,8 @@ int QZYNffOTFMainNode::updateTypeFlags()
             m_outlineFlags = 1;
         else if (SfntGetTabPtr(m_data, 0x43464620u, &e) && !u) // 'CFF ' without its node
             m_outlineFlags = 2;
+        else if (SfntGetTabPtr(m_data, 0x43464632u, &e)) // 'CFF2': shown through FreeType, not edited
+            m_outlineFlags = 8;
         else
             m_outlineFlags = int(0x80000000u);
     }
@@ -886,7 +891,8 @@ QString QZYNffOTFMainNode::fontName(QZYNffFont::FontNameId id, const QString *fa
                 answer = text;
         }
     }
-    if (!(flags & 1) && !answer.isEmpty())
+    // A CFF font's own entry stands; a 'glyf' or 'CFF2' font's names are in 'name'.
+    if (!(flags & (1 | 8)) && !answer.isEmpty())
         return answer;
     switch (id) {
     case QZYNffFont::PostScriptName:
@@ -1229,6 +1235,27 @@ int QZYNffOTFMainNode::ftDoneFace()
     return e;
 }
 
+bool QZYNffOTFMainNode::ftBounds(unsigned glyph, int box[4])
+{
+    FT_Face face = ftFace();
+    if (!face || glyph >= unsigned(face->num_glyphs) ||
+        FT_Load_Glyph(face, gid2FTGlyphIndex(glyph), FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING) != 0 ||
+        face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
+        return false;
+    FT_BBox b;
+    if (face->glyph->outline.n_points == 0) {
+        box[0] = box[1] = box[2] = box[3] = 0;
+        return true;
+    }
+    if (FT_Outline_Get_BBox(&face->glyph->outline, &b) != 0)
+        return false;
+    box[0] = int(b.xMin);
+    box[1] = int(b.yMin);
+    box[2] = int(b.xMax);
+    box[3] = int(b.yMax);
+    return true;
+}
+
 unsigned QZYNffOTFMainNode::gid2FTGlyphIndex(unsigned glyph)
 {
     return glyph;
@@ -1340,7 +1367,7 @@ bool QZYNffOTFMainNode::ftOutline(unsigned glyph, int pixelWidth, int pixelHeigh
     x = y = nullptr;
     labels = nullptr;
     const int flags = typeflags();
-    if (!(flags & 3) || (flags & 0x80000000))
+    if (!(flags & (1 | 2 | 8)) || (flags & 0x80000000))
         return false;
     bool ok = ftXYK(glyph, pixelWidth, pixelHeight, xScale, yScale, hinted);
     if (ok && m_pointCount != 0) {
@@ -1415,8 +1442,11 @@ bool QZYNffOTFMainNode::loadOutline(unsigned glyph, int pixelWidth, int pixelHei
     count = 0;
     autohinting = 0;
     UGL *store = glyphlist();
+    // A CFF2 font has no store: its outlines come from FreeType.
     if (!store)
-        return false;
+        return (typeflags() & 8) && !(typeflags() & 0x80000000) &&
+               ftOutline(glyph, pixelWidth, pixelHeight, xScale, yScale, loadFlags & QZYNffFont::LoadGridFit, count, x,
+                         y, labels);
     const int32_t g = int32_t(glyph);
     const bool source = loadFlags & QZYNffFont::LoadSaved;
     if (source ? uglIndexNewIsTarget(store, g) : uglIndexIsTarget(store, g)) {

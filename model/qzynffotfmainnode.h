@@ -53,7 +53,8 @@ public:
     void invalidateInstantAccessData();
     int fontindex() const;
     // Works out the outline-type flag word (1 'glyf', 2 'CFF ', 6 CID-keyed
-    // 'CFF ', the top bit alone for neither) and returns it; a 'CFF ' font's
+    // 'CFF ', 8 'CFF2', whose outlines come from FreeType and are not
+    // edited; the top bit alone for none) and returns it; a 'CFF ' font's
     // glyph store is read for it.
     int updateTypeFlags();
     // The glyph data node ("CFF " or "glyf") and its glyph store; null while
@@ -135,6 +136,10 @@ public:
     // The glyph index FreeType takes for a glyph: the glyph index itself, for
     // CID-keyed CFF fonts too (FreeType addresses OpenType CFF glyphs by index).
     unsigned gid2FTGlyphIndex(unsigned glyph);
+    // The exact bounds of a glyph's outline in font units (xMin, yMin,
+    // xMax, yMax) through FreeType, the default instance of a variable
+    // font; false when FreeType cannot load it.
+    bool ftBounds(unsigned glyph, int box[4]);
     // The one FreeType library of the process, created on first use; the
     // program entry releases it after the last face is closed.
     static FT_Library freeTypeLibrary();

@@ -15,6 +15,7 @@
 #include "qzynapplication.h"
 #include "qzynclipboard.h"
 #include "qzynffotf.h"
+#include "ttglyfgvar.h"
 #include "qzynffotfcffdictnodes.h"
 #include "qzynffotfcffglyphlists.h"
 #include "qzynffotfglyfnode.h"
@@ -353,20 +354,29 @@ void QZYNffUGLNode::saveGlyfLocaIntern()
         m_saveStatus = TT_TAB_NOT_FOUND;
         return;
     }
+    uint8_t *gvar = followGvar(s, e, &glyf, &glyfLength, &loca, &locaLength, &locaFormat);
     int16_t put = replaceExtern(m_tag, glyf, glyfLength);
     if (put != 0) {
         std::free(glyf);
         std::free(loca);
+        std::free(gvar);
         m_saveStatus = put;
         return;
     }
     put = replaceExtern(0x6C6F6361u, loca, locaLength);
     if (put != 0) {
         std::free(loca);
+        std::free(gvar);
+        m_saveStatus = put;
+        return;
+    }
+    if (gvar && (put = replaceExtern(0x67766172u, gvar, m_gvarLength)) != 0) {
+        std::free(gvar);
         m_saveStatus = put;
         return;
     }
     changeHeadTableLocaFormat(locaFormat);
+    checkGvar(s, locaFormat);
     changeHeadTableUnitsPerEm(unitsPerEm);
     // The other fonts of a collection that share the new tables read them
     // by the same 'loca' format.
@@ -394,6 +404,88 @@ void QZYNffUGLNode::saveGlyfLocaIntern()
             if (QZYNffNode *head = m->findNode("head"))
                 head->saveChildNodes();
     }
+}
+
+// A glyph's variations in 'gvar' hold one delta for each of its points as
+// 'glyf' stores them. Before a new 'glyf' goes in, a changed glyph whose
+// points only moved is written with its stored points; one whose points
+// were added, removed or reordered loses its variation data (a warning
+// names it; the glyph keeps its edited outline at every instance); glyphs
+// appended get none. The new 'gvar' (malloc'ed, m_gvarLength bytes), or
+// null when it stays; the new 'glyf' and 'loca' replace the given ones.
+uint8_t *QZYNffUGLNode::followGvar(SfntData *s, SfntDirEntryPtr oldLoca, uint8_t **glyf, uint32_t *glyfLength,
+                                   uint8_t **loca, uint32_t *locaLength, int16_t *locaFormat)
+{
+    SfntDirEntryPtr gv = nullptr, og = nullptr;
+    QZYNffOTFMainNode *m = QZYNffOTF::OTFMainNode(this, 0);
+    // Glyphs removed or inserted before others: 'gvar' no longer follows
+    // the ids (the edit warned of it), and the check below says so.
+    if (m_idsMoved || !s || !m || !SfntGetTabPtr(s, 0x67766172u, &gv) || !gv || !gv->ExtTable || !SfntGetTabPtr(s, m_tag, &og) ||
+        !og || !oldLoca)
+        return nullptr;
+    bool ok = false;
+    const int oldFormat = m->findINumber("head/Struct/indexToLocFormat", &ok, 3);
+    const TTGlyfBytes before{og->ExtTable, og->length, oldLoca->ExtTable, oldLoca->length, int16_t(ok ? oldFormat : 0)};
+    const TTGlyfBytes after{*glyf, *glyfLength, *loca, *locaLength, *locaFormat};
+    TTGvarFollow f;
+    if (ttGvarFollowGlyf(before, after, gv->ExtTable, gv->length, &f) != 0) {
+        QZYNApplication::uWarning(tr("[WARNING] The 'gvar' table of \"%1\" does not read: its glyph variations are "
+                                     "written as they were.")
+                                      .arg(QZYNffOTF::OTFNode(this) ? QZYNffOTF::OTFNode(this)->filePath() : QString()),
+                                  true);
+        return nullptr;
+    }
+    for (uint32_t g : f.removed)
+        QZYNApplication::uWarning(tr("[WARNING] Glyph %1 (\"%2\"): its points were added, removed or reordered, so "
+                                     "its variation data is removed from 'gvar'; the glyph keeps its edited outline "
+                                     "at every instance.")
+                                      .arg(g)
+                                      .arg(QString::fromLatin1(m->gid2name(g))),
+                                  true);
+    auto copy = [](const std::string &b) {
+        uint8_t *p = static_cast<uint8_t *>(std::malloc(b.size() ? b.size() : 1));
+        if (p)
+            std::memcpy(p, b.data(), b.size());
+        return p;
+    };
+    if (f.glyfChanged) {
+        uint8_t *g = copy(f.glyf), *l = copy(f.loca);
+        if (g && l) {
+            std::free(*glyf);
+            std::free(*loca);
+            *glyf = g;
+            *loca = l;
+            *glyfLength = uint32_t(f.glyf.size());
+            *locaLength = uint32_t(f.loca.size());
+            *locaFormat = f.locaFormat;
+        } else {
+            std::free(g);
+            std::free(l);
+        }
+    }
+    if (!f.gvarChanged)
+        return nullptr;
+    m_gvarLength = uint32_t(f.gvar.size());
+    return copy(f.gvar);
+}
+
+// After the write: 'gvar' and the new 'glyf' hold together (glyph count,
+// points), or a warning says how they do not.
+void QZYNffUGLNode::checkGvar(SfntData *s, int16_t locaFormat)
+{
+    SfntDirEntryPtr gv = nullptr, g = nullptr, l = nullptr;
+    QZYNffOTFMainNode *m = QZYNffOTF::OTFMainNode(this, 0);
+    if (!s || !m || !SfntGetTabPtr(s, 0x67766172u, &gv) || !gv || !SfntGetTabPtr(s, m_tag, &g) || !g ||
+        !SfntGetTabPtr(s, 0x6C6F6361u, &l) || !l)
+        return;
+    bool ok = false;
+    const int glyphs = m->findINumber("maxp/Struct/numGlyphs", &ok, 3);
+    const TTGlyfBytes font{g->ExtTable, g->length, l->ExtTable, l->length, locaFormat};
+    const std::string why = ttGvarCheck(font, uint32_t(ok && glyphs > 0 ? glyphs : 0), gv->ExtTable, gv->length);
+    if (!why.empty())
+        QZYNApplication::uWarning(tr("[WARNING] The font's 'gvar' does not hold together with its 'glyf': %1.")
+                                      .arg(QString::fromStdString(why)),
+                                  true);
 }
 
 // ---------------------------------------------------------------- children and changes
@@ -836,6 +928,7 @@ void QZYNffUGLNode::renumberTables(const std::vector<int32_t> &map, uint32_t new
     bool idsKept = true;
     for (size_t i = 0; i < map.size() && idsKept; ++i)
         idsKept = map[i] == int32_t(i);
+    m_idsMoved |= !idsKept;
     std::vector<uint16_t> advances(newCount, 0);
     UGLLongMetric *metrics = nullptr;
     uint32_t metricCount = 0;

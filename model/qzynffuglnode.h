@@ -109,6 +109,14 @@ public:
     void saveGlyfLocaIntern();
 
 private:
+    // The 'gvar' beside the new 'glyf' and 'loca' of a save (their buffers
+    // replaced where glyphs keep their stored points): the new 'gvar', or
+    // null when it stays; checkGvar warns when they do not hold together.
+    uint8_t *followGvar(SfntData *s, SfntDirEntryPtr oldLoca, uint8_t **glyf, uint32_t *glyfLength, uint8_t **loca,
+                        uint32_t *locaLength, int16_t *locaFormat);
+    void checkGvar(SfntData *s, int16_t locaFormat);
+    uint32_t m_gvarLength = 0;
+    bool m_idsMoved = false; // glyphs were removed or inserted before others
     bool isGlyf() const { return m_tag == 0x676C7966u; }
     bool isCff() const { return m_tag == 0x43464620u; }
     // The path of a glyph list element: "/List#index" or "/GlyphInfo#index".

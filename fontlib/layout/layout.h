@@ -3,7 +3,9 @@
 // Files: `ttlayout*` (script, feature and lookup lists, the context shared by
 // GSUB and GPOS), `ttgsub*` `ttgpos*` `ttgdef*` `ttbase*` and their
 // `ttei`/`ttie`/`ttfi` codecs, `ttglyphrenumber` (glyph ids of every table
-// after glyphs were removed or inserted), `otfapplyfuncs` (the lookup
+// after glyphs were removed or inserted, and the check of compiled tables
+// through the same walk), `ttlayoutjoin` (the GDEF that kept and imported
+// tables share; the check of compiled tables), `otfapplyfuncs` (the lookup
 // preview), `kerninfo` `get_kern_values_from_*` (kerning pairs of 'kern' and
 // GPOS), `ttfeattag` (feature-tag names), and the feature file writer
 // `featurewriter` `expandclassdef` `writefeaturefileheader` `scriptlist2fea`
@@ -24,4 +26,5 @@
 #include "ttgsublist.h"
 #include "ttlayout.h"
 #include "ttlayoutctx.h"
+#include "ttlayoutjoin.h"
 #include "ttlayoutlist.h"

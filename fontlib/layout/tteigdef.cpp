@@ -1,6 +1,7 @@
 // GDEF readers: the full model (bounds-checked through TTCursor, model
 // allocations charged to the layout read budget) and the simple model.
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 
 #include "ttgdef.h"
@@ -135,7 +136,71 @@ int16_t fillMarkGlyphSetsTable(TTCursor c, MarkGlyphSetsTable **ppMGST)
     return 0;
 }
 
+int16_t ttItemVariationStoreExtent(TTCursor c, uint32_t *length, std::vector<uint16_t> *itemCounts)
+{
+    *length = 0;
+    if (itemCounts)
+        itemCounts->clear();
+    const uint16_t format = c.u16();
+    const uint32_t regions = c.u32();
+    const uint16_t count = c.u16();
+    if (!c.ok() || format != 1 || !c.fits(count, 4))
+        return TT_SYNTAX_ERR;
+    uint64_t end = 8 + 4u * (uint64_t)count;
+    if (regions) {
+        TTCursor r = c.sub(regions);
+        const uint16_t axes = r.u16(), n = r.u16();
+        if (!r.ok() || !r.fits((uint64_t)axes * n, 6))
+            return TT_SYNTAX_ERR;
+        end = std::max<uint64_t>(end, regions + 4 + 6ull * axes * n);
+    }
+    for (uint16_t i = 0; i < count; ++i) {
+        const uint32_t off = c.u32();
+        if (!c.ok())
+            return TT_SYNTAX_ERR;
+        if (!off) {
+            if (itemCounts)
+                itemCounts->push_back(0);
+            continue;
+        }
+        TTCursor d = c.sub(off);
+        const uint16_t items = d.u16(), words = d.u16(), regionIndexes = d.u16();
+        const uint32_t wordCount = words & 0x7FFFu;
+        if (!d.ok() || wordCount > regionIndexes)
+            return TT_SYNTAX_ERR;
+        const uint64_t row = (words & 0x8000u) ? 4ull * wordCount + 2ull * (regionIndexes - wordCount)
+                                               : 2ull * wordCount + (regionIndexes - wordCount);
+        const uint64_t size = 6 + 2ull * regionIndexes + row * items;
+        if (!d.inside(0, size))
+            return TT_SYNTAX_ERR;
+        end = std::max<uint64_t>(end, off + size);
+        if (itemCounts)
+            itemCounts->push_back(items);
+    }
+    if (!c.inside(0, end))
+        return TT_SYNTAX_ERR;
+    *length = (uint32_t)end;
+    return 0;
+}
+
 namespace {
+
+// The item variation store of a version 1.3 table, copied as its bytes.
+int16_t readItemVarStore(const TTCursor &c, SfntGdefTable *t)
+{
+    TTCursor v = c.sub(t->ItemVarStoreOff);
+    uint32_t length = 0;
+    if (!v.ok())
+        return TT_SYNTAX_ERR;
+    if (int16_t st = ttItemVariationStoreExtent(v, &length, nullptr))
+        return st;
+    if (int16_t st = LayoutAllocate(c, reinterpret_cast<void **>(&t->pItemVarStore), length))
+        return st;
+    if (!v.bytes(t->pItemVarStore, length))
+        return TT_SYNTAX_ERR;
+    t->ItemVarStoreLength = length;
+    return 0;
+}
 
 bool glyphClassesSound(uint16_t format, const void *classDef)
 {
@@ -209,6 +274,8 @@ int16_t SfntExtIntGdef(const uint8_t *pGdef, SfntGdefTable **ppGdef, uint32_t le
     t->MarkAttachClassDefOff = c.u16();
     if (t->Version > 0x00010001)
         t->MarkGlyphSetsDefOff = c.u16();
+    if (t->Version >= 0x00010003)
+        t->ItemVarStoreOff = c.u32();
     int16_t st = c.status();
     if (!st && t->GlyphClassDefOff) {
         st = readClassDef(c, t->GlyphClassDefOff, &t->FormatOfGlyphClassDef, &t->pGlyphClassDef);
@@ -229,6 +296,8 @@ int16_t SfntExtIntGdef(const uint8_t *pGdef, SfntGdefTable **ppGdef, uint32_t le
         TTCursor m = c.sub(t->MarkGlyphSetsDefOff);
         st = m.ok() ? fillMarkGlyphSetsTable(m, &t->pMarkGlyphSetsTable) : (int16_t)TT_SYNTAX_ERR;
     }
+    if (!st && t->ItemVarStoreOff)
+        st = readItemVarStore(c, t);
     if (st) {
         SfntFreeIntGdef(&t);
         return st;

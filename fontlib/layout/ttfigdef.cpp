@@ -51,6 +51,7 @@ void SfntFreeIntGdef(SfntGdefTable **ppGdef)
         fifa(&t->pLigCaretListTable);
     }
     freeMarkGlyphSetsTable(&t->pMarkGlyphSetsTable);
+    fifa(&t->pItemVarStore);
     fifa(ppGdef);
 }
 

@@ -3,6 +3,7 @@
 // ligature carets, mark attachment classes, mark glyph sets), read only.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "ttlayout.h"
 #include "ttlayoutlist.h"
@@ -63,6 +64,13 @@ struct SfntGdefTable {
     void *pMarkAttachClassDef;
     uint16_t MarkGlyphSetsDefOff; // version 1.2 and later
     MarkGlyphSetsTable *pMarkGlyphSetsTable;
+    // Version 1.3: the item variation store, kept as bytes (its offsets are
+    // relative to its own start, so it moves as one block); the variation
+    // indexes of device tables of format 0x8000 (in GDEF, GPOS and GSUB)
+    // point into it.
+    uint32_t ItemVarStoreOff;
+    uint32_t ItemVarStoreLength;
+    uint8_t *pItemVarStore;
 };
 
 struct GlyphAttach {
@@ -107,14 +115,20 @@ struct SfntGDEFData {
 };
 
 // Reads length bytes of a GDEF table: 0, 7002, or 7006 for offsets and
-// counts outside the table; on failure *ppGdef is null.
+// counts outside the table (the item variation store too); on failure
+// *ppGdef is null.
 int16_t SfntExtIntGdef(const uint8_t *pGdef, SfntGdefTable **ppGdef, uint32_t length);
 void SfntFreeIntGdef(SfntGdefTable **ppGdef);
 // Writes the full model: new table bytes (the caller frees them) of *pLen
 // bytes, a multiple of 4. 7022 for a caret value or class definition of a
 // format the model does not hold, 7023 when an offset does not fit; version
-// 1.3 gets an item variation store offset of 0.
+// 1.3 gets the model's item variation store (an offset of 0 without one).
 int16_t SfntIntExtGdef(const SfntGdefTable *pGdef, uint8_t **ppTable, uint32_t *pLen);
+// An item variation store at c (its start): the number of bytes from its
+// start to the end of the last of its parts, and the item count of each of
+// its item variation data tables (itemCounts may be null). 7006 when a part
+// lies outside c or the store is not of format 1.
+int16_t ttItemVariationStoreExtent(TTCursor c, uint32_t *length, std::vector<uint16_t> *itemCounts);
 int16_t SfntExtIntGDEFSimple(const uint8_t *pGdef, uint32_t length, SfntGDEFData **ppData);
 void SfntFreeIntGDEFSimple(SfntGDEFData **ppData);
 void LigCaretListFree(LigCaretList *pList);

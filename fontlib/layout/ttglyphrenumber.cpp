@@ -2,6 +2,7 @@
 #include "ttglyphrenumber.h"
 
 #include <cmath>
+#include <string>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "ttgpos.h"
 #include "ttgsub.h"
 #include "ttkern.h"
+#include "ttmessage.h"
 #include "ttmetrics.h"
 #include "ttwriter.h"
 #include "zynmalloc.h"
@@ -425,18 +427,44 @@ const uint32_t kAnyCount = 0xFFFFFFFFu;
 class LayoutRenumber
 {
   public:
-    explicit LayoutRenumber(const TTGlyphMap &m) : m_map(m) {}
+    explicit LayoutRenumber(const TTGlyphMap &m, bool check = false) : m_map(m), m_check(check) {}
     DroppedEntries dropped;
+    // In a check (the identity map of the font's glyphs): the glyph ids met
+    // outside it, the first of them.
+    uint32_t outside = 0, firstOutside = 0;
 
     int16_t table(SfntLayoutTable &t, bool gpos);
     int16_t gdef(SfntGdefTable &g, const uint8_t *bytes, uint32_t length);
 
   private:
     const TTGlyphMap &m_map;
+    // A check walks the model without changing what it keeps: subtables of
+    // formats the codec keeps undecoded, feature variations and an item
+    // variation store are taken as they are.
+    bool m_check;
 
-    int32_t id(uint32_t g) const { return ttGlyphMapId(m_map, g); }
+    int32_t id(uint32_t g)
+    {
+        const int32_t n = ttGlyphMapId(m_map, g);
+        if (m_check && n < 0 && outside++ == 0)
+            firstOutside = g;
+        return n;
+    }
+    // A subtable of a lookup type and format that the table defines but the
+    // codec keeps undecoded (context formats 1 and 3, chaining context
+    // format 1, reverse chaining single substitution).
+    bool undecoded(bool isGpos, uint16_t type, uint16_t format) const
+    {
+        if (!m_check)
+            return false;
+        if (type == (isGpos ? GPOS_LOOKUP_TYPE_CONTEXT_POSITIONING : GSUB_LOOKUP_TYPE_CONTEXT))
+            return format == 1 || format == 3;
+        if (type == (isGpos ? GPOS_LOOKUP_TYPE_CHAINED_CONTEXT_POSITIONING : GSUB_LOOKUP_TYPE_CHAINING_CONTEXT))
+            return format == 1;
+        return !isGpos && type == 8 && format == 1;
+    }
     // Maps n glyph ids in place; false when one of them was removed.
-    bool glyphs(uint16_t *g, uint32_t n) const
+    bool glyphs(uint16_t *g, uint32_t n)
     {
         for (uint32_t i = 0; i < n; i++) {
             const int32_t x = id(g[i]);
@@ -521,6 +549,8 @@ class LayoutRenumber
         ExtensionSubstFormat1SubTab *e = static_cast<ExtensionSubstFormat1SubTab *>(s.pSubTable);
         if (s.SubstFormat != 1 || !e->pSTS || e->ExtensionLookupType < 1 || e->ExtensionLookupType >= extType)
             return TT_UNSUPPORTED_FORMAT_ERR;
+        if (undecoded(isGpos, e->ExtensionLookupType, e->pSTS->SubstFormat))
+            return 0;
         return isGpos ? gpos(e->ExtensionLookupType, *e->pSTS) : gsub(e->ExtensionLookupType, *e->pSTS);
     }
     template <class R> int16_t chainCoverage(const LayoutChainCoverageFields<R> &f)
@@ -651,6 +681,8 @@ int16_t LayoutRenumber::singleDelta(SubTableStruct &s)
 
 int16_t LayoutRenumber::gsub(uint16_t type, SubTableStruct &s)
 {
+    if (undecoded(false, type, s.SubstFormat))
+        return 0;
     if (!s.pSubTable)
         return TT_UNSUPPORTED_FORMAT_ERR;
     switch (type) {
@@ -733,6 +765,8 @@ int16_t LayoutRenumber::markArray(CoverageTable *c, MarkArrayTable &a)
 
 int16_t LayoutRenumber::gpos(uint16_t type, SubTableStruct &s)
 {
+    if (undecoded(true, type, s.SubstFormat))
+        return 0;
     if (!s.pSubTable)
         return TT_UNSUPPORTED_FORMAT_ERR;
     const auto all = [](size_t) { return true; };
@@ -841,7 +875,7 @@ int16_t LayoutRenumber::gpos(uint16_t type, SubTableStruct &s)
 int16_t LayoutRenumber::table(SfntLayoutTable &t, bool isGpos)
 {
     // The codec does not keep the feature variations.
-    if ((uint32_t)t.Version == LAYOUT_VERSION_1_1 && t.OffToFeatVarTab)
+    if (!m_check && (uint32_t)t.Version == LAYOUT_VERSION_1_1 && t.OffToFeatVarTab)
         return TT_UNSUPPORTED_FORMAT_ERR;
     LookupListTable &l = t.LookLisTab;
     if (l.LookupCount && !l.pLookupTable)
@@ -861,8 +895,9 @@ int16_t LayoutRenumber::gdef(SfntGdefTable &g, const uint8_t *bytes, uint32_t le
 {
     if (g.Version != 0x00010000 && g.Version != 0x00010002 && g.Version != 0x00010003)
         return TT_UNSUPPORTED_FORMAT_ERR;
-    if (g.Version == 0x00010003) {
-        // The model holds no item variation store.
+    if (g.Version == 0x00010003 && !m_check) {
+        // A table with an item variation store stays as it is (its
+        // variation data is not renumbered here).
         TTTableCursor c(bytes, length);
         TTCursor v = c.sub(14);
         const uint32_t store = v.u32();
@@ -963,4 +998,43 @@ int16_t ttRenumberGdef(const uint8_t *bytes, uint32_t length, const TTGlyphMap &
     };
     return renumberModel<SfntGdefTable>(bytes, length, out, outLength, SfntExtIntGdef, SfntIntExtGdef, release,
                                         [&](SfntGdefTable &g) { return r.gdef(g, bytes, length); });
+}
+
+int16_t ttCheckLayoutGlyphs(const uint8_t *bytes, uint32_t length, uint32_t tag, uint32_t glyphCount,
+                            std::string *why)
+{
+    why->clear();
+    std::vector<int32_t> ids(glyphCount);
+    for (uint32_t i = 0; i < glyphCount; i++)
+        ids[i] = (int32_t)i;
+    const TTGlyphMap m = {ids.data(), glyphCount, glyphCount};
+    LayoutRenumber r(m, true);
+    const bool gdef = tag == 0x47444546, gpos = tag == 0x47504F53;
+    // The readers' own notes are not the user's here: the answer says what is wrong.
+    const TTMessageSink old = ttSetMessageSink(TTMessageSink{[](void *, int16_t, uint32_t, const char *) {}, nullptr});
+    int16_t st;
+    if (gdef) {
+        SfntGdefTable *g = nullptr;
+        st = SfntExtIntGdef(bytes, &g, length);
+        if (st == 0)
+            st = r.gdef(*g, bytes, length);
+        r.dropped.restore();
+        SfntFreeIntGdef(&g);
+    } else {
+        SfntLayoutTable *t = nullptr;
+        st = gpos ? SfntExtIntGpos(bytes, &t, length) : SfntExtIntGsub(bytes, &t, length);
+        if (st == 0 && t)
+            st = r.table(*t, gpos);
+        r.dropped.restore();
+        gpos ? SfntFreeIntGpos(&t) : SfntFreeIntGsub(&t);
+    }
+    ttSetMessageSink(old);
+    if (st == TT_UNSUPPORTED_FORMAT_ERR)
+        *why = "it holds a part of a format the table does not define";
+    else if (st)
+        *why = "it does not read back (status " + std::to_string(st) + ")";
+    else if (r.outside)
+        *why = "it names " + std::to_string(r.outside) + " glyph ids beyond the font's " + std::to_string(glyphCount) +
+               " glyphs (the first " + std::to_string(r.firstOutside) + ")";
+    return st ? st : r.outside ? (int16_t)TT_SYNTAX_ERR : (int16_t)0;
 }

@@ -8,6 +8,7 @@
 // does not decode.
 #pragma once
 #include <cstdint>
+#include <string>
 
 // map[old id] = new id, or -1 for a removed glyph; ids at or above count
 // (the glyph count before) count as removed. newCount: the glyph count
@@ -72,3 +73,13 @@ int16_t ttRenumberGdef(const uint8_t *bytes, uint32_t length, const TTGlyphMap &
 // the table's glyph count is not m.count.
 int16_t ttRenumberLtsh(const uint8_t *bytes, uint32_t length, const TTGlyphMap &m, uint8_t **out,
                        uint32_t *outLength);
+
+// The check of a compiled 'GSUB', 'GPOS' or 'GDEF' (tag) before a font takes
+// it, through the same walk: the model reads; every subtable, coverage,
+// class definition, caret and anchor is of a format the table defines (the
+// formats the codec keeps undecoded, feature variations and an item
+// variation store are taken as they are); coverages count what they index;
+// every glyph id is below glyphCount. 0, else a status with why saying what
+// is wrong (7006 for glyph ids beyond the font).
+int16_t ttCheckLayoutGlyphs(const uint8_t *bytes, uint32_t length, uint32_t tag, uint32_t glyphCount,
+                            std::string *why);

@@ -7,8 +7,7 @@
 namespace {
 
 // Header length by version: 1.0 without the mark glyph sets, 1.2 with them,
-// 1.3 also with the item variation store offset (written as 0: the model
-// holds no store).
+// 1.3 also with the item variation store offset.
 uint32_t headerLength(uint32_t version)
 {
     return version >= 0x00010003 ? 18 : version > 0x00010001 ? 14 : 12;
@@ -125,6 +124,14 @@ int16_t SfntIntExtGdef(const SfntGdefTable *p, uint8_t **ppTable, uint32_t *pLen
     if (st == 0 && p->pMarkGlyphSetsTable && headerLength(p->Version) >= 14 &&
         LayoutPutOffset(o, 12, 0, pos, nullptr, &st))
         pos = putMarkGlyphSets(o, pos, p->pMarkGlyphSetsTable, &st);
+    // The store as its bytes, at a 4-byte boundary after the rest.
+    if (st == 0 && p->pItemVarStore && p->ItemVarStoreLength && headerLength(p->Version) >= 18) {
+        pos = (pos + 3) & ~3u;
+        o.u32(14, pos);
+        o.reserve(pos + p->ItemVarStoreLength);
+        o.bytes(pos, p->pItemVarStore, p->ItemVarStoreLength);
+        pos += p->ItemVarStoreLength;
+    }
     const uint32_t len = (pos + 3) & ~3u;
     o.reserve(len);
     if (st == 0)

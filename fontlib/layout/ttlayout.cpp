@@ -336,6 +336,10 @@ uint16_t NumShortsInDeviceTableValues(uint16_t numsizes, uint16_t DeltaFormat, i
         return (uint16_t)(((uint32_t)numsizes + 3) / 4);
     case 3:
         return (uint16_t)(((uint32_t)numsizes + 1) / 2);
+    case 0x8000:
+        // A variation index (StartSize the outer, EndSize the inner index of
+        // an item of GDEF's item variation store): no delta words.
+        return 0;
     default:
         ttMessage("<ExtIntDeviceTable> unexpected DeltaFormat: %d\n", DeltaFormat);
         *sStatus = TT_SYNTAX_ERR;

@@ -184,12 +184,16 @@ struct ClassDefFormat2Table {
     ClassRangeRecord *pClassRangeRecord;
 };
 
+// Delta formats 1 to 3: deltas by size. Delta format 0x8000: a variation
+// index, StartSize the outer and EndSize the inner index of an item of
+// GDEF's item variation store, no delta words.
 struct DeviceTable {
     uint16_t StartSize;
     uint16_t EndSize;
     uint16_t DeltaFormat;
     uint16_t *DeltaValue; // packed words as stored
 };
+const uint16_t kVariationIndexFormat = 0x8000;
 
 // ---------------------------------------------------------------- reading
 

@@ -5,7 +5,7 @@
 // hhea, maxp, OS/2, post, name, cmap, glyf and loca, kern, hmtx, vmtx, VORG,
 // gasp, cvt, LTSH, hdmx, VDMX, EBLC, COLR, CPAL and the AAT tables);
 // `ttcmap` `ttglyphcode` `ttindexarray` (cmap helpers), `ttglyf` (glyf
-// outlines), `ttos2bits` `os2check` `ttcodepage` (OS/2 bits and checks),
+// outlines), `ttglyfgvar` ('gvar' beside a 'glyf' written anew), `ttos2bits` `os2check` `ttcodepage` (OS/2 bits and checks),
 // `ttpostcs` `ttpostidx` (post names and the CFF charsets), `ttgeticode`
 // (TrueType instructions), `ttlistinfo.h` (counted lists of the models),
 // `ucl` (code lists), `sprachen` (languages and character sets),
@@ -24,6 +24,7 @@
 #include "tteblc.h"
 #include "ttgeticode.h"
 #include "ttglyf.h"
+#include "ttglyfgvar.h"
 #include "tthead.h"
 #include "tthhea.h"
 #include "ttindexarray.h"

@@ -7,6 +7,7 @@
 
 #include <QTransform>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -17,6 +18,7 @@
 #include "outlinefixture.h"
 #include "outlinefonts.h"
 #include "qttesthelpers.h"
+#include "qzynffcharacter.h"
 #include "qzynffotf.h"
 #include "qzynoutline.h"
 #include "rwbdata.h"
@@ -454,6 +456,111 @@ TEST(OutlineFonts, ADeletedPointReachesTheCffFont)
     });
     EXPECT_EQ(s.x.size(), n0 - 1);
     checkSaved(s, 17);
+}
+
+// A glyph of a variable TrueType font (tests/tools/var_layout_fixture.py:
+// fontTools.varLib from two fontBuilder masters) whose contour starts at an
+// off-curve point, holds an on-curve midpoint and an implied point. One
+// point moved and saved: the glyph keeps its stored points, fontTools
+// reads every table, and its instancer at the axis ends gives the original
+// instances with only that point moved. A point added: the saved 'gvar'
+// holds no data for the glyph, fontTools reads every table, the warning
+// names the glyph.
+TEST(OutlineFonts, AVariableGlyphKeepsItsStoredPointsOrLosesItsVariations)
+{
+    const std::string dir = tempDir(), font = dir + "/var-edit.ttf";
+    const std::string tool = fontToolsPython() + " '" + VELMO_TEST_TOOLS + "/var_layout_fixture.py'";
+    ASSERT_EQ(0, runCommand(tool + " '" + font + "'"));
+    auto points = [&](const std::string &path, const char *wght) {
+        return commandOutput(tool + " glyph '" + path + "' o" + (wght ? std::string(" ") + wght : std::string()));
+    };
+    auto readsWhole = [&](const std::string &path) {
+        return commandOutput(fontToolsPython() + " -c \"from fontTools.ttLib import TTFont\nt=TTFont('" + path +
+                             "')\nfor k in t.keys():\n  t[k]\nprint(len(t['gvar'].variations.get('o', [])))\"");
+    };
+    const unsigned o = 3;
+    struct Case {
+        const char *name;
+        std::function<bool(QZYNOutline &)> edit;
+    } cases[] = {
+        {"moved", [](QZYNOutline &out) {
+             const rwb_data *b = out.buffer();
+             for (int32_t i = 0; i < b->zqtot; ++i)
+                 if (b->x[i] == 200 && b->y[i] == 100) {
+                     out.setSelection(S(ZYNPointSet(uint32_t(i), uint32_t(i))));
+                     return out.transformSelectedPoints(QTransform::fromTranslate(10, 0), 0);
+                 }
+             return false;
+         }},
+        {"added", [](QZYNOutline &out) { return out.insertPoint(QPointF(200, 50), 1); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QZYNffOTF f(QString::fromStdString(font), 3);
+        std::unique_ptr<QZYNOutline> out = load(f, 0, o);
+        ASSERT_NE(out, nullptr);
+        ASSERT_TRUE(c.edit(*out));
+        bool ok = false;
+        captureOut([&] { ok = f.setOutline(0, o, *out); });
+        ASSERT_TRUE(ok);
+        const std::string saved = dir + "/var-" + c.name + ".ttf";
+        const std::string log = captureOut([&] { EXPECT_EQ(f.saveAs(QString::fromStdString(saved)), 1); });
+        EXPECT_EQ(log.find("does not hold together"), std::string::npos) << log;
+        if (std::string(c.name) == "moved") {
+            EXPECT_EQ(log.find("variation data is removed"), std::string::npos) << log;
+            EXPECT_EQ("1\n", readsWhole(saved));
+            EXPECT_TRUE(otsSanitizes(saved));
+            for (const char *wght : {static_cast<const char *>(nullptr), "100", "900"}) {
+                std::string want = points(font, wght);
+                // Point 3 of the stored contour, (200, 100) at the default.
+                const size_t at = want.find(' ', want.find(' ', want.find(' ') + 1) + 1) + 1;
+                const size_t comma = want.find(',', at);
+                want.replace(at, comma - at, std::to_string(std::stoi(want.substr(at, comma - at)) + 10));
+                EXPECT_EQ(want, points(saved, wght)) << (wght ? wght : "default");
+            }
+        } else {
+            EXPECT_NE(log.find("[WARNING] Glyph 3 (\"o\"): its points were added, removed or reordered, so its "
+                               "variation data is removed from 'gvar'"),
+                      std::string::npos)
+                << log;
+            EXPECT_EQ("0\n", readsWhole(saved));
+            EXPECT_TRUE(otsSanitizes(saved));
+        }
+    }
+}
+
+// A glyph of a CFF2 font (tests/tools/cff2_font.py) opened as the glyph
+// editor opens it: shown (its outline through FreeType), with the note
+// that CFF2 outlines are not edited; the edit the character writes back
+// is refused and the glyph shows as the font holds it.
+TEST(OutlineFonts, ACff2GlyphOpensReadOnlyInTheEditor)
+{
+    const std::string font = tempDir() + "/editor-cff2.otf";
+    ASSERT_EQ(0, runCommand(fontToolsPython() + " '" + VELMO_TEST_TOOLS + "/cff2_font.py' '" + font + "'"));
+    QZYNffOTF f(QString::fromStdString(font), 3);
+    QZYNffCharacter c;
+    // The outline loads when it is first asked for.
+    QZYNOutline *shown = nullptr;
+    std::string log = captureOut([&] {
+        c.setFontInfo(&f, 0);
+        c.setCharInfo(2);
+        shown = c.outline();
+    });
+    EXPECT_EQ(c.messageState, int(QZYNffCharacter::MessageNone));
+    ASSERT_NE(shown, nullptr);
+    const int points = c.outline()->numberOfPoints();
+    EXPECT_GT(points, 0);
+    EXPECT_NE(log.find("[NOTE] Glyph 2 of font 1 is a CFF2 outline, which is not edited: it opens read-only."),
+              std::string::npos)
+        << log;
+    c.outline()->setSelection(S(ZYNPointSet(0, 0)));
+    ASSERT_TRUE(c.outline()->transformSelectedPoints(QTransform::fromTranslate(10, 0), 0));
+    log = captureOut([&] { c.saveOutline(); });
+    EXPECT_NE(log.find("[ERROR] Glyph 2 of font 1 not changed: CFF2 outlines are not edited."), std::string::npos)
+        << log;
+    ASSERT_NE(c.outline(), nullptr);
+    EXPECT_EQ(points, c.outline()->numberOfPoints());
+    EXPECT_FALSE(f.changed());
 }
 
 } // namespace test_outlinefonts

@@ -141,6 +141,45 @@ protected:
 
 } // namespace
 
+// Copies into a variable TrueType font (tests/tools/var_layout_fixture.py):
+// a DejaVuSans glyph copied onto 'o' loses o's variation data at the save
+// (the warning names it); one appended gets none, 'gvar' counting it. The
+// saved fonts pass ots-sanitize and fontTools reads every table.
+TEST_F(ZEROzezCopyGlyph, IntoAVariableFontGvarFollows)
+{
+    const std::string font = tempDir() + "/var-copy.ttf";
+    ASSERT_EQ(0, runCommand(fontToolsPython() + " '" VELMO_TEST_TOOLS "/var_layout_fixture.py' '" + font + "'"));
+    const std::string source = fontPath("DejaVuSans.ttf");
+    QZYNffOTF from(QString::fromStdString(source), 0);
+    const int a = glyphId(source, "a");
+    auto reads = [&](const std::string &path) {
+        return fontToolsEval(path, "' '.join([str(len(f['gvar'].variations)), str(len(f['gvar'].variations.get('o', "
+                                   "[]))), str(f['maxp'].numGlyphs)] + [str(f[k] is not None) for k in f.keys() if k "
+                                   "== 'GlyphOrder'])");
+    };
+    {
+        QZYNffOTF to(QString::fromStdString(font), 0);
+        ASSERT_EQ(copyGlyph(from, to, unsigned(a), 3, 0, false, true).toStdString(), "");
+        std::string log;
+        const std::string saved = save(to, "var-copied-o.ttf", &log);
+        EXPECT_NE(log.find("[WARNING] Glyph 3 (\"o\"): its points were added, removed or reordered, so its variation "
+                           "data is removed from 'gvar'"),
+                  std::string::npos)
+            << log;
+        EXPECT_EQ(log.find("does not hold together"), std::string::npos) << log;
+        EXPECT_EQ("7 0 7 True", reads(saved));
+    }
+    {
+        QZYNffOTF to(QString::fromStdString(font), 0);
+        ASSERT_EQ(copyGlyph(from, to, unsigned(a), 0xFFFFFFFFu, 0, false, true).toStdString(), "");
+        std::string log;
+        const std::string saved = save(to, "var-appended.ttf", &log);
+        EXPECT_EQ(log.find("variation data is removed"), std::string::npos) << log;
+        EXPECT_EQ(log.find("does not hold together"), std::string::npos) << log;
+        EXPECT_EQ("8 1 8 True", reads(saved));
+    }
+}
+
 // A DejaVuSans-Bold composite of two components appended to a DejaVuSans
 // copy: three glyphs, the composite naming the two new ones and named GID
 // with the old count plus 2, its decomposed outline and programs the

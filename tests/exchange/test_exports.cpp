@@ -30,6 +30,7 @@
 #include "outlinefonts.h"
 #include "qttesthelpers.h"
 #include "qzynffbasenode.h"
+#include "qzynoutline.h"
 #include "qzynfflayouttablenode.h"
 #include "qzynffotf.h"
 #include "qzynffotfmainnode.h"
@@ -285,6 +286,68 @@ TEST(ExportsAfm, NamesNoAfmLineHoldsAreReplaced)
     EXPECT_EQ(error.toStdString(), "the font has no glyph to write (its glyph count is 0): \"" + empty +
                                        "\" is not written");
     EXPECT_FALSE(QFile::exists(q(empty)));
+}
+
+// A CFF2 font (tests/tools/cff2_font.py): classed by its outline table as
+// a CFF font; a glyph opens read-only through FreeType with the note, an
+// edit is refused; its AFM export holds the font's names from 'name' and
+// the boxes fontTools gives each glyph (a curve's extreme, not its control
+// point); the outline file export, which no store can make, says so.
+TEST(Exports, Cff2FontOpensReadOnlyAndExportsNamesAndBoxes)
+{
+    const std::string dir = tempDir(), font = dir + "/cff2.otf";
+    ASSERT_EQ(0, runCommand(fontToolsPython() + " '" VELMO_TEST_TOOLS "/cff2_font.py' '" + font + "'"));
+    QZYNffOTF f(q(font), 0);
+    EXPECT_TRUE(f.fontFlags(0) & QZYNffFont::FontCff);
+    EXPECT_FALSE(f.fontFlags(0) & QZYNffFont::FontTrueType);
+    QZYNOutline *outline = nullptr;
+    std::string log = captureOut([&] { outline = f.loadOutline(0, 1, 0, 0, 1, 1, 0); });
+    ASSERT_NE(outline, nullptr);
+    EXPECT_GT(rwb_zqtot(outline->buffer()), 0);
+    EXPECT_NE(log.find("[NOTE] Glyph 1 of font 1 is a CFF2 outline, which is not edited: it opens read-only."),
+              std::string::npos)
+        << log;
+    bool set = true;
+    log = captureOut([&] { set = f.setOutline(0, 1, *outline); });
+    delete outline;
+    EXPECT_FALSE(set);
+    EXPECT_NE(log.find("[ERROR] Glyph 1 of font 1 not changed: CFF2 outlines are not edited."), std::string::npos)
+        << log;
+    EXPECT_FALSE(f.changed());
+
+    QZYNffXNode h(&f);
+    const std::string afm = dir + "/cff2.afm";
+    QString error;
+    log = captureOut([&] { error = ZEROzez::ExportAfm(h, 0, q(afm), false); });
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString() << log;
+    const std::string text = readFile(afm);
+    for (const char *line : {"FontName CffTwo-Regular\n", "FullName Cff Two Regular\n", "FamilyName Cff Two\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << text;
+    EXPECT_EQ(text.find("not-available"), std::string::npos) << text;
+    std::istringstream bounds(commandOutput(fontToolsPython() + " '" VELMO_TEST_TOOLS "/cff2_font.py' bounds '" + font +
+                                            "'"));
+    int glyphs = 0;
+    for (std::string name, l, b, r, t; bounds >> name >> l >> b >> r >> t; ++glyphs)
+        EXPECT_NE(text.find(" N " + name + " ; B " + l + " " + b + " " + r + " " + t + " ;"), std::string::npos)
+            << name << "\n"
+            << text;
+    EXPECT_EQ(4, glyphs);
+    const std::string read = commandOutput(fontToolsPython() + " '" VELMO_TEST_TOOLS "/afm_read.py' '" + afm + "'");
+    EXPECT_EQ(read.find("\nE "), std::string::npos) << read;
+
+    // ZFM measures no heights of CFF2 outlines, and says so.
+    const std::string zfm = dir + "/cff2.zfm";
+    log = captureOut([&] { error = ZEROzez::ExportZfm(h, 0, q(zfm)); });
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString() << log;
+    EXPECT_NE(log.find("[WARNING] Export ZFM: the font's outlines are CFF2 outlines"), std::string::npos) << log;
+    EXPECT_NE(readFile(zfm).find("FontName CffTwo-Regular"), std::string::npos) << readFile(zfm);
+
+    const std::string be = dir + "/cff2.be";
+    log = captureOut([&] { error = ZEROzez::ExportFont(h, 0, q(be)); });
+    EXPECT_EQ(error.toStdString(), "the font's outlines are CFF2 outlines, which no outline font file is written "
+                                   "from: \"" + be + "\" is not written")
+        << log;
+    EXPECT_FALSE(QFile::exists(q(be)));
 }
 
 TEST(ExportsMaxima, UpdateINumMaxRaisesOnly)

@@ -13,6 +13,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -24,6 +25,8 @@
 
 #include "feakitoracle.h"
 #include "featest.h"
+#include "fonttables.h"
+#include "fuzzseed.h"
 #include "otffeatimpdlg.h"
 #include "otflib.h"
 #include "qttesthelpers.h"
@@ -253,6 +256,72 @@ TEST(FeatureImport, AnExternalCompilerBeyondItsLimitsLeavesTheFont)
     EXPECT_EQ(readFile(copy.toStdString()), bytes);
 }
 
+namespace {
+// The processes whose command line names path (the stand-in compiler by
+// the link made for one test).
+int processesNaming(const QString &path)
+{
+    int n = 0;
+    for (const QString &pid : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile f("/proc/" + pid + "/cmdline");
+        if (pid.toInt() > 0 && f.open(QIODevice::ReadOnly) && f.readAll().contains(QFile::encodeName(path)))
+            ++n;
+    }
+    return n;
+}
+} // namespace
+
+// The external compiler does not hold the windows: while a stand-in that
+// never ends runs, the import shows the progress dialog and the event loop
+// runs (a timer fires); Cancel ends the child within a second, with the
+// note, no table taken and the font as it was.
+TEST(FeatureImport, AnExternalCompilerIsWatchedThroughTheEventLoop)
+{
+    isolateSettings();
+    PrivateTemp tmp;
+    const QString copy = copyFont("DejaVuSans.ttf", "watched.ttf");
+    const QString folder = QFileInfo(copy).absolutePath();
+    const std::string bytes = readFile(copy.toStdString());
+    const std::string good = writeFea(folder, "good.fea", "feature liga { sub f i by fi; } liga;\n");
+    const QString sleeping = folder + "/sleeping-compiler-watched";
+    ASSERT_TRUE(QFile::link(VELMO_GREEDY_COMPILER, sleeping));
+    uSet.setValue(kFeatureCompilerKey, sleeping);
+    uSet.setValue(kFeatureCompilerSecondsKey, 20);
+    QZYNffOTF f(copy, 0);
+    int fired = 0, running = 0;
+    QElapsedTimer sinceCancel;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        ++fired;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == "FeatureImportProgress" && w->isVisible() && !sinceCancel.isValid()) {
+                running = processesNaming(sleeping);
+                // The loop runs on while the child does: some more fires first.
+                if (fired > 20)
+                    if (auto *d = qobject_cast<QProgressDialog *>(w)) {
+                        sinceCancel.start();
+                        d->cancel();
+                    }
+            }
+    });
+    timer.start(10);
+    QZYNffXNode h(&f);
+    QString r;
+    const std::string log = captureOut([&] { r = ZEROzez::ImportFeatures(h, 0, QString::fromStdString(good), -1); });
+    timer.stop();
+    ASSERT_TRUE(sinceCancel.isValid()) << log;
+    EXPECT_LT(sinceCancel.elapsed(), 1000);
+    EXPECT_EQ(1, running);
+    EXPECT_EQ(0, processesNaming(sleeping));
+    EXPECT_TRUE(r.isEmpty()) << r.toStdString();
+    EXPECT_NE(log.find("[NOTE] Import feature file canceled by user."), std::string::npos) << log;
+    EXPECT_EQ(log.find("Replacing"), std::string::npos) << log;
+    EXPECT_FALSE(f.changed());
+    EXPECT_EQ(readFile(copy.toStdString()), bytes);
+    EXPECT_TRUE(tmp.entries().isEmpty()) << tmp.entries().join(",").toStdString();
+    uSet.setValue(kFeatureCompilerKey, QString());
+}
+
 // A font of a collection: "\CID1234" names and "\1234" references map by
 // glyph id; the other fonts' tables stay as they were.
 TEST(FeatureImport, CollectionFontByGlyphId)
@@ -281,6 +350,284 @@ TEST(FeatureImport, CollectionFontByGlyphId)
     EXPECT_NE(out.find("2 [[(1234, 1235), (1236, 1237)]]"), std::string::npos) << out;
     for (int k : {0, 1, 3})
         EXPECT_NE(out.find(std::to_string(k) + " []"), std::string::npos) << out;
+}
+
+// A replaced GDEF and the GPOS the font keeps: fonts (CFF and TrueType)
+// whose GPOS lookups name mark glyph sets and mark attachment classes take
+// feature files of substitutions with a GDEF block. Replacing the GDEF
+// (every table taken, as the import dialog ticks them) keeps the sets and
+// classes the kept GPOS names, at their numbers; the imported GSUB's own set
+// moves after them; a GSUB taken alone brings its set into the font's
+// GDEF; an imported class that shares glyphs with a class the GPOS names is
+// refused with the font unchanged. The saved fonts pass ots-sanitize, the
+// kept lookups name the same glyphs (tests/tools/gdef_keep_fixture.py refs)
+// and shape as before (hb-shape on fea_shape.py's strings).
+TEST(FeatureImport, KeptTablesKeepWhatTheyNameInTheGdef)
+{
+    isolateSettings();
+    PrivateTemp tmp;
+    const QString folder = QString::fromStdString(tempDir());
+    const std::string gdefBlock =
+        "table GDEF {\n  GlyphClassDef [a b c f i], [fi], [acutecomb gravecomb dotbelowcomb macroncomb], ;\n} GDEF;\n";
+    const std::string keptGpos = "GPOS 0 type=4 set=[acutecomb] class=-\n"
+                                 "GPOS 1 type=4 set=- class=[dotbelowcomb]\n"
+                                 "GPOS 2 type=6 set=[dotbelowcomb macroncomb] class=-\n"
+                                 "GPOS 3 type=1 set=- class=[acutecomb gravecomb]\n"
+                                 "GPOS 4 type=2 set=- class=-\n";
+    struct Case {
+        const char *name;
+        std::string fea;
+        int mask;
+        const char *refused; // part of the refusal, or null
+        std::string gsub;    // the GSUB lines of refs
+        std::vector<std::string> notes;
+    } cases[] = {
+        {"replaced", "languagesystem DFLT dflt;\nlookup LIGA {\n  lookupflag UseMarkFilteringSet [gravecomb];\n"
+                     "  sub f i by fi;\n} LIGA;\nfeature liga { lookup LIGA; } liga;\n" + gdefBlock,
+         31, nullptr, "GSUB 0 type=4 set=[gravecomb] class=-\n",
+         {"[NOTE] the imported 'GDEF' keeps the mark glyph sets 0, 1 of the font's 'GDEF' that its 'GPOS' name.",
+          "[NOTE] the imported 'GDEF' keeps the mark attachment classes 1, 2 of the font's 'GDEF' that its 'GPOS' "
+          "name.",
+          "[NOTE] mark glyph set 0 of the imported layout tables is set 2."}},
+        // The GDEF block alone, no lookup flags: the same sets and classes kept.
+        {"plain", "languagesystem DFLT dflt;\nfeature liga { sub f i by fi; } liga;\n" + gdefBlock, 31, nullptr,
+         "GSUB 0 type=4 set=- class=-\n", {}},
+        // No GDEF block: what the compiler makes of the font's glyphs.
+        {"nogdef", "languagesystem DFLT dflt;\nfeature liga { sub f i by fi; } liga;\n", 31, nullptr,
+         "GSUB 0 type=4 set=- class=-\n", {}},
+        // An imported class equal to one the GPOS names takes its number.
+        {"sameclass", "languagesystem DFLT dflt;\nlookup LIGA {\n  lookupflag MarkAttachmentType [dotbelowcomb];\n"
+                      "  sub f i by fi;\n} LIGA;\nfeature liga { lookup LIGA; } liga;\n" + gdefBlock,
+         31, nullptr, "GSUB 0 type=4 set=- class=[dotbelowcomb]\n", {}},
+        {"gsubonly", "languagesystem DFLT dflt;\nlookup LIGA {\n  lookupflag UseMarkFilteringSet [gravecomb];\n"
+                     "  sub f i by fi;\n} LIGA;\nfeature liga { lookup LIGA; } liga;\n",
+         8, nullptr, "GSUB 0 type=4 set=[gravecomb] class=-\n",
+         {"[NOTE] the font's 'GDEF' takes the mark glyph sets the imported layout tables name, as sets 2.",
+          "[NOTE] mark glyph set 0 of the imported layout tables is set 2."}},
+        {"clash", "languagesystem DFLT dflt;\nlookup LIGA {\n  lookupflag MarkAttachmentType [acutecomb dotbelowcomb];\n"
+                  "  sub f i by fi;\n} LIGA;\nfeature liga { lookup LIGA; } liga;\n" + gdefBlock,
+         31, "mark attachment class 1 of the imported layout tables shares glyphs with class 1, 2 that the font's 'GPOS' "
+             "name: a glyph can be of one class only", "", {}},
+    };
+    for (const char *kind : {"otf", "ttf"}) {
+        const std::string font = folder.toStdString() + "/keep." + kind;
+        ASSERT_EQ(0, runCommand(tools("gdef_keep_fixture.py") + " '" + font + "'"));
+        const std::string reference = folder.toStdString() + "/keep-" + kind + ".ref";
+        ASSERT_EQ(0, runCommand(tools("fea_shape.py") + " reference '" + font + "' 0 > '" + reference + "'"));
+        ASSERT_EQ(keptGpos, commandOutput(tools("gdef_keep_fixture.py") + " refs '" + font + "'"));
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(kind) + " " + c.name);
+            const std::string bytes = readFile(font);
+            QZYNffOTF f(QString::fromStdString(font), 0);
+            const std::string fea = writeFea(folder, "keep.fea", c.fea);
+            std::string log;
+            const QString r = importInto(f, 0, fea, c.mask, &log);
+            if (c.refused) {
+                EXPECT_NE(r.toStdString().find(c.refused), std::string::npos) << r.toStdString();
+                EXPECT_EQ(0u, r.toStdString().find("the import would break the font's layout tables: "));
+                EXPECT_FALSE(f.changed());
+                EXPECT_EQ(log.find("Replacing"), std::string::npos) << log;
+                EXPECT_EQ(readFile(font), bytes);
+                continue;
+            }
+            EXPECT_TRUE(r.isEmpty()) << r.toStdString() << log;
+            for (const std::string &n : c.notes)
+                EXPECT_NE(log.find(n), std::string::npos) << n << "\n" << log;
+            const std::string saved = saveCopy(f, folder, (std::string("keep-saved.") + kind).c_str());
+            EXPECT_TRUE(otsSanitizes(saved));
+            EXPECT_EQ(c.gsub + keptGpos, commandOutput(tools("gdef_keep_fixture.py") + " refs '" + saved + "'"));
+            const std::string shaped =
+                commandOutput(tools("fea_shape.py") + " compare '" + reference + "' '" + saved + "' 0");
+            EXPECT_EQ(0u, shaped.find("same ")) << shaped;
+        }
+    }
+}
+
+// The imported 'name' is merged into the font's, replacing the records of
+// each name id it holds: a name id that the font's kept GSUB gives its
+// 'ss01' moves, for the imported records, to a free id, and the kept
+// feature keeps its own name.
+TEST(FeatureImport, KeptFeatureNamesKeepTheirNameIds)
+{
+    isolateSettings();
+    PrivateTemp tmp;
+    const QString folder = QString::fromStdString(tempDir());
+    const std::string font = folder.toStdString() + "/names.ttf";
+    ASSERT_EQ(0, runCommand(tools("gdef_keep_fixture.py") + " '" + font + "'"));
+    ASSERT_EQ(0, runCommand(fontToolsPython() + " -c \"from fontTools.ttLib import TTFont\nfrom fontTools.feaLib."
+                                                "builder import addOpenTypeFeaturesFromString as add\nf=TTFont('" +
+                            font + "')\nadd(f, 'feature ss01 { featureNames { name \\\"Alternates\\\"; }; sub a by b; "
+                                   "} ss01;', tables=['GSUB', 'name'])\nf.save('" + font + "')\""));
+    const std::string fea = writeFea(folder, "names.fea",
+                                     "languagesystem DFLT dflt;\nfeature kern { pos a b -10; } kern;\n"
+                                     "table name { nameid 256 \"Other\"; } name;\n");
+    QZYNffOTF f(QString::fromStdString(font), 0);
+    std::string log;
+    const QString r = importInto(f, 0, fea, 31, &log);
+    EXPECT_TRUE(r.isEmpty()) << r.toStdString() << log;
+    EXPECT_NE(log.find("[NOTE] the imported names of id 256 are id 257: the font's kept layout tables name their own "
+                       "with 256."),
+              std::string::npos)
+        << log;
+    const std::string saved = saveCopy(f, folder, "names-saved.ttf");
+    EXPECT_TRUE(otsSanitizes(saved));
+    fuzzTableSeed("join_names_font", "rJoinNames", 0, fontTable(font, "name"));
+    fuzzTableSeed("join_names_gsub", "rJoinNames", 0, fontTable(font, "GSUB"));
+    EXPECT_EQ("256 Alternates Other\n",
+              commandOutput(fontToolsPython() + " -c \"from fontTools.ttLib import TTFont\nt=TTFont('" + saved +
+                            "')\nss=[r for r in t['GSUB'].table.FeatureList.FeatureRecord if r.FeatureTag=='ss01'][0]\n"
+                            "i=ss.Feature.FeatureParams.UINameID\nn=t['name']\nprint(i, n.getDebugName(i), "
+                            "n.getDebugName(257))\""));
+}
+
+// What makeotfexe writes past a 16-bit offset (a GDEF ligature caret list
+// past 64 KB; 1,500 lookups with mark filtering sets, of which it numbers
+// some 65535) is read back as the built-in compiler's tables are, before
+// the font takes anything: refused with the reason and the font unchanged,
+// or taken whole when the tables hold together (then the saved font passes
+// ots-sanitize). The built-in compiler writes both files soundly.
+TEST(FeatureImport, ExternalCompilerOutputIsReadBack)
+{
+    isolateSettings();
+    PrivateTemp tmp;
+    const std::string folder = tempDir();
+    ASSERT_EQ(0, runCommand(tools("fea_overflow_fixture.py") + " '" + folder + "'"));
+    const std::string font = folder + "/overflow.ttf", bytes = readFile(font);
+    const struct {
+        const char *file, *table;
+    } cases[] = {{"carets.fea", "GDEF"}, {"marksets.fea", "GSUB"}};
+    for (const auto &c : cases)
+        for (const QString &compiler : {QString::fromLatin1(kFeatureCompilerDefault), QString()}) {
+            SCOPED_TRACE(std::string(c.file) + " " + compiler.toStdString());
+            uSet.setValue(kFeatureCompilerKey, compiler);
+            QZYNffOTF f(QString::fromStdString(font), 0);
+            std::string log;
+            const QString r = importInto(f, 0, folder + "/" + c.file, 31, &log);
+            if (!r.isEmpty()) {
+                EXPECT_NE(r.toStdString().find(std::string("failed: the compiled '") + c.table + "' table is refused: "),
+                          std::string::npos)
+                    << r.toStdString();
+                EXPECT_FALSE(f.changed());
+                EXPECT_EQ(readFile(font), bytes);
+                EXPECT_FALSE(compiler.isEmpty()) << r.toStdString();
+                continue;
+            }
+            const std::string saved = saveCopy(f, QString::fromStdString(folder), "overflow-saved.ttf");
+            EXPECT_TRUE(otsSanitizes(saved));
+        }
+    uSet.setValue(kFeatureCompilerKey, QString());
+}
+
+// A variable font (tests/tools/var_layout_fixture.py: varLib from two
+// fontBuilder masters) whose GPOS holds device tables of variation indexes
+// into the GDEF's item variation store and whose GSUB holds feature
+// variations. Its GPOS reads; the feature export succeeds, counting the
+// device tables and the feature variations it leaves out, and a save after
+// it keeps them. A feature file of substitutions and a GDEF block imported
+// with every table taken keeps the store for the kept GPOS: ots-sanitize
+// passes, fontTools finds the store behind every variation device, and
+// hb-shape --variations at the axis ends shapes the kept positioning as
+// before; the replaced GSUB's feature variations are said to be lost. The
+// export imported again replaces the GPOS too: the warnings say what
+// variation data goes.
+TEST(FeatureImport, AVariableFontKeepsItsVariationsOrSaysWhatGoes)
+{
+    isolateSettings();
+    PrivateTemp tmp;
+    const QString folder = QString::fromStdString(tempDir());
+    const std::string font = folder.toStdString() + "/var.ttf";
+    ASSERT_EQ(0, runCommand(tools("var_layout_fixture.py") + " '" + font + "'"));
+    const std::string shaped = commandOutput(tools("var_layout_fixture.py") + " shape '" + font + "'");
+    ASSERT_EQ("devices 6 store 1 resolved 6\n", commandOutput(tools("var_layout_fixture.py") + " devices '" + font + "'"));
+    fuzzTableSeed("gpos_variation_indexes", "rGpos", 7, fontTable(font, "GPOS"));
+    fuzzTableSeed("gdef_item_variation_store", "rGdef", 7, fontTable(font, "GDEF"));
+    fuzzTableSeed("gsub_feature_variations", "rGsub", 7, fontTable(font, "GSUB"));
+    auto shapesBelow = [&](const std::string &saved, int wght) {
+        std::string want, got;
+        std::istringstream a(shaped), b(commandOutput(tools("var_layout_fixture.py") + " shape '" + saved + "'"));
+        for (std::string l; std::getline(a, l);)
+            if (l.compare(0, 4, std::to_string(wght) + " ") == 0 && l.find("dollar") == std::string::npos)
+                want += l + "\n";
+        for (std::string l; std::getline(b, l);)
+            if (l.compare(0, 4, std::to_string(wght) + " ") == 0 && l.find("dollar") == std::string::npos)
+                got += l + "\n";
+        return std::make_pair(want, got);
+    };
+
+    // The export, then a save: the GPOS as it was.
+    const std::string exported = folder.toStdString() + "/var.fea";
+    {
+        QZYNffOTF f(QString::fromStdString(font), 0);
+        QZYNffXNode h(&f);
+        QString r;
+        const std::string log =
+            captureOut([&] { r = ZEROzez::ExportFeatures(h, 0, QString::fromStdString(exported), 31); });
+        EXPECT_TRUE(r.isEmpty()) << r.toStdString() << log;
+        EXPECT_NE(log.find("[WARNING] Export features: 6 device tables of variation indexes"), std::string::npos)
+            << log;
+        EXPECT_NE(log.find("[WARNING] Export features: the feature variations of 'GSUB' (1 records) are left out"),
+                  std::string::npos)
+            << log;
+        EXPECT_EQ(log.find("could not be read"), std::string::npos) << log;
+        const std::string text = readFile(exported);
+        EXPECT_NE(text.find("# 6 device tables of variation indexes are not in this file"), std::string::npos);
+        // The default instance's values.
+        EXPECT_NE(text.find("pos \\a \\b <0 0 -50 0 <device NULL>"), std::string::npos) << text;
+        const std::string saved = saveCopy(f, folder, "var-exported.ttf");
+        EXPECT_EQ(shaped, commandOutput(tools("var_layout_fixture.py") + " shape '" + saved + "'"));
+        // The import dialog's lines say what replacing each table loses.
+        QZYNffXNode m = QZYNffOTF::OTFMainXNode(h, 0);
+        EXPECT_NE(OTFFeatureImportDialog::effectText("GPOS", QByteArray(), m.validate())
+                      .toStdString()
+                      .find("The font's variation data in it is lost: 6 device tables of variation indexes"),
+                  std::string::npos);
+        EXPECT_NE(OTFFeatureImportDialog::effectText("GSUB", QByteArray(), m.validate())
+                      .toStdString()
+                      .find("The font's variation data in it is lost: its feature variations (1 records)."),
+                  std::string::npos);
+    }
+
+    const std::string gsubOnly = writeFea(folder, "liga.fea",
+                                          "languagesystem DFLT dflt;\nfeature liga { sub o o by b; } liga;\n"
+                                          "table GDEF { GlyphClassDef [a b o dollar dollar.alt], , [acutecomb], ; } "
+                                          "GDEF;\n");
+    {
+        QZYNffOTF f(QString::fromStdString(font), 0);
+        std::string log;
+        const QString r = importInto(f, 0, gsubOnly, 31, &log);
+        EXPECT_TRUE(r.isEmpty()) << r.toStdString() << log;
+        EXPECT_NE(log.find("[NOTE] the imported 'GDEF' keeps the item variation store of the font's 'GDEF' that its "
+                           "'GPOS' index."),
+                  std::string::npos)
+            << log;
+        EXPECT_NE(log.find("[WARNING] Replacing 'GSUB' table: The font's variation data in it is lost: its feature "
+                           "variations (1 records)."),
+                  std::string::npos)
+            << log;
+        const std::string saved = saveCopy(f, folder, "var-liga.ttf");
+        EXPECT_TRUE(otsSanitizes(saved));
+        EXPECT_EQ("devices 6 store 1 resolved 6\n",
+                  commandOutput(tools("var_layout_fixture.py") + " devices '" + saved + "'"));
+        for (int wght : {100, 900}) {
+            const auto s = shapesBelow(saved, wght);
+            EXPECT_EQ(s.first, s.second) << wght;
+        }
+    }
+    {
+        QZYNffOTF f(QString::fromStdString(font), 0);
+        std::string log;
+        const QString r = importInto(f, 0, exported, 31, &log);
+        EXPECT_TRUE(r.isEmpty()) << r.toStdString() << log;
+        EXPECT_NE(log.find("[WARNING] Replacing 'GPOS' table: The font's variation data in it is lost: 6 device "
+                           "tables of variation indexes"),
+                  std::string::npos)
+            << log;
+        const std::string saved = saveCopy(f, folder, "var-roundtrip.ttf");
+        EXPECT_TRUE(otsSanitizes(saved));
+        // The default instance shapes as before.
+        const auto s = shapesBelow(saved, 100);
+        EXPECT_EQ(s.first, s.second);
+    }
 }
 
 // The error and fatal lines of a log.

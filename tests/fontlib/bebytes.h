@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 namespace velmotest {
@@ -29,6 +30,15 @@ struct BE {
     const uint8_t *data() const { return (const uint8_t *)s.data(); }
     uint32_t size() const { return (uint32_t)s.size(); }
 };
+
+// Big-endian 16-bit words as bytes.
+inline std::string be16(std::initializer_list<unsigned> words)
+{
+    BE b;
+    for (unsigned w : words)
+        b.u16(w);
+    return b.s;
+}
 
 // Heap copy of exactly the bytes, so that the sanitizer sees a read past them.
 struct HeapBytes {

@@ -330,6 +330,8 @@ TEST(Layout, DeviceTables)
     EXPECT_EQ(NumShortsInDeviceTableValues(3, 0, &st), 0);
     EXPECT_EQ(st, 0);
     EXPECT_EQ(NumShortsInDeviceTableValues(3, 0x8000, &st), 0);
+    EXPECT_EQ(st, 0);
+    EXPECT_EQ(NumShortsInDeviceTableValues(3, 4, &st), 0);
     EXPECT_EQ(st, TT_SYNTAX_ERR);
 
     DeviceTable d = {};
@@ -343,12 +345,22 @@ TEST(Layout, DeviceTables)
     EXPECT_EQ(velmotest::bytes(o.base, 10), h.p ? std::string((const char *)h.p, 10) : "");
     freeDeviceTable(&d);
 
+    // A variation index (outer 1, inner 2) reads and writes back as it was.
     DeviceTable v = {};
     HeapBytes hv(BE().u16(1).u16(2).u16(0x8000).s);
-    EXPECT_EQ(ExtIntDeviceTable(TTCursor(hv.p, hv.n), &v), TT_SYNTAX_ERR);
-    EXPECT_EQ(v.DeltaValue, nullptr);
+    EXPECT_EQ(ExtIntDeviceTable(TTCursor(hv.p, hv.n), &v), 0);
+    EXPECT_EQ(v.StartSize, 1);
+    EXPECT_EQ(v.EndSize, 2);
+    EXPECT_EQ(v.DeltaFormat, kVariationIndexFormat);
     EXPECT_EQ(IntExtDeviceTable(o, 0, &v, &st), 6u);
-    EXPECT_EQ(st, TT_SYNTAX_ERR);
+    EXPECT_EQ(st, 0);
+    EXPECT_EQ(velmotest::bytes(o.base, 6), std::string((const char *)hv.p, 6));
+    freeDeviceTable(&v);
+    // A delta format no table defines is damage.
+    DeviceTable u = {};
+    HeapBytes hu(BE().u16(1).u16(2).u16(4).s);
+    EXPECT_EQ(ExtIntDeviceTable(TTCursor(hu.p, hu.n), &u), TT_SYNTAX_ERR);
+    EXPECT_EQ(u.DeltaValue, nullptr);
     free(o.base);
 }
 

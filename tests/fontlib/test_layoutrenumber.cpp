@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "bebytes.h"
 #include "fonttables.h"
 #include "fuzzseed.h"
 #include "libmessages.h"
@@ -117,16 +118,6 @@ std::string tool(const std::string &script, const std::string &input, const std:
     return readFile(out);
 }
 
-std::string be16(std::initializer_list<unsigned> words)
-{
-    std::string s;
-    for (unsigned w : words) {
-        s += char(w >> 8);
-        s += char(w & 0xFF);
-    }
-    return s;
-}
-
 // A GSUB (or GPOS) of one lookup of the given type with one subtable.
 std::string oneLookup(unsigned type, const std::string &subtable)
 {
@@ -192,8 +183,12 @@ TEST(LayoutRenumber, WhatCannotBeMappedFaithfullyIsRefused)
         // Version 1.1 with feature variations, which the codec drops.
         {"feature variations", ttRenumberGsub, be16({1, 1, 14, 16, 18, 0, 20, 0, 0, 0, 1, 0, 0, 0}),
          TT_UNSUPPORTED_FORMAT_ERR},
-        {"GDEF 1.3 with an item variation store", ttRenumberGdef, be16({1, 3, 0, 0, 0, 0, 0, 0, 18, 0, 0}),
+        // A store of one region and two items of one delta byte each.
+        {"GDEF 1.3 with an item variation store", ttRenumberGdef,
+         be16({1, 3, 0, 0, 0, 0, 0, 0, 18, 1, 0, 12, 1, 0, 22, 1, 1, 0, 0x4000, 0x4000, 2, 0, 1, 0, 0x05FB}),
          TT_UNSUPPORTED_FORMAT_ERR},
+        // One that names a store the table does not hold is damaged.
+        {"GDEF 1.3 with a store cut short", ttRenumberGdef, be16({1, 3, 0, 0, 0, 0, 0, 0, 18, 0, 0}), TT_SYNTAX_ERR},
         // Two substitutes for a coverage of one glyph.
         {"array longer than its coverage", ttRenumberGsub, oneLookup(1, be16({2, 10, 2, 5, 6, 1, 1, 4})),
          TT_SYNTAX_ERR},

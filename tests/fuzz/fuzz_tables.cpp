@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -47,10 +48,12 @@
 #include "ttgdef.h"
 #include "ttgeticode.h"
 #include "ttglyf.h"
+#include "ttglyfgvar.h"
 #include "ttglyfbridge.h"
 #include "ttglyphrenumber.h"
 #include "ttgpos.h"
 #include "ttgsub.h"
+#include "ttlayoutjoin.h"
 #include "tthead.h"
 #include "tthhea.h"
 #include "ttkern.h"
@@ -816,6 +819,104 @@ void rRenumberLtsh(const uint8_t *p, uint32_t n, uint16_t param) { renumber(5, p
 void rRenumberGsub(const uint8_t *p, uint32_t n, uint16_t param) { renumber(6, p, n, param); }
 void rRenumberGpos(const uint8_t *p, uint32_t n, uint16_t param) { renumber(7, p, n, param); }
 void rRenumberGdef(const uint8_t *p, uint32_t n, uint16_t param) { renumber(8, p, n, param); }
+
+// The check of a compiled table for a font of param glyphs, and what a
+// GSUB or GPOS names in its GDEF.
+void checkCompiled(uint32_t tag, const uint8_t *p, uint32_t n, uint16_t param)
+{
+    std::string why;
+    ttCheckLayoutGlyphs(p, n, tag, param, &why);
+    if (tag != 0x47444546) {
+        LayoutGdefRefs refs;
+        ttLayoutGdefRefsOfBytes(p, n, tag == 0x47504F53, &refs);
+    }
+    ttLayoutCheckCompiled({{tag, std::string(reinterpret_cast<const char *>(p), n)}}, param);
+}
+void rCheckGsub(const uint8_t *p, uint32_t n, uint16_t param) { checkCompiled(0x47535542, p, n, param); }
+void rCheckGpos(const uint8_t *p, uint32_t n, uint16_t param) { checkCompiled(0x47504F53, p, n, param); }
+void rCheckGdef(const uint8_t *p, uint32_t n, uint16_t param) { checkCompiled(0x47444546, p, n, param); }
+
+// The bytes as an imported 'name' and as the imported GSUB and GPOS whose
+// name ids move past those of kept tables (256 to 260; the font's 'name'
+// holds 256 and the ids of the bytes as a 'name').
+void rJoinNames(const uint8_t *p, uint32_t n, uint16_t)
+{
+    std::string name(reinterpret_cast<const char *>(p), n), gsub = name, gpos = name;
+    std::set<uint16_t> font = {256};
+    ttNameTableIds(p, n, &font);
+    std::vector<std::string> notes;
+    std::string refusal;
+    ttLayoutJoinNames(&name, &gsub, &gpos, {256, 257, 258, 259, 260}, font, &notes, &refusal);
+    SfntLayoutTable *t = nullptr;
+    if (SfntExtIntGsub(p, &t, n) == 0) {
+        std::set<uint16_t> ids;
+        ttLayoutFeatureNameIds(t, &ids);
+    }
+    SfntFreeIntGsub(&t);
+}
+
+// 'gvar' beside 'glyf': the bytes as the 'gvar' of a font of two glyphs
+// (a square of four points, one off-curve, and an empty glyph) followed by a
+// 'glyf' whose square starts at another point and lost its off-curve
+// point, then checked against both; param: the glyph count checked.
+void rGvarGlyf(const uint8_t *p, uint32_t n, uint16_t param)
+{
+    static const uint8_t glyfBefore[] = {0, 1, 0, 0, 0, 0, 0, 100, 0, 100, 0, 3, 0, 0, 49, 50, 53, 35, 100, 100, 100, 0},
+                         glyfAfter[] = {0, 1, 0, 0, 0, 0, 0, 100, 0, 100, 0, 2, 0, 0, 55, 35, 21, 100, 100, 100, 100, 0};
+    static const uint8_t locaBefore[] = {0, 0, 0, 11, 0, 11}, locaAfter[] = {0, 0, 0, 11, 0, 11};
+    const TTGlyfBytes before{glyfBefore, sizeof glyfBefore, locaBefore, sizeof locaBefore, 0},
+        after{glyfAfter, sizeof glyfAfter, locaAfter, sizeof locaAfter, 0};
+    TTGvarFollow f;
+    if (ttGvarFollowGlyf(before, after, p, n, &f) == 0 && f.gvarChanged) {
+        const TTGlyfBytes now = f.glyfChanged ? TTGlyfBytes{reinterpret_cast<const uint8_t *>(f.glyf.data()),
+                                                            (uint32_t)f.glyf.size(),
+                                                            reinterpret_cast<const uint8_t *>(f.loca.data()),
+                                                            (uint32_t)f.loca.size(), f.locaFormat}
+                                              : after;
+        ttGvarCheck(now, 2, reinterpret_cast<const uint8_t *>(f.gvar.data()), (uint32_t)f.gvar.size());
+    }
+    ttGvarCheck(before, param, p, n);
+    ttGvarCheck(after, param, p, n);
+    // The bytes as the one glyph record of a 'glyf', under a 'gvar' of one
+    // tuple of one axis whose deltas cover every point.
+    static const uint8_t oneGlyph[] = {0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 24, 0, 0, 0, 7, 0, 1,
+                                       0, 10, 0, 3, 0x80, 0, 0x40, 0, 0x00, 0xBF, 0xBF, 0};
+    const uint8_t loca[8] = {0, 0, 0, 0, uint8_t(n >> 24), uint8_t(n >> 16), uint8_t(n >> 8), uint8_t(n)};
+    const TTGlyfBytes record{p, n, loca, sizeof loca, 1};
+    ttGvarCheck(record, 1, oneGlyph, sizeof oneGlyph);
+    ttGvarFollowGlyf(before, record, oneGlyph, sizeof oneGlyph, &f);
+    ttGvarFollowGlyf(record, before, oneGlyph, sizeof oneGlyph, &f);
+}
+
+// The bytes as the font's GDEF and as the imported one, joined both ways
+// for a kept GPOS naming sets 0 and 1 and class 1 and an imported GSUB of
+// one lookup with set 0 and class 2 (param's low bit: incomplete refs).
+void rJoinGdef(const uint8_t *p, uint32_t n, uint16_t param)
+{
+    static const uint8_t gsub[] = {0, 1, 0, 0, 0, 10, 0, 12, 0, 14, 0, 0, 0, 0, 0, 1, 0, 4, 0, 1, 2, 16, 0, 0, 0, 0};
+    for (int replace = 0; replace < 2; ++replace) {
+        LayoutJoin j;
+        j.fontGdef = p;
+        j.fontGdefLength = n;
+        j.importedGdef = p;
+        j.importedGdefLength = n;
+        j.replaceGdef = replace != 0;
+        j.tables[0].tag = "GSUB";
+        j.tables[0].present = j.tables[0].imported = true;
+        j.tables[0].bytes.assign(reinterpret_cast<const char *>(gsub), sizeof gsub);
+        j.tables[1].tag = "GPOS";
+        j.tables[1].present = true;
+        j.tables[1].refs.markSets = {0, 1};
+        j.tables[1].refs.markClasses = {1};
+        j.tables[1].refs.complete = (param & 1) == 0;
+        if (ttLayoutJoinGdef(&j) == 0 && j.gdefChanged) {
+            SfntGdefTable *g = nullptr;
+            if (SfntExtIntGdef(reinterpret_cast<const uint8_t *>(j.gdef.data()), &g, (uint32_t)j.gdef.size()) != 0)
+                abort();
+            SfntFreeIntGdef(&g);
+        }
+    }
+}
 
 struct Reader {
     const char *tag; // the table tag it reads

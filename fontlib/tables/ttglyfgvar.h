@@ -1,0 +1,45 @@
+// 'gvar' beside a 'glyf' written anew: the glyph variations hold one delta
+// for every point of a glyph as 'glyf' stores it (and four phantom points),
+// in the stored order, so a glyph written with other points than before
+// scrambles or breaks its variations. ttGvarFollowGlyf keeps what can be
+// kept: a changed simple glyph whose points only moved is written with its
+// stored points (start point, on-curve midpoints and implied points as
+// they were), and the variation data of a glyph whose points were added,
+// removed or reordered is removed. ttGvarCheck tells whether a 'gvar' and
+// a 'glyf' hold together.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One font's 'glyf' and 'loca' as bytes (locaFormat 0 short, 1 long).
+struct TTGlyfBytes {
+    const uint8_t *glyf = nullptr;
+    uint32_t glyfLength = 0;
+    const uint8_t *loca = nullptr;
+    uint32_t locaLength = 0;
+    int16_t locaFormat = 0;
+};
+
+struct TTGvarFollow {
+    std::string glyf, loca; // the new tables, when glyfChanged, 'loca' of format locaFormat
+    int16_t locaFormat = 0;
+    bool glyfChanged = false;
+    std::string gvar;       // the new 'gvar', when gvarChanged
+    bool gvarChanged = false;
+    std::vector<uint32_t> kept;    // glyphs written with their stored points
+    std::vector<uint32_t> removed; // glyphs whose variation data was removed
+    std::vector<uint32_t> added;   // glyphs appended (no variation data)
+};
+
+// Follows the old 'glyf' with the new one for the 'gvar' of the old (the
+// first min(old, new) glyphs keep their ids; glyphs appended get no
+// variation data). 0, 7006 when a table does not read, 7002 without memory.
+int16_t ttGvarFollowGlyf(const TTGlyfBytes &before, const TTGlyfBytes &after, const uint8_t *gvar,
+                         uint32_t gvarLength, TTGvarFollow *out);
+
+// Whether 'gvar' holds together with 'glyf': its glyph count is the font's
+// (glyphCount) and every glyph's variation data names points of the glyph
+// (and its four phantom points) and holds a delta for each. Empty when it
+// does, else what is wrong (the first glyph that does not).
+std::string ttGvarCheck(const TTGlyfBytes &font, uint32_t glyphCount, const uint8_t *gvar, uint32_t gvarLength);

@@ -1,0 +1,187 @@
+// The check of compiled layout tables before a font takes them
+// (ttCheckLayoutGlyphs, ttLayoutCheckCompiled): a case table of small GSUB,
+// GPOS and GDEF tables, sound and not; the GDEF model with its item
+// variation store read and written again; what the lookups of a table name
+// in its GDEF (ttLayoutGdefRefsOfBytes) and the GDEF joined for the font's
+// kept GPOS (ttLayoutJoinGdef) over the fontTools-built fixture of
+// tests/tools/gdef_keep_fixture.py. The import through the program is
+// tested in tests/exchange/test_featureimport.cpp.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bebytes.h"
+#include "fonttables.h"
+#include "fuzzseed.h"
+#include "libmessages.h"
+#include "testfonts.h"
+#include "ttgdef.h"
+#include "ttglyphrenumber.h"
+#include "ttlayoutjoin.h"
+
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_layoutjoin {
+
+using namespace velmotest;
+
+namespace {
+
+// A GSUB (or GPOS) of one lookup of the given type and flag (with the mark
+// filtering set where the flag asks for one) and one subtable.
+std::string oneLookup(unsigned type, const std::string &subtable, unsigned flag = 0, unsigned set = 0)
+{
+    const bool withSet = flag & 0x10;
+    std::string t = be16({1, 0, 10, 12, 14, 0, 0, 1, 4, type, flag, 1, withSet ? 10u : 8u});
+    if (withSet)
+        t += be16({set});
+    return t + subtable;
+}
+
+// A single substitution (format 2) of glyph from by glyph to.
+std::string single(unsigned from, unsigned to) { return be16({2, 8, 1, to, 1, 1, from}); }
+
+const uint32_t kGsub = 0x47535542, kGpos = 0x47504F53, kGdef = 0x47444546;
+
+// A GDEF 1.2 of count mark glyph sets, each of glyph 1.
+std::string gdefWithSets(unsigned count)
+{
+    std::string t = be16({1, 2, 0, 0, 0, 0, 14, 1, count});
+    for (unsigned i = 0; i < count; ++i)
+        t += be16({0, 4 + 4 * count + 6 * i});
+    for (unsigned i = 0; i < count; ++i)
+        t += be16({1, 1, 1});
+    return t;
+}
+
+const std::string &fixture()
+{
+    static std::string path;
+    if (path.empty()) {
+        path = tempDir() + "/layout-join-fixture.otf";
+        EXPECT_EQ(runCommand(fontToolsPython() + " '" + VELMO_TEST_TOOLS + "/gdef_keep_fixture.py' '" + path + "'"),
+                  0);
+    }
+    return path;
+}
+
+} // namespace
+
+// Sound tables pass; a glyph beyond the font, a format no table defines, a
+// mark glyph set the GDEF lacks, a table cut short are refused with what is
+// wrong; a subtable the codec keeps undecoded (reverse chaining) passes.
+TEST(LayoutJoin, CompiledTablesAreCheckedBeforeAFontTakesThem)
+{
+    LibMessages quiet;
+    const struct {
+        const char *what;
+        std::vector<std::pair<uint32_t, std::string>> tables;
+        const char *refused; // empty: sound
+    } cases[] = {
+        {"sound", {{kGsub, oneLookup(1, single(1, 2))}}, ""},
+        {"beyond", {{kGsub, oneLookup(1, single(1, 5))}},
+         "the compiled 'GSUB' table is refused: it names 1 glyph ids beyond the font's 3 glyphs (the first 5)"},
+        {"format", {{kGsub, oneLookup(1, be16({7, 8, 1, 2, 1, 1, 1}))}},
+         "the compiled 'GSUB' table is refused: it holds a part of a format the table does not define"},
+        {"reverse", {{kGsub, oneLookup(8, be16({1, 0, 0, 0, 0}))}}, ""},
+        {"set_held", {{kGdef, gdefWithSets(2)}, {kGpos, oneLookup(1, be16({1, 6, 0, 1, 1, 1}), 0x10, 1)}}, ""},
+        {"set_missing", {{kGdef, gdefWithSets(2)}, {kGsub, oneLookup(1, single(1, 2), 0x10, 2)}},
+         "the compiled 'GSUB' table is refused: its lookup 0 names mark glyph set 2, but the compiled 'GDEF' holds 2 "
+         "sets"},
+        {"no_gdef", {{kGsub, oneLookup(1, single(1, 2), 0x10, 0)}},
+         "the compiled 'GSUB' table is refused: its lookup 0 names mark glyph set 0, but the compiled 'GDEF' holds 0 "
+         "sets"},
+        {"cut", {{kGsub, oneLookup(1, single(1, 2)).substr(0, 20)}},
+         "the compiled 'GSUB' table is refused: it does not read back (status 7006)"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(c.refused, ttLayoutCheckCompiled(c.tables, 3)) << c.what;
+        for (const auto &t : c.tables) {
+            const char *reader = t.first == kGsub ? "rCheckGsub" : t.first == kGpos ? "rCheckGpos" : "rCheckGdef";
+            fuzzTableSeed(std::string("check_") + c.what, reader, 3, t.second);
+        }
+    }
+}
+
+// A GDEF 1.3 keeps its item variation store through the model: read and
+// written, the store's bytes are those of the table read; a store whose
+// parts lie outside the table is refused.
+TEST(LayoutJoin, GdefKeepsItsItemVariationStore)
+{
+    // Header (18 bytes), then the store: format 1, region list at 12, one
+    // data table at 22; one region of one axis; two items of one region.
+    const std::string store = be16({1, 0, 12, 1, 0, 22, 1, 1, 0, 0x4000, 0x4000, 2, 0, 1, 0}) + "\x05\xFB";
+    const std::string table = be16({1, 3, 0, 0, 0, 0, 0, 0, 18}) + store;
+    SfntGdefTable *g = nullptr;
+    ASSERT_EQ(0, SfntExtIntGdef(reinterpret_cast<const uint8_t *>(table.data()), &g, uint32_t(table.size())));
+    ASSERT_EQ(store.size(), g->ItemVarStoreLength);
+    uint8_t *out = nullptr;
+    uint32_t length = 0;
+    ASSERT_EQ(0, SfntIntExtGdef(g, &out, &length));
+    SfntFreeIntGdef(&g);
+    const std::string written(reinterpret_cast<const char *>(out), length);
+    std::free(out);
+    const unsigned at = unsigned(uint8_t(written[16])) << 8 | uint8_t(written[17]);
+    ASSERT_EQ(0u, written.compare(0, 4, table, 0, 4));
+    EXPECT_EQ(store, written.substr(at, store.size()));
+    fuzzTableSeed("join_store", "rJoinGdef", 0, table);
+    // A data table past the end.
+    std::string cut = table.substr(0, table.size() - 1);
+    EXPECT_EQ(TT_SYNTAX_ERR, SfntExtIntGdef(reinterpret_cast<const uint8_t *>(cut.data()), &g, uint32_t(cut.size())));
+    EXPECT_EQ(nullptr, g);
+}
+
+// What the fixture's GPOS names, by its model and by its lookup flags alone;
+// its GDEF replaced by one of one other set keeps the GPOS's sets and classes
+// and moves the imported set after them.
+TEST(LayoutJoin, AReplacedGdefKeepsWhatTheKeptGposNames)
+{
+    LibMessages quiet;
+    const std::string gpos = fontTable(fixture(), "GPOS"), gdef = fontTable(fixture(), "GDEF");
+    ASSERT_FALSE(gpos.empty());
+    LayoutGdefRefs refs;
+    ASSERT_EQ(0, ttLayoutGdefRefsOfBytes(reinterpret_cast<const uint8_t *>(gpos.data()), uint32_t(gpos.size()), true,
+                                         &refs));
+    EXPECT_EQ((std::set<uint16_t>{0, 1}), refs.markSets);
+    EXPECT_EQ((std::set<uint16_t>{1, 2}), refs.markClasses);
+    EXPECT_TRUE(refs.complete);
+    std::vector<std::pair<uint16_t, uint16_t>> flags;
+    EXPECT_EQ(TT_SYNTAX_ERR, ttLayoutLookupFlags(reinterpret_cast<const uint8_t *>(gpos.data()), 30, &flags));
+
+    const std::string imported = gdefWithSets(1);
+    LayoutJoin j;
+    j.fontGdef = reinterpret_cast<const uint8_t *>(gdef.data());
+    j.fontGdefLength = uint32_t(gdef.size());
+    j.importedGdef = reinterpret_cast<const uint8_t *>(imported.data());
+    j.importedGdefLength = uint32_t(imported.size());
+    j.replaceGdef = true;
+    j.tables[0].tag = "GSUB";
+    j.tables[0].present = j.tables[0].imported = true;
+    j.tables[0].bytes = oneLookup(1, single(1, 2), 0x10, 0);
+    j.tables[1].tag = "GPOS";
+    j.tables[1].present = true;
+    j.tables[1].refs = refs;
+    ASSERT_EQ(0, ttLayoutJoinGdef(&j));
+    EXPECT_EQ("", j.refusal);
+    ASSERT_TRUE(j.gdefChanged);
+    fuzzTableSeed("join_fixture", "rJoinGdef", 0, gdef);
+    // The joined GDEF: the font's two sets, then the imported one; the
+    // GSUB's lookup names it as set 2.
+    SfntGdefTable *g = nullptr;
+    ASSERT_EQ(0, SfntExtIntGdef(reinterpret_cast<const uint8_t *>(j.gdef.data()), &g, uint32_t(j.gdef.size())));
+    ASSERT_NE(nullptr, g->pMarkGlyphSetsTable);
+    EXPECT_EQ(3, g->pMarkGlyphSetsTable->MarkSetCount);
+    SfntFreeIntGdef(&g);
+    ASSERT_EQ(0, ttLayoutLookupFlags(reinterpret_cast<const uint8_t *>(j.tables[0].bytes.data()),
+                                     uint32_t(j.tables[0].bytes.size()), &flags));
+    ASSERT_EQ(1u, flags.size());
+    EXPECT_EQ(2, flags[0].second);
+    EXPECT_EQ("", ttLayoutCheckCompiled({{kGdef, j.gdef}, {kGsub, j.tables[0].bytes}, {kGpos, gpos}}, 11));
+}
+
+} // namespace test_layoutjoin
+} // namespace
