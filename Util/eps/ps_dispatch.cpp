@@ -205,6 +205,13 @@ void pushName(PS_Environment *Environment, const char *Name)
         PS_Delete_Item(Environment, n);
 }
 
+// The operator that failed, as the offending command its handler finds on
+// top of the operand stack.
+void pushOperator(PS_Environment *Environment, PS_Item *OpCode_Item)
+{
+    PS_Push_Oper(Environment, OpCode_Item);
+}
+
 void dumpStack(PS_Environment *Environment, PS_Item *Stack, const char *Tag)
 {
     utilOutput("---------- %s >>>>>>>>>>\n", Tag);
@@ -265,7 +272,7 @@ PS_Item *PS_OpCode_Error(PS_Environment *Environment, PS_Item *OpCode_Item, PS_I
         PS_Deaccess_Item(Environment, Error);
         return nullptr;
     case Standard:
-        pushName(Environment, PS_OpCode_Error_Names[op]);
+        pushOperator(Environment, OpCode_Item);
         return Error;
     default:
         return Error;
@@ -325,7 +332,7 @@ PS_Item *PS_Exec_OpCode(PS_Environment *Environment, PS_Item *OpCode_Item)
         if (proc) {
             PS_Item *err = proc(Environment);
             if (err)
-                pushName(Environment, PS_OpCode_Error_Names[op]);
+                pushOperator(Environment, OpCode_Item);
             return err;
         }
         break;

@@ -167,7 +167,8 @@ bool Uncaught = false;
 PS_Item *stopOnError(PS_Environment *E)
 {
     Uncaught = true;
-    PS_Item *top = PS_Get_Oper(E, 1);
+    // A token the file cut off has no command: its place is the token's.
+    PS_Item *top = E->PS_Cut_Line > 0 ? nullptr : PS_Get_Oper(E, 1);
     Varying command(top && top->Item_Type == PS_TYPE_NAME && top->UU.Name_Val ? top->UU.Name_Val->Body
                     : top && top->Item_Type == PS_TYPE_OpCode ? Varying(PS_OpCode_Error_Name(top->UU.U9.OpCode_Val))
                                                               : Varying("-"));

@@ -260,6 +260,39 @@ TEST_F(EpsMain, StatusesOfFailures)
     EXPECT_STREQ(eps2be_error_name(), "");
 }
 
+// A file that ends inside a string, a hexadecimal string or a procedure is
+// damaged: a syntax error placed at the token's first character, nothing
+// delivered (as Ghostscript, which gives syntaxerror on each).
+TEST_F(EpsMain, FilesCutOffInsideATokenAreSyntaxErrors)
+{
+    const std::string before = "%!PS-Adobe-3.0 EPSF-3.0\n0 0 moveto 10 0 lineto\n10 10 lineto closepath fill\n";
+    const struct {
+        const char *what, *tail;
+        int32_t line, column;
+    } cases[] = {
+        {"string", "20 0 moveto (abc\ndef", 4, 13},
+        {"nested string", "  (a (b) (c\n", 4, 3},
+        {"hexadecimal string", "<4142\n43", 4, 1},
+        {"procedure", "/p { 1 2 add\n { 3 } if\n", 4, 4},
+        {"procedure in a procedure", "/q { { 1 }\n{ 2", 4, 4},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Import r = run(file("cut.eps", before + c.tail));
+        EXPECT_EQ(r.status, 20);
+        EXPECT_STREQ(eps2be_error_name(), "syntaxerror");
+        EXPECT_EQ(eps2be_error_line(), c.line);
+        EXPECT_EQ(eps2be_error_column(), c.column);
+        EXPECT_EQ(eps2be_error_place(), "syntaxerror at line " + std::to_string(c.line) + ", column " +
+                                            std::to_string(c.column));
+        EXPECT_EQ(r.k[0], -7); // nothing delivered
+    }
+    // Closed, each imports.
+    Import r = run(file("whole.eps", before + "(abc) pop <4142> pop /p { 1 } def\n"));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.n(), 4);
+}
+
 // An interpreter that cannot be had (no memory for its environment) ends
 // the import with 17, nothing delivered, and leaves no half environment
 // behind: the next import runs as usual.
