@@ -263,6 +263,11 @@ rwb_data *QZYNffFuncImport::readEps(const QString &fileName, const QByteArray &e
                                    "[WARNING] Left out the text in fonts that EPS file %1 does not embed: %2."))
                  .arg(fileName)
                  .arg(QString::fromLatin1(fonts)));
+    // What the import took otherwise than the file paints it.
+    if (const char *what = eps2be_warnings(); what && *what)
+        warn(trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "[WARNING] EPS file %1: %2."))
+                 .arg(fileName)
+                 .arg(QString::fromLatin1(what)));
     if (rwb_zqtot(buffer) == 0) {
         warn(trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "[WARNING] EPS file %1 paints nothing.")).arg(fileName));
         rwb_free(&buffer);

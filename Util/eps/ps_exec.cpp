@@ -267,6 +267,14 @@ void notePlace(PS_Environment *Environment)
         Environment->PS_Abort_Column = Environment->PS_Cut_Column;
         return;
     }
+    PS_Current_Place(Environment, Environment->PS_Abort_Line, Environment->PS_Abort_Column);
+}
+
+} // namespace
+
+void PS_Current_Place(PS_Environment *Environment, int32_t &Line, int32_t &Column)
+{
+    Line = Column = 0;
     const PS_Input_Stream *in = nullptr;
     for (int32_t i = 1; i <= PS_Stack_Length(Environment->PS_Exec_Stack) && !in; i++) {
         const PS_Item *it = PS_Get_Exec(Environment, i);
@@ -292,11 +300,9 @@ void notePlace(PS_Environment *Environment)
             line++;
             start = i + 1;
         }
-    Environment->PS_Abort_Line = line;
-    Environment->PS_Abort_Column = at - start + 1;
+    Line = line;
+    Column = at - start + 1;
 }
-
-} // namespace
 
 void PS_Stop_Run(PS_Environment *Environment, const char *Error_Name, const Varying &Command)
 {

@@ -316,6 +316,10 @@ struct PS_Environment {
     // when the end was read (the file closes then), the place of the syntax
     // error that follows.
     int32_t PS_Cut_Line, PS_Cut_Column;
+    // Paint operations whose region could not be built, taken as drawn: how
+    // many, and the first one's operator and place ("fill at line 3, column 5").
+    int32_t PS_Refused_Regions;
+    char PS_First_Refused_Region[64];
     int32_t PS_Proc_Offset;  // of the '{' that opened the outermost procedure being read; -1 none
     int32_t PS_Brace_Offset; // of the '{' the file scanner read last; -1 none
     Varying PS_Last_Error;      // first error handled outside stopped since the host cleared it

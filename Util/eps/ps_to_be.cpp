@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <new>
 #include <unordered_map>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "ps_gstate.h"
 #include "ps_pathop.h"
 #include "ps_pathquery.h"
+#include "ps_region.h"
 #include "ps_to_zq.h"
 #include "tgf_bnds.h"
 #include "tgf_comp.h"
@@ -535,6 +537,7 @@ struct ForestIndex {
         uint64_t Order;
         TGF_Contour *Before; // the top-level contour before it; null for the first
         bool Top;
+        bool Celled; // entered in the cells (its bounds never change)
     };
     const TGF_Signet *Sign = nullptr;
     const TGF_Contour *Head = nullptr; // the top level's first contour
@@ -546,11 +549,13 @@ struct ForestIndex {
     std::vector<TGF_Contour *> Wide;
 };
 
-ForestIndex &forestIndex()
+// One index a colour signet.
+std::unordered_map<const TGF_Signet *, ForestIndex> &forestIndexes()
 {
-    static ForestIndex index;
-    return index;
+    static std::unordered_map<const TGF_Signet *, ForestIndex> indexes;
+    return indexes;
 }
+ForestIndex &forestIndex(const TGF_Signet *Sign) { return forestIndexes()[Sign]; }
 
 void resetIndex(ForestIndex &I, const TGF_Signet *Sign)
 {
@@ -598,8 +603,12 @@ uint64_t cellKey(int64_t X, int64_t Y)
 // C joins the end of the top level (linked there already).
 void indexAtEnd(ForestIndex &I, TGF_Contour *C)
 {
-    I.Nodes[C] = {I.Next_Order++, I.Tail, true};
+    ForestIndex::Node &node = I.Nodes[C];
+    const bool celled = node.Celled;
+    node = {I.Next_Order++, I.Tail, true, true};
     I.Tail = C;
+    if (celled)
+        return; // a contour back on the top level is in its cells still
     int64_t x0, x1, y0, y1;
     if (!cellsOf(I, C->Bounds, x0, x1, y0, y1)) {
         I.Wide.push_back(C);
@@ -614,12 +623,13 @@ void indexAtEnd(ForestIndex &I, TGF_Contour *C)
 void meeting(ForestIndex &I, const TGF_Contour *H, std::vector<std::pair<uint64_t, TGF_Contour *>> &Met)
 {
     Met.clear();
+    // A contour off the top level (or gone: a union disposes contours,
+    // which leave the nodes) is passed over before it is looked at.
     auto consider = [&](TGF_Contour *C) {
-        if (TGF_Contours_Apart(C, H))
+        const auto n = I.Nodes.find(C);
+        if (n == I.Nodes.end() || !n->second.Top || TGF_Contours_Apart(C, H))
             return;
-        const ForestIndex::Node &n = I.Nodes[C];
-        if (n.Top)
-            Met.push_back({n.Order, C});
+        Met.push_back({n->second.Order, C});
     };
     for (TGF_Contour *c : I.Wide)
         consider(c);
@@ -673,7 +683,7 @@ void rebuildIndex(ForestIndex &I, TGF_Signet *Sign)
 // index kept (made anew for another signet or a forest changed elsewhere).
 void insertIndexed(TGF_Signet *Sign, TGF_Contour *Tree)
 {
-    ForestIndex &I = forestIndex();
+    ForestIndex &I = forestIndex(Sign);
     const bool ours = Sign->Contours && I.Sign == Sign && I.Head == Sign->Contours && I.Tail &&
                       !I.Tail->Next_Contour[1];
     if (!ours) {
@@ -731,9 +741,121 @@ void insertIndexed(TGF_Signet *Sign, TGF_Contour *Tree)
     }
 }
 
+// The region's top level at its end, through the index.
+void appendIndexed(ForestIndex &I, TGF_Signet *Sign, TGF_Contour *Forest)
+{
+    while (Forest) {
+        TGF_Contour *c = Forest;
+        Forest = c->Next_Contour[1];
+        c->Next_Contour[1] = nullptr;
+        if (I.Tail)
+            I.Tail->Next_Contour[1] = c;
+        else
+            Sign->Contours = c;
+        indexAtEnd(I, c);
+    }
+    I.Head = Sign->Contours;
+}
+
+// The points of a forest.
+int64_t pointsOf(TGF_Contour *Forest)
+{
+    std::vector<TGF_Contour *> all;
+    PS_Region_Collect(Forest, all);
+    int64_t n = 0;
+    for (const TGF_Contour *c : all)
+        n += c->N;
+    return n;
+}
+
+// The region of a paint operation (a forest in the regions' form) joins the
+// colour signet's region: the top-level trees whose bounds meet it are
+// taken out and combined with it by the winding rule (united: nonzero),
+// the result put at the end; the trees apart stay as they are. False when
+// the combination was refused: the region is put at the end as it is.
+// Delta: the points the signet holds more (or fewer) afterwards.
+bool combineIndexed(TGF_Signet *Sign, TGF_Contour *Region, int64_t &Work, int64_t &Delta)
+{
+    const int64_t regionPoints = pointsOf(Region);
+    Delta = regionPoints;
+    ForestIndex &I = forestIndex(Sign);
+    const bool ours = I.Sign == Sign && I.Head == Sign->Contours && (!Sign->Contours || (I.Tail && !I.Tail->Next_Contour[1]));
+    if (!ours) {
+        try {
+            rebuildIndex(I, Sign);
+        } catch (const std::bad_alloc &) {
+            resetIndex(I, nullptr);
+            TGF_Contour **end = &Sign->Contours;
+            while (*end)
+                end = &(*end)->Next_Contour[1];
+            *end = Region;
+            return true;
+        }
+    }
+    std::vector<TGF_Contour *> trees, met;
+    std::vector<std::pair<uint64_t, TGF_Contour *>> meets;
+    for (TGF_Contour *h = Region; h; h = h->Next_Contour[1]) {
+        meeting(I, h, meets);
+        for (const auto &m : meets)
+            if (I.Nodes[m.second].Top) {
+                unlinkTop(I, Sign, m.second);
+                trees.push_back(m.second);
+            }
+    }
+    I.Head = Sign->Contours;
+    if (trees.empty()) {
+        appendIndexed(I, Sign, Region);
+        return true;
+    }
+    std::vector<TGF_Contour *> inputs;
+    for (TGF_Contour *t : trees) {
+        t->Next_Contour[1] = nullptr;
+        PS_Region_Collect(t, inputs);
+    }
+    const size_t old = inputs.size();
+    int64_t removed = 0;
+    for (size_t i = 0; i < old; i++)
+        removed += inputs[i]->N;
+    PS_Region_Collect(Region, inputs);
+    std::vector<PS_Region_Piece> pieces;
+    for (TGF_Contour *c : inputs)
+        pieces.push_back({c, false});
+    TGF_Contour *united = nullptr;
+    if (!PS_Region_Build(pieces, PS_Winding_Rule::Nonzero, united, Work)) {
+        for (TGF_Contour *t : trees)
+            appendIndexed(I, Sign, t);
+        appendIndexed(I, Sign, Region);
+        return false;
+    }
+    Delta = pointsOf(united) - removed;
+    // The contours the combination disposed leave the index.
+    std::vector<TGF_Contour *> kept;
+    PS_Region_Collect(united, kept);
+    std::sort(kept.begin(), kept.end());
+    for (size_t i = 0; i < old; i++)
+        if (!std::binary_search(kept.begin(), kept.end(), inputs[i]))
+            I.Nodes.erase(inputs[i]);
+    appendIndexed(I, Sign, united);
+    return true;
+}
+
 } // namespace
 
 namespace {
+
+// The signet's bounds (taken as Added when it was Empty) joined with those
+// of what was added, and its metrics from them (a walk of the whole forest
+// at every painting would cost the square).
+void joinBounds(TGF_Signet *Sign, const TGF_Bounds &Added, bool Empty)
+{
+    if (Empty)
+        Sign->Bounds = Added;
+    else
+        TGF_MinMax_Bounds_Bounds(Sign->Bounds, Sign->Bounds, Added);
+    Sign->X_Lsb = Sign->L_Min = Sign->Bounds.X_Min;
+    Sign->X_Rsb = Sign->R_Max = Sign->Bounds.X_Max;
+    Sign->Bounding_Box = Sign->Bounds;
+}
 
 // Color_Insert_Stroke; Indexed: through the index (a colour signet, whose
 // forest only the colour hooks change while a run lasts).
@@ -750,31 +872,22 @@ void insertStroke(TGF_Signet *Sign, TGF_Contour *Postscript_Tree, bool Indexed)
         insertIndexed(Sign, Postscript_Tree);
     else
         Sign->Contours = TGF_Insert_Ordered_Ordered(Sign->Contours, Postscript_Tree);
-    if (empty)
-        Sign->Bounds = added.Bounds;
-    else
-        TGF_MinMax_Bounds_Bounds(Sign->Bounds, Sign->Bounds, added.Bounds);
-    Sign->X_Lsb = Sign->L_Min = Sign->Bounds.X_Min;
-    Sign->X_Rsb = Sign->R_Max = Sign->Bounds.X_Max;
-    Sign->Bounding_Box = Sign->Bounds;
+    joinBounds(Sign, added.Bounds, empty);
 }
 
 } // namespace
 
 void Color_Insert_Stroke(TGF_Signet *Sign, TGF_Contour *Postscript_Tree)
 {
-    if (forestIndex().Sign == Sign)
-        resetIndex(forestIndex(), nullptr);
+    forestIndexes().erase(Sign);
     insertStroke(Sign, Postscript_Tree, false);
 }
 
 void PS_Converter_Set_Limit(PS_Converter &C, int64_t Point_Limit)
 {
     // A new run or its end: the signets of the last may be gone.
-    resetIndex(forestIndex(), nullptr);
-    forestIndex().Cells.rehash(0);
-    forestIndex().Nodes.rehash(0);
-    forestIndex().Wide.shrink_to_fit();
+    forestIndexes().clear();
+    forestIndexes().rehash(0);
     C.Point_Limit = Point_Limit;
     C.Collected_Points = 0;
     C.Limit_Reached = false;
@@ -789,17 +902,24 @@ namespace {
 // Set while eofill paints: the painted subpaths are oriented by the
 // even-odd rule before they join the collected outline.
 bool Even_Odd = false;
+// Set while fill or eofill paints through the Bezier colour hooks: the
+// painted region is built by the rule and joins the colour's region.
+bool Filling = false;
 } // namespace
 
 PS_Item *PS_To_BE_Color_Stroke(PS_Environment *Environment)
 {
     return PS_Converter_Paint(Environment, BE_Converter, true);
 }
-PS_Item *PS_To_BE_Color_Fill(PS_Environment *Environment) { return PS_To_BE_Color_Stroke(Environment); }
+PS_Item *PS_To_BE_Color_Fill(PS_Environment *Environment)
+{
+    Filling = true;
+    return PS_To_BE_Color_Stroke(Environment);
+}
 PS_Item *PS_To_BE_Color_Eofill(PS_Environment *Environment)
 {
     Even_Odd = true;
-    return PS_To_BE_Color_Stroke(Environment);
+    return PS_To_BE_Color_Fill(Environment);
 }
 PS_Item *PS_To_BE_Stroke(PS_Environment *Environment) { return PS_Converter_Paint(Environment, BE_Converter, false); }
 PS_Item *PS_To_BE_Fill(PS_Environment *Environment) { return PS_To_BE_Stroke(Environment); }
@@ -874,8 +994,7 @@ void Color_Insert_Union(TGF_Signet *Sign, TGF_Contour *Postscript_Tree)
 {
     if (!Sign || !Postscript_Tree)
         return;
-    if (forestIndex().Sign == Sign)
-        resetIndex(forestIndex(), nullptr);
+    forestIndexes().erase(Sign);
     TGF_Contour *united = nullptr;
     TGF_Union_Tree_Tree(Sign->Contours, Postscript_Tree, united, Sign->VM_Zone);
     TGF_Dispose_Tree(Sign->Contours, Sign->VM_Zone);
@@ -937,11 +1056,106 @@ void orientEvenOdd(TGF_Contour *Tree, int Parent = 0)
 
 } // namespace
 
+namespace {
+
+// A paint operation whose region could not be built: counted, the first
+// named with its place.
+void noteRefusal(PS_Environment *Environment, const char *Operator)
+{
+    if (Environment->PS_Refused_Regions++ > 0)
+        return;
+    int32_t line = 0, column = 0;
+    PS_Current_Place(Environment, line, column);
+    std::snprintf(Environment->PS_First_Refused_Region, sizeof Environment->PS_First_Refused_Region,
+                  line > 0 ? "%s at line %d, column %d" : "%s", Operator, static_cast<int>(line),
+                  static_cast<int>(column));
+}
+
+// The subpaths of one fill or eofill: their region by the rule, joined to
+// the region of the current colour; the work charged to the budget. A
+// region the composition refuses is taken as drawn (the subpaths nested,
+// even-odd ones oriented as before).
+void paintRegion(PS_Environment *Environment, PS_Converter &C, std::vector<PS_Region_Piece> &Pieces,
+                 bool Even_Odd_Rule)
+{
+    TGF_Signet *sign = Get_Color_Sign(Environment);
+    if (!sign) {
+        for (PS_Region_Piece &p : Pieces)
+            TGF_Dispose_Contour(p.Contour, 0);
+        return;
+    }
+    // A coordinate no outline can hold (not finite, or so far out that no
+    // scale brings it into a font): no region, no nesting; the contours go
+    // to the end as they are, and the import refuses the outline.
+    for (const PS_Region_Piece &p : Pieces)
+        for (int32_t i = 0; i < p.Contour->N && p.Contour->UU.ZQ_Data; i++) {
+            const ZQ_Format_Point &q = p.Contour->UU.ZQ_Data[i];
+            if (!(std::fabs(q.X) <= 1e30f && std::fabs(q.Y) <= 1e30f)) {
+                forestIndexes().erase(sign);
+                TGF_Contour **end = &sign->Contours;
+                while (*end)
+                    end = &(*end)->Next_Contour[1];
+                for (PS_Region_Piece &r : Pieces) {
+                    *end = r.Contour;
+                    end = &r.Contour->Next_Contour[1];
+                }
+                TGF_MinMax_Signet_Contour_Tree(sign, sign->Contours);
+                return;
+            }
+        }
+    int64_t work = 0;
+    TGF_Contour *painted = nullptr;
+    TGF_Signet added;
+    const bool empty = !sign->Contours;
+    if (PS_Region_Build(Pieces, Even_Odd_Rule ? PS_Winding_Rule::Even_Odd : PS_Winding_Rule::Nonzero, painted,
+                        work)) {
+        if (!painted) {
+            PS_Spend_Work(Environment, work / 16);
+            return;
+        }
+        // The points the colour regions hold, against the converter's limit:
+        // a painting that would go past it collects nothing and stops the
+        // run (the union only keeps or drops the points it gets, but for its
+        // crossings).
+        const int64_t points = pointsOf(painted);
+        if (C.Point_Limit > 0 && C.Collected_Points + points > C.Point_Limit) {
+            TGF_Dispose_Tree(painted, 0);
+            C.Limit_Reached = true;
+            PS_Stop_Run(Environment, "limitcheck", Varying(Even_Odd_Rule ? "eofill" : "fill"));
+            return;
+        }
+        TGF_MinMax_Signet_Contour_Tree(&added, painted);
+        int64_t delta = 0;
+        if (!combineIndexed(sign, painted, work, delta))
+            noteRefusal(Environment, Even_Odd_Rule ? "eofill" : "fill");
+        C.Collected_Points += delta;
+    } else {
+        noteRefusal(Environment, Even_Odd_Rule ? "eofill" : "fill");
+        TGF_Contour *tree = nullptr;
+        for (PS_Region_Piece &p : Pieces) {
+            C.Collected_Points += p.Contour->N;
+            tree = TGF_Insert_Ordered_Ordered(tree, p.Contour);
+        }
+        if (Even_Odd_Rule)
+            orientEvenOdd(tree);
+        insertStroke(sign, tree, true);
+        PS_Spend_Work(Environment, work / 16);
+        return;
+    }
+    joinBounds(sign, added.Bounds, empty);
+    PS_Spend_Work(Environment, work / 16);
+}
+
+} // namespace
+
 PS_Item *PS_Converter_Paint_Combined(PS_Environment *Environment, PS_Converter &C, bool By_Color, bool Stroke,
                                      bool Union, bool Test_Flag)
 {
     const bool evenOdd = Even_Odd && !Stroke && !Union;
+    const bool region = Filling && By_Color && !Stroke && !Union && &C == &BE_Converter;
     Even_Odd = false;
+    Filling = false;
+    std::vector<PS_Region_Piece> regionPieces; // the subpaths of a fill, by the rule
     TGF_Contour *evenOddTree = nullptr; // the subpaths of one eofill, nested among themselves
     PS_Graphic_State *g = PS_Get_Current_GState(Environment);
     if (!g || !g->Path)
@@ -958,7 +1172,7 @@ PS_Item *PS_Converter_Paint_Combined(PS_Environment *Environment, PS_Converter &
         PS_Converter_Contour(Environment, C, p->Contour, Environment->Postscript_Sign, c);
         if (!c)
             continue;
-        if (By_Color) {
+        if (By_Color && !region) {
             if (C.Point_Limit > 0 && C.Collected_Points + c->N > C.Point_Limit) {
                 TGF_Dispose_Contour(c, 0);
                 C.Limit_Reached = true;
@@ -976,6 +1190,8 @@ PS_Item *PS_Converter_Paint_Combined(PS_Environment *Environment, PS_Converter &
             TGF_Signet *sign = Get_Color_Sign(Environment);
             if (!sign)
                 TGF_Dispose_Tree(piece, 0);
+            else if (region)
+                regionPieces.push_back({piece, false});
             else if (evenOdd)
                 evenOddTree = TGF_Insert_Ordered_Ordered(evenOddTree, piece);
             else if (Union)
@@ -992,6 +1208,8 @@ PS_Item *PS_Converter_Paint_Combined(PS_Environment *Environment, PS_Converter &
             tree = TGF_Insert_Ordered_Ordered(tree, piece);
         }
     }
+    if (!regionPieces.empty())
+        paintRegion(Environment, C, regionPieces, evenOdd);
     if (evenOddTree) {
         orientEvenOdd(evenOddTree);
         if (TGF_Signet *sign = Get_Color_Sign(Environment))

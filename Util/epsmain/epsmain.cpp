@@ -37,6 +37,7 @@ int64_t Operations_Spent = 0;
 bool (*Poll)(void *) = nullptr;
 void *Poll_Context = nullptr;
 std::string Missing_Fonts;
+std::string Warnings;
 
 struct Work {
     float *Header;
@@ -239,6 +240,7 @@ int32_t eps2be_test(const char *pFileName, float *pHeader, int16_t *k, float *x,
     Error_Command.clear();
     Error_Line = Error_Column = 0;
     Missing_Fonts.clear();
+    Warnings.clear();
     Operations_Spent = 0;
     // Not cleared: every entry up to the point count is written, and
     // clearing the 300 KB cost a small file's import an eighth of its time.
@@ -296,6 +298,12 @@ int32_t eps2be_test(const char *pFileName, float *pHeader, int16_t *k, float *x,
         Operations_Spent = Environment->Budget.Operations;
         Environment->Budget.Poll = nullptr; // the run is over
         Missing_Fonts = text(Environment->PS_Missing_Fonts);
+        if (const int32_t n = Environment->PS_Refused_Regions)
+            Warnings = (n == 1 ? std::string("the region of one paint operation (") + Environment->PS_First_Refused_Region
+                               : "the regions of " + std::to_string(n) + " paint operations (the first: " +
+                                     Environment->PS_First_Refused_Region) +
+                       ") could not be built; " + (n == 1 ? "its subpaths are" : "their subpaths are") +
+                       " imported as drawn";
         const bool limit = converter.Limit_Reached;
         if (Environment->PS_Abort_Error == "interrupt") {
             status = EPS2BE_CANCELLED;
@@ -395,6 +403,8 @@ std::string eps2be_error_place()
 int64_t eps2be_operations() { return Operations_Spent; }
 
 const char *eps2be_missing_fonts() { return Missing_Fonts.c_str(); }
+
+const char *eps2be_warnings() { return Warnings.c_str(); }
 
 const char *eps2be_status_text(int32_t Status)
 {

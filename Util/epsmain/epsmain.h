@@ -59,6 +59,10 @@ std::string eps2be_error_place();
 // embedding them), ", " between them: their text was left out and the
 // rest imported. Empty when none.
 const char *eps2be_missing_fonts();
+// What the last import took otherwise than the file paints it, in words
+// ("the region of one paint operation (fill at line 3, column 5) could not
+// be built; its subpaths are imported as drawn"); empty when nothing.
+const char *eps2be_warnings();
 // The work the last import spent, in operations of the budget.
 int64_t eps2be_operations();
 // A short English text of a status ("the file cannot be read", ...).

@@ -97,26 +97,25 @@ TEST_F(EpsMain, HeaderWordsAndLabels)
 TEST_F(EpsMain, OuterContoursComeCounterClockwiseWithTheirHoles)
 {
     // A clockwise square holding a counter-clockwise one (a hole) and a
-    // clockwise one (filled under the nonzero rule): the outer square and
-    // all it holds turn, start points and closing copies kept.
+    // clockwise one (filled under the nonzero rule, inside the filled
+    // square: no boundary of the region): the outer square and its hole
+    // turn, start points and closing copies kept.
     Import r = run(file("turn.eps", "0 0 moveto 0 100 lineto 100 100 lineto 100 0 lineto closepath\n"
                                     "25 25 moveto 45 25 lineto 45 75 lineto 25 75 lineto closepath\n"
                                     "55 25 moveto 55 75 lineto 75 75 lineto 75 25 lineto closepath fill\n"
                                     "200 0 moveto 300 0 lineto 300 100 lineto 200 100 lineto closepath fill\n"));
     ASSERT_EQ(r.status, 0) << r.out;
-    EXPECT_EQ(r.labels(), "12 13 13 13 13 12 13 13 13 13 12 13 13 13 13 12 13 13 13 13");
+    EXPECT_EQ(r.labels(), "12 13 13 13 13 12 13 13 13 13 12 13 13 13 13");
     auto at = [&](int i) { return std::to_string(int(r.x[i])) + "," + std::to_string(int(r.y[i])); };
     std::string outer, holes, other;
     for (int i = 0; i < 5; i++)
         outer += at(i) + " ";
     EXPECT_EQ(outer, "0,0 100,0 100,100 0,100 0,0 ");
-    for (int i = 5; i < 15; i++)
+    for (int i = 5; i < 10; i++)
         holes += at(i) + " ";
-    // The hole now runs clockwise, the filled inner square counter-clockwise.
-    EXPECT_TRUE(holes == "25,25 25,75 45,75 45,25 25,25 55,25 75,25 75,75 55,75 55,25 " ||
-                holes == "55,25 75,25 75,75 55,75 55,25 25,25 25,75 45,75 45,25 25,25 ")
-        << holes;
-    for (int i = 15; i < 20; i++)
+    // The hole now runs clockwise.
+    EXPECT_EQ(holes, "25,25 25,75 45,75 45,25 25,25 ");
+    for (int i = 10; i < 15; i++)
         other += at(i) + " ";
     EXPECT_EQ(other, "200,0 300,0 300,100 200,100 200,0 "); // counter-clockwise already
 }
@@ -141,10 +140,10 @@ TEST_F(EpsMain, ColoursInOrderOfFirstUseAndNesting)
                         "1 0 0 setrgbcolor 40 0 moveto 50 0 lineto 50 10 lineto closepath fill\n"
                         "0 setgray 120 20 moveto 130 20 lineto 130 30 lineto closepath fill\n"));
     ASSERT_EQ(r.status, 0);
-    EXPECT_EQ(r.labels(), "12 13 13 13 12 13 13 13 12 13 13 13 13 12 13 13 13");
-    EXPECT_FLOAT_EQ(r.x[4], 40);   // the second red contour follows the first
-    EXPECT_FLOAT_EQ(r.x[8], 100);  // then the black square
-    EXPECT_FLOAT_EQ(r.x[13], 120); // and what it holds
+    // The black triangle inside the black square is part of its region.
+    EXPECT_EQ(r.labels(), "12 13 13 13 12 13 13 13 12 13 13 13 13");
+    EXPECT_FLOAT_EQ(r.x[4], 40);  // the second red contour follows the first
+    EXPECT_FLOAT_EQ(r.x[8], 100); // then the black square
     // gsave fill grestore stroke: collected twice; fill stroke: once.
     EXPECT_EQ(run(file("twice.eps", "0 0 moveto 10 0 lineto 10 10 lineto closepath gsave fill grestore stroke\n")).n(),
               8);
@@ -182,7 +181,8 @@ TEST_F(EpsMain, TextInAFontTheFileDoesNotEmbedIsLeftOut)
     EXPECT_STREQ(eps2be_missing_fonts(), "");
 }
 
-// A zigzag contour of exactly N points (a start, N - 2 corners, the closing copy).
+// A zigzag contour of exactly N points (a start, N - 2 corners, the closing
+// copy), its teeth above the closing line.
 std::string zigzag(int N, double Y0)
 {
     std::string s;
@@ -190,7 +190,7 @@ std::string zigzag(int N, double Y0)
     std::snprintf(b, sizeof b, "0 %g moveto\n", Y0);
     s += b;
     for (int i = 1; i <= N - 2; i++) {
-        std::snprintf(b, sizeof b, "%d %g lineto\n", i, Y0 + (i % 2 ? 5 : 0) + (i == N - 2 ? 3 : 0));
+        std::snprintf(b, sizeof b, "%d %g lineto\n", i, i == N - 2 ? Y0 : Y0 + (i % 2 ? 6 : 1));
         s += b;
     }
     return s + "closepath fill\n";
@@ -291,6 +291,28 @@ TEST_F(EpsMain, FilesCutOffInsideATokenAreSyntaxErrors)
     Import r = run(file("whole.eps", before + "(abc) pop <4142> pop /p { 1 } def\n"));
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.n(), 4);
+}
+
+// A paint operation whose region cannot be built (here a square painted
+// twice in one fill, crossed by another: the composition takes each
+// crossing contour once) is imported as drawn, and the import says so,
+// naming the operator and its place; the fills before and after it unite.
+TEST_F(EpsMain, ARegionNotBuiltIsImportedAsDrawnWithAWarning)
+{
+    Import r = run(file("twice.eps", "%!PS\n0 0 moveto 80 0 lineto 80 80 lineto 0 80 lineto closepath\n"
+                                     "0 0 moveto 80 0 lineto 80 80 lineto 0 80 lineto closepath\n"
+                                     "40 40 moveto 120 40 lineto 120 120 lineto 40 120 lineto closepath fill\n"
+                                     "200 0 moveto 210 0 lineto 210 10 lineto closepath fill\n"));
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.n(), 3 * 5 + 4);
+    EXPECT_STREQ(eps2be_warnings(), "the region of one paint operation (fill at line 4, column 67) could not be "
+                                    "built; its subpaths are imported as drawn");
+    // Built regions say nothing.
+    r = run(file("once.eps", "0 0 moveto 80 0 lineto 80 80 lineto 0 80 lineto closepath\n"
+                             "40 40 moveto 120 40 lineto 120 120 lineto 40 120 lineto closepath fill\n"));
+    ASSERT_EQ(r.status, 0);
+    EXPECT_STREQ(eps2be_warnings(), "");
+    EXPECT_EQ(r.n(), 9); // one outline of the two squares
 }
 
 // An interpreter that cannot be had (no memory for its environment) ends

@@ -1,0 +1,796 @@
+// Regions of paint by winding rules (see ps_region.h).
+#include "ps_region.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <numeric>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "tgf_bnds.h"
+#include "tgf_comp.h"
+#include "tgf_lclx.h"
+#include "tgf_roun.h"
+#include "vm_util.h"
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+
+struct P2 {
+    double X, Y;
+};
+
+// One contour taking part: its source (or a loop of the composition), its
+// polygon (closed, the first point not repeated) in the direction it counts
+// in, and what the nesting gives it.
+struct Piece {
+    TGF_Contour *Source = nullptr;
+    bool Reversed = false;
+    std::vector<P2> Poly;
+    double Area = 0; // twice the signed area of Poly
+    double X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
+    int Weight = 0; // +1 counter-clockwise, -1 clockwise; duplicates add up
+    bool Crossing = false;
+    int Group = -1;
+    int Parent = -1;
+    int Winding = 0;
+    bool Filled = false;
+    bool Dropped = false; // merged into a duplicate or cut into loops
+};
+
+// The flattening tolerance of a contour whose points span Size.
+double tolerance(double Size) { return std::max(Size * 2e-4, 1e-7); }
+
+void push(std::vector<P2> &Out, double X, double Y)
+{
+    if (Out.empty() || Out.back().X != X || Out.back().Y != Y)
+        Out.push_back({X, Y});
+}
+
+void cubic(std::vector<P2> &Out, P2 A, P2 B, P2 C, P2 D, double Tol)
+{
+    const double ddx = std::max(std::fabs(A.X - 2 * B.X + C.X), std::fabs(B.X - 2 * C.X + D.X));
+    const double ddy = std::max(std::fabs(A.Y - 2 * B.Y + C.Y), std::fabs(B.Y - 2 * C.Y + D.Y));
+    const double dd = std::hypot(ddx, ddy);
+    int n = static_cast<int>(std::ceil(std::sqrt(0.75 * dd / Tol)));
+    n = std::min(std::max(n, 1), 64);
+    for (int i = 1; i <= n; i++) {
+        const double t = double(i) / n, u = 1 - t;
+        const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
+        push(Out, a * A.X + b * B.X + c * C.X + d * D.X, a * A.Y + b * B.Y + c * C.Y + d * D.Y);
+    }
+}
+
+// The polygon of a ZQ contour of Bezier kinds: two curve points between
+// on-curve points are a cubic's controls.
+void flattenBezier(const TGF_Contour *C, std::vector<P2> &Out)
+{
+    const ZQ_Format_Point *p = C->UU.ZQ_Data;
+    const int32_t n = p ? C->N : 0;
+    if (n <= 0)
+        return;
+    double x0 = p[0].X, x1 = p[0].X, y0 = p[0].Y, y1 = p[0].Y;
+    for (int32_t i = 1; i < n; i++) {
+        x0 = std::min<double>(x0, p[i].X);
+        x1 = std::max<double>(x1, p[i].X);
+        y0 = std::min<double>(y0, p[i].Y);
+        y1 = std::max<double>(y1, p[i].Y);
+    }
+    const double tol = tolerance(std::max(x1 - x0, y1 - y0));
+    push(Out, p[0].X, p[0].Y);
+    for (int32_t i = 1; i < n;) {
+        if (p[i].K == Curve_Point && i + 2 < n && p[i + 1].K == Curve_Point) {
+            const P2 a = Out.back();
+            cubic(Out, a, {p[i].X, p[i].Y}, {p[i + 1].X, p[i + 1].Y}, {p[i + 2].X, p[i + 2].Y}, tol);
+            i += 3;
+        } else {
+            push(Out, p[i].X, p[i].Y);
+            i++;
+        }
+    }
+}
+
+// The first segment of an LCx ring or chain, and the ring made for an LC
+// contour (to be disposed by the caller: Made).
+LCx_Format_Decl *lcxOf(TGF_Contour *C, TGF_Contour *&Made)
+{
+    Made = nullptr;
+    if (C->Contour_Type == LCx_Format)
+        return C->UU.LCx_Data;
+    if (C->Contour_Type != LC_Format)
+        return nullptr;
+    Made = TGF_LC_Contour_to_LCx(C, 0);
+    return Made ? Made->UU.LCx_Data : nullptr;
+}
+
+template <typename Each> void forSegments(LCx_Format_Decl *First, Each &&F)
+{
+    for (LCx_Format_Decl *s = First; s;) {
+        F(s);
+        s = s->Link[0];
+        if (s == First)
+            break;
+    }
+}
+
+void flattenLC(TGF_Contour *C, std::vector<P2> &Out)
+{
+    TGF_Contour *made = nullptr;
+    LCx_Format_Decl *first = lcxOf(C, made);
+    if (!first) {
+        TGF_Dispose_Contour(made, 0);
+        return;
+    }
+    double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+    forSegments(first, [&](LCx_Format_Decl *s) {
+        x0 = std::min({x0, s->Xa, s->Xe});
+        x1 = std::max({x1, s->Xa, s->Xe});
+        y0 = std::min({y0, s->Ya, s->Ye});
+        y1 = std::max({y1, s->Ya, s->Ye});
+    });
+    const double tol = tolerance(std::max(x1 - x0, y1 - y0));
+    push(Out, first->Xa, first->Ya);
+    forSegments(first, [&](LCx_Format_Decl *s) {
+        if (s->L_C == LC_Circle && std::isfinite(s->UU.U1.Rad)) {
+            const double r = std::fabs(s->UU.U1.Rad), sweep = std::fabs(s->Te) * Pi / 180;
+            int n = static_cast<int>(std::ceil(sweep * std::sqrt(r / (8 * tol))));
+            n = std::min(std::max(n, 1), 256);
+            for (int i = 1; i < n; i++) {
+                double x, y;
+                TGF_LCx_Value(s, double(i) / n, x, y);
+                push(Out, x, y);
+            }
+        }
+        push(Out, s->Xe, s->Ye);
+    });
+    TGF_Dispose_Contour(made, 0);
+}
+
+bool finitePoly(const std::vector<P2> &P)
+{
+    for (const P2 &p : P)
+        if (!std::isfinite(p.X) || !std::isfinite(p.Y))
+            return false;
+    return true;
+}
+
+void shape(Piece &P)
+{
+    std::vector<P2> &v = P.Poly;
+    while (v.size() > 1 && v.back().X == v.front().X && v.back().Y == v.front().Y)
+        v.pop_back();
+    if (P.Reversed)
+        std::reverse(v.begin(), v.end());
+    P.Area = 0;
+    P.X0 = P.Y0 = 1e300;
+    P.X1 = P.Y1 = -1e300;
+    for (size_t i = 0; i < v.size(); i++) {
+        const P2 &a = v[i], &b = v[(i + 1) % v.size()];
+        P.Area += a.X * b.Y - b.X * a.Y;
+        P.X0 = std::min(P.X0, a.X);
+        P.X1 = std::max(P.X1, a.X);
+        P.Y0 = std::min(P.Y0, a.Y);
+        P.Y1 = std::max(P.Y1, a.Y);
+    }
+    P.Weight = P.Area > 0 ? 1 : (P.Area < 0 ? -1 : 0);
+}
+
+// A point of the boundary away from its corners: the middle of the longest
+// edge (the contours' boundaries meet nowhere when it is used).
+P2 sample(const Piece &P)
+{
+    size_t best = 0;
+    double len = -1;
+    for (size_t i = 0; i < P.Poly.size(); i++) {
+        const P2 &a = P.Poly[i], &b = P.Poly[(i + 1) % P.Poly.size()];
+        const double l = std::hypot(b.X - a.X, b.Y - a.Y);
+        if (l > len) {
+            len = l;
+            best = i;
+        }
+    }
+    const P2 &a = P.Poly[best], &b = P.Poly[(best + 1) % P.Poly.size()];
+    return {(a.X + b.X) / 2, (a.Y + b.Y) / 2};
+}
+
+bool inside(const Piece &P, P2 Q, int64_t &Work)
+{
+    bool in = false;
+    const size_t n = P.Poly.size();
+    Work += static_cast<int64_t>(n);
+    for (size_t i = 0, j = n - 1; i < n; j = i++) {
+        const P2 &a = P.Poly[i], &b = P.Poly[j];
+        if ((a.Y > Q.Y) != (b.Y > Q.Y) && Q.X < (b.X - a.X) * (Q.Y - a.Y) / (b.Y - a.Y) + a.X)
+            in = !in;
+    }
+    return in;
+}
+
+bool boxWithin(const Piece &Inner, const Piece &Outer)
+{
+    return Inner.X0 >= Outer.X0 && Inner.X1 <= Outer.X1 && Inner.Y0 >= Outer.Y0 && Inner.Y1 <= Outer.Y1;
+}
+
+// The same polygon (its start and direction aside).
+bool samePoints(const Piece &A, const Piece &B)
+{
+    if (A.Poly.size() != B.Poly.size() || A.X0 != B.X0 || A.X1 != B.X1 || A.Y0 != B.Y0 || A.Y1 != B.Y1 ||
+        std::fabs(std::fabs(A.Area) - std::fabs(B.Area)) > 1e-9 * std::fabs(A.Area))
+        return false;
+    auto less = [](const P2 &a, const P2 &b) { return a.X < b.X || (a.X == b.X && a.Y < b.Y); };
+    std::vector<P2> a = A.Poly, b = B.Poly;
+    std::sort(a.begin(), a.end(), less);
+    std::sort(b.begin(), b.end(), less);
+    for (size_t i = 0; i < a.size(); i++)
+        if (a[i].X != b[i].X || a[i].Y != b[i].Y)
+            return false;
+    return true;
+}
+
+uint64_t pointsHash(const Piece &P)
+{
+    // Order-free: a sum of mixed point hashes.
+    uint64_t h = P.Poly.size();
+    for (const P2 &p : P.Poly) {
+        uint64_t x, y;
+        const double px = p.X + 0.0, py = p.Y + 0.0; // -0 as 0
+        std::memcpy(&x, &px, sizeof x);
+        std::memcpy(&y, &py, sizeof y);
+        uint64_t k = x * 0x9E3779B97F4A7C15ull ^ (y + 0x632BE59BD9B4E019ull + (x << 6) + (x >> 2));
+        k ^= k >> 31;
+        k *= 0xBF58476D1CE4E5B9ull;
+        h += k ^ (k >> 29);
+    }
+    return h;
+}
+
+// Orientation of C relative to segment AB: the sign of the cross product.
+int orient(const P2 &A, const P2 &B, const P2 &C)
+{
+    const double v = (B.X - A.X) * (C.Y - A.Y) - (B.Y - A.Y) * (C.X - A.X);
+    return v > 0 ? 1 : (v < 0 ? -1 : 0);
+}
+
+bool onSegment(const P2 &A, const P2 &B, const P2 &C)
+{
+    return std::min(A.X, B.X) <= C.X && C.X <= std::max(A.X, B.X) && std::min(A.Y, B.Y) <= C.Y &&
+           C.Y <= std::max(A.Y, B.Y);
+}
+
+// How two segments meet: not at all; at an end of both (a shared corner);
+// with an end of one inside the other; crossing inside both, or running
+// along one another.
+enum class Meeting { Apart, Corner, End_On_Segment, Crossing };
+
+bool samePoint(const P2 &A, const P2 &B) { return A.X == B.X && A.Y == B.Y; }
+
+Meeting meet(const P2 &A, const P2 &B, const P2 &C, const P2 &D)
+{
+    const int o1 = orient(A, B, C), o2 = orient(A, B, D), o3 = orient(C, D, A), o4 = orient(C, D, B);
+    if (o1 && o2 && o3 && o4)
+        return o1 != o2 && o3 != o4 ? Meeting::Crossing : Meeting::Apart;
+    if (!o1 && !o2) {
+        // On one line: an overlap of some length, or ends that touch.
+        const bool alongX = std::fabs(B.X - A.X) >= std::fabs(B.Y - A.Y);
+        const double a0 = alongX ? std::min(A.X, B.X) : std::min(A.Y, B.Y),
+                     a1 = alongX ? std::max(A.X, B.X) : std::max(A.Y, B.Y),
+                     c0 = alongX ? std::min(C.X, D.X) : std::min(C.Y, D.Y),
+                     c1 = alongX ? std::max(C.X, D.X) : std::max(C.Y, D.Y);
+        const double lo = std::max(a0, c0), hi = std::min(a1, c1);
+        if (lo < hi)
+            return Meeting::Crossing;
+        if (lo > hi)
+            return Meeting::Apart;
+        return samePoint(A, C) || samePoint(A, D) || samePoint(B, C) || samePoint(B, D) ? Meeting::Corner
+                                                                                          : Meeting::End_On_Segment;
+    }
+    const bool touch = (!o1 && onSegment(A, B, C)) || (!o2 && onSegment(A, B, D)) || (!o3 && onSegment(C, D, A)) ||
+                       (!o4 && onSegment(C, D, B));
+    if (!touch)
+        return Meeting::Apart;
+    return samePoint(A, C) || samePoint(A, D) || samePoint(B, C) || samePoint(B, D) ? Meeting::Corner
+                                                                                      : Meeting::End_On_Segment;
+}
+
+int findSet(std::vector<int> &Up, int I)
+{
+    while (Up[I] != I)
+        I = Up[I] = Up[Up[I]];
+    return I;
+}
+
+// Marks the pieces whose boundaries cross another's or their own, grouped
+// by meeting: a sweep over the edges in order of their left ends. Two
+// contours cross where their edges cross, run along one another or where
+// an end of one lies inside an edge of the other; a contour crosses itself
+// only where its edges cross or run along one another (a contour that
+// touches itself, a staircase closed along its corners, winds as a simple
+// one). Contours that meet at shared corners only count as apart.
+void findCrossings(std::vector<Piece> &Pieces, int64_t &Work)
+{
+    struct Edge {
+        double X0, X1, Y0, Y1;
+        int Piece;
+        int32_t Index;
+    };
+    std::vector<Edge> edges;
+    for (int p = 0; p < static_cast<int>(Pieces.size()); p++) {
+        const Piece &q = Pieces[p];
+        if (q.Dropped)
+            continue;
+        for (size_t i = 0; i < q.Poly.size(); i++) {
+            const P2 &a = q.Poly[i], &b = q.Poly[(i + 1) % q.Poly.size()];
+            edges.push_back({std::min(a.X, b.X), std::max(a.X, b.X), std::min(a.Y, b.Y), std::max(a.Y, b.Y), p,
+                             static_cast<int32_t>(i)});
+        }
+    }
+    std::sort(edges.begin(), edges.end(), [](const Edge &a, const Edge &b) { return a.X0 < b.X0; });
+    std::vector<int> up(Pieces.size());
+    std::iota(up.begin(), up.end(), 0);
+    std::vector<size_t> active;
+    for (size_t e = 0; e < edges.size(); e++) {
+        const Edge &E = edges[e];
+        size_t keep = 0;
+        for (size_t k = 0; k < active.size(); k++) {
+            const Edge &F = edges[active[k]];
+            if (F.X1 < E.X0)
+                continue; // left behind
+            active[keep++] = active[k];
+            Work++;
+            if (F.Y1 < E.Y0 || E.Y1 < F.Y0)
+                continue;
+            const Piece &pe = Pieces[E.Piece], &pf = Pieces[F.Piece];
+            const size_t n = pe.Poly.size();
+            if (E.Piece == F.Piece) {
+                const int32_t d = std::abs(E.Index - F.Index);
+                if (d == 1 || d == static_cast<int32_t>(n) - 1)
+                    continue; // neighbours share their end
+            }
+            const P2 &a = pe.Poly[E.Index], &b = pe.Poly[(E.Index + 1) % n];
+            const P2 &c = pf.Poly[F.Index], &d = pf.Poly[(F.Index + 1) % pf.Poly.size()];
+            const Meeting m = meet(a, b, c, d);
+            if (m == Meeting::Apart || m == Meeting::Corner || (E.Piece == F.Piece && m != Meeting::Crossing))
+                continue;
+            Pieces[E.Piece].Crossing = Pieces[F.Piece].Crossing = true;
+            up[findSet(up, E.Piece)] = findSet(up, F.Piece);
+        }
+        active.resize(keep);
+        active.push_back(e);
+    }
+    for (int p = 0; p < static_cast<int>(Pieces.size()); p++)
+        if (Pieces[p].Crossing)
+            Pieces[p].Group = findSet(up, p);
+}
+
+// An LC contour of the polygon's lines, closed.
+TGF_Contour *lcOf(const std::vector<P2> &Poly)
+{
+    TGF_Contour *c = nullptr;
+    TGF_Create_Contour(c, LC_Format, 0);
+    if (!c)
+        return nullptr;
+    LC_Format_Decl **link = &c->UU.LC_Data;
+    for (size_t i = 0; i <= Poly.size(); i++) {
+        LC_Format_Decl *e = nullptr;
+        VM_Get(sizeof(LC_Format_Decl), e, 0);
+        if (!e) {
+            TGF_Dispose_Contour(c, 0);
+            return nullptr;
+        }
+        const P2 &p = Poly[i % Poly.size()];
+        e->L_C = LC_Line;
+        e->UU.U0.Dx = static_cast<float>(p.X);
+        e->UU.U0.Dy = static_cast<float>(p.Y);
+        *link = e;
+        link = &e->Link;
+        c->N++;
+    }
+    c->Closed = true;
+    TGF_MinMax_Contour(c);
+    return c;
+}
+
+// The pieces of one group cut into loops at their crossings; false when
+// the loops do not close or do not wind as the pieces did.
+bool decompose(std::vector<Piece> &Pieces, const std::vector<int> &Group, std::vector<Piece> &Loops,
+               int64_t &Work)
+{
+    using namespace TGF_Composition;
+    std::vector<TGF_Contour *> copies;
+    bool ok = true;
+    double area = 0, scale = 0;
+    for (int p : Group) {
+        if (std::abs(Pieces[p].Weight) != 1) {
+            ok = false; // a contour painted more than once among crossings
+            break;
+        }
+        TGF_Contour *lc = lcOf(Pieces[p].Poly);
+        TGF_Contour *x = lc ? Create_LCx_Contour(lc, 0) : nullptr;
+        TGF_Dispose_Contour(lc, 0);
+        if (!x) {
+            ok = false;
+            break;
+        }
+        x->Closed = true;
+        copies.push_back(x);
+        area += Pieces[p].Area;
+        scale += std::fabs(Pieces[p].Area);
+        Work += static_cast<int64_t>(Pieces[p].Poly.size());
+    }
+    TGF_Contour *loops = nullptr;
+    if (ok) {
+        Composition_Table = nullptr;
+        Last_Entry = nullptr;
+        for (TGF_Contour *c : copies)
+            Cancel_Colinearity_Contour(c);
+        for (size_t i = 0; i < copies.size(); i++)
+            for (size_t j = i + 1; j < copies.size(); j++) {
+                if (!Bounds_Test_S(copies[i]->Bounds, copies[j]->Bounds))
+                    continue;
+                forSegments(copies[i]->UU.LCx_Data, [&](LCx_Format_Decl *s1) {
+                    forSegments(copies[j]->UU.LCx_Data, [&](LCx_Format_Decl *s2) {
+                        Work++;
+                        if (s1->L_C == LC_Line && s2->L_C == LC_Line)
+                            Colinearity_Check(s1, s2);
+                    });
+                });
+            }
+        int64_t entries = 0;
+        for (TGF_Contour *c : copies) {
+            Enter_Contour_Into_Table(c);
+            entries += c->N;
+        }
+        for (TGF_Contour *c : copies)
+            Enter_Self_Intersection_Contour(c);
+        for (size_t i = 0; i < copies.size(); i++)
+            for (size_t j = i + 1; j < copies.size(); j++)
+                Enter_Intersection_Contour(copies[i], copies[j]);
+        Work += entries * entries + entries;
+        Reorder_Composition_Table();
+        Create_Result_LC_Contours(loops, 0);
+        Delete_Composition_Table();
+    }
+    for (TGF_Contour *&c : copies)
+        TGF_Dispose_Contour(c, 0);
+    // The loops as pieces; their links (a nesting) are not used.
+    std::vector<TGF_Contour *> all;
+    PS_Region_Collect(loops, all);
+    double loopArea = 0;
+    std::vector<Piece> made;
+    for (TGF_Contour *c : all) {
+        c->Next_Contour[0] = c->Next_Contour[1] = nullptr;
+        if (!c->Closed)
+            ok = false;
+        Piece q;
+        q.Source = c;
+        flattenLC(c, q.Poly);
+        shape(q);
+        if (q.Poly.size() < 3 || q.Weight == 0 || !finitePoly(q.Poly)) {
+            TGF_Dispose_Contour(c, 0);
+            continue;
+        }
+        loopArea += q.Area;
+        made.push_back(std::move(q));
+    }
+    if (ok && !(std::fabs(loopArea - area) <= 2e-3 * scale + 1e-9))
+        ok = false;
+    if (!ok) {
+        for (Piece &q : made)
+            TGF_Dispose_Contour(q.Source, 0);
+        return false;
+    }
+    for (Piece &q : made)
+        Loops.push_back(std::move(q));
+    return true;
+}
+
+bool ruleFills(PS_Winding_Rule Rule, int W)
+{
+    switch (Rule) {
+    case PS_Winding_Rule::Nonzero:
+        return W != 0;
+    case PS_Winding_Rule::Even_Odd:
+        return (W & 1) != 0;
+    case PS_Winding_Rule::Positive:
+        return W > 0;
+    case PS_Winding_Rule::At_Least_Two:
+        return W >= 2;
+    }
+    return false;
+}
+
+// Each piece's parent: the smallest piece that holds it (their boundaries
+// meet nowhere now). The pieces by falling area; a grid of cells finds the
+// pieces a sample point may lie in, and the piece placed last is tried
+// first (it holds the next one in a stack of nested or equal contours).
+void nest(std::vector<Piece> &Pieces, std::vector<int> &Order, int64_t &Work)
+{
+    Order.clear();
+    for (int p = 0; p < static_cast<int>(Pieces.size()); p++)
+        if (!Pieces[p].Dropped)
+            Order.push_back(p);
+    std::stable_sort(Order.begin(), Order.end(),
+                     [&](int a, int b) { return std::fabs(Pieces[a].Area) > std::fabs(Pieces[b].Area); });
+    std::vector<double> sizes;
+    for (int p : Order)
+        sizes.push_back(std::max(Pieces[p].X1 - Pieces[p].X0, Pieces[p].Y1 - Pieces[p].Y0));
+    double cell = 1;
+    if (!sizes.empty()) {
+        std::nth_element(sizes.begin(), sizes.begin() + sizes.size() / 2, sizes.end());
+        cell = std::max(sizes[sizes.size() / 2] * 2, 1e-6);
+    }
+    std::unordered_map<uint64_t, std::vector<int>> cells;
+    std::vector<int> wide;
+    auto key = [](int64_t X, int64_t Y) { return (static_cast<uint64_t>(X) << 32) ^ (static_cast<uint64_t>(Y) & 0xffffffffu); };
+    auto cellOf = [&](double V) { return static_cast<int64_t>(std::floor(std::max(std::min(V / cell, 1e15), -1e15))); };
+    int last = -1;
+    for (int p : Order) {
+        Piece &c = Pieces[p];
+        const P2 s = sample(c);
+        int parent = -1;
+        if (last >= 0 && boxWithin(c, Pieces[last]) && inside(Pieces[last], s, Work)) {
+            parent = last;
+        } else {
+            std::vector<int> candidates = wide;
+            auto at = cells.find(key(cellOf(s.X), cellOf(s.Y)));
+            if (at != cells.end())
+                candidates.insert(candidates.end(), at->second.begin(), at->second.end());
+            double best = 0;
+            for (int q : candidates) {
+                Work++;
+                if (q == last || !boxWithin(c, Pieces[q]))
+                    continue;
+                if ((parent < 0 || std::fabs(Pieces[q].Area) < best) && inside(Pieces[q], s, Work)) {
+                    parent = q;
+                    best = std::fabs(Pieces[q].Area);
+                }
+            }
+        }
+        c.Parent = parent;
+        const int64_t x0 = cellOf(c.X0), x1 = cellOf(c.X1), y0 = cellOf(c.Y0), y1 = cellOf(c.Y1);
+        if ((x1 - x0 + 1) * (y1 - y0 + 1) > 64) {
+            wide.push_back(p);
+        } else {
+            for (int64_t x = x0; x <= x1; x++)
+                for (int64_t y = y0; y <= y1; y++)
+                    cells[key(x, y)].push_back(p);
+        }
+        Work += (x1 - x0 + 1) * (y1 - y0 + 1);
+        last = p;
+    }
+}
+
+void reverseZQ(TGF_Contour *C)
+{
+    ZQ_Format_Point *p = C->UU.ZQ_Data;
+    if (!p || C->N < 2)
+        return;
+    std::reverse(p, p + C->N);
+    std::swap(p[0].K, p[C->N - 1].K);
+    C->Contour_Orientation = TGF_Unknown_Oriented;
+}
+
+// The output contour of a kept piece, running counter-clockwise when Ccw.
+TGF_Contour *output(Piece &P, bool Ccw)
+{
+    TGF_Contour *c = P.Source;
+    P.Source = nullptr;
+    // Poly runs as the piece counts; the source runs so unless reversed.
+    const bool sourceCcw = (P.Area > 0) != P.Reversed;
+    if (c->Contour_Type == ZQ_Format) {
+        if (sourceCcw != Ccw)
+            reverseZQ(c);
+        c->Next_Contour[0] = c->Next_Contour[1] = nullptr;
+        return c;
+    }
+    TGF_Contour *z = PS_Region_LC_To_Bezier(c, sourceCcw != Ccw);
+    TGF_Dispose_Contour(c, 0);
+    return z;
+}
+
+void zqAppend(std::vector<ZQ_Format_Point> &V, ZQ_Type K, double X, double Y)
+{
+    V.push_back({K, static_cast<float>(X), static_cast<float>(Y)});
+}
+
+} // namespace
+
+void PS_Region_Collect(TGF_Contour *Forest, std::vector<TGF_Contour *> &Into)
+{
+    std::vector<TGF_Contour *> stack;
+    for (TGF_Contour *c = Forest; c; c = c->Next_Contour[1])
+        stack.push_back(c);
+    while (!stack.empty()) {
+        TGF_Contour *c = stack.back();
+        stack.pop_back();
+        Into.push_back(c);
+        for (TGF_Contour *k = c->Next_Contour[0]; k; k = k->Next_Contour[1])
+            stack.push_back(k);
+    }
+}
+
+double PS_Region_Area(TGF_Contour *Contour)
+{
+    if (!Contour)
+        return 0;
+    Piece p;
+    if (Contour->Contour_Type == ZQ_Format)
+        flattenBezier(Contour, p.Poly);
+    else
+        flattenLC(Contour, p.Poly);
+    if (p.Poly.size() < 3)
+        return 0;
+    shape(p);
+    return p.Area;
+}
+
+TGF_Contour *PS_Region_LC_To_Bezier(TGF_Contour *Contour, bool Reversed)
+{
+    if (!Contour)
+        return nullptr;
+    TGF_Contour *made = nullptr;
+    LCx_Format_Decl *first = lcxOf(Contour, made);
+    std::vector<ZQ_Format_Point> v;
+    if (first) {
+        zqAppend(v, Start_Point, first->Xa, first->Ya);
+        forSegments(first, [&](LCx_Format_Decl *s) {
+            if (s->L_C != LC_Circle || !std::isfinite(s->UU.U1.Rad) || s->UU.U1.Rad == 0 || s->Te == 0) {
+                zqAppend(v, Corner_Point, s->Xe, s->Ye);
+                return;
+            }
+            const double xm = s->UU.U1.Xm, ym = s->UU.U1.Ym, r = std::fabs(s->UU.U1.Rad);
+            const double dir = s->UU.U1.Rad > 0 ? 1 : -1;
+            const double a0 = std::atan2(s->Ya - ym, s->Xa - xm), sweep = std::fabs(s->Te) * Pi / 180;
+            const int n = std::max(1, static_cast<int>(std::ceil(sweep / (Pi / 2) - 1e-9)));
+            const double step = dir * sweep / n, k = 4.0 / 3.0 * std::tan(std::fabs(step) / 4);
+            double x = s->Xa, y = s->Ya, a = a0;
+            for (int i = 1; i <= n; i++) {
+                const double b = a + step;
+                const double ex = i == n ? s->Xe : xm + r * std::cos(b), ey = i == n ? s->Ye : ym + r * std::sin(b);
+                zqAppend(v, Curve_Point, x - dir * k * r * std::sin(a), y + dir * k * r * std::cos(a));
+                zqAppend(v, Curve_Point, ex + dir * k * r * std::sin(b), ey - dir * k * r * std::cos(b));
+                zqAppend(v, i == n ? Corner_Point : Tangent_Point, ex, ey);
+                x = ex;
+                y = ey;
+                a = b;
+            }
+        });
+    }
+    TGF_Dispose_Contour(made, 0);
+    if (v.size() < 3)
+        return nullptr;
+    // Closed: the last point is the first.
+    v.back().X = v.front().X;
+    v.back().Y = v.front().Y;
+    TGF_Contour *z = nullptr;
+    TGF_Create_Contour(z, ZQ_Format, 0);
+    if (!z)
+        return nullptr;
+    TGF_Create_ZQ_Data(nullptr, z, static_cast<int32_t>(v.size()));
+    if (!z->UU.ZQ_Data) {
+        TGF_Dispose_Contour(z, 0);
+        return nullptr;
+    }
+    std::copy(v.begin(), v.end(), z->UU.ZQ_Data);
+    z->Color_Index = Contour->Color_Index;
+    z->User_Info = Contour->User_Info;
+    z->Closed = true;
+    if (Reversed)
+        reverseZQ(z);
+    TGF_MinMax_Contour(z);
+    return z;
+}
+
+bool PS_Region_Build(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF_Contour *&Result,
+                     int64_t &Work)
+{
+    Result = nullptr;
+    std::vector<Piece> pieces;
+    for (const PS_Region_Piece &in : Pieces) {
+        Piece p;
+        p.Source = in.Contour;
+        p.Reversed = in.Reversed;
+        if (in.Contour) {
+            if (in.Contour->Contour_Type == ZQ_Format)
+                flattenBezier(in.Contour, p.Poly);
+            else
+                flattenLC(in.Contour, p.Poly);
+        }
+        Work += static_cast<int64_t>(p.Poly.size());
+        shape(p);
+        if (p.Poly.size() < 3 || p.Weight == 0 || !finitePoly(p.Poly))
+            p.Dropped = true; // no area (or no number): it paints nothing
+        pieces.push_back(std::move(p));
+    }
+    // Contours painted again where they were (the same points) count once
+    // more where the first is, and take no part in the crossings.
+    {
+        std::unordered_map<uint64_t, std::vector<int>> byHash;
+        for (int p = 0; p < static_cast<int>(pieces.size()); p++) {
+            if (pieces[p].Dropped)
+                continue;
+            std::vector<int> &same = byHash[pointsHash(pieces[p])];
+            bool merged = false;
+            for (int q : same) {
+                Work += static_cast<int64_t>(pieces[p].Poly.size());
+                if (samePoints(pieces[q], pieces[p])) {
+                    pieces[q].Weight += pieces[p].Weight;
+                    pieces[p].Dropped = true;
+                    merged = true;
+                    break;
+                }
+            }
+            if (!merged)
+                same.push_back(p);
+        }
+        for (Piece &p : pieces)
+            if (!p.Dropped && p.Weight == 0)
+                p.Dropped = true;
+    }
+    findCrossings(pieces, Work);
+    // The groups of crossing pieces cut into loops.
+    std::unordered_map<int, std::vector<int>> groups;
+    for (int p = 0; p < static_cast<int>(pieces.size()); p++)
+        if (!pieces[p].Dropped && pieces[p].Group >= 0)
+            groups[pieces[p].Group].push_back(p);
+    std::vector<Piece> loops;
+    for (auto &g : groups) {
+        std::sort(g.second.begin(), g.second.end());
+        if (!decompose(pieces, g.second, loops, Work)) {
+            for (Piece &q : loops)
+                TGF_Dispose_Contour(q.Source, 0);
+            return false;
+        }
+    }
+    for (auto &g : groups)
+        for (int p : g.second)
+            pieces[p].Dropped = true;
+    for (Piece &q : loops)
+        pieces.push_back(std::move(q));
+    // The faces by the rule: a piece's inside winds as its parent's inside
+    // and its own weight.
+    std::vector<int> order;
+    nest(pieces, order, Work);
+    for (int p : order) {
+        Piece &c = pieces[p];
+        const int parentWinding = c.Parent >= 0 ? pieces[c.Parent].Winding : 0;
+        c.Winding = parentWinding + c.Weight;
+        c.Filled = ruleFills(Rule, c.Winding);
+    }
+    // The boundaries kept: where the fill changes. Each under the nearest
+    // kept piece that holds it, counter-clockwise at an even depth.
+    std::vector<int> keptParent(pieces.size(), -1), depth(pieces.size(), 0);
+    std::vector<TGF_Contour *> out(pieces.size(), nullptr), lastChild(pieces.size(), nullptr);
+    TGF_Contour *lastTop = nullptr;
+    for (int p : order) {
+        Piece &c = pieces[p];
+        const bool parentFilled = c.Parent >= 0 && pieces[c.Parent].Filled;
+        const int up = c.Parent < 0 ? -1 : (out[c.Parent] ? c.Parent : keptParent[c.Parent]);
+        keptParent[p] = up;
+        if (c.Filled == parentFilled)
+            continue;
+        depth[p] = up < 0 ? 0 : depth[up] + 1;
+        TGF_Contour *o = output(c, depth[p] % 2 == 0);
+        if (!o)
+            continue;
+        out[p] = o;
+        if (up < 0) {
+            (lastTop ? lastTop->Next_Contour[1] : Result) = o;
+            lastTop = o;
+        } else {
+            (lastChild[up] ? lastChild[up]->Next_Contour[1] : out[up]->Next_Contour[0]) = o;
+            lastChild[up] = o;
+        }
+    }
+    // What is not kept goes.
+    for (Piece &c : pieces)
+        if (c.Source)
+            TGF_Dispose_Contour(c.Source, 0);
+    for (PS_Region_Piece &in : Pieces)
+        in.Contour = nullptr;
+    return true;
+}
