@@ -43,7 +43,7 @@ struct Piece {
 };
 
 // The flattening tolerance of a contour whose points span Size.
-double tolerance(double Size) { return std::max(Size * 2e-4, 1e-7); }
+double tolerance(double Size) { return std::max(Size * 1e-3, 1e-7); }
 
 void push(std::vector<P2> &Out, double X, double Y)
 {
@@ -366,15 +366,15 @@ void findCrossings(std::vector<Piece> &Pieces, int64_t &Work)
             Pieces[p].Group = findSet(up, p);
 }
 
-// An LC contour of the polygon's lines, closed.
-TGF_Contour *lcOf(const std::vector<P2> &Poly)
+// An LC contour of lines through the points; closed, back to the first.
+TGF_Contour *lcOf(const std::vector<P2> &Poly, bool Closed = true)
 {
     TGF_Contour *c = nullptr;
     TGF_Create_Contour(c, LC_Format, 0);
     if (!c)
         return nullptr;
     LC_Format_Decl **link = &c->UU.LC_Data;
-    for (size_t i = 0; i <= Poly.size(); i++) {
+    for (size_t i = 0; i < Poly.size() + (Closed ? 1 : 0); i++) {
         LC_Format_Decl *e = nullptr;
         VM_Get(sizeof(LC_Format_Decl), e, 0);
         if (!e) {
@@ -389,13 +389,101 @@ TGF_Contour *lcOf(const std::vector<P2> &Poly)
         link = &e->Link;
         c->N++;
     }
-    c->Closed = true;
+    c->Closed = Closed;
     TGF_MinMax_Contour(c);
     return c;
 }
 
-// The pieces of one group cut into loops at their crossings; false when
-// the loops do not close or do not wind as the pieces did.
+// The pairs of segments whose boxes (widened by Margin) meet, each once,
+// the segment first in Order first: a sweep in order of the boxes' left
+// ends.
+struct Swept {
+    LCx_Format_Decl *S;
+    int Copy;    // the contour it belongs to
+    int32_t At;  // its place along that contour
+    double X0, X1, Y0, Y1;
+};
+template <typename Pair> void sweepPairs(std::vector<Swept> &Segs, double Margin, int64_t &Work, Pair &&Each)
+{
+    for (Swept &g : Segs) {
+        const TGF_Bounds_D &b = g.S->Bounds;
+        g.X0 = b.X_Min - Margin;
+        g.X1 = b.X_Max + Margin;
+        g.Y0 = b.Y_Min - Margin;
+        g.Y1 = b.Y_Max + Margin;
+    }
+    std::vector<size_t> order(Segs.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return Segs[a].X0 < Segs[b].X0; });
+    std::vector<size_t> active;
+    for (size_t e : order) {
+        Swept &E = Segs[e];
+        size_t keep = 0;
+        for (size_t k = 0; k < active.size(); k++) {
+            Swept &F = Segs[active[k]];
+            if (F.X1 < E.X0)
+                continue;
+            active[keep++] = active[k];
+            Work++;
+            if (F.Y1 < E.Y0 || E.Y1 < F.Y0)
+                continue;
+            // In the order the nested loops over the contours would take them.
+            const bool fFirst = F.Copy != E.Copy ? F.Copy < E.Copy : F.At < E.At;
+            if (fFirst)
+                Each(F, E);
+            else
+                Each(E, F);
+        }
+        active.resize(keep);
+        active.push_back(e);
+    }
+}
+
+// Next_Entry of every entry of the composition table: the first entry on
+// the segment an entry leaves by (Seg_2) after its parameter there, or,
+// without one, the first in the table not before it by more than 1e-6 (as
+// the table's own reordering picks them, without a walk of the table for
+// each entry).
+void reorderTable()
+{
+    using namespace TGF_Composition;
+    std::unordered_map<LCx_Format_Decl *, std::vector<Composition_Entry *>> bySeg;
+    for (Composition_Entry *m = Composition_Table; m; m = m->Link)
+        if (m->Seg_1)
+            bySeg[m->Seg_1].push_back(m);
+    std::unordered_map<LCx_Format_Decl *, std::vector<Composition_Entry *>> sorted;
+    for (auto &b : bySeg) {
+        std::vector<Composition_Entry *> v = b.second;
+        std::stable_sort(v.begin(), v.end(),
+                         [](const Composition_Entry *a, const Composition_Entry *c) { return a->Par_1 < c->Par_1; });
+        sorted.emplace(b.first, std::move(v));
+    }
+    for (Composition_Entry *e = Composition_Table; e; e = e->Link) {
+        e->Next_Entry = nullptr;
+        if (!e->Seg_2)
+            continue;
+        const auto at = sorted.find(e->Seg_2);
+        if (at == sorted.end())
+            continue;
+        const std::vector<Composition_Entry *> &v = at->second;
+        const double par = e->Par_2;
+        auto it = std::upper_bound(v.begin(), v.end(), par,
+                                   [](double p, const Composition_Entry *m) { return p < m->Par_1; });
+        if (it != v.end() && (*it)->Par_1 - par < 2.0) {
+            e->Next_Entry = *it;
+            continue;
+        }
+        for (Composition_Entry *m : bySeg[e->Seg_2])
+            if (m->Par_1 > par - 1e-6) {
+                e->Next_Entry = m;
+                break;
+            }
+    }
+}
+
+// The pieces of one group cut into loops at their crossings (the loops as
+// polygons through the table's points, in the pieces' direction); false
+// when the loops do not close or do not wind as the pieces did.
 bool decompose(std::vector<Piece> &Pieces, const std::vector<int> &Group, std::vector<Piece> &Loops,
                int64_t &Work)
 {
@@ -421,68 +509,62 @@ bool decompose(std::vector<Piece> &Pieces, const std::vector<int> &Group, std::v
         scale += std::fabs(Pieces[p].Area);
         Work += static_cast<int64_t>(Pieces[p].Poly.size());
     }
-    TGF_Contour *loops = nullptr;
+    std::vector<Piece> made;
     if (ok) {
+        std::vector<Swept> segs;
+        for (int c = 0; c < static_cast<int>(copies.size()); c++) {
+            int32_t at = 0;
+            forSegments(copies[c]->UU.LCx_Data, [&](LCx_Format_Decl *s) { segs.push_back({s, c, at++, 0, 0, 0, 0}); });
+        }
         Composition_Table = nullptr;
         Last_Entry = nullptr;
-        for (TGF_Contour *c : copies)
-            Cancel_Colinearity_Contour(c);
-        for (size_t i = 0; i < copies.size(); i++)
-            for (size_t j = i + 1; j < copies.size(); j++) {
-                if (!Bounds_Test_S(copies[i]->Bounds, copies[j]->Bounds))
-                    continue;
-                forSegments(copies[i]->UU.LCx_Data, [&](LCx_Format_Decl *s1) {
-                    forSegments(copies[j]->UU.LCx_Data, [&](LCx_Format_Decl *s2) {
-                        Work++;
-                        if (s1->L_C == LC_Line && s2->L_C == LC_Line)
-                            Colinearity_Check(s1, s2);
-                    });
-                });
-            }
-        int64_t entries = 0;
+        // Lines running along one another are moved apart a little first,
+        // the segment of the earlier contour (or earlier along one).
+        sweepPairs(segs, 0.01, Work, [](Swept &A, Swept &B) { Colinearity_Check(A.S, B.S); });
         for (TGF_Contour *c : copies) {
             Enter_Contour_Into_Table(c);
-            entries += c->N;
+            Work += c->N;
         }
-        for (TGF_Contour *c : copies)
-            Enter_Self_Intersection_Contour(c);
-        for (size_t i = 0; i < copies.size(); i++)
-            for (size_t j = i + 1; j < copies.size(); j++)
-                Enter_Intersection_Contour(copies[i], copies[j]);
-        Work += entries * entries + entries;
-        Reorder_Composition_Table();
-        Create_Result_LC_Contours(loops, 0);
+        // The crossings, the longer contour's segment first between two.
+        sweepPairs(segs, 1e-6, Work, [&](Swept &A, Swept &B) {
+            if (A.Copy != B.Copy && copies[B.Copy]->N > copies[A.Copy]->N)
+                Segment_Intersection(B.S, A.S);
+            else
+                Segment_Intersection(A.S, B.S);
+        });
+        reorderTable();
+        for (Composition_Entry *e = Composition_Table; e; e = e->Link) {
+            if (e->Drawn)
+                continue;
+            Piece q;
+            push(q.Poly, e->Xp, e->Yp);
+            Composition_Entry *cur = e;
+            for (;;) {
+                cur->Drawn = true;
+                cur = cur->Next_Entry;
+                Work++;
+                if (!cur)
+                    break;
+                push(q.Poly, cur->Xp, cur->Yp);
+                if (cur->Drawn)
+                    break;
+            }
+            if (cur != e)
+                ok = false; // a loop that does not close
+            shape(q);
+            if (q.Poly.size() < 3 || q.Weight == 0 || !finitePoly(q.Poly))
+                continue;
+            made.push_back(std::move(q));
+        }
         Delete_Composition_Table();
     }
     for (TGF_Contour *&c : copies)
         TGF_Dispose_Contour(c, 0);
-    // The loops as pieces; their links (a nesting) are not used.
-    std::vector<TGF_Contour *> all;
-    PS_Region_Collect(loops, all);
     double loopArea = 0;
-    std::vector<Piece> made;
-    for (TGF_Contour *c : all) {
-        c->Next_Contour[0] = c->Next_Contour[1] = nullptr;
-        if (!c->Closed)
-            ok = false;
-        Piece q;
-        q.Source = c;
-        flattenLC(c, q.Poly);
-        shape(q);
-        if (q.Poly.size() < 3 || q.Weight == 0 || !finitePoly(q.Poly)) {
-            TGF_Dispose_Contour(c, 0);
-            continue;
-        }
+    for (const Piece &q : made)
         loopArea += q.Area;
-        made.push_back(std::move(q));
-    }
-    if (ok && !(std::fabs(loopArea - area) <= 2e-3 * scale + 1e-9))
-        ok = false;
-    if (!ok) {
-        for (Piece &q : made)
-            TGF_Dispose_Contour(q.Source, 0);
+    if (!ok || !(std::fabs(loopArea - area) <= 2e-3 * scale + 1e-9))
         return false;
-    }
     for (Piece &q : made)
         Loops.push_back(std::move(q));
     return true;
@@ -564,6 +646,34 @@ void nest(std::vector<Piece> &Pieces, std::vector<int> &Order, int64_t &Work)
     }
 }
 
+void zqAppend(std::vector<ZQ_Format_Point> &V, ZQ_Type K, double X, double Y)
+{
+    V.push_back({K, static_cast<float>(X), static_cast<float>(Y)});
+}
+
+// A closed ZQ contour of the points (the last made the first); null for
+// fewer than three.
+TGF_Contour *zqContour(std::vector<ZQ_Format_Point> &V)
+{
+    if (V.size() < 3)
+        return nullptr;
+    V.back().X = V.front().X;
+    V.back().Y = V.front().Y;
+    TGF_Contour *z = nullptr;
+    TGF_Create_Contour(z, ZQ_Format, 0);
+    if (!z)
+        return nullptr;
+    TGF_Create_ZQ_Data(nullptr, z, static_cast<int32_t>(V.size()));
+    if (!z->UU.ZQ_Data) {
+        TGF_Dispose_Contour(z, 0);
+        return nullptr;
+    }
+    std::copy(V.begin(), V.end(), z->UU.ZQ_Data);
+    z->Closed = true;
+    TGF_MinMax_Contour(z);
+    return z;
+}
+
 void reverseZQ(TGF_Contour *C)
 {
     ZQ_Format_Point *p = C->UU.ZQ_Data;
@@ -579,6 +689,17 @@ TGF_Contour *output(Piece &P, bool Ccw)
 {
     TGF_Contour *c = P.Source;
     P.Source = nullptr;
+    if (!c) {
+        // A loop of the composition: its polygon's corners.
+        std::vector<ZQ_Format_Point> v;
+        const bool ccw = P.Area > 0;
+        const size_t n = P.Poly.size();
+        for (size_t i = 0; i <= n; i++) {
+            const P2 &q = P.Poly[ccw == Ccw ? i % n : (n - i) % n];
+            zqAppend(v, i == 0 ? Start_Point : Corner_Point, q.X, q.Y);
+        }
+        return zqContour(v);
+    }
     // Poly runs as the piece counts; the source runs so unless reversed.
     const bool sourceCcw = (P.Area > 0) != P.Reversed;
     if (c->Contour_Type == ZQ_Format) {
@@ -590,11 +711,6 @@ TGF_Contour *output(Piece &P, bool Ccw)
     TGF_Contour *z = PS_Region_LC_To_Bezier(c, sourceCcw != Ccw);
     TGF_Dispose_Contour(c, 0);
     return z;
-}
-
-void zqAppend(std::vector<ZQ_Format_Point> &V, ZQ_Type K, double X, double Y)
-{
-    V.push_back({K, static_cast<float>(X), static_cast<float>(Y)});
 }
 
 } // namespace
@@ -661,27 +777,13 @@ TGF_Contour *PS_Region_LC_To_Bezier(TGF_Contour *Contour, bool Reversed)
         });
     }
     TGF_Dispose_Contour(made, 0);
-    if (v.size() < 3)
-        return nullptr;
-    // Closed: the last point is the first.
-    v.back().X = v.front().X;
-    v.back().Y = v.front().Y;
-    TGF_Contour *z = nullptr;
-    TGF_Create_Contour(z, ZQ_Format, 0);
+    TGF_Contour *z = zqContour(v);
     if (!z)
         return nullptr;
-    TGF_Create_ZQ_Data(nullptr, z, static_cast<int32_t>(v.size()));
-    if (!z->UU.ZQ_Data) {
-        TGF_Dispose_Contour(z, 0);
-        return nullptr;
-    }
-    std::copy(v.begin(), v.end(), z->UU.ZQ_Data);
     z->Color_Index = Contour->Color_Index;
     z->User_Info = Contour->User_Info;
-    z->Closed = true;
     if (Reversed)
         reverseZQ(z);
-    TGF_MinMax_Contour(z);
     return z;
 }
 
