@@ -81,6 +81,7 @@ void flattenBezier(const TGF_Contour *C, std::vector<P2> &Out)
         y1 = std::max<double>(y1, p[i].Y);
     }
     const double tol = tolerance(std::max(x1 - x0, y1 - y0));
+    Out.reserve(Out.size() + static_cast<size_t>(n) * 4);
     push(Out, p[0].X, p[0].Y);
     for (int32_t i = 1; i < n;) {
         if (p[i].K == Curve_Point && i + 2 < n && p[i + 1].K == Curve_Point) {
@@ -187,7 +188,7 @@ P2 sample(const Piece &P)
     double len = -1;
     for (size_t i = 0; i < P.Poly.size(); i++) {
         const P2 &a = P.Poly[i], &b = P.Poly[(i + 1) % P.Poly.size()];
-        const double l = std::hypot(b.X - a.X, b.Y - a.Y);
+        const double l = (b.X - a.X) * (b.X - a.X) + (b.Y - a.Y) * (b.Y - a.Y);
         if (l > len) {
             len = l;
             best = i;
@@ -318,6 +319,10 @@ void findCrossings(std::vector<Piece> &Pieces, int64_t &Work)
         int32_t Index;
     };
     std::vector<Edge> edges;
+    size_t total = 0;
+    for (const Piece &q : Pieces)
+        total += q.Dropped ? 0 : q.Poly.size();
+    edges.reserve(total);
     for (int p = 0; p < static_cast<int>(Pieces.size()); p++) {
         const Piece &q = Pieces[p];
         if (q.Dropped)
@@ -597,6 +602,24 @@ void nest(std::vector<Piece> &Pieces, std::vector<int> &Order, int64_t &Work)
             Order.push_back(p);
     std::stable_sort(Order.begin(), Order.end(),
                      [&](int a, int b) { return std::fabs(Pieces[a].Area) > std::fabs(Pieces[b].Area); });
+    if (Order.size() <= 24) {
+        // Few: each against those placed before it, the smallest first
+        // (the first that holds it is its parent).
+        for (size_t i = 0; i < Order.size(); i++) {
+            Piece &c = Pieces[Order[i]];
+            const P2 s = sample(c);
+            c.Parent = -1;
+            for (size_t j = i; j-- > 0;) {
+                Work++;
+                const Piece &q = Pieces[Order[j]];
+                if (boxWithin(c, q) && inside(q, s, Work)) {
+                    c.Parent = Order[j];
+                    break;
+                }
+            }
+        }
+        return;
+    }
     std::vector<double> sizes;
     for (int p : Order)
         sizes.push_back(std::max(Pieces[p].X1 - Pieces[p].X0, Pieces[p].Y1 - Pieces[p].Y0));
@@ -810,24 +833,31 @@ bool PS_Region_Build(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule,
     }
     // Contours painted again where they were (the same points) count once
     // more where the first is, and take no part in the crossings.
-    {
-        std::unordered_map<uint64_t, std::vector<int>> byHash;
-        for (int p = 0; p < static_cast<int>(pieces.size()); p++) {
-            if (pieces[p].Dropped)
-                continue;
-            std::vector<int> &same = byHash[pointsHash(pieces[p])];
-            bool merged = false;
-            for (int q : same) {
-                Work += static_cast<int64_t>(pieces[p].Poly.size());
-                if (samePoints(pieces[q], pieces[p])) {
-                    pieces[q].Weight += pieces[p].Weight;
-                    pieces[p].Dropped = true;
-                    merged = true;
-                    break;
+    if (pieces.size() > 1) {
+        // By a hash of their points, equal ones next to one another (the
+        // first of them in the order given first).
+        std::vector<std::pair<uint64_t, int>> byHash;
+        for (int p = 0; p < static_cast<int>(pieces.size()); p++)
+            if (!pieces[p].Dropped)
+                byHash.push_back({pointsHash(pieces[p]), p});
+        std::sort(byHash.begin(), byHash.end());
+        for (size_t a = 0; a < byHash.size();) {
+            size_t e = a + 1;
+            while (e < byHash.size() && byHash[e].first == byHash[a].first)
+                e++;
+            for (size_t i = a + 1; i < e; i++) {
+                Piece &p = pieces[byHash[i].second];
+                for (size_t j = a; j < i; j++) {
+                    Piece &q = pieces[byHash[j].second];
+                    Work += static_cast<int64_t>(p.Poly.size());
+                    if (!q.Dropped && samePoints(q, p)) {
+                        q.Weight += p.Weight;
+                        p.Dropped = true;
+                        break;
+                    }
                 }
             }
-            if (!merged)
-                same.push_back(p);
+            a = e;
         }
         for (Piece &p : pieces)
             if (!p.Dropped && p.Weight == 0)
@@ -835,10 +865,19 @@ bool PS_Region_Build(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule,
     }
     findCrossings(pieces, Work);
     // The groups of crossing pieces cut into loops.
-    std::unordered_map<int, std::vector<int>> groups;
-    for (int p = 0; p < static_cast<int>(pieces.size()); p++)
-        if (!pieces[p].Dropped && pieces[p].Group >= 0)
-            groups[pieces[p].Group].push_back(p);
+    std::vector<std::pair<int, std::vector<int>>> groups;
+    {
+        std::vector<std::pair<int, int>> member; // (group, piece)
+        for (int p = 0; p < static_cast<int>(pieces.size()); p++)
+            if (!pieces[p].Dropped && pieces[p].Group >= 0)
+                member.push_back({pieces[p].Group, p});
+        std::sort(member.begin(), member.end());
+        for (const auto &m : member) {
+            if (groups.empty() || groups.back().first != m.first)
+                groups.push_back({m.first, {}});
+            groups.back().second.push_back(m.second);
+        }
+    }
     std::vector<Piece> loops;
     for (auto &g : groups) {
         std::sort(g.second.begin(), g.second.end());
