@@ -42,8 +42,12 @@ struct Piece {
     bool Dropped = false; // merged into a duplicate or cut into loops
 };
 
-// The flattening tolerance of a contour whose points span Size.
-double tolerance(double Size) { return std::max(Size * 1e-3, 1e-7); }
+// The flattening tolerances of a contour whose points span Size: fine for
+// contours cut at their crossings (their polygons become the outline),
+// coarser where the polygon only decides what crosses and what holds what
+// (the contours themselves are kept).
+constexpr double Fine = 1e-3, Coarse = 3e-3;
+double tolerance(double Size, double Factor) { return std::max(Size * Factor, 1e-7); }
 
 void push(std::vector<P2> &Out, double X, double Y)
 {
@@ -67,7 +71,7 @@ void cubic(std::vector<P2> &Out, P2 A, P2 B, P2 C, P2 D, double Tol)
 
 // The polygon of a ZQ contour of Bezier kinds: two curve points between
 // on-curve points are a cubic's controls.
-void flattenBezier(const TGF_Contour *C, std::vector<P2> &Out)
+void flattenBezier(const TGF_Contour *C, std::vector<P2> &Out, double Factor = Fine)
 {
     const ZQ_Format_Point *p = C->UU.ZQ_Data;
     const int32_t n = p ? C->N : 0;
@@ -80,7 +84,7 @@ void flattenBezier(const TGF_Contour *C, std::vector<P2> &Out)
         y0 = std::min<double>(y0, p[i].Y);
         y1 = std::max<double>(y1, p[i].Y);
     }
-    const double tol = tolerance(std::max(x1 - x0, y1 - y0));
+    const double tol = tolerance(std::max(x1 - x0, y1 - y0), Factor);
     Out.reserve(Out.size() + static_cast<size_t>(n) * 4);
     push(Out, p[0].X, p[0].Y);
     for (int32_t i = 1; i < n;) {
@@ -118,7 +122,7 @@ template <typename Each> void forSegments(LCx_Format_Decl *First, Each &&F)
     }
 }
 
-void flattenLC(TGF_Contour *C, std::vector<P2> &Out)
+void flattenLC(TGF_Contour *C, std::vector<P2> &Out, double Factor = Fine)
 {
     TGF_Contour *made = nullptr;
     LCx_Format_Decl *first = lcxOf(C, made);
@@ -133,7 +137,7 @@ void flattenLC(TGF_Contour *C, std::vector<P2> &Out)
         y0 = std::min({y0, s->Ya, s->Ye});
         y1 = std::max({y1, s->Ya, s->Ye});
     });
-    const double tol = tolerance(std::max(x1 - x0, y1 - y0));
+    const double tol = tolerance(std::max(x1 - x0, y1 - y0), Factor);
     push(Out, first->Xa, first->Ya);
     forSegments(first, [&](LCx_Format_Decl *s) {
         if (s->L_C == LC_Circle && std::isfinite(s->UU.U1.Rad)) {
@@ -399,6 +403,21 @@ TGF_Contour *lcOf(const std::vector<P2> &Poly, bool Closed = true)
     return c;
 }
 
+// A piece's polygon at the fine tolerance (its polygon becomes outline).
+void refine(Piece &P)
+{
+    if (!P.Source)
+        return;
+    const int weight = P.Weight;
+    P.Poly.clear();
+    if (P.Source->Contour_Type == ZQ_Format)
+        flattenBezier(P.Source, P.Poly, Fine);
+    else
+        flattenLC(P.Source, P.Poly, Fine);
+    shape(P);
+    P.Weight = weight;
+}
+
 // The pairs of segments whose boxes (widened by Margin) meet, each once,
 // the segment first in Order first: a sweep in order of the boxes' left
 // ends.
@@ -501,6 +520,7 @@ bool decompose(std::vector<Piece> &Pieces, const std::vector<int> &Group, std::v
             ok = false; // a contour painted more than once among crossings
             break;
         }
+        refine(Pieces[p]);
         TGF_Contour *lc = lcOf(Pieces[p].Poly);
         TGF_Contour *x = lc ? Create_LCx_Contour(lc, 0) : nullptr;
         TGF_Dispose_Contour(lc, 0);
@@ -821,9 +841,9 @@ bool PS_Region_Build(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule,
         p.Reversed = in.Reversed;
         if (in.Contour) {
             if (in.Contour->Contour_Type == ZQ_Format)
-                flattenBezier(in.Contour, p.Poly);
+                flattenBezier(in.Contour, p.Poly, Coarse);
             else
-                flattenLC(in.Contour, p.Poly);
+                flattenLC(in.Contour, p.Poly, Coarse);
         }
         Work += static_cast<int64_t>(p.Poly.size());
         shape(p);
