@@ -27,10 +27,31 @@ struct P2 {
 // One contour taking part: its source (or a loop of the composition), its
 // polygon (closed, the first point not repeated) in the direction it counts
 // in, and what the nesting gives it.
+// A segment of a contour, as its polygon runs: a line (Cubic false: P[0]
+// to P[3]) or a cubic.
+struct Bez {
+    P2 P[4];
+    bool Cubic;
+};
+// Where an edge of a polygon lies on its contour: segment Seg from
+// parameter T0 to T1 (of the segment as the polygon runs).
+struct Along {
+    int32_t Seg;
+    double T0, T1;
+};
+
 struct Piece {
     TGF_Contour *Source = nullptr;
     bool Reversed = false;
     std::vector<P2> Poly;
+    // Of a piece cut at its crossings: its contour's segments and, for each
+    // edge of Poly (the edge from point i to point i + 1), where it lies on
+    // them; empty when not known.
+    std::vector<Bez> Segs;
+    std::vector<Along> Edges;
+    // Of a loop of the composition: its boundary as pieces of the
+    // contours' segments, in the loop's direction (empty: its polygon).
+    std::vector<Bez> Runs;
     double Area = 0; // twice the signed area of Poly
     double X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
     int Weight = 0; // +1 counter-clockwise, -1 clockwise; duplicates add up
@@ -69,6 +90,19 @@ void cubic(std::vector<P2> &Out, P2 A, P2 B, P2 C, P2 D, double Tol)
     }
 }
 
+// The larger side of the box of N points (N > 0).
+double span(const ZQ_Format_Point *P, int32_t N)
+{
+    double x0 = P[0].X, x1 = P[0].X, y0 = P[0].Y, y1 = P[0].Y;
+    for (int32_t i = 1; i < N; i++) {
+        x0 = std::min<double>(x0, P[i].X);
+        x1 = std::max<double>(x1, P[i].X);
+        y0 = std::min<double>(y0, P[i].Y);
+        y1 = std::max<double>(y1, P[i].Y);
+    }
+    return std::max(x1 - x0, y1 - y0);
+}
+
 // The polygon of a ZQ contour of Bezier kinds: two curve points between
 // on-curve points are a cubic's controls.
 void flattenBezier(const TGF_Contour *C, std::vector<P2> &Out, double Factor = Fine)
@@ -77,14 +111,7 @@ void flattenBezier(const TGF_Contour *C, std::vector<P2> &Out, double Factor = F
     const int32_t n = p ? C->N : 0;
     if (n <= 0)
         return;
-    double x0 = p[0].X, x1 = p[0].X, y0 = p[0].Y, y1 = p[0].Y;
-    for (int32_t i = 1; i < n; i++) {
-        x0 = std::min<double>(x0, p[i].X);
-        x1 = std::max<double>(x1, p[i].X);
-        y0 = std::min<double>(y0, p[i].Y);
-        y1 = std::max<double>(y1, p[i].Y);
-    }
-    const double tol = tolerance(std::max(x1 - x0, y1 - y0), Factor);
+    const double tol = tolerance(span(p, n), Factor);
     Out.reserve(Out.size() + static_cast<size_t>(n) * 4);
     push(Out, p[0].X, p[0].Y);
     for (int32_t i = 1; i < n;) {
@@ -403,18 +430,133 @@ TGF_Contour *lcOf(const std::vector<P2> &Poly, bool Closed = true)
     return c;
 }
 
-// A piece's polygon at the fine tolerance (its polygon becomes outline).
+// The part of a segment from T0 to T1 (de Casteljau), its ends put on A and
+// B (the points the composition found there, within the flattening's
+// tolerance of the curve).
+Bez bezPart(const Bez &B, double T0, double T1, P2 A, P2 E)
+{
+    Bez r{{A, A, E, E}, B.Cubic};
+    if (!B.Cubic || !(T1 > T0))
+        return r;
+    auto lerp = [](P2 a, P2 b, double t) { return P2{a.X + (b.X - a.X) * t, a.Y + (b.Y - a.Y) * t}; };
+    auto split = [&](const P2 *Q, double t, P2 *Left, P2 *Right) {
+        const P2 a = lerp(Q[0], Q[1], t), b = lerp(Q[1], Q[2], t), c = lerp(Q[2], Q[3], t);
+        const P2 d = lerp(a, b, t), e = lerp(b, c, t), f = lerp(d, e, t);
+        if (Left) {
+            Left[0] = Q[0];
+            Left[1] = a;
+            Left[2] = d;
+            Left[3] = f;
+        }
+        if (Right) {
+            Right[0] = f;
+            Right[1] = e;
+            Right[2] = c;
+            Right[3] = Q[3];
+        }
+    };
+    P2 right[4], mid[4];
+    split(B.P, T0, nullptr, right);
+    split(right, T0 < 1 ? (T1 - T0) / (1 - T0) : 1, mid, nullptr);
+    r.P[1] = mid[1];
+    r.P[2] = mid[2];
+    return r;
+}
+
+// The fine polygon of a ZQ contour of Bezier kinds with, for each edge,
+// where it lies on the contour's segments (an open contour closed by a
+// line); as the piece counts it (reversed: the other way round).
+void flattenTracked(Piece &P)
+{
+    const ZQ_Format_Point *p = P.Source->UU.ZQ_Data;
+    const int32_t n = p ? P.Source->N : 0;
+    if (n < 2)
+        return;
+    const double tol = tolerance(span(p, n), Fine);
+    std::vector<P2> &v = P.Poly;
+    std::vector<Along> &e = P.Edges;
+    v.clear();
+    e.clear();
+    P.Segs.clear();
+    v.push_back({p[0].X, p[0].Y});
+    // Each point after the first ends an edge on the segment being read.
+    auto to = [&](P2 Q, int32_t Seg, double T) {
+        if (Q.X == v.back().X && Q.Y == v.back().Y) {
+            if (!e.empty() && e.back().Seg == Seg)
+                e.back().T1 = T;
+            return;
+        }
+        const double t0 = !e.empty() && e.back().Seg == Seg ? e.back().T1 : 0;
+        e.push_back({Seg, t0, T});
+        v.push_back(Q);
+    };
+    for (int32_t i = 1; i < n;) {
+        const P2 a = v.back();
+        if (p[i].K == Curve_Point && i + 2 < n && p[i + 1].K == Curve_Point) {
+            Bez b{{a, {p[i].X, p[i].Y}, {p[i + 1].X, p[i + 1].Y}, {p[i + 2].X, p[i + 2].Y}}, true};
+            P.Segs.push_back(b);
+            const int32_t k = static_cast<int32_t>(P.Segs.size()) - 1;
+            std::vector<P2> pts{a};
+            cubic(pts, b.P[0], b.P[1], b.P[2], b.P[3], tol);
+            const size_t m = pts.size() - 1;
+            for (size_t j = 1; j <= m; j++)
+                to(pts[j], k, double(j) / double(m));
+            i += 3;
+        } else {
+            const P2 q{p[i].X, p[i].Y};
+            if (q.X != a.X || q.Y != a.Y) {
+                P.Segs.push_back({{a, a, q, q}, false});
+                to(q, static_cast<int32_t>(P.Segs.size()) - 1, 1);
+            }
+            i++;
+        }
+    }
+    // The last edge back to the first point: the contour's own last
+    // segment when it ends there, else the line fill closes it with.
+    if (v.size() > 1 && v.back().X == v.front().X && v.back().Y == v.front().Y) {
+        v.pop_back();
+    } else {
+        P.Segs.push_back({{v.back(), v.back(), v.front(), v.front()}, false});
+        e.push_back({static_cast<int32_t>(P.Segs.size()) - 1, 0, 1});
+    }
+    if (e.size() != v.size()) {
+        e.clear();
+        return;
+    }
+    if (P.Reversed) {
+        // Point i of the reversed polygon is point n - 1 - i; its edge i is
+        // edge n - 2 - i taken backwards.
+        const size_t m = v.size();
+        std::reverse(v.begin(), v.end());
+        std::vector<Along> r(m);
+        for (size_t i = 0; i < m; i++) {
+            const Along &a = e[(2 * m - 2 - i) % m];
+            r[i] = {a.Seg, 1 - a.T1, 1 - a.T0};
+        }
+        e.swap(r);
+        for (Bez &b : P.Segs)
+            std::reverse(b.P, b.P + 4);
+    }
+}
+
+// A piece's polygon at the fine tolerance (its polygon becomes outline),
+// with where its edges lie on its contour when it is one of Bezier kinds.
 void refine(Piece &P)
 {
     if (!P.Source)
         return;
     const int weight = P.Weight;
     P.Poly.clear();
-    if (P.Source->Contour_Type == ZQ_Format)
-        flattenBezier(P.Source, P.Poly, Fine);
-    else
+    if (P.Source->Contour_Type == ZQ_Format) {
+        flattenTracked(P);
+        const bool reversed = P.Reversed;
+        P.Reversed = false; // the polygon runs as it counts already
+        shape(P);
+        P.Reversed = reversed;
+    } else {
         flattenLC(P.Source, P.Poly, Fine);
-    shape(P);
+        shape(P);
+    }
     P.Weight = weight;
 }
 
@@ -537,9 +679,15 @@ bool decompose(std::vector<Piece> &Pieces, const std::vector<int> &Group, std::v
     std::vector<Piece> made;
     if (ok) {
         std::vector<Swept> segs;
+        // Each segment of a copy is an edge of its piece's polygon.
+        std::unordered_map<const LCx_Format_Decl *, std::pair<int, int32_t>> edgeOf;
         for (int c = 0; c < static_cast<int>(copies.size()); c++) {
             int32_t at = 0;
             forSegments(copies[c]->UU.LCx_Data, [&](LCx_Format_Decl *s) { segs.push_back({s, c, at++, 0, 0, 0, 0}); });
+            const Piece &q = Pieces[Group[c]];
+            if (static_cast<size_t>(at) == q.Edges.size() && q.Edges.size() == q.Poly.size())
+                for (size_t i = segs.size() - static_cast<size_t>(at); i < segs.size(); i++)
+                    edgeOf[segs[i].S] = {Group[c], segs[i].At};
         }
         Composition_Table = nullptr;
         Last_Entry = nullptr;
@@ -564,16 +712,50 @@ bool decompose(std::vector<Piece> &Pieces, const std::vector<int> &Group, std::v
             Piece q;
             push(q.Poly, e->Xp, e->Yp);
             Composition_Entry *cur = e;
+            // The boundary as runs along the contours' segments: a step
+            // from an entry to the next lies on the segment it leaves by.
+            int runPiece = -1;
+            int32_t runSeg = -1;
+            double runT0 = 0, runT1 = 0;
+            P2 runStart{e->Xp, e->Yp};
+            bool tracked = true;
+            auto closeRun = [&](P2 End) {
+                if (runPiece >= 0)
+                    q.Runs.push_back(bezPart(Pieces[runPiece].Segs[static_cast<size_t>(runSeg)], runT0, runT1,
+                                             runStart, End));
+                runPiece = -1;
+                runStart = End;
+            };
             for (;;) {
                 cur->Drawn = true;
+                Composition_Entry *from = cur;
                 cur = cur->Next_Entry;
                 Work++;
                 if (!cur)
                     break;
                 push(q.Poly, cur->Xp, cur->Yp);
+                const auto at = from->Seg_2 ? edgeOf.find(from->Seg_2) : edgeOf.end();
+                if (at == edgeOf.end() || cur->Seg_1 != from->Seg_2) {
+                    tracked = false;
+                } else if (tracked) {
+                    const Piece &src = Pieces[at->second.first];
+                    const Along &a = src.Edges[static_cast<size_t>(at->second.second)];
+                    const double t0 = a.T0 + from->Par_2 * (a.T1 - a.T0), t1 = a.T0 + cur->Par_1 * (a.T1 - a.T0);
+                    if (runPiece != at->second.first || runSeg != a.Seg || std::fabs(t0 - runT1) > 1e-9) {
+                        closeRun({from->Xp, from->Yp});
+                        runPiece = at->second.first;
+                        runSeg = a.Seg;
+                        runT0 = t0;
+                    }
+                    runT1 = t1;
+                }
                 if (cur->Drawn)
                     break;
             }
+            if (tracked && cur == e)
+                closeRun({e->Xp, e->Yp});
+            else
+                q.Runs.clear(); // its polygon then
             if (cur != e)
                 ok = false; // a loop that does not close
             shape(q);
@@ -732,6 +914,22 @@ TGF_Contour *output(Piece &P, bool Ccw)
 {
     TGF_Contour *c = P.Source;
     P.Source = nullptr;
+    if (!c && !P.Runs.empty()) {
+        // A loop of the composition along the contours' segments.
+        std::vector<ZQ_Format_Point> v;
+        zqAppend(v, Start_Point, P.Runs.front().P[0].X, P.Runs.front().P[0].Y);
+        for (const Bez &b : P.Runs) {
+            if (b.Cubic) {
+                zqAppend(v, Curve_Point, b.P[1].X, b.P[1].Y);
+                zqAppend(v, Curve_Point, b.P[2].X, b.P[2].Y);
+            }
+            zqAppend(v, Corner_Point, b.P[3].X, b.P[3].Y);
+        }
+        TGF_Contour *z = zqContour(v);
+        if (z && (P.Area > 0) != Ccw)
+            reverseZQ(z);
+        return z;
+    }
     if (!c) {
         // A loop of the composition: its polygon's corners.
         std::vector<ZQ_Format_Point> v;
