@@ -45,7 +45,7 @@ Kind kindOf(int32_t Op)
         return Unchanged;
     case PS_Op_initclip: case PS_Op_eoclip:
         return NotExamined;
-    case PS_Op_User_Defined: case PS_Op_Nop: case PS_Op_epsfrun: case PS_Op_usertime:
+    case PS_Op_User_Defined: case PS_Op_Nop: case PS_Op_epsfrun:
     case PS_Op_type1fontlibrary: case PS_Op_type1fontread: case PS_Op_copypage: case PS_Op_banddevice:
     case PS_Op_framedevice: case PS_Op_renderbands:
         return NoProcedure;
@@ -115,6 +115,7 @@ struct Procedures {
         for (int i = 0; i < 14; i++)
             Table[PS_Op_type + i] = types[i];
         Table[PS_Op_braceright] = PS_Function_braceright;
+        Table[PS_Op_usertime] = PS_Function_usertime;
         Table[PS_Op_bracketright] = PS_Function_bracketright;
         const PS_Function files[] = {
             PS_Function_epsfrun,   PS_Function_file,          PS_Function_closefile,     PS_Function_deletefile,

@@ -698,6 +698,7 @@ void Handle_Error(PS_Environment *Environment, PS_Item *Error_Item)
         PS_Unwind_To_Stopped(Environment);
         PS_Deaccess_Item(Environment, e);
         Environment->PS_Cut_Line = Environment->PS_Cut_Column = 0;
+        Environment->PS_Level2_Syntax = false;
         return;
     }
     if (!inStopped && !Environment->PS_Last_Error.Length())
@@ -734,4 +735,5 @@ void Handle_Error(PS_Environment *Environment, PS_Item *Error_Item)
     }
     Environment->PS_Test_Mode_Toggle = trace;
     Environment->PS_Cut_Line = Environment->PS_Cut_Column = 0;
+    Environment->PS_Level2_Syntax = false;
 }

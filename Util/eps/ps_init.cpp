@@ -1,6 +1,7 @@
 // Interpreter lifecycle.
 #include "ps_init.h"
 
+#include <ctime>
 #include <initializer_list>
 
 #include "ps_dict.h"
@@ -120,6 +121,7 @@ void PS_Init(PS_Environment *&Environment, const Varying &KDT_PS_SETUP, const Va
     PS_Init_Budget(e->Budget);
     e->PS_Cut_Line = e->PS_Cut_Column = 0;
     e->PS_Proc_Offset = e->PS_Brace_Offset = -1;
+    e->PS_Start_Clock = static_cast<int64_t>(std::clock());
     const float cache[6] = {1, 0, 0, 1, 0, 0};
     for (int i = 0; i < 6; i++)
         e->PS_Cache_Device[i] = cache[i];

@@ -60,6 +60,19 @@ PS_Item *cutOff(PS_Environment *Environment, PS_Item *&Result)
     return PS_Get_Error_Item(Environment, "syntaxerror");
 }
 
+// "<<" or ">>" (a dictionary of language level 2, which this interpreter
+// does not read): a syntax error, said so, at the first of the two.
+template <class Source> PS_Item *level2(PS_Environment *Environment, PS_Item *&Result, Source &Next, int32_t At)
+{
+    PS_Discard_Item(Environment, Result);
+    Result = nullptr;
+    if (Environment) {
+        Environment->PS_Level2_Syntax = true;
+        Next.notePlace(At);
+    }
+    return PS_Get_Error_Item(Environment, "syntaxerror");
+}
+
 PS_Item *made(PS_Environment *Environment, PS_Item *Item, PS_Item *&Result)
 {
     Result = Item;
@@ -244,6 +257,7 @@ struct CallbackSource : Runs<CallbackSource> {
     PS_Char_Source callback() const { return Get; }
     int32_t offset() const { return -1; }
     void arm(int32_t) {}
+    void notePlace(int32_t) {}
     void sync() {}
     void refresh() {}
 };
@@ -311,10 +325,13 @@ struct FileSource : Runs<FileSource> {
     // The offset in the file's data of the character read last; -1 unknown.
     int32_t offset() const { return Stream && Position > 0 ? Position - 1 : -1; }
     // The end is read next: the place of a string or procedure it cuts off.
-    void notePlaceAtEnd()
+    void notePlaceAtEnd() { notePlace(Armed >= 0 ? Armed : (E && E->PS_Array_Level > 0 ? E->PS_Proc_Offset : -1)); }
+    // The line and column of the byte at At, the place of the syntax error
+    // that follows.
+    void notePlace(int32_t At)
     {
-        const int32_t at = Armed >= 0 ? Armed : (E && E->PS_Array_Level > 0 ? E->PS_Proc_Offset : -1);
-        if (!E || at < 0 || at >= Size)
+        const int32_t at = At;
+        if (!E || !Data || at < 0 || at >= Size)
             return;
         int32_t line = 1, start = 0;
         for (int32_t i = 0; i < at; i++)
@@ -467,12 +484,16 @@ PS_Item *scan(PS_Environment *Environment, int &Ch, PS_Item *&Postscript_Items, 
         return made(Environment, PS_Create_String_Const(Environment, textOf(Buf)), Postscript_Items);
     }
     case '<': {
-        Next.arm(Next.offset());
+        const int32_t at = Next.offset();
+        Next.arm(at);
+        int c1 = Next.next();
+        if (c1 == '<') {
+            Ch = Next.next();
+            return level2(Environment, Postscript_Items, Next, at);
+        }
         for (;;) {
-            int c1;
-            do
+            while (c1 != '>' && c1 != PS_End_Of_Input && !PS_Is_Hex_Digit(c1))
                 c1 = Next.next();
-            while (c1 != '>' && c1 != PS_End_Of_Input && !PS_Is_Hex_Digit(c1));
             if (c1 == '>' || c1 == PS_End_Of_Input) {
                 Ch = c1;
                 break;
@@ -487,6 +508,7 @@ PS_Item *scan(PS_Environment *Environment, int &Ch, PS_Item *&Postscript_Items, 
             }
             if (Buf.size() <= Max_Token)
                 Buf.push(static_cast<char>(Decode_Hex(c1, c2)));
+            c1 = Next.next();
         }
         if (Ch == PS_End_Of_Input)
             return cutOff(Environment, Postscript_Items);
@@ -575,9 +597,16 @@ PS_Item *scan(PS_Environment *Environment, int &Ch, PS_Item *&Postscript_Items, 
         return made(Environment, PS_Create_Name_Item(Environment, Buf.data(), Buf.length(), PS_Attr_Executable),
                     Postscript_Items);
     }
-    // Any other character begins an executable name.
+    // Any other character begins an executable name; ">>" ends a level 2
+    // dictionary.
+    const int32_t at = Next.offset();
     Buf.push(static_cast<char>(Ch));
+    const bool greater = Ch == '>';
     Ch = Next.next();
+    if (greater && Ch == '>') {
+        Ch = Next.next();
+        return level2(Environment, Postscript_Items, Next, at);
+    }
     Source::takeRegular(Next, Ch, Buf);
     if (Buf.size() > Max_Token)
         return tooLong(Environment, Postscript_Items);

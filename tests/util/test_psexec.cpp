@@ -235,7 +235,7 @@ TEST(PSScanner, Tokens)
     const struct {
         const char *text, *tokens;
     } cases[] = {
-        {"<< /a 1 >>", "(\\xa1) >"},
+        {"<< /a 1 >>", "!syntaxerror /a 1 !syntaxerror"},
         {"<4142> <41 4 2>", "(AB) (AB)"},
         {"<414>", "(A)"},
         {"<>", "()"},
@@ -332,7 +332,7 @@ TEST(PSExec, ProgramsAndControl)
         {"] ", " !stackunderflow:]"},
         {"mark 1 2 counttomark", "mark 1 2 2"},
         {"(a) true charpath", "(a) true !nocurrentpoint:charpath"},
-        {"usertime copypage 7", "7"},
+        {"usertime 0 ge copypage 7", "true 7"},
         {"quit start 8", "8"},
         {"1 break", "1 !invalidexit:exit"},
         {"exit 9", "9 !invalidexit:exit"},
