@@ -233,6 +233,12 @@ rwb_data *QZYNffFuncImport::readEps(const QString &fileName, const QByteArray &e
         rwb_free(&buffer);
         return nullptr;
     }
+    // What the import took otherwise than the file paints it (images left
+    // out, regions taken as drawn), whether it then failed or not.
+    if (const char *what = eps2be_warnings(); what && *what && rwb_other_error(buffer) != EPS2BE_CANCELLED)
+        warn(trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "[WARNING] EPS file %1: %2."))
+                 .arg(fileName)
+                 .arg(QString::fromLatin1(what)));
     if (const int status = rwb_ista(buffer)) {
         // A failure of the import driver names its reason (and the
         // PostScript error that stopped the program).
@@ -263,11 +269,6 @@ rwb_data *QZYNffFuncImport::readEps(const QString &fileName, const QByteArray &e
                                    "[WARNING] Left out the text in fonts that EPS file %1 does not embed: %2."))
                  .arg(fileName)
                  .arg(QString::fromLatin1(fonts)));
-    // What the import took otherwise than the file paints it.
-    if (const char *what = eps2be_warnings(); what && *what)
-        warn(trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "[WARNING] EPS file %1: %2."))
-                 .arg(fileName)
-                 .arg(QString::fromLatin1(what)));
     if (rwb_zqtot(buffer) == 0) {
         warn(trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "[WARNING] EPS file %1 paints nothing.")).arg(fileName));
         rwb_free(&buffer);

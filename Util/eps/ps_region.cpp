@@ -12,6 +12,7 @@
 
 #include "tgf_bnds.h"
 #include "tgf_comp.h"
+#include "tgf_copy.h"
 #include "tgf_lclx.h"
 #include "tgf_roun.h"
 #include "vm_util.h"
@@ -428,6 +429,60 @@ TGF_Contour *lcOf(const std::vector<P2> &Poly, bool Closed = true)
     c->Closed = Closed;
     TGF_MinMax_Contour(c);
     return c;
+}
+
+// The dashes of a polyline (closed: its first point again at its end):
+// the pieces the pattern draws, the pattern starting Offset into it.
+void dashPieces(const std::vector<P2> &Line, const std::vector<double> &Dashes, double Offset,
+                std::vector<std::vector<P2>> &Out, int64_t &Work)
+{
+    double period = 0;
+    for (double d : Dashes)
+        period += d;
+    const size_t n = Dashes.size();
+    size_t at = 0;
+    double phase = std::fmod(Offset, period);
+    if (phase < 0)
+        phase += period;
+    while (phase >= Dashes[at]) {
+        phase -= Dashes[at];
+        at = (at + 1) % n;
+    }
+    double left = Dashes[at] - phase;
+    bool on = at % 2 == 0;
+    std::vector<P2> piece;
+    if (on)
+        piece.push_back(Line[0]);
+    const size_t most = 100000; // pieces: beyond, a pattern finer than any drawing
+    for (size_t i = 0; i + 1 < Line.size() && Out.size() < most; i++) {
+        P2 a = Line[i];
+        const P2 b = Line[i + 1];
+        double len = std::hypot(b.X - a.X, b.Y - a.Y);
+        Work++;
+        while (len > left && Out.size() < most) {
+            const double t = left / len;
+            const P2 m{a.X + (b.X - a.X) * t, a.Y + (b.Y - a.Y) * t};
+            if (on) {
+                piece.push_back(m);
+                if (piece.size() >= 2)
+                    Out.push_back(piece);
+                piece.clear();
+            } else {
+                piece.assign(1, m);
+            }
+            on = !on;
+            at = (at + 1) % n;
+            len -= left;
+            a = m;
+            left = Dashes[at];
+            Work++;
+        }
+        left -= len;
+        if (on)
+            piece.push_back(b);
+    }
+    if (on && piece.size() >= 2)
+        Out.push_back(piece);
 }
 
 // The part of a segment from T0 to T1 (de Casteljau), its ends put on A and
@@ -955,6 +1010,110 @@ TGF_Contour *output(Piece &P, bool Ccw)
 }
 
 } // namespace
+
+bool PS_Region_Stroke(TGF_Contour *Path, bool Closed, double Half_Width, int32_t Cap, int32_t Join,
+                      double Miter_Limit, const std::vector<double> &Dashes, double Dash_Offset,
+                      std::vector<PS_Region_Piece> &Out, int64_t &Work)
+{
+    if (!Path || Path->Contour_Type != ZQ_Format || !(Half_Width > 0))
+        return true;
+    std::vector<P2> line;
+    flattenBezier(Path, line);
+    if (Closed && line.size() > 1 && samePoint(line.front(), line.back()))
+        line.pop_back();
+    if (line.size() < 2 || !finitePoly(line))
+        return true; // a point: no pen stroke
+    bool dashed = false;
+    for (double d : Dashes) {
+        if (!(d >= 0) || !std::isfinite(d))
+            return true; // refused by setdash already
+        dashed = dashed || d > 0;
+    }
+    std::vector<std::vector<P2>> pieces;
+    if (dashed) {
+        if (Closed)
+            line.push_back(line.front());
+        dashPieces(line, Dashes, Dash_Offset, pieces, Work);
+        Closed = false;
+    } else {
+        pieces.push_back(line);
+    }
+    const size_t start = Out.size();
+    for (const std::vector<P2> &p : pieces) {
+        TGF_Contour *lc = lcOf(p, Closed);
+        if (!lc)
+            continue;
+        TGF_Contour *outline = TGF_Linewidth_Contour(lc, static_cast<float>(Half_Width), Cap, Join,
+                                                     static_cast<float>(Miter_Limit), 0);
+        TGF_Dispose_Contour(lc, 0);
+        Work += 300 + static_cast<int64_t>(p.size()) * 100; // the outline's making, as timed
+        if (!outline)
+            continue;
+        // The outline's contours by the even-odd rule: a ring's two
+        // boundaries run alike.
+        std::vector<TGF_Contour *> all;
+        PS_Region_Collect(outline, all);
+        std::vector<PS_Region_Piece> loops;
+        for (TGF_Contour *c : all) {
+            c->Next_Contour[0] = c->Next_Contour[1] = nullptr;
+            loops.push_back({c, false});
+        }
+        TGF_Contour *region = nullptr;
+        if (!PS_Region_Build(loops, PS_Winding_Rule::Even_Odd, region, Work)) {
+            for (PS_Region_Piece &l : loops)
+                TGF_Dispose_Contour(l.Contour, 0);
+            for (size_t i = start; i < Out.size(); i++)
+                TGF_Dispose_Contour(Out[i].Contour, 0);
+            Out.resize(start);
+            return false;
+        }
+        std::vector<TGF_Contour *> kept;
+        PS_Region_Collect(region, kept);
+        for (TGF_Contour *c : kept) {
+            c->Next_Contour[0] = c->Next_Contour[1] = nullptr;
+            Out.push_back({c, false});
+        }
+    }
+    return true;
+}
+
+TGF_Contour *PS_Region_Copy(TGF_Contour *Forest)
+{
+    // Each copy goes under its original's parent's copy, after that
+    // parent's copies so far.
+    struct Step {
+        TGF_Contour *Original, *Parent; // the parent's copy; null at the top
+    };
+    std::vector<Step> stack;
+    std::vector<TGF_Contour *> top;
+    for (TGF_Contour *c = Forest; c; c = c->Next_Contour[1])
+        stack.push_back({c, nullptr});
+    std::reverse(stack.begin(), stack.end());
+    TGF_Contour *result = nullptr, *lastTop = nullptr;
+    std::unordered_map<TGF_Contour *, TGF_Contour *> lastChild;
+    while (!stack.empty()) {
+        const Step s = stack.back();
+        stack.pop_back();
+        TGF_Contour *c = TGF_Copy_Contour(nullptr, s.Original);
+        if (!c) {
+            TGF_Dispose_Tree(result, 0);
+            return nullptr;
+        }
+        if (!s.Parent) {
+            (lastTop ? lastTop->Next_Contour[1] : result) = c;
+            lastTop = c;
+        } else {
+            TGF_Contour *&last = lastChild[s.Parent];
+            (last ? last->Next_Contour[1] : s.Parent->Next_Contour[0]) = c;
+            last = c;
+        }
+        std::vector<Step> kids;
+        for (TGF_Contour *k = s.Original->Next_Contour[0]; k; k = k->Next_Contour[1])
+            kids.push_back({k, c});
+        stack.insert(stack.end(), kids.rbegin(), kids.rend());
+    }
+    return result;
+}
 
 void PS_Region_Collect(TGF_Contour *Forest, std::vector<TGF_Contour *> &Into)
 {

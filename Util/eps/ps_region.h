@@ -47,6 +47,21 @@ bool PS_Region_Build(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule,
 // contour without segments.
 TGF_Contour *PS_Region_LC_To_Bezier(TGF_Contour *Contour, bool Reversed);
 
+// The pen's outline along one subpath (a ZQ contour of Bezier kinds; Closed
+// as closepath closed it): its region as pieces (counter-clockwise outer
+// contours, clockwise holes) appended to Out. Half_Width, the dash lengths
+// and offset in the contour's units; Cap 0 butt, 1 round, 2 square; Join 0
+// mitre (a bevel beyond Miter_Limit), 1 round, 2 bevel. An empty dash array
+// draws the whole subpath. False when the outline could not be made (no
+// memory); Out is then as it was.
+bool PS_Region_Stroke(TGF_Contour *Path, bool Closed, double Half_Width, int32_t Cap, int32_t Join,
+                      double Miter_Limit, const std::vector<double> &Dashes, double Dash_Offset,
+                      std::vector<PS_Region_Piece> &Out, int64_t &Work);
+
+// A deep copy of a forest in zone 0 (no recursion); null when a contour
+// cannot be copied (nothing is left then).
+TGF_Contour *PS_Region_Copy(TGF_Contour *Forest);
+
 // Every contour of a forest (each before what it holds), its links as
 // they are; no recursion (a file sets the depth).
 void PS_Region_Collect(TGF_Contour *Forest, std::vector<TGF_Contour *> &Into);

@@ -286,8 +286,10 @@ TEST_F(RwbEps, ImportMetrics)
     EXPECT_EQ(rwb_kh(b.b, 0), 2048);
     EXPECT_EQ(std::vector<int16_t>(b.b->k, b.b->k + 5), (std::vector<int16_t>{12, 13, 13, 13, 13}));
 
-    // Open subpaths are closed by a line to their start.
-    velmotest::writeFile(f, "0 0 moveto 100 0 lineto 100 100 lineto stroke 200 0 moveto 300 0 lineto stroke\n");
+    // Open subpaths (of strokes of width 0: their paths) are closed by a
+    // line to their start.
+    velmotest::writeFile(f, "0 setlinewidth 0 0 moveto 100 0 lineto 100 100 lineto stroke 200 0 moveto 300 0 lineto "
+                            "stroke\n");
     Buffer o(rwb_import_eps(f.c_str(), 15000));
     ASSERT_EQ(rwb_ista(o.b), 0);
     EXPECT_EQ(std::vector<int16_t>(o.b->k, o.b->k + rwb_zqtot(o.b)),
@@ -978,6 +980,74 @@ TEST_F(RwbEps, FillsOfOneColourUniteByTheirRules)
                                                 discPath(60, 60, 50, true) + discPath(60, 60, 30, false) + "fill"},
     };
     drawingsAgainstGhostscript(dir, drawings);
+}
+
+// The glyph is the ink the drawing shows: paint in white takes ink away,
+// a stroke is what its pen paints (width, caps, joins, dashes; width 0 its
+// path), clip and eoclip limit what follows until grestore.
+TEST_F(RwbEps, WhiteStrokesAndClipsAsTheDrawingShows)
+{
+    if (!haveGhostscript())
+        GTEST_SKIP() << "Ghostscript missing";
+    Quiet q;
+    const std::vector<Drawing> drawings = {
+        {"white background, then a black square", "1 setgray " + squarePath(0, 0, 120, true) + "fill 0 setgray " +
+                                                      squarePath(30, 30, 60, true) + "fill"},
+        {"white square over a black one", squarePath(0, 0, 120, true) + "fill 1 1 1 setrgbcolor " +
+                                              squarePath(30, 30, 60, false) + "fill"},
+        {"black, white, black nested", squarePath(0, 0, 120, true) + "fill 0 0 0 0 setcmykcolor " +
+                                           squarePath(20, 20, 80, true) + "fill 0 setgray " +
+                                           squarePath(40, 40, 40, true) + "fill"},
+        {"white over two colours", "1 0 0 setrgbcolor " + squarePath(0, 0, 80, true) + "fill 0 setgray " +
+                                       squarePath(40, 40, 80, true) + "fill 1 setgray " + discPath(60, 60, 30, true) +
+                                       "fill"},
+        {"a 20-point stroked frame", "20 setlinewidth " + squarePath(20, 20, 80, true) + "stroke"},
+        {"a stroked circle", "30 setlinewidth " + discPath(60, 60, 40, true) + "stroke"},
+        {"an open line, butt caps", "20 setlinewidth 0 setlinecap 10 60 moveto 110 60 lineto stroke"},
+        {"an open line, round caps", "20 setlinewidth 1 setlinecap 20 60 moveto 100 60 lineto stroke"},
+        {"an open line, square caps, mitred corner", "16 setlinewidth 2 setlinecap 0 setlinejoin 15 15 moveto "
+                                                     "60 100 lineto 105 15 lineto stroke"},
+        {"a round-joined open path", "16 setlinewidth 1 setlinejoin 15 15 moveto 60 100 lineto 105 15 lineto stroke"},
+        {"a curve stroked", "12 setlinewidth 10 10 moveto 10 110 110 110 110 10 curveto stroke"},
+        {"a dashed line", "20 setlinewidth [20 10] 0 setdash 0 60 moveto 120 60 lineto stroke"},
+        {"a dashed frame with an offset", "10 setlinewidth [30 15] 7 setdash " + squarePath(10, 10, 100, true) +
+                                              "stroke"},
+        {"a scaled stroke", "2 2 scale 10 setlinewidth 5 30 moveto 55 30 lineto stroke"},
+        {"a width-0 stroke on its fill", squarePath(10, 10, 100, false) + "gsave fill grestore 0 setlinewidth stroke"},
+        {"a fill inside a clip", squarePath(30, 30, 60, true) + "clip newpath " + squarePath(0, 0, 120, true) + "fill"},
+        {"a disc inside an eoclip ring", squarePath(0, 0, 120, true) + squarePath(30, 30, 60, true) +
+                                             "eoclip newpath " + discPath(60, 60, 58, true) + "fill"},
+        {"two clips intersected", squarePath(0, 0, 80, true) + "clip newpath " + squarePath(40, 40, 80, true) +
+                                      "clip newpath " + discPath(60, 60, 60, true) + "fill"},
+        {"a clip undone by grestore", "gsave " + squarePath(30, 30, 60, true) + "clip newpath " +
+                                          squarePath(0, 0, 120, true) + "fill grestore " + squarePath(0, 0, 40, true) +
+                                          "fill"},
+        {"a stroke inside a clip", squarePath(0, 0, 60, true) + "clip newpath 20 setlinewidth " +
+                                       squarePath(20, 20, 80, true) + "stroke"},
+    };
+    drawingsAgainstGhostscript(dir, drawings);
+}
+
+// Images and masks are left out, counted: beside a filled square the square
+// comes in and the import says how many were left out.
+TEST_F(RwbEps, ImagesLeftOutAreCounted)
+{
+    Quiet q;
+    const std::string f = path("images.eps");
+    velmotest::writeFile(f, "%!PS-Adobe-3.0 EPSF-3.0\n0 0 moveto 100 0 lineto 100 100 lineto 0 100 lineto closepath fill\n"
+                            "gsave 200 0 translate 100 100 scale 2 2 8 [2 0 0 2 0 0] {<00ff00ff>} image grestore\n"
+                            "gsave 400 0 translate 100 100 scale 2 2 true [2 0 0 2 0 0] {<c0c0>} imagemask grestore\n");
+    Buffer b(rwb_import_eps(f.c_str(), 15000));
+    ASSERT_EQ(rwb_ista(b.b), 0);
+    EXPECT_EQ(rwb_number_of_contours(b.b), 1);
+    EXPECT_STREQ(eps2be_warnings(), "not everything was imported: 2 images left out");
+    // Images and a hairline: points without area, which is no outline.
+    velmotest::writeFile(f, "%!PS\n0 setlinewidth 0 0 moveto 100 0 lineto stroke\n"
+                            "2 2 8 [2 0 0 2 0 0] {<00ff00ff>} image\n");
+    Buffer h(rwb_import_eps(f.c_str(), 15000));
+    EXPECT_EQ(rwb_ista(h.b), 1000 + EPS2BE_NO_AREA);
+    EXPECT_STREQ(eps2be_status_text(EPS2BE_NO_AREA), "the outline encloses no area");
+    EXPECT_STREQ(eps2be_warnings(), "not everything was imported: 1 image left out");
 }
 
 // A square imported (as the glyph editor does: turned like the glyph, then

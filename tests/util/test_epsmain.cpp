@@ -72,7 +72,7 @@ TEST_F(EpsMain, HeaderWordsAndLabels)
 {
     Import r = run(file("tri.eps", "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 100 100\n"
                                    "newpath 10 -20 moveto 110 -20 lineto 110 80 lineto closepath fill\n"
-                                   "0 0 moveto 10 -10 20 0 30 0 curveto 40 0 lineto stroke\n"));
+                                   "0 setlinewidth 0 0 moveto 10 -10 20 0 30 0 curveto 40 0 lineto stroke\n"));
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(r.labels(), "12 13 13 13 12 14 14 15 13");
     EXPECT_FLOAT_EQ(r.x[1], 110);
@@ -144,8 +144,11 @@ TEST_F(EpsMain, ColoursInOrderOfFirstUseAndNesting)
     EXPECT_EQ(r.labels(), "12 13 13 13 12 13 13 13 12 13 13 13 13");
     EXPECT_FLOAT_EQ(r.x[4], 40);  // the second red contour follows the first
     EXPECT_FLOAT_EQ(r.x[8], 100); // then the black square
-    // gsave fill grestore stroke: collected twice; fill stroke: once.
-    EXPECT_EQ(run(file("twice.eps", "0 0 moveto 10 0 lineto 10 10 lineto closepath gsave fill grestore stroke\n")).n(),
+    // gsave fill grestore stroke: collected twice (a stroke of width 0 is
+    // its path); fill stroke: once.
+    EXPECT_EQ(run(file("twice.eps",
+                       "0 setlinewidth 0 0 moveto 10 0 lineto 10 10 lineto closepath gsave fill grestore stroke\n"))
+                  .n(),
               8);
     EXPECT_EQ(run(file("once.eps", "0 0 moveto 10 0 lineto 10 10 lineto closepath fill stroke\n")).n(), 4);
 }
@@ -315,6 +318,28 @@ TEST_F(EpsMain, ARegionNotBuiltIsImportedAsDrawnWithAWarning)
     EXPECT_EQ(r.n(), 9); // one outline of the two squares
 }
 
+// A valid level 1 program is not refused for what it does not do:
+// usertime gives milliseconds (srand takes them); a level 2 dictionary is
+// refused in words that say so, at the "<<" or ">>".
+TEST_F(EpsMain, UsertimeAndLevel2Dictionaries)
+{
+    Import r = run(file("usertime.eps", "usertime srand usertime 0 ge { 0 0 moveto 9 0 lineto 9 9 lineto closepath "
+                                        "fill } if\n"));
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.n(), 4);
+    const struct {
+        const char *text;
+        int32_t line, column;
+    } cases[] = {{"%!PS\n0 0 moveto\n  << /A 1 >> pop\n", 3, 3}, {"%!PS\n/d 1 dict def >> x\n", 2, 15}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        r = run(file("level2.eps", c.text));
+        EXPECT_EQ(r.status, 20);
+        EXPECT_EQ(eps2be_error_place(), "Level 2 dictionary syntax is not supported at line " +
+                                            std::to_string(c.line) + ", column " + std::to_string(c.column));
+    }
+}
+
 // An interpreter that cannot be had (no memory for its environment) ends
 // the import with 17, nothing delivered, and leaves no half environment
 // behind: the next import runs as usual.
@@ -421,9 +446,16 @@ TEST_F(EpsMain, EndlessLoopIsStoppedByTheBudget)
     r = run(file("errorloop.eps", "{ nosuchname } loop\n"));
     EXPECT_EQ(r.status, 20);
     EXPECT_LT(r.out.size(), 1000u);
-    // Painting without end: collection stops at the point limit.
-    r = run(file("paintloop.eps", "{ 0 0 moveto 1 0 lineto 1 1 lineto 0 1 lineto 0 2 lineto stroke } loop\n"));
+    // Painting without end: collection stops at the point limit; painting
+    // the same again and again (one region) ends on the budget.
+    r = run(file("paintloop.eps", "/i 0 def { i 100 mod 3 mul i 100 idiv 3 mul moveto 1 0 rlineto 0 1 rlineto "
+                                  "-1 0 rlineto 0 1 rlineto stroke /i i 1 add def } loop\n"));
     EXPECT_EQ(r.status, 1);
+    eps2be_set_budget(2000000, 0);
+    r = run(file("sameloop.eps", "{ 0 0 moveto 1 0 lineto 1 1 lineto 0 1 lineto 0 2 lineto stroke } loop\n"));
+    eps2be_set_budget(0, 0);
+    EXPECT_EQ(r.status, 19);
+    EXPECT_STREQ(eps2be_error_name(), "limitcheck");
 }
 
 TEST_F(EpsMain, ThePollCancelsTheRun)
