@@ -615,6 +615,51 @@ void refine(Piece &P)
     P.Weight = weight;
 }
 
+// The closed polygon as a ring of LCx lines, the working copy the
+// composition cuts (as Create_LCx_Contour makes it of an LC contour of
+// lines, without the LC contour between).
+TGF_Contour *lcxRing(const std::vector<P2> &Poly)
+{
+    TGF_Contour *c = nullptr;
+    TGF_Create_Contour(c, LCx_Format, 0);
+    if (!c)
+        return nullptr;
+    LCx_Format_Decl *first = nullptr, *prev = nullptr;
+    const size_t n = Poly.size();
+    for (size_t i = 0; i < n; i++) {
+        LCx_Format_Decl *g = nullptr;
+        VM_Get(sizeof(LCx_Format_Decl), g, 0);
+        if (!g) {
+            c->UU.LCx_Data = first; // a chain that ends: disposed as one
+            TGF_Dispose_Contour(c, 0);
+            return nullptr;
+        }
+        const P2 &a = Poly[i], &b = Poly[(i + 1) % n];
+        g->Color = -1;
+        g->L_C = LC_Line;
+        g->Xa = a.X;
+        g->Ya = a.Y;
+        g->Xe = b.X;
+        g->Ye = b.Y;
+        g->UU.U0.Xn = b.X - a.X;
+        g->UU.U0.Yn = b.Y - a.Y;
+        g->Te = 1;
+        TGF_Composition::Update_Bounds(g);
+        g->Link[1] = prev;
+        (prev ? prev->Link[0] : first) = g;
+        prev = g;
+    }
+    if (first) {
+        prev->Link[0] = first;
+        first->Link[1] = prev;
+    }
+    c->UU.LCx_Data = first;
+    c->N = static_cast<int32_t>(n);
+    c->Closed = true;
+    TGF_MinMax_Contour(c);
+    return c;
+}
+
 // The pairs of segments whose boxes (widened by Margin) meet, each once,
 // the segment first in Order first: a sweep in order of the boxes' left
 // ends.
@@ -668,37 +713,50 @@ template <typename Pair> void sweepPairs(std::vector<Swept> &Segs, double Margin
 void reorderTable()
 {
     using namespace TGF_Composition;
-    std::unordered_map<LCx_Format_Decl *, std::vector<Composition_Entry *>> bySeg;
-    for (Composition_Entry *m = Composition_Table; m; m = m->Link)
+    // The entries by the segment they arrive on, then by their parameter
+    // there, then in the table's order.
+    struct Ranked {
+        const LCx_Format_Decl *Seg;
+        double Par;
+        size_t Order;
+        Composition_Entry *E;
+    };
+    std::vector<Ranked> all;
+    size_t order = 0;
+    for (Composition_Entry *m = Composition_Table; m; m = m->Link, order++)
         if (m->Seg_1)
-            bySeg[m->Seg_1].push_back(m);
-    std::unordered_map<LCx_Format_Decl *, std::vector<Composition_Entry *>> sorted;
-    for (auto &b : bySeg) {
-        std::vector<Composition_Entry *> v = b.second;
-        std::stable_sort(v.begin(), v.end(),
-                         [](const Composition_Entry *a, const Composition_Entry *c) { return a->Par_1 < c->Par_1; });
-        sorted.emplace(b.first, std::move(v));
-    }
+            all.push_back({m->Seg_1, m->Par_1, order, m});
+    std::sort(all.begin(), all.end(), [](const Ranked &a, const Ranked &b) {
+        return a.Seg != b.Seg ? std::less<const LCx_Format_Decl *>()(a.Seg, b.Seg)
+                              : a.Par != b.Par ? a.Par < b.Par : a.Order < b.Order;
+    });
     for (Composition_Entry *e = Composition_Table; e; e = e->Link) {
         e->Next_Entry = nullptr;
         if (!e->Seg_2)
             continue;
-        const auto at = sorted.find(e->Seg_2);
-        if (at == sorted.end())
+        const LCx_Format_Decl *seg = e->Seg_2;
+        const auto lo = std::lower_bound(all.begin(), all.end(), seg, [](const Ranked &r, const LCx_Format_Decl *s) {
+            return std::less<const LCx_Format_Decl *>()(r.Seg, s);
+        });
+        auto hi = lo;
+        while (hi != all.end() && hi->Seg == seg)
+            ++hi;
+        if (lo == hi)
             continue;
-        const std::vector<Composition_Entry *> &v = at->second;
         const double par = e->Par_2;
-        auto it = std::upper_bound(v.begin(), v.end(), par,
-                                   [](double p, const Composition_Entry *m) { return p < m->Par_1; });
-        if (it != v.end() && (*it)->Par_1 - par < 2.0) {
-            e->Next_Entry = *it;
+        auto it = std::upper_bound(lo, hi, par, [](double p, const Ranked &r) { return p < r.Par; });
+        if (it != hi && it->Par - par < 2.0) {
+            e->Next_Entry = it->E;
             continue;
         }
-        for (Composition_Entry *m : bySeg[e->Seg_2])
-            if (m->Par_1 > par - 1e-6) {
-                e->Next_Entry = m;
-                break;
-            }
+        // None after it: the first in the table's order not before it by
+        // more than 1e-6.
+        const Ranked *first = nullptr;
+        for (auto r = lo; r != hi; ++r)
+            if (r->Par > par - 1e-6 && (!first || r->Order < first->Order))
+                first = &*r;
+        if (first)
+            e->Next_Entry = first->E;
     }
 }
 
@@ -718,9 +776,7 @@ bool decompose(std::vector<Piece> &Pieces, const std::vector<int> &Group, std::v
             break;
         }
         refine(Pieces[p]);
-        TGF_Contour *lc = lcOf(Pieces[p].Poly);
-        TGF_Contour *x = lc ? Create_LCx_Contour(lc, 0) : nullptr;
-        TGF_Dispose_Contour(lc, 0);
+        TGF_Contour *x = lcxRing(Pieces[p].Poly);
         if (!x) {
             ok = false;
             break;
@@ -734,15 +790,19 @@ bool decompose(std::vector<Piece> &Pieces, const std::vector<int> &Group, std::v
     std::vector<Piece> made;
     if (ok) {
         std::vector<Swept> segs;
-        // Each segment of a copy is an edge of its piece's polygon.
-        std::unordered_map<const LCx_Format_Decl *, std::pair<int, int32_t>> edgeOf;
+        // Each segment of a copy is an edge of its piece's polygon: the
+        // segment's ZQ_Cnt (which the composition carries and never sets)
+        // holds its place in segs, plus 1, where the piece knows its edges.
         for (int c = 0; c < static_cast<int>(copies.size()); c++) {
             int32_t at = 0;
-            forSegments(copies[c]->UU.LCx_Data, [&](LCx_Format_Decl *s) { segs.push_back({s, c, at++, 0, 0, 0, 0}); });
+            forSegments(copies[c]->UU.LCx_Data, [&](LCx_Format_Decl *s) {
+                s->ZQ_Cnt = 0;
+                segs.push_back({s, c, at++, 0, 0, 0, 0});
+            });
             const Piece &q = Pieces[Group[c]];
             if (static_cast<size_t>(at) == q.Edges.size() && q.Edges.size() == q.Poly.size())
                 for (size_t i = segs.size() - static_cast<size_t>(at); i < segs.size(); i++)
-                    edgeOf[segs[i].S] = {Group[c], segs[i].At};
+                    segs[i].S->ZQ_Cnt = static_cast<int32_t>(i + 1);
         }
         Composition_Table = nullptr;
         Last_Entry = nullptr;
@@ -789,16 +849,18 @@ bool decompose(std::vector<Piece> &Pieces, const std::vector<int> &Group, std::v
                 if (!cur)
                     break;
                 push(q.Poly, cur->Xp, cur->Yp);
-                const auto at = from->Seg_2 ? edgeOf.find(from->Seg_2) : edgeOf.end();
-                if (at == edgeOf.end() || cur->Seg_1 != from->Seg_2) {
+                const int32_t tag = from->Seg_2 ? from->Seg_2->ZQ_Cnt : 0;
+                if (tag <= 0 || static_cast<size_t>(tag) > segs.size() || segs[tag - 1].S != from->Seg_2 ||
+                    cur->Seg_1 != from->Seg_2) {
                     tracked = false;
                 } else if (tracked) {
-                    const Piece &src = Pieces[at->second.first];
-                    const Along &a = src.Edges[static_cast<size_t>(at->second.second)];
+                    const Swept &g = segs[static_cast<size_t>(tag - 1)];
+                    const int piece = Group[g.Copy];
+                    const Along &a = Pieces[piece].Edges[static_cast<size_t>(g.At)];
                     const double t0 = a.T0 + from->Par_2 * (a.T1 - a.T0), t1 = a.T0 + cur->Par_1 * (a.T1 - a.T0);
-                    if (runPiece != at->second.first || runSeg != a.Seg || std::fabs(t0 - runT1) > 1e-9) {
+                    if (runPiece != piece || runSeg != a.Seg || std::fabs(t0 - runT1) > 1e-9) {
                         closeRun({from->Xp, from->Yp});
-                        runPiece = at->second.first;
+                        runPiece = piece;
                         runSeg = a.Seg;
                         runT0 = t0;
                     }
