@@ -1024,6 +1024,8 @@ TEST_F(RwbEps, WhiteStrokesAndClipsAsTheDrawingShows)
                                           "fill"},
         {"a stroke inside a clip", squarePath(0, 0, 60, true) + "clip newpath 20 setlinewidth " +
                                        squarePath(20, 20, 80, true) + "stroke"},
+        {"a white stroke across a black square", squarePath(0, 0, 120, true) + "fill 1 setgray 12 setlinewidth "
+                                                 "1 setlinecap 0 0 moveto 120 120 lineto stroke"},
     };
     drawingsAgainstGhostscript(dir, drawings);
 }
