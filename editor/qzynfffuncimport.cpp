@@ -233,6 +233,12 @@ rwb_data *QZYNffFuncImport::readEps(const QString &fileName, const QByteArray &e
         rwb_free(&buffer);
         return nullptr;
     }
+    // What the import took otherwise than the file paints it (images left
+    // out, regions taken as drawn), whether it then failed or not.
+    if (const char *what = eps2be_warnings(); what && *what && rwb_other_error(buffer) != EPS2BE_CANCELLED)
+        warn(trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "[WARNING] EPS file %1: %2."))
+                 .arg(fileName)
+                 .arg(QString::fromLatin1(what)));
     if (const int status = rwb_ista(buffer)) {
         // A failure of the import driver names its reason (and the
         // PostScript error that stopped the program).

@@ -1933,6 +1933,7 @@ TABLE = {
     '[ERROR] rwb_import_eps() failed with error code %1.': ('[ERROR] rwb_import_eps() mit Fehlercode %1 fehlgeschlagen.', '[ERROR] rwb_import_eps() はエラーコード %1 で失敗しました。'),
     '[WARNING] EPS file %1 paints nothing.': ('[WARNING] EPS-Datei %1 zeichnet nichts.', '[WARNING] EPS ファイル %1 は何も描画しません。'),
     '[WARNING] Left out the text in fonts that EPS file %1 does not embed: %2.': ('[WARNING] Der Text in Schriften, die die EPS-Datei %1 nicht einbettet, wurde ausgelassen: %2.', '[WARNING] EPS ファイル %1 が埋め込んでいないフォントのテキストは省きました: %2。'),
+    '[WARNING] EPS file %1: %2.': ('[WARNING] EPS-Datei %1: %2.', '[WARNING] EPS ファイル %1: %2。'),
     'Importing EPS file %1 ...': ('EPS-Datei %1 wird importiert ...', 'EPS ファイル %1 をインポート中 ...'),
     '[NOTE] EPS import of %1 canceled by user: the glyph is unchanged.': ('[NOTE] EPS-Import von %1 vom Benutzer abgebrochen: die Glyphe ist unverändert.', '[NOTE] %1 の EPS のインポートはユーザーによって取り消されました: グリフは変更されていません。'),
     '[ERROR] EPS file %1 not written: the outline has a coordinate that is not finite.': ('[ERROR] EPS-Datei %1 nicht geschrieben: die Kontur hat eine Koordinate, die nicht endlich ist.', '[ERROR] EPS ファイル %1 は書き込まれませんでした: アウトラインに有限でない座標があります。'),

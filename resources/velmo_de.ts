@@ -8478,6 +8478,10 @@ Soll die Datei ersetzt werden?</translation>
         <translation>[WARNING] Der Text in Schriften, die die EPS-Datei %1 nicht einbettet, wurde ausgelassen: %2.</translation>
     </message>
     <message>
+        <source>[WARNING] EPS file %1: %2.</source>
+        <translation>[WARNING] EPS-Datei %1: %2.</translation>
+    </message>
+    <message>
         <source>Importing EPS file %1 ...</source>
         <translation>EPS-Datei %1 wird importiert ...</translation>
     </message>

@@ -8597,6 +8597,10 @@ Do you want to replace it?</translation>
         <translation>[WARNING] Left out the text in fonts that EPS file %1 does not embed: %2.</translation>
     </message>
     <message>
+        <source>[WARNING] EPS file %1: %2.</source>
+        <translation>[WARNING] EPS file %1: %2.</translation>
+    </message>
+    <message>
         <source>Importing EPS file %1 ...</source>
         <translation>Importing EPS file %1 ...</translation>
     </message>

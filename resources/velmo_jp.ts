@@ -8478,6 +8478,10 @@ Do you want to replace it?</source>
         <translation>[WARNING] EPS ファイル %1 が埋め込んでいないフォントのテキストは省きました: %2。</translation>
     </message>
     <message>
+        <source>[WARNING] EPS file %1: %2.</source>
+        <translation>[WARNING] EPS ファイル %1: %2。</translation>
+    </message>
+    <message>
         <source>Importing EPS file %1 ...</source>
         <translation>EPS ファイル %1 をインポート中 ...</translation>
     </message>

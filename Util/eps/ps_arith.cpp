@@ -2,6 +2,7 @@
 #include "ps_arith.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "mth_misc.h"
 #include "ps_error.h"
@@ -52,9 +53,12 @@ PS_Item *basic(PS_Environment *Environment, Op2 Op)
     PS_Item *b = PS_Pop_Oper(Environment);
     PS_Item *a = PS_Pop_Oper(Environment);
     if (a->Item_Type == PS_TYPE_INTEGER && b->Item_Type == PS_TYPE_INTEGER) {
-        uint32_t x = static_cast<uint32_t>(a->UU.Integer_Val), y = static_cast<uint32_t>(b->UU.Integer_Val);
-        uint32_t r = Op == Add ? x + y : Op == Sub ? x - y : x * y;
-        return result(Environment, PS_Create_Integer_Item(Environment, static_cast<int32_t>(r)), a, b);
+        // Exact in 64 bits; a result beyond the integers' range is a real.
+        const int64_t x = a->UU.Integer_Val, y = b->UU.Integer_Val;
+        const int64_t r = Op == Add ? x + y : Op == Sub ? x - y : x * y;
+        if (r >= INT32_MIN && r <= INT32_MAX)
+            return result(Environment, PS_Create_Integer_Item(Environment, static_cast<int32_t>(r)), a, b);
+        return result(Environment, real(Environment, static_cast<long double>(r)), a, b);
     }
     long double x = exact(a), y = exact(b);
     long double r = Op == Add ? x + y : Op == Sub ? x - y : x * y;
@@ -130,7 +134,12 @@ PS_Item *integerDivision(PS_Environment *Environment, bool Remainder)
     PS_Item *a = PS_Pop_Oper(Environment);
     int64_t x = a->UU.Integer_Val, y = b->UU.Integer_Val;
     int64_t q = x / y, m = x % y;
-    int32_t r = Remainder ? static_cast<int32_t>(m) : static_cast<int32_t>(static_cast<uint32_t>(q));
+    // The one quotient beyond the integers: -2147483648 -1 idiv.
+    if (!Remainder && q > INT32_MAX) {
+        PS_Push_Back_Oper(Environment, a);
+        return undefinedResult(Environment, b);
+    }
+    int32_t r = static_cast<int32_t>(Remainder ? m : q);
     return result(Environment, PS_Create_Integer_Item(Environment, r), a, b);
 }
 } // namespace
@@ -143,10 +152,10 @@ PS_Item *PS_Function_neg(PS_Environment *Environment)
     PS_Item *x = nullptr;
     if (PS_Item *err = popNumber(Environment, x))
         return err;
-    PS_Item *r = x->Item_Type == PS_TYPE_INTEGER
-                     ? PS_Create_Integer_Item(Environment,
-                                              static_cast<int32_t>(0u - static_cast<uint32_t>(x->UU.Integer_Val)))
-                     : PS_Create_Real_Item(Environment, -x->UU.Real_Val);
+    // -(-2147483648) is beyond the integers: a real.
+    PS_Item *r = x->Item_Type == PS_TYPE_INTEGER && x->UU.Integer_Val != INT32_MIN
+                     ? PS_Create_Integer_Item(Environment, -x->UU.Integer_Val)
+                     : PS_Create_Real_Item(Environment, -PS_Get_Number(x));
     return result(Environment, r, x);
 }
 
@@ -156,12 +165,10 @@ PS_Item *PS_Function_abs(PS_Environment *Environment)
     if (PS_Item *err = popNumber(Environment, x))
         return err;
     PS_Item *r;
-    if (x->Item_Type == PS_TYPE_INTEGER) {
-        uint32_t u = static_cast<uint32_t>(x->UU.Integer_Val);
-        r = PS_Create_Integer_Item(Environment, static_cast<int32_t>(x->UU.Integer_Val < 0 ? 0u - u : u));
-    } else {
-        r = PS_Create_Real_Item(Environment, std::fabs(x->UU.Real_Val));
-    }
+    if (x->Item_Type == PS_TYPE_INTEGER && x->UU.Integer_Val != INT32_MIN)
+        r = PS_Create_Integer_Item(Environment, x->UU.Integer_Val < 0 ? -x->UU.Integer_Val : x->UU.Integer_Val);
+    else
+        r = PS_Create_Real_Item(Environment, std::fabs(PS_Get_Number(x)));
     return result(Environment, r, x);
 }
 

@@ -2,6 +2,7 @@
 #include "ps_control.h"
 
 #include <cmath>
+#include <ctime>
 
 #include "ps_error.h"
 #include "ps_exec.h"
@@ -269,6 +270,14 @@ PS_Item *PS_Function_stopped(PS_Environment *Environment)
     if (err)
         return err;
     return PS_Push_Oper_Checked(Environment, PS_Create_Boolean_Item(Environment, result));
+}
+
+PS_Item *PS_Function_usertime(PS_Environment *Environment)
+{
+    const int64_t used = static_cast<int64_t>(std::clock()) - Environment->PS_Start_Clock;
+    const int64_t ms = used < 0 ? 0 : used * 1000 / CLOCKS_PER_SEC;
+    return PS_Push_Oper_Checked(Environment,
+                                PS_Create_Integer_Item(Environment, static_cast<int32_t>(ms % 2147483648LL)));
 }
 
 PS_Item *PS_Function_countexecstack(PS_Environment *Environment)

@@ -28,6 +28,9 @@ PS_Item *PS_Function_repeat(PS_Environment *Environment);
 PS_Item *PS_Function_Exit(PS_Environment *Environment);
 PS_Item *PS_Function_stop(PS_Environment *Environment);
 PS_Item *PS_Function_stopped(PS_Environment *Environment);
+// The milliseconds of processor time the interpreter used since the
+// environment was made, as an integer (modulo 2^31).
+PS_Item *PS_Function_usertime(PS_Environment *Environment);
 PS_Item *PS_Function_countexecstack(PS_Environment *Environment);
 PS_Item *PS_Function_execstack(PS_Environment *Environment);
 PS_Item *PS_Function_quit(PS_Environment *Environment);

@@ -38,6 +38,8 @@ PS_Item *imageOp(PS_Environment *Environment, PS_Item_Type_Set Third, const char
     PS_Item *height = PS_Pop_Oper(Environment);
     PS_Item *width = PS_Pop_Oper(Environment);
     utilOutputText(Notice);
+    // Left out of what is collected: counted for the host to say so.
+    Environment->PS_Images_Left_Out += 1;
     PS_Item *err = nullptr;
     // Mended: every row spends an operation, so a huge height ends with
     // "limitcheck" instead of running for ever.

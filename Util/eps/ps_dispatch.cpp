@@ -45,7 +45,7 @@ Kind kindOf(int32_t Op)
         return Unchanged;
     case PS_Op_initclip: case PS_Op_eoclip:
         return NotExamined;
-    case PS_Op_User_Defined: case PS_Op_Nop: case PS_Op_epsfrun: case PS_Op_usertime:
+    case PS_Op_User_Defined: case PS_Op_Nop: case PS_Op_epsfrun:
     case PS_Op_type1fontlibrary: case PS_Op_type1fontread: case PS_Op_copypage: case PS_Op_banddevice:
     case PS_Op_framedevice: case PS_Op_renderbands:
         return NoProcedure;
@@ -115,6 +115,7 @@ struct Procedures {
         for (int i = 0; i < 14; i++)
             Table[PS_Op_type + i] = types[i];
         Table[PS_Op_braceright] = PS_Function_braceright;
+        Table[PS_Op_usertime] = PS_Function_usertime;
         Table[PS_Op_bracketright] = PS_Function_bracketright;
         const PS_Function files[] = {
             PS_Function_epsfrun,   PS_Function_file,          PS_Function_closefile,     PS_Function_deletefile,
@@ -205,6 +206,13 @@ void pushName(PS_Environment *Environment, const char *Name)
         PS_Delete_Item(Environment, n);
 }
 
+// The operator that failed, as the offending command its handler finds on
+// top of the operand stack.
+void pushOperator(PS_Environment *Environment, PS_Item *OpCode_Item)
+{
+    PS_Push_Oper(Environment, OpCode_Item);
+}
+
 void dumpStack(PS_Environment *Environment, PS_Item *Stack, const char *Tag)
 {
     utilOutput("---------- %s >>>>>>>>>>\n", Tag);
@@ -265,7 +273,7 @@ PS_Item *PS_OpCode_Error(PS_Environment *Environment, PS_Item *OpCode_Item, PS_I
         PS_Deaccess_Item(Environment, Error);
         return nullptr;
     case Standard:
-        pushName(Environment, PS_OpCode_Error_Names[op]);
+        pushOperator(Environment, OpCode_Item);
         return Error;
     default:
         return Error;
@@ -325,7 +333,7 @@ PS_Item *PS_Exec_OpCode(PS_Environment *Environment, PS_Item *OpCode_Item)
         if (proc) {
             PS_Item *err = proc(Environment);
             if (err)
-                pushName(Environment, PS_OpCode_Error_Names[op]);
+                pushOperator(Environment, OpCode_Item);
             return err;
         }
         break;

@@ -261,6 +261,20 @@ namespace {
 void notePlace(PS_Environment *Environment)
 {
     Environment->PS_Abort_Line = Environment->PS_Abort_Column = 0;
+    if (Environment->PS_Cut_Line > 0) {
+        // A token the end of its file cut off: its own place.
+        Environment->PS_Abort_Line = Environment->PS_Cut_Line;
+        Environment->PS_Abort_Column = Environment->PS_Cut_Column;
+        return;
+    }
+    PS_Current_Place(Environment, Environment->PS_Abort_Line, Environment->PS_Abort_Column);
+}
+
+} // namespace
+
+void PS_Current_Place(PS_Environment *Environment, int32_t &Line, int32_t &Column)
+{
+    Line = Column = 0;
     const PS_Input_Stream *in = nullptr;
     for (int32_t i = 1; i <= PS_Stack_Length(Environment->PS_Exec_Stack) && !in; i++) {
         const PS_Item *it = PS_Get_Exec(Environment, i);
@@ -286,11 +300,9 @@ void notePlace(PS_Environment *Environment)
             line++;
             start = i + 1;
         }
-    Environment->PS_Abort_Line = line;
-    Environment->PS_Abort_Column = at - start + 1;
+    Line = line;
+    Column = at - start + 1;
 }
-
-} // namespace
 
 void PS_Stop_Run(PS_Environment *Environment, const char *Error_Name, const Varying &Command)
 {
@@ -456,8 +468,9 @@ PS_Item *Execute_Next_Token(PS_Item *Next_Token, PS_Environment *Environment)
     }
     if (t->Item_Type == PS_TYPE_PROC) {
         PS_Item *err = PS_Push_Oper_Checked(Environment, t);
-        if (!err)
-            Environment->PS_Array_Level += 1;
+        if (!err && Environment->PS_Array_Level++ <= 0)
+            Environment->PS_Proc_Offset = Environment->PS_Brace_Offset;
+        Environment->PS_Brace_Offset = -1;
         return err;
     }
     if (t->Attribute == PS_Attr_Executable && Environment->PS_Array_Level <= 0)
@@ -577,6 +590,14 @@ PS_Item *Execute_File(PS_Environment *Environment)
         int ch = c >= 0 ? c : (c == PS_End_Of_Input ? PS_End_Of_Input : ' ');
         if (ch == PS_End_Of_Input) {
             PS_Item *err = pushPending(Environment, pending, pending.Count);
+            if (!err && Environment->PS_Array_Level > 0) {
+                // The file ends inside a procedure: a syntax error at its
+                // '{' (the file stays for the error's place; what was read
+                // of the procedure stays on the operand stack).
+                Environment->PS_Array_Level = 0;
+                Environment->PS_Proc_Offset = -1;
+                return PS_Get_Error_Item(Environment, "syntaxerror");
+            }
             popAndRelease(Environment, PS_Pop_Exec);
             return err;
         }
@@ -664,15 +685,23 @@ void Handle_Error(PS_Environment *Environment, PS_Item *Error_Item)
         PS_Deaccess_Item(Environment, e);
         return;
     }
-    if (PS_Innermost_Stopped(Environment)) {
-        // Inside stopped the error unwinds to it at once, whatever loops
-        // lie between; the offending command is not left on the stack.
+    // The host's handlers (native ones, or none: the string "==") and a
+    // handler the program put into errordict.
+    const bool programs = e->Item_Type != PS_TYPE_STRING &&
+                          !(e->Item_Type == PS_TYPE_OpCode && e->UU.U9.Proc_Entry);
+    const bool inStopped = PS_Innermost_Stopped(Environment) != nullptr;
+    if (inStopped && !programs) {
+        // Inside stopped the host's handler is a stop: the error unwinds to
+        // it at once, whatever loops lie between, and the offending command
+        // is taken off the stack (as the default handler does).
         popAndRelease(Environment, PS_Pop_Oper);
         PS_Unwind_To_Stopped(Environment);
         PS_Deaccess_Item(Environment, e);
+        Environment->PS_Cut_Line = Environment->PS_Cut_Column = 0;
+        Environment->PS_Level2_Syntax = false;
         return;
     }
-    if (!Environment->PS_Last_Error.Length())
+    if (!inStopped && !Environment->PS_Last_Error.Length())
         Environment->PS_Last_Error = name;
     Boolean trace = Environment->PS_Test_Mode_Toggle;
     Environment->PS_Test_Mode_Toggle = false;
@@ -705,4 +734,6 @@ void Handle_Error(PS_Environment *Environment, PS_Item *Error_Item)
         PS_Deaccess_Item(Environment, top);
     }
     Environment->PS_Test_Mode_Toggle = trace;
+    Environment->PS_Cut_Line = Environment->PS_Cut_Column = 0;
+    Environment->PS_Level2_Syntax = false;
 }

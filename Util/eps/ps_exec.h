@@ -64,4 +64,7 @@ constexpr int64_t PS_Work_Slots(int64_t Count) { return Count / 4; }
 constexpr int64_t PS_Work_Segments(int64_t Count) { return 2 * Count; }
 // Stops the run: one line naming the error and the offending command, the
 // execution stack emptied, PS_Abort_Error set. Later calls change nothing.
+// The line and column (1-based; 0, 0 when no file runs) of the token the
+// innermost running file read last.
+void PS_Current_Place(PS_Environment *Environment, int32_t &Line, int32_t &Column);
 void PS_Stop_Run(PS_Environment *Environment, const char *Error_Name, const Varying &Command);

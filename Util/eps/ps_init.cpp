@@ -1,6 +1,7 @@
 // Interpreter lifecycle.
 #include "ps_init.h"
 
+#include <ctime>
 #include <initializer_list>
 
 #include "ps_dict.h"
@@ -118,6 +119,9 @@ void PS_Init(PS_Environment *&Environment, const Varying &KDT_PS_SETUP, const Va
     }
     PS_Init_Environment_Texts(e);
     PS_Init_Budget(e->Budget);
+    e->PS_Cut_Line = e->PS_Cut_Column = 0;
+    e->PS_Proc_Offset = e->PS_Brace_Offset = -1;
+    e->PS_Start_Clock = static_cast<int64_t>(std::clock());
     const float cache[6] = {1, 0, 0, 1, 0, 0};
     for (int i = 0; i < 6; i++)
         e->PS_Cache_Device[i] = cache[i];
@@ -178,6 +182,8 @@ void PS_Reset(PS_Environment *&Environment)
     e->PS_Aborting = false;
     e->PS_Abort_Command[0] = 0;
     e->PS_Abort_Line = e->PS_Abort_Column = 0;
+    e->PS_Cut_Line = e->PS_Cut_Column = 0;
+    e->PS_Proc_Offset = e->PS_Brace_Offset = -1;
     e->Budget.Operations = 0;
     e->Budget.Next_Poll = 0;
     e->Budget.Exec_Nesting = 0;

@@ -311,6 +311,22 @@ struct PS_Environment {
     // token of the innermost file that ran then.
     char PS_Abort_Command[64];
     int32_t PS_Abort_Line, PS_Abort_Column;
+    // Where a token that the end of its file cut off began (a string, a
+    // hexadecimal string, a procedure): line and column (0 none), found
+    // when the end was read (the file closes then), the place of the syntax
+    // error that follows.
+    int32_t PS_Cut_Line, PS_Cut_Column;
+    // Paint operations whose region could not be built, taken as drawn: how
+    // many, and the first one's operator and place ("fill at line 3, column 5").
+    int32_t PS_Refused_Regions;
+    char PS_First_Refused_Region[64];
+    int32_t PS_Images_Left_Out; // image and imagemask operations run (their samples never painted)
+    // Set when the scanner met "<<" or ">>" (a level 2 dictionary): the
+    // syntax error that follows is that.
+    Boolean PS_Level2_Syntax;
+    int64_t PS_Start_Clock; // the processor time (clock()) when the environment was made
+    int32_t PS_Proc_Offset;  // of the '{' that opened the outermost procedure being read; -1 none
+    int32_t PS_Brace_Offset; // of the '{' the file scanner read last; -1 none
     Varying PS_Last_Error;      // first error handled outside stopped since the host cleared it
     Varying PS_Font_Folder;     // where font files are looked for; in import mode the only place
     Boolean PS_Empty_Missing_Fonts; // a font findfont cannot find becomes an empty font

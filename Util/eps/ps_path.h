@@ -62,6 +62,12 @@ struct PS_Path {
     Boolean Path_Closed;
     Boolean Closepath_Move; // the lone move that closepath leaves (a moveto starts a record of its own)
     int32_t Shares; // other holders of this record, and so of the rest of the chain from it
+    // Of a record of a clipping path: the clip or eoclip that made it (a
+    // number of its own, 0 for the default clip of the page) and its rule.
+    // The chain from a record on is never changed while it is shared, so
+    // the first record's number names the whole clip.
+    uint32_t Clip_Stamp;
+    Boolean Clip_Even_Odd;
 };
 
 // Creators append the new record at the end of the chain reachable from the

@@ -546,7 +546,11 @@ PS_Item *PS_Function_strokepath(PS_Environment *Environment)
     return nullptr;
 }
 
-PS_Item *PS_Function_clip(PS_Environment *Environment)
+namespace {
+// The current path joins the clipping path (which holds every clip since
+// the last initclip, each marked with its number and rule: the clip is
+// their intersection).
+PS_Item *clipBy(PS_Environment *Environment, bool Even_Odd)
 {
     PS_GSTATE_OR_RETURN(g);
     if (!g->Path)
@@ -555,15 +559,23 @@ PS_Item *PS_Function_clip(PS_Environment *Environment)
     PS_Path *copy = PS_Path_Copy(Environment, g->Path, complete);
     if (!complete)
         return PS_VM_Error(Environment);
+    static uint32_t stamps = 0;
+    const uint32_t stamp = ++stamps ? stamps : ++stamps;
     PS_Path *last = copy;
-    while (last->Link)
-        last = last->Link;
+    for (PS_Path *p = copy; p; p = p->Link) {
+        p->Clip_Stamp = stamp;
+        p->Clip_Even_Odd = Even_Odd;
+        last = p;
+    }
     last->Link = g->Clipping_Path;
     g->Clipping_Path = copy;
     return nullptr;
 }
+} // namespace
 
-PS_Item *PS_Function_eoclip(PS_Environment *Environment) { return PS_Function_clip(Environment); }
+PS_Item *PS_Function_clip(PS_Environment *Environment) { return clipBy(Environment, false); }
+
+PS_Item *PS_Function_eoclip(PS_Environment *Environment) { return clipBy(Environment, true); }
 
 PS_Item *PS_Function_initclip(PS_Environment *Environment)
 {

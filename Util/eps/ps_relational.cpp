@@ -1,7 +1,9 @@
 // Relational, boolean and bitwise operators.
 #include "ps_relational.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "ps_error.h"
 #include "ps_exec.h"
@@ -215,16 +217,25 @@ PS_Item *PS_Function_bitshift(PS_Environment *Environment)
         return err;
     PS_Item *s = PS_Pop_Oper(Environment);
     PS_Item *x = PS_Pop_Oper(Environment);
-    int32_t shift = s->UU.Integer_Val;
-    uint32_t u = static_cast<uint32_t>(x->UU.Integer_Val);
-    int32_t r = x->UU.Integer_Val;
-    if (shift > 0) {
-        r = static_cast<int32_t>(u << (shift % 32));
+    const int32_t shift = s->UU.Integer_Val;
+    const int64_t v = x->UU.Integer_Val;
+    int64_t r = v;
+    if (shift >= 64) {
+        r = 0; // every bit shifted out
+    } else if (shift > 0) {
+        // Bits that would leave the integers are no wrapped value: a range
+        // error, the operands back.
+        r = shift >= 32 ? (v == 0 ? 0 : INT64_MAX) : static_cast<int64_t>(static_cast<uint64_t>(v) << shift);
+        if (r < INT32_MIN || r > INT32_MAX) {
+            pushBack(Environment, x);
+            pushBack(Environment, s);
+            return PS_Get_Error_Item(Environment, "rangecheck");
+        }
     } else if (shift < 0) {
-        int64_t k = -static_cast<int64_t>(shift) % 32;
-        r = static_cast<int32_t>(static_cast<int64_t>(x->UU.Integer_Val) >> k);
+        // Arithmetic: a negative value keeps its sign bits.
+        r = v >> std::min<int64_t>(-static_cast<int64_t>(shift), 63);
     }
-    PS_Item *ri = PS_Create_Integer_Item(Environment, r);
+    PS_Item *ri = PS_Create_Integer_Item(Environment, static_cast<int32_t>(r));
     if (!ri) {
         pushBack(Environment, x);
         pushBack(Environment, s);

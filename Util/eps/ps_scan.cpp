@@ -51,6 +51,28 @@ PS_Item *tooLong(PS_Environment *Environment, PS_Item *&Result)
     return PS_Get_Error_Item(Environment, "limitcheck");
 }
 
+// A token the input ends inside (a string, a hexadecimal string): a syntax
+// error (placed at the token's first character when a file ended).
+PS_Item *cutOff(PS_Environment *Environment, PS_Item *&Result)
+{
+    PS_Discard_Item(Environment, Result);
+    Result = nullptr;
+    return PS_Get_Error_Item(Environment, "syntaxerror");
+}
+
+// "<<" or ">>" (a dictionary of language level 2, which this interpreter
+// does not read): a syntax error, said so, at the first of the two.
+template <class Source> PS_Item *level2(PS_Environment *Environment, PS_Item *&Result, Source &Next, int32_t At)
+{
+    PS_Discard_Item(Environment, Result);
+    Result = nullptr;
+    if (Environment) {
+        Environment->PS_Level2_Syntax = true;
+        Next.notePlace(At);
+    }
+    return PS_Get_Error_Item(Environment, "syntaxerror");
+}
+
 PS_Item *made(PS_Environment *Environment, PS_Item *Item, PS_Item *&Result)
 {
     Result = Item;
@@ -233,6 +255,9 @@ struct CallbackSource : Runs<CallbackSource> {
         return Get(E);
     }
     PS_Char_Source callback() const { return Get; }
+    int32_t offset() const { return -1; }
+    void arm(int32_t) {}
+    void notePlace(int32_t) {}
     void sync() {}
     void refresh() {}
 };
@@ -279,10 +304,16 @@ struct FileSource : Runs<FileSource> {
         if (Stream)
             Stream->Position = Position;
     }
+    // The start of the string being read (-1 none): the place of the
+    // syntax error should the file end inside it.
+    int32_t Armed = -1;
+    void arm(int32_t Offset) { Armed = Offset; }
     int next()
     {
         if (Position < Size)
             return plainChars.Of[Data[Position++]];
+        if (Data && Position >= Size)
+            notePlaceAtEnd();
         sync();
         int c = PS_Get_Next_Char(E, File);
         refresh();
@@ -291,6 +322,26 @@ struct FileSource : Runs<FileSource> {
     }
     // The DSC reader reads the file of the scan through File_GetCh.
     PS_Char_Source callback() const { return File_GetCh; }
+    // The offset in the file's data of the character read last; -1 unknown.
+    int32_t offset() const { return Stream && Position > 0 ? Position - 1 : -1; }
+    // The end is read next: the place of a string or procedure it cuts off.
+    void notePlaceAtEnd() { notePlace(Armed >= 0 ? Armed : (E && E->PS_Array_Level > 0 ? E->PS_Proc_Offset : -1)); }
+    // The line and column of the byte at At, the place of the syntax error
+    // that follows.
+    void notePlace(int32_t At)
+    {
+        const int32_t at = At;
+        if (!E || !Data || at < 0 || at >= Size)
+            return;
+        int32_t line = 1, start = 0;
+        for (int32_t i = 0; i < at; i++)
+            if (Data[i] == '\n' || (Data[i] == '\r' && (i + 1 >= Size || Data[i + 1] != '\n'))) {
+                line++;
+                start = i + 1;
+            }
+        E->PS_Cut_Line = line;
+        E->PS_Cut_Column = at - start + 1;
+    }
 };
 
 Varying textOf(const TokenText &T)
@@ -301,8 +352,9 @@ Varying textOf(const TokenText &T)
     return v;
 }
 
-// The decimal value of a sign and digits, clamped to 32 bits.
-int32_t decimalValue(const char *T, size_t Length)
+// The decimal value of a sign and digits; false beyond 32 bits (the
+// language makes such a number a real).
+bool decimalValue(const char *T, size_t Length, int32_t &Value)
 {
     size_t i = 0;
     bool negative = false;
@@ -312,13 +364,14 @@ int32_t decimalValue(const char *T, size_t Length)
     for (; i < Length && isDigit(T[i]); i++) {
         v = v * 10 + (T[i] - '0');
         if (v > 2147483648LL)
-            v = 2147483648LL;
+            return false;
     }
     if (negative)
         v = -v;
     if (v > INT32_MAX)
-        v = INT32_MAX;
-    return static_cast<int32_t>(v);
+        return false;
+    Value = static_cast<int32_t>(v);
+    return true;
 }
 
 // The value of a decimal real text (digits, point, exponent).
@@ -368,12 +421,15 @@ PS_Item *scan(PS_Environment *Environment, int &Ch, PS_Item *&Postscript_Items, 
         Ch = Next.next();
         return made(Environment, PS_Create_OpCode_Item(Environment, PS_Op_bracketright), Postscript_Items);
     case '{':
+        if (Environment)
+            Environment->PS_Brace_Offset = Next.offset();
         Ch = Next.next();
         return made(Environment, PS_Create_Proc_Item(Environment), Postscript_Items);
     case '}':
         Ch = Next.next();
         return made(Environment, PS_Create_OpCode_Item(Environment, PS_Op_braceright), Postscript_Items);
     case '(': {
+        Next.arm(Next.offset());
         int depth = 0;
         do {
             if (Ch == ')') {
@@ -420,16 +476,24 @@ PS_Item *scan(PS_Environment *Environment, int &Ch, PS_Item *&Postscript_Items, 
             if (Buf.size() > Max_Token + 1)
                 Buf.truncate(Max_Token + 1); // keep reading to the end
         } while (depth > 0 && Ch != PS_End_Of_Input);
+        if (depth > 0)
+            return cutOff(Environment, Postscript_Items);
+        Next.arm(-1);
         if (Buf.size() > Max_Token)
             return tooLong(Environment, Postscript_Items);
         return made(Environment, PS_Create_String_Const(Environment, textOf(Buf)), Postscript_Items);
     }
     case '<': {
+        const int32_t at = Next.offset();
+        Next.arm(at);
+        int c1 = Next.next();
+        if (c1 == '<') {
+            Ch = Next.next();
+            return level2(Environment, Postscript_Items, Next, at);
+        }
         for (;;) {
-            int c1;
-            do
+            while (c1 != '>' && c1 != PS_End_Of_Input && !PS_Is_Hex_Digit(c1))
                 c1 = Next.next();
-            while (c1 != '>' && c1 != PS_End_Of_Input && !PS_Is_Hex_Digit(c1));
             if (c1 == '>' || c1 == PS_End_Of_Input) {
                 Ch = c1;
                 break;
@@ -444,9 +508,12 @@ PS_Item *scan(PS_Environment *Environment, int &Ch, PS_Item *&Postscript_Items, 
             }
             if (Buf.size() <= Max_Token)
                 Buf.push(static_cast<char>(Decode_Hex(c1, c2)));
+            c1 = Next.next();
         }
-        if (Ch != PS_End_Of_Input)
-            Ch = Next.next();
+        if (Ch == PS_End_Of_Input)
+            return cutOff(Environment, Postscript_Items);
+        Next.arm(-1);
+        Ch = Next.next();
         if (Buf.size() > Max_Token)
             return tooLong(Environment, Postscript_Items);
         return made(Environment, PS_Create_String_Const(Environment, textOf(Buf)), Postscript_Items);
@@ -507,14 +574,18 @@ PS_Item *scan(PS_Environment *Environment, int &Ch, PS_Item *&Postscript_Items, 
         if (Buf.size() > Max_Token)
             return tooLong(Environment, Postscript_Items);
         if (!name && !real) {
-            if (!radix)
-                return made(Environment, PS_Create_Integer_Item(Environment, decimalValue(Buf.data(), Buf.size())),
-                            Postscript_Items);
-            PS_Item_Type type;
-            int32_t v = PS_Radix_Integer_Convert(textOf(Buf), type);
-            if (type == PS_TYPE_INTEGER)
+            int32_t v = 0;
+            if (!radix && decimalValue(Buf.data(), Buf.size(), v))
                 return made(Environment, PS_Create_Integer_Item(Environment, v), Postscript_Items);
-            name = true;
+            if (!radix)
+                real = true;
+            if (radix) {
+                PS_Item_Type type;
+                v = PS_Radix_Integer_Convert(textOf(Buf), type);
+                if (type == PS_TYPE_INTEGER)
+                    return made(Environment, PS_Create_Integer_Item(Environment, v), Postscript_Items);
+                name = true;
+            }
         }
         if (!name) {
             // A real beyond the reals' range is a limit of the scanner.
@@ -526,9 +597,16 @@ PS_Item *scan(PS_Environment *Environment, int &Ch, PS_Item *&Postscript_Items, 
         return made(Environment, PS_Create_Name_Item(Environment, Buf.data(), Buf.length(), PS_Attr_Executable),
                     Postscript_Items);
     }
-    // Any other character begins an executable name.
+    // Any other character begins an executable name; ">>" ends a level 2
+    // dictionary.
+    const int32_t at = Next.offset();
     Buf.push(static_cast<char>(Ch));
+    const bool greater = Ch == '>';
     Ch = Next.next();
+    if (greater && Ch == '>') {
+        Ch = Next.next();
+        return level2(Environment, Postscript_Items, Next, at);
+    }
     Source::takeRegular(Next, Ch, Buf);
     if (Buf.size() > Max_Token)
         return tooLong(Environment, Postscript_Items);

@@ -101,7 +101,7 @@ inline bool PS_Scan_Quick(const PS_Input_Stream *Stream, int Ch, PS_Quick_Token 
     if ((k[b] & PS_Quick_Digit) || b == '-' || b == '+' || b == '.') {
         // A sign, digits and at most one point (at least one digit), then
         // a delimiter. The integer's value as the general scanner reads it
-        // (clamped to 32 bits); a real's exactly as strtod rounds it when
+        // (beyond 32 bits: the general scanner's real); a real's exactly as strtod rounds it when
         // the digits and the power of ten are exact doubles (at most 15
         // significant digits, 22 after the point), else the general way.
         const bool negative = b == '-';
@@ -149,7 +149,9 @@ inline bool PS_Scan_Quick(const PS_Input_Stream *Stream, int Ch, PS_Quick_Token 
             Token.Integer = 0;
         } else {
             const int64_t v = negative ? -whole : whole;
-            Token.Integer = static_cast<int32_t>(v > 2147483647LL ? 2147483647LL : v);
+            if (v > 2147483647LL || v < -2147483648LL)
+                return false; // a real: the general scanner's
+            Token.Integer = static_cast<int32_t>(v);
             Token.Real = 0;
         }
         Token.Text = nullptr;

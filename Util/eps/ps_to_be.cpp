@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <new>
 #include <unordered_map>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "ps_gstate.h"
 #include "ps_pathop.h"
 #include "ps_pathquery.h"
+#include "ps_region.h"
 #include "ps_to_zq.h"
 #include "tgf_bnds.h"
 #include "tgf_comp.h"
@@ -535,6 +537,7 @@ struct ForestIndex {
         uint64_t Order;
         TGF_Contour *Before; // the top-level contour before it; null for the first
         bool Top;
+        bool Celled; // entered in the cells (its bounds never change)
     };
     const TGF_Signet *Sign = nullptr;
     const TGF_Contour *Head = nullptr; // the top level's first contour
@@ -546,11 +549,13 @@ struct ForestIndex {
     std::vector<TGF_Contour *> Wide;
 };
 
-ForestIndex &forestIndex()
+// One index a colour signet.
+std::unordered_map<const TGF_Signet *, ForestIndex> &forestIndexes()
 {
-    static ForestIndex index;
-    return index;
+    static std::unordered_map<const TGF_Signet *, ForestIndex> indexes;
+    return indexes;
 }
+ForestIndex &forestIndex(const TGF_Signet *Sign) { return forestIndexes()[Sign]; }
 
 void resetIndex(ForestIndex &I, const TGF_Signet *Sign)
 {
@@ -598,8 +603,12 @@ uint64_t cellKey(int64_t X, int64_t Y)
 // C joins the end of the top level (linked there already).
 void indexAtEnd(ForestIndex &I, TGF_Contour *C)
 {
-    I.Nodes[C] = {I.Next_Order++, I.Tail, true};
+    ForestIndex::Node &node = I.Nodes[C];
+    const bool celled = node.Celled;
+    node = {I.Next_Order++, I.Tail, true, true};
     I.Tail = C;
+    if (celled)
+        return; // a contour back on the top level is in its cells still
     int64_t x0, x1, y0, y1;
     if (!cellsOf(I, C->Bounds, x0, x1, y0, y1)) {
         I.Wide.push_back(C);
@@ -614,12 +623,13 @@ void indexAtEnd(ForestIndex &I, TGF_Contour *C)
 void meeting(ForestIndex &I, const TGF_Contour *H, std::vector<std::pair<uint64_t, TGF_Contour *>> &Met)
 {
     Met.clear();
+    // A contour off the top level (or gone: a union disposes contours,
+    // which leave the nodes) is passed over before it is looked at.
     auto consider = [&](TGF_Contour *C) {
-        if (TGF_Contours_Apart(C, H))
+        const auto n = I.Nodes.find(C);
+        if (n == I.Nodes.end() || !n->second.Top || TGF_Contours_Apart(C, H))
             return;
-        const ForestIndex::Node &n = I.Nodes[C];
-        if (n.Top)
-            Met.push_back({n.Order, C});
+        Met.push_back({n->second.Order, C});
     };
     for (TGF_Contour *c : I.Wide)
         consider(c);
@@ -673,7 +683,7 @@ void rebuildIndex(ForestIndex &I, TGF_Signet *Sign)
 // index kept (made anew for another signet or a forest changed elsewhere).
 void insertIndexed(TGF_Signet *Sign, TGF_Contour *Tree)
 {
-    ForestIndex &I = forestIndex();
+    ForestIndex &I = forestIndex(Sign);
     const bool ours = Sign->Contours && I.Sign == Sign && I.Head == Sign->Contours && I.Tail &&
                       !I.Tail->Next_Contour[1];
     if (!ours) {
@@ -731,9 +741,143 @@ void insertIndexed(TGF_Signet *Sign, TGF_Contour *Tree)
     }
 }
 
+// The signet's index, made anew when it is not the signet's as it stands;
+// false when there is no room for it.
+bool indexReady(ForestIndex &I, TGF_Signet *Sign)
+{
+    if (I.Sign == Sign && I.Head == Sign->Contours && (!Sign->Contours || (I.Tail && !I.Tail->Next_Contour[1])))
+        return true;
+    try {
+        rebuildIndex(I, Sign);
+        return true;
+    } catch (const std::bad_alloc &) {
+        resetIndex(I, nullptr);
+        return false;
+    }
+}
+
+// The region's top level at its end, through the index.
+void appendIndexed(ForestIndex &I, TGF_Signet *Sign, TGF_Contour *Forest)
+{
+    while (Forest) {
+        TGF_Contour *c = Forest;
+        Forest = c->Next_Contour[1];
+        c->Next_Contour[1] = nullptr;
+        if (I.Tail)
+            I.Tail->Next_Contour[1] = c;
+        else
+            Sign->Contours = c;
+        indexAtEnd(I, c);
+    }
+    I.Head = Sign->Contours;
+}
+
+// The points of a forest.
+int64_t pointsOf(TGF_Contour *Forest)
+{
+    std::vector<TGF_Contour *> all;
+    PS_Region_Collect(Forest, all);
+    int64_t n = 0;
+    for (const TGF_Contour *c : all)
+        n += c->N;
+    return n;
+}
+
+// The region of a paint operation (a forest in the regions' form) joins the
+// colour signet's region, or (Subtract) is taken out of it: the top-level
+// trees whose bounds meet it are taken out and combined with it by the
+// winding rule (united: nonzero; less it: it reversed, positive), the
+// result put at the end; the trees apart stay as they are. False when the
+// combination was refused: the region is put at the end as it is (taken
+// out: dropped).
+// Delta: the points the signet holds more (or fewer) afterwards.
+bool combineIndexed(TGF_Signet *Sign, TGF_Contour *Region, int64_t &Work, int64_t &Delta, bool Subtract)
+{
+    const int64_t regionPoints = pointsOf(Region);
+    Delta = Subtract ? 0 : regionPoints;
+    ForestIndex &I = forestIndex(Sign);
+    if (!indexReady(I, Sign)) {
+        if (Subtract) {
+            TGF_Dispose_Tree(Region, 0);
+            return false;
+        }
+        TGF_Contour **end = &Sign->Contours;
+        while (*end)
+            end = &(*end)->Next_Contour[1];
+        *end = Region;
+        return true;
+    }
+    std::vector<TGF_Contour *> trees;
+    std::vector<std::pair<uint64_t, TGF_Contour *>> meets;
+    for (TGF_Contour *h = Region; h; h = h->Next_Contour[1]) {
+        meeting(I, h, meets);
+        for (const auto &m : meets)
+            if (I.Nodes[m.second].Top) {
+                unlinkTop(I, Sign, m.second);
+                trees.push_back(m.second);
+            }
+    }
+    I.Head = Sign->Contours;
+    if (trees.empty()) {
+        if (Subtract)
+            TGF_Dispose_Tree(Region, 0); // it meets nothing of the colour
+        else
+            appendIndexed(I, Sign, Region);
+        return true;
+    }
+    std::vector<TGF_Contour *> inputs;
+    for (TGF_Contour *t : trees) {
+        t->Next_Contour[1] = nullptr;
+        PS_Region_Collect(t, inputs);
+    }
+    const size_t old = inputs.size();
+    int64_t removed = 0;
+    for (size_t i = 0; i < old; i++)
+        removed += inputs[i]->N;
+    PS_Region_Collect(Region, inputs);
+    std::vector<PS_Region_Piece> pieces;
+    for (size_t i = 0; i < inputs.size(); i++)
+        pieces.push_back({inputs[i], Subtract && i >= old});
+    TGF_Contour *united = nullptr;
+    if (!PS_Region_Build(pieces, Subtract ? PS_Winding_Rule::Positive : PS_Winding_Rule::Nonzero, united, Work)) {
+        for (TGF_Contour *t : trees)
+            appendIndexed(I, Sign, t);
+        if (Subtract)
+            TGF_Dispose_Tree(Region, 0);
+        else
+            appendIndexed(I, Sign, Region);
+        Delta = Subtract ? 0 : regionPoints;
+        return false;
+    }
+    Delta = pointsOf(united) - removed;
+    // The contours the combination disposed leave the index.
+    std::vector<TGF_Contour *> kept;
+    PS_Region_Collect(united, kept);
+    std::sort(kept.begin(), kept.end());
+    for (size_t i = 0; i < old; i++)
+        if (!std::binary_search(kept.begin(), kept.end(), inputs[i]))
+            I.Nodes.erase(inputs[i]);
+    appendIndexed(I, Sign, united);
+    return true;
+}
+
 } // namespace
 
 namespace {
+
+// The signet's bounds (taken as Added when it was Empty) joined with those
+// of what was added, and its metrics from them (a walk of the whole forest
+// at every painting would cost the square).
+void joinBounds(TGF_Signet *Sign, const TGF_Bounds &Added, bool Empty)
+{
+    if (Empty)
+        Sign->Bounds = Added;
+    else
+        TGF_MinMax_Bounds_Bounds(Sign->Bounds, Sign->Bounds, Added);
+    Sign->X_Lsb = Sign->L_Min = Sign->Bounds.X_Min;
+    Sign->X_Rsb = Sign->R_Max = Sign->Bounds.X_Max;
+    Sign->Bounding_Box = Sign->Bounds;
+}
 
 // Color_Insert_Stroke; Indexed: through the index (a colour signet, whose
 // forest only the colour hooks change while a run lasts).
@@ -750,31 +894,27 @@ void insertStroke(TGF_Signet *Sign, TGF_Contour *Postscript_Tree, bool Indexed)
         insertIndexed(Sign, Postscript_Tree);
     else
         Sign->Contours = TGF_Insert_Ordered_Ordered(Sign->Contours, Postscript_Tree);
-    if (empty)
-        Sign->Bounds = added.Bounds;
-    else
-        TGF_MinMax_Bounds_Bounds(Sign->Bounds, Sign->Bounds, added.Bounds);
-    Sign->X_Lsb = Sign->L_Min = Sign->Bounds.X_Min;
-    Sign->X_Rsb = Sign->R_Max = Sign->Bounds.X_Max;
-    Sign->Bounding_Box = Sign->Bounds;
+    joinBounds(Sign, added.Bounds, empty);
 }
 
 } // namespace
 
 void Color_Insert_Stroke(TGF_Signet *Sign, TGF_Contour *Postscript_Tree)
 {
-    if (forestIndex().Sign == Sign)
-        resetIndex(forestIndex(), nullptr);
+    forestIndexes().erase(Sign);
     insertStroke(Sign, Postscript_Tree, false);
 }
+
+namespace {
+void resetClipCache();
+} // namespace
 
 void PS_Converter_Set_Limit(PS_Converter &C, int64_t Point_Limit)
 {
     // A new run or its end: the signets of the last may be gone.
-    resetIndex(forestIndex(), nullptr);
-    forestIndex().Cells.rehash(0);
-    forestIndex().Nodes.rehash(0);
-    forestIndex().Wide.shrink_to_fit();
+    forestIndexes().clear();
+    forestIndexes().rehash(0);
+    resetClipCache();
     C.Point_Limit = Point_Limit;
     C.Collected_Points = 0;
     C.Limit_Reached = false;
@@ -789,17 +929,25 @@ namespace {
 // Set while eofill paints: the painted subpaths are oriented by the
 // even-odd rule before they join the collected outline.
 bool Even_Odd = false;
+// What the Bezier colour hooks paint: the region of a fill by its rule, or
+// of a stroke by the pen, joins (or, in white, leaves) the colours' regions.
+enum Paint_Kind { Paint_None, Paint_Fill, Paint_Stroke };
+Paint_Kind Painting = Paint_None;
 } // namespace
 
 PS_Item *PS_To_BE_Color_Stroke(PS_Environment *Environment)
 {
     return PS_Converter_Paint(Environment, BE_Converter, true);
 }
-PS_Item *PS_To_BE_Color_Fill(PS_Environment *Environment) { return PS_To_BE_Color_Stroke(Environment); }
+PS_Item *PS_To_BE_Color_Fill(PS_Environment *Environment)
+{
+    Painting = Paint_Fill;
+    return PS_Converter_Paint(Environment, BE_Converter, true);
+}
 PS_Item *PS_To_BE_Color_Eofill(PS_Environment *Environment)
 {
     Even_Odd = true;
-    return PS_To_BE_Color_Stroke(Environment);
+    return PS_To_BE_Color_Fill(Environment);
 }
 PS_Item *PS_To_BE_Stroke(PS_Environment *Environment) { return PS_Converter_Paint(Environment, BE_Converter, false); }
 PS_Item *PS_To_BE_Fill(PS_Environment *Environment) { return PS_To_BE_Stroke(Environment); }
@@ -874,8 +1022,7 @@ void Color_Insert_Union(TGF_Signet *Sign, TGF_Contour *Postscript_Tree)
 {
     if (!Sign || !Postscript_Tree)
         return;
-    if (forestIndex().Sign == Sign)
-        resetIndex(forestIndex(), nullptr);
+    forestIndexes().erase(Sign);
     TGF_Contour *united = nullptr;
     TGF_Union_Tree_Tree(Sign->Contours, Postscript_Tree, united, Sign->VM_Zone);
     TGF_Dispose_Tree(Sign->Contours, Sign->VM_Zone);
@@ -937,11 +1084,301 @@ void orientEvenOdd(TGF_Contour *Tree, int Parent = 0)
 
 } // namespace
 
+namespace {
+
+// A paint operation whose region could not be built: counted, the first
+// named with its place.
+void noteRefusal(PS_Environment *Environment, const char *Operator)
+{
+    if (Environment->PS_Refused_Regions++ > 0)
+        return;
+    int32_t line = 0, column = 0;
+    PS_Current_Place(Environment, line, column);
+    std::snprintf(Environment->PS_First_Refused_Region, sizeof Environment->PS_First_Refused_Region,
+                  line > 0 ? "%s at line %d, column %d" : "%s", Operator, static_cast<int>(line),
+                  static_cast<int>(column));
+}
+
+// The subpaths of one fill or eofill: their region by the rule, joined to
+// the region of the current colour; the work charged to the budget. A
+// region the composition refuses is taken as drawn (the subpaths nested,
+// even-odd ones oriented as before).
+// The current clip as a region, made from the clipping path's clips (each
+// by its rule, all intersected) when the clipping path changed: false when
+// nothing is clipped (no clip since the page's own), else true with the
+// region (null: everything is clipped away).
+struct ClipCache {
+    uint32_t Stamp = 0;
+    TGF_Contour *Region = nullptr;
+};
+ClipCache &clipCache()
+{
+    static ClipCache cache;
+    return cache;
+}
+
+void resetClipCache()
+{
+    ClipCache &c = clipCache();
+    TGF_Dispose_Tree(c.Region, 0);
+    c = ClipCache();
+}
+
+// The region of the subpaths of a path chain's records from First while
+// they hold Stamp, by Rule; Next the record after them.
+bool clipGroup(PS_Environment *Environment, PS_Path *First, uint32_t Stamp, PS_Path *&Next, TGF_Contour *&Region,
+               int64_t &Work)
+{
+    std::vector<PS_Region_Piece> pieces;
+    const bool evenOdd = First->Clip_Even_Odd;
+    PS_Path *p = First;
+    for (; p && p->Clip_Stamp == Stamp; p = p->Link) {
+        TGF_Contour *c = nullptr;
+        PS_Converter_Contour(Environment, BE_Converter, p->Contour, nullptr, c);
+        if (c)
+            pieces.push_back({c, false});
+    }
+    Next = p;
+    if (PS_Region_Build(pieces, evenOdd ? PS_Winding_Rule::Even_Odd : PS_Winding_Rule::Nonzero, Region, Work))
+        return true;
+    for (PS_Region_Piece &q : pieces)
+        TGF_Dispose_Contour(q.Contour, 0);
+    return false;
+}
+
+// The common part of two regions (both consumed); false (nothing
+// consumed) when it could not be built.
+bool intersect(TGF_Contour *&A, TGF_Contour *B, int64_t &Work)
+{
+    std::vector<TGF_Contour *> all;
+    PS_Region_Collect(A, all);
+    PS_Region_Collect(B, all);
+    std::vector<PS_Region_Piece> pieces;
+    for (TGF_Contour *c : all)
+        pieces.push_back({c, false});
+    TGF_Contour *common = nullptr;
+    if (!PS_Region_Build(pieces, PS_Winding_Rule::At_Least_Two, common, Work))
+        return false;
+    A = common;
+    return true;
+}
+
+bool currentClip(PS_Environment *Environment, TGF_Contour *&Region, int64_t &Work)
+{
+    Region = nullptr;
+    const PS_Graphic_State *g = PS_Get_Current_GState(Environment);
+    PS_Path *head = g ? g->Clipping_Path : nullptr;
+    if (!head || !head->Clip_Stamp)
+        return false;
+    ClipCache &cache = clipCache();
+    if (cache.Stamp != head->Clip_Stamp) {
+        TGF_Dispose_Tree(cache.Region, 0);
+        cache.Region = nullptr;
+        cache.Stamp = head->Clip_Stamp;
+        bool first = true;
+        for (PS_Path *p = head; p && p->Clip_Stamp;) {
+            TGF_Contour *group = nullptr;
+            const bool made = clipGroup(Environment, p, p->Clip_Stamp, p, group, Work);
+            if (!made) {
+                noteRefusal(Environment, "clip");
+                continue; // that clip left out
+            }
+            if (first) {
+                cache.Region = group;
+                first = false;
+            } else if (!intersect(cache.Region, group, Work)) {
+                noteRefusal(Environment, "clip");
+                TGF_Dispose_Tree(group, 0);
+            }
+        }
+    }
+    Region = cache.Region;
+    return true;
+}
+
+// Whether a contour has a coordinate no outline can hold (not finite, or so
+// far out that no scale brings it into a font).
+bool outOfRange(const TGF_Contour *C)
+{
+    for (int32_t i = 0; i < C->N && C->UU.ZQ_Data; i++) {
+        const ZQ_Format_Point &q = C->UU.ZQ_Data[i];
+        if (!(std::fabs(q.X) <= 1e30f && std::fabs(q.Y) <= 1e30f))
+            return true;
+    }
+    return false;
+}
+
+// The half line width, the dash pattern and its offset of a stroke, in
+// device units: user lengths times the square root of the matrix's
+// determinant (a uniform scale exactly).
+void penOf(const PS_Graphic_State *G, double &Half, std::vector<double> &Dashes, double &Offset)
+{
+    const double det = double(G->CTM[0][0]) * G->CTM[1][1] - double(G->CTM[0][1]) * G->CTM[1][0];
+    const double scale = std::sqrt(std::fabs(det));
+    Half = G->Line_Width / 2.0 * scale;
+    Dashes.clear();
+    Offset = G->Dash_Offset * scale;
+    for (int32_t i = 0; G->Dash_Pattern && i < PS_Array_Length(G->Dash_Pattern); i++) {
+        PS_Item **slot = PS_Array_Slot(G->Dash_Pattern, i);
+        Dashes.push_back(slot && *slot ? PS_Get_Number(*slot) * scale : 0);
+    }
+}
+
+// One paint operation's subpaths (for a stroke: closed by closepath or
+// not) become the region it paints: a fill's by its rule, a stroke's the
+// pen's outline; cut to the current clip; then joined to the region of the
+// current colour, or, painted in the page's colour (white), taken out of
+// every colour's region. The work is charged to the budget. A region the
+// composition refuses is taken as drawn (the subpaths nested, even-odd ones
+// oriented as before) and said.
+void paintRegion(PS_Environment *Environment, PS_Converter &C, std::vector<PS_Region_Piece> &Pieces,
+                 const std::vector<bool> &Closed, bool Stroking, bool Even_Odd_Rule)
+{
+    PS_Graphic_State *g = PS_Get_Current_GState(Environment);
+    const char *op = Stroking ? "stroke" : Even_Odd_Rule ? "eofill" : "fill";
+    const bool white = packedColor(g) == 0xFFFFFFu;
+    TGF_Signet *sign = white ? nullptr : Get_Color_Sign(Environment);
+    auto disposeAll = [&]() {
+        for (PS_Region_Piece &p : Pieces)
+            TGF_Dispose_Contour(p.Contour, 0);
+    };
+    if (!white && !sign) {
+        disposeAll();
+        return;
+    }
+    // Beyond every range: no region, no nesting; the contours go to the end
+    // as they are (the import refuses the outline). White paint there
+    // takes nothing away.
+    for (const PS_Region_Piece &p : Pieces)
+        if (outOfRange(p.Contour)) {
+            if (white) {
+                disposeAll();
+                return;
+            }
+            forestIndexes().erase(sign);
+            TGF_Contour **end = &sign->Contours;
+            while (*end)
+                end = &(*end)->Next_Contour[1];
+            for (PS_Region_Piece &r : Pieces) {
+                *end = r.Contour;
+                end = &r.Contour->Next_Contour[1];
+            }
+            TGF_MinMax_Signet_Contour_Tree(sign, sign->Contours);
+            return;
+        }
+    int64_t work = 0;
+    // What the operation paints.
+    std::vector<PS_Region_Piece> paint;
+    PS_Winding_Rule rule = Even_Odd_Rule ? PS_Winding_Rule::Even_Odd : PS_Winding_Rule::Nonzero;
+    bool built = true;
+    if (Stroking) {
+        double half = 0, offset = 0;
+        std::vector<double> dashes;
+        penOf(g, half, dashes, offset);
+        for (size_t i = 0; i < Pieces.size() && built; i++)
+            built = PS_Region_Stroke(Pieces[i].Contour, Closed[i], half, g->Line_Cap, g->Line_Join, g->Miter_Limit,
+                                     dashes, offset, paint, work);
+        rule = PS_Winding_Rule::Nonzero; // the pieces' regions united
+    } else {
+        paint = Pieces;
+    }
+    TGF_Contour *painted = nullptr;
+    if (built)
+        built = PS_Region_Build(paint, rule, painted, work);
+    if (!built) {
+        // As drawn: the subpaths themselves (a stroke's too), ink whatever
+        // the colour.
+        noteRefusal(Environment, op);
+        if (Stroking)
+            for (PS_Region_Piece &q : paint)
+                TGF_Dispose_Contour(q.Contour, 0);
+        if (!sign)
+            sign = Get_Color_Sign(Environment);
+        TGF_Contour *tree = nullptr;
+        for (PS_Region_Piece &p : Pieces) {
+            C.Collected_Points += p.Contour->N;
+            tree = TGF_Insert_Ordered_Ordered(tree, p.Contour);
+        }
+        if (Even_Odd_Rule)
+            orientEvenOdd(tree);
+        if (sign)
+            insertStroke(sign, tree, true);
+        else
+            TGF_Dispose_Tree(tree, 0);
+        PS_Spend_Work(Environment, work / 2);
+        return;
+    }
+    if (Stroking)
+        disposeAll(); // the paths of the outlines
+    // Cut to the clip.
+    TGF_Contour *clip = nullptr;
+    if (painted && currentClip(Environment, clip, work)) {
+        TGF_Contour *copy = clip ? PS_Region_Copy(clip) : nullptr;
+        if (!copy) {
+            TGF_Dispose_Tree(painted, 0); // clipped away (or no room)
+            painted = nullptr;
+        } else if (!intersect(painted, copy, work)) {
+            noteRefusal(Environment, op);
+            TGF_Dispose_Tree(copy, 0);
+        }
+    }
+    if (!painted) {
+        PS_Spend_Work(Environment, work / 2);
+        return;
+    }
+    if (white) {
+        for (TGF_Signet_Chain *l = Environment->Postscript_Color_Signs; l; l = l->Link) {
+            if (!l->Signet || !l->Signet->Contours)
+                continue;
+            TGF_Contour *copy = l->Link ? PS_Region_Copy(painted) : painted;
+            if (copy == painted)
+                painted = nullptr;
+            int64_t delta = 0;
+            if (copy && !combineIndexed(l->Signet, copy, work, delta, true))
+                noteRefusal(Environment, op);
+            C.Collected_Points += delta;
+        }
+        TGF_Dispose_Tree(painted, 0);
+        PS_Spend_Work(Environment, work / 2);
+        return;
+    }
+    // The points the colour regions hold, against the converter's limit: a
+    // painting that would go past it collects nothing and stops the run
+    // (the union only keeps or drops the points it gets, but for its
+    // crossings).
+    const int64_t points = pointsOf(painted);
+    if (C.Point_Limit > 0 && C.Collected_Points + points > C.Point_Limit) {
+        TGF_Dispose_Tree(painted, 0);
+        C.Limit_Reached = true;
+        PS_Stop_Run(Environment, "limitcheck", Varying(op));
+        return;
+    }
+    TGF_Signet added;
+    const bool empty = !sign->Contours;
+    TGF_MinMax_Signet_Contour_Tree(&added, painted);
+    int64_t delta = 0;
+    if (!combineIndexed(sign, painted, work, delta, false))
+        noteRefusal(Environment, op);
+    C.Collected_Points += delta;
+    joinBounds(sign, added.Bounds, empty);
+    PS_Spend_Work(Environment, work / 2);
+}
+
+} // namespace
+
 PS_Item *PS_Converter_Paint_Combined(PS_Environment *Environment, PS_Converter &C, bool By_Color, bool Stroke,
                                      bool Union, bool Test_Flag)
 {
     const bool evenOdd = Even_Odd && !Stroke && !Union;
+    const Paint_Kind kind = Painting;
     Even_Odd = false;
+    Painting = Paint_None;
+    PS_Graphic_State *gs = PS_Get_Current_GState(Environment);
+    // A stroke of width 0 is its path, as the other converters take it.
+    const bool pen = kind == Paint_Stroke && gs && Half_Line_Width(gs) > 0;
+    const bool region = (kind == Paint_Fill || pen) && By_Color && !Stroke && !Union && &C == &BE_Converter;
+    std::vector<PS_Region_Piece> regionPieces; // the subpaths of the paint, for its region
+    std::vector<bool> regionClosed;           // each closed by closepath
     TGF_Contour *evenOddTree = nullptr; // the subpaths of one eofill, nested among themselves
     PS_Graphic_State *g = PS_Get_Current_GState(Environment);
     if (!g || !g->Path)
@@ -958,7 +1395,7 @@ PS_Item *PS_Converter_Paint_Combined(PS_Environment *Environment, PS_Converter &
         PS_Converter_Contour(Environment, C, p->Contour, Environment->Postscript_Sign, c);
         if (!c)
             continue;
-        if (By_Color) {
+        if (By_Color && !region) {
             if (C.Point_Limit > 0 && C.Collected_Points + c->N > C.Point_Limit) {
                 TGF_Dispose_Contour(c, 0);
                 C.Limit_Reached = true;
@@ -973,10 +1410,33 @@ PS_Item *PS_Converter_Paint_Combined(PS_Environment *Environment, PS_Converter &
         if (!piece)
             continue;
         if (By_Color) {
-            TGF_Signet *sign = Get_Color_Sign(Environment);
-            if (!sign)
+            // A region finds its colour's signet itself (white paint has none).
+            TGF_Signet *sign = region ? nullptr : Get_Color_Sign(Environment);
+            if (region) {
+                regionPieces.push_back({piece, false});
+                bool closed = false;
+                for (const PS_Segment *s = p->Contour; s && !closed; s = s->Link)
+                    closed = s->Segment_Type == PS_Closepath_Segment;
+                regionClosed.push_back(closed);
+            } else if (!sign)
                 TGF_Dispose_Tree(piece, 0);
-            else if (evenOdd)
+            else if (kind == Paint_Stroke && &C == &BE_Converter) {
+                // A stroke of width 0: its path as a contour of its own at
+                // the top level (counter-clockwise), nested into nothing,
+                // so that the colour's region keeps its holes.
+                if (PS_Region_Area(piece) < 0)
+                    reverseContour(piece);
+                ForestIndex &I = forestIndex(sign);
+                if (indexReady(I, sign)) {
+                    TGF_Signet added;
+                    const bool empty = !sign->Contours;
+                    TGF_MinMax_Signet_Contour_Tree(&added, piece);
+                    appendIndexed(I, sign, piece);
+                    joinBounds(sign, added.Bounds, empty);
+                } else {
+                    insertStroke(sign, piece, true);
+                }
+            } else if (evenOdd)
                 evenOddTree = TGF_Insert_Ordered_Ordered(evenOddTree, piece);
             else if (Union)
                 Color_Insert_Union(sign, piece);
@@ -992,6 +1452,8 @@ PS_Item *PS_Converter_Paint_Combined(PS_Environment *Environment, PS_Converter &
             tree = TGF_Insert_Ordered_Ordered(tree, piece);
         }
     }
+    if (!regionPieces.empty())
+        paintRegion(Environment, C, regionPieces, regionClosed, kind == Paint_Stroke, evenOdd);
     if (evenOddTree) {
         orientEvenOdd(evenOddTree);
         if (TGF_Signet *sign = Get_Color_Sign(Environment))
@@ -1033,7 +1495,10 @@ PS_Item *PS_Converter_Paint_Combined(PS_Environment *Environment, PS_Converter &
 
 PS_Item *PS_To_BE_Color_Stroke_LW(PS_Environment *Environment)
 {
-    return PS_Converter_Paint_Combined(Environment, BE_Converter, true, true, false, true);
+    // The pen's outline as a region (curves flattened for the pen, arcs of
+    // its caps and joins as cubic pieces), joined as a fill's is.
+    Painting = Paint_Stroke;
+    return PS_Converter_Paint(Environment, BE_Converter, true);
 }
 PS_Item *PS_To_BE_Color_Stroke_Union(PS_Environment *Environment)
 {

@@ -50,7 +50,10 @@ PS_Converter &PS_BE_Converter();
 // Hooks: each converts the current path (when there is one), clears it and
 // returns null. The colour members collect into the signet of the current
 // colour, the others into Postscript_Sign (one tree per painting, contours
-// tagged with the packed colour). Fill and even-odd fill are the stroke.
+// tagged with the packed colour). Fill and even-odd fill are the stroke but
+// for the Bezier colour members: their region by their rule (Util/eps/
+// ps_region), cut to the clip, joins the colour's region; in white (the
+// page's colour) it is taken out of every colour's region instead.
 PS_Item *PS_To_BE_Color_Stroke(PS_Environment *Environment);
 PS_Item *PS_To_BE_Color_Fill(PS_Environment *Environment);
 PS_Item *PS_To_BE_Color_Eofill(PS_Environment *Environment);
@@ -58,8 +61,12 @@ PS_Item *PS_To_BE_Stroke(PS_Environment *Environment);
 PS_Item *PS_To_BE_Fill(PS_Environment *Environment);
 PS_Item *PS_To_BE_Eofill(PS_Environment *Environment);
 
-// The union and line-width members, installed by nothing. Each collects as
-// the member above of its kind does, with: _LW the stroke outline of each
+// The union and line-width members. PS_To_BE_Color_Stroke_LW is the EPS
+// import's stroke: the region its pen paints (width, caps, joins, mitre
+// limit, dashes; a stroke of width 0 its path), cut to the clip and joined
+// to (in white: taken out of) the colours' regions as a fill's is, ZQ
+// contours of Bezier kinds. The others, installed by nothing, each collect
+// as the member above of its kind does, with: _LW the stroke outline of each
 // subpath (its line width, caps, joins and mitre limit; the path itself at
 // width 0) in place of the path; _Union the combination by union (with the
 // colour signet's forest, or the single signet's contours, converted back to

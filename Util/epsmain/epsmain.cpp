@@ -16,6 +16,7 @@
 #include "ps_exec.h"
 #include "ps_file.h"
 #include "ps_init.h"
+#include "ps_region.h"
 #include "ps_stack.h"
 #include "ps_to_be.h"
 #include "tgf_bnds.h"
@@ -37,6 +38,7 @@ int64_t Operations_Spent = 0;
 bool (*Poll)(void *) = nullptr;
 void *Poll_Context = nullptr;
 std::string Missing_Fonts;
+std::string Warnings;
 
 struct Work {
     float *Header;
@@ -164,10 +166,13 @@ bool readable(const Varying &Name)
 // The error handler of an import: an error the program does not catch
 // ends the run (the file is damaged or hostile; nothing it painted is used).
 bool Uncaught = false;
+bool Level2 = false; // the error was "<<" or ">>"
 PS_Item *stopOnError(PS_Environment *E)
 {
     Uncaught = true;
-    PS_Item *top = PS_Get_Oper(E, 1);
+    Level2 = E->PS_Level2_Syntax;
+    // A token the file cut off has no command: its place is the token's.
+    PS_Item *top = E->PS_Cut_Line > 0 ? nullptr : PS_Get_Oper(E, 1);
     Varying command(top && top->Item_Type == PS_TYPE_NAME && top->UU.Name_Val ? top->UU.Name_Val->Body
                     : top && top->Item_Type == PS_TYPE_OpCode ? Varying(PS_OpCode_Error_Name(top->UU.U9.OpCode_Val))
                                                               : Varying("-"));
@@ -186,6 +191,21 @@ void installErrorHandlers()
         PS_Item *err = PS_Define_by_Name(Environment, Environment->PS_Error_Dict, Varying(PS_Error_Names[i]), op);
         PS_Deaccess_Item(Environment, err);
     }
+}
+
+// Whether the colours' contours enclose any area (more than a millionth of
+// their extent's square): hairlines and open paths of width 0 do not.
+bool enclosesArea(const TGF_Bounds &B)
+{
+    double area = 0;
+    std::vector<TGF_Contour *> all;
+    for (TGF_Signet_Chain *c = Environment->Postscript_Color_Signs; c; c = c->Link)
+        if (c->Signet)
+            PS_Region_Collect(c->Signet->Contours, all);
+    for (TGF_Contour *c : all)
+        area += std::fabs(PS_Region_Area(c));
+    const double span = static_cast<double>(B.X_Max - B.X_Min) + static_cast<double>(B.Y_Max - B.Y_Min);
+    return area > 1e-6 * span * span;
 }
 
 std::string text(const Varying &V) { return V.Length() ? std::string(V.Body(), static_cast<size_t>(V.Length())) : ""; }
@@ -237,7 +257,9 @@ int32_t eps2be_test(const char *pFileName, float *pHeader, int16_t *k, float *x,
     Error_Name.clear();
     Error_Command.clear();
     Error_Line = Error_Column = 0;
+    Level2 = false;
     Missing_Fonts.clear();
+    Warnings.clear();
     Operations_Spent = 0;
     // Not cleared: every entry up to the point count is written, and
     // clearing the 300 KB cost a small file's import an eighth of its time.
@@ -283,7 +305,9 @@ int32_t eps2be_test(const char *pFileName, float *pHeader, int16_t *k, float *x,
             const struct {
                 const char *Name;
                 PS_Function Hook;
-            } hooks[] = {{"stroke", PS_To_BE_Color_Stroke}, {"fill", PS_To_BE_Color_Fill}, {"eofill", PS_To_BE_Color_Eofill}};
+            } hooks[] = {{"stroke", PS_To_BE_Color_Stroke_LW},
+                         {"fill", PS_To_BE_Color_Fill},
+                         {"eofill", PS_To_BE_Color_Eofill}};
             for (const auto &h : hooks) {
                 PS_Item *err = PS_Redefine_Function(Environment, Varying(h.Name), h.Hook);
                 PS_Deaccess_Item(Environment, err);
@@ -295,6 +319,17 @@ int32_t eps2be_test(const char *pFileName, float *pHeader, int16_t *k, float *x,
         Operations_Spent = Environment->Budget.Operations;
         Environment->Budget.Poll = nullptr; // the run is over
         Missing_Fonts = text(Environment->PS_Missing_Fonts);
+        // What was taken otherwise than painted.
+        auto note = [](const std::string &What) { Warnings += (Warnings.empty() ? "" : "; ") + What; };
+        if (const int32_t n = Environment->PS_Images_Left_Out)
+            note("not everything was imported: " + std::to_string(n) + (n == 1 ? " image" : " images") +
+                 " left out");
+        if (const int32_t n = Environment->PS_Refused_Regions)
+            note((n == 1 ? std::string("the region of one paint operation (") + Environment->PS_First_Refused_Region
+                         : "the regions of " + std::to_string(n) + " paint operations (the first: " +
+                               Environment->PS_First_Refused_Region) +
+                 ") could not be built; " + (n == 1 ? "its subpaths are" : "their subpaths are") +
+                 " imported as drawn");
         const bool limit = converter.Limit_Reached;
         if (Environment->PS_Abort_Error == "interrupt") {
             status = EPS2BE_CANCELLED;
@@ -318,9 +353,27 @@ int32_t eps2be_test(const char *pFileName, float *pHeader, int16_t *k, float *x,
         }
         PS_Reset(Environment);
         if (status == EPS2BE_OK) {
+            // The colours' bounds as their regions stand (white paint may
+            // have taken from them).
+            for (TGF_Signet_Chain *c = Environment->Postscript_Color_Signs; c; c = c->Link)
+                if (c->Signet)
+                    TGF_MinMax_Signet_Contour_Tree(c->Signet, c->Signet->Contours);
             status = (ConvertEPStoBE(w) || limit) ? EPS2BE_LIMIT : EPS2BE_OK;
+            // The extent of the colours that hold contours (white paint may
+            // have emptied one).
             TGF_Bounds b;
-            TGF_MinMax_Sign_Chain(Environment->Postscript_Color_Signs, b);
+            bool any = false;
+            for (TGF_Signet_Chain *c = Environment->Postscript_Color_Signs; c; c = c->Link) {
+                if (!c->Signet || !c->Signet->Contours)
+                    continue;
+                if (any)
+                    TGF_MinMax_Bounds_Bounds(b, b, c->Signet->Bounds);
+                else
+                    b = c->Signet->Bounds;
+                any = true;
+            }
+            if (!any)
+                b.X_Min = b.X_Max = b.Y_Min = b.Y_Max = 0;
             const int32_t n = static_cast<int32_t>(pHeader[7]);
             // A scale or a point far enough out leaves infinite or undefined
             // coordinates: no outline can hold them.
@@ -330,6 +383,8 @@ int32_t eps2be_test(const char *pFileName, float *pHeader, int16_t *k, float *x,
                 finite = std::isfinite(wx[i]) && std::isfinite(wy[i]);
             if (!finite) {
                 status = EPS2BE_RANGE;
+            } else if (n > 0 && !enclosesArea(b)) {
+                status = EPS2BE_NO_AREA;
             } else if (n > lkxy || (n > 0 && (!k || !x || !y))) {
                 status = EPS2BE_FAILED;
             } else {
@@ -383,7 +438,7 @@ std::string eps2be_error_place()
 {
     if (Error_Name.empty())
         return "";
-    std::string s = Error_Name;
+    std::string s = Error_Name == "syntaxerror" && Level2 ? "Level 2 dictionary syntax is not supported" : Error_Name;
     if (!Error_Command.empty() && Error_Command != "-")
         s += " in " + Error_Command;
     if (Error_Line > 0)
@@ -394,6 +449,8 @@ std::string eps2be_error_place()
 int64_t eps2be_operations() { return Operations_Spent; }
 
 const char *eps2be_missing_fonts() { return Missing_Fonts.c_str(); }
+
+const char *eps2be_warnings() { return Warnings.c_str(); }
 
 const char *eps2be_status_text(int32_t Status)
 {

@@ -23,7 +23,8 @@
 // EPS2BE_PROGRAM_ERROR the program ended on an error it did not catch;
 // EPS2BE_RANGE a coordinate is not finite, or beyond 32,767 font units (the
 // outline store's check after its scaling); EPS2BE_CANCELLED the host's poll
-// asked the run to stop.
+// asked the run to stop; EPS2BE_NO_AREA the outline has points but encloses
+// no area (hairlines, open paths of width 0).
 #define EPS2BE_STATUS_LIST(X)                                                         \
     X(EPS2BE_OK, 0, "no error")                                                       \
     X(EPS2BE_LIMIT, 1, "more than 30000 points or 5000 contours on one level")        \
@@ -32,7 +33,8 @@
     X(EPS2BE_STOPPED, 19, "stopped by the import mode")                               \
     X(EPS2BE_PROGRAM_ERROR, 20, "the program ended on an error")                      \
     X(EPS2BE_RANGE, 21, "a coordinate is not finite or lies beyond 32767 font units") \
-    X(EPS2BE_CANCELLED, 22, "cancelled")
+    X(EPS2BE_CANCELLED, 22, "cancelled")                                              \
+    X(EPS2BE_NO_AREA, 23, "the outline encloses no area")
 enum : int32_t { EPS2BE_STATUS_LIST(UTIL_STATUS_ENUMERATOR) };
 inline constexpr UtilStatusEntry EPS2BE_STATUS_TABLE[] = {EPS2BE_STATUS_LIST(UTIL_STATUS_ENTRY)};
 
@@ -41,8 +43,8 @@ extern char HomeDirectory[1024];
 
 // Imports the file: 0 with the points in k, x, y (header word 7 of them)
 // and the extent in words 8 to 15; 1 with the points emitted before a limit;
-// 17, 18, 19, 20, 21 (a coordinate that is not finite) or 22 (cancelled
-// through the poll) with nothing delivered. lkxy is the arrays' capacity.
+// 17, 18, 19, 20, 21 (a coordinate that is not finite), 22 (cancelled
+// through the poll) or 23 (no area) with nothing delivered. lkxy is the arrays' capacity.
 int32_t eps2be_test(const char *pFileName, float *pHeader, int16_t *k, float *x, float *y, int32_t lkxy);
 // The PostScript error that ended the last import with status 19 or 20
 // ("invalidfileaccess", "undefined", ...); empty otherwise.
@@ -59,6 +61,10 @@ std::string eps2be_error_place();
 // embedding them), ", " between them: their text was left out and the
 // rest imported. Empty when none.
 const char *eps2be_missing_fonts();
+// What the last import took otherwise than the file paints it, in words
+// ("the region of one paint operation (fill at line 3, column 5) could not
+// be built; its subpaths are imported as drawn"); empty when nothing.
+const char *eps2be_warnings();
 // The work the last import spent, in operations of the budget.
 int64_t eps2be_operations();
 // A short English text of a status ("the file cannot be read", ...).

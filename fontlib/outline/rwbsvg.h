@@ -85,6 +85,9 @@ struct SVG_IMPORT_STRUCT {
     int32_t Creator_Adobe_Illustrator;
     int32_t removeflag;
     int32_t contours; // contours drawn, against SVG_MAX_CONTOURS
+    // A coordinate no font holds was drawn: the outline was dropped before
+    // its contour header (and the nesting in it) was built.
+    int32_t out_of_range;
 };
 
 // The most a glyph holds: a document that draws more contours or points is

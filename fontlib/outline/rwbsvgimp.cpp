@@ -457,8 +457,23 @@ int svgimport_buffer(const char *buffer, int32_t buffersize, SVG_IMPORT_STRUCT *
         st = svg_parse_buffer(svg, buffer, (size_t)buffersize);
     if (!st)
         st = svg_render(svg, &engine, psvgimport);
-    if (!st)
-        rwb_draw_end(psvgimport->prwb);
+    if (!st) {
+        // A coordinate beyond 16 bits (not finite, 1e30 say) is refused
+        // before the contour header nests the contours: the outline goes
+        // whole. An Illustrator document's points are mirrored in its page
+        // box afterwards (y only; its box comes from its points too): there
+        // only what no page can bring back is refused here.
+        rwb_data *prwb = psvgimport->prwb;
+        const float limit = psvgimport->Creator_Adobe_Illustrator == 1 ? 1e9f : 32767.f;
+        bool inRange = true;
+        for (int32_t i = 0; inRange && i < prwb->zqtot; ++i)
+            inRange = std::fabs(prwb->x[i]) <= 32767.f && std::fabs(prwb->y[i]) <= limit;
+        if (!inRange) {
+            psvgimport->out_of_range = 1;
+            rwb_copy_zqtot(prwb, 0);
+        }
+        rwb_draw_end(prwb);
+    }
     svg_destroy(svg);
     return st;
 }
@@ -562,6 +577,8 @@ int32_t svg2zyn(const char *svgfilename, SVG_IMPORT_STRUCT *svgimp, SVG_PARAM *p
         ttErrorMessage("Parser error on input file. %d\n", st);
         return 14;
     }
+    if (svgimp->out_of_range)
+        return 0; // refused by rwb_import_svg, nothing drawn kept
     rwb_data *prwb = svgimp->prwb;
     if (svgimp->Creator_Adobe_Illustrator == 1) {
         int32_t n = prwb->zqtot;
@@ -649,7 +666,7 @@ rwb_data *rwb_import_svg(const char *fname)
             rwb_transform(prwb, 1, 1, 0, 0, -1, 0, par.ymaxboxfound);
         // No font table holds a coordinate beyond 16 bits: such an outline
         // (finite numbers in the text, 1e30 say) is refused whole.
-        bool inRange = true;
+        bool inRange = !imp.out_of_range;
         for (int32_t i = 0; !st && inRange && i < rwb_zqtot(prwb); ++i)
             inRange = std::fabs(prwb->x[i]) <= 32767.f && std::fabs(prwb->y[i]) <= 32767.f;
         if (!inRange) {

@@ -1,6 +1,6 @@
-// Benchmark: the EPS import of a 1 MB Level 1 EPS that paints just under
-// 30,000 outline points (fontTools' pen over FreeSerif.otf and
-// NotoSansCJK-Regular.ttc: moveto, lineto, curveto, closepath, fill, each
+// Benchmark: the EPS import of a 1 MB Level 1 EPS whose fills, united,
+// hold just under 30,000 outline points (fontTools' pen over FreeSerif.otf
+// and NotoSansCJK-Regular.ttc: moveto, lineto, curveto, closepath, fill, each
 // glyph under a translate and a scale), the rest of the megabyte paths that
 // are built and discarded (newpath). rwb_import_eps end to end: the
 // interpreter, the Bezier converter, nesting, the point walk and the outline

@@ -1,7 +1,11 @@
 // Benchmark: our PostScript interpreter against Ghostscript on the same EPS
-// files: the 1 MB benchmark EPS (benchepsfile.h) and the pen-output EPS
-// files of the tests (tests/tools/glyph_eps.py over glyphs of DejaVu Sans,
-// FreeSerif and Noto Sans CJK). For each file, the medians of the measures of
+// files: the 1 MB benchmark EPS (benchepsfile.h), two drawings as drawing
+// programs write them (written here: a prologue of short procedures, then
+// many filled and stroked shapes of curves in colours, saved and restored
+// states, dashes, a clip; and a chart of many stroked polylines over filled
+// bars) and the pen-output EPS files of the tests (tests/tools/glyph_eps.py
+// over glyphs of DejaVu Sans, FreeSerif and Noto Sans CJK). For each file,
+// the medians of the measures of
 //   interpreter  the file run in an environment made before the clock starts
 //                (the import's painting hooks installed, import mode),
 //   import       rwb_import_eps, as the glyph editor calls it,
@@ -14,8 +18,9 @@
 // runs as well as its first. The measures come in pairs, ours then
 // Ghostscript's, and each pair gives its ratio: the machine's drift between
 // pairs leaves them be.
-// Goals: interpreter <= 1.0 x gs, import <= 1.5 x gs. Arguments: the pairs
-// (5), then EPS files to measure instead of the ones written.
+// Goals: interpreter <= 1.0 x gs, import <= 1.5 x gs on the 1 MB file;
+// interpreter <= 1.5 x gs on the drawings. Arguments: the pairs (5), then
+// EPS files to measure instead of the ones written.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -55,7 +60,7 @@ double interpreter(const std::string &File, int Reps)
     if (PS_Push_Dict(e, e->PS_System_Dict)) {
         PS_Item *err = PS_Redefine_Function(e, Varying("fill"), PS_To_BE_Color_Fill);
         PS_Deaccess_Item(e, err);
-        err = PS_Redefine_Function(e, Varying("stroke"), PS_To_BE_Color_Stroke);
+        err = PS_Redefine_Function(e, Varying("stroke"), PS_To_BE_Color_Stroke_LW);
         PS_Deaccess_Item(e, err);
         err = PS_Redefine_Function(e, Varying("eofill"), PS_To_BE_Color_Eofill);
         PS_Deaccess_Item(e, err);
@@ -141,12 +146,87 @@ double ghostscript(const std::string &File, int Reps, int Runs)
     return end != last && ms >= 0 && ms < 1e9 ? ms : -1;
 }
 
+// The drawings' numbers: 0 to Range - 1, the same on every machine.
+struct Lcg {
+    uint32_t Seed;
+    int operator()(int Range)
+    {
+        Seed = Seed * 1103515245u + 12345u;
+        return static_cast<int>((Seed >> 8) % static_cast<uint32_t>(Range));
+    }
+};
+
+// A drawing as an illustration program writes one: its prologue, then
+// Shapes closed shapes of four curves, each filled in a colour of its own
+// inside gsave and grestore, every third also stroked in black, every
+// seventh dashed; the last quarter inside a clip.
+std::string illustration(int Shapes)
+{
+    std::string t = "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 500 500\n"
+                    "/m {moveto} bind def /l {lineto} bind def /c {curveto} bind def /h {closepath} bind def\n"
+                    "/f {fill} bind def /s {stroke} bind def /rg {setrgbcolor} bind def /w {setlinewidth} bind def\n"
+                    "/q {gsave} bind def /Q {grestore} bind def /d {setdash} bind def\n";
+    Lcg next{12345};
+    char b[512];
+    for (int i = 0; i < Shapes; i++) {
+        if (i == 3 * Shapes / 4)
+            t += "q 50 50 m 450 50 l 450 450 l 50 450 l h clip newpath\n";
+        const int x = next(440) + 30, y = next(440) + 30, r = next(25) + 5;
+        std::snprintf(b, sizeof b,
+                      "q %.3f %.3f %.3f rg %d %d m %d %d %d %d %d %d c %d %d %d %d %d %d c %d %d %d %d %d %d c "
+                      "%d %d %d %d %d %d c h f Q\n",
+                      next(1000) / 1000.0, next(1000) / 1000.0, next(1000) / 1000.0, x + r, y, x + r, y + r / 2,
+                      x + r / 2, y + r, x, y + r, x - r / 2, y + r, x - r, y + r / 2, x - r, y, x - r, y - r / 2,
+                      x - r / 2, y - r, x, y - r, x + r / 2, y - r, x + r, y - r / 2, x + r, y);
+        t += b;
+        if (i % 3 == 0) {
+            std::snprintf(b, sizeof b, "0 0 0 rg %.2f w %s%d %d m %d %d %d %d %d %d c %d %d l s%s\n",
+                          0.25 + next(100) / 100.0, i % 7 == 0 ? "q [3 2] 0 d " : "", x - r, y - r, x - r / 2,
+                          y + r, x + r / 2, y - r, x + r, y + r, x + r, y - r, i % 7 == 0 ? " Q" : "");
+            t += b;
+        }
+    }
+    t += "Q\nshowpage\n";
+    return t;
+}
+
+// A chart: Bars filled bars, then Lines stroked polylines of twelve points
+// over them in a few colours and widths.
+std::string chart(int Bars, int Lines)
+{
+    std::string t = "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 600 400\n"
+                    "/M {moveto} def /L {lineto} def /S {stroke} def /F {fill} def\n";
+    Lcg next{777};
+    char b[128];
+    for (int i = 0; i < Bars; i++) {
+        const int x = 10 + i * 580 / Bars, h = 20 + next(300), w = std::max(1, 580 / Bars - 1);
+        std::snprintf(b, sizeof b, "0.8 0.85 0.9 setrgbcolor %d 10 M %d 10 L %d %d L %d %d L closepath F\n", x,
+                      x + w, x + w, 10 + h, x, 10 + h);
+        t += b;
+    }
+    for (int i = 0; i < Lines; i++) {
+        std::snprintf(b, sizeof b, "%.2f %.2f %.2f setrgbcolor %.2f setlinewidth ", (i % 5) / 5.0, (i % 3) / 3.0,
+                      (i % 7) / 7.0, 0.3 + (i % 4) * 0.4);
+        t += b;
+        int y = 20 + next(360);
+        for (int k = 0; k < 12; k++) {
+            y = std::min(390, std::max(10, y + next(41) - 20));
+            std::snprintf(b, sizeof b, "%d %d %s ", 10 + k * 52, y, k ? "L" : "M");
+            t += b;
+        }
+        t += "S\n";
+    }
+    t += "showpage\n";
+    return t;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     const int runs = argc > 1 ? atoi(argv[1]) : 5;
     std::vector<std::string> files;
+    size_t drawings = 0; // the files after the first that are drawings
     for (int i = 2; i < argc; i++)
         files.push_back(argv[i]);
     const std::string dir = velmotest::tempDir();
@@ -154,6 +234,11 @@ int main(int argc, char **argv)
         files.push_back(dir + "/glyphs.eps");
         if (!velmobench::writeBenchmarkEps(files.back()))
             return 1;
+        files.push_back(dir + "/illustration.eps");
+        velmotest::writeFile(files.back(), illustration(velmobench::smoke() ? 40 : 1500));
+        files.push_back(dir + "/chart.eps");
+        velmotest::writeFile(files.back(), chart(velmobench::smoke() ? 10 : 120, velmobench::smoke() ? 20 : 800));
+        drawings = 2;
         const struct {
             const char *font, *scale, *gids;
         } pens[] = {{"DejaVuSans.ttf", "0.3", "40 60 80 100 1400 2000"},
@@ -186,6 +271,7 @@ int main(int argc, char **argv)
         fprintf(stderr, "epsvsgs: %s failed on %s: no figures\n", step, f.c_str());
         return 1;
     };
+    std::vector<double> drawingRatios;
     std::vector<double> bigInterp, bigImport;
     for (const std::string &f : files) {
         const size_t bytes = velmotest::readFile(f).size();
@@ -220,6 +306,8 @@ int main(int argc, char **argv)
         if (&f == &files.front()) {
             bigInterp = inRatio;
             bigImport = imRatio;
+        } else if (static_cast<size_t>(&f - &files.front()) <= drawings) {
+            drawingRatios.push_back(median(inRatio));
         } else {
             sumInterp += median(in);
             sumImport += median(im);
@@ -234,6 +322,9 @@ int main(int argc, char **argv)
                "the pairs\n",
                median(bigInterp), median(bigImport));
     }
+    for (size_t i = 0; i < drawingRatios.size(); i++)
+        printf("epsvsgs: drawing %zu: interpreter %.2f x gs (goal 1.5), median of the pairs\n", i + 1,
+               drawingRatios[i]);
     if (sumGs > 0)
         printf("epsvsgs: the other files together: interpreter %.2f x gs, import %.2f x gs\n", sumInterp / sumGs,
                sumImport / sumGs);

@@ -1,8 +1,10 @@
 // The benchmarks' 1 MB Level 1 EPS: fontTools' pen over FreeSerif.otf and
 // NotoSansCJK-Regular.ttc (moveto, lineto, curveto, closepath, fill, each
-// glyph under a translate and a scale) painting just under 30,000 outline
-// points, the rest of the megabyte paths that are built and discarded
-// (newpath).
+// glyph under a translate and a scale) painting 27,000 outline points, the
+// rest of the megabyte paths that are built and discarded (newpath). The
+// glyphs' places repeat after 520 of them, so that later glyphs lie on
+// earlier ones: the import unites them, into 28,390 points (the unions' cuts
+// add points), under the 30,000 an import holds.
 #pragma once
 
 #include <string>
@@ -69,7 +71,7 @@ sys.stdout.write('\n'.join(out) + '\n')
     const std::string py = Path + ".py";
     velmotest::writeFile(py, script);
     const std::string cmd = velmotest::fontToolsPython() + " " + py + " " + velmotest::fontPath("FreeSerif.otf") +
-                            " " + velmotest::fontPath("NotoSansCJK-Regular.ttc") + " 1000000 29900 > " + Path;
+                            " " + velmotest::fontPath("NotoSansCJK-Regular.ttc") + " 1000000 27000 > " + Path;
     if (velmotest::runCommand(cmd) != 0) {
         fprintf(stderr, "could not write the EPS: %s\n", cmd.c_str());
         return false;

@@ -1170,6 +1170,16 @@ TEST(GlyphEps, ImportFixturesAsATable)
          false, 0, true},
         {"truncated", square.substr(0, square.size() - 12), "",
          "failed with error code 1020 (the program ended on an error: undefined in clo).", false},
+        // What the import leaves out is said: an image beside the square.
+        {"image", square + "2 2 8 [2 0 0 2 0 0] {<00ff00ff>} image\n", "",
+         "[WARNING] EPS file %1: not everything was imported: 1 image left out.", true},
+        // A hairline alone encloses nothing: no outline, and why.
+        {"hairline", head + "0 setlinewidth 0 0 moveto 100 0 lineto stroke\n", "",
+         "[ERROR] rwb_import_eps() failed with error code 1023 (the outline encloses no area).", false},
+        {"level2", head + "<< /A 1 >> pop\n", "",
+         "failed with error code 1020 (the program ended on an error: Level 2 dictionary syntax is not supported at "
+         "line 3, column 1).",
+         false},
     };
     isolateSettings();
     Window w("DejaVuSans.ttf", gidOf(fontPath("DejaVuSans.ttf"), "B"));
@@ -1315,6 +1325,7 @@ TEST(GlyphEps, GermanAndJapanese)
                                     "[ERROR] rwb_import_eps() failed with error code %1 (%2).",
                                     "[ERROR] rwb_import_eps() failed with error code %1.",
                                     "[WARNING] Left out the text in fonts that EPS file %1 does not embed: %2.",
+                                    "[WARNING] EPS file %1: %2.",
                                     "Importing EPS file %1 ...", "Cancel", "EPS Import",
                                     "[NOTE] EPS import of %1 canceled by user: the glyph is unchanged."})
             EXPECT_NE(QCoreApplication::translate("QZYNffFuncImport", import_), QString(import_)) << import_;

@@ -287,8 +287,10 @@ TEST_F(RwbEps, ImportMetrics)
     EXPECT_EQ(rwb_kh(b.b, 0), 2048);
     EXPECT_EQ(std::vector<int16_t>(b.b->k, b.b->k + 5), (std::vector<int16_t>{12, 13, 13, 13, 13}));
 
-    // Open subpaths are closed by a line to their start.
-    velmotest::writeFile(f, "0 0 moveto 100 0 lineto 100 100 lineto stroke 200 0 moveto 300 0 lineto stroke\n");
+    // Open subpaths (of strokes of width 0: their paths) are closed by a
+    // line to their start.
+    velmotest::writeFile(f, "0 setlinewidth 0 0 moveto 100 0 lineto 100 100 lineto stroke 200 0 moveto 300 0 lineto "
+                            "stroke\n");
     Buffer o(rwb_import_eps(f.c_str(), 15000));
     ASSERT_EQ(rwb_ista(o.b), 0);
     EXPECT_EQ(std::vector<int16_t>(o.b->k, o.b->k + rwb_zqtot(o.b)),
@@ -436,23 +438,23 @@ TEST_F(RwbEps, ShowAndMovetoWorkGrowsLinearly)
     }
 }
 
-// The nesting of many long contours that lie on one another (a staircase
-// filled again and again) is work in proportion to their points.
+// The union of many long contours that lie on one another (a staircase
+// filled again and again) is work in proportion to their points: the six
+// coinciding fills are one region.
 TEST_F(RwbEps, NestingOfLongContoursGrowsLinearly)
 {
     Quiet q;
     const std::string f = path("stairs.eps");
-    uint64_t work[2];
+    int64_t work[2];
     for (int i = 0; i < 2; i++) {
         velmotest::writeFile(f, "%!PS\n6 { newpath 0 0 moveto 1 1 " + std::to_string(500 << i) +
                                     " { pop 0.5 0 rlineto 0 0.5 rlineto } for closepath fill } repeat\n");
-        const uint64_t before = TGF_Inside_Steps;
         Buffer b(rwb_import_eps(f.c_str(), 2048));
         EXPECT_EQ(rwb_ista(b.b), 0);
-        EXPECT_GT(rwb_zqtot(b.b), 6 * (1000 << i));
-        work[i] = TGF_Inside_Steps - before;
+        EXPECT_GT(rwb_zqtot(b.b), 1000 << i);
+        EXPECT_LT(rwb_zqtot(b.b), 2 * (1000 << i) + 8);
+        work[i] = eps2be_operations();
     }
-    EXPECT_GT(work[0], 6000u); // the nesting was taken
     EXPECT_LE(work[1], 2.2 * work[0]) << work[0] << " then " << work[1];
 }
 
@@ -522,6 +524,11 @@ struct GsBatch {
     };
     std::vector<Job> jobs;
     std::vector<ftraster::Raster> pages;
+    // Ink as any colour but white: rendered without antialiasing, a pixel
+    // painted where its centre is inside (fill adjustment 0; Ghostscript's
+    // own rule paints every pixel a shape touches, a pixel wider). Else ink
+    // is dark, antialiased.
+    bool NonWhite = false;
     size_t add(const std::string &Eps, double X0, double Y0, double Span)
     {
         jobs.push_back({Eps, X0, Y0, Span});
@@ -530,12 +537,14 @@ struct GsBatch {
     // False without Ghostscript or when a page is missing.
     bool run(const std::string &Tmp)
     {
-        std::string cmd = "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pgmraw -r72 -g256x256 -dFIXEDMEDIA "
-                          "-dGraphicsAlphaBits=4 -sOutputFile='" + Tmp + "%03d.pgm'";
+        std::string cmd = std::string("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pgmraw -r72 -g256x256 -dFIXEDMEDIA ") +
+                          (NonWhite ? "-dGraphicsAlphaBits=1" : "-dGraphicsAlphaBits=4") + " -sOutputFile='" + Tmp +
+                          "%03d.pgm'";
         for (const Job &j : jobs) {
             const double k = 256.0 / j.span;
             char prolog[256];
-            std::snprintf(prolog, sizeof prolog, "initgraphics %.9g %.9g scale %.9g %.9g translate", k, k, -j.x0, -j.y0);
+            std::snprintf(prolog, sizeof prolog, "initgraphics %s%.9g %.9g scale %.9g %.9g translate",
+                          NonWhite ? "0 0 .setfilladjust2 " : "", k, k, -j.x0, -j.y0);
             cmd += std::string(" -c '") + prolog + "' -f '" + j.eps + "'";
         }
         if (std::system((cmd + " >/dev/null 2>&1").c_str()) != 0)
@@ -546,6 +555,9 @@ struct GsBatch {
             ftraster::Raster r;
             if (!readPgm(velmotest::readFile(Tmp + name), r))
                 return false;
+            if (NonWhite)
+                for (unsigned char &v : r.px)
+                    v = v > 0 ? 255 : 0;
             pages.push_back(r);
         }
         return true;
@@ -600,6 +612,17 @@ int differAwayFromEdges(const ftraster::Raster &a, const ftraster::Raster &b)
 }
 
 bool haveGhostscript() { return std::system("gs --version >/dev/null 2>&1") == 0; }
+
+// The pixels inked (at least half) in both renders and in either.
+void inkOverlap(const ftraster::Raster &A, const ftraster::Raster &B, int &Both, int &Either)
+{
+    Both = Either = 0;
+    for (size_t p = 0; p < A.px.size(); p++) {
+        const bool a = A.px[p] >= 128, b = B.px[p] >= 128;
+        Both += a && b;
+        Either += a || b;
+    }
+}
 
 // The glyphs of the sweep: a few of each font, with and without holes.
 struct Sample {
@@ -846,14 +869,188 @@ TEST_F(RwbEps, EvenOddHolesWhateverTheirDirection)
         const ftraster::Raster ft = velmotest::renderBuffer(in.b, true, -10 * u, -10 * u, 320 * u);
         const ftraster::Raster &gs = batch.pages[i];
         int both = 0, either = 0;
-        for (size_t p = 0; p < ft.px.size(); p++) {
-            const bool a = ft.px[p] >= 128, b = gs.px[p] >= 128;
-            both += a && b;
-            either += a || b;
-        }
+        inkOverlap(ft, gs, both, either);
         ASSERT_GT(either, 1000);
         EXPECT_GE(double(both) / either, 0.99) << both << " of " << either;
     }
+}
+
+// Drawings as drawing programs write them against Ghostscript at 144 dpi:
+// each file imported, its outline rendered by FreeType with the nonzero
+// rule beside Ghostscript's rendering of the file (a 128-point square of
+// 256 pixels round the outline), compared as the intersection over the
+// union of the inked pixels. Shared by the tables of cases below.
+struct Drawing {
+    const char *name;
+    std::string body;
+};
+
+// Squares and discs by their corners or centre, drawn either way round.
+std::string squarePath(double X, double Y, double S, bool Ccw)
+{
+    char t[256];
+    if (Ccw)
+        std::snprintf(t, sizeof t, "%g %g moveto %g %g lineto %g %g lineto %g %g lineto closepath ", X, Y, X + S, Y,
+                      X + S, Y + S, X, Y + S);
+    else
+        std::snprintf(t, sizeof t, "%g %g moveto %g %g lineto %g %g lineto %g %g lineto closepath ", X, Y, X, Y + S,
+                      X + S, Y + S, X + S, Y);
+    return t;
+}
+std::string discPath(double X, double Y, double R, bool Ccw)
+{
+    char t[160];
+    std::snprintf(t, sizeof t, "%g %g moveto %g %g %g %s closepath ", X + R, Y, X, Y, R,
+                  Ccw ? "0 360 arc" : "360 0 arcn");
+    return t;
+}
+
+// The IoU of each drawing, printed; each at least Least.
+void drawingsAgainstGhostscript(const std::string &Dir, const std::vector<Drawing> &Drawings, double Least = 0.99)
+{
+    GsBatch batch;
+    batch.NonWhite = true;
+    std::vector<std::string> files;
+    std::vector<double> xmin, ymin;
+    for (size_t i = 0; i < Drawings.size(); i++) {
+        files.push_back(Dir + "/drawing" + std::to_string(i) + ".eps");
+        ASSERT_TRUE(velmotest::writeFile(files.back(), "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 120 120\n" +
+                                                           Drawings[i].body + "\nshowpage\n"));
+        std::vector<float> head(100, 0);
+        std::vector<int16_t> k(30000);
+        std::vector<float> x(30000), y(30000);
+        EXPECT_EQ(eps2be_test(files.back().c_str(), head.data(), k.data(), x.data(), y.data(), 30000), 0)
+            << Drawings[i].name;
+        xmin.push_back(head[12]);
+        ymin.push_back(head[14]);
+        batch.add(files.back(), head[12] - 4, head[14] - 4, 128);
+    }
+    ASSERT_TRUE(batch.run(Dir + "/drawing"));
+    const double u = 35.27777777777778;
+    for (size_t i = 0; i < Drawings.size(); i++) {
+        SCOPED_TRACE(Drawings[i].name);
+        Buffer in(rwb_import_eps(files[i].c_str(), 15000));
+        ASSERT_EQ(rwb_ista(in.b), 0);
+        const ftraster::Raster ft = velmotest::renderBuffer(in.b, true, -4 * u, -4 * u, 128 * u);
+        const ftraster::Raster &gs = batch.pages[i];
+        int both = 0, either = 0;
+        inkOverlap(ft, gs, both, either);
+        const double iou = either ? double(both) / either : 0;
+        std::printf("%-44s IoU %.4f (%d of %d pixels)\n", Drawings[i].name, iou, both, either);
+        EXPECT_GT(either, 1000);
+        EXPECT_GE(iou, Least) << both << " of " << either;
+    }
+}
+
+// Each paint operation fills by its own rule and the fills of one colour
+// are united: a fill inside an earlier one is ink whichever way it runs,
+// crossing and self-crossing subpaths fill as Ghostscript fills them.
+TEST_F(RwbEps, FillsOfOneColourUniteByTheirRules)
+{
+    if (!haveGhostscript())
+        GTEST_SKIP() << "Ghostscript missing";
+    Quiet q;
+    const std::string star = "60 115 moveto 92.3 15.5 lineto 7.7 77 lineto 112.3 77 lineto 27.7 15.5 lineto closepath ";
+    const std::vector<Drawing> drawings = {
+        {"square in a square, against it", "newpath " + squarePath(0, 0, 120, false) + "fill " +
+                                               squarePath(30, 30, 60, true) + "fill"},
+        {"square in a square, the other way", "newpath " + squarePath(0, 0, 120, true) + "fill " +
+                                                  squarePath(30, 30, 60, false) + "fill"},
+        {"square in a square, alike", "newpath " + squarePath(0, 0, 120, true) + "fill " +
+                                          squarePath(30, 30, 60, true) + "fill"},
+        {"square in a disc", discPath(60, 60, 60, true) + "fill " + squarePath(35, 35, 50, false) + "fill"},
+        {"three levels", squarePath(0, 0, 120, true) + "fill " + squarePath(20, 20, 80, false) + "fill " +
+                             squarePath(40, 40, 40, true) + "fill"},
+        {"a dot on a disc", discPath(60, 60, 60, false) + "fill " + discPath(80, 80, 12, true) + "fill"},
+        {"overlapping fills", squarePath(0, 0, 80, true) + "fill " + squarePath(40, 40, 80, false) + "fill"},
+        {"two colours", "1 0 0 setrgbcolor " + squarePath(0, 0, 80, true) + "fill 0 setgray " +
+                            squarePath(40, 40, 80, false) + "fill"},
+        {"pentagram, fill", star + "fill"},
+        {"pentagram, eofill", star + "eofill"},
+        {"overlapping squares, one eofill", squarePath(0, 0, 80, true) + squarePath(40, 40, 80, true) + "eofill"},
+        {"overlapping squares, one fill, either way", squarePath(0, 0, 80, true) + squarePath(40, 40, 80, false) +
+                                                          "fill"},
+        {"crossing circles, eofill", discPath(40, 60, 40, true) + discPath(80, 60, 40, true) + "eofill"},
+        {"crossing circles, fill", discPath(40, 60, 40, true) + discPath(80, 60, 40, false) + "fill"},
+        {"nested rings, fill", discPath(60, 60, 60, true) + discPath(60, 60, 45, false) + discPath(60, 60, 30, true) +
+                                   discPath(60, 60, 15, false) + "fill"},
+        {"nested rings, eofill", discPath(60, 60, 60, true) + discPath(60, 60, 45, true) + discPath(60, 60, 30, true) +
+                                     discPath(60, 60, 15, true) + "eofill"},
+        {"nested rings, fill, alike", discPath(60, 60, 60, true) + discPath(60, 60, 45, true) + "fill"},
+        {"a ring over a square, two fills", squarePath(0, 0, 120, true) + "fill 1 0 0 setrgbcolor " +
+                                                discPath(60, 60, 50, true) + discPath(60, 60, 30, false) + "fill"},
+    };
+    drawingsAgainstGhostscript(dir, drawings);
+}
+
+// The glyph is the ink the drawing shows: paint in white takes ink away,
+// a stroke is what its pen paints (width, caps, joins, dashes; width 0 its
+// path), clip and eoclip limit what follows until grestore.
+TEST_F(RwbEps, WhiteStrokesAndClipsAsTheDrawingShows)
+{
+    if (!haveGhostscript())
+        GTEST_SKIP() << "Ghostscript missing";
+    Quiet q;
+    const std::vector<Drawing> drawings = {
+        {"white background, then a black square", "1 setgray " + squarePath(0, 0, 120, true) + "fill 0 setgray " +
+                                                      squarePath(30, 30, 60, true) + "fill"},
+        {"white square over a black one", squarePath(0, 0, 120, true) + "fill 1 1 1 setrgbcolor " +
+                                              squarePath(30, 30, 60, false) + "fill"},
+        {"black, white, black nested", squarePath(0, 0, 120, true) + "fill 0 0 0 0 setcmykcolor " +
+                                           squarePath(20, 20, 80, true) + "fill 0 setgray " +
+                                           squarePath(40, 40, 40, true) + "fill"},
+        {"white over two colours", "1 0 0 setrgbcolor " + squarePath(0, 0, 80, true) + "fill 0 setgray " +
+                                       squarePath(40, 40, 80, true) + "fill 1 setgray " + discPath(60, 60, 30, true) +
+                                       "fill"},
+        {"a 20-point stroked frame", "20 setlinewidth " + squarePath(20, 20, 80, true) + "stroke"},
+        {"a stroked circle", "30 setlinewidth " + discPath(60, 60, 40, true) + "stroke"},
+        {"an open line, butt caps", "20 setlinewidth 0 setlinecap 10 60 moveto 110 60 lineto stroke"},
+        {"an open line, round caps", "20 setlinewidth 1 setlinecap 20 60 moveto 100 60 lineto stroke"},
+        {"an open line, square caps, mitred corner", "16 setlinewidth 2 setlinecap 0 setlinejoin 15 15 moveto "
+                                                     "60 100 lineto 105 15 lineto stroke"},
+        {"a round-joined open path", "16 setlinewidth 1 setlinejoin 15 15 moveto 60 100 lineto 105 15 lineto stroke"},
+        {"a curve stroked", "12 setlinewidth 10 10 moveto 10 110 110 110 110 10 curveto stroke"},
+        {"a dashed line", "20 setlinewidth [20 10] 0 setdash 0 60 moveto 120 60 lineto stroke"},
+        {"a dashed frame with an offset", "10 setlinewidth [30 15] 7 setdash " + squarePath(10, 10, 100, true) +
+                                              "stroke"},
+        {"a scaled stroke", "2 2 scale 10 setlinewidth 5 30 moveto 55 30 lineto stroke"},
+        {"a width-0 stroke on its fill", squarePath(10, 10, 100, false) + "gsave fill grestore 0 setlinewidth stroke"},
+        {"a fill inside a clip", squarePath(30, 30, 60, true) + "clip newpath " + squarePath(0, 0, 120, true) + "fill"},
+        {"a disc inside an eoclip ring", squarePath(0, 0, 120, true) + squarePath(30, 30, 60, true) +
+                                             "eoclip newpath " + discPath(60, 60, 58, true) + "fill"},
+        {"two clips intersected", squarePath(0, 0, 80, true) + "clip newpath " + squarePath(40, 40, 80, true) +
+                                      "clip newpath " + discPath(60, 60, 60, true) + "fill"},
+        {"a clip undone by grestore", "gsave " + squarePath(30, 30, 60, true) + "clip newpath " +
+                                          squarePath(0, 0, 120, true) + "fill grestore " + squarePath(0, 0, 40, true) +
+                                          "fill"},
+        {"a stroke inside a clip", squarePath(0, 0, 60, true) + "clip newpath 20 setlinewidth " +
+                                       squarePath(20, 20, 80, true) + "stroke"},
+        {"a white stroke across a black square", squarePath(0, 0, 120, true) + "fill 1 setgray 12 setlinewidth "
+                                                 "1 setlinecap 0 0 moveto 120 120 lineto stroke"},
+    };
+    drawingsAgainstGhostscript(dir, drawings);
+}
+
+// Images and masks are left out, counted: beside a filled square the square
+// comes in and the import says how many were left out.
+TEST_F(RwbEps, ImagesLeftOutAreCounted)
+{
+    Quiet q;
+    const std::string f = path("images.eps");
+    velmotest::writeFile(f, "%!PS-Adobe-3.0 EPSF-3.0\n0 0 moveto 100 0 lineto 100 100 lineto 0 100 lineto closepath fill\n"
+                            "gsave 200 0 translate 100 100 scale 2 2 8 [2 0 0 2 0 0] {<00ff00ff>} image grestore\n"
+                            "gsave 400 0 translate 100 100 scale 2 2 true [2 0 0 2 0 0] {<c0c0>} imagemask grestore\n");
+    Buffer b(rwb_import_eps(f.c_str(), 15000));
+    ASSERT_EQ(rwb_ista(b.b), 0);
+    EXPECT_EQ(rwb_number_of_contours(b.b), 1);
+    EXPECT_STREQ(eps2be_warnings(), "not everything was imported: 2 images left out");
+    // Images and a hairline: points without area, which is no outline.
+    velmotest::writeFile(f, "%!PS\n0 setlinewidth 0 0 moveto 100 0 lineto stroke\n"
+                            "2 2 8 [2 0 0 2 0 0] {<00ff00ff>} image\n");
+    Buffer h(rwb_import_eps(f.c_str(), 15000));
+    EXPECT_EQ(rwb_ista(h.b), 1000 + EPS2BE_NO_AREA);
+    EXPECT_STREQ(eps2be_status_text(EPS2BE_NO_AREA), "the outline encloses no area");
+    EXPECT_STREQ(eps2be_warnings(), "not everything was imported: 1 image left out");
 }
 
 // A square imported (as the glyph editor does: turned like the glyph, then

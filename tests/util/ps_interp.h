@@ -39,11 +39,14 @@ struct Interp {
         return e;
     }
 
-    // The recording handler: "name:command".
+    // The recording handler: "name:command" (an operator by its name).
     static PS_Item *record(PS_Environment *E)
     {
         PS_Item *top = PS_Pop_Oper(E);
-        std::string cmd = top ? show(top) : "-";
+        std::string cmd = !top ? "-"
+                          : top->Item_Type == PS_TYPE_OpCode && !top->UU.U9.Proc_Entry
+                              ? std::string(PS_OpCode_Error_Name(top->UU.U9.OpCode_Val))
+                              : show(top);
         PS_Deaccess_Item(E, top);
         errors().push_back(text(E->PS_Error_Name) + ":" + cmd);
         return nullptr;

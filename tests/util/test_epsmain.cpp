@@ -72,7 +72,7 @@ TEST_F(EpsMain, HeaderWordsAndLabels)
 {
     Import r = run(file("tri.eps", "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 100 100\n"
                                    "newpath 10 -20 moveto 110 -20 lineto 110 80 lineto closepath fill\n"
-                                   "0 0 moveto 10 -10 20 0 30 0 curveto 40 0 lineto stroke\n"));
+                                   "0 setlinewidth 0 0 moveto 10 -10 20 0 30 0 curveto 40 0 lineto stroke\n"));
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(r.labels(), "12 13 13 13 12 14 14 15 13");
     EXPECT_FLOAT_EQ(r.x[1], 110);
@@ -97,26 +97,25 @@ TEST_F(EpsMain, HeaderWordsAndLabels)
 TEST_F(EpsMain, OuterContoursComeCounterClockwiseWithTheirHoles)
 {
     // A clockwise square holding a counter-clockwise one (a hole) and a
-    // clockwise one (filled under the nonzero rule): the outer square and
-    // all it holds turn, start points and closing copies kept.
+    // clockwise one (filled under the nonzero rule, inside the filled
+    // square: no boundary of the region): the outer square and its hole
+    // turn, start points and closing copies kept.
     Import r = run(file("turn.eps", "0 0 moveto 0 100 lineto 100 100 lineto 100 0 lineto closepath\n"
                                     "25 25 moveto 45 25 lineto 45 75 lineto 25 75 lineto closepath\n"
                                     "55 25 moveto 55 75 lineto 75 75 lineto 75 25 lineto closepath fill\n"
                                     "200 0 moveto 300 0 lineto 300 100 lineto 200 100 lineto closepath fill\n"));
     ASSERT_EQ(r.status, 0) << r.out;
-    EXPECT_EQ(r.labels(), "12 13 13 13 13 12 13 13 13 13 12 13 13 13 13 12 13 13 13 13");
+    EXPECT_EQ(r.labels(), "12 13 13 13 13 12 13 13 13 13 12 13 13 13 13");
     auto at = [&](int i) { return std::to_string(int(r.x[i])) + "," + std::to_string(int(r.y[i])); };
     std::string outer, holes, other;
     for (int i = 0; i < 5; i++)
         outer += at(i) + " ";
     EXPECT_EQ(outer, "0,0 100,0 100,100 0,100 0,0 ");
-    for (int i = 5; i < 15; i++)
+    for (int i = 5; i < 10; i++)
         holes += at(i) + " ";
-    // The hole now runs clockwise, the filled inner square counter-clockwise.
-    EXPECT_TRUE(holes == "25,25 25,75 45,75 45,25 25,25 55,25 75,25 75,75 55,75 55,25 " ||
-                holes == "55,25 75,25 75,75 55,75 55,25 25,25 25,75 45,75 45,25 25,25 ")
-        << holes;
-    for (int i = 15; i < 20; i++)
+    // The hole now runs clockwise.
+    EXPECT_EQ(holes, "25,25 25,75 45,75 45,25 25,25 ");
+    for (int i = 10; i < 15; i++)
         other += at(i) + " ";
     EXPECT_EQ(other, "200,0 300,0 300,100 200,100 200,0 "); // counter-clockwise already
 }
@@ -141,12 +140,15 @@ TEST_F(EpsMain, ColoursInOrderOfFirstUseAndNesting)
                         "1 0 0 setrgbcolor 40 0 moveto 50 0 lineto 50 10 lineto closepath fill\n"
                         "0 setgray 120 20 moveto 130 20 lineto 130 30 lineto closepath fill\n"));
     ASSERT_EQ(r.status, 0);
-    EXPECT_EQ(r.labels(), "12 13 13 13 12 13 13 13 12 13 13 13 13 12 13 13 13");
-    EXPECT_FLOAT_EQ(r.x[4], 40);   // the second red contour follows the first
-    EXPECT_FLOAT_EQ(r.x[8], 100);  // then the black square
-    EXPECT_FLOAT_EQ(r.x[13], 120); // and what it holds
-    // gsave fill grestore stroke: collected twice; fill stroke: once.
-    EXPECT_EQ(run(file("twice.eps", "0 0 moveto 10 0 lineto 10 10 lineto closepath gsave fill grestore stroke\n")).n(),
+    // The black triangle inside the black square is part of its region.
+    EXPECT_EQ(r.labels(), "12 13 13 13 12 13 13 13 12 13 13 13 13");
+    EXPECT_FLOAT_EQ(r.x[4], 40);  // the second red contour follows the first
+    EXPECT_FLOAT_EQ(r.x[8], 100); // then the black square
+    // gsave fill grestore stroke: collected twice (a stroke of width 0 is
+    // its path); fill stroke: once.
+    EXPECT_EQ(run(file("twice.eps",
+                       "0 setlinewidth 0 0 moveto 10 0 lineto 10 10 lineto closepath gsave fill grestore stroke\n"))
+                  .n(),
               8);
     EXPECT_EQ(run(file("once.eps", "0 0 moveto 10 0 lineto 10 10 lineto closepath fill stroke\n")).n(), 4);
 }
@@ -182,7 +184,8 @@ TEST_F(EpsMain, TextInAFontTheFileDoesNotEmbedIsLeftOut)
     EXPECT_STREQ(eps2be_missing_fonts(), "");
 }
 
-// A zigzag contour of exactly N points (a start, N - 2 corners, the closing copy).
+// A zigzag contour of exactly N points (a start, N - 2 corners, the closing
+// copy), its teeth above the closing line.
 std::string zigzag(int N, double Y0)
 {
     std::string s;
@@ -190,7 +193,7 @@ std::string zigzag(int N, double Y0)
     std::snprintf(b, sizeof b, "0 %g moveto\n", Y0);
     s += b;
     for (int i = 1; i <= N - 2; i++) {
-        std::snprintf(b, sizeof b, "%d %g lineto\n", i, Y0 + (i % 2 ? 5 : 0) + (i == N - 2 ? 3 : 0));
+        std::snprintf(b, sizeof b, "%d %g lineto\n", i, i == N - 2 ? Y0 : Y0 + (i % 2 ? 6 : 1));
         s += b;
     }
     return s + "closepath fill\n";
@@ -258,6 +261,83 @@ TEST_F(EpsMain, StatusesOfFailures)
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.n(), 4);
     EXPECT_STREQ(eps2be_error_name(), "");
+}
+
+// A file that ends inside a string, a hexadecimal string or a procedure is
+// damaged: a syntax error placed at the token's first character, nothing
+// delivered (as Ghostscript, which gives syntaxerror on each).
+TEST_F(EpsMain, FilesCutOffInsideATokenAreSyntaxErrors)
+{
+    const std::string before = "%!PS-Adobe-3.0 EPSF-3.0\n0 0 moveto 10 0 lineto\n10 10 lineto closepath fill\n";
+    const struct {
+        const char *what, *tail;
+        int32_t line, column;
+    } cases[] = {
+        {"string", "20 0 moveto (abc\ndef", 4, 13},
+        {"nested string", "  (a (b) (c\n", 4, 3},
+        {"hexadecimal string", "<4142\n43", 4, 1},
+        {"procedure", "/p { 1 2 add\n { 3 } if\n", 4, 4},
+        {"procedure in a procedure", "/q { { 1 }\n{ 2", 4, 4},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Import r = run(file("cut.eps", before + c.tail));
+        EXPECT_EQ(r.status, 20);
+        EXPECT_STREQ(eps2be_error_name(), "syntaxerror");
+        EXPECT_EQ(eps2be_error_line(), c.line);
+        EXPECT_EQ(eps2be_error_column(), c.column);
+        EXPECT_EQ(eps2be_error_place(), "syntaxerror at line " + std::to_string(c.line) + ", column " +
+                                            std::to_string(c.column));
+        EXPECT_EQ(r.k[0], -7); // nothing delivered
+    }
+    // Closed, each imports.
+    Import r = run(file("whole.eps", before + "(abc) pop <4142> pop /p { 1 } def\n"));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.n(), 4);
+}
+
+// A paint operation whose region cannot be built (here a square painted
+// twice in one fill, crossed by another: the composition takes each
+// crossing contour once) is imported as drawn, and the import says so,
+// naming the operator and its place; the fills before and after it unite.
+TEST_F(EpsMain, ARegionNotBuiltIsImportedAsDrawnWithAWarning)
+{
+    Import r = run(file("twice.eps", "%!PS\n0 0 moveto 80 0 lineto 80 80 lineto 0 80 lineto closepath\n"
+                                     "0 0 moveto 80 0 lineto 80 80 lineto 0 80 lineto closepath\n"
+                                     "40 40 moveto 120 40 lineto 120 120 lineto 40 120 lineto closepath fill\n"
+                                     "200 0 moveto 210 0 lineto 210 10 lineto closepath fill\n"));
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.n(), 3 * 5 + 4);
+    EXPECT_STREQ(eps2be_warnings(), "the region of one paint operation (fill at line 4, column 67) could not be "
+                                    "built; its subpaths are imported as drawn");
+    // Built regions say nothing.
+    r = run(file("once.eps", "0 0 moveto 80 0 lineto 80 80 lineto 0 80 lineto closepath\n"
+                             "40 40 moveto 120 40 lineto 120 120 lineto 40 120 lineto closepath fill\n"));
+    ASSERT_EQ(r.status, 0);
+    EXPECT_STREQ(eps2be_warnings(), "");
+    EXPECT_EQ(r.n(), 9); // one outline of the two squares
+}
+
+// A valid level 1 program is not refused for what it does not do:
+// usertime gives milliseconds (srand takes them); a level 2 dictionary is
+// refused in words that say so, at the "<<" or ">>".
+TEST_F(EpsMain, UsertimeAndLevel2Dictionaries)
+{
+    Import r = run(file("usertime.eps", "usertime srand usertime 0 ge { 0 0 moveto 9 0 lineto 9 9 lineto closepath "
+                                        "fill } if\n"));
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.n(), 4);
+    const struct {
+        const char *text;
+        int32_t line, column;
+    } cases[] = {{"%!PS\n0 0 moveto\n  << /A 1 >> pop\n", 3, 3}, {"%!PS\n/d 1 dict def >> x\n", 2, 15}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        r = run(file("level2.eps", c.text));
+        EXPECT_EQ(r.status, 20);
+        EXPECT_EQ(eps2be_error_place(), "Level 2 dictionary syntax is not supported at line " +
+                                            std::to_string(c.line) + ", column " + std::to_string(c.column));
+    }
 }
 
 // An interpreter that cannot be had (no memory for its environment) ends
@@ -366,9 +446,16 @@ TEST_F(EpsMain, EndlessLoopIsStoppedByTheBudget)
     r = run(file("errorloop.eps", "{ nosuchname } loop\n"));
     EXPECT_EQ(r.status, 20);
     EXPECT_LT(r.out.size(), 1000u);
-    // Painting without end: collection stops at the point limit.
-    r = run(file("paintloop.eps", "{ 0 0 moveto 1 0 lineto 1 1 lineto 0 1 lineto 0 2 lineto stroke } loop\n"));
+    // Painting without end: collection stops at the point limit; painting
+    // the same again and again (one region) ends on the budget.
+    r = run(file("paintloop.eps", "/i 0 def { i 100 mod 3 mul i 100 idiv 3 mul moveto 1 0 rlineto 0 1 rlineto "
+                                  "-1 0 rlineto 0 1 rlineto stroke /i i 1 add def } loop\n"));
     EXPECT_EQ(r.status, 1);
+    eps2be_set_budget(2000000, 0);
+    r = run(file("sameloop.eps", "{ 0 0 moveto 1 0 lineto 1 1 lineto 0 1 lineto 0 2 lineto stroke } loop\n"));
+    eps2be_set_budget(0, 0);
+    EXPECT_EQ(r.status, 19);
+    EXPECT_STREQ(eps2be_error_name(), "limitcheck");
 }
 
 TEST_F(EpsMain, ThePollCancelsTheRun)

@@ -236,11 +236,11 @@ TEST(PSScanner, Tokens)
     const struct {
         const char *text, *tokens;
     } cases[] = {
-        {"<< /a 1 >>", "(\\xa1) >"},
+        {"<< /a 1 >>", "!syntaxerror /a 1 !syntaxerror"},
         {"<4142> <41 4 2>", "(AB) (AB)"},
         {"<414>", "(A)"},
         {"<>", "()"},
-        {"<4", "()"},
+        {"<4", "!syntaxerror"},
         {"(a(b)c)", "(a(b)c)"},
         {"(a\\)b)", "(a)b)"},
         {"(\\101)", "(A)"},
@@ -248,7 +248,7 @@ TEST(PSScanner, Tokens)
         {"(\\0412)", "(!2)"},
         {"(\\n\\r\\t\\b\\f\\\\)", "(\\x0a\\x0d\\x09\\x08\\x0c\\)"},
         {"(\\777)", "(\\xff)"},
-        {"(unclosed", "(unclosed)"},
+        {"(unclosed", "!syntaxerror"},
         {"()", "()"},
         {"12abc", "12abc"},
         {"- +", "0 0"},
@@ -256,7 +256,7 @@ TEST(PSScanner, Tokens)
         {"1e5 -.5 1.5.2 1-2 1e", "100000.0 -0.5 1.5 1.0 1.0"},
         {"16#FF 16#ff 2#102 37#1 8#777 0#0x1f 36#Z", "255 255 2#102 37#1 511 31 35"},
         {"16#FFFFFFFF 16#100000001", "-1 1"},
-        {"99999999999 -99999999999", "2147483647 -2147483648"},
+        {"99999999999 -99999999999 2147483648 -2147483648", "1e+11 -1e+11 2.14748e+09 -2147483648"},
         {"/ ", "/"},
         {"/abc//five //nothing", "/abc 5 /nothing"},
         {"[ ] { }", "mark --]-- -proc- --}--"},
@@ -333,7 +333,7 @@ TEST(PSExec, ProgramsAndControl)
         {"] ", " !stackunderflow:]"},
         {"mark 1 2 counttomark", "mark 1 2 2"},
         {"(a) true charpath", "(a) true !nocurrentpoint:charpath"},
-        {"usertime copypage 7", "7"},
+        {"usertime 0 ge copypage 7", "true 7"},
         {"quit start 8", "8"},
         {"1 break", "1 !invalidexit:exit"},
         {"exit 9", "9 !invalidexit:exit"},
@@ -364,7 +364,7 @@ TEST(PSExec, DefaultHandlerPrintsNothingAndGoesOn)
     in.Out.clear();
     EXPECT_EQ(in.fresh("1 nosuchname 2"), "1 2");
     EXPECT_EQ(in.fresh("1 (x) roll 3"), "1 (x) 3");
-    EXPECT_EQ(in.Out, "nosuchname\nroll\n");
+    EXPECT_EQ(in.Out, "nosuchname\n--roll--\n");
     EXPECT_EQ(text(in->PS_Last_Error), "undefined");
     PS_Clear_Oper(in);
 }
@@ -414,7 +414,9 @@ TEST(PSExec, HostileProgramsEndWithTheirErrors)
     in.runFile(nested);
     EXPECT_LE(PS_Stack_Length(e->PS_Oper_Stack), 2000);
     EXPECT_GT(Interp::errors().size(), 40000u);
-    EXPECT_EQ(Interp::errors().back().substr(0, 14), "stackoverflow:");
+    // The file ends inside the procedures: a syntax error last.
+    EXPECT_EQ(Interp::errors()[Interp::errors().size() - 2].substr(0, 14), "stackoverflow:");
+    EXPECT_EQ(Interp::errors().back().substr(0, 12), "syntaxerror:");
     EXPECT_EQ(text(e->PS_Abort_Error), "");
     PS_Reset(in.E);
     std::string longString = in.runFile("(" + std::string(70000, 'a') + ") 1");
@@ -496,10 +498,10 @@ TEST(PSExec, FileTokensGiveWhatStringTokensGive)
     e->Budget.VM_Limit = e->Budget.VM_Used + static_cast<int64_t>(lines.size()) + 6000;
     const std::string r = in.runFile(lines);
     EXPECT_EQ(text(e->PS_Abort_Error), "VMerror");
-    // The refused lineto's two numbers, then its name (the stop names it).
-    ASSERT_GT(r.size(), 9u);
-    EXPECT_EQ(r.substr(r.size() - 9), " 1 lineto") << r;
-    EXPECT_EQ(r.find(' '), r.size() - 9) << r;
+    // The refused lineto's two numbers, then the operator (the stop names it).
+    ASSERT_GT(r.size(), 13u);
+    EXPECT_EQ(r.substr(r.size() - 13), " 1 --lineto--") << r;
+    EXPECT_EQ(r.find(' '), r.size() - 13) << r;
     e->Budget.VM_Limit = PS_Default_VM_Limit;
     PS_Reset(in.E);
     PS_Clear_Oper(e);
@@ -836,13 +838,13 @@ TEST(PSOracle, StackAndControlOperatorsAgreeWithGhostscript)
     ASSERT_TRUE(velmotest::gsResults(std::vector<std::string>(std::begin(same), std::end(same)), &gs));
     for (size_t i = 0; i < gs.size(); ++i)
         EXPECT_EQ(velmotest::psResult(same[i]), gs[i]) << same[i];
-    // Deliberate deviations: the clamp of large decimal integers (Ghostscript
-    // 10 reads them as reals) and radix numbers wrapping at 32 bits; a lone
+    // Deliberate deviations: decimal integers beyond 32 bits read as reals
+    // (Ghostscript 10's integers have 64) and radix numbers wrapping at 32 bits; a lone
     // last hexadecimal digit is dropped (Ghostscript pads it with 0).
     const struct {
         const char *program, *ours;
     } differ[] = {
-        {"99999999999", "2147483647"},
+        {"99999999999", "1e+11"},
         {"16#100000001", "1"},
         {"<414>", "(A)"},
     };
@@ -944,6 +946,27 @@ TEST(PSOracle, StopUnwindsToItsStoppedLikeGhostscript)
         VELMO_SKIP_WITHOUT_PEER("Ghostscript missing");
     ASSERT_EQ(gs.size(), 21u);
     EXPECT_EQ(gs[0], "true");
+}
+
+// Inside stopped an error runs the program's own handler from errordict
+// with the offending command on the operand stack (the operator itself, or
+// the name not found); a handler that stops makes stopped true, one that
+// returns lets the program go on after the failed operator.
+TEST(PSOracle, ProgramsErrorHandlersRunInsideStoppedLikeGhostscript)
+{
+    const std::vector<std::string> gs = agreeWithGhostscript({
+        "errordict /undefinedresult { (handled) stop } put { 1 0 idiv 5 } stopped",
+        "errordict /undefinedresult { pop 42 } put { 1 0 idiv 5 } stopped",
+        "errordict /undefined { } put { nosuchname 6 } stopped",
+        "errordict /typecheck { type } put { 1 (a) add 7 } stopped",
+        "errordict /rangecheck { pop stop } put { { -1 array } stopped 8 } stopped",
+        "errordict /undefinedresult { stop } put { 0 { 1 add dup 3 eq { 1 0 div } if } loop } stopped",
+        "{ 1 0 idiv } stopped { nosuchname } stopped",
+    });
+    if (gs.empty())
+        GTEST_SKIP() << "Ghostscript missing";
+    ASSERT_EQ(gs.size(), 7u);
+    EXPECT_EQ(gs[1], "1 0 42 5 false");
 }
 
 TEST(PSOracle, NumberLimitsAndStackLimitsAgreeWithGhostscript)

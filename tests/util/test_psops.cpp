@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <functional>
 
 #include "mth_misc.h"
@@ -72,19 +74,21 @@ TEST(PSArith, Cases)
 {
     Interp in;
     runCases(in, {
-                     {"2147483647 1 add", "-2147483648"},
+                     {"2147483647 1 add", "2.14748e+09"},
                      {"2147483647 1.0 add", "2.14748e+09"},
-                     {"-2147483648 1 sub 65536 65536 mul", "2147483647 0"},
+                     {"-2147483648 1 sub 65536 65536 mul -65536 32768 mul", "-2.14748e+09 4.29497e+09 -2147483648"},
                      {"3 2 div 4 2 div", "1.5 2.0"},
                      {"1 0 div", "1 0 !undefinedresult:div"},
                      {"1 0.0 div 1 -0.0 div", "1 0.0 1 -0.0 !undefinedresult:div !undefinedresult:div"},
                      {"-7 2 idiv -7 2 mod 7 -2 mod", "-3 -1 1"},
-                     {"-2147483648 -1 idiv -2147483648 -1 mod", "-2147483648 0"},
+                     {"-2147483648 -1 idiv", "-2147483648 -1 !undefinedresult:idiv"},
+                     {"-2147483648 -1 mod 2147483647 -1 idiv", "0 -2147483647"},
                      {"1 0 idiv", "1 0 !undefinedresult:idiv"},
                      {"-2.5 truncate -2.5 floor 7 floor -2.5 ceiling", "-2.0 -3.0 7 -2.0"},
                      {"2.5 round -2.5 round 0.49999997 round 3 round", "3.0 -2.0 0.0 3"},
                      {"1e30 floor 1e30 ceiling", "1e+30 1e+30"},
-                     {"-2147483648 neg -2147483648 abs -3 abs 2.5 neg", "-2147483648 -2147483648 3 -2.5"},
+                     {"-2147483648 neg -2147483648 abs -3 abs 2.5 neg", "2.14748e+09 2.14748e+09 3 -2.5"},
+                     {"2147483647 neg -2147483647 abs", "-2147483647 2147483647"},
                      {"-8 3 exp -8 0.5 exp", "-512.0 -8 0.5 !undefinedresult:exp"},
                      {"0 -1 exp", "0 -1 !undefinedresult:exp"},
                      {"-1 0 atan 0 -1 atan 1 0 atan 1 1 atan", "270.0 180.0 90.0 45.0"},
@@ -123,7 +127,9 @@ TEST(PSRelational, Cases)
                      {"1 (a) eq 1 (a) ne", "false true"},
                      {"true 1 and", "true 1 !typecheck:and"},
                      {"12 10 and true false xor 0 not true not", "8 true -1 false"},
-                     {"1 31 bitshift -8 -1 bitshift 1 32 bitshift 1 33 bitshift", "-2147483648 -4 1 2"},
+                     {"1 30 bitshift -8 -1 bitshift 3 64 bitshift 0 40 bitshift", "1073741824 -4 0 0"},
+                     {"1 31 bitshift", "1 31 !rangecheck:bitshift"},
+                     {"-1 31 bitshift 5 -33 bitshift -5 -33 bitshift", "-2147483648 0 -1"},
                      {"-1 -2147483648 bitshift 1 -33 bitshift", "-1 0"},
                      {"mark mark eq null null eq", "true true"},
                      {"userdict userdict eq userdict systemdict eq", "true false"},
@@ -148,13 +154,59 @@ TEST(PSOpsOracle, AgreeWithGhostscript)
 TEST(PSOpsOracle, DeliberateDeviationsFromGhostscript)
 {
     // Capacities rounded to primes; our own error names for logarithms
-    // and roots; integers compared with reals exactly; 32-bit shifts.
+    // and roots; integers compared with reals exactly; 32-bit integers
+    // (Ghostscript 10's have 64): sums, differences and products beyond
+    // them reals, shifts beyond them refused.
     deviate({
         {"10 dict maxlength", "11"},          {"0 ln", "0 !undefinedresult"},
         {"-1 sqrt", "-1 !undefinedresult"},   {"16777217 16777216.0 eq", "false"},
-        {"1 31 bitshift", "-2147483648"},     {"2147483647 1 add", "-2147483648"},
-        {"1 32 bitshift", "1"},               {"(abc) cvi", "(abc) !syntaxerror"},
+        {"1 31 bitshift", "1 31 !rangecheck"},     {"2147483647 1 add", "2.14748e+09"},
+        {"1 32 bitshift", "1 32 !rangecheck"},               {"(abc) cvi", "(abc) !syntaxerror"},
     });
+}
+
+// The integer operators where results leave 32 bits, against Ghostscript
+// (whose integers have 64 bits): where its result fits in 32 bits ours is
+// the same, as are its errors; beyond them add, sub, mul, neg and abs give
+// a real of that value, the other operators a range or undefined-result
+// error with their operands back, never a wrapped integer.
+TEST(PSOpsOracle, IntegersBeyond32BitsAgainstGhostscript)
+{
+    std::string probe;
+    if (!velmotest::gsResult("1", &probe))
+        GTEST_SKIP() << "Ghostscript missing";
+    const std::vector<std::string> programs = {
+        "2147483647 1 add", "-2147483648 -1 add", "2147483646 1 add", "-2147483648 1 sub",
+        "0 -2147483648 sub", "-1 -2147483648 sub", "65536 65536 mul", "46341 46341 mul",
+        "46340 46340 mul", "-2147483648 -1 mul", "2147483647 -1 mul", "-65536 32768 mul",
+        "-2147483648 neg", "-2147483647 neg", "-2147483648 abs", "-2147483647 abs",
+        "1 30 bitshift", "1 31 bitshift", "1 32 bitshift", "-1 31 bitshift", "3 64 bitshift",
+        "-1 -40 bitshift", "5 -33 bitshift", "-5 -33 bitshift", "-2147483648 -1 idiv",
+        "2147483647 -1 idiv", "-7 3 idiv", "1 0 idiv", "-2147483648 -1 mod", "7 -3 mod", "1 0 mod",
+        "3e9 cvi", "2147483520.0 cvi", "-2147483648.0 cvi", "1e30 cvi", "(3e9) cvi", "(-123.7) cvi",
+    };
+    std::vector<std::string> gs;
+    ASSERT_TRUE(velmotest::gsResults(programs, &gs));
+    std::printf("%-24s %-24s %s\n", "program", "Ghostscript", "ours");
+    for (size_t i = 0; i < programs.size(); ++i) {
+        const std::string &p = programs[i], ours = velmotest::psResult(p);
+        std::printf("%-24s %-24s %s\n", p.c_str(), gs[i].c_str(), ours.c_str());
+        SCOPED_TRACE(p);
+        const bool integer = !gs[i].empty() && gs[i].find_first_not_of("-0123456789") == std::string::npos;
+        const long long v = integer ? std::stoll(gs[i]) : 0;
+        if (!integer || (v >= INT32_MIN && v <= INT32_MAX)) {
+            EXPECT_EQ(ours, gs[i]);
+            continue;
+        }
+        const std::string op = p.substr(p.rfind(' ') + 1);
+        if (op == "add" || op == "sub" || op == "mul" || op == "neg" || op == "abs") {
+            ASSERT_NE(ours.find_first_of(".e"), std::string::npos) << ours;
+            EXPECT_NEAR(std::stod(ours), double(v), 1e-5 * std::fabs(double(v)));
+        } else {
+            const std::string operands = velmotest::psResult(p.substr(0, p.rfind(' ')));
+            EXPECT_TRUE(ours == operands + " !rangecheck" || ours == operands + " !undefinedresult") << ours;
+        }
+    }
 }
 
 TEST(PSTypeOps, Cases)

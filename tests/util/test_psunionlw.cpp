@@ -11,6 +11,7 @@
 
 #include "ftraster.h"
 #include "ps_paint.h"
+#include "ps_region.h"
 #include "ps_to_be.h"
 #include "ps_to_zq.h"
 #include "tgf_insd.h"
@@ -122,10 +123,20 @@ TEST(PsUnionLW, StrokeOutlines)
             SCOPED_TRACE(c.what);
             h.paint(c.program);
             ASSERT_EQ(h.colours(), 1);
-            const TGF_Contour *o = h.colour()->Contours;
+            TGF_Contour *o = h.colour()->Contours;
             ASSERT_NE(o, nullptr);
+            if (f == PS_To_BE_Color_Stroke_LW) {
+                // The Bezier member's outline is a region of Bezier points
+                // (caps' arcs as cubic pieces).
+                EXPECT_EQ(o->Contour_Type, ZQ_Format);
+                double area = 0;
+                for (TGF_Contour *k = o; k; k = k->Next_Contour[1])
+                    area += PS_Region_Area(k) / 2;
+                EXPECT_NEAR(area, c.area, 2e-3 * c.area);
+                continue;
+            }
             EXPECT_EQ(o->Contour_Type, LC_Format);
-            EXPECT_NEAR(tgfregion::Total_Area(const_cast<TGF_Contour *>(o)), c.area, 1e-3 * c.area);
+            EXPECT_NEAR(tgfregion::Total_Area(o), c.area, 1e-3 * c.area);
         }
         // The union line-width member creates the single signet and leaves
         // it empty.
