@@ -183,7 +183,7 @@ TEST(FeatureImport, FailuresLeaveTheFontUntouched)
             EXPECT_EQ(QString("feature file \"%1\" failed with error code 1 (the compilation failed)")
                           .arg(QString::fromStdString(l.first)),
                       r);
-            EXPECT_NE(log.find("HOT [ERROR] " + l.first + l.second), std::string::npos) << log;
+            EXPECT_NE(log.find("[ERROR] " + l.first + l.second), std::string::npos) << log;
             EXPECT_FALSE(f.changed());
         }
     }
@@ -504,9 +504,15 @@ TEST(FeatureImport, ExternalCompilerOutputIsReadBack)
             std::string log;
             const QString r = importInto(f, 0, folder + "/" + c.file, 31, &log);
             if (!r.isEmpty()) {
-                EXPECT_NE(r.toStdString().find(std::string("failed: the compiled '") + c.table + "' table is refused: "),
-                          std::string::npos)
-                    << r.toStdString();
+                // Refused by the import's check of the tables taken, or
+                // already by the compiler road's own read-back (the
+                // compilation fails, its reason in the log).
+                const bool byImport = r.toStdString().find(std::string("failed: the compiled '") + c.table +
+                                                           "' table is refused: ") != std::string::npos;
+                const bool byRoad = r.endsWith("(the compilation failed)") &&
+                                    log.find(std::string("[ERROR] the compiled ") + c.table + " table is refused: ") !=
+                                        std::string::npos;
+                EXPECT_TRUE(byImport || byRoad) << r.toStdString();
                 EXPECT_FALSE(f.changed());
                 EXPECT_EQ(readFile(font), bytes);
                 EXPECT_FALSE(compiler.isEmpty()) << r.toStdString();

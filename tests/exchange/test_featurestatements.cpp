@@ -152,7 +152,6 @@ const Statement kStatements[] = {
      LS "feature aalt { feature salt; } aalt;\nfeature salt { sub e [c d e]' f by [c.mid d.mid e.mid]; } salt;\n",
      "e c f|e d f|c|d|e", "fealib", "", ""},
     {"ReverseChainingWithoutContext", LS "feature test { rsub p by P; } test;\n", "p|a p", "fealib", "", ""},
-    {"CommentsOnly", "# a feature file of comments only\n\n# and a blank line\n", "a", "fealib", "", ""},
     {"CidRangeInAFontWithoutCids", LS "feature test {\n sub [\\800 - \\1001] by a;\n} test;\n", "", "",
      "%s:4:7: CID specified for a non-CID font (text was \"\\800\")",
      "%s:4:7: CID specified for a non-CID font (text was \"\\800\")"},
@@ -356,6 +355,23 @@ TEST_P(FeatureStatements, ImportedAsThePeersCompileThem)
 INSTANTIATE_TEST_SUITE_P(Table, FeatureStatements, ::testing::ValuesIn(kStatements),
                          [](const ::testing::TestParamInfo<Statement> &i) { return std::string(i.param.name); });
 
+// A file of comments only is a valid feature file of no statement: both
+// roads take it without an error, and the import, which takes nothing from
+// it, says so (the font unchanged).
+TEST(FeatureStatementsIncluded, CommentsOnlyTakeNothingAndSaySo)
+{
+    const std::string dir = tempDir();
+    const std::string fea = dir + "/comments.fea";
+    ASSERT_TRUE(writeFile(fea, "# a feature file of comments only\n\n# and a blank line\n"));
+    for (Road road : {BuiltIn, Makeotf}) {
+        const Imported i = importOn(road, fixtureFont(), fea, dir + "/comments.ttf");
+        EXPECT_TRUE(i.result.startsWith("no table was taken from the feature file")) << i.result.toStdString();
+        EXPECT_EQ(i.log.find("[ERROR]"), std::string::npos) << i.log;
+        EXPECT_EQ(i.log.find("syntax error"), std::string::npos) << i.log;
+        EXPECT_FALSE(i.changed);
+    }
+}
+
 // Classes of an included file (glyph classes and a mark class) are known to
 // the rules after the include: a single, a contextual, a pair and a mark
 // rule of them compile on both roads, to the tables feaLib builds from the
@@ -401,11 +417,11 @@ TEST(FeatureStatementsIncluded, TheMakeotfRoadKeepsTheFontsNames)
                                "feature ss01 { featureNames { name \"Fancy\"; }; sub a by b; } ss01;\n"));
     const Imported i = importOn(Makeotf, font, fea, dir + "/named.ttf");
     ASSERT_TRUE(i.result.isEmpty()) << i.result.toStdString() << "\n" << i.log;
-    EXPECT_NE(i.log.find("HOT [NOTE] name ids 2, 6 of the feature file not imported: the feature compiler sets "
+    EXPECT_NE(i.log.find("[NOTE] name ids 2, 6 of the feature file not imported: the feature compiler sets "
                          "name ids 1 to 6 itself; the font keeps its own"),
               std::string::npos)
         << i.log;
-    EXPECT_NE(i.log.find("HOT [WARNING] name id 6 cannot be set from the feature file. ignoring record [" + fea +
+    EXPECT_NE(i.log.find("[WARNING] name id 6 cannot be set from the feature file. ignoring record [" + fea +
                          " 3]"),
               std::string::npos)
         << i.log;
