@@ -219,6 +219,36 @@ size_t layoutBytes(const std::string &stub)
 
 } // namespace
 
+// Faces of many contextual lookups (tests/tools/fea_cases.py: rules of
+// four classes each, written a subtable a rule, six distinct coverages in
+// all), one with plain lookups, one whose export makes most of them
+// extension lookups: the kit writes each coverage once for the subtables
+// within its reach, and so its GSUB and GPOS are within 1.2 times
+// makeotfexe's and under a bound (when each subtable had its own coverages:
+// 65,354 and 337,690 bytes, 5.7 and 1.3 times makeotfexe's); the imports
+// compile and shape as makeotfexe's.
+TEST(FeatureKit, ContextualLookupsShareTheirCoverages)
+{
+    isolateSettings();
+    const struct {
+        const char *name;
+        size_t bound;
+    } cases[] = {{"contexts40", 12500}, {"contexts200", 70000}};
+    for (const auto &c : cases) {
+        const std::string font = smallFont(c.name), dir = tempDir(), list = listOf(font, 0, dir);
+        const std::string fea = exportOf(font, 0, dir), kit = dir + "/kit.otf";
+        ASSERT_EQ(0, compileWith(QString(), dir, fea, list, kit)) << c.name << kitLog;
+        const std::string mk = makeotfCompiled(dir, fea, list);
+        ASSERT_FALSE(mk.empty()) << c.name;
+        const size_t k = layoutBytes(kit), m = layoutBytes(mk);
+        EXPECT_LE(k * 5, m * 6) << c.name << ": " << k << " bytes, makeotfexe " << m;
+        EXPECT_LE(k, c.bound) << c.name;
+        const Oracle o = oracle(font, 0, fea, c.name, kShape, kit);
+        EXPECT_EQ("same", o.makeotf) << c.name;
+        EXPECT_EQ(o.shaped.compare(0, 5, "same "), 0) << c.name << ": " << o.shaped;
+    }
+}
+
 // By hand (--gtest_also_run_disabled_tests): the size of the kit's GSUB and
 // GPOS against makeotfexe's for the export of every setup face and of the
 // small fonts with many contextual lookups, one line each ("face kit
