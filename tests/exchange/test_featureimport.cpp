@@ -897,6 +897,9 @@ TEST(FeatureRoundTrip, FaultCases)
           Case{"postnames", "", "    sub \\nonmarkingreturn by \\nonbreakingspace;\n"},
           Case{"contexts", "", "    sub \\A' \\B' \\C' lookup GSUB_LOOKUP_00002 ;\n", false, true},
           Case{"contexts", "", "    sub \\E \\X \\C' lookup GSUB_LOOKUP_00002 \\D ;\n"},
+          // Many contextual lookups (contexts200, of extension lookups, is
+          // shaped against makeotfexe's compilation in FeatureKit's test).
+          Case{"contexts40", "", "lookup GSUB_LOOKUP_00040 \n{\n"},
           Case{"contexts", "", "    pos [\\D \\E ]' [\\A \\B ]' lookup GPOS_LOOKUP_00000 lookup GPOS_LOOKUP_00001 ;\n"},
           Case{"devices", "", "<0 0 -40 0 <device 11 -1,12 -2> <device NULL> <device 11 -3> <device NULL>>", false,
                true},

@@ -33,6 +33,7 @@
 #include "qzynsettings.h"
 #include "feakitoracle.h"
 #include "featest.h"
+#include "fonttables.h"
 #include "lib_save.h"
 #include "otffeatimpdlg.h"
 #include "qzynclipboard.h"
@@ -206,6 +207,81 @@ TEST(FeatureKit, LookupListsPast64KB)
     EXPECT_EQ(o.shaped.compare(0, 5, "same "), 0) << o.shaped;
     if (o.makeotf.compare(0, 8, "refused:") != 0)
         EXPECT_EQ("same", o.makeotf);
+}
+
+namespace {
+
+// The bytes of a stub's GSUB and GPOS together.
+size_t layoutBytes(const std::string &stub)
+{
+    return fontTable(stub, "GSUB").size() + fontTable(stub, "GPOS").size();
+}
+
+} // namespace
+
+// Faces of many contextual lookups (tests/tools/fea_cases.py: rules of
+// four classes each, written a subtable a rule, six distinct coverages in
+// all), one with plain lookups, one whose export makes most of them
+// extension lookups: the kit writes each coverage once for the subtables
+// within its reach, and so its GSUB and GPOS are within 1.2 times
+// makeotfexe's and under a bound (when each subtable had its own coverages:
+// 65,354 and 337,690 bytes, 5.7 and 1.3 times makeotfexe's); the imports
+// compile and shape as makeotfexe's.
+TEST(FeatureKit, ContextualLookupsShareTheirCoverages)
+{
+    isolateSettings();
+    const struct {
+        const char *name;
+        size_t bound;
+    } cases[] = {{"contexts40", 12500}, {"contexts200", 70000}};
+    for (const auto &c : cases) {
+        const std::string font = smallFont(c.name), dir = tempDir(), list = listOf(font, 0, dir);
+        const std::string fea = exportOf(font, 0, dir), kit = dir + "/kit.otf";
+        ASSERT_EQ(0, compileWith(QString(), dir, fea, list, kit)) << c.name << kitLog;
+        const std::string mk = makeotfCompiled(dir, fea, list);
+        ASSERT_FALSE(mk.empty()) << c.name;
+        const size_t k = layoutBytes(kit), m = layoutBytes(mk);
+        EXPECT_LE(k * 5, m * 6) << c.name << ": " << k << " bytes, makeotfexe " << m;
+        EXPECT_LE(k, c.bound) << c.name;
+        const Oracle o = oracle(font, 0, fea, c.name, kShape, kit);
+        EXPECT_EQ("same", o.makeotf) << c.name;
+        EXPECT_EQ(o.shaped.compare(0, 5, "same "), 0) << c.name << ": " << o.shaped;
+    }
+}
+
+// By hand (--gtest_also_run_disabled_tests): the size of the kit's GSUB and
+// GPOS against makeotfexe's for the export of every setup face and of the
+// small fonts with many contextual lookups, one line each ("face kit
+// makeotfexe ratio"); VELMO_KIT_SIZES names the faces' files to take (a
+// part of the name), all without it; VELMO_FEA_KEEP names a folder that
+// keeps each face's export and both compilations.
+TEST(FeatureKit, DISABLED_TableSizesAgainstMakeotfexe)
+{
+    isolateSettings();
+    const char *only = getenv("VELMO_KIT_SIZES");
+    std::vector<std::pair<std::string, int>> faces;
+    for (const LayoutFace &f : layoutFaces())
+        faces.push_back({fontPath(f.file), f.number});
+    for (const char *c : {"contexts", "lookups300", "contexts200", "contexts40"})
+        faces.push_back({smallFont(c), 0});
+    for (const auto &f : faces) {
+        if (only && f.first.find(only) == std::string::npos)
+            continue;
+        const std::string dir = tempDir(), list = listOf(f.first, f.second, dir);
+        const std::string fea = exportOf(f.first, f.second, dir), kit = dir + "/kit.otf";
+        EXPECT_EQ(0, compileWith(QString(), dir, fea, list, kit)) << f.first << kitLog;
+        const std::string mk = makeotfCompiled(dir, fea, list);
+        const size_t k = layoutBytes(kit), m = mk.empty() ? 0 : layoutBytes(mk);
+        const std::string file = f.first.substr(f.first.find_last_of('/') + 1);
+        std::cout << "sizes " << file << " " << f.second << " " << k << " " << m << " "
+                  << (m ? (double)k / (double)m : 0.0) << std::endl;
+        if (const char *keep = getenv("VELMO_FEA_KEEP"))
+            runCommand("cp '" + fea + "' '" + kit + "' '" + mk + "' '" + keep + "/' 2>/dev/null; cd '" + keep +
+                       "' && mv exported.fea '" + file + "-" + std::to_string(f.second) + ".fea' && mv kit.otf '" +
+                       file + "-" + std::to_string(f.second) + ".kit.otf' && mv '" +
+                       mk.substr(mk.find_last_of('/') + 1) + "' '" + file + "-" + std::to_string(f.second) +
+                       ".makeotf.otf'");
+    }
 }
 
 // Only regular files are compiled: a FIFO or a folder as the feature file is

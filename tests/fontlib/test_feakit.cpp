@@ -92,14 +92,17 @@ TEST(FeatureKitTables, ExtensionLookupsWhereOffsetsWouldOverflow)
 // every lookup stays addressable (ots-sanitize and fontTools read it), each
 // lookup keeps its subtables and rules; identical subtables are written
 // once; where even extension lookups cannot be reached the compilation
-// fails naming the table and the lookup, with no tables.
+// fails naming the table and the lookup, with no tables. The subtables that
+// are not identical take the glyphs in turn (coverages shared by all
+// lookups would make the lists small enough for plain lookups).
 std::string manyLookups(bool gpos, int lookups, int subtables, bool identical)
 {
     std::string text = "languagesystem DFLT dflt;\n";
     for (int l = 0; l < lookups; ++l) {
         text += "lookup L" + std::to_string(l) + " {\n";
         for (int s = 0; s < subtables; ++s) {
-            const int g = 1 + s, v = identical ? s + 1 : (l * subtables + s) % 4000 + 1;
+            const int g = identical ? 1 + s : 1 + (l * subtables + s) % 5999,
+                      v = identical ? s + 1 : (l * subtables + s) % 4000 + 1;
             text += gpos ? " pos \\" + std::to_string(g) + " " + std::to_string(v) + ";\n"
                          : " sub \\" + std::to_string(g) + " by \\" + std::to_string(1000 + v) + ";\n";
             if (s + 1 < subtables)
@@ -154,6 +157,76 @@ TEST(FeatureKitTables, LookupListsPast64KB)
     ASSERT_FALSE(big.messages.empty());
     EXPECT_NE(big.messages.back().find("GSUB: lookup 5"), std::string::npos) << big.messages.back();
     EXPECT_NE(big.messages.back().find("\"L5"), std::string::npos) << big.messages.back();
+}
+
+// The positions of a GPOS class pair subtable's coverage and first class
+// definition (format 2: coverage at 2, class definitions at 8 and 10),
+// counted from the table's start: lookup, subtable.
+std::pair<uint32_t, uint32_t> classPairParts(const std::string &t, int lookup, int sub)
+{
+    auto u16 = [&](size_t at) { return (uint32_t)((uint8_t)t.at(at) << 8 | (uint8_t)t.at(at + 1)); };
+    const uint32_t list = u16(8), l = list + u16(list + 2 + 2 * lookup), st = l + u16(l + 6 + 2 * sub);
+    return {st + u16(st + 2), st + u16(st + 8)};
+}
+
+// Coverages and class definitions are written once for the subtables that
+// reach them: the class pair subtables of one lookup share their coverage
+// and first class definition; 4,000 chaining rules over six classes of 200
+// glyphs (a coverage of 404 bytes), a format 3 subtable each, take about 24
+// bytes a rule (their own coverages would take 8 MB), across lookups, plain
+// ones and extension ones, and past 64 KB of subtables; fontTools reads
+// every rule's classes back and ots-sanitize takes the table.
+TEST(FeatureKitTables, CoveragesSharedBetweenSubtables)
+{
+    const Compiled pairs = compile("languagesystem DFLT dflt;\nfeature kern {\n pos [\\37 \\53] [\\68] -20;\n"
+                                   " subtable;\n pos [\\37 \\53] [\\82] -10;\n} kern;\n");
+    ASSERT_EQ(0, pairs.result);
+    EXPECT_EQ(classPairParts(pairs.tables.GPOS, 0, 0), classPairParts(pairs.tables.GPOS, 0, 1));
+
+    std::string text = "languagesystem DFLT dflt;\n";
+    for (int k = 0; k < 6; ++k) {
+        text += "@c" + std::to_string(k) + " = [";
+        for (int g = 1 + k; g <= 1200; g += 6)
+            text += " \\" + std::to_string(g);
+        text += "];\n";
+    }
+    text += "lookup R { sub \\1 by \\2; } R;\n";
+    for (int l = 0; l < 80; ++l) {
+        text += "lookup C" + std::to_string(l) + " {\n";
+        for (int n = 50 * l; n < 50 * l + 50; ++n) {
+            int d[5];
+            for (int k = 0, x = n; k < 5; ++k, x /= 6)
+                d[k] = x % 6;
+            text += " sub @c" + std::to_string(d[0]) + " @c" + std::to_string(d[1]) + " @c" + std::to_string(d[2]) +
+                    "' lookup R @c" + std::to_string(d[3]) + " @c" + std::to_string(d[4]) + ";\n";
+        }
+        text += "} C" + std::to_string(l) + ";\n";
+    }
+    text += "feature calt {\n";
+    for (int l = 0; l < 80; ++l)
+        text += " lookup C" + std::to_string(l) + ";\n";
+    text += "} calt;\n";
+    const Compiled c = compile(text);
+    ASSERT_EQ(0, c.result) << (c.messages.empty() ? "" : c.messages.back());
+    EXPECT_GT(c.tables.GSUB.size(), 65536u);
+    // 24 bytes a rule, 10 more in an extension lookup (its offset and
+    // record), the lookup tables, six coverages a run of 64 KB (127,716 in
+    // all as written).
+    EXPECT_LT(c.tables.GSUB.size(), 4000u * 24 + 4000 * 10 + 80 * 106 + 10 * 6 * 404) << c.tables.GSUB.size();
+    const std::string dir = tempDir();
+    ASSERT_TRUE(writeFile(dir + "/stub.otf", hotSfntOf(c.tables)));
+    ASSERT_EQ(0, runCommand(fontToolsPython() + " '" VELMO_TEST_TOOLS "/fea_oracle.py' merge '" +
+                            fontPath("DejaVuSans.ttf") + "' 0 '" + dir + "/stub.otf' '" + dir + "/font.ttf'"));
+    EXPECT_TRUE(otsSanitizes(dir + "/font.ttf"));
+    // Rule n of lookup C<l> (its subtable n - 50 l) has the classes of the
+    // digits of n in base 6, the first glyph of class k being glyph k + 1.
+    const std::string got = readBack(
+        c.tables, "sum(1 for i, l in enumerate(t['GSUB'].table.LookupList.Lookup[1:]) for j, s in "
+                  "enumerate(l.SubTable) for x in [s.ExtSubTable if l.LookupType == 7 else s] for v in "
+                  "[x.BacktrackCoverage[::-1] + x.InputCoverage + x.LookAheadCoverage] if all(len(c.glyphs) == 200 "
+                  "for c in v) and sum((t.getGlyphID(c.glyphs[0]) - 1) * 6 ** k for k, c in enumerate(v)) == "
+                  "50 * i + j), sorted(set(l.LookupType for l in t['GSUB'].table.LookupList.Lookup))");
+    EXPECT_EQ("4000 [1, 6, 7]", got);
 }
 
 // Includes inside feature, lookup and featureNames blocks (and inside an

@@ -60,6 +60,12 @@ cases:
   lookups300 300 chaining contextual lookups of 30 rules each in GSUB and
            in GPOS: written a subtable a rule, their lookup tables and
            extension records pass 64 KB.
+  contexts200 200 chaining contextual lookups of 5 rules each in GSUB and
+           in GPOS over six classes of twenty glyphs: 1,000 distinct rules
+           a table of six distinct coverages, which a compiler that
+           shares them writes once; the export makes most of the lookups
+           extension lookups.
+  contexts40 the same of 40 lookups: the export's lookups are all plain.
   aaltorder 'aalt' of a single substitution A -> Z and then the alternates
            A -> [B C]: A's alternates in the rules' order are Z B C, not
            glyph id order (feaLib sorts them, makeotfexe keeps them).
@@ -498,6 +504,38 @@ def lookups_300():
 
 case("lookups300", ["s%02d" % i for i in range(30)] + ["t%02d" % i for i in range(30)], lookups_300(),
      ["s05 t12", "s00 t00", "s29 t29 s01 t07", "s17 t17"])
+
+
+def contexts_n(count):
+    """R and A: single substitution and adjustment of g000..g119; count
+    chaining contextual lookups of each table, of 5 rules each: a glyph of
+    one of six classes (every sixth glyph, twenty each) after one and
+    before two others applies R or A; rule n takes the classes of the
+    digits of n in base 6, so that the rules of a table differ and have
+    six distinct coverages."""
+    glyphs = ["g%03d" % i for i in range(120)]
+    fea = "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+    for k in range(6):
+        fea += "@c%d = [%s];\n" % (k, " ".join(glyphs[k::6]))
+    fea += "lookup R { sub [%s] by x; } R;\n" % " ".join(glyphs)
+    fea += "lookup A { pos [%s] 10; } A;\n" % " ".join(glyphs)
+    for kind, target, tag in (("sub", "R", "C"), ("pos", "A", "P")):
+        for l in range(count):
+            fea += "lookup %s%d {\n" % (tag, l)
+            for n in range(5 * l, 5 * l + 5):
+                d = [n // 6 ** k % 6 for k in range(4)]
+                fea += " %s @c%d @c%d' lookup %s @c%d @c%d;\n" % (kind, d[0], d[1], target, d[2], d[3])
+            fea += "} %s%d;\n" % (tag, l)
+    fea += "feature calt {\n" + "".join(" lookup C%d;\n" % l for l in range(count)) + "} calt;\n"
+    fea += "feature kern {\n" + "".join(" lookup P%d;\n" % l for l in range(count)) + "} kern;\n"
+    return fea
+
+
+CONTEXT_STRINGS = ["g000 g006 g012 g018", "g001 g007 g000 g006", "g005 g011 g017 g023 g029",
+                   "g002 g003 g004 g005 g000 g001", "g119 g118 g117 g116", "g010 g021 g032 g043 g054 g065",
+                   "g004 g001 g002 g003 g005"]
+case("contexts200", ["g%03d" % i for i in range(120)] + ["x"], contexts_n(200), CONTEXT_STRINGS)
+case("contexts40", ["g%03d" % i for i in range(120)] + ["x"], contexts_n(40), CONTEXT_STRINGS)
 
 
 def codes(glyphs):

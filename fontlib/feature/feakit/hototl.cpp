@@ -4,11 +4,17 @@
 // smaller ones; a lookup whose subtables lie beyond 16-bit reach of it
 // becomes an extension lookup; a lookup list that cannot address every
 // lookup is an overflow naming the lookup, never a table written anyway.
+// Identical subtables, coverages and class definitions are written once
+// for all the subtables of a lookup list within their reach (a contextual
+// rule is a subtable of its own, and rules of a few classes would otherwise
+// repeat their coverages in every one).
 // The readers' check of what was written (readBackLayout) lives here too.
 #include <algorithm>
 #include <functional>
 #include <set>
 #include <tuple>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "hotint.h"
 #include "hotpack.h"
@@ -91,7 +97,7 @@ int coverage(Pack &p, const GS &sorted)
         for (uint16_t g : sorted)
             b.u16(g);
     }
-    return p.add(std::move(b));
+    return p.addShared(std::move(b));
 }
 
 int classDef(Pack &p, const std::map<uint16_t, uint16_t> &cls)
@@ -132,7 +138,7 @@ int classDef(Pack &p, const std::map<uint16_t, uint16_t> &cls)
             b.u16(r.c);
         }
     }
-    return p.add(std::move(b));
+    return p.addShared(std::move(b));
 }
 
 void valueRecord(B &b, const VR &v, uint16_t fmt)
@@ -159,11 +165,70 @@ int anchor(Pack &p, const Anchor &a)
 
 typedef std::function<int(Pack &)> Root;
 
-bool pack(const Root &r, std::string *out)
+// A subtable written apart from the coverages and class definitions it
+// points to, which the lookup list places once for all the subtables within
+// reach of them: its bytes (those offsets left zero) and, per such offset,
+// its position, the start of the table whose offset it is, the shared
+// table's number in the list's Leaves and the offset's width.
+struct Subtable {
+    struct Ref {
+        uint32_t pos, base;
+        int leaf, width;
+    };
+    std::string d;
+    std::vector<Ref> refs;
+};
+
+// The shared tables of one lookup list, each once by its bytes.
+struct Leaves {
+    std::vector<std::string> bytes;
+    std::unordered_map<std::string, int> ids;
+    int id(const std::string &b)
+    {
+        auto it = ids.find(b);
+        if (it != ids.end())
+            return it->second;
+        bytes.push_back(b);
+        return ids.emplace(b, (int)bytes.size() - 1).first->second;
+    }
+};
+
+// The subtables of one lookup as they are written.
+struct Subtables {
+    Leaves &leaves;
+    std::vector<Subtable> list;
+    // Lays out the subtable of r into *out; false when its 16-bit offsets
+    // overflow with its shared tables after it (each once, in the order of
+    // their first offset), as the lookup list places them for a subtable
+    // alone.
+    bool pack(const Root &r, Subtable *out);
+    void push_back(const Subtable &s) { list.push_back(s); }
+};
+
+uint64_t even(uint64_t n) { return (n + 1) & ~(uint64_t)1; }
+
+bool Subtables::pack(const Root &r, Subtable *out)
 {
     Pack p;
-    int root = r(p);
-    return p.write(root, out);
+    const int root = r(p);
+    std::vector<PackRef> refs;
+    out->refs.clear();
+    if (!p.write(root, &out->d, &refs))
+        return false;
+    uint64_t end = even(out->d.size());
+    std::unordered_map<int, uint64_t> at;
+    bool ok = true;
+    for (const PackRef &x : refs) {
+        auto it = at.find(x.node);
+        if (it == at.end()) {
+            it = at.emplace(x.node, end).first;
+            end += even(p.bytes(x.node).size());
+        }
+        if (x.width == 2 && it->second - x.base > 0xFFFF)
+            ok = false;
+        out->refs.push_back(Subtable::Ref{x.pos, x.base, leaves.id(p.bytes(x.node)), x.width});
+    }
+    return ok;
 }
 
 template <typename M> std::vector<M> halves(const M &m)
@@ -175,10 +240,10 @@ template <typename M> std::vector<M> halves(const M &m)
     return r;
 }
 
-void gsub1(const std::map<uint16_t, uint16_t> &m, std::vector<std::string> *out)
+void gsub1(const std::map<uint16_t, uint16_t> &m, Subtables *out)
 {
-    std::string s;
-    bool ok = pack(
+    Subtable s;
+    bool ok = out->pack(
         [&](Pack &p) {
             GS cov;
             bool same = true;
@@ -214,10 +279,10 @@ void gsub1(const std::map<uint16_t, uint16_t> &m, std::vector<std::string> *out)
         gsub1(h, out);
 }
 
-void gsubSeq(const std::map<uint16_t, GS> &m, std::vector<std::string> *out)
+void gsubSeq(const std::map<uint16_t, GS> &m, Subtables *out)
 {
-    std::string s;
-    bool ok = pack(
+    Subtable s;
+    bool ok = out->pack(
         [&](Pack &p) {
             GS cov;
             std::vector<int> seqs;
@@ -248,7 +313,7 @@ void gsubSeq(const std::map<uint16_t, GS> &m, std::vector<std::string> *out)
         gsubSeq(h, out);
 }
 
-void gsub4(const std::vector<std::pair<GS, uint16_t>> &ligs, std::vector<std::string> *out)
+void gsub4(const std::vector<std::pair<GS, uint16_t>> &ligs, Subtables *out)
 {
     // Ligature sets by first glyph, longer ligatures first (stable).
     std::map<uint16_t, std::vector<std::pair<GS, uint16_t>>> sets;
@@ -262,8 +327,8 @@ void gsub4(const std::vector<std::pair<GS, uint16_t>> &ligs, std::vector<std::st
                          });
     std::function<void(const std::map<uint16_t, std::vector<std::pair<GS, uint16_t>>> &)> go =
         [&](const std::map<uint16_t, std::vector<std::pair<GS, uint16_t>>> &m) {
-            std::string s;
-            bool ok = pack(
+            Subtable s;
+            bool ok = out->pack(
                 [&](Pack &p) {
                     GS cov;
                     std::vector<int> ls;
@@ -355,12 +420,12 @@ int reverseFormat1(Pack &p, const RevRule &r)
     return p.add(std::move(b));
 }
 
-void gpos1(const std::map<uint16_t, VR> &m, std::vector<std::string> *out)
+void gpos1(const std::map<uint16_t, VR> &m, Subtables *out)
 {
     // One format 1 subtable per distinct value, format 2 for the rest, as
     // one format 2 subtable for all (smallest writer: format 2).
-    std::string s;
-    bool ok = pack(
+    Subtable s;
+    bool ok = out->pack(
         [&](Pack &p) {
             GS cov;
             uint16_t fmt = 0;
@@ -394,15 +459,15 @@ void gpos1(const std::map<uint16_t, VR> &m, std::vector<std::string> *out)
         gpos1(h, out);
 }
 
-void gposPairs(const std::map<std::pair<uint16_t, uint16_t>, std::pair<VR, VR>> &m, std::vector<std::string> *out)
+void gposPairs(const std::map<std::pair<uint16_t, uint16_t>, std::pair<VR, VR>> &m, Subtables *out)
 {
     std::map<uint16_t, std::vector<std::pair<uint16_t, std::pair<VR, VR>>>> byFirst;
     for (auto &e : m)
         byFirst[e.first.first].push_back({e.first.second, e.second});
     std::function<void(const std::map<uint16_t, std::vector<std::pair<uint16_t, std::pair<VR, VR>>>> &)> go =
         [&](const std::map<uint16_t, std::vector<std::pair<uint16_t, std::pair<VR, VR>>>> &bf) {
-            std::string s;
-            bool ok = pack(
+            Subtable s;
+            bool ok = out->pack(
                 [&](Pack &p) {
                     uint16_t f1 = 0, f2 = 0;
                     for (auto &e : bf)
@@ -447,10 +512,10 @@ void gposPairs(const std::map<std::pair<uint16_t, uint16_t>, std::pair<VR, VR>> 
     go(byFirst);
 }
 
-void gposClassPairs(const std::vector<ClassPair> &cp, std::vector<std::string> *out)
+void gposClassPairs(const std::vector<ClassPair> &cp, Subtables *out)
 {
-    std::string s;
-    bool ok = pack(
+    Subtable s;
+    bool ok = out->pack(
         [&](Pack &p) {
             std::map<GS, uint16_t> c1, c2;
             std::map<uint16_t, uint16_t> cd1, cd2;
@@ -506,7 +571,7 @@ void gposClassPairs(const std::vector<ClassPair> &cp, std::vector<std::string> *
             return p.add(std::move(b));
         },
         &s);
-    if (ok && !s.empty()) {
+    if (ok && !s.d.empty()) {
         out->push_back(s);
         return;
     }
@@ -530,10 +595,10 @@ void gposClassPairs(const std::vector<ClassPair> &cp, std::vector<std::string> *
     gposClassPairs(b, out);
 }
 
-void gposCursive(const std::map<uint16_t, std::pair<Anchor, Anchor>> &m, std::vector<std::string> *out)
+void gposCursive(const std::map<uint16_t, std::pair<Anchor, Anchor>> &m, Subtables *out)
 {
-    std::string s;
-    bool ok = pack(
+    Subtable s;
+    bool ok = out->pack(
         [&](Pack &p) {
             GS cov;
             for (auto &e : m)
@@ -570,10 +635,10 @@ int markArray(Pack &p, const std::map<uint16_t, std::pair<uint16_t, Anchor>> &ma
 }
 
 void gposMarkBase(const Sub &sub, const std::map<uint16_t, std::vector<Anchor>> &bases,
-                  std::vector<std::string> *out)
+                  Subtables *out)
 {
-    std::string s;
-    bool ok = pack(
+    Subtable s;
+    bool ok = out->pack(
         [&](Pack &p) {
             GS mc, bc;
             for (auto &e : sub.marks)
@@ -605,10 +670,10 @@ void gposMarkBase(const Sub &sub, const std::map<uint16_t, std::vector<Anchor>> 
 }
 
 void gposMarkLig(const Sub &sub, const std::map<uint16_t, std::vector<std::vector<Anchor>>> &ligs,
-                 std::vector<std::string> *out)
+                 Subtables *out)
 {
-    std::string s;
-    bool ok = pack(
+    Subtable s;
+    bool ok = out->pack(
         [&](Pack &p) {
             GS mc, lc;
             for (auto &e : sub.marks)
@@ -643,9 +708,9 @@ void gposMarkLig(const Sub &sub, const std::map<uint16_t, std::vector<std::vecto
         gposMarkLig(sub, h, out);
 }
 
-std::vector<std::string> subtables(const Lookup &l, const std::vector<int> &finalIndex)
+std::vector<Subtable> subtables(const Lookup &l, const std::vector<int> &finalIndex, Leaves &leaves)
 {
-    std::vector<std::string> out;
+    Subtables out{leaves, {}};
     for (const Sub &s : l.subs) {
         if (!l.gpos) {
             switch (l.type) {
@@ -667,15 +732,15 @@ std::vector<std::string> subtables(const Lookup &l, const std::vector<int> &fina
                 break;
             case 6:
                 for (auto &r : s.chain) {
-                    std::string t;
-                    gOverflow |= !pack([&](Pack &p) { return chainFormat3(p, r, finalIndex); }, &t);
+                    Subtable t;
+                    gOverflow |= !out.pack([&](Pack &p) { return chainFormat3(p, r, finalIndex); }, &t);
                     out.push_back(t);
                 }
                 break;
             case 8:
                 for (auto &r : s.reverse) {
-                    std::string t;
-                    gOverflow |= !pack([&](Pack &p) { return reverseFormat1(p, r); }, &t);
+                    Subtable t;
+                    gOverflow |= !out.pack([&](Pack &p) { return reverseFormat1(p, r); }, &t);
                     out.push_back(t);
                 }
                 break;
@@ -707,23 +772,32 @@ std::vector<std::string> subtables(const Lookup &l, const std::vector<int> &fina
                 break;
             case 8:
                 for (auto &r : s.chain) {
-                    std::string t;
-                    gOverflow |= !pack([&](Pack &p) { return chainFormat3(p, r, finalIndex); }, &t);
+                    Subtable t;
+                    gOverflow |= !out.pack([&](Pack &p) { return chainFormat3(p, r, finalIndex); }, &t);
                     out.push_back(t);
                 }
                 break;
             }
         }
     }
-    return out;
+    return out.list;
 }
 
 uint32_t tag4(uint32_t t) { return t; }
 
 // Where the parts of a lookup list go, as offsets from the list's start.
 struct ListPlan {
+    // A copy of a subtable: which (its number among the distinct ones),
+    // where, and the run whose shared tables it points to.
+    struct Placed {
+        int sub;
+        uint64_t at;
+        size_t run;
+    };
     std::vector<uint32_t> lookupAt, extAt;   // lookup tables, their extension records
     std::vector<std::vector<uint32_t>> subAt; // each lookup's subtables
+    std::vector<Placed> placed;
+    std::vector<std::unordered_map<int, uint32_t>> runLeafAt; // per run: shared table -> where
     uint32_t size = 0;
 };
 
@@ -735,10 +809,15 @@ struct ListPlan {
 // first lookups' extension records follow their own tables, the rest's
 // follow all remaining tables, the split chosen so that both hold. A plain
 // lookup whose subtables lie beyond reach becomes an extension lookup (ext).
-// Identical subtables are written once where their lookups reach them.
-// Returns -1, or the first lookup that cannot be reached.
-int planLookupList(const std::vector<std::vector<std::string>> &subs, const std::vector<char> &markSet,
-                   std::vector<char> &ext, ListPlan *pl)
+// Identical subtables are written once where their lookups reach them. The
+// subtables come in runs of at most 64 KB with the shared tables they point
+// to, each once, after them: every offset of a run's subtables to its shared
+// tables reaches (a subtable larger alone is a run of its own, laid out as
+// Subtables::pack checked it). subs: each lookup's subtables by their number
+// among the distinct ones. Returns -1, or the first lookup that cannot be
+// reached.
+int planLookupList(const std::vector<std::vector<int>> &subs, const std::vector<Subtable> &distinct,
+                   const Leaves &leaves, const std::vector<char> &markSet, std::vector<char> &ext, ListPlan *pl)
 {
     const size_t n = subs.size();
     for (;;) {
@@ -787,25 +866,78 @@ int planLookupList(const std::vector<std::vector<std::string>> &subs, const std:
         for (size_t k = 0; k < n; ++k)
             if (lookupAt[k] > 0xFFFF || (ext[k] && extAt[k] + e[k] - 8 - lookupAt[k] > 0xFFFF))
                 return (int)k;
-        std::unordered_map<std::string, uint64_t> plainAt, extSubAt;
+
+        // The subtables placed, and the runs of their shared tables: the
+        // open run starts at runStart, its shared tables (at their offsets
+        // in pool) follow its last subtable.
+        std::vector<ListPlan::Placed> placed;
+        std::vector<std::unordered_map<int, uint64_t>> runLeafAt;
+        bool open = false;
+        uint64_t runStart = 0, poolSize = 0;
+        std::unordered_map<int, uint64_t> pool;
+        auto closeRun = [&]() {
+            if (!open)
+                return;
+            pos = even(pos);
+            std::unordered_map<int, uint64_t> at;
+            for (const auto &x : pool)
+                at.emplace(x.first, pos + x.second);
+            pos += poolSize;
+            runLeafAt.push_back(std::move(at));
+            open = false;
+        };
+        // The shared tables of t that the open run lacks, in the order of
+        // their first offset, and their size.
+        auto fresh = [&](const Subtable &t, std::vector<int> *out) {
+            out->clear();
+            uint64_t size = 0;
+            std::unordered_set<int> seen;
+            for (const Subtable::Ref &r : t.refs)
+                if ((!open || !pool.count(r.leaf)) && seen.insert(r.leaf).second) {
+                    out->push_back(r.leaf);
+                    size += even(leaves.bytes[(size_t)r.leaf].size());
+                }
+            return size;
+        };
+        std::vector<int> adds;
+        auto place = [&](int sub) {
+            const Subtable &t = distinct[(size_t)sub];
+            uint64_t added = fresh(t, &adds);
+            if (open && even(even(pos) + t.d.size()) - runStart + poolSize + added > 0x10000) {
+                closeRun();
+                added = fresh(t, &adds);
+            }
+            if (!open) {
+                open = true;
+                runStart = even(pos);
+                pool.clear();
+                poolSize = 0;
+            }
+            const uint64_t at = even(pos);
+            pos = at + t.d.size();
+            for (int leaf : adds) {
+                pool.emplace(leaf, poolSize);
+                poolSize += even(leaves.bytes[(size_t)leaf].size());
+            }
+            placed.push_back(ListPlan::Placed{sub, at, runLeafAt.size()});
+            return placed.size() - 1;
+        };
+        std::unordered_map<int, size_t> plainAt, extSubAt; // subtable -> its copy
         std::vector<std::vector<uint64_t>> subAt(n);
         bool changed = false;
-        for (int pass = 0; pass < 2; ++pass)
+        for (int pass = 0; pass < 2; ++pass) {
             for (size_t k = 0; k < n; ++k) {
                 if ((bool)ext[k] != (pass == 1))
                     continue;
-                std::unordered_map<std::string, uint64_t> &placed = pass ? extSubAt : plainAt;
-                for (const std::string &s : subs[k]) {
-                    auto it = placed.find(s);
-                    uint64_t at;
-                    if (it != placed.end() && (pass || it->second - lookupAt[k] <= 0xFFFF)) {
-                        at = it->second;
-                    } else {
-                        pos = (pos + 1) & ~(uint64_t)1;
-                        at = pos;
-                        pos += s.size();
-                        placed[s] = at;
-                    }
+                std::unordered_map<int, size_t> &copies = pass ? extSubAt : plainAt;
+                for (int sub : subs[k]) {
+                    auto it = copies.find(sub);
+                    size_t c;
+                    if (it != copies.end() && (pass || placed[it->second].at - lookupAt[k] <= 0xFFFF))
+                        c = it->second;
+                    else
+                        c = copies[sub] = place(sub);
+                    const uint64_t at = placed[c].at;
                     if (!pass && at - lookupAt[k] > 0xFFFF && !ext[k]) {
                         ext[k] = 1;
                         changed = true;
@@ -813,6 +945,8 @@ int planLookupList(const std::vector<std::vector<std::string>> &subs, const std:
                     subAt[k].push_back(at);
                 }
             }
+            closeRun();
+        }
         if (changed)
             continue;
         if (pos > 0xFFFFFFFFu)
@@ -822,6 +956,11 @@ int planLookupList(const std::vector<std::vector<std::string>> &subs, const std:
         pl->subAt.assign(n, {});
         for (size_t k = 0; k < n; ++k)
             pl->subAt[k].assign(subAt[k].begin(), subAt[k].end());
+        pl->placed = std::move(placed);
+        pl->runLeafAt.assign(runLeafAt.size(), {});
+        for (size_t r = 0; r < runLeafAt.size(); ++r)
+            for (const auto &x : runLeafAt[r])
+                pl->runLeafAt[r].emplace(x.first, (uint32_t)x.second);
         pl->size = (uint32_t)pos;
         return -1;
     }
@@ -858,13 +997,35 @@ std::string writeLayout(const Model &m, bool gpos, std::vector<LookupShape> *sha
         anyParams |= f.second.params.kind != 0;
     if (mine.empty() && !anyParams)
         return std::string();
-    std::vector<std::vector<std::string>> subs(mine.size());
-    for (size_t k = 0; k < mine.size(); ++k) {
-        const bool before = gOverflow;
-        subs[k] = subtables(m.lookups[mine[k]], finalIndex);
-        if (gOverflow && !before)
-            overflowAt(gpos, lookupLabel(m.lookups[mine[k]], k) + " holds a rule whose subtable does not fit in "
-                                                                    "64 KB even alone");
+    // Each lookup's subtables by their number among the distinct ones
+    // (equal bytes pointing to equal shared tables).
+    Leaves leaves;
+    std::vector<Subtable> distinct;
+    std::vector<std::vector<int>> subs(mine.size());
+    {
+        std::unordered_map<std::string, int> byKey;
+        for (size_t k = 0; k < mine.size(); ++k) {
+            const bool before = gOverflow;
+            std::vector<Subtable> list = subtables(m.lookups[mine[k]], finalIndex, leaves);
+            if (gOverflow && !before)
+                overflowAt(gpos, lookupLabel(m.lookups[mine[k]], k) + " holds a rule whose subtable does not fit in "
+                                                                        "64 KB even alone");
+            for (Subtable &t : list) {
+                std::string key = t.d;
+                for (const Subtable::Ref &r : t.refs) {
+                    put32(key, r.pos);
+                    put32(key, r.base);
+                    put32(key, (uint32_t)r.leaf);
+                    key.push_back((char)r.width);
+                }
+                auto it = byKey.find(key);
+                if (it == byKey.end()) {
+                    it = byKey.emplace(std::move(key), (int)distinct.size()).first;
+                    distinct.push_back(std::move(t));
+                }
+                subs[k].push_back(it->second);
+            }
+        }
     }
 
     // Feature records: one per (tag, lookup list, required) in tag order.
@@ -1025,7 +1186,7 @@ std::string writeLayout(const Model &m, bool gpos, std::vector<LookupShape> *sha
         }
     }
     ListPlan plan;
-    const int beyond = planLookupList(subs, markSet, ext, &plan);
+    const int beyond = planLookupList(subs, distinct, leaves, markSet, ext, &plan);
     if (beyond >= 0) {
         const size_t k = (size_t)beyond, count = subs[k].size();
         // A lookup table and its extension records, 10 bytes a subtable,
@@ -1064,14 +1225,39 @@ std::string writeLayout(const Model &m, bool gpos, std::vector<LookupShape> *sha
             } else {
                 set16(ll, at + 6 + 2 * s, sub - at);
             }
-            ll.replace(sub, subs[k][s].size(), subs[k][s]);
         }
         if (shape) {
             shape->push_back(LookupShape{(uint16_t)l.type, ext[k] != 0, {}});
-            for (const std::string &s : subs[k])
+            for (int id : subs[k]) {
+                const std::string &s = distinct[(size_t)id].d;
                 shape->back().formats.push_back(s.size() >= 2 ? (uint16_t)((uint8_t)s[0] << 8 | (uint8_t)s[1]) : 0);
+            }
         }
     }
+    // The subtables, their offsets to the shared tables of their runs, and
+    // those tables.
+    for (const ListPlan::Placed &x : plan.placed) {
+        const Subtable &t = distinct[(size_t)x.sub];
+        const uint32_t at = (uint32_t)x.at;
+        ll.replace(at, t.d.size(), t.d);
+        const std::unordered_map<int, uint32_t> &pool = plan.runLeafAt[x.run];
+        for (const Subtable::Ref &r : t.refs) {
+            // (Every shared table of a run's subtables is in its pool.)
+            const auto leaf = pool.find(r.leaf);
+            if (leaf == pool.end()) {
+                overflowAt(gpos, "a subtable's coverage or class definition was not placed");
+                return std::string();
+            }
+            const uint32_t to = leaf->second - (at + r.base);
+            if (r.width == 2)
+                set16(ll, at + r.pos, to);
+            else
+                set32(ll, at + r.pos, to);
+        }
+    }
+    for (const std::unordered_map<int, uint32_t> &pool : plan.runLeafAt)
+        for (const auto &x : pool)
+            ll.replace(x.second, leaves.bytes[(size_t)x.first].size(), leaves.bytes[(size_t)x.first]);
     set16(front, 8, (uint32_t)front.size());
     return front + ll;
 }

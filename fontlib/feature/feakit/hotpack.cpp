@@ -23,11 +23,24 @@ int Pack::add(Builder &&b)
     return id;
 }
 
-bool Pack::write(int root, std::string *out) const
+int Pack::addShared(Builder &&b)
+{
+    const bool leaf = b.n.links.empty();
+    const int id = add(std::move(b));
+    if (leaf)
+        nodes_[(size_t)id].shared = true;
+    return id;
+}
+
+bool Pack::write(int root, std::string *out, std::vector<PackRef> *refs) const
 {
     out->clear();
+    if (refs)
+        refs->clear();
     if (root < 0)
         return true;
+    // Whether a link's child is left out of this layout.
+    auto apart = [&](int child) { return refs && nodes_[(size_t)child].shared; };
     // The nodes reachable from root and how many parents point to each.
     std::vector<int> parents(nodes_.size(), 0);
     std::vector<char> seen(nodes_.size(), 0);
@@ -37,7 +50,7 @@ bool Pack::write(int root, std::string *out) const
         int n = stack.back();
         stack.pop_back();
         for (const PackLink &l : nodes_[n].links) {
-            if (l.child < 0)
+            if (l.child < 0 || apart(l.child))
                 continue;
             ++parents[l.child];
             if (!seen[l.child]) {
@@ -58,7 +71,7 @@ bool Pack::write(int root, std::string *out) const
         if (pos & 1)
             ++pos; // keep tables at even offsets
         for (const PackLink &l : nodes_[n].links)
-            if (l.child >= 0 && --parents[l.child] == 0)
+            if (l.child >= 0 && !apart(l.child) && --parents[l.child] == 0)
                 order.push_back(l.child);
     }
     out->reserve(pos);
@@ -71,6 +84,10 @@ bool Pack::write(int root, std::string *out) const
         for (const PackLink &l : nodes_[n].links) {
             if (l.child < 0)
                 continue;
+            if (apart(l.child)) {
+                refs->push_back(PackRef{at[n] + l.pos, at[n], l.child, l.width});
+                continue;
+            }
             const uint32_t off = at[l.child] - at[n];
             if (l.width == 2) {
                 if (off > 0xFFFF)

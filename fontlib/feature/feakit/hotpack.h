@@ -2,7 +2,10 @@
 // (16- or 32-bit offsets) to the nodes it points to; equal nodes are kept
 // once; a graph is laid out with every node after all nodes that point to it,
 // so that every offset is forward. A layout whose 16-bit offset would
-// overflow fails, and the writer then splits its subtable.
+// overflow fails, and the writer then splits its subtable. Shared nodes
+// (coverages and class definitions, which have no links) may be left out of
+// a layout: the links to them are then handed back, for the lookup list to
+// place one copy for many subtables.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -20,6 +23,15 @@ struct PackLink {
 struct PackNode {
     std::string d;
     std::vector<PackLink> links;
+    bool shared = false;
+};
+
+// A link of a layout to a shared node left out of it: the offset's
+// position, the start of the node that holds it (the offset counts from
+// there), the shared node and the offset's width (2 or 4).
+struct PackRef {
+    uint32_t pos, base;
+    int node, width;
 };
 
 inline void put16(std::string &s, uint32_t v)
@@ -64,8 +76,13 @@ public:
     };
     // Adds a node (a child of -1 is a null offset); equal nodes share one id.
     int add(Builder &&b);
+    // Adds a node without links that a layout may leave out (refs of write).
+    int addShared(Builder &&b);
     // Lays out the graph of root; false when a 16-bit offset overflows.
-    bool write(int root, std::string *out) const;
+    // With refs, the shared nodes are left out and the links to them listed
+    // there in layout order (their offsets left zero).
+    bool write(int root, std::string *out, std::vector<PackRef> *refs = nullptr) const;
+    const std::string &bytes(int node) const { return nodes_[(size_t)node].d; }
     size_t nodeCount() const { return nodes_.size(); }
 
 private:

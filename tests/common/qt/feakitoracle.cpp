@@ -193,6 +193,21 @@ std::string makeotfStub(const std::string &dir, const std::string &fea, const st
     return stub;
 }
 
+// The text of fea for makeotfexe's stub in the test cache (raw and names:
+// the texts of fea and list): raw where it includes nothing, keyText where
+// the cache may hold a stub of it (its mark), else "" (the compilation's
+// own reduction gives the texts of the files it includes).
+std::string keyTextIfKept(const std::string &raw, const std::string &fea, const std::string &list,
+                          const std::string &names)
+{
+    if (raw.find("include") == std::string::npos)
+        return raw;
+    if (QFileInfo::exists(
+            QString::fromStdString(fontToolsCacheDir() + "/kit-makeotf2-" + cacheKey(raw, names) + ".seen")))
+        return keyText(fea, list);
+    return std::string();
+}
+
 // feaLib's stub for a text and list compiled for face of font, kept in the
 // test cache (key: the text's and list's cacheKey; the cache keeps
 // makeotfexe's stubs alike): its path in *stub, "" when feaLib refused the
@@ -282,12 +297,7 @@ Oracle oracle(const std::string &font, int face, const std::string &fea, const s
     // where the cache may hold a stub of it (its mark): else the
     // compilation's own reduction gives the texts of the files it includes.
     const std::string raw = readFile(fea), names = readFile(list);
-    std::string text;
-    if (raw.find("include") == std::string::npos)
-        text = raw;
-    else if (QFileInfo::exists(QString::fromStdString(fontToolsCacheDir() + "/kit-makeotf2-" + cacheKey(raw, names) +
-                                                      ".seen")))
-        text = keyText(fea, list);
+    std::string text = keyTextIfKept(raw, fea, list, names);
     std::string reduced, refusal;
     const std::string mk =
         makeotfStub(dir, fea, list, raw, names, &text, &reduced, (runs & kMakeotfMayRefuse) ? &refusal : nullptr);
@@ -351,6 +361,13 @@ Oracle oracle(const std::string &font, int face, const std::string &fea, const s
     while (!o.shaped.empty() && (o.shaped.back() == '\n' || o.shaped.back() == ' '))
         o.shaped.pop_back();
     return o;
+}
+
+std::string makeotfCompiled(const std::string &dir, const std::string &fea, const std::string &list)
+{
+    const std::string raw = readFile(fea), names = readFile(list);
+    std::string text = keyTextIfKept(raw, fea, list, names), reduced, refusal;
+    return makeotfStub(dir, fea, list, raw, names, &text, &reduced, &refusal);
 }
 
 std::string feaCaseFont(const std::string &name)

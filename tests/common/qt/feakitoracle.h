@@ -51,6 +51,11 @@ enum OracleRuns {
 Oracle oracle(const std::string &font, int face, const std::string &fea, const std::string &name, int runs,
               const std::string &compiled = std::string());
 
+// makeotfexe's stub of fea compiled against list in dir, from the test
+// cache when it compiled the same input before (the oracle's stub); ""
+// when makeotfexe refuses the text.
+std::string makeotfCompiled(const std::string &dir, const std::string &fea, const std::string &list);
+
 // The glyph-name list of face of font ("index; name" lines) in dir, its
 // path: fontTools' glyph order.
 std::string listOf(const std::string &font, int face, const std::string &dir);
