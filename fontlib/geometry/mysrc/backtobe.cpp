@@ -843,14 +843,21 @@ int backbe_(integer *zqtot, integer *koanf, integer *koend, integer *idrehzq, sh
     return 0;
 }
 
-int backtobe_(integer *zqtot, shortint *kheadzq, shortint *kzq, real *xzq, real *yzq,
-              shortint *kheadoldbe, shortint *koldbe, real *xoldbe, real *yoldbe,
-              integer *ibetotold, shortint *k, real *x, real *y, integer *lkxy, integer *ibetot,
-              real *c, real *s, real *g, real *c0, real *s0, real *ds, real *eps, integer *ista)
+}  // extern "C"
+
+namespace {
+
+// The back-conversion over the contours each(icon, &a, &e, &idreh) gives
+// (1-based first and last point, sense of rotation; false after the last).
+template <class Contours>
+void backto(integer *zqtot, Contours each, shortint *kzq, real *xzq, real *yzq, shortint *kheadoldbe,
+            shortint *koldbe, real *xoldbe, real *yoldbe, integer *ibetotold, shortint *k, real *x, real *y,
+            integer *lkxy, integer *ibetot, real *c, real *s, real *g, real *c0, real *s0, real *ds, real *eps,
+            integer *ista)
 {
     *ibetot = 0;
     *ista = 0;
-    if (*zqtot <= 1) return 0;
+    if (*zqtot <= 1) return;
     // (the walks over a small outline cost less than making its index)
     static OldIndex index;
     if (*ibetotold >= 512) {
@@ -861,21 +868,64 @@ int backtobe_(integer *zqtot, shortint *kheadzq, shortint *kzq, real *xzq, real 
         ~Done() { oldindex = nullptr; }
     } done;
     for (integer icon = 1;; ++icon) {
-        integer idreh, ilage, a, e, st;
-        zq4poi_(kheadzq, &icon, &idreh, &ilage, &a, &e, &st);
-        if (st) break;
+        integer idreh, a, e;
+        if (!each(icon, a, e, idreh)) break;
         if (e > *zqtot || a < 1) {
             *ista = 1;
-            return 0;
+            return;
         }
         if (idreh == 0) {
             *ista = 1;
-            return 0;
+            return;
         }
-        backbe_(zqtot, &a, &e, &idreh, kzq, xzq, yzq, c, s, g, c0, s0, ds, kheadoldbe, koldbe,
-                xoldbe, yoldbe, ibetotold, k, x, y, lkxy, ibetot, eps, ista);
-        if (*ista) return 0;
+        backbe_(zqtot, &a, &e, &idreh, kzq, xzq, yzq, c, s, g, c0, s0, ds, kheadoldbe, koldbe, xoldbe, yoldbe,
+                ibetotold, k, x, y, lkxy, ibetot, eps, ista);
+        if (*ista) return;
     }
+}
+
+}  // namespace
+
+extern "C" {
+
+int backtobe_(integer *zqtot, shortint *kheadzq, shortint *kzq, real *xzq, real *yzq,
+              shortint *kheadoldbe, shortint *koldbe, real *xoldbe, real *yoldbe,
+              integer *ibetotold, shortint *k, real *x, real *y, integer *lkxy, integer *ibetot,
+              real *c, real *s, real *g, real *c0, real *s0, real *ds, real *eps, integer *ista)
+{
+    auto each = [&](integer icon, integer &a, integer &e, integer &idreh) {
+        integer ilage, st;
+        zq4poi_(kheadzq, &icon, &idreh, &ilage, &a, &e, &st);
+        return st == 0;
+    };
+    backto(zqtot, each, kzq, xzq, yzq, kheadoldbe, koldbe, xoldbe, yoldbe, ibetotold, k, x, y, lkxy, ibetot, c, s,
+           g, c0, s0, ds, eps, ista);
+    return 0;
+}
+
+int backtobenohead_(integer *zqtot, shortint *kzq, real *xzq, real *yzq, shortint *kheadoldbe, shortint *koldbe,
+                    real *xoldbe, real *yoldbe, integer *ibetotold, shortint *k, real *x, real *y, integer *lkxy,
+                    integer *ibetot, real *c, real *s, real *g, real *c0, real *s0, real *ds, real *eps,
+                    integer *ista)
+{
+    integer from = 1;
+    auto each = [&](integer, integer &a, integer &e, integer &idreh) {
+        if (from > *zqtot) return false;
+        a = from;
+        e = a;
+        while (e < *zqtot && kzq[e] != 12) ++e;  // (kzq[e] is point e + 1)
+        from = e + 1;
+        // the sense as the header gives it: the sign of the area, 0 for a
+        // contour that does not close
+        double sum = 0.;
+        for (integer q = a; q < e; ++q)
+            sum += (double)xzq[q - 1] * yzq[q] - (double)xzq[q] * yzq[q - 1];
+        const bool closes = std::fabs(xzq[a - 1] - xzq[e - 1]) <= 0.01f && std::fabs(yzq[a - 1] - yzq[e - 1]) <= 0.01f;
+        idreh = !closes ? 0 : sum < 0. ? -1 : 1;
+        return true;
+    };
+    backto(zqtot, each, kzq, xzq, yzq, kheadoldbe, koldbe, xoldbe, yoldbe, ibetotold, k, x, y, lkxy, ibetot, c, s,
+           g, c0, s0, ds, eps, ista);
     return 0;
 }
 

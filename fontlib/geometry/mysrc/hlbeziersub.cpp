@@ -243,12 +243,19 @@ int hlbeziersub_(shortint *kheadoldbe, shortint *koldbe, real *xoldbe, real *yol
         *nko = 1;
         return 0;
     }
+    // (a union of many parts may be one contour of more points than a
+    // contour header counts: its contours then come from the labels)
     fkhzq_(kzq, xzq, yzq, &zqtot, kheadzq, lkheadzq, ista);
-    if (*ista != 0) return 0;
+    const bool headed = *ista == 0;
+    if (*ista != 0 && *ista != 17) return 0;
     integer nnew = 0;
     real tol = fittolerance(kzq, xzq, yzq, zqtot, *eps);
-    backtobe_(&zqtot, kheadzq, kzq, xzq, yzq, kheadoldbe, koldbe, xoldbe, yoldbe, npu, kk, xx,
-              yy, lkxybe, &nnew, c__, s, g, c0, s0, ds, &tol, ista);
+    if (headed)
+        backtobe_(&zqtot, kheadzq, kzq, xzq, yzq, kheadoldbe, koldbe, xoldbe, yoldbe, npu, kk, xx, yy, lkxybe, &nnew,
+                  c__, s, g, c0, s0, ds, &tol, ista);
+    else
+        backtobenohead_(&zqtot, kzq, xzq, yzq, kheadoldbe, koldbe, xoldbe, yoldbe, npu, kk, xx, yy, lkxybe, &nnew,
+                        c__, s, g, c0, s0, ds, &tol, ista);
     if (*ista != 0) return 0;
     *npu = nnew;
     return 0;
