@@ -114,7 +114,8 @@ struct kont_block {
 };
 extern kont_block kont_;
 
-// Clears the whole work area (for tests; the engine itself never relies on it).
+// Clears the whole work area and takes off the host's poll (for tests; the
+// engine itself never relies on it).
 void kont_reset(void);
 
 // The host's poll of a long one-outline combination (a progress display

@@ -6,6 +6,14 @@
 #include <cmath>
 #include <cstring>
 
+namespace {
+
+bool (*pollfn)(void *) = nullptr;
+void *pollcontext = nullptr;
+bool stopped = false;
+
+}  // namespace
+
 extern "C" {
 
 kont_block kont_;
@@ -16,15 +24,8 @@ void kont_reset(void)
     std::memset(kont::segbx, 0, sizeof kont::segbx);
     kont::segmentschanged();
     kont::dropboxes();
+    kont_set_poll(nullptr, nullptr);
 }
-
-namespace {
-
-bool (*pollfn)(void *) = nullptr;
-void *pollcontext = nullptr;
-bool stopped = false;
-
-}  // namespace
 
 void kont_set_poll(bool (*poll)(void *context), void *context)
 {
