@@ -781,30 +781,22 @@ int32_t uniteAll(int32_t kind, const std::vector<Pt> &pts, fillcheck::Pts &r)
     return st;
 }
 
-// shapely's fill of the cases on both roads, made once: the outlines
-// written anew only when they change.
-const fillcheck::OracleFont &beyondOracle(const std::vector<BeyondCase> &cases)
+void uniteBeyond(const std::string &key, std::initializer_list<const char *> which)
 {
-    static fillcheck::OracleFont f;
-    if (!f.glyphs.empty()) return f;
+    std::vector<BeyondCase> cases;
+    for (BeyondCase &c : beyondCases()) {
+        bool wanted = false;
+        for (const char *w : which) wanted = wanted || std::string(c.name).find(w) != std::string::npos;
+        if (wanted) cases.push_back(std::move(c));
+    }
+    // shapely's fill of the cases on both roads, made once
     std::string lines;
     for (const BeyondCase &c : cases) lines += oracleLine(c.name, "be", c.be) + oracleLine(c.name, "qq", c.qq);
-    f = oracleOf("hiddenlines_beyond.txt", lines);
-    return f;
-}
-
-// The cases whose names hold one of the words, on both roads.
-void uniteBeyond(std::initializer_list<const char *> which)
-{
-    const std::vector<BeyondCase> cases = beyondCases();
-    const fillcheck::OracleFont &f = beyondOracle(cases);
+    const fillcheck::OracleFont f = oracleOf(key, lines);
     ASSERT_EQ(f.glyphs.size(), 2 * cases.size());
     int checked = 0;
     for (size_t ci = 0; ci < cases.size(); ++ci) {
         const BeyondCase &c = cases[ci];
-        bool wanted = false;
-        for (const char *w : which) wanted = wanted || std::string(c.name).find(w) != std::string::npos;
-        if (!wanted) continue;
         for (int road = 0; road < 2; ++road) {
             const fillcheck::OracleGlyph &g = f.glyphs[2 * ci + (size_t)road];
             const int32_t kind = road == 0 ? RWBS_KXY_BE : RWBS_KXY_QQ;
@@ -828,12 +820,22 @@ void uniteBeyond(std::initializer_list<const char *> which)
 
 TEST(HiddenLines, TangentAndTouchingContoursBeyondTheWorkArea)
 {
-    uniteBeyond({"tangent", "checkerboard", "tiles"});
+    uniteBeyond("hiddenlines_touching.txt", {"tangent", "checkerboard", "tiles"});
 }
 
-TEST(HiddenLines, NestedCoincidingAndChainedContoursBeyondTheWorkArea)
+TEST(HiddenLines, NestedAndCoincidingContoursBeyondTheWorkArea)
 {
-    uniteBeyond({"concentric", "rim", "chain", "identical", "pile"});
+    uniteBeyond("hiddenlines_nested.txt", {"concentric", "identical", "pile"});
+}
+
+TEST(HiddenLines, CirclesOnARimBeyondTheWorkArea)
+{
+    uniteBeyond("hiddenlines_rim.txt", {"rim"});
+}
+
+TEST(HiddenLines, AChainOfCirclesBeyondTheWorkArea)
+{
+    uniteBeyond("hiddenlines_chain.txt", {"chain"});
 }
 
 // A contour crossing itself beside four others that overlap it, the glyph
