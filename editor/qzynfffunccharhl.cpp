@@ -8,6 +8,7 @@
 #include "qzynapplication.h"
 #include "qzynffcharacteritem.h"
 #include "qzynfffile.h"
+#include "qzynpollprogress.h"
 #include "qzynsettings.h"
 #include "qzynsettingskeys.h"
 #include "rwbdata.h"
@@ -19,6 +20,37 @@ QString fn(const char *text)
 {
     return QCoreApplication::translate("FN", text);
 }
+
+QString trH(const char *text)
+{
+    return QCoreApplication::translate("QZYNffFuncCharHl", text);
+}
+
+// The progress of a combination, which runs on this thread: the worker
+// polls it between the steps of its work (QZYNPollProgress: a busy dialog
+// with Cancel after half a second), from the call's start to its end.
+class HlProgress
+{
+public:
+    explicit HlProgress(const QString &glyph)
+        : m_progress(glyph.isEmpty() ? trH(QT_TRANSLATE_NOOP("QZYNffFuncCharHl", "Combining the selected contours ..."))
+                                     : trH(QT_TRANSLATE_NOOP("QZYNffFuncCharHl",
+                                                            "Combining the selected contours of %1 ..."))
+                                           .arg(glyph),
+                     trH(QT_TRANSLATE_NOOP("QZYNffFuncCharHl", "Cancel")),
+                     trH(QT_TRANSLATE_NOOP("QZYNffFuncCharHl", "Hidden Lines")), QStringLiteral("HiddenLinesProgress"),
+                     0)
+    {
+        hidden_lines_set_poll(&HlProgress::poll, this);
+    }
+    ~HlProgress() { hidden_lines_set_poll(nullptr, nullptr); }
+    HlProgress(const HlProgress &) = delete;
+    HlProgress &operator=(const HlProgress &) = delete;
+
+private:
+    static bool poll(void *context) { return static_cast<HlProgress *>(context)->m_progress.step(); }
+    QZYNPollProgress m_progress;
+};
 
 } // namespace
 
@@ -84,15 +116,30 @@ QZYNOutline *QZYNffFuncCharHl::editOutline(QZYNOutline *outline)
     return editCopy(outline, 30000, true, [&](QZYNOutline &copy) {
         rwb_data *b = copy.buffer();
         rwb_copy_sel(b, contourFlags.data(), RWBS_SEL_CNT);
-        const int32_t status = hidden_lines(b, current);
-        if (status != 0) {
-            // the status with the words of its cause, and the glyph
+        const QString glyph = glyphText();
+        int32_t status;
+        {
+            HlProgress progress(glyph);
+            status = hidden_lines(b, current);
+        }
+        if (status == HL_CANCELLED) {
+            QZYNApplication::uWarning(
+                glyph.isEmpty()
+                    ? trH(QT_TRANSLATE_NOOP("QZYNffFuncCharHl", "[NOTE] Hidden lines canceled by user: the glyph is unchanged."))
+                    : trH(QT_TRANSLATE_NOOP("QZYNffFuncCharHl",
+                                           "[NOTE] Hidden lines of %1 canceled by user: the glyph is unchanged."))
+                          .arg(glyph),
+                true);
+        } else if (status != 0) {
+            // the status with the words of its cause (and what could not be
+            // united), and the glyph
             QString what = QZYN::statusText(status, hidden_lines_status_text(status));
-            const QString glyph = glyphText();
+            const QString cause = QString::fromUtf8(hidden_lines_cause());
+            if (!cause.isEmpty())
+                what += QStringLiteral(": ") + cause;
             if (!glyph.isEmpty())
                 what += QStringLiteral(", ") + glyph;
-            QZYNApplication::uWarning(QCoreApplication::translate("QZYNffFuncCharHl",
-                                                                  "[ERROR] Hidden lines failed with error code %1")
+            QZYNApplication::uWarning(trH(QT_TRANSLATE_NOOP("QZYNffFuncCharHl", "[ERROR] Hidden lines failed with error code %1"))
                                           .arg(what),
                                       true);
         }

@@ -5,8 +5,11 @@
 // and the left side bearing follows the new xMin. The worker runs on a copy
 // of the outline, which becomes the glyph's outline, one undo step, only
 // when the worker succeeded and the outline changed; a refusal is logged
-// with its status, the words of its cause and the glyph. The code is stored
-// under "/function/hl/mode".
+// with its status, the words of its cause (with what could not be united)
+// and the glyph. A combination that runs past half a second shows a
+// progress dialog with Cancel ("HiddenLinesProgress"); Cancel leaves the
+// glyph as it was, with a note. The code is stored under
+// "/function/hl/mode".
 #pragma once
 #include <cstdint>
 

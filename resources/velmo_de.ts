@@ -9980,6 +9980,30 @@ Soll die Datei ersetzt werden?</translation>
         <source>[ERROR] Hidden lines failed with error code %1</source>
         <translation>[ERROR] Verdeckte Linien mit Fehlercode %1 fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>Combining the selected contours ...</source>
+        <translation>Die gewählten Konturen werden kombiniert ...</translation>
+    </message>
+    <message>
+        <source>Combining the selected contours of %1 ...</source>
+        <translation>Die gewählten Konturen von %1 werden kombiniert ...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Hidden Lines</source>
+        <translation>Verdeckte Linien</translation>
+    </message>
+    <message>
+        <source>[NOTE] Hidden lines canceled by user: the glyph is unchanged.</source>
+        <translation>[NOTE] Verdeckte Linien vom Benutzer abgebrochen: die Glyphe ist unverändert.</translation>
+    </message>
+    <message>
+        <source>[NOTE] Hidden lines of %1 canceled by user: the glyph is unchanged.</source>
+        <translation>[NOTE] Verdeckte Linien von %1 vom Benutzer abgebrochen: die Glyphe ist unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>OTFContextualDisplay</name>

@@ -10099,6 +10099,30 @@ Do you want to replace it?</translation>
         <source>[ERROR] Hidden lines failed with error code %1</source>
         <translation>[ERROR] Hidden lines failed with error code %1</translation>
     </message>
+    <message>
+        <source>Combining the selected contours ...</source>
+        <translation>Combining the selected contours ...</translation>
+    </message>
+    <message>
+        <source>Combining the selected contours of %1 ...</source>
+        <translation>Combining the selected contours of %1 ...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Hidden Lines</source>
+        <translation>Hidden Lines</translation>
+    </message>
+    <message>
+        <source>[NOTE] Hidden lines canceled by user: the glyph is unchanged.</source>
+        <translation>[NOTE] Hidden lines canceled by user: the glyph is unchanged.</translation>
+    </message>
+    <message>
+        <source>[NOTE] Hidden lines of %1 canceled by user: the glyph is unchanged.</source>
+        <translation>[NOTE] Hidden lines of %1 canceled by user: the glyph is unchanged.</translation>
+    </message>
 </context>
 <context>
     <name>OTFContextualDisplay</name>

@@ -9980,6 +9980,30 @@ Do you want to replace it?</source>
         <source>[ERROR] Hidden lines failed with error code %1</source>
         <translation>[ERROR] 隠れ線処理がエラーコード %1 で失敗しました</translation>
     </message>
+    <message>
+        <source>Combining the selected contours ...</source>
+        <translation>選択した輪郭を結合しています ...</translation>
+    </message>
+    <message>
+        <source>Combining the selected contours of %1 ...</source>
+        <translation>%1 の選択した輪郭を結合しています ...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Hidden Lines</source>
+        <translation>隠れ線</translation>
+    </message>
+    <message>
+        <source>[NOTE] Hidden lines canceled by user: the glyph is unchanged.</source>
+        <translation>[NOTE] 隠れ線処理はユーザーによって取り消されました: グリフは変更されていません。</translation>
+    </message>
+    <message>
+        <source>[NOTE] Hidden lines of %1 canceled by user: the glyph is unchanged.</source>
+        <translation>[NOTE] %1 の隠れ線処理はユーザーによって取り消されました: グリフは変更されていません。</translation>
+    </message>
 </context>
 <context>
     <name>OTFContextualDisplay</name>

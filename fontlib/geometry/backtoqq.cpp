@@ -1,7 +1,9 @@
 // Mapping an edited BE outline back onto its QQ source, segment by segment.
 #include "backtoqq.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -119,16 +121,96 @@ int32_t compare_bs(BESEGMENT *o, BESEGMENT *n)
     return 0;
 }
 
+}  // extern "C"
+
+namespace {
+
+// The old cubic segments indexed by the cells of side 2 of their starts, so
+// that the first one that compare_bs finds equal to a new segment (its
+// ends within a unit of the new one's, either way round) is looked for
+// among those that start near one of the new segment's ends: the same
+// segment as the search of all of them finds, in far less time for an
+// outline of many segments (below 64 of them, the search of all).
+class SegIndex {
+public:
+    SegIndex(const BESEGMENT *old, int32_t n) : old_(old), n_(n)
+    {
+        if (n < 64)
+            return;
+        for (int32_t i = 0; i < n; ++i) {
+            uint64_t key;
+            // (a start that is not a number is near no end)
+            if (cell(old[i].xa, old[i].ya, key))
+                starts_.push_back({key, i});
+        }
+        std::sort(starts_.begin(), starts_.end());
+        indexed_ = true;
+    }
+
+    // The first old segment equal to b (its index, the direction of
+    // compare_bs in *hit), n when none is.
+    int32_t first(BESEGMENT *b, int32_t *hit)
+    {
+        *hit = 0;
+        if (!indexed_) {
+            int32_t i = 0;
+            for (; i < n_; ++i)
+                if ((*hit = compare_bs(const_cast<BESEGMENT *>(&old_[i]), b)) != 0)
+                    break;
+            return i;
+        }
+        cand_.clear();
+        for (int end = 0; end < 2; ++end) {
+            const float px = end ? b->xe : b->xa, py = end ? b->ye : b->ya;
+            uint64_t key;
+            if (!cell(px, py, key))
+                continue;
+            const int64_t cx = (int64_t)std::floor((double)px / 2.), cy = (int64_t)std::floor((double)py / 2.);
+            for (int64_t dy = -1; dy <= 1; ++dy)
+                for (int64_t dx = -1; dx <= 1; ++dx) {
+                    const uint64_t kk = pack(cx + dx, cy + dy);
+                    for (auto it = std::lower_bound(starts_.begin(), starts_.end(), std::make_pair(kk, (int32_t)0));
+                         it != starts_.end() && it->first == kk; ++it)
+                        cand_.push_back(it->second);
+                }
+        }
+        std::sort(cand_.begin(), cand_.end());
+        for (int32_t i : cand_)
+            if ((*hit = compare_bs(const_cast<BESEGMENT *>(&old_[i]), b)) != 0)
+                return i;
+        return n_;
+    }
+
+private:
+    const BESEGMENT *old_;
+    int32_t n_;
+    bool indexed_ = false;
+    std::vector<std::pair<uint64_t, int32_t>> starts_;
+    std::vector<int32_t> cand_;
+
+    static uint64_t pack(int64_t cx, int64_t cy) { return (uint64_t)(uint32_t)cx << 32 | (uint32_t)cy; }
+    static bool cell(double px, double py, uint64_t &key)
+    {
+        if (!(std::fabs(px) < 1e9 && std::fabs(py) < 1e9))
+            return false;
+        key = pack((int64_t)std::floor(px / 2.), (int64_t)std::floor(py / 2.));
+        return true;
+    }
+};
+
+}  // namespace
+
+extern "C" {
+
 int32_t zuord(int32_t numqsold, QQSEGMENT *qsold, int32_t numbsold, BESEGMENT *bsold,
               int32_t numbsnew, BESEGMENT *bsnew, int32_t *numqsnew, QQSEGMENT *qsnew)
 {
+    SegIndex index(bsold, numbsold);
     for (int32_t j = 0; j < numbsnew; ++j) {
         BESEGMENT *b = &bsnew[j];
         QQSEGMENT *q = &qsnew[j];
-        int32_t hit = 0, i = 0;
-        for (; i < numbsold; ++i)
-            if ((hit = compare_bs(&bsold[i], b)) != 0)
-                break;
+        int32_t hit = 0;
+        const int32_t i = index.first(b, &hit);
         if (hit != 0 && i < numqsold) {
             *q = qsold[i];
             if (hit < 0) {
@@ -323,6 +405,7 @@ int32_t besplitforqq(int32_t *zqtotbe, int16_t *k, float *x, float *y, int32_t l
     if (!old || !kk || !xx || !yy || n > lkxy)
         return 1;
     const int32_t numold = (int32_t)(betosegments(old.data(), nold, koldbe, xoldbe, yoldbe) - old.data());
+    SegIndex index(old.data(), numold);
     int32_t m = 0;
     auto put = [&](int16_t lab, float px, float py) {
         kk[m] = lab, xx[m] = px, yy[m] = py;
@@ -337,9 +420,9 @@ int32_t besplitforqq(int32_t *zqtotbe, int16_t *k, float *x, float *y, int32_t l
         b.type = 2;
         b.xa = x[i], b.ya = y[i], b.xc1 = x[i + 1], b.yc1 = y[i + 1];
         b.xc2 = x[i + 2], b.yc2 = y[i + 2], b.xe = x[i + 3], b.ye = y[i + 3];
-        bool known = false;
-        for (int32_t j = 0; j < numold && !known; ++j)
-            known = compare_bs(&old[j], &b) != 0;
+        int32_t hit = 0;
+        index.first(&b, &hit);
+        const bool known = hit != 0;
         int32_t pieces = 1;
         const Cubic c{{b.xa, b.xc1, b.xc2, b.xe}, {b.ya, b.yc1, b.yc2, b.ye}};
         if (!known)

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -112,12 +113,50 @@ constexpr int32_t kMaxPoints = 65535, kMaxContours = 32767;
 // within those limits: about a hundred for each of its curves).
 constexpr size_t kMaxWork = (size_t)1 << 23;
 
+// The host's poll (hidden_lines_set_poll), the scale of the last call's
+// work (15000 / body) and what it refused.
+bool (*hostpoll)(void *) = nullptr;
+void *hostcontext = nullptr;
+float lastscale = 1.f;
+std::string cause;
+
+// The poll of the engine set for one call of hidden_lines, taken off at its end.
+struct PollScope {
+    PollScope() { kont_set_poll(hostpoll, hostcontext); }
+    ~PollScope() { kont_set_poll(nullptr, nullptr); }
+};
+
+// The words of what the engine refused (kont_refused), in the outline's units.
+void refusedpart()
+{
+    const kont_refusal *r = kont_refused();
+    cause.clear();
+    if (!r || r->why == 0)
+        return;
+    char buf[400];
+    const double f = lastscale > 0.f ? lastscale : 1.f;
+    const char *why = r->why == KONT_WHY_CONTOUR ? "one contour more than the engine's work area holds"
+                      : r->why == KONT_WHY_NOLINE ? "contours so close together that no cut parts them"
+                                                  : "a part still more than the work area holds after every cut";
+    std::snprintf(buf, sizeof buf,
+                  "%s: %d contour%s, %d points, %d pieces at x %.0f to %.0f, y %.0f to %.0f "
+                  "(the work area holds %d points, %d pieces and %d contours)",
+                  why, (int)r->contours, r->contours == 1 ? "" : "s", (int)r->points, (int)r->pieces, r->xn / f,
+                  r->xx / f, r->yn / f, r->yx / f, (int)KONT_MAXPT, (int)KONT_MAXSEG, (int)KONT_MAXCO);
+    cause = buf;
+}
+
 // The worker's status for a status of the engine: too little room in the
-// work area, or a union off the outline's fill, with their own.
+// work area, a union off the outline's fill, or a stop the host asked
+// for, with their own.
 int32_t hlStatus(integer st)
 {
-    if (st == KONT_ST_ROOM || st == 17) return HL_TOO_MANY_POINTS;
+    if (st == KONT_ST_ROOM || st == 17) {
+        if (st == KONT_ST_ROOM) refusedpart();
+        return HL_TOO_MANY_POINTS;
+    }
     if (st == KONT_ST_FILL) return HL_FILL_CHECK;
+    if (st == KONT_ST_CANCEL) return HL_CANCELLED;
     return (int32_t)st;
 }
 
@@ -131,8 +170,21 @@ const char *hidden_lines_status_text(int32_t status)
     return text ? text : rwb_status_text(status);
 }
 
+void hidden_lines_set_poll(bool (*poll)(void *context), void *context)
+{
+    hostpoll = poll;
+    hostcontext = context;
+}
+
+const char *hidden_lines_cause(void)
+{
+    return cause.c_str();
+}
+
 int32_t hidden_lines(rwb_data *prwb, int32_t ifhl)
 {
+    cause.clear();
+    PollScope polled;
     const int32_t kind = rwb_kxytype(prwb);
     if (kind != RWBS_KXY_ZQ && kind != RWBS_KXY_BE && kind != RWBS_KXY_QQ)
         return 0;
@@ -146,6 +198,7 @@ int32_t hidden_lines(rwb_data *prwb, int32_t ifhl)
     if (body <= 0)
         body = 15000;
     const float f = 15000.f / (float)body;
+    lastscale = f;
 
     // The selected contours looked at before any work: every point a
     // finite number, every contour closed (its last point a copy of its
@@ -287,6 +340,8 @@ int32_t hidden_lines(rwb_data *prwb, int32_t ifhl)
                 ttMessage("bezier nach hl %d: k %d x %f y %f\n", i, r.k[i], r.x[i], r.y[i]);
                 if (r.k[i] == 15) r.k[i] = 13;
             }
+            if (kont_poll())
+                return HL_CANCELLED;
             Pts q(2 * (size_t)r.n + 2 * (size_t)ncont + 16);
             int32_t nold = s.n, nbe = be.n, nnew = r.n;
             const int32_t bst = backtoqq(&nnew, r.k.data(), r.x.data(), r.y.data(), &nold, s.k.data(),

@@ -56,13 +56,15 @@ int32_t velmo_merge(rwb_data *prwb_bas, const rwb_data *prwb_acc, int32_t adjust
 // combination; HL_NOT_FINITE a selected point that is not a finite number;
 // HL_OPEN_CONTOUR a selected contour that does not end where it begins;
 // HL_TOO_MANY_POINTS past the outline's limits, or a result it cannot hold;
-// HL_FILL_CHECK a union that differs from the outline's nonzero fill.
+// HL_FILL_CHECK a union that differs from the outline's nonzero fill;
+// HL_CANCELLED the host's poll asked to stop (hidden_lines_set_poll).
 #define HL_STATUS_LIST(X)                                                                 \
     X(HL_FAILED, 1, "out of memory, or the combination cannot be made")                   \
     X(HL_NOT_FINITE, 121, "a selected point is not a finite number")                      \
     X(HL_OPEN_CONTOUR, 122, "a selected contour is open")                                 \
     X(HL_TOO_MANY_POINTS, 123, "too many points for the outline")                         \
-    X(HL_FILL_CHECK, 124, "the union fails its check against the outline's nonzero fill")
+    X(HL_FILL_CHECK, 124, "the union fails its check against the outline's nonzero fill") \
+    X(HL_CANCELLED, 125, "cancelled")
 enum { HL_STATUS_LIST(UTIL_STATUS_ENUMERATOR) };
 inline constexpr UtilStatusEntry HL_STATUS_TABLE[] = {HL_STATUS_LIST(UTIL_STATUS_ENTRY)};
 
@@ -73,19 +75,31 @@ inline constexpr UtilStatusEntry HL_STATUS_TABLE[] = {HL_STATUS_LIST(UTIL_STATUS
 // onto its source; the work outlines sized from the selection as converted
 // and grown when the conversion needs more; a union of more contours than
 // the engine's work area holds made group by group of the contours that
-// may meet.  Another kind, or selected contours that the combination
+// may meet, a group beyond it cut into parts the engine holds and joined
+// again.  Another kind, or selected contours that the combination
 // leaves as they are (nothing overlaps): 0, the outline unchanged (order,
 // labels and all).  Refused before any work: HL_NOT_FINITE, HL_OPEN_CONTOUR,
 // and HL_TOO_MANY_POINTS for a selection of more than 65,535 points or
-// 32,767 contours; HL_TOO_MANY_POINTS also for a group of overlapping
-// contours the engine's work area cannot hold and a result that does not fit
-// the outline; HL_FILL_CHECK for a union off the nonzero fill; 1 without
-// memory, when the QQ points cannot be made explicit or the combination
-// cannot be made; else the status of the mapping back (the outline
-// unchanged on every nonzero status).
+// 32,767 contours; HL_TOO_MANY_POINTS also for a union part the engine
+// cannot hold (one contour of more than a run of it holds: its words in
+// hidden_lines_cause), an intersection or difference beyond its work area
+// and a result that does not fit the outline; HL_FILL_CHECK for a union off
+// the nonzero fill; HL_CANCELLED when the host's poll asked to stop; 1
+// without memory, when the QQ points cannot be made explicit or the
+// combination cannot be made; else the status of the mapping back (the
+// outline unchanged on every nonzero status).
 int32_t hidden_lines(rwb_data *prwb, int32_t ifhl);
 // The words of a status of hidden_lines (its own, 1, or the outline buffer's).
 const char *hidden_lines_status_text(int32_t status);
+// The poll of the calls of hidden_lines that follow (null for none): called
+// between the steps of a combination (at least every few milliseconds of
+// work); when it returns true the call stops with HL_CANCELLED and the
+// outline as it was. It may process the host's events (no threads).
+void hidden_lines_set_poll(bool (*poll)(void *context), void *context);
+// What the last call of hidden_lines refused with HL_TOO_MANY_POINTS could
+// not unite, in words with the part's contours, points, pieces and place
+// (in the outline's units); empty when it refused nothing so.
+const char *hidden_lines_cause(void);
 
 // ---------------------------------------------------------------------------
 // Point editing on the arrays of an outline buffer: kxy_format 1 ZQ, 2 BE,

@@ -14,8 +14,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <sys/stat.h>
 
+#include "benchpathkit.h"
 #include "kont.h"
 #include "testfonts.h"
 #include "zqbooltest.h"
@@ -73,29 +73,6 @@ static Run run(const std::vector<BoolGlyph> &gl)
     return r;
 }
 
-static std::string pathkitDir()
-{
-    const char *e = getenv("VELMO_PATHKIT");
-    std::string d = e && *e ? e : "/var/tmp/velmo-peers/node_modules/pathkit-wasm/bin";
-    struct stat s;
-    if (stat((d + "/pathkit.js").c_str(), &s) != 0 || stat("/usr/bin/node", &s) != 0) return "";
-    return d;
-}
-
-// Skia's seconds for the outlines (negative when it cannot run).
-static double skia(const std::string &dir, const std::string &file, int *failed)
-{
-    std::string cmd = "node '" + std::string(VELMO_BENCH_SOURCE) + "/pathkit_simplify.js' '" + dir + "' '" +
-                      file + "'";
-    FILE *p = popen(cmd.c_str(), "r");
-    if (!p) return -1;
-    double sec = -1;
-    int n = 0;
-    if (fscanf(p, "%lf %d %d", &sec, &n, failed) != 3) sec = -1;
-    if (pclose(p) != 0) sec = -1;
-    return sec;
-}
-
 // Set when a peer's run failed: the benchmark then ends with status 1.
 static bool peerFailed = false;
 
@@ -105,15 +82,7 @@ static void bench(const char *what, const std::vector<BoolGlyph> &gl, const std:
     if (!pk.empty()) {
         file = tempDir() + "/outlines.txt";
         std::string s;
-        char buf[64];
-        for (auto &g : gl) {
-            s += std::to_string(g.k.size());
-            for (size_t i = 0; i < g.k.size(); ++i) {
-                snprintf(buf, sizeof buf, " %d %.9g %.9g", (int)g.k[i], (double)g.x[i], (double)g.y[i]);
-                s += buf;
-            }
-            s += '\n';
-        }
+        for (auto &g : gl) s += velmobench::pathkitLine(g.k, g.x, g.y);
         writeFile(file, s);
     }
     std::vector<double> ratios, ours, theirs;
@@ -123,7 +92,7 @@ static void bench(const char *what, const std::vector<BoolGlyph> &gl, const std:
         r = run(gl);
         ours.push_back(r.sec);
         if (pk.empty()) break;
-        double s = skia(pk, file, &sfail);
+        double s = velmobench::pathkitSeconds(pk, file, &sfail);
         if (s <= 0) {
             printf("%s: Skia pathkit-wasm's run failed: no ratio\n", what);
             peerFailed = true;
@@ -167,7 +136,7 @@ int main(int argc, char **argv)
         fprintf(stderr, "usage: bench_zqbool [--every N]\n");
         return 2;
     }
-    std::string pk = step == 1 ? pathkitDir() : "";
+    std::string pk = step == 1 ? velmobench::pathkitDir() : "";
     if (pk.empty() && step == 1)
         printf("Skia pathkit-wasm not found (npm install --prefix /var/tmp/velmo-peers pathkit-wasm, or "
                "VELMO_PATHKIT): our figures only\n");

@@ -12,8 +12,10 @@
 #include <QPainterPath>
 #include <QButtonGroup>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QTranslator>
 #include <algorithm>
 #include <array>
@@ -601,13 +603,31 @@ TEST(HiddenLinesTool, NothingOverlapsNothingChanges)
     }
 }
 
+// The glyph's outline replaced by the points (label, x, y each), which are
+// also given as arrays.
+void outlineOf(ToolWindow &w, const std::vector<std::array<float, 3>> &points, std::vector<int16_t> &k,
+               std::vector<float> &x, std::vector<float> &y)
+{
+    for (const auto &p : points) {
+        k.push_back(int16_t(p[0]));
+        x.push_back(p[1]);
+        y.push_back(p[2]);
+    }
+    w.item()->beginEdit();
+    rwb_data *b = w.outline()->buffer();
+    ASSERT_EQ(rwb_check_lkxy(b, 1, 2 * int32_t(k.size()) + 16), 0);
+    ASSERT_EQ(rwb_copy_kxy(b, int32_t(k.size()), k.data(), x.data(), y.data()), 0);
+    rwb_update_charheader(b, 0, 1);
+    w.item()->endEdit();
+}
+
 // Each cause of a refusal of the Hidden Lines tool: the log names the
 // status with the words of its cause and the glyph, and the glyph keeps its
 // outline with no undo step. Overlapping squares of the ZQ test font's
-// glyph with a point of no number, without their closing points, a chain
-// of 2,100 overlapping squares, more than the boolean engine's work area
-// holds as one group, and contours scribbled across each other whose
-// union fails its check against their nonzero fill.
+// glyph with a point of no number, without their closing points, and one
+// contour of 12,001 points (a square of 3,000 corners a side), more than
+// one run of the boolean engine holds, across another: the union names
+// what it could not unite, the contour with its points and place.
 TEST(HiddenLinesTool, EachRefusalNamesItsCause)
 {
     isolateSettings();
@@ -620,15 +640,17 @@ TEST(HiddenLinesTool, EachRefusalNamesItsCause)
         if (closed)
             p.push_back({13, x0, y0});
     };
-    Points notFinite, open, chain;
+    Points notFinite, open, big{{12, 0, 0}};
     square(notFinite, 0, 0, 100, true);
     square(notFinite, 50, 50, 100, true);
     notFinite[2][1] = std::numeric_limits<float>::quiet_NaN();
     square(open, 0, 0, 100, false);
     square(open, 50, 50, 100, false);
-    for (int i = 0; i < 2100; ++i)
-        square(chain, float(i % 100) * 6, float(i / 100) * 8, 10, true);
-    const Points scribbles = scribbledContours(15.f);
+    for (int side = 0; side < 4; ++side)
+        for (int i = 1; i <= 3000; ++i)
+            big.push_back({13, side == 0 ? float(i) : side == 1 ? 3000.f : side == 2 ? 3000.f - i : 0.f,
+                           side == 0 ? 0.f : side == 1 ? float(i) : side == 2 ? 3000.f : 3000.f - i});
+    square(big, 2900, 2900, 200, true);
     const std::string name = fontToolsEval(fontPath("FreeSerif.otf"), "f.getGlyphOrder()[49]");
     struct Case
     {
@@ -637,9 +659,10 @@ TEST(HiddenLinesTool, EachRefusalNamesItsCause)
         const char *words;
     } const cases[] = {{"a point of no number", notFinite, "121 (a selected point is not a finite number)"},
                        {"open contours", open, "122 (a selected contour is open)"},
-                       {"2,100 overlapping squares", chain, "123 (too many points for the outline)"},
-                       {"scribbles", scribbles,
-                        "124 (the union fails its check against the outline's nonzero fill)"}};
+                       {"a contour beyond the work area", big,
+                        "123 (too many points for the outline): one contour more than the engine's work area "
+                        "holds: 1 contour, 12001 points, 12000 pieces at x 0 to 3000, y 0 to 3000 (the work area "
+                        "holds 10000 points, 15000 pieces and 500 contours)"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.cause);
         ToolWindow w([] { return new ZQTestFont("FreeSerif.otf"); }, 49);
@@ -648,17 +671,7 @@ TEST(HiddenLinesTool, EachRefusalNamesItsCause)
         ASSERT_NE(o, nullptr);
         std::vector<int16_t> k;
         std::vector<float> x, y;
-        for (const auto &p : c.points) {
-            k.push_back(int16_t(p[0]));
-            x.push_back(p[1]);
-            y.push_back(p[2]);
-        }
-        w.item()->beginEdit();
-        rwb_data *b = o->buffer();
-        ASSERT_EQ(rwb_check_lkxy(b, 1, int32_t(k.size()) + 16), 0);
-        ASSERT_EQ(rwb_copy_kxy(b, int32_t(k.size()), k.data(), x.data(), y.data()), 0);
-        rwb_update_charheader(b, 0, 1);
-        w.item()->endEdit();
+        outlineOf(w, c.points, k, x, y);
         w.check(w.hl);
         w.hl->setParameter(3);
         w.selectAll();
@@ -679,6 +692,85 @@ TEST(HiddenLinesTool, EachRefusalNamesItsCause)
                         a->y[i] == y[i])
                 << i;
     }
+}
+
+// A union that runs past half a second shows the progress dialog (its
+// label naming the glyph, a busy bar, Cancel) and keeps the windows
+// painted; Cancel ends it: the glyph keeps its outline, no undo step is
+// left and the log notes the stop, no error. The glyph of the ZQ test font
+// made 3,800 circles that touch their neighbours (64,600 points, a union
+// of seconds, cut into parts and joined again).
+TEST(HiddenLinesTool, CancelEndsALongUnion)
+{
+    isolateSettings();
+    using Points = std::vector<std::array<float, 3>>;
+    Points circles;
+    for (int i = 0; i < 3800; ++i) {
+        const float cx = 20.f + 20.f * float(i % 60), cy = 20.f + 20.f * float(i / 60);
+        for (int j = 0; j <= 16; ++j) {
+            const double a = 2 * M_PI * j / 16;
+            circles.push_back({float(j == 0 ? 12 : j % 4 == 0 ? 13 : 14), float(cx + 10 * std::cos(a)),
+                               float(cy + 10 * std::sin(a))});
+        }
+    }
+    ToolWindow w([] { return new ZQTestFont("FreeSerif.otf"); }, 49);
+    ASSERT_NE(w.hlPage(), nullptr);
+    std::vector<int16_t> k;
+    std::vector<float> x, y;
+    outlineOf(w, circles, k, x, y);
+    w.check(w.hl);
+    w.hl->setParameter(3);
+    w.selectAll();
+    const int steps = w.undoCount();
+    const std::string name = fontToolsEval(fontPath("FreeSerif.otf"), "f.getGlyphOrder()[49]");
+    // Every event loop pass while the union runs: Cancel clicked at the
+    // second pass the dialog is shown.
+    QString label;
+    int shown = 0;
+    bool clicked = false;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QProgressDialog *p = nullptr;
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (t->objectName() == "HiddenLinesProgress" && t->isVisible())
+                p = qobject_cast<QProgressDialog *>(t);
+        if (!p || clicked)
+            return;
+        label = p->labelText();
+        EXPECT_EQ(p->windowTitle(), "Hidden Lines");
+        EXPECT_EQ(p->maximum(), 0) << "a busy bar";
+        if (++shown == 1)
+            EXPECT_FALSE(saveShot(*p, "hiddenlinesprogress").isEmpty());
+        if (shown == 2) {
+            clicked = true;
+            QPushButton *cancel = p->findChild<QPushButton *>();
+            ASSERT_NE(cancel, nullptr);
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        }
+    });
+    watch.start();
+    logToStdout();
+    ModalAnswers answers(QMessageBox::Ok);
+    std::string log = captureOut([&] { w.press(w.hlPage()->ui.m_exec_button); });
+    watch.stop();
+    for (const QZYNModal::Request &r : answers.requests)
+        log += "\n" + r.text.toStdString();
+    EXPECT_TRUE(clicked);
+    EXPECT_EQ(label.toStdString(), "Combining the selected contours of glyph \"" + name + "\" (49) ...");
+    EXPECT_NE(log.find("[NOTE] Hidden lines of glyph \"" + name + "\" (49) canceled by user: the glyph is unchanged."),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+    EXPECT_EQ(w.undoCount(), steps);
+    const rwb_data *a = w.outline()->buffer();
+    ASSERT_EQ(rwb_zqtot(a), int32_t(k.size()));
+    bool same = true;
+    for (size_t i = 0; i < k.size() && same; ++i)
+        same = a->k[i] == k[i] && a->x[i] == x[i] && a->y[i] == y[i];
+    EXPECT_TRUE(same);
+    for (QWidget *t : QApplication::topLevelWidgets())
+        EXPECT_FALSE(t->objectName() == "HiddenLinesProgress" && t->isVisible()) << "the dialog goes with the run";
 }
 
 // ---------------------------------------------------------------- pages

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "fillcheck.h"
@@ -177,10 +179,9 @@ TEST(HiddenLines, TwoSquaresUniteInFrontOfTheRest)
 // Each cause of a refusal has a status of its own, with its words, on
 // every road and for every operation, and the outline stays as it was:
 // overlapping contours that do not end where they begin, a selection past
-// the outline format's limits (refused before any work), a pile of
-// overlapping contours that no work area holds as one group, and (the union
-// alone) contours scribbled across each other whose union fails its check
-// against their nonzero fill.
+// the outline format's limits (refused before any work), one contour of
+// more points than one run of the engine holds across another (the union
+// names what it could not unite: the contour, its points and place).
 TEST(HiddenLines, EachRefusalHasItsOwnStatus)
 {
     std::vector<Pt> open = rwbtest::square(0, 0, 100) + rwbtest::square(50, 50, 100);
@@ -196,23 +197,26 @@ TEST(HiddenLines, EachRefusalHasItsOwnStatus)
         many.insert(many.end(), sq.begin() + 1, sq.end());
     }
     ASSERT_EQ(many.size(), 65546u);
-    std::vector<Pt> scribbles;
-    for (const auto &p : velmotest::scribbledContours(15.f)) scribbles.push_back({p[1], p[2], (int16_t)p[0]});
-    // a pile of 520 bars across each other, one group beyond the work area
-    std::vector<Pt> pile;
-    for (int i = 0; i < 520; ++i) {
-        const float y = 100.f + (float)(i % 50) * 0.5f;
-        pile.insert(pile.end(), {{0, y, 12}, {900, y, 13}, {900, y + 40, 13}, {0, y + 40, 13}, {0, y, 13}});
-    }
+    // one contour of 12,001 points (a square, 3,000 corners a side), more
+    // than one run of the engine holds, across another
+    std::vector<Pt> big{{0, 0, 12}};
+    for (int side = 0; side < 4; ++side)
+        for (int i = 1; i <= 3000; ++i) {
+            const float t = (float)i;
+            big.push_back({side == 0 ? t : side == 1 ? 3000 : side == 2 ? 3000 - t : 0,
+                           side == 0 ? 0 : side == 1 ? t : side == 2 ? 3000 : 3000 - t, 13});
+        }
+    big = big + rwbtest::square(2900, 2900, 200);
     const struct {
         const char *name;
         const std::vector<Pt> &pts;
         int32_t status;
         bool unionOnly;
-    } cases[] = {{"open contours", open, HL_OPEN_CONTOUR, false},
-                 {"65,546 points", many, HL_TOO_MANY_POINTS, false},
-                 {"a pile of 520 bars", pile, HL_TOO_MANY_POINTS, true},
-                 {"scribbles", scribbles, HL_FILL_CHECK, true}};
+        const char *cause;  // of the union's refusal (hidden_lines_cause)
+    } cases[] = {{"open contours", open, HL_OPEN_CONTOUR, false, ""},
+                 {"65,546 points", many, HL_TOO_MANY_POINTS, false, ""},
+                 {"a contour beyond the work area", big, HL_TOO_MANY_POINTS, false,
+                  "one contour more than the engine's work area holds: 1 contour, 12001 points"}};
     for (const auto &c : cases)
         for (int32_t kind : {RWBS_KXY_ZQ, RWBS_KXY_BE, RWBS_KXY_QQ})
             for (int32_t op : {3, 0}) {
@@ -227,12 +231,20 @@ TEST(HiddenLines, EachRefusalHasItsOwnStatus)
                 EXPECT_EQ(hidden_lines(b.p, op), c.status) << c.name << " " << kind << " " << op;
                 ASSERT_EQ(rwb_zqtot(b.p), (int32_t)c.pts.size());
                 EXPECT_EQ(rwb_x(b.p)[1], c.pts[1].x);
+                // (what the union could not unite, in words with its size and place)
+                const std::string cause = hidden_lines_cause();
+                if (op == 3 && *c.cause) {
+                    EXPECT_EQ(cause.find(c.cause), 0u) << c.name << " " << kind << ": " << cause;
+                    EXPECT_NE(cause.find("at x 0 to 3000, y 0 to 3000"), std::string::npos) << cause;
+                } else {
+                    EXPECT_EQ(cause, "") << c.name << " " << kind << " " << op;
+                }
             }
     // every status its own words
     velmotest::expectStatusTable(HL_STATUS_TABLE, hidden_lines_status_text, "unknown status");
     std::vector<std::string> words;
     for (int32_t st : {1, (int32_t)HL_NOT_FINITE, (int32_t)HL_OPEN_CONTOUR, (int32_t)HL_TOO_MANY_POINTS,
-                       (int32_t)HL_FILL_CHECK})
+                       (int32_t)HL_FILL_CHECK, (int32_t)HL_CANCELLED})
         words.push_back(hidden_lines_status_text(st));
     for (size_t i = 0; i < words.size(); ++i)
         for (size_t j = i + 1; j < words.size(); ++j) EXPECT_NE(words[i], words[j]);
@@ -240,6 +252,35 @@ TEST(HiddenLines, EachRefusalHasItsOwnStatus)
     EXPECT_NE(words[2].find("open"), std::string::npos);
     EXPECT_NE(words[3].find("too many points"), std::string::npos);
     EXPECT_NE(words[4].find("fill"), std::string::npos);
+    EXPECT_NE(words[5].find("cancelled"), std::string::npos);
+}
+
+// Two contours scribbled across each other, each crossing itself again and
+// again (their union was refused as off their fill): on every road it is
+// their nonzero fill within 0.5 %, status 0.
+TEST(HiddenLines, ContoursScribbledAcrossEachOtherUnite)
+{
+    fillcheck::Pts in;
+    for (const auto &p : velmotest::scribbledContours(15.f)) in.add((int16_t)p[0], p[1], p[2]);
+    const std::vector<fillcheck::Ring> fill = fillcheck::flatten(in, true);
+    for (int32_t kind : {RWBS_KXY_ZQ, RWBS_KXY_BE, RWBS_KXY_QQ}) {
+        kont_reset();
+        zqkern_reset();
+        Buf b;
+        std::vector<Pt> pts;
+        for (int i = 0; i < in.n(); ++i) pts.push_back({in.x[(size_t)i], in.y[(size_t)i], in.k[(size_t)i]});
+        load(b.p, kind, 1000, pts);
+        rwb_sel(b.p, 5);
+        velmotest::LibMessages quiet;
+        ASSERT_EQ(hidden_lines(b.p, 3), 0) << kind;
+        fillcheck::Pts r;
+        for (int32_t i = 0; i < rwb_zqtot(b.p); ++i) r.add(rwb_k(b.p)[i], rwb_x(b.p)[i], rwb_y(b.p)[i]);
+        double sd = 0, area = 0;
+        // (lines only: the points are the same on every road)
+        fillcheck::compare(fillcheck::flatten(r, true), fill, &sd, &area, true);
+        EXPECT_GT(area, 0) << kind;
+        EXPECT_LE(sd, 0.005 * area) << kind;
+    }
 }
 
 TEST(HiddenLines, GlyphsMergedWithAShiftedCopyRenderAsTheirUnion)
@@ -353,6 +394,33 @@ TEST(HiddenLines, NothingOverlapsNothingChanges)
 // is made group by group of the contours that may meet).
 namespace {
 
+// The line of an outline in the oracle's file of outlines: its name
+// (blanks as underscores), kind ("be" or "qq"), point count and label x y
+// per point.
+std::string oracleLine(std::string name, const char *kind, const std::vector<Pt> &pts)
+{
+    std::replace(name.begin(), name.end(), ' ', '_');
+    std::string line = name + " " + kind + " " + std::to_string(pts.size());
+    for (const Pt &p : pts) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, " %d %.4f %.4f", p.k, p.x, p.y);
+        line += buf;
+    }
+    return line + "\n";
+}
+
+// shapely's fill of the outlines of the lines (at 1000 units per em), made
+// once and kept under key: the outlines written into the test cache anew
+// only when they change.
+fillcheck::OracleFont oracleOf(const std::string &key, const std::string &lines)
+{
+    const std::string in = velmotest::cachedOutputPath("in_" + key), text = "upem 1000\n" + lines;
+    if (velmotest::readFile(in) != text) {
+        EXPECT_TRUE(velmotest::writeFile(in, text));
+    }
+    return fillcheck::oracle(key, in, "--outlines");
+}
+
 // A circle of radius r at (cx, cy) as four cubics, counter-clockwise or
 // clockwise, closed by a copy of its start.
 void circle(std::vector<Pt> &v, float cx, float cy, float r, bool ccw)
@@ -441,23 +509,9 @@ TEST(HiddenLines, ManyContoursUniteAsShapelysFill)
     const std::vector<ManyCase> cases = manyCases();
     // shapely's fill of the outlines, made once: the outlines written anew
     // only when they change
-    std::string lines = "upem 1000\n";
-    for (const ManyCase &c : cases) {
-        std::string name = c.name;
-        std::replace(name.begin(), name.end(), ' ', '_');
-        lines += name + " be " + std::to_string(c.pts.size());
-        for (const Pt &p : c.pts) {
-            char buf[64];
-            std::snprintf(buf, sizeof buf, " %d %.3f %.3f", p.k, p.x, p.y);
-            lines += buf;
-        }
-        lines += "\n";
-    }
-    const std::string in = velmotest::cachedOutputPath("in_hiddenlines_many.txt");
-    if (velmotest::readFile(in) != lines) {
-        ASSERT_TRUE(velmotest::writeFile(in, lines));
-    }
-    const fillcheck::OracleFont f = fillcheck::oracle("hiddenlines_many.txt", in, "--outlines");
+    std::string lines;
+    for (const ManyCase &c : cases) lines += oracleLine(c.name, "be", c.pts);
+    const fillcheck::OracleFont f = oracleOf("hiddenlines_many.txt", lines);
     ASSERT_EQ(f.glyphs.size(), cases.size());
     for (size_t ci = 0; ci < cases.size(); ++ci) {
         const ManyCase &c = cases[ci];
@@ -606,6 +660,218 @@ TEST(HiddenLines, TiledGlyphsUniteGroupByGroup)
         fillcheck::compare(fillcheck::flatten(rn, true), fillcheck::flatten(in, true), &sd, &area, true);
         EXPECT_GT(area, 0) << name;
         EXPECT_LE(sd, 2e-3 * area) << name;
+    }
+}
+
+// Outlines far beyond the engine's work area (10,000 ZQ points, 15,000
+// pieces and 500 contours: some 190 circles of four cubics) and within the
+// outline format's limits, whose contours touch, nest closely, coincide or
+// overlap in one group, at 1000 units per em: each, all its contours
+// selected, unites with status 0 on the Bezier road and the quadratic one
+// (circles of four cubics, or of eight conics) into shapely's nonzero fill
+// of it within 0.5 % of its area (the union sweep's tolerance); those whose
+// union is one contour (the tiles, the pile, the rings round one middle,
+// the copies) come back as one. The group beyond the work area is cut in
+// two and the halves joined again until each part fits; contours that
+// all turn one way are first united in batches.
+namespace {
+
+// A circle of radius r at (cx, cy) of eight conics, counter-clockwise,
+// their on-curve points between two controls implied, closed by a copy of
+// its start.
+void qqcircle(std::vector<Pt> &v, float cx, float cy, float r)
+{
+    const double rc = r / std::cos(M_PI / 8);
+    v.push_back({cx + r, cy, 12});
+    for (int i = 0; i < 8; ++i)
+        v.push_back({(float)(cx + rc * std::cos(M_PI / 8 + i * M_PI / 4)), (float)(cy + rc * std::sin(M_PI / 8 + i * M_PI / 4)), 14});
+    v.push_back({cx + r, cy, 13});
+}
+
+struct BeyondCase {
+    const char *name;
+    std::vector<Pt> be, qq;  // the outline on each road
+    bool onecontour;         // its union is one contour
+};
+
+// The circles (cx, cy, r) of a case on both roads.
+BeyondCase circles(const char *name, const std::vector<std::array<float, 3>> &cs, bool one)
+{
+    BeyondCase c{name, {}, {}, one};
+    for (const auto &q : cs) {
+        circle(c.be, q[0], q[1], q[2], true);
+        qqcircle(c.qq, q[0], q[1], q[2]);
+    }
+    return c;
+}
+
+std::vector<BeyondCase> beyondCases()
+{
+    std::vector<BeyondCase> cs;
+    for (int n : {200, 1000}) {
+        // (each touches its neighbours in the row and the column)
+        std::vector<std::array<float, 3>> g;
+        const int row = n == 200 ? 20 : 40;
+        for (int i = 0; i < n; ++i) g.push_back({20.f + 20 * (i % row), 20.f + 20 * (i / row), 10});
+        cs.push_back(circles(n == 200 ? "200 tangent circles" : "1000 tangent circles", g, false));
+    }
+    {
+        std::vector<std::array<float, 3>> g;
+        for (int i = 0; i < 600; ++i) g.push_back({500, 500, 20 + 0.8f * i});
+        cs.push_back(circles("600 concentric circles 0.8 units apart", g, true));
+    }
+    {
+        std::vector<std::array<float, 3>> g{{500, 500, 300}};
+        for (int i = 0; i < 600; ++i)
+            g.push_back({(float)(500 + 300 * std::cos(2 * M_PI * i / 600)), (float)(500 + 300 * std::sin(2 * M_PI * i / 600)), 5});
+        cs.push_back(circles("600 small circles on a disc's rim", g, true));
+    }
+    {
+        // along a spiral, each 15 from the one before, its turns 40 apart
+        std::vector<std::array<float, 3>> g;
+        double t = 0.;
+        for (int i = 0; i < 700; ++i) {
+            const double r = 40. + 40. * t / (2 * M_PI);
+            g.push_back({(float)(500 + r * std::cos(t)), (float)(500 + r * std::sin(t)), 10});
+            t += 15. / r;
+        }
+        cs.push_back(circles("700 circles in an overlapping chain", g, true));
+    }
+    cs.push_back(circles("1000 identical circles", std::vector<std::array<float, 3>>(1000, {500, 500, 200}), true));
+    // outlines of lines, the same on both roads
+    auto lines = [&](const char *name, bool one, const std::vector<Pt> &pts) { cs.push_back({name, pts, pts, one}); };
+    {
+        std::vector<Pt> v;
+        for (int j = 0; j < 50; ++j)
+            for (int i = 0; i < 50; ++i)
+                if ((i + j) % 2 == 0) v = v + rwbtest::square(20.f * i, 20.f * j, 20);
+        lines("a checkerboard of 50 x 50 squares touching at corners", false, v);
+    }
+    {
+        std::vector<Pt> v;
+        for (int j = 0; j < 50; ++j)
+            for (int i = 0; i < 50; ++i) v = v + rwbtest::square(20.f * i, 20.f * j, 20);
+        lines("2,500 edge-sharing tiles", true, v);
+    }
+    {
+        // (ten or eleven copies of each of 50 bars, each across the others)
+        std::vector<Pt> v;
+        for (int i = 0; i < 520; ++i) {
+            const float y = 100.f + (float)(i % 50) * 0.5f;
+            v.insert(v.end(), {{0, y, 12}, {900, y, 13}, {900, y + 40, 13}, {0, y + 40, 13}, {0, y, 13}});
+        }
+        lines("a pile of 520 bars", true, v);
+    }
+    return cs;
+}
+
+// The outline with every contour selected united on a road (BE or QQ, at
+// 1000 units per em): the status, the result's points in r.
+int32_t uniteAll(int32_t kind, const std::vector<Pt> &pts, fillcheck::Pts &r)
+{
+    kont_reset();
+    zqkern_reset();
+    Buf b;
+    EXPECT_EQ(rwb_check_lkxy(b.p, 1, 2 * (int32_t)pts.size() + 64), 0);
+    load(b.p, kind, 1000, pts);
+    rwb_sel(b.p, 5);
+    velmotest::LibMessages quiet;  // the QQ road traces every point
+    const int32_t st = hidden_lines(b.p, 3);
+    for (int32_t i = 0; i < rwb_zqtot(b.p); ++i) r.add(rwb_k(b.p)[i], rwb_x(b.p)[i], rwb_y(b.p)[i]);
+    return st;
+}
+
+void uniteBeyond(const std::string &key, std::initializer_list<const char *> which)
+{
+    std::vector<BeyondCase> cases;
+    for (BeyondCase &c : beyondCases()) {
+        bool wanted = false;
+        for (const char *w : which) wanted = wanted || std::string(c.name).find(w) != std::string::npos;
+        if (wanted) cases.push_back(std::move(c));
+    }
+    // shapely's fill of the cases on both roads, made once
+    std::string lines;
+    for (const BeyondCase &c : cases) lines += oracleLine(c.name, "be", c.be) + oracleLine(c.name, "qq", c.qq);
+    const fillcheck::OracleFont f = oracleOf(key, lines);
+    ASSERT_EQ(f.glyphs.size(), 2 * cases.size());
+    int checked = 0;
+    for (size_t ci = 0; ci < cases.size(); ++ci) {
+        const BeyondCase &c = cases[ci];
+        for (int road = 0; road < 2; ++road) {
+            const fillcheck::OracleGlyph &g = f.glyphs[2 * ci + (size_t)road];
+            const int32_t kind = road == 0 ? RWBS_KXY_BE : RWBS_KXY_QQ;
+            const char *roadName = road == 0 ? "BE" : "QQ";
+            fillcheck::Pts r;
+            ASSERT_EQ(uniteAll(kind, road == 0 ? c.be : c.qq, r), 0) << c.name << " " << roadName;
+            double sd = 0, area = 0;
+            fillcheck::compare(fillcheck::flatten(r, road == 0), g.fill, &sd, &area);
+            EXPECT_GT(g.area, 0) << c.name;
+            EXPECT_LE(sd, 0.005 * g.area) << c.name << " " << roadName;
+            if (c.onecontour) {
+                EXPECT_EQ(fillcheck::contours(r).size(), 1u) << c.name << " " << roadName;
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
+}  // namespace
+
+TEST(HiddenLines, TangentAndTouchingContoursBeyondTheWorkArea)
+{
+    uniteBeyond("hiddenlines_touching.txt", {"tangent", "checkerboard", "tiles"});
+}
+
+TEST(HiddenLines, NestedAndCoincidingContoursBeyondTheWorkArea)
+{
+    uniteBeyond("hiddenlines_nested.txt", {"concentric", "identical", "pile"});
+}
+
+TEST(HiddenLines, CirclesOnARimBeyondTheWorkArea)
+{
+    uniteBeyond("hiddenlines_rim.txt", {"rim"});
+}
+
+TEST(HiddenLines, AChainOfCirclesBeyondTheWorkArea)
+{
+    uniteBeyond("hiddenlines_chain.txt", {"chain"});
+}
+
+// A contour crossing itself beside four others that overlap it, the glyph
+// "knot" of fonts built by fontTools (tests/tools/selfcrossing_font.py:
+// 1,181 points as CFF cubics, its quadratic form in glyf): it folds back on
+// itself in tight cusps, whose tips the split into loops leaves as loops
+// running out and back along one line, and several loops meet at its
+// crossings; the union was refused with status 1 on both roads. United on
+// each road it is shapely's nonzero fill within 0.5 %.
+TEST(HiddenLines, AContourCrossingItselfBesideFourOthers)
+{
+    // the fonts in the test cache, built again when the script is newer
+    const std::string otf = velmotest::cachedOutputPath("selfcrossing.otf"),
+                      ttf = velmotest::cachedOutputPath("selfcrossing.ttf"),
+                      script = std::string(VELMO_TEST_TOOLS) + "/selfcrossing_font.py";
+    struct stat sc, so, st;
+    if (stat(script.c_str(), &sc) != 0 || stat(otf.c_str(), &so) != 0 || stat(ttf.c_str(), &st) != 0 ||
+        so.st_mtime < sc.st_mtime || st.st_mtime < sc.st_mtime) {
+        ASSERT_EQ(velmotest::runCommand(velmotest::fontToolsPython() + " '" + script + "' '" + otf + "' '" + ttf + "'"), 0);
+    }
+    for (int road = 0; road < 2; ++road) {
+        const std::string &font = road == 0 ? otf : ttf;
+        const fillcheck::OracleFont f =
+            fillcheck::oracle(road == 0 ? "union_selfcrossing_otf.txt" : "union_selfcrossing_ttf.txt", font, "--glyph knot");
+        ASSERT_EQ(f.glyphs.size(), 1u);
+        const fillcheck::OracleGlyph &g = f.glyphs[0];
+        const fillcheck::Pts &in = road == 0 ? g.be : g.qq;
+        EXPECT_EQ(fillcheck::contours(in).size(), 5u);
+        std::vector<Pt> pts;
+        for (int i = 0; i < in.n(); ++i) pts.push_back({in.x[(size_t)i], in.y[(size_t)i], in.k[(size_t)i]});
+        fillcheck::Pts r;
+        ASSERT_EQ(uniteAll(road == 0 ? RWBS_KXY_BE : RWBS_KXY_QQ, pts, r), 0) << road;
+        double sd = 0, area = 0;
+        fillcheck::compare(fillcheck::flatten(r, road == 0), g.fill, &sd, &area);
+        EXPECT_GT(g.area, 0);
+        EXPECT_LE(sd, 0.005 * g.area) << road;
     }
 }
 

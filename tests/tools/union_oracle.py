@@ -148,9 +148,10 @@ class Recorder(BasePen):
     _endPath = _closePath
 
 
-def winding(rings, px, py):
+def winding(rings, px, py, weights=None):
     """Winding numbers of the points (arrays) around the rings: the edges
-    of all rings against all points at once, in blocks of points."""
+    of all rings against all points at once, in blocks of points; with
+    weights, each ring counted as often as its weight says."""
     sizes = [len(r) for r in rings]
     a = np.fromiter(chain.from_iterable(chain.from_iterable(rings)), dtype=float).reshape(-1, 2)
     # each ring's edges run to its next point, the last one back to its first
@@ -165,22 +166,37 @@ def winding(rings, px, py):
     py = np.asarray(py, dtype=float)
     w = np.zeros(len(px), dtype=int)
     step = max(1, 1000000 // max(1, len(a)))
+    ew = None if weights is None else np.repeat(np.asarray(weights, dtype=int), sizes)
     for b in range(0, len(px), step):
         qx, qy = px[b:b + step, None], py[b:b + step, None]
         up = (y0 <= qy) & (y1 > qy)
         dn = (y0 > qy) & (y1 <= qy)
         cr = dx * (qy - y0) - (qx - x0) * dy
-        w[b:b + step] = np.count_nonzero(up & (cr > 0), axis=1) - np.count_nonzero(dn & (cr < 0), axis=1)
+        if ew is None:
+            w[b:b + step] = np.count_nonzero(up & (cr > 0), axis=1) - np.count_nonzero(dn & (cr < 0), axis=1)
+        else:
+            w[b:b + step] = ((up & (cr > 0)) * ew).sum(axis=1) - ((dn & (cr < 0)) * ew).sum(axis=1)
     return w
 
 
 def nonzero(rings):
+    # Rings that repeat another point for point (copies of a contour) are
+    # noded once and wind as often as they come: the same fill, without the
+    # noding of lines lying on each other again and again.
+    seen = {}
+    for r in rings:
+        key = tuple(r)
+        seen[key] = seen.get(key, 0) + 1
+    weights = None
+    if len(seen) < len(rings):
+        rings = [list(key) for key in seen]
+        weights = list(seen.values())
     lines = unary_union([LineString(r + [r[0]]) for r in rings])
     faces = list(polygonize(lines))
     if not faces:
         return Polygon()
     pts = np.array([f.representative_point().coords[0] for f in faces], dtype=float)
-    w = winding(rings, pts[:, 0], pts[:, 1])
+    w = winding(rings, pts[:, 0], pts[:, 1], weights)
     keep = [f for f, n in zip(faces, w) if n != 0]
     return unary_union(keep) if keep else Polygon()
 

@@ -3,10 +3,170 @@
 // old ones, and only the rest is fitted anew.
 #include "zqkern.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 #include <vector>
+
+namespace {
+
+// The old BE outline of one back-conversion (backtobe_) indexed by place,
+// so that the searches for old points and cubics at a new point look at
+// the few that lie near it instead of every contour: its contours by the
+// header (first and last point, the last at most the point count), its
+// on-curve points by cells of the grid of side 2 (the searches' tolerances
+// are 0.4 and 1), its cubics by cells of side 64 of their boxes widened by
+// 5 (a cubic covering more than 256 cells in a list of its own), and the
+// contours by their labels 12 (findindexcon_'s numbering). A search takes
+// the candidates in the order of their points, which is the order of the
+// walk over every contour that it replaces, so that it finds what that
+// walk found.
+class OldIndex {
+public:
+    const shortint *kh = nullptr, *k = nullptr;
+    const real *x = nullptr, *y = nullptr;
+    integer n = 0;
+    std::vector<integer> first, last;     // of header contour c (1-based), [0] unused
+    std::vector<integer> con;             // header contour of point i (1-based), 0 for none
+    std::vector<integer> starts;          // 0-based first points of the contours by labels 12
+
+    void build(shortint *khead, shortint *ko, real *xo, real *yo, integer nold)
+    {
+        kh = khead;
+        k = ko;
+        x = xo;
+        y = yo;
+        n = nold;
+        first.assign(1, 0);
+        last.assign(1, 0);
+        con.assign((size_t)std::max<integer>(n, 0) + 1, 0);
+        valid = true;
+        integer prev = 0;
+        for (integer icon = 1;; ++icon) {
+            integer idr, il, a, e, st;
+            zq4poi_(khead, &icon, &idr, &il, &a, &e, &st);
+            if (st) break;
+            if (e > n) e = n;
+            // (the walks it stands for see contours that follow each other)
+            valid = valid && a > prev && a >= 1;
+            prev = std::max(prev, e);
+            first.push_back(a);
+            last.push_back(e);
+            for (integer i = std::max<integer>(a, 1); i <= e; ++i) con[(size_t)i] = icon;
+        }
+        pts.clear();
+        for (integer i = 1; i <= n; ++i) {
+            const shortint l = ko[i - 1];
+            if (con[(size_t)i] == 0 || !(l == 12 || l == 13 || l == 15)) continue;
+            uint64_t key;
+            // (a point without a cell is near nothing: its coordinates are not numbers)
+            if (cell(xo[i - 1], yo[i - 1], 2., key)) pts.push_back({key, i});
+        }
+        std::sort(pts.begin(), pts.end());
+        cubics.clear();
+        wide.clear();
+        for (integer c = 1; c < (integer)first.size(); ++c)
+            for (integer i = std::max<integer>(first[(size_t)c], 1); i + 3 <= last[(size_t)c]; ++i) {
+                const shortint l = ko[i - 1];
+                if (!(l == 12 || l == 13 || l == 15) || ko[i] != 14 || ko[i + 1] != 14) continue;
+                real xn = xo[i - 1], xx = xo[i - 1], yn = yo[i - 1], yx = yo[i - 1];
+                for (integer q = 1; q <= 3; ++q) {
+                    xn = std::fmin(xn, xo[i - 1 + q]);
+                    xx = std::fmax(xx, xo[i - 1 + q]);
+                    yn = std::fmin(yn, yo[i - 1 + q]);
+                    yx = std::fmax(yx, yo[i - 1 + q]);
+                }
+                const double g = 64.;
+                uint64_t k0, k1;
+                // (a unit more than the search's 5, which it takes in floats)
+                const bool ok = cell(xn - 6., yn - 6., g, k0) && cell(xx + 6., yx + 6., g, k1);
+                const int64_t cx0 = ok ? (int64_t)std::floor((xn - 6.) / g) : 0,
+                              cx1 = ok ? (int64_t)std::floor((xx + 6.) / g) : 0,
+                              cy0 = ok ? (int64_t)std::floor((yn - 6.) / g) : 0,
+                              cy1 = ok ? (int64_t)std::floor((yx + 6.) / g) : 0;
+                if (!ok || (cx1 - cx0 + 1) * (cy1 - cy0 + 1) > 256) {
+                    wide.push_back(i);
+                    continue;
+                }
+                for (int64_t cy = cy0; cy <= cy1; ++cy)
+                    for (int64_t cx = cx0; cx <= cx1; ++cx) cubics.push_back({pack(cx, cy), i});
+            }
+        std::sort(cubics.begin(), cubics.end());
+        starts.clear();
+        for (integer i = 0; i < n; ++i)
+            if (ko[i] == 12) starts.push_back(i);
+    }
+
+    bool matches(const shortint *khead, const shortint *ko, const real *xo, const real *yo, integer nold) const
+    {
+        return valid && kh == khead && k == ko && x == xo && y == yo && n == nold;
+    }
+
+    // The on-curve points (12, 13, 15) of the header's contours within tol
+    // (at most 1) of (px, py) along both axes, in the order of the points.
+    void near(real px, real py, real tol, std::vector<integer> &out) const
+    {
+        out.clear();
+        uint64_t key;
+        if (!cell(px, py, 2., key)) return;
+        const int64_t cx = (int64_t)std::floor((double)px / 2.), cy = (int64_t)std::floor((double)py / 2.);
+        for (int64_t dy = -1; dy <= 1; ++dy)
+            for (int64_t dx = -1; dx <= 1; ++dx) {
+                const uint64_t kk = pack(cx + dx, cy + dy);
+                for (auto it = std::lower_bound(pts.begin(), pts.end(), std::make_pair(kk, (integer)0));
+                     it != pts.end() && it->first == kk; ++it) {
+                    const integer i = it->second;
+                    if (std::fabs(x[i - 1] - px) < tol && std::fabs(y[i - 1] - py) < tol) out.push_back(i);
+                }
+            }
+        std::sort(out.begin(), out.end());
+    }
+
+    // The cubics (by their first point) whose box widened by 5 may hold
+    // (px, py), in the order of the points.
+    void cubicsat(real px, real py, std::vector<integer> &out) const
+    {
+        out.assign(wide.begin(), wide.end());
+        uint64_t key;
+        if (cell(px, py, 64., key))
+            for (auto it = std::lower_bound(cubics.begin(), cubics.end(), std::make_pair(key, (integer)0));
+                 it != cubics.end() && it->first == key; ++it)
+                out.push_back(it->second);
+        std::sort(out.begin(), out.end());
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+    }
+
+private:
+    bool valid = false;
+    std::vector<std::pair<uint64_t, integer>> pts, cubics;
+    std::vector<integer> wide;
+
+    static uint64_t pack(int64_t cx, int64_t cy) { return (uint64_t)(uint32_t)cx << 32 | (uint32_t)cy; }
+    // The cell of side g of a place; false for a place too far out or not a number.
+    static bool cell(double px, double py, double g, uint64_t &key)
+    {
+        if (!(std::fabs(px) < 1e9 && std::fabs(py) < 1e9)) return false;
+        key = pack((int64_t)std::floor(px / g), (int64_t)std::floor(py / g));
+        return true;
+    }
+};
+
+// The index of the running back-conversion, null outside one.
+const OldIndex *oldindex = nullptr;
+
+const OldIndex *indexfor(const shortint *kh, const shortint *k, const real *x, const real *y, integer n)
+{
+    return oldindex && oldindex->matches(kh, k, x, y, n) ? oldindex : nullptr;
+}
+
+// The point of the contour a..e (0-based, its last point included) nearest
+// to (xp, yp): findindexcon_ on one contour.
+void nearestin(integer a, integer e, const shortint *k, const real *x, const real *y, real *xp, real *yp,
+               real *tresult, integer *index, real *abstand, integer *status);
+
+}  // namespace
 
 extern "C" {
 
@@ -78,6 +238,18 @@ int findindexcon_(integer *icon, integer *zqtot, shortint *k, real *x, real *y, 
         if (a < 0) return 0;
         search = e + 1;
     }
+    nearestin(a, e, k, x, y, xp, yp, tresult, index, abstand, status);
+    return 0;
+}
+
+}  // extern "C"
+
+namespace {
+
+void nearestin(integer a, integer e, const shortint *k, const real *xc, const real *yc, real *xp, real *yp,
+               real *tresult, integer *index, real *abstand, integer *status)
+{
+    real *x = const_cast<real *>(xc), *y = const_cast<real *>(yc);
     real best = 1e20f, bt = 0.f;
     integer i = a;
     while (i < e) {
@@ -120,8 +292,11 @@ int findindexcon_(integer *icon, integer *zqtot, shortint *k, real *x, real *y, 
         *tresult = bt;
         *abstand = std::sqrt(best);
     }
-    return 0;
 }
+
+}  // namespace
+
+extern "C" {
 
 int fillzp_(real *x, real *y, real *c, real *s, real *c0, real *s0, real *ds, integer *kanf,
             integer *kend, real *u, real *v, real *tu, real *tv, real *dd)
@@ -280,6 +455,48 @@ int grepsect_(shortint *ke, real *x, real *y, real *c, real *s, real *g, integer
     // Every old on-curve point at p in turn: the first old cubic from one
     // of them (forwards, else backwards) that the new outline runs along.
     bool first = true;
+    // the old point i of the contour fa..fe, at p: true when it decides
+    auto at = [&](integer i, integer fa, integer fe) {
+        if (first) {
+            // a smooth old point with its controls in line: where a fit
+            // that reaches it breaks
+            integer nxt = i + 1, prv = (KO(i) == 12) ? fe - 1 : i - 1;
+            if (nxt <= fe && prv >= fa && KO(nxt) == 14 && KO(prv) == 14 &&
+                (std::fabs(XO(nxt) - XO(prv)) < tol || std::fabs(YO(nxt) - YO(prv)) < tol))
+                *breakfit = 1;
+            first = false;
+        }
+        if (i < *ibetotold && i + 3 <= fe && KO(i + 1) == 14 && leaves(i, 1)) {
+            integer q = search(i + 3);
+            if (q >= 0) {
+                *ind = i;
+                *indzq = q;
+                *breakfit = 0;
+                return true;
+            }
+        }
+        integer ib = (i == fa) ? fe : i;
+        if (ib > 1 && ib - 3 >= fa && KO(ib - 1) == 14 && leaves(ib, -1)) {
+            integer q = search(ib - 3);
+            if (q >= 0) {
+                *ind = ib;
+                *indzq = q;
+                *breakfit = 0;
+                *lumdre = 1;
+                return true;
+            }
+        }
+        return false;
+    };
+    if (const OldIndex *ix = indexfor(kheadoldbe, koldbe, xoldbe, yoldbe, *ibetotold)) {
+        static std::vector<integer> cand;
+        ix->near(X(p), Y(p), tol, cand);
+        for (integer i : cand) {
+            const integer c = ix->con[(size_t)i];
+            if (at(i, ix->first[(size_t)c], ix->last[(size_t)c])) return 0;
+        }
+        return 0;
+    }
     for (integer icon = 1;; ++icon) {
         integer idr, il, fa, fe, st;
         zq4poi_(kheadoldbe, &icon, &idr, &il, &fa, &fe, &st);
@@ -287,38 +504,9 @@ int grepsect_(shortint *ke, real *x, real *y, real *c, real *s, real *g, integer
         if (fe > *ibetotold) fe = *ibetotold;
         for (integer i = fa; i <= fe; ++i) {
             shortint l = KO(i);
-            if (!((l == 12 || l == 13 || l == 15) && std::fabs(XO(i) - X(p)) < tol &&
-                  std::fabs(YO(i) - Y(p)) < tol))
-                continue;
-            if (first) {
-                // a smooth old point with its controls in line: where a fit
-                // that reaches it breaks
-                integer nxt = i + 1, prv = (KO(i) == 12) ? fe - 1 : i - 1;
-                if (nxt <= fe && prv >= fa && KO(nxt) == 14 && KO(prv) == 14 &&
-                    (std::fabs(XO(nxt) - XO(prv)) < tol || std::fabs(YO(nxt) - YO(prv)) < tol))
-                    *breakfit = 1;
-                first = false;
-            }
-            if (i < *ibetotold && i + 3 <= fe && KO(i + 1) == 14 && leaves(i, 1)) {
-                integer q = search(i + 3);
-                if (q >= 0) {
-                    *ind = i;
-                    *indzq = q;
-                    *breakfit = 0;
-                    return 0;
-                }
-            }
-            integer ib = (i == fa) ? fe : i;
-            if (ib > 1 && ib - 3 >= fa && KO(ib - 1) == 14 && leaves(ib, -1)) {
-                integer q = search(ib - 3);
-                if (q >= 0) {
-                    *ind = ib;
-                    *indzq = q;
-                    *breakfit = 0;
-                    *lumdre = 1;
-                    return 0;
-                }
-            }
+            if ((l == 12 || l == 13 || l == 15) && std::fabs(XO(i) - X(p)) < tol && std::fabs(YO(i) - Y(p)) < tol &&
+                at(i, fa, fe))
+                return 0;
         }
     }
     return 0;
@@ -355,88 +543,134 @@ int tryit_(shortint *kheadoldbe, integer *ibetotold, shortint *koldbe, real *xol
         *ista = 0;
     };
     auto cubicAt = [&](integer s, integer e) { return s >= 1 && s + 3 <= e && K(s + 1) == 14 && K(s + 2) == 14; };
-    // anchor at the start
-    for (integer icon = 1;; ++icon) {
-        integer idr, il, a, e, st;
-        zq4poi_(kheadoldbe, &icon, &idr, &il, &a, &e, &st);
-        if (st) break;
-        if (e > *ibetotold) e = *ibetotold;
-        for (integer i = a; i <= e; ++i) {
-            if (!onc(i) || !near(i, *x1, *y1) || i + 1 >= e || K(i + 1) != 14) continue;
+    const OldIndex *ix = indexfor(kheadoldbe, koldbe, xoldbe, yoldbe, *ibetotold);
+    static std::vector<integer> cand;
+    // The contour c0 (0-based, by the labels 12) of the old outline: the
+    // nearest place on it to (px, py).
+    auto nearest = [&](integer c0, real *px, real *py, real *t, integer *idx, real *ab, integer *fst) {
+        if (!ix) {
+            findindexcon_(&c0, ibetotold, koldbe, xoldbe, yoldbe, px, py, t, idx, ab, fst);
+            return;
+        }
+        *fst = 1;
+        *idx = -1;
+        *t = 0.f;
+        *ab = 1e10f;
+        if (c0 < 0 || c0 >= (integer)ix->starts.size()) return;
+        const integer a = ix->starts[(size_t)c0];
+        const integer e = c0 + 1 < (integer)ix->starts.size() ? ix->starts[(size_t)c0 + 1] - 1 : *ibetotold - 1;
+        nearestin(a, e, koldbe, xoldbe, yoldbe, px, py, t, idx, ab, fst);
+    };
+    // The old on-curve points near (px, py) that the walk over every
+    // contour below meets, in its order, each with its contour: each(i,
+    // icon, e) true when it decides.
+    auto visit = [&](real px, real py, integer from, auto each) {
+        if (ix) {
+            ix->near(px, py, tol, cand);
+            for (integer i : cand) {
+                const integer c = ix->con[(size_t)i];
+                if (i >= ix->first[(size_t)c] + from && each(i, c, ix->last[(size_t)c])) return;
+            }
+            return;
+        }
+        for (integer icon = 1;; ++icon) {
+            integer idr, il, a, e, st;
+            zq4poi_(kheadoldbe, &icon, &idr, &il, &a, &e, &st);
+            if (st) break;
+            if (e > *ibetotold) e = *ibetotold;
+            for (integer i = a + from; i <= e; ++i)
+                if (onc(i) && near(i, px, py) && each(i, icon, e)) return;
+        }
+    };
+    // An old on-curve point at the start (at the end) that a cubic leaves
+    // (reaches), the other end lying on the contour: the piece of the cubic
+    // up to the other end, or the cubic before it back to there.
+    bool done = false;
+    auto anchor = [&](bool atstart) {
+        real *ox = atstart ? x2 : x1, *oy = atstart ? y2 : y1;
+        visit(atstart ? *x1 : *x2, atstart ? *y1 : *y2, atstart ? 0 : 1, [&](integer i, integer icon, integer e) {
+            if (atstart ? i + 1 >= e || K(i + 1) != 14 : K(i - 1) != 14) return false;
             integer c0 = icon - 1, idx, fst;
             real t, ab;
-            findindexcon_(&c0, ibetotold, koldbe, xoldbe, yoldbe, x2, y2, &t, &idx, &ab, &fst);
-            if (fst != 0 || !(ab < 5.f)) continue;
+            nearest(c0, ox, oy, &t, &idx, &ab, &fst);
+            if (fst != 0 || !(ab < 5.f)) return false;
             integer s = idx + 1;
             real nx[5], ny[5];
             if (s == i && cubicAt(s, e)) {
                 split(s, t, nx, ny);
-                put(nx[0], ny[0], nx[1], ny[1], nx[2], ny[2]);
+                if (atstart) put(nx[0], ny[0], nx[1], ny[1], nx[2], ny[2]);
+                else put(nx[1], ny[1], nx[0], ny[0], X(i), Y(i));
             } else if (s == i - 3 && cubicAt(s, e)) {
                 split(s, t, nx, ny);
-                put(nx[4], ny[4], nx[3], ny[3], nx[2], ny[2]);
+                if (atstart) put(nx[4], ny[4], nx[3], ny[3], nx[2], ny[2]);
+                else put(nx[3], ny[3], nx[4], ny[4], *x2, *y2);
             }
-            return 0;
-        }
-    }
-    // anchor at the end
-    for (integer icon = 1;; ++icon) {
-        integer idr, il, a, e, st;
-        zq4poi_(kheadoldbe, &icon, &idr, &il, &a, &e, &st);
-        if (st) break;
-        if (e > *ibetotold) e = *ibetotold;
-        for (integer i = a + 1; i <= e; ++i) {
-            if (!onc(i) || !near(i, *x2, *y2) || K(i - 1) != 14) continue;
-            integer c0 = icon - 1, idx, fst;
-            real t, ab;
-            findindexcon_(&c0, ibetotold, koldbe, xoldbe, yoldbe, x1, y1, &t, &idx, &ab, &fst);
-            if (fst != 0 || !(ab < 5.f)) continue;
-            integer s = idx + 1;
-            real nx[5], ny[5];
-            if (s == i && cubicAt(s, e)) {
-                split(s, t, nx, ny);
-                put(nx[1], ny[1], nx[0], ny[0], X(i), Y(i));
-            } else if (s == i - 3 && cubicAt(s, e)) {
-                split(s, t, nx, ny);
-                put(nx[3], ny[3], nx[4], ny[4], *x2, *y2);
-            }
-            return 0;
-        }
-    }
+            return done = true;
+        });
+    };
+    anchor(true);
+    if (done) return 0;
+    anchor(false);
+    if (done) return 0;
     // both ends inside one old cubic (a piece between two new points that
     // a cubic runs through, such as a loop's crossings): the part of the
     // cubic between them, its controls moved with its ends onto the new
     // points
+    // The cubic at i (of a contour ending at e) that both ends lie on, its
+    // places t1, t2 of the two.
+    real t1 = 0.f, t2 = 0.f;
+    auto onboth = [&](integer i, integer e) {
+        if (!onc(i) || !cubicAt(i, e)) return false;
+        // (a cubic lies within the box of its points)
+        auto outside = [&](real px, real py) {
+            real xn = X(i), xx = X(i), yn = Y(i), yx = Y(i);
+            for (integer q = 1; q <= 3; ++q) {
+                xn = std::fmin(xn, X(i + q));
+                xx = std::fmax(xx, X(i + q));
+                yn = std::fmin(yn, Y(i + q));
+                yx = std::fmax(yx, Y(i + q));
+            }
+            return px < xn - 5.f || px > xx + 5.f || py < yn - 5.f || py > yx + 5.f;
+        };
+        if (outside(*x1, *y1) || outside(*x2, *y2)) return false;
+        real dr1, dt1, dr2, dt2;
+        distpointbezier(x1, y1, &X(i), &Y(i), &X(i + 1), &Y(i + 1), &X(i + 2), &Y(i + 2), &X(i + 3), &Y(i + 3),
+                        &t1, &dr1, &dt1);
+        if (!(std::fabs(dr1) < 5.f && std::fabs(dt1) < 0.01f)) return false;
+        distpointbezier(x2, y2, &X(i), &Y(i), &X(i + 1), &Y(i + 1), &X(i + 2), &Y(i + 2), &X(i + 3), &Y(i + 3),
+                        &t2, &dr2, &dt2);
+        return std::fabs(dr2) < 5.f && std::fabs(dt2) < 0.01f;
+    };
+    // the contours in order with the first cubic of each that both ends
+    // lie on (a crossing lies on two)
+    std::vector<std::pair<integer, integer>> found;  // (contour, cubic)
+    if (ix) {
+        ix->cubicsat(*x1, *y1, cand);
+        integer decided = 0;
+        for (integer i : cand) {
+            const integer c = ix->con[(size_t)i];
+            if (c == decided) continue;
+            if (onboth(i, ix->last[(size_t)c])) {
+                found.push_back({c, i});
+                decided = c;
+            }
+        }
+    }
+    size_t next = 0;
     for (integer icon = 1;; ++icon) {
         integer idr, il, a, e, st;
-        zq4poi_(kheadoldbe, &icon, &idr, &il, &a, &e, &st);
-        if (st) break;
-        if (e > *ibetotold) e = *ibetotold;
-        // the first cubic of the contour that both ends lie on (a crossing
-        // lies on two)
         integer s = 0;
-        real t1 = 0.f, t2 = 0.f;
-        for (integer i = a; i + 3 <= e && s == 0; ++i) {
-            if (!onc(i) || !cubicAt(i, e)) continue;
-            // (a cubic lies within the box of its points)
-            auto outside = [&](real px, real py) {
-                real xn = X(i), xx = X(i), yn = Y(i), yx = Y(i);
-                for (integer q = 1; q <= 3; ++q) {
-                    xn = std::fmin(xn, X(i + q));
-                    xx = std::fmax(xx, X(i + q));
-                    yn = std::fmin(yn, Y(i + q));
-                    yx = std::fmax(yx, Y(i + q));
-                }
-                return px < xn - 5.f || px > xx + 5.f || py < yn - 5.f || py > yx + 5.f;
-            };
-            if (outside(*x1, *y1) || outside(*x2, *y2)) continue;
-            real dr1, dt1, dr2, dt2;
-            distpointbezier(x1, y1, &X(i), &Y(i), &X(i + 1), &Y(i + 1), &X(i + 2), &Y(i + 2), &X(i + 3), &Y(i + 3),
-                            &t1, &dr1, &dt1);
-            if (!(std::fabs(dr1) < 5.f && std::fabs(dt1) < 0.01f)) continue;
-            distpointbezier(x2, y2, &X(i), &Y(i), &X(i + 1), &Y(i + 1), &X(i + 2), &Y(i + 2), &X(i + 3), &Y(i + 3),
-                            &t2, &dr2, &dt2);
-            if (std::fabs(dr2) < 5.f && std::fabs(dt2) < 0.01f) s = i;
+        if (ix) {
+            if (next >= found.size()) break;
+            s = found[next++].second;
+            // (t1, t2 of that cubic)
+            onboth(s, ix->last[(size_t)ix->con[(size_t)s]]);
+        } else {
+            zq4poi_(kheadoldbe, &icon, &idr, &il, &a, &e, &st);
+            if (st) break;
+            if (e > *ibetotold) e = *ibetotold;
+            for (integer i = a; i + 3 <= e && s == 0; ++i)
+                if (onboth(i, e)) s = i;
         }
         if (s == 0) continue;
         const bool back = t1 > t2;
@@ -609,30 +843,89 @@ int backbe_(integer *zqtot, integer *koanf, integer *koend, integer *idrehzq, sh
     return 0;
 }
 
+}  // extern "C"
+
+namespace {
+
+// The back-conversion over the contours each(icon, &a, &e, &idreh) gives
+// (1-based first and last point, sense of rotation; false after the last).
+template <class Contours>
+void backto(integer *zqtot, Contours each, shortint *kzq, real *xzq, real *yzq, shortint *kheadoldbe,
+            shortint *koldbe, real *xoldbe, real *yoldbe, integer *ibetotold, shortint *k, real *x, real *y,
+            integer *lkxy, integer *ibetot, real *c, real *s, real *g, real *c0, real *s0, real *ds, real *eps,
+            integer *ista)
+{
+    *ibetot = 0;
+    *ista = 0;
+    if (*zqtot <= 1) return;
+    // (the walks over a small outline cost less than making its index)
+    static OldIndex index;
+    if (*ibetotold >= 512) {
+        index.build(kheadoldbe, koldbe, xoldbe, yoldbe, *ibetotold);
+        oldindex = &index;
+    }
+    struct Done {
+        ~Done() { oldindex = nullptr; }
+    } done;
+    for (integer icon = 1;; ++icon) {
+        integer idreh, a, e;
+        if (!each(icon, a, e, idreh)) break;
+        if (e > *zqtot || a < 1) {
+            *ista = 1;
+            return;
+        }
+        if (idreh == 0) {
+            *ista = 1;
+            return;
+        }
+        backbe_(zqtot, &a, &e, &idreh, kzq, xzq, yzq, c, s, g, c0, s0, ds, kheadoldbe, koldbe, xoldbe, yoldbe,
+                ibetotold, k, x, y, lkxy, ibetot, eps, ista);
+        if (*ista) return;
+    }
+}
+
+}  // namespace
+
+extern "C" {
+
 int backtobe_(integer *zqtot, shortint *kheadzq, shortint *kzq, real *xzq, real *yzq,
               shortint *kheadoldbe, shortint *koldbe, real *xoldbe, real *yoldbe,
               integer *ibetotold, shortint *k, real *x, real *y, integer *lkxy, integer *ibetot,
               real *c, real *s, real *g, real *c0, real *s0, real *ds, real *eps, integer *ista)
 {
-    *ibetot = 0;
-    *ista = 0;
-    if (*zqtot <= 1) return 0;
-    for (integer icon = 1;; ++icon) {
-        integer idreh, ilage, a, e, st;
+    auto each = [&](integer icon, integer &a, integer &e, integer &idreh) {
+        integer ilage, st;
         zq4poi_(kheadzq, &icon, &idreh, &ilage, &a, &e, &st);
-        if (st) break;
-        if (e > *zqtot || a < 1) {
-            *ista = 1;
-            return 0;
-        }
-        if (idreh == 0) {
-            *ista = 1;
-            return 0;
-        }
-        backbe_(zqtot, &a, &e, &idreh, kzq, xzq, yzq, c, s, g, c0, s0, ds, kheadoldbe, koldbe,
-                xoldbe, yoldbe, ibetotold, k, x, y, lkxy, ibetot, eps, ista);
-        if (*ista) return 0;
-    }
+        return st == 0;
+    };
+    backto(zqtot, each, kzq, xzq, yzq, kheadoldbe, koldbe, xoldbe, yoldbe, ibetotold, k, x, y, lkxy, ibetot, c, s,
+           g, c0, s0, ds, eps, ista);
+    return 0;
+}
+
+int backtobenohead_(integer *zqtot, shortint *kzq, real *xzq, real *yzq, shortint *kheadoldbe, shortint *koldbe,
+                    real *xoldbe, real *yoldbe, integer *ibetotold, shortint *k, real *x, real *y, integer *lkxy,
+                    integer *ibetot, real *c, real *s, real *g, real *c0, real *s0, real *ds, real *eps,
+                    integer *ista)
+{
+    integer from = 1;
+    auto each = [&](integer, integer &a, integer &e, integer &idreh) {
+        if (from > *zqtot) return false;
+        a = from;
+        e = a;
+        while (e < *zqtot && kzq[e] != 12) ++e;  // (kzq[e] is point e + 1)
+        from = e + 1;
+        // the sense as the header gives it: the sign of the area, 0 for a
+        // contour that does not close
+        double sum = 0.;
+        for (integer q = a; q < e; ++q)
+            sum += (double)xzq[q - 1] * yzq[q] - (double)xzq[q] * yzq[q - 1];
+        const bool closes = std::fabs(xzq[a - 1] - xzq[e - 1]) <= 0.01f && std::fabs(yzq[a - 1] - yzq[e - 1]) <= 0.01f;
+        idreh = !closes ? 0 : sum < 0. ? -1 : 1;
+        return true;
+    };
+    backto(zqtot, each, kzq, xzq, yzq, kheadoldbe, koldbe, xoldbe, yoldbe, ibetotold, k, x, y, lkxy, ibetot, c, s,
+           g, c0, s0, ds, eps, ista);
     return 0;
 }
 

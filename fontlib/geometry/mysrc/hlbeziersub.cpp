@@ -218,11 +218,12 @@ int hlbeziersub_(shortint *kheadoldbe, shortint *koldbe, real *xoldbe, real *yol
     };
     // A contour that runs along one run of pieces again and again (as
     // Rounding leaves a tiny loop) is tried again with the run once.
-    if (*ista != 0 && droprepeats(k0, x0, y0)) retry();
+    if (*ista != 0 && *ista != KONT_ST_CANCEL && droprepeats(k0, x0, y0)) retry();
     // An intersection or difference that fails on contours crossing
     // themselves (as Rounding leaves them) is tried again on each
     // contour's own union: its nonzero fill, which is what it shows.
-    if (*ista != 0 && *ista != 17 && *ifhl != 3 && unitecontours(k0, x0, y0, c0, s0, ds)) retry();
+    if (*ista != 0 && *ista != 17 && *ista != KONT_ST_CANCEL && *ifhl != 3 && unitecontours(k0, x0, y0, c0, s0, ds))
+        retry();
     if (*ista != 0) return 0;
     const integer before = zqtot;
     zqtot = i_nint(head[7]);
@@ -243,12 +244,23 @@ int hlbeziersub_(shortint *kheadoldbe, shortint *koldbe, real *xoldbe, real *yol
         *nko = 1;
         return 0;
     }
+    // (a union of many parts may be one contour of more points than a
+    // contour header counts: its contours then come from the labels)
     fkhzq_(kzq, xzq, yzq, &zqtot, kheadzq, lkheadzq, ista);
-    if (*ista != 0) return 0;
+    const bool headed = *ista == 0;
+    if (*ista != 0 && *ista != 17) return 0;
+    if (kont_poll()) {
+        *ista = KONT_ST_CANCEL;
+        return 0;
+    }
     integer nnew = 0;
     real tol = fittolerance(kzq, xzq, yzq, zqtot, *eps);
-    backtobe_(&zqtot, kheadzq, kzq, xzq, yzq, kheadoldbe, koldbe, xoldbe, yoldbe, npu, kk, xx,
-              yy, lkxybe, &nnew, c__, s, g, c0, s0, ds, &tol, ista);
+    if (headed)
+        backtobe_(&zqtot, kheadzq, kzq, xzq, yzq, kheadoldbe, koldbe, xoldbe, yoldbe, npu, kk, xx, yy, lkxybe, &nnew,
+                  c__, s, g, c0, s0, ds, &tol, ista);
+    else
+        backtobenohead_(&zqtot, kzq, xzq, yzq, kheadoldbe, koldbe, xoldbe, yoldbe, npu, kk, xx, yy, lkxybe, &nnew,
+                        c__, s, g, c0, s0, ds, &tol, ista);
     if (*ista != 0) return 0;
     *npu = nnew;
     return 0;

@@ -8,9 +8,13 @@
 // is row n of column b; the accessors below hide the order.
 //
 // Files: `kont.h` the boolean engine on ZQ outlines (entries `lghl_`, `hlbeziersub_`, `hlspieg_`,
-// `hlzwei_`, one file per stage; `hlcluster_` the one-outline mode on outlines of any size, the
+// `hlzwei_`, one file per stage; `kontarea` the work area with the host's poll `kont_set_poll`;
+// `hlcluster_` the one-outline mode on outlines of any size, the
 // union of one beyond the work area group by group of the contours whose pieces' boxes meet, the
-// rest of the outline standing in as rectangles that wind round the group as it does; the
+// rest of the outline standing in as rectangles that wind round the group as it does, a group
+// beyond the work area united in batches of contours that all turn one way, else cut in two along
+// a line, the contours across it clipped there by the engine, each side united so and the two
+// joined along the line, a refusal naming the part (`kont_refused`); the
 // one-outline union gives the nonzero fill: copies of a contour taken once, contours that cross or touch themselves split into loops, each contour
 // held by the smallest contour of the other sense around it (`csunvk_`), a tree's fill its head
 // less what it holds, trees united in passes, untouched trees kept as they are, result contours
@@ -21,8 +25,12 @@
 // combination that fails is made once more with the spikes of its operands taken out, and once
 // more with also their steps back along their own line and their loops under a unit squared; so
 // is a failing two-operand union of `lghl_`; a second try's result kept only where its corners
-// and area can be the operation's on the operands).
+// and area can be the operation's on the operands; loops of a contour split that run out and back
+// along one line dropped; in `hlcluster_`'s last try the corners where several contours meet at
+// one point pulled apart where a combination fails both ways round).
 #pragma once
+
+#include <vector>
 
 #include "zqkern.h"
 
@@ -39,8 +47,9 @@ enum {
 // Statuses of the one-outline modes besides 0 and 1 (a combination that
 // cannot be made).
 enum {
-    KONT_ST_ROOM = 3,  // more points or contours than the work area holds
-    KONT_ST_FILL = 4   // a union that differs from the outline's nonzero fill
+    KONT_ST_ROOM = 3,   // more points or contours than the work area holds
+    KONT_ST_FILL = 4,   // a union that differs from the outline's nonzero fill
+    KONT_ST_CANCEL = 5  // the host's poll asked to stop (kont_set_poll)
 };
 
 extern "C" {
@@ -105,8 +114,31 @@ struct kont_block {
 };
 extern kont_block kont_;
 
-// Clears the whole work area (for tests; the engine itself never relies on it).
+// Clears the whole work area and takes off the host's poll (for tests; the
+// engine itself never relies on it).
 void kont_reset(void);
+
+// The host's poll of a long one-outline combination (a progress display
+// with Cancel, on the one thread): hlcluster_ and the union call it between
+// the engine's runs; once it returns true, the combination stops with
+// KONT_ST_CANCEL and leaves the caller's outline as it was. Null for none;
+// setting it (null too) forgets an earlier stop. kont_poll calls it and
+// tells whether a stop was asked since.
+void kont_set_poll(bool (*poll)(void *context), void *context);
+bool kont_poll(void);
+
+// What the one-outline union of an outline beyond the work area could not
+// make, where hlcluster_ refused it with KONT_ST_ROOM: the part (its
+// contours, points and the engine's pieces, its box in the units the
+// engine saw) and why (KONT_WHY_CONTOUR one contour more than a run holds,
+// KONT_WHY_NOLINE no line cuts the part, KONT_WHY_DEEP still too much after
+// the cuts allowed); why 0 when the last call refused nothing.
+enum { KONT_WHY_CONTOUR = 1, KONT_WHY_NOLINE = 2, KONT_WHY_DEEP = 3 };
+struct kont_refusal {
+    integer why, contours, points, pieces;
+    real xn, xx, yn, yx;
+};
+const kont_refusal *kont_refused(void);
 
 // libf2c's sign transfer and nearest integer, our own.
 real r_sign(real a, real b);
@@ -227,9 +259,15 @@ int hlzwei_(integer *ifhl, integer *mtpcc, integer *zqmax, integer *zqtot, real 
 // outline is then the old one, point for point), else 0.
 // The one-outline mode of lghl_ on an outline of any size (capacity lkxy):
 // where the work area cannot hold it, or its union cannot be made whole,
-// the union group by group of the contours that may meet, each group in
-// the work area with the winding of the rest round it. KONT_ST_ROOM where a
-// group, or another operation's outline, is more than the work area holds.
+// the union group by group of the contours that may meet, each group with
+// the winding of the rest round it, a group beyond the work area in
+// batches or cut in two and joined again along the cut, down to parts one
+// run holds; a union that fails so is tried once more with the corners
+// where several contours meet pulled apart (kont::pullcorners).
+// KONT_ST_ROOM for another operation's outline beyond the work area and
+// for a union part that cannot be cut into parts a run holds (kont_refused
+// names it); 17 for a result of more than lkxy points; KONT_ST_CANCEL when
+// the host's poll asked to stop. The outline changes only on success.
 int hlcluster_(integer *ifhl, shortint *k, real *x, real *y, integer *lkxy, real *c0, real *s0, real *ds,
                real *head, integer *ista);
 int hlbeziersub_(shortint *kheadoldbe, shortint *koldbe, real *xoldbe, real *yoldbe, integer *npu,
@@ -426,6 +464,26 @@ bool segmentsmeet(integer c1, integer c2);
 // the tolerance of the segment intersections), over the segment boxes in
 // the work area; false when no such pair does.
 bool selfmeet(integer c, integer &fa, integer &fb);
+// The closed contours of the m points k, x, y (0-based) that repeat another
+// point for point (from any start, in either direction) taken once, in
+// place: copies in one direction add nothing to the nonzero fill, and a
+// copy in the other direction cancels one, so that of the copies of one
+// contour as many are kept, one, as run one way more than the other (none
+// when they balance); the other points stay in their order. The points
+// left.
+integer dropcopies(integer m, shortint *k, real *x, real *y);
+// The contours of an outline that cross or touch themselves split into
+// loops, as the one-outline union splits them before it plans (the winding
+// of every place stays as it was), copies of a contour taken once; false
+// when the work area cannot hold the outline or a step fails.
+bool selfloops(std::vector<shortint> &k, std::vector<real> &x, std::vector<real> &y);
+// Whether the one-outline union, where a combination of two parts fails
+// both ways round, tries it once more with their contours that touch
+// themselves split into loops and the corners where contours meet at one
+// point pulled a unit apart (off unless set: the pulled corners leave
+// slivers where contours run along each other; hlcluster_ sets it for
+// its last try).
+void pullcorners(bool on);
 // That no contour meets itself in the segments as they are now, once a
 // pass asked selfmeet of every contour: markselfclean tells it, selfclean
 // is true until the segments change.

@@ -1,10 +1,18 @@
-// The work area of the boolean engine, its reset, the small libf2c helpers
-// and the segment box shared by the box, grouping and intersection passes
-// with its work area of boxes by segment.
+// The work area of the boolean engine, its reset, the host's poll, the
+// small libf2c helpers and the segment box shared by the box, grouping and
+// intersection passes with its work area of boxes by segment.
 #include "kont.h"
 
 #include <cmath>
 #include <cstring>
+
+namespace {
+
+bool (*pollfn)(void *) = nullptr;
+void *pollcontext = nullptr;
+bool stopped = false;
+
+}  // namespace
 
 extern "C" {
 
@@ -16,6 +24,20 @@ void kont_reset(void)
     std::memset(kont::segbx, 0, sizeof kont::segbx);
     kont::segmentschanged();
     kont::dropboxes();
+    kont_set_poll(nullptr, nullptr);
+}
+
+void kont_set_poll(bool (*poll)(void *context), void *context)
+{
+    pollfn = poll;
+    pollcontext = context;
+    stopped = false;
+}
+
+bool kont_poll(void)
+{
+    if (!stopped && pollfn && pollfn(pollcontext)) stopped = true;
+    return stopped;
 }
 
 real r_sign(real a, real b)

@@ -30,6 +30,7 @@ integer loada(integer ib)
 
 integer combinea(integer istpr)
 {
+    if (kont_poll()) return KONT_ST_CANCEL;
     integer z = 0, zqmax = KONT_MAXPT, ista;
     real ov = 0.f, vt = 0.f;
     integer iv = 0;
@@ -435,17 +436,20 @@ integer splitselfmeetings()
     return 1;
 }
 
-// Contours of buffer A that repeat another point for point (from any start,
-// in either direction) taken once: copies in one direction add nothing to
-// the nonzero fill, and a copy in the other direction cancels one, so that
-// of the copies of one contour as many are kept, one, as run one way more
-// than the other (none when they balance). The intersections of two
-// contours that lie on each other would only be contacts all along them.
+// Contours of buffer A that repeat another point for point taken once
+// (kont::dropcopies): the intersections of two contours that lie on each
+// other would only be contacts all along them.
 void dropduplicates()
 {
-    const integer m = kont_.zqtota;
-    const shortint *k = kont_.kekea;
-    const real *x = kont_.xxa, *y = kont_.yya;
+    kont_.zqtota = kont::dropcopies(kont_.zqtota, kont_.kekea, kont_.xxa, kont_.yya);
+}
+
+}  // namespace
+
+namespace kont {
+
+integer dropcopies(integer m, shortint *k, real *x, real *y)
+{
     struct C {
         integer f, n;  // first point, points without the closing copy
         real xn, yn;
@@ -469,7 +473,7 @@ void dropduplicates()
     std::sort(order.begin(), order.end(), [&](integer a, integer b) { return key(a) < key(b); });
     bool any = false;
     for (size_t i = 0; i + 1 < order.size() && !any; ++i) any = key(order[i]) == key(order[i + 1]);
-    if (!any) return;
+    if (!any) return m;
     // label of point j of a contour, its start by the kind its closing copy gives
     auto lab = [&](const C &c, integer j) { return j == 0 ? k[c.f + c.n] : k[c.f + j]; };
     // 1 when b runs along a in a's direction, -1 against it, 0 when not a copy
@@ -517,13 +521,75 @@ void dropduplicates()
     for (size_t c = 0; c < cs.size(); ++c) {
         // the points before this contour (not listed: open or too short) stay
         for (; next < cs[c].f; ++next, ++n) {
-            kont_.kekea[n] = k[next];
-            kont_.xxa[n] = x[next];
-            kont_.yya[n] = y[next];
+            k[n] = k[next];
+            x[n] = x[next];
+            y[n] = y[next];
         }
         const integer end = cs[c].f + cs[c].n + 1;
         for (; next < end; ++next)
             if (!drop[c]) {
+                k[n] = k[next];
+                x[n] = x[next];
+                y[n] = y[next];
+                ++n;
+            }
+    }
+    for (; next < m; ++next, ++n) {
+        k[n] = k[next];
+        x[n] = x[next];
+        y[n] = y[next];
+    }
+    return n;
+}
+
+}  // namespace kont
+
+namespace {
+
+// Closed contours of buffer A whose places all lie on one straight line
+// (within a hundredth of a unit) taken out: whatever their labels, they run
+// out and back along the line and hold no area (a cusp's tip, split off as
+// a loop of its own), and the engine's side tests cannot order another
+// contour's crossings along them. False when there was none.
+bool dropflat()
+{
+    const integer m = kont_.zqtota;
+    const shortint *k = kont_.kekea;
+    const real *x = kont_.xxa, *y = kont_.yya;
+    std::vector<char> flat;
+    std::vector<std::pair<integer, integer>> cs;
+    bool any = false;
+    for (integer i = 0; i < m; ++i) {
+        if (k[i] != 12) continue;
+        integer e = i + 1;
+        while (e < m && k[e] != 12) ++e;
+        bool f = e - i >= 3 && x[e - 1] == x[i] && y[e - 1] == y[i];
+        // the line from the contour's start to its place farthest from it
+        integer far = i;
+        double best = -1.;
+        for (integer j = i; f && j < e; ++j) {
+            const double d = std::hypot((double)x[j] - x[i], (double)y[j] - y[i]);
+            if (d > best) best = d, far = j;
+        }
+        const double dx = (double)x[far] - x[i], dy = (double)y[far] - y[i], l = std::hypot(dx, dy);
+        for (integer j = i; f && j < e; ++j)
+            f = l > 0. && std::fabs(((double)x[j] - x[i]) * dy - ((double)y[j] - y[i]) * dx) <= 0.01 * l;
+        cs.push_back({i, e});
+        flat.push_back(f);
+        any = any || f;
+        i = e - 1;
+    }
+    if (!any) return false;
+    integer n = 0, next = 0;
+    for (size_t c = 0; c < cs.size(); ++c) {
+        // (the points before this contour, without a start, stay)
+        for (; next < cs[c].first; ++next, ++n) {
+            kont_.kekea[n] = k[next];
+            kont_.xxa[n] = x[next];
+            kont_.yya[n] = y[next];
+        }
+        for (; next < cs[c].second; ++next)
+            if (!flat[c]) {
                 kont_.kekea[n] = k[next];
                 kont_.xxa[n] = x[next];
                 kont_.yya[n] = y[next];
@@ -536,6 +602,7 @@ void dropduplicates()
         kont_.yya[n] = y[next];
     }
     kont_.zqtota = n;
+    return true;
 }
 
 // Buffer A copied into buffer B and cut (cutone), its contours that meet
@@ -552,8 +619,10 @@ bool selfsplit()
         if (sp < 0) return false;
         if (sp == 0) break;
         // loops split off a contour that runs along one piece again and
-        // again are copies of each other
+        // again are copies of each other, and loops that run out and back
+        // along one line hold nothing
         dropduplicates();
+        dropflat();
         ucabvk_(&ist);
         if (ist == 0) cutone(&ist);
     }
@@ -697,6 +766,108 @@ bool dropsteps(Part &p)
         if (dropped && lines && ringarea(c) == 0.) c.clear();  // (no area)
         return dropped;
     });
+}
+
+// Whether a combination that fails both ways round may pull apart the
+// corners where contours meet at a point (kont::pullcorners).
+bool pulling = false;
+
+// Corners where contours of the two parts meet at one place (the loops a
+// contour crossing itself split into, and what the union made of them,
+// meet at its crossings), each pulled a unit into its own contour (along
+// the mean of the inward normals of its two pieces, by the contour's sense
+// of rotation), so that no two contours share a point: several contours
+// through one point are more than the engine's side tests can order. The
+// fill changes by the slivers at those corners, some units squared each.
+// False when no two contours meet at a point.
+bool pullapart(Part &a, Part &b)
+{
+    struct At {
+        Part *p;
+        size_t f, e, i;  // contour f..e (its closing copy at e), point i
+        double area;     // twice the contour's signed area
+    };
+    std::vector<At> all;
+    for (Part *p : {&a, &b}) {
+        const size_t m = p->k.size();
+        for (size_t i = 0; i < m;) {
+            size_t e = i + 1;
+            while (e < m && p->k[e] != 12) ++e;
+            // (a closed contour of three places or more, without its closing copy)
+            if (e - i >= 4 && p->x[e - 1] == p->x[i] && p->y[e - 1] == p->y[i]) {
+                double area = 0.;
+                for (size_t j = i; j + 1 < e; ++j) area += (double)p->x[j] * p->y[j + 1] - (double)p->x[j + 1] * p->y[j];
+                for (size_t j = i; j + 1 < e; ++j) all.push_back({p, i, e - 1, j, area});
+            }
+            i = e;
+        }
+    }
+    std::sort(all.begin(), all.end(), [](const At &l, const At &r) {
+        return std::make_pair(l.p->x[l.i], l.p->y[l.i]) < std::make_pair(r.p->x[r.i], r.p->y[r.i]);
+    });
+    std::vector<std::pair<At, std::pair<double, double>>> moves;
+    for (size_t s = 0; s < all.size();) {
+        size_t t = s + 1;
+        auto same = [&](const At &l, const At &r) { return l.p->x[l.i] == r.p->x[r.i] && l.p->y[l.i] == r.p->y[r.i]; };
+        while (t < all.size() && same(all[s], all[t])) ++t;
+        // the places next to the point along each contour through it: a
+        // corner whose piece leaves the point the way another piece there
+        // does (tiles sharing an edge) stays, which pulling would leave a
+        // sliver beside
+        std::vector<std::pair<double, double>> ways;  // unit directions from the point
+        auto nextto = [&](const At &q, int d) {
+            const Part &p = *q.p;
+            const size_t n = q.e - q.f, i0 = q.i - q.f;
+            size_t j = q.f + (i0 + (d > 0 ? 1 : n - 1)) % n;
+            for (size_t c = 1; c < n && p.x[j] == p.x[q.i] && p.y[j] == p.y[q.i]; ++c)
+                j = q.f + (i0 + (d > 0 ? 1 + c : n - 1 - c)) % n;
+            return std::make_pair(p.x[j], p.y[j]);
+        };
+        auto way = [&](const At &q, int d) {
+            const std::pair<real, real> v = nextto(q, d);
+            const double dx = (double)v.first - q.p->x[q.i], dy = (double)v.second - q.p->y[q.i], l = std::hypot(dx, dy);
+            return l > 0. ? std::make_pair(dx / l, dy / l) : std::make_pair(0., 0.);
+        };
+        for (size_t u = s; t - s >= 2 && u < t; ++u)
+            for (int d : {-1, 1}) ways.push_back(way(all[u], d));
+        auto shared = [&](size_t u, int d) {
+            const std::pair<double, double> w = way(all[u], d);
+            integer along = 0;
+            for (const auto &v : ways)
+                along += std::fabs(w.first * v.second - w.second * v.first) < 1e-6 && w.first * v.first + w.second * v.second > 0.;
+            return along > 1;
+        };
+        for (size_t u = s; t - s >= 2 && u < t; ++u) {
+            if (shared(u, -1) || shared(u, 1)) continue;
+            const At &q = all[u];
+            const Part &p = *q.p;
+            const double area = q.area;
+            // the nearest places before and after at other points
+            const std::pair<real, real> pv = nextto(q, -1), nx = nextto(q, 1);
+            const double ux = (double)p.x[q.i] - pv.first, uy = (double)p.y[q.i] - pv.second;
+            const double vx = (double)nx.first - p.x[q.i], vy = (double)nx.second - p.y[q.i];
+            const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
+            if (!(lu > 0. && lv > 0.) || area == 0.) continue;
+            // inward: on the left of a counter-clockwise contour
+            const double side = area > 0. ? 1. : -1.;
+            double nxv = side * (-uy / lu - vy / lv), nyv = side * (ux / lu + vx / lv);
+            const double ln = std::hypot(nxv, nyv);
+            if (!(ln > 1e-9)) continue;
+            moves.push_back({q, {nxv / ln, nyv / ln}});
+        }
+        s = t;
+    }
+    for (const auto &m : moves) {
+        Part &p = *m.first.p;
+        const size_t i = m.first.i;
+        p.x[i] = (real)((double)p.x[i] + m.second.first);
+        p.y[i] = (real)((double)p.y[i] + m.second.second);
+        if (i == m.first.f) {
+            p.x[m.first.e] = p.x[i];
+            p.y[m.first.e] = p.y[i];
+        }
+    }
+    return !moves.empty();
 }
 
 // Whether place (px, py) lies inside the contours of p (their points as
@@ -961,9 +1132,9 @@ public:
     void contour(Part &p, integer c) const
     {
         for (integer i = pa[c - 1]; i <= pe[c - 1]; ++i) {
-            p.k.push_back(kont_.kekeb[i - 1]);
-            p.x.push_back(kont_.xxb[i - 1]);
-            p.y.push_back(kont_.yyb[i - 1]);
+            p.k.push_back(bk[(size_t)i - 1]);
+            p.x.push_back(bx[(size_t)i - 1]);
+            p.y.push_back(by[(size_t)i - 1]);
         }
         p.xn = bxn[c - 1];
         p.xx = bxx[c - 1];
@@ -987,14 +1158,15 @@ public:
     {
         Part r;
         if (op != 3) {
-            if (!combineonce(a, b, op, r)) return false;
+            if (!combineonce(a, b, op, r) && !pulled(a, b, op, r)) return false;
         } else {
             const double fa = std::fabs(partarea(a)), fb = std::fabs(partarea(b)), tol = 2e-3 * (fa + fb) + 100.;
             auto fits = [&](const Part &q) {
                 const double f = std::fabs(partarea(q));
                 return f >= std::max(fa, fb) - tol && f <= fa + fb + tol;
             };
-            const bool ok = (combineonce(a, b, op, r) && fits(r)) || (combineonce(b, a, op, r) && fits(r));
+            const bool ok = (combineonce(a, b, op, r) && fits(r)) || (combineonce(b, a, op, r) && fits(r)) ||
+                            (pulled(a, b, op, r) && fits(r));
             if (!ok) return false;
         }
         r.xn = std::min(a.xn, b.xn);
@@ -1020,6 +1192,39 @@ public:
             ok = (sa || sb) && engine(a2, b2, op, out) && plausible(a2, b2, op, out);
         }
         return ok;
+    }
+
+    // a op b where combineonce failed both ways round: once more with
+    // their contours that touch themselves split into loops and the
+    // corners where contours meet at a point pulled apart (the last
+    // resort: the pulled corners leave slivers where contours ran along
+    // each other).
+    bool pulled(const Part &a, const Part &b, integer op, Part &out)
+    {
+        if (!pulling) return false;
+        Part a2 = a, b2 = b;
+        dropspikes(a2);
+        dropspikes(b2);
+        dropsteps(a2);
+        dropsteps(b2);
+        real h[6];
+        std::memcpy(h, kont_.hhb, sizeof h);
+        const bool la = loops(a2), lb = loops(b2);
+        std::memcpy(kont_.hhb, h, sizeof h);
+        return (pullapart(a2, b2) || la || lb) && engine(a2, b2, op, out) && plausible(a2, b2, op, out);
+    }
+
+    // The contours of p that cross or touch themselves split into loops
+    // (kont::selfloops, through the work area): true when any was.
+    static bool loops(Part &p)
+    {
+        std::vector<shortint> k = p.k;
+        std::vector<real> x = p.x, y = p.y;
+        if (!kont::selfloops(k, x, y) || (k == p.k && x == p.x && y == p.y)) return false;
+        p.k.swap(k);
+        p.x.swap(x);
+        p.y.swap(y);
+        return true;
     }
 
     bool engine(const Part &a, const Part &b, integer op, Part &out)
@@ -1341,6 +1546,33 @@ public:
 
 }  // namespace
 
+namespace kont {
+
+void pullcorners(bool on)
+{
+    pulling = on;
+}
+
+bool selfloops(std::vector<shortint> &k, std::vector<real> &x, std::vector<real> &y)
+{
+    const integer n = (integer)k.size();
+    if (n > KONT_MAXPT) return false;
+    std::copy(k.begin(), k.end(), kont_.kekea);
+    std::copy(x.begin(), x.end(), kont_.xxa);
+    std::copy(y.begin(), y.end(), kont_.yya);
+    kont_.zqtota = n;
+    std::memset(kont_.hha, 0, sizeof kont_.hha);
+    if (!splitselfcrossings()) return false;
+    dropduplicates();
+    if (!selfsplit()) return false;
+    k.assign(kont_.kekea, kont_.kekea + kont_.zqtota);
+    x.assign(kont_.xxa, kont_.xxa + kont_.zqtota);
+    y.assign(kont_.yya, kont_.yya + kont_.zqtota);
+    return true;
+}
+
+}  // namespace kont
+
 extern "C" {
 
 int hldovk_(integer *istvv, integer *istpr, real *ovlap, integer *zqmax, integer *zqtot, real *h__,
@@ -1479,7 +1711,7 @@ int lghl_(integer *imode, integer *ifun, integer *ifhl, shortint *k, real *x, re
                 }
             }
             loaded[0] = loaded[1] = false;
-            if (bad != 0) *ista = 1;
+            if (bad != 0) *ista = kont_poll() ? KONT_ST_CANCEL : 1;
             else copyout(k, x, y, head);
         }
         return 0;
@@ -1515,7 +1747,7 @@ int lghl_(integer *imode, integer *ifun, integer *ifhl, shortint *k, real *x, re
         // it cannot be built
         Union u;
         if (!u.plan()) {
-            *ista = 1;
+            *ista = kont_poll() ? KONT_ST_CANCEL : 1;
             return 0;
         }
         if (u.n <= 1 || u.untouched()) {
@@ -1590,7 +1822,7 @@ int lghl_(integer *imode, integer *ifun, integer *ifhl, shortint *k, real *x, re
             offfill = true;
         }
         if (!ok) {
-            *ista = offfill ? KONT_ST_FILL : 1;
+            *ista = kont_poll() ? KONT_ST_CANCEL : offfill ? KONT_ST_FILL : 1;
             return 0;
         }
         std::copy(f.k.begin(), f.k.end(), kont_.kekea);
@@ -1609,8 +1841,10 @@ int lghl_(integer *imode, integer *ifun, integer *ifhl, shortint *k, real *x, re
                 return 0;
             }
             uschvk_(&s);
-            if (loada(2) != 0 || combinea(1) != 0) {
-                *ista = 1;
+            integer bad = loada(2);
+            if (bad == 0) bad = combinea(1);
+            if (bad != 0) {
+                *ista = bad == KONT_ST_CANCEL ? bad : 1;
                 return 0;
             }
         }
@@ -1627,7 +1861,7 @@ int lghl_(integer *imode, integer *ifun, integer *ifhl, shortint *k, real *x, re
         if (bad == 0) bad = combinea(2);
         kont_.ifunct = save;
         if (bad != 0) {
-            *ista = 1;
+            *ista = bad == KONT_ST_CANCEL ? bad : 1;
             return 0;
         }
     }

@@ -502,6 +502,13 @@ int backtobe_(integer *zqtot, shortint *kheadzq, shortint *kzq, real *xzq, real 
               shortint *kheadoldbe, shortint *koldbe, real *xoldbe, real *yoldbe,
               integer *ibetotold, shortint *k, real *x, real *y, integer *lkxy, integer *ibetot,
               real *c, real *s, real *g, real *c0, real *s0, real *ds, real *eps, integer *ista);
+// backtobe_ without the ZQ outline's contour header (which cannot count a
+// contour of more than 32,767 points): its contours from the labels 12,
+// their senses of rotation from their areas as the header has them.
+int backtobenohead_(integer *zqtot, shortint *kzq, real *xzq, real *yzq, shortint *kheadoldbe, shortint *koldbe,
+                    real *xoldbe, real *yoldbe, integer *ibetotold, shortint *k, real *x, real *y, integer *lkxy,
+                    integer *ibetot, real *c, real *s, real *g, real *c0, real *s0, real *ds, real *eps,
+                    integer *ista);
 int backbe_(integer *zqtot, integer *koanf, integer *koend, integer *idrehzq, shortint *ke,
             real *x, real *y, real *c, real *s, real *g, real *c0, real *s0, real *ds,
             shortint *kheadoldbe, shortint *koldbe, real *xoldbe, real *yoldbe,
