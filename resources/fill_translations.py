@@ -356,8 +356,9 @@ TABLE = {
     'Failed to open Unihan DB file "%1"':
         ('Unihan-Datenbankdatei "%1" kann nicht geöffnet werden', 'Unihan データベースファイル "%1" を開けません'),
     # Outline drawing
-    '[ERROR] QZYNOutline constructor failed.':
-        ('[ERROR] Die Umrisserzeugung (QZYNOutline) ist fehlgeschlagen.', '[ERROR] QZYNOutline の作成に失敗しました。'),
+    '[ERROR] The outline cannot be made: out of memory or a point beyond its capacity.':
+        ('[ERROR] Die Kontur kann nicht erstellt werden: kein Speicher mehr oder ein Punkt über ihre Kapazität hinaus.',
+         '[ERROR] アウトラインを作成できません: メモリ不足か、点が容量を超えています。'),
     '[WARNING] Invalid sequence of bezier points in glyph %1.':
         ('[WARNING] Ungültige Folge von Bezierpunkten in Glyphe %1.', '[WARNING] グリフ %1 のベジェ点の並びが不正です。'),
     '[WARNING] Invalid point type %1 in glyph %2.':
@@ -1378,9 +1379,9 @@ TABLE = {
     '[WARNING] Left out some unknown path elements in SVG file "%1".':
         ('[WARNING] Unbekannte Pfadelemente in der SVG-Datei "%1" wurden ausgelassen.',
          '[WARNING] SVG ファイル "%1" の不明なパス要素を省略しました。'),
-    '[ERROR] rwb_import_svg() failed with error code %1.':
-        ('[ERROR] rwb_import_svg() mit Fehlercode %1 fehlgeschlagen.',
-         '[ERROR] rwb_import_svg() がエラーコード %1 で失敗しました。'),
+    '[ERROR] The SVG file "%1" cannot be imported, error code %2.':
+        ('[ERROR] Die SVG-Datei "%1" kann nicht importiert werden, Fehlercode %2.',
+         '[ERROR] SVG ファイル "%1" をインポートできません (エラーコード %2)。'),
     '[NOTE] Refused to import empty outline from file "%1".':
         ('[NOTE] Leere Kontur aus der Datei "%1" nicht importiert.',
          '[NOTE] ファイル "%1" の空のアウトラインはインポートしませんでした。'),
@@ -1393,9 +1394,9 @@ TABLE = {
     '[ERROR] No character outline to export to file %1.':
         ('[ERROR] Keine Zeichenkontur für den Export in die Datei %1.',
          '[ERROR] ファイル %1 にエクスポートする文字アウトラインがありません。'),
-    '[ERROR] rwb_export_svg(prwb,"%1") failed with error code %2.':
-        ('[ERROR] rwb_export_svg(prwb,"%1") mit Fehlercode %2 fehlgeschlagen.',
-         '[ERROR] rwb_export_svg(prwb,"%1") がエラーコード %2 で失敗しました。'),
+    '[ERROR] SVG file %1 not written, error code %2.':
+        ('[ERROR] SVG-Datei %1 nicht geschrieben, Fehlercode %2.',
+         '[ERROR] SVG ファイル %1 は書き込まれませんでした (エラーコード %2)。'),
     'EPS Import': ('EPS-Import', 'EPS インポート'),
     'EPS Bounding Box in Font Units [1/100 mm]': ('EPS-Begrenzungsrahmen in Schrifteinheiten [1/100 mm]',
                                                   'フォント単位の EPS バウンディングボックス [1/100 mm]'),
@@ -1929,8 +1930,12 @@ TABLE = {
     # The glyph editor's EPS import and export.
     'EPS Encapsulated PostScript file (*.eps)': ('EPS-Datei (Encapsulated PostScript) (*.eps)', 'EPS Encapsulated PostScript ファイル (*.eps)'),
     'import EPS': ('EPS importieren', 'EPS をインポート'),
-    '[ERROR] rwb_import_eps() failed with error code %1 (%2).': ('[ERROR] rwb_import_eps() mit Fehlercode %1 fehlgeschlagen (%2).', '[ERROR] rwb_import_eps() はエラーコード %1 で失敗しました (%2)。'),
-    '[ERROR] rwb_import_eps() failed with error code %1.': ('[ERROR] rwb_import_eps() mit Fehlercode %1 fehlgeschlagen.', '[ERROR] rwb_import_eps() はエラーコード %1 で失敗しました。'),
+    '[ERROR] The EPS file %1 cannot be imported, error code %2 (%3).':
+        ('[ERROR] Die EPS-Datei %1 kann nicht importiert werden, Fehlercode %2 (%3).',
+         '[ERROR] EPS ファイル %1 をインポートできません (エラーコード %2 (%3))。'),
+    '[ERROR] The EPS file %1 cannot be imported, error code %2.':
+        ('[ERROR] Die EPS-Datei %1 kann nicht importiert werden, Fehlercode %2.',
+         '[ERROR] EPS ファイル %1 をインポートできません (エラーコード %2)。'),
     '[WARNING] EPS file %1 paints nothing.': ('[WARNING] EPS-Datei %1 zeichnet nichts.', '[WARNING] EPS ファイル %1 は何も描画しません。'),
     '[WARNING] Left out the text in fonts that EPS file %1 does not embed: %2.': ('[WARNING] Der Text in Schriften, die die EPS-Datei %1 nicht einbettet, wurde ausgelassen: %2.', '[WARNING] EPS ファイル %1 が埋め込んでいないフォントのテキストは省きました: %2。'),
     '[WARNING] EPS file %1: %2.': ('[WARNING] EPS-Datei %1: %2.', '[WARNING] EPS ファイル %1: %2。'),
@@ -1942,7 +1947,9 @@ TABLE = {
     '[ERROR] Failed to open EPS file %1.': ('[ERROR] EPS-Datei %1 konnte nicht geöffnet werden.', '[ERROR] EPS ファイル %1 を開けませんでした。'),
     '[WARNING] Invalid path element(s) found during export of EPS file %1.': ('[WARNING] Beim Export der EPS-Datei %1 wurden ungültige Pfadelemente gefunden.', '[WARNING] EPS ファイル %1 のエクスポート中に無効なパス要素が見つかりました。'),
     '[ERROR] Failed to finish EPS file %1.': ('[ERROR] EPS-Datei %1 konnte nicht abgeschlossen werden.', '[ERROR] EPS ファイル %1 を完了できませんでした。'),
-    '[ERROR] rwb_export_eps(prwb,"%1") failed with error code %2.': ('[ERROR] rwb_export_eps(prwb,"%1") mit Fehlercode %2 fehlgeschlagen.', '[ERROR] rwb_export_eps(prwb,"%1") はエラーコード %2 で失敗しました。'),
+    '[ERROR] EPS file %1 not written, error code %2.':
+        ('[ERROR] EPS-Datei %1 nicht geschrieben, Fehlercode %2.',
+         '[ERROR] EPS ファイル %1 は書き込まれませんでした (エラーコード %2)。'),
     # The glyph editor's worker tools.
     'X': ('X', 'X'),
     'Y': ('Y', 'Y'),
@@ -1996,8 +2003,12 @@ TABLE = {
     '[ERROR] Failed to move start point to point index %1.': ('[ERROR] Startpunkt konnte nicht auf Punktindex %1 verschoben werden.', '[ERROR] 始点を点インデックス %1 へ移動できませんでした。'),
     '[NOTE] Refused to move start point at index %1 to itself.': ('[NOTE] Startpunkt an Index %1 nicht auf sich selbst verschoben.', '[NOTE] インデックス %1 の始点をそれ自身へは移動しません。'),
     '[ERROR] Invalid input data for function "%1".': ('[ERROR] Ungültige Eingabedaten für Funktion "%1".', '[ERROR] 関数 "%1" の入力データが不正です。'),
-    '[ERROR] velmo_improver() failed with error code %1.': ('[ERROR] velmo_improver() mit Fehlercode %1 fehlgeschlagen.', '[ERROR] velmo_improver() がエラーコード %1 で失敗しました。'),
-    '[ERROR] rwb_append_selected_contours() failed with error code %1.': ('[ERROR] rwb_append_selected_contours() mit Fehlercode %1 fehlgeschlagen.', '[ERROR] rwb_append_selected_contours() がエラーコード %1 で失敗しました。'),
+    '[ERROR] The automatic sequence of contours failed with error code %1.':
+        ('[ERROR] Die automatische Reihenfolge der Konturen ist mit Fehlercode %1 fehlgeschlagen.',
+         '[ERROR] 輪郭の自動並べ替えがエラーコード %1 で失敗しました。'),
+    '[ERROR] The selected contours cannot be moved, error code %1.':
+        ('[ERROR] Die ausgewählten Konturen können nicht verschoben werden, Fehlercode %1.',
+         '[ERROR] 選択した輪郭を移動できません (エラーコード %1)。'),
     '[ERROR] Sense of Rotation failed with error code %1.': ('[ERROR] Drehsinn mit Fehlercode %1 fehlgeschlagen.', '[ERROR] 回転方向がエラーコード %1 で失敗しました。'),
     "'cmap' subtable codes:": ("Codes der 'cmap'-Untertabelle:", "'cmap' サブテーブルのコード:"),
     "Click on values you don't want to apply.": ('Klicken Sie auf Werte, die nicht übernommen werden sollen.', '適用しない値をクリックしてください。'),
@@ -2212,7 +2223,9 @@ TABLE = {
     'fold quadrant III': ('Quadrant III falten', '第3象限を折り返す'),
     'fold quadrant IV': ('Quadrant IV falten', '第4象限を折り返す'),
     'Execute Mirror / Fold': ('Spiegeln / Falten ausführen', '反転 / 折り返しを実行'),
-    '[ERROR] rwb_mirror_or_fold() failed with error code %1.': ('[ERROR] rwb_mirror_or_fold() mit Fehlercode %1 fehlgeschlagen.', '[ERROR] rwb_mirror_or_fold() がエラーコード %1 で失敗しました。'),
+    '[ERROR] Mirror and fold failed with error code %1.':
+        ('[ERROR] Spiegeln und Falten mit Fehlercode %1 fehlgeschlagen.',
+         '[ERROR] 鏡映と折り返しがエラーコード %1 で失敗しました。'),
     'Union': ('Vereinigung', '和'),
     'Intersection': ('Schnittmenge', '積'),
     '1 - 2': ('1 - 2', '1 - 2'),
@@ -2269,6 +2282,52 @@ TABLE = {
     '[WARNING] Export features: the \'%1\' table could not be read (%2); the feature file "%3" holds the other tables only.': ('[WARNING] Feature-Export: die \'%1\'-Tabelle konnte nicht gelesen werden (%2); die Feature-Datei "%3" enthält nur die übrigen Tabellen.', '[WARNING] フィーチャーのエクスポート: \'%1\' テーブルを読めませんでした (%2)。フィーチャーファイル "%3" には他のテーブルだけが入っています。'),
     "the '%1' table could not be read (%2)": ("die '%1'-Tabelle konnte nicht gelesen werden (%2)", "'%1' テーブルを読めませんでした (%2)"),
     'not everything was written: %1': ('nicht alles wurde geschrieben: %1', 'すべては書き込まれませんでした: %1'),
+    # Failures that say what failed, not which function.
+    '[WARNING] The glyph box cannot be drawn: no painter or no view transformation.':
+        ('[WARNING] Der Glyphenrahmen kann nicht gezeichnet werden: kein Zeichengerät oder keine Ansichtstransformation.',
+         '[WARNING] グリフの枠を描けません: 描画先か表示の変換がありません。'),
+    "[ERROR] Not enough memory for the glyph's own display data: the shared data is used instead.":
+        ('[ERROR] Nicht genug Speicher für die eigenen Anzeigedaten der Glyphe: stattdessen werden die gemeinsamen verwendet.',
+         '[ERROR] グリフ固有の表示データ用のメモリが足りません: 共有データを代わりに使います。'),
+    '[ERROR] The outline cannot be made ready for the font, error code %1.':
+        ('[ERROR] Die Kontur kann nicht für den Font vorbereitet werden, Fehlercode %1.',
+         '[ERROR] アウトラインをフォント用に整えられません (エラーコード %1)。'),
+    '[ERROR] The selected points cannot be removed, error code %1.':
+        ('[ERROR] Die ausgewählten Punkte können nicht entfernt werden, Fehlercode %1.',
+         '[ERROR] 選択した点を削除できません (エラーコード %1)。'),
+    '[ERROR] The selected contours cannot be removed, error code %1.':
+        ('[ERROR] Die ausgewählten Konturen können nicht entfernt werden, Fehlercode %1.',
+         '[ERROR] 選択した輪郭を削除できません (エラーコード %1)。'),
+    '[ERROR] The selected points cannot be inserted, error code %1.':
+        ('[ERROR] Die ausgewählten Punkte können nicht eingefügt werden, Fehlercode %1.',
+         '[ERROR] 選択した点を挿入できません (エラーコード %1)。'),
+    '[ERROR] The selected contours cannot be inserted, error code %1.':
+        ('[ERROR] Die ausgewählten Konturen können nicht eingefügt werden, Fehlercode %1.',
+         '[ERROR] 選択した輪郭を挿入できません (エラーコード %1)。'),
+    '[ERROR] The selected points cannot be shifted: the selection cannot be taken, error code %1.':
+        ('[ERROR] Die ausgewählten Punkte können nicht verschoben werden: die Auswahl kann nicht übernommen werden, Fehlercode %1.',
+         '[ERROR] 選択した点を移動できません: 選択を取り込めません (エラーコード %1)。'),
+    '[ERROR] The selected points cannot be shifted smoothly, error code %1.':
+        ('[ERROR] Die ausgewählten Punkte können nicht glatt verschoben werden, Fehlercode %1.',
+         '[ERROR] 選択した点を滑らかに移動できません (エラーコード %1)。'),
+    '[ERROR] The selected points cannot be shifted along their tangents, error code %1.':
+        ('[ERROR] Die ausgewählten Punkte können nicht entlang ihrer Tangenten verschoben werden, Fehlercode %1.',
+         '[ERROR] 選択した点を接線に沿って移動できません (エラーコード %1)。'),
+    '[ERROR] The selected points cannot be shifted with their contour sections, error code %1.':
+        ('[ERROR] Die ausgewählten Punkte können nicht mit ihren Konturabschnitten verschoben werden, Fehlercode %1.',
+         '[ERROR] 選択した点を輪郭の区間ごと移動できません (エラーコード %1)。'),
+    '[ERROR] The selected points cannot be shifted, error code %1.':
+        ('[ERROR] Die ausgewählten Punkte können nicht verschoben werden, Fehlercode %1.',
+         '[ERROR] 選択した点を移動できません (エラーコード %1)。'),
+    '[ERROR] Stem keeping scale: the contour headers of the selection cannot be made, error code %1.':
+        ('[ERROR] Skalieren mit erhaltenen Stämmen: die Konturköpfe der Auswahl können nicht angelegt werden, Fehlercode %1.',
+         '[ERROR] ステム保持スケール: 選択範囲の輪郭ヘッダーを作成できません (エラーコード %1)。'),
+    '[ERROR] Stem keeping scale: the selected contours cannot be scaled, error code %1.':
+        ('[ERROR] Skalieren mit erhaltenen Stämmen: die ausgewählten Konturen können nicht skaliert werden, Fehlercode %1.',
+         '[ERROR] ステム保持スケール: 選択した輪郭を拡大縮小できません (エラーコード %1)。'),
+    '[ERROR] Stem keeping scale: the scaled points cannot be put into the outline, error code %1.':
+        ('[ERROR] Skalieren mit erhaltenen Stämmen: die skalierten Punkte können nicht in die Kontur übernommen werden, Fehlercode %1.',
+         '[ERROR] ステム保持スケール: 拡大縮小した点をアウトラインに入れられません (エラーコード %1)。'),
 }
 
 # Contexts whose messages another tool owns.

@@ -2443,8 +2443,8 @@
         <translation>[ERROR] Transformation abgelehnt: sie würde einen Punkt unendlich machen oder außerhalb des 16-Bit-Koordinatenbereichs von -32768 bis 32767 verschieben (Fehlercode %1).</translation>
     </message>
     <message>
-        <source>[ERROR] QZYNOutline constructor failed.</source>
-        <translation>[ERROR] Die Umrisserzeugung (QZYNOutline) ist fehlgeschlagen.</translation>
+        <source>[ERROR] The outline cannot be made: out of memory or a point beyond its capacity.</source>
+        <translation>[ERROR] Die Kontur kann nicht erstellt werden: kein Speicher mehr oder ein Punkt über ihre Kapazität hinaus.</translation>
     </message>
     <message>
         <source>[WARNING] Invalid sequence of bezier points in glyph %1.</source>
@@ -2457,6 +2457,58 @@
     <message>
         <source>[ERROR] update bezier data failed.</source>
         <translation>[ERROR] Aktualisieren der Bezierdaten fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>[ERROR] The outline cannot be made ready for the font, error code %1.</source>
+        <translation>[ERROR] Die Kontur kann nicht für den Font vorbereitet werden, Fehlercode %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected points cannot be removed, error code %1.</source>
+        <translation>[ERROR] Die ausgewählten Punkte können nicht entfernt werden, Fehlercode %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected contours cannot be removed, error code %1.</source>
+        <translation>[ERROR] Die ausgewählten Konturen können nicht entfernt werden, Fehlercode %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected points cannot be inserted, error code %1.</source>
+        <translation>[ERROR] Die ausgewählten Punkte können nicht eingefügt werden, Fehlercode %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected contours cannot be inserted, error code %1.</source>
+        <translation>[ERROR] Die ausgewählten Konturen können nicht eingefügt werden, Fehlercode %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected points cannot be shifted: the selection cannot be taken, error code %1.</source>
+        <translation>[ERROR] Die ausgewählten Punkte können nicht verschoben werden: die Auswahl kann nicht übernommen werden, Fehlercode %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected points cannot be shifted smoothly, error code %1.</source>
+        <translation>[ERROR] Die ausgewählten Punkte können nicht glatt verschoben werden, Fehlercode %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected points cannot be shifted along their tangents, error code %1.</source>
+        <translation>[ERROR] Die ausgewählten Punkte können nicht entlang ihrer Tangenten verschoben werden, Fehlercode %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected points cannot be shifted with their contour sections, error code %1.</source>
+        <translation>[ERROR] Die ausgewählten Punkte können nicht mit ihren Konturabschnitten verschoben werden, Fehlercode %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected points cannot be shifted, error code %1.</source>
+        <translation>[ERROR] Die ausgewählten Punkte können nicht verschoben werden, Fehlercode %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Stem keeping scale: the contour headers of the selection cannot be made, error code %1.</source>
+        <translation>[ERROR] Skalieren mit erhaltenen Stämmen: die Konturköpfe der Auswahl können nicht angelegt werden, Fehlercode %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Stem keeping scale: the selected contours cannot be scaled, error code %1.</source>
+        <translation>[ERROR] Skalieren mit erhaltenen Stämmen: die ausgewählten Konturen können nicht skaliert werden, Fehlercode %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Stem keeping scale: the scaled points cannot be put into the outline, error code %1.</source>
+        <translation>[ERROR] Skalieren mit erhaltenen Stämmen: die skalierten Punkte können nicht in die Kontur übernommen werden, Fehlercode %1.</translation>
     </message>
 </context>
 <context>
@@ -3181,6 +3233,17 @@ Fehlende Unicodes:</translation>
     <message>
         <source>win asc/dsc</source>
         <translation>win asc/dsc</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffCharacter</name>
+    <message>
+        <source>[WARNING] The glyph box cannot be drawn: no painter or no view transformation.</source>
+        <translation>[WARNING] Der Glyphenrahmen kann nicht gezeichnet werden: kein Zeichengerät oder keine Ansichtstransformation.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Not enough memory for the glyph&apos;s own display data: the shared data is used instead.</source>
+        <translation>[ERROR] Nicht genug Speicher für die eigenen Anzeigedaten der Glyphe: stattdessen werden die gemeinsamen verwendet.</translation>
     </message>
 </context>
 <context>
@@ -8369,8 +8432,8 @@ y&apos; = fy*y + dy</translation>
         <translation>[ERROR] Keine Zeichenkontur für den Export in die Datei %1.</translation>
     </message>
     <message>
-        <source>[ERROR] rwb_export_svg(prwb,&quot;%1&quot;) failed with error code %2.</source>
-        <translation>[ERROR] rwb_export_svg(prwb,&quot;%1&quot;) mit Fehlercode %2 fehlgeschlagen.</translation>
+        <source>[ERROR] SVG file %1 not written, error code %2.</source>
+        <translation>[ERROR] SVG-Datei %1 nicht geschrieben, Fehlercode %2.</translation>
     </message>
     <message>
         <source>EPS Encapsulated PostScript file (*.eps)</source>
@@ -8401,8 +8464,8 @@ y&apos; = fy*y + dy</translation>
         <translation>[ERROR] EPS-Datei %1 nicht geschrieben: die Kontur hat eine Koordinate, die nicht endlich ist.</translation>
     </message>
     <message>
-        <source>[ERROR] rwb_export_eps(prwb,&quot;%1&quot;) failed with error code %2.</source>
-        <translation>[ERROR] rwb_export_eps(prwb,&quot;%1&quot;) mit Fehlercode %2 fehlgeschlagen.</translation>
+        <source>[ERROR] EPS file %1 not written, error code %2.</source>
+        <translation>[ERROR] EPS-Datei %1 nicht geschrieben, Fehlercode %2.</translation>
     </message>
     <message>
         <source>%1 already exists.
@@ -8442,8 +8505,8 @@ Soll die Datei ersetzt werden?</translation>
         <translation>[WARNING] Unbekannte Pfadelemente in der SVG-Datei &quot;%1&quot; wurden ausgelassen.</translation>
     </message>
     <message>
-        <source>[ERROR] rwb_import_svg() failed with error code %1.</source>
-        <translation>[ERROR] rwb_import_svg() mit Fehlercode %1 fehlgeschlagen.</translation>
+        <source>[ERROR] The SVG file &quot;%1&quot; cannot be imported, error code %2.</source>
+        <translation>[ERROR] Die SVG-Datei &quot;%1&quot; kann nicht importiert werden, Fehlercode %2.</translation>
     </message>
     <message>
         <source>[NOTE] Refused to import empty outline from file &quot;%1&quot;.</source>
@@ -8462,12 +8525,12 @@ Soll die Datei ersetzt werden?</translation>
         <translation>EPS importieren</translation>
     </message>
     <message>
-        <source>[ERROR] rwb_import_eps() failed with error code %1 (%2).</source>
-        <translation>[ERROR] rwb_import_eps() mit Fehlercode %1 fehlgeschlagen (%2).</translation>
+        <source>[ERROR] The EPS file %1 cannot be imported, error code %2 (%3).</source>
+        <translation>[ERROR] Die EPS-Datei %1 kann nicht importiert werden, Fehlercode %2 (%3).</translation>
     </message>
     <message>
-        <source>[ERROR] rwb_import_eps() failed with error code %1.</source>
-        <translation>[ERROR] rwb_import_eps() mit Fehlercode %1 fehlgeschlagen.</translation>
+        <source>[ERROR] The EPS file %1 cannot be imported, error code %2.</source>
+        <translation>[ERROR] Die EPS-Datei %1 kann nicht importiert werden, Fehlercode %2.</translation>
     </message>
     <message>
         <source>[WARNING] EPS file %1 paints nothing.</source>
@@ -9128,12 +9191,12 @@ Soll die Datei ersetzt werden?</translation>
         <translation>[ERROR] Ungültige Eingabedaten für Funktion &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>[ERROR] velmo_improver() failed with error code %1.</source>
-        <translation>[ERROR] velmo_improver() mit Fehlercode %1 fehlgeschlagen.</translation>
+        <source>[ERROR] The automatic sequence of contours failed with error code %1.</source>
+        <translation>[ERROR] Die automatische Reihenfolge der Konturen ist mit Fehlercode %1 fehlgeschlagen.</translation>
     </message>
     <message>
-        <source>[ERROR] rwb_append_selected_contours() failed with error code %1.</source>
-        <translation>[ERROR] rwb_append_selected_contours() mit Fehlercode %1 fehlgeschlagen.</translation>
+        <source>[ERROR] The selected contours cannot be moved, error code %1.</source>
+        <translation>[ERROR] Die ausgewählten Konturen können nicht verschoben werden, Fehlercode %1.</translation>
     </message>
 </context>
 <context>
@@ -9943,8 +10006,8 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Quadrant IV falten</translation>
     </message>
     <message>
-        <source>[ERROR] rwb_mirror_or_fold() failed with error code %1.</source>
-        <translation>[ERROR] rwb_mirror_or_fold() mit Fehlercode %1 fehlgeschlagen.</translation>
+        <source>[ERROR] Mirror and fold failed with error code %1.</source>
+        <translation>[ERROR] Spiegeln und Falten mit Fehlercode %1 fehlgeschlagen.</translation>
     </message>
 </context>
 <context>

@@ -2443,8 +2443,8 @@
         <translation>[ERROR] Transformation refused: it would leave a point not finite or move one beyond the 16-bit coordinate range of -32768 to 32767 (error code %1).</translation>
     </message>
     <message>
-        <source>[ERROR] QZYNOutline constructor failed.</source>
-        <translation>[ERROR] QZYNOutline constructor failed.</translation>
+        <source>[ERROR] The outline cannot be made: out of memory or a point beyond its capacity.</source>
+        <translation>[ERROR] The outline cannot be made: out of memory or a point beyond its capacity.</translation>
     </message>
     <message>
         <source>[WARNING] Invalid sequence of bezier points in glyph %1.</source>
@@ -2457,6 +2457,58 @@
     <message>
         <source>[ERROR] update bezier data failed.</source>
         <translation>[ERROR] update bezier data failed.</translation>
+    </message>
+    <message>
+        <source>[ERROR] The outline cannot be made ready for the font, error code %1.</source>
+        <translation>[ERROR] The outline cannot be made ready for the font, error code %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected points cannot be removed, error code %1.</source>
+        <translation>[ERROR] The selected points cannot be removed, error code %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected contours cannot be removed, error code %1.</source>
+        <translation>[ERROR] The selected contours cannot be removed, error code %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected points cannot be inserted, error code %1.</source>
+        <translation>[ERROR] The selected points cannot be inserted, error code %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected contours cannot be inserted, error code %1.</source>
+        <translation>[ERROR] The selected contours cannot be inserted, error code %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected points cannot be shifted: the selection cannot be taken, error code %1.</source>
+        <translation>[ERROR] The selected points cannot be shifted: the selection cannot be taken, error code %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected points cannot be shifted smoothly, error code %1.</source>
+        <translation>[ERROR] The selected points cannot be shifted smoothly, error code %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected points cannot be shifted along their tangents, error code %1.</source>
+        <translation>[ERROR] The selected points cannot be shifted along their tangents, error code %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected points cannot be shifted with their contour sections, error code %1.</source>
+        <translation>[ERROR] The selected points cannot be shifted with their contour sections, error code %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected points cannot be shifted, error code %1.</source>
+        <translation>[ERROR] The selected points cannot be shifted, error code %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Stem keeping scale: the contour headers of the selection cannot be made, error code %1.</source>
+        <translation>[ERROR] Stem keeping scale: the contour headers of the selection cannot be made, error code %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Stem keeping scale: the selected contours cannot be scaled, error code %1.</source>
+        <translation>[ERROR] Stem keeping scale: the selected contours cannot be scaled, error code %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Stem keeping scale: the scaled points cannot be put into the outline, error code %1.</source>
+        <translation>[ERROR] Stem keeping scale: the scaled points cannot be put into the outline, error code %1.</translation>
     </message>
 </context>
 <context>
@@ -3181,6 +3233,17 @@ Missing unicodes:</translation>
     <message>
         <source>win asc/dsc</source>
         <translation>win asc/dsc</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffCharacter</name>
+    <message>
+        <source>[WARNING] The glyph box cannot be drawn: no painter or no view transformation.</source>
+        <translation>[WARNING] The glyph box cannot be drawn: no painter or no view transformation.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Not enough memory for the glyph&apos;s own display data: the shared data is used instead.</source>
+        <translation>[ERROR] Not enough memory for the glyph&apos;s own display data: the shared data is used instead.</translation>
     </message>
 </context>
 <context>
@@ -8488,8 +8551,8 @@ y&apos; = fy*y + dy</translation>
         <translation>[ERROR] No character outline to export to file %1.</translation>
     </message>
     <message>
-        <source>[ERROR] rwb_export_svg(prwb,&quot;%1&quot;) failed with error code %2.</source>
-        <translation>[ERROR] rwb_export_svg(prwb,&quot;%1&quot;) failed with error code %2.</translation>
+        <source>[ERROR] SVG file %1 not written, error code %2.</source>
+        <translation>[ERROR] SVG file %1 not written, error code %2.</translation>
     </message>
     <message>
         <source>EPS Encapsulated PostScript file (*.eps)</source>
@@ -8520,8 +8583,8 @@ y&apos; = fy*y + dy</translation>
         <translation>[ERROR] EPS file %1 not written: the outline has a coordinate that is not finite.</translation>
     </message>
     <message>
-        <source>[ERROR] rwb_export_eps(prwb,&quot;%1&quot;) failed with error code %2.</source>
-        <translation>[ERROR] rwb_export_eps(prwb,&quot;%1&quot;) failed with error code %2.</translation>
+        <source>[ERROR] EPS file %1 not written, error code %2.</source>
+        <translation>[ERROR] EPS file %1 not written, error code %2.</translation>
     </message>
     <message>
         <source>%1 already exists.
@@ -8561,8 +8624,8 @@ Do you want to replace it?</translation>
         <translation>[WARNING] Left out some unknown path elements in SVG file &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>[ERROR] rwb_import_svg() failed with error code %1.</source>
-        <translation>[ERROR] rwb_import_svg() failed with error code %1.</translation>
+        <source>[ERROR] The SVG file &quot;%1&quot; cannot be imported, error code %2.</source>
+        <translation>[ERROR] The SVG file &quot;%1&quot; cannot be imported, error code %2.</translation>
     </message>
     <message>
         <source>[NOTE] Refused to import empty outline from file &quot;%1&quot;.</source>
@@ -8581,12 +8644,12 @@ Do you want to replace it?</translation>
         <translation>import EPS</translation>
     </message>
     <message>
-        <source>[ERROR] rwb_import_eps() failed with error code %1 (%2).</source>
-        <translation>[ERROR] rwb_import_eps() failed with error code %1 (%2).</translation>
+        <source>[ERROR] The EPS file %1 cannot be imported, error code %2 (%3).</source>
+        <translation>[ERROR] The EPS file %1 cannot be imported, error code %2 (%3).</translation>
     </message>
     <message>
-        <source>[ERROR] rwb_import_eps() failed with error code %1.</source>
-        <translation>[ERROR] rwb_import_eps() failed with error code %1.</translation>
+        <source>[ERROR] The EPS file %1 cannot be imported, error code %2.</source>
+        <translation>[ERROR] The EPS file %1 cannot be imported, error code %2.</translation>
     </message>
     <message>
         <source>[WARNING] EPS file %1 paints nothing.</source>
@@ -9247,12 +9310,12 @@ Do you want to replace it?</translation>
         <translation>[ERROR] Invalid input data for function &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>[ERROR] velmo_improver() failed with error code %1.</source>
-        <translation>[ERROR] velmo_improver() failed with error code %1.</translation>
+        <source>[ERROR] The automatic sequence of contours failed with error code %1.</source>
+        <translation>[ERROR] The automatic sequence of contours failed with error code %1.</translation>
     </message>
     <message>
-        <source>[ERROR] rwb_append_selected_contours() failed with error code %1.</source>
-        <translation>[ERROR] rwb_append_selected_contours() failed with error code %1.</translation>
+        <source>[ERROR] The selected contours cannot be moved, error code %1.</source>
+        <translation>[ERROR] The selected contours cannot be moved, error code %1.</translation>
     </message>
 </context>
 <context>
@@ -10062,8 +10125,8 @@ Do you want to replace it?</translation>
         <translation>fold quadrant IV</translation>
     </message>
     <message>
-        <source>[ERROR] rwb_mirror_or_fold() failed with error code %1.</source>
-        <translation>[ERROR] rwb_mirror_or_fold() failed with error code %1.</translation>
+        <source>[ERROR] Mirror and fold failed with error code %1.</source>
+        <translation>[ERROR] Mirror and fold failed with error code %1.</translation>
     </message>
 </context>
 <context>

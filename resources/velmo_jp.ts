@@ -2443,8 +2443,8 @@
         <translation>[ERROR] 変換を拒否しました: 点が有限でなくなるか、16 ビット座標範囲 -32768～32767 を超えて移動します (エラーコード %1)。</translation>
     </message>
     <message>
-        <source>[ERROR] QZYNOutline constructor failed.</source>
-        <translation>[ERROR] QZYNOutline の作成に失敗しました。</translation>
+        <source>[ERROR] The outline cannot be made: out of memory or a point beyond its capacity.</source>
+        <translation>[ERROR] アウトラインを作成できません: メモリ不足か、点が容量を超えています。</translation>
     </message>
     <message>
         <source>[WARNING] Invalid sequence of bezier points in glyph %1.</source>
@@ -2457,6 +2457,58 @@
     <message>
         <source>[ERROR] update bezier data failed.</source>
         <translation>[ERROR] ベジェデータの更新に失敗しました。</translation>
+    </message>
+    <message>
+        <source>[ERROR] The outline cannot be made ready for the font, error code %1.</source>
+        <translation>[ERROR] アウトラインをフォント用に整えられません (エラーコード %1)。</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected points cannot be removed, error code %1.</source>
+        <translation>[ERROR] 選択した点を削除できません (エラーコード %1)。</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected contours cannot be removed, error code %1.</source>
+        <translation>[ERROR] 選択した輪郭を削除できません (エラーコード %1)。</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected points cannot be inserted, error code %1.</source>
+        <translation>[ERROR] 選択した点を挿入できません (エラーコード %1)。</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected contours cannot be inserted, error code %1.</source>
+        <translation>[ERROR] 選択した輪郭を挿入できません (エラーコード %1)。</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected points cannot be shifted: the selection cannot be taken, error code %1.</source>
+        <translation>[ERROR] 選択した点を移動できません: 選択を取り込めません (エラーコード %1)。</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected points cannot be shifted smoothly, error code %1.</source>
+        <translation>[ERROR] 選択した点を滑らかに移動できません (エラーコード %1)。</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected points cannot be shifted along their tangents, error code %1.</source>
+        <translation>[ERROR] 選択した点を接線に沿って移動できません (エラーコード %1)。</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected points cannot be shifted with their contour sections, error code %1.</source>
+        <translation>[ERROR] 選択した点を輪郭の区間ごと移動できません (エラーコード %1)。</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected points cannot be shifted, error code %1.</source>
+        <translation>[ERROR] 選択した点を移動できません (エラーコード %1)。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Stem keeping scale: the contour headers of the selection cannot be made, error code %1.</source>
+        <translation>[ERROR] ステム保持スケール: 選択範囲の輪郭ヘッダーを作成できません (エラーコード %1)。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Stem keeping scale: the selected contours cannot be scaled, error code %1.</source>
+        <translation>[ERROR] ステム保持スケール: 選択した輪郭を拡大縮小できません (エラーコード %1)。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Stem keeping scale: the scaled points cannot be put into the outline, error code %1.</source>
+        <translation>[ERROR] ステム保持スケール: 拡大縮小した点をアウトラインに入れられません (エラーコード %1)。</translation>
     </message>
 </context>
 <context>
@@ -3181,6 +3233,17 @@ Missing unicodes:</source>
     <message>
         <source>win asc/dsc</source>
         <translation>win asc/dsc</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffCharacter</name>
+    <message>
+        <source>[WARNING] The glyph box cannot be drawn: no painter or no view transformation.</source>
+        <translation>[WARNING] グリフの枠を描けません: 描画先か表示の変換がありません。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Not enough memory for the glyph&apos;s own display data: the shared data is used instead.</source>
+        <translation>[ERROR] グリフ固有の表示データ用のメモリが足りません: 共有データを代わりに使います。</translation>
     </message>
 </context>
 <context>
@@ -8369,8 +8432,8 @@ y&apos; = fy*y + dy</translation>
         <translation>[ERROR] ファイル %1 にエクスポートする文字アウトラインがありません。</translation>
     </message>
     <message>
-        <source>[ERROR] rwb_export_svg(prwb,&quot;%1&quot;) failed with error code %2.</source>
-        <translation>[ERROR] rwb_export_svg(prwb,&quot;%1&quot;) がエラーコード %2 で失敗しました。</translation>
+        <source>[ERROR] SVG file %1 not written, error code %2.</source>
+        <translation>[ERROR] SVG ファイル %1 は書き込まれませんでした (エラーコード %2)。</translation>
     </message>
     <message>
         <source>EPS Encapsulated PostScript file (*.eps)</source>
@@ -8401,8 +8464,8 @@ y&apos; = fy*y + dy</translation>
         <translation>[ERROR] EPS ファイル %1 は書き込まれませんでした: アウトラインに有限でない座標があります。</translation>
     </message>
     <message>
-        <source>[ERROR] rwb_export_eps(prwb,&quot;%1&quot;) failed with error code %2.</source>
-        <translation>[ERROR] rwb_export_eps(prwb,&quot;%1&quot;) はエラーコード %2 で失敗しました。</translation>
+        <source>[ERROR] EPS file %1 not written, error code %2.</source>
+        <translation>[ERROR] EPS ファイル %1 は書き込まれませんでした (エラーコード %2)。</translation>
     </message>
     <message>
         <source>%1 already exists.
@@ -8442,8 +8505,8 @@ Do you want to replace it?</source>
         <translation>[WARNING] SVG ファイル &quot;%1&quot; の不明なパス要素を省略しました。</translation>
     </message>
     <message>
-        <source>[ERROR] rwb_import_svg() failed with error code %1.</source>
-        <translation>[ERROR] rwb_import_svg() がエラーコード %1 で失敗しました。</translation>
+        <source>[ERROR] The SVG file &quot;%1&quot; cannot be imported, error code %2.</source>
+        <translation>[ERROR] SVG ファイル &quot;%1&quot; をインポートできません (エラーコード %2)。</translation>
     </message>
     <message>
         <source>[NOTE] Refused to import empty outline from file &quot;%1&quot;.</source>
@@ -8462,12 +8525,12 @@ Do you want to replace it?</source>
         <translation>EPS をインポート</translation>
     </message>
     <message>
-        <source>[ERROR] rwb_import_eps() failed with error code %1 (%2).</source>
-        <translation>[ERROR] rwb_import_eps() はエラーコード %1 で失敗しました (%2)。</translation>
+        <source>[ERROR] The EPS file %1 cannot be imported, error code %2 (%3).</source>
+        <translation>[ERROR] EPS ファイル %1 をインポートできません (エラーコード %2 (%3))。</translation>
     </message>
     <message>
-        <source>[ERROR] rwb_import_eps() failed with error code %1.</source>
-        <translation>[ERROR] rwb_import_eps() はエラーコード %1 で失敗しました。</translation>
+        <source>[ERROR] The EPS file %1 cannot be imported, error code %2.</source>
+        <translation>[ERROR] EPS ファイル %1 をインポートできません (エラーコード %2)。</translation>
     </message>
     <message>
         <source>[WARNING] EPS file %1 paints nothing.</source>
@@ -9128,12 +9191,12 @@ Do you want to replace it?</source>
         <translation>[ERROR] 関数 &quot;%1&quot; の入力データが不正です。</translation>
     </message>
     <message>
-        <source>[ERROR] velmo_improver() failed with error code %1.</source>
-        <translation>[ERROR] velmo_improver() がエラーコード %1 で失敗しました。</translation>
+        <source>[ERROR] The automatic sequence of contours failed with error code %1.</source>
+        <translation>[ERROR] 輪郭の自動並べ替えがエラーコード %1 で失敗しました。</translation>
     </message>
     <message>
-        <source>[ERROR] rwb_append_selected_contours() failed with error code %1.</source>
-        <translation>[ERROR] rwb_append_selected_contours() がエラーコード %1 で失敗しました。</translation>
+        <source>[ERROR] The selected contours cannot be moved, error code %1.</source>
+        <translation>[ERROR] 選択した輪郭を移動できません (エラーコード %1)。</translation>
     </message>
 </context>
 <context>
@@ -9943,8 +10006,8 @@ Do you want to replace it?</source>
         <translation>第4象限を折り返す</translation>
     </message>
     <message>
-        <source>[ERROR] rwb_mirror_or_fold() failed with error code %1.</source>
-        <translation>[ERROR] rwb_mirror_or_fold() がエラーコード %1 で失敗しました。</translation>
+        <source>[ERROR] Mirror and fold failed with error code %1.</source>
+        <translation>[ERROR] 鏡映と折り返しがエラーコード %1 で失敗しました。</translation>
     </message>
 </context>
 <context>
