@@ -601,9 +601,9 @@ TABLE = {
     '[ERROR] embedded bitmap index format %1 not supported (gid=%2,xem=%3,yem=%4).':
         ('[ERROR] Indexformat %1 eingebetteter Bitmaps wird nicht unterstützt (gid=%2,xem=%3,yem=%4).',
          '[ERROR] 埋め込みビットマップのインデックス形式 %1 はサポートされていません (gid=%2,xem=%3,yem=%4)。'),
-    '[ERROR] QZYNffOTF::setImage(fontindex=%1,charindex=%2,image) failed.':
-        ('[ERROR] QZYNffOTF::setImage(fontindex=%1,charindex=%2,image) ist fehlgeschlagen.',
-         '[ERROR] QZYNffOTF::setImage(fontindex=%1,charindex=%2,image) に失敗しました。'),
+    '[ERROR] Glyph %1 of font %2 not changed: its image cannot be stored.':
+        ('[ERROR] Glyphe %1 des Fonts %2 nicht geändert: ihr Bild kann nicht gespeichert werden.',
+         '[ERROR] フォント %2 のグリフ %1 は変更されていません: 画像を格納できません。'),
     # Glyph copy, cut, paste and delete between fonts.
     'missing source font interface':
         ('Schriftschnittstelle der Quelle fehlt',
@@ -648,47 +648,49 @@ TABLE = {
         ('Setzen der Ziel-GID fehlgeschlagen',
          'コピー先の GID の設定に失敗しました'),
     # Font interface and OpenType file node: glyph names, layout files, outlines, metrics, encodings.
-    '[ERROR] QZYNff::moveValue(%1) : size mismatch (source=%2,target=%3).':
-        ('[ERROR] QZYNff::moveValue(%1) : Größen passen nicht (Quelle=%2,Ziel=%3).',
-         '[ERROR] QZYNff::moveValue(%1) : サイズが一致しません (元=%2,先=%3)。'),
-    '[ERROR] QZYNff::moveValue(%1) : out of memory.':
-        ('[ERROR] QZYNff::moveValue(%1) : zu wenig Speicher.', '[ERROR] QZYNff::moveValue(%1) : メモリが足りません。'),
+    '[ERROR] The value of node "%1" cannot be stored: it takes %2 bytes, its field %3.':
+        ('[ERROR] Der Wert des Knotens "%1" kann nicht gespeichert werden: er belegt %2 Bytes, sein Feld %3.',
+         '[ERROR] ノード "%1" の値を格納できません: 値は %2 バイト、フィールドは %3 バイトです。'),
+    '[ERROR] The value of node "%1" cannot be stored: out of memory.':
+        ('[ERROR] Der Wert des Knotens "%1" kann nicht gespeichert werden: kein Speicher mehr.',
+         '[ERROR] ノード "%1" の値を格納できません: メモリ不足です。'),
     'font-index%1-name-string-id%2-not-available':
         ('font-index%1-name-string-id%2-not-available', 'font-index%1-name-string-id%2-not-available'),
     'Font %1': ('Schrift %1', 'フォント %1'),
-    '[ERROR] newGlyph(fontindex=%1) not yet implemented.':
-        ('[ERROR] newGlyph(fontindex=%1) noch nicht verfügbar.', '[ERROR] newGlyph(fontindex=%1) はまだ実装されていません。'),
-    '[ERROR] glyphVersionOriginal(fid=%1,cid=%2) not yet implemented.':
-        ('[ERROR] glyphVersionOriginal(fid=%1,cid=%2) noch nicht verfügbar.',
-         '[ERROR] glyphVersionOriginal(fid=%1,cid=%2) はまだ実装されていません。'),
-    '[ERROR] glyphVersionCurrent(fid=%1,cid=%2) not yet implemented.':
-        ('[ERROR] glyphVersionCurrent(fid=%1,cid=%2) noch nicht verfügbar.',
-         '[ERROR] glyphVersionCurrent(fid=%1,cid=%2) はまだ実装されていません。'),
-    '[ERROR] glyphChanged(fid=%1,cid=%2,incr=%3) not yet implemented.':
-        ('[ERROR] glyphChanged(fid=%1,cid=%2,incr=%3) noch nicht verfügbar.',
-         '[ERROR] glyphChanged(fid=%1,cid=%2,incr=%3) はまだ実装されていません。'),
-    '[ERROR] glyphFlags(fid=%1,cid=%2) not yet implemented.':
-        ('[ERROR] glyphFlags(fid=%1,cid=%2) noch nicht verfügbar.',
-         '[ERROR] glyphFlags(fid=%1,cid=%2) はまだ実装されていません。'),
-    '[ERROR] setHorizontalMetrics(fid=%1,cid=%2,lsb=%3,adw=%4) not yet implemented.':
-        ('[ERROR] setHorizontalMetrics(fid=%1,cid=%2,lsb=%3,adw=%4) noch nicht verfügbar.',
-         '[ERROR] setHorizontalMetrics(fid=%1,cid=%2,lsb=%3,adw=%4) はまだ実装されていません。'),
-    '[ERROR] setVerticalMetrics(fid=%1,cid=%2,tsb=%3,adh=%4) not yet implemented.':
-        ('[ERROR] setVerticalMetrics(fid=%1,cid=%2,tsb=%3,adh=%4) noch nicht verfügbar.',
-         '[ERROR] setVerticalMetrics(fid=%1,cid=%2,tsb=%3,adh=%4) はまだ実装されていません。'),
-    '[ERROR] revertGlyph(fid=%1,cid=%2) not yet implemented.':
-        ('[ERROR] revertGlyph(fid=%1,cid=%2) noch nicht verfügbar.',
-         '[ERROR] revertGlyph(fid=%1,cid=%2) はまだ実装されていません。'),
-    '[ERROR] saveGlyph(fid=%1,cid=%2) not supported.':
-        ('[ERROR] saveGlyph(fid=%1,cid=%2) wird nicht unterstützt.',
-         '[ERROR] saveGlyph(fid=%1,cid=%2) はサポートされていません。'),
+    '[ERROR] No glyph can be added to font %1: this kind of file does not support it.':
+        ('[ERROR] Dem Font %1 kann keine Glyphe hinzugefügt werden: diese Art von Datei unterstützt das nicht.',
+         '[ERROR] フォント %1 にグリフを追加できません: この種類のファイルでは対応していません。'),
+    '[ERROR] The saved version of glyph %1 of font %2 is not known: this kind of file does not support it.':
+        ('[ERROR] Die gespeicherte Fassung der Glyphe %1 des Fonts %2 ist nicht bekannt: diese Art von Datei unterstützt das nicht.',
+         '[ERROR] フォント %2 のグリフ %1 の保存された版は分かりません: この種類のファイルでは対応していません。'),
+    '[ERROR] The current version of glyph %1 of font %2 is not known: this kind of file does not support it.':
+        ('[ERROR] Die aktuelle Fassung der Glyphe %1 des Fonts %2 ist nicht bekannt: diese Art von Datei unterstützt das nicht.',
+         '[ERROR] フォント %2 のグリフ %1 の現在の版は分かりません: この種類のファイルでは対応していません。'),
+    '[ERROR] The change of glyph %1 of font %2 cannot be counted (by %3): this kind of file does not support it.':
+        ('[ERROR] Die Änderung der Glyphe %1 des Fonts %2 kann nicht gezählt werden (um %3): diese Art von Datei unterstützt das nicht.',
+         '[ERROR] フォント %2 のグリフ %1 の変更を数えられません (%3): この種類のファイルでは対応していません。'),
+    '[ERROR] The state of glyph %1 of font %2 is not known: this kind of file does not support it.':
+        ('[ERROR] Der Zustand der Glyphe %1 des Fonts %2 ist nicht bekannt: diese Art von Datei unterstützt das nicht.',
+         '[ERROR] フォント %2 のグリフ %1 の状態は分かりません: この種類のファイルでは対応していません。'),
+    '[ERROR] Glyph %1 of font %2 not changed: this kind of file does not support setting its side bearing to %3 and its advance width to %4.':
+        ('[ERROR] Glyphe %1 des Fonts %2 nicht geändert: diese Art von Datei unterstützt nicht, ihre Seitenbreite auf %3 und ihre Dickte auf %4 zu setzen.',
+         '[ERROR] フォント %2 のグリフ %1 は変更されていません: この種類のファイルではサイドベアリングを %3、送り幅を %4 に設定できません。'),
+    '[ERROR] Glyph %1 of font %2 not changed: this kind of file does not support setting its top side bearing to %3 and its advance height to %4.':
+        ('[ERROR] Glyphe %1 des Fonts %2 nicht geändert: diese Art von Datei unterstützt nicht, ihren oberen Randabstand auf %3 und ihre Vorschubhöhe auf %4 zu setzen.',
+         '[ERROR] フォント %2 のグリフ %1 は変更されていません: この種類のファイルでは上サイドベアリングを %3、送り高さを %4 に設定できません。'),
+    '[ERROR] Glyph %1 of font %2 cannot be reverted to its saved version: this kind of file does not support it.':
+        ('[ERROR] Glyphe %1 des Fonts %2 kann nicht auf ihre gespeicherte Fassung zurückgesetzt werden: diese Art von Datei unterstützt das nicht.',
+         '[ERROR] フォント %2 のグリフ %1 を保存された版に戻せません: この種類のファイルでは対応していません。'),
+    '[ERROR] Glyph %1 of font %2 cannot be saved on its own: this kind of file does not support it.':
+        ('[ERROR] Glyphe %1 des Fonts %2 kann nicht einzeln gespeichert werden: diese Art von Datei unterstützt das nicht.',
+         '[ERROR] フォント %2 のグリフ %1 を単独では保存できません: この種類のファイルでは対応していません。'),
     'Unknown Glyph Encoding': ('Unbekannte Glyphenkodierung', '不明なグリフエンコーディング'),
-    '[ERROR] setOutline(fid=%1,cid=%2,outline) not yet implemented.':
-        ('[ERROR] setOutline(fid=%1,cid=%2,outline) noch nicht verfügbar.',
-         '[ERROR] setOutline(fid=%1,cid=%2,outline) はまだ実装されていません。'),
-    '[ERROR] setImage(fid=%1,cid=%2,image) not yet implemented.':
-        ('[ERROR] setImage(fid=%1,cid=%2,image) noch nicht verfügbar.',
-         '[ERROR] setImage(fid=%1,cid=%2,image) はまだ実装されていません。'),
+    '[ERROR] Glyph %1 of font %2 not changed: this kind of file does not support outline edits.':
+        ('[ERROR] Glyphe %1 des Fonts %2 nicht geändert: diese Art von Datei unterstützt keine Konturänderungen.',
+         '[ERROR] フォント %2 のグリフ %1 は変更されていません: この種類のファイルではアウトラインを編集できません。'),
+    '[ERROR] Glyph %1 of font %2 not changed: this kind of file does not support image edits.':
+        ('[ERROR] Glyphe %1 des Fonts %2 nicht geändert: diese Art von Datei unterstützt keine Bildänderungen.',
+         '[ERROR] フォント %2 のグリフ %1 は変更されていません: この種類のファイルでは画像を編集できません。'),
     'Glyph Index (GID)': ('Glyphenindex (GID)', 'グリフ番号 (GID)'),
     '%1; %2': ('%1; %2', '%1; %2'),
     '%1; invalid key at index %2': ('%1; ungültiger Schlüssel bei Index %2', '%1; 番号 %2 のキーは無効です'),
@@ -697,23 +699,25 @@ TABLE = {
         ('[ERROR] Code-zu-GID-Liste aus der CHA-Datei (Codeindex %1) kann nicht gefüllt werden.',
          '[ERROR] CHA ファイルのコード番号 %1 からコードと GID の対応表を作れません。'),
     'Character Identifier (CID)': ('Zeichenkennung (CID)', '文字識別子 (CID)'),
-    '[ERROR] SfntRead() failed with error code %1.':
-        ('[ERROR] SfntRead() mit Fehlercode %1 fehlgeschlagen.', '[ERROR] SfntRead() がエラーコード %1 で失敗しました。'),
+    '[ERROR] Reading the font failed, error code %1.':
+        ('[ERROR] Das Lesen des Fonts ist fehlgeschlagen, Fehlercode %1.',
+         '[ERROR] フォントの読み込みに失敗しました (エラーコード %1)。'),
     '[ERROR] Failed to read sfnt font file "%1".':
         ('[ERROR] sfnt-Schriftdatei "%1" kann nicht gelesen werden.', '[ERROR] sfnt フォントファイル "%1" を読み込めません。'),
-    '[ERROR] TTCRead() or TTCUnShare() failed with error code %1.':
-        ('[ERROR] TTCRead() oder TTCUnShare() mit Fehlercode %1 fehlgeschlagen.',
-         '[ERROR] TTCRead() または TTCUnShare() がエラーコード %1 で失敗しました。'),
+    '[ERROR] Reading the font collection failed, error code %1.':
+        ('[ERROR] Das Lesen der Fontsammlung ist fehlgeschlagen, Fehlercode %1.',
+         '[ERROR] フォントコレクションの読み込みに失敗しました (エラーコード %1)。'),
     '[ERROR] Failed to read TTC font file "%1".':
         ('[ERROR] TTC-Schriftdatei "%1" kann nicht gelesen werden.', '[ERROR] TTC フォントファイル "%1" を読み込めません。'),
-    '[ERROR] SfntWrite() failed with error code %1.':
-        ('[ERROR] SfntWrite() mit Fehlercode %1 fehlgeschlagen.', '[ERROR] SfntWrite() がエラーコード %1 で失敗しました。'),
+    '[ERROR] Writing the font failed, error code %1.':
+        ('[ERROR] Das Schreiben des Fonts ist fehlgeschlagen, Fehlercode %1.',
+         '[ERROR] フォントの書き込みに失敗しました (エラーコード %1)。'),
     '[ERROR] Failed to write OpenType font file "%1".':
         ('[ERROR] OpenType-Schriftdatei "%1" kann nicht geschrieben werden.',
          '[ERROR] OpenType フォントファイル "%1" を書き込めません。'),
-    '[ERROR] TTCShare() or TTCWrite() failed with error code %1.':
-        ('[ERROR] TTCShare() oder TTCWrite() mit Fehlercode %1 fehlgeschlagen.',
-         '[ERROR] TTCShare() または TTCWrite() がエラーコード %1 で失敗しました。'),
+    '[ERROR] Writing the font collection failed, error code %1.':
+        ('[ERROR] Das Schreiben der Fontsammlung ist fehlgeschlagen, Fehlercode %1.',
+         '[ERROR] フォントコレクションの書き込みに失敗しました (エラーコード %1)。'),
     '[ERROR] Failed to write TrueType font collection file "%1".':
         ('[ERROR] TrueType-Schriftsammlung "%1" kann nicht geschrieben werden.',
          '[ERROR] TrueType フォントコレクションファイル "%1" を書き込めません。'),
@@ -722,9 +726,9 @@ TABLE = {
     '[ERROR] Table "%1" could not be converted: file "%2" not written.':
         ('[ERROR] Tabelle "%1" konnte nicht umgewandelt werden: Datei "%2" nicht geschrieben.',
          '[ERROR] テーブル "%1" を変換できませんでした: ファイル "%2" は書き込まれていません。'),
-    '[ERROR] QZYNffOTF::setOutline(fontindex=%1,charindex=%2,outline) failed.':
-        ('[ERROR] QZYNffOTF::setOutline(fontindex=%1,charindex=%2,outline) fehlgeschlagen.',
-         '[ERROR] QZYNffOTF::setOutline(fontindex=%1,charindex=%2,outline) に失敗しました。'),
+    '[ERROR] Glyph %1 of font %2 not changed: its outline cannot be stored.':
+        ('[ERROR] Glyphe %1 des Fonts %2 nicht geändert: ihre Kontur kann nicht gespeichert werden.',
+         '[ERROR] フォント %2 のグリフ %1 は変更されていません: アウトラインを格納できません。'),
     '[WARNING] Missing key "GlyInd" in character layout file "%1"':
         ('[WARNING] Schlüssel "GlyInd" fehlt in der Zeichenbelegungsdatei "%1"',
          '[WARNING] 文字レイアウトファイル "%1" にキー "GlyInd" がありません'),
@@ -734,8 +738,9 @@ TABLE = {
     '[ERROR] Font encoding index %1 out of range [0-%2].':
         ('[ERROR] Kodierungsindex %1 außerhalb des Bereichs [0-%2].',
          '[ERROR] エンコーディング番号 %1 が範囲 [0-%2] の外です。'),
-    '[ERROR] uclCmapFill() failed with error code %1.':
-        ('[ERROR] uclCmapFill() mit Fehlercode %1 fehlgeschlagen.', '[ERROR] uclCmapFill() がエラーコード %1 で失敗しました。'),
+    "[ERROR] Failed to load 'cmap' code to gid list, error code %1.":
+        ("[ERROR] Die Zuordnung von Codes zu Glyphen der 'cmap'-Tabelle konnte nicht geladen werden, Fehlercode %1.",
+         "[ERROR] 'cmap' のコードとグリフの対応を読み込めませんでした (エラーコード %1)。"),
     "[ERROR] Failed to load 'cmap' code to gid list at subtable index %1.":
         ("[ERROR] Code-zu-GID-Liste der 'cmap'-Untertabelle %1 kann nicht geladen werden.",
          "[ERROR] 'cmap' サブテーブル %1 のコードと GID の対応表を読み込めません。"),
@@ -750,12 +755,12 @@ TABLE = {
     '[ERROR] Not enough memory to paste clipboard data "%1".':
         ('[ERROR] Zu wenig Speicher zum Einfügen der Zwischenablagedaten "%1".',
          '[ERROR] クリップボードデータ "%1" を貼り付けるためのメモリが足りません。'),
-    '[ERROR] SfntAddTable() failed with error code %1.':
-        ('[ERROR] SfntAddTable() mit Fehlercode %1 fehlgeschlagen.',
-         '[ERROR] SfntAddTable() がエラーコード %1 で失敗しました。'),
-    '[ERROR] Node "%1" : ttdump(...,"%2") failed with error code %3.':
-        ('[ERROR] Knoten "%1" : ttdump(...,"%2") mit Fehlercode %3 fehlgeschlagen.',
-         '[ERROR] ノード "%1" : ttdump(...,"%2") がエラーコード %3 で失敗しました。'),
+    "[ERROR] The '%1' table cannot be pasted into the font, error code %2.":
+        ("[ERROR] Die '%1'-Tabelle kann nicht in den Font eingefügt werden, Fehlercode %2.",
+         "[ERROR] '%1' テーブルをフォントに貼り付けられません (エラーコード %2)。"),
+    '[ERROR] The text dump of node "%1" failed, error code %2.':
+        ('[ERROR] Die Textausgabe des Knotens "%1" ist fehlgeschlagen, Fehlercode %2.',
+         '[ERROR] ノード "%1" のテキストダンプに失敗しました (エラーコード %2)。'),
     ', PSName': (', PSName', ', PSName'),
     ', PSName missing': (', PSName fehlt', ', PSName なし'),
     ', GID %1 out of charset range': (', GID %1 außerhalb der Zeichensätze', ', GID %1 は文字セットの範囲外'),
@@ -770,8 +775,9 @@ TABLE = {
     ', iso=%1': (', iso=%1', ', iso=%1'),
     ', exp=%1': (', exp=%1', ', exp=%1'),
     ', sub=%1': (', sub=%1', ', sub=%1'),
-    '[ERROR] FT_New_Face() failed with error code %1.':
-        ('[ERROR] FT_New_Face() mit Fehlercode %1 fehlgeschlagen.', '[ERROR] FT_New_Face() がエラーコード %1 で失敗しました。'),
+    '[ERROR] The font cannot be opened to render its glyphs, error code %1.':
+        ('[ERROR] Der Font kann nicht zum Darstellen seiner Glyphen geöffnet werden, Fehlercode %1.',
+         '[ERROR] グリフを描画するためにフォントを開けません (エラーコード %1)。'),
     "[ERROR] 'cmap' table not found.": ("[ERROR] 'cmap'-Tabelle nicht gefunden.", "[ERROR] 'cmap' テーブルが見つかりません。"),
     '[ERROR] Failed to load cmap subtable %1.':
         ('[ERROR] cmap-Untertabelle %1 kann nicht geladen werden.', '[ERROR] cmap サブテーブル %1 を読み込めません。'),
@@ -961,8 +967,9 @@ TABLE = {
     "[ERROR] Cannot copy empty '%1' table to clipboard.":
         ("[ERROR] Die leere '%1'-Tabelle kann nicht in die Zwischenablage kopiert werden.",
          "[ERROR] 空の '%1' テーブルはクリップボードにコピーできません。"),
-    '[NOTE] ttdump( %1 ) not yet implemented':
-        ('[NOTE] ttdump( %1 ) noch nicht verfügbar', '[NOTE] ttdump( %1 ) はまだ実装されていません'),
+    '[NOTE] There is no text dump of %1 yet.':
+        ('[NOTE] Für %1 gibt es noch keine Textausgabe.',
+         '[NOTE] %1 のテキストダンプはまだありません。'),
     "[ERROR] Intern to extern conversion of '%1' and '%2' tables failed with error code %3.":
         ("[ERROR] Umwandlung der Tabellen '%1' und '%2' von intern nach extern mit Fehlercode %3 fehlgeschlagen.",
          "[ERROR] '%1' と '%2' テーブルの内部形式から外部形式への変換がエラーコード %3 で失敗しました。"),
@@ -975,9 +982,9 @@ TABLE = {
     "[ERROR] Cannot save '%1' and '%2' tables because '%3' table is empty.":
         ("[ERROR] Die Tabellen '%1' und '%2' können nicht gespeichert werden, weil die '%3'-Tabelle leer ist.",
          "[ERROR] '%3' テーブルが空のため、'%1' と '%2' テーブルを保存できません。"),
-    '[ERROR] SfntEblcFullTableUpdateData() failed with error code %1.':
-        ('[ERROR] SfntEblcFullTableUpdateData() mit Fehlercode %1 fehlgeschlagen.',
-         '[ERROR] SfntEblcFullTableUpdateData() がエラーコード %1 で失敗しました。'),
+    '[ERROR] The bitmap locations cannot be brought up to date, error code %1.':
+        ('[ERROR] Die Bitmap-Positionen können nicht aktualisiert werden, Fehlercode %1.',
+         '[ERROR] ビットマップの位置情報を更新できません (エラーコード %1)。'),
     # 'glyf' and 'loca', glyph removal and renumbering.
     "[ERROR] Extern to intern conversion of 'glyf' and 'loca' tables failed with eror code %1.":
         ("[ERROR] Umwandlung der Tabellen 'glyf' und 'loca' von extern nach intern mit Fehlercode %1 fehlgeschlagen.",
@@ -997,14 +1004,15 @@ TABLE = {
     "[ERROR] Cannot save 'glyf' and 'loca' tables because '%1' table is empty.":
         ("[ERROR] Die Tabellen 'glyf' und 'loca' können nicht gespeichert werden, weil die '%1'-Tabelle leer ist.",
          "[ERROR] '%1' テーブルが空のため、'glyf' と 'loca' テーブルを保存できません。"),
-    '[ERROR] uglIndexSetRwb() failed with error code %1.':
-        ('[ERROR] uglIndexSetRwb() mit Fehlercode %1 fehlgeschlagen.', '[ERROR] uglIndexSetRwb() がエラーコード %1 で失敗しました。'),
+    '[ERROR] The outline of glyph %1 cannot be stored, error code %2.':
+        ('[ERROR] Die Kontur der Glyphe %1 kann nicht gespeichert werden, Fehlercode %2.',
+         '[ERROR] グリフ %1 のアウトラインを格納できません (エラーコード %2)。'),
     '[ERROR] Failed to revert newly created glyph %1 missing in saved file.':
         ('[ERROR] Die neu angelegte Glyphe %1 fehlt in der gespeicherten Datei und kann nicht zurückgesetzt werden.',
          '[ERROR] 新しく作成したグリフ %1 は保存済みのファイルにないため、元に戻せません。'),
-    '[ERROR] uglIndexRevertGlyph() failed with error code %1.':
-        ('[ERROR] uglIndexRevertGlyph() mit Fehlercode %1 fehlgeschlagen.',
-         '[ERROR] uglIndexRevertGlyph() がエラーコード %1 で失敗しました。'),
+    '[ERROR] Glyph %1 cannot be reverted to its saved outline, error code %2.':
+        ('[ERROR] Glyphe %1 kann nicht auf ihre gespeicherte Kontur zurückgesetzt werden, Fehlercode %2.',
+         '[ERROR] グリフ %1 を保存されたアウトラインに戻せません (エラーコード %2)。'),
     '[ERROR] Glyphs not removed: glyph %1 is a component of glyph %2.':
         ('[ERROR] Glyphen nicht entfernt: Glyphe %1 ist eine Komponente von Glyphe %2.',
          '[ERROR] グリフは削除されていません: グリフ %1 はグリフ %2 の構成要素です。'),
@@ -1016,18 +1024,18 @@ TABLE = {
     "[ERROR] 'post' table name list fitting error %1.":
         ("[ERROR] Fehler %1 beim Anpassen der Namensliste der 'post'-Tabelle.",
          "[ERROR] 'post' テーブルの名前リストの調整でエラー %1 が発生しました。"),
-    '[ERROR] SfntMakeInstructionMnemonics() failed with error code %1.':
-        ('[ERROR] SfntMakeInstructionMnemonics() mit Fehlercode %1 fehlgeschlagen.',
-         '[ERROR] SfntMakeInstructionMnemonics() がエラーコード %1 で失敗しました。'),
+    '[ERROR] The instructions cannot be shown as mnemonics, error code %1.':
+        ('[ERROR] Die Instruktionen können nicht als Mnemonics gezeigt werden, Fehlercode %1.',
+         '[ERROR] 命令をニーモニックで表示できません (エラーコード %1)。'),
     '[ERROR] update bezier data failed.':
         ('[ERROR] Aktualisieren der Bezierdaten fehlgeschlagen.', '[ERROR] ベジェデータの更新に失敗しました。'),
     # 'cmap' subtables.
     "[WARNING] Left out some 'cmap' table entries with GIDs > 65534.":
         ("[WARNING] Einige Einträge der 'cmap'-Tabelle mit GIDs > 65534 wurden ausgelassen.",
          "[WARNING] GID > 65534 の 'cmap' テーブル項目の一部を省略しました。"),
-    '[ERROR] SfntCmapSubtblLength() failed with error code %1.':
-        ('[ERROR] SfntCmapSubtblLength() mit Fehlercode %1 fehlgeschlagen.',
-         '[ERROR] SfntCmapSubtblLength() がエラーコード %1 で失敗しました。'),
+    "[ERROR] The length of the 'cmap' subtable cannot be found, error code %1.":
+        ("[ERROR] Die Länge der 'cmap'-Subtabelle kann nicht ermittelt werden, Fehlercode %1.",
+         "[ERROR] 'cmap' サブテーブルの長さを求められません (エラーコード %1)。"),
     '[ERROR] Not enough memory to copy cmap subtables.':
         ('[ERROR] Zu wenig Speicher zum Kopieren der cmap-Untertabellen.', '[ERROR] cmap サブテーブルをコピーするためのメモリが足りません。'),
     '[ERROR] Not enough memory to paste cmap subtables.':
@@ -1100,58 +1108,58 @@ TABLE = {
     '[ERROR] Not enough memory to create initial name record.':
         ('[ERROR] Zu wenig Speicher zum Anlegen des ersten Namenseintrags.',
          '[ERROR] 最初の名前レコードを作成するためのメモリが足りません。'),
-    '[ERROR] NameTableMergeExtInt() failed with error code %1.':
-        ('[ERROR] NameTableMergeExtInt() mit Fehlercode %1 fehlgeschlagen.',
-         '[ERROR] NameTableMergeExtInt() がエラーコード %1 で失敗しました。'),
+    "[ERROR] The imported 'name' table cannot be merged into the font's, error code %1.":
+        ("[ERROR] Die importierte 'name'-Tabelle kann nicht mit der des Fonts zusammengeführt werden, Fehlercode %1.",
+         "[ERROR] 取り込んだ 'name' テーブルをフォントのものに統合できません (エラーコード %1)。"),
     # Layout tables: 'GPOS' and 'GSUB' lookups and their lists.
-    '[ERROR] GPOSBaseArrayListAlloc() failed with error code %1 %2.':
-        ('[ERROR] GPOSBaseArrayListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.',
-         '[ERROR] GPOSBaseArrayListAlloc() がエラーコード %1 %2 で失敗しました。'),
-    '[ERROR] GPOSLigArrayListAlloc() failed with error code %1 %2.':
-        ('[ERROR] GPOSLigArrayListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.',
-         '[ERROR] GPOSLigArrayListAlloc() がエラーコード %1 %2 で失敗しました。'),
-    '[ERROR] GPOSLut1GIDValueListAlloc() failed with error code %1 %2.':
-        ('[ERROR] GPOSLut1GIDValueListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.',
-         '[ERROR] GPOSLut1GIDValueListAlloc() がエラーコード %1 %2 で失敗しました。'),
-    '[ERROR] GPOSLut2PairListAlloc() failed with error code %1 %2.':
-        ('[ERROR] GPOSLut2PairListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.',
-         '[ERROR] GPOSLut2PairListAlloc() がエラーコード %1 %2 で失敗しました。'),
-    '[ERROR] GlyphClassDefinitionLayoutIndexListListAlloc() failed with error code %1 %2.':
-        ('[ERROR] GlyphClassDefinitionLayoutIndexListListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.',
-         '[ERROR] GlyphClassDefinitionLayoutIndexListListAlloc() がエラーコード %1 %2 で失敗しました。'),
-    '[ERROR] CoverageIndexListAlloc() failed with error code %1 %2.':
-        ('[ERROR] CoverageIndexListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.',
-         '[ERROR] CoverageIndexListAlloc() がエラーコード %1 %2 で失敗しました。'),
-    '[ERROR] GPOSLut3ListAlloc() failed with error code %1 %2.':
-        ('[ERROR] GPOSLut3ListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.',
-         '[ERROR] GPOSLut3ListAlloc() がエラーコード %1 %2 で失敗しました。'),
-    '[ERROR] GPOSLut7Fmt2ContextRuleListAlloc() failed with error code %1 %2.':
-        ('[ERROR] GPOSLut7Fmt2ContextRuleListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.',
-         '[ERROR] GPOSLut7Fmt2ContextRuleListAlloc() がエラーコード %1 %2 で失敗しました。'),
-    '[ERROR] GPOSLut8Fmt2ChainContextRuleListAlloc() failed with error code %1 %2.':
-        ('[ERROR] GPOSLut8Fmt2ChainContextRuleListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.',
-         '[ERROR] GPOSLut8Fmt2ChainContextRuleListAlloc() がエラーコード %1 %2 で失敗しました。'),
-    '[ERROR] GPOSMarkArrayListAlloc() failed with error code %1 %2.':
-        ('[ERROR] GPOSMarkArrayListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.',
-         '[ERROR] GPOSMarkArrayListAlloc() がエラーコード %1 %2 で失敗しました。'),
-    '[ERROR] GSUBLut1GIDSUBListAlloc() failed with error code %1 %2.':
-        ('[ERROR] GSUBLut1GIDSUBListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.',
-         '[ERROR] GSUBLut1GIDSUBListAlloc() がエラーコード %1 %2 で失敗しました。'),
-    '[ERROR] GSUBLut4LigatureListAlloc() failed with error code %1 %2.':
-        ('[ERROR] GSUBLut4LigatureListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.',
-         '[ERROR] GSUBLut4LigatureListAlloc() がエラーコード %1 %2 で失敗しました。'),
-    '[ERROR] GSUBLut5Fmt2ContextRuleListAlloc() failed with error code %1 %2.':
-        ('[ERROR] GSUBLut5Fmt2ContextRuleListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.',
-         '[ERROR] GSUBLut5Fmt2ContextRuleListAlloc() がエラーコード %1 %2 で失敗しました。'),
-    '[ERROR] GSUBLut6Fmt2ChainContextRuleListAlloc() failed with error code %1 %2.':
-        ('[ERROR] GSUBLut6Fmt2ChainContextRuleListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.',
-         '[ERROR] GSUBLut6Fmt2ChainContextRuleListAlloc() がエラーコード %1 %2 で失敗しました。'),
-    '[ERROR] GSUBLut6Fmt3ChainContextAlloc() failed with error code %1 %2.':
-        ('[ERROR] GSUBLut6Fmt3ChainContextAlloc() mit Fehlercode %1 %2 fehlgeschlagen.',
-         '[ERROR] GSUBLut6Fmt3ChainContextAlloc() がエラーコード %1 %2 で失敗しました。'),
-    '[ERROR] GPOSLut8Fmt3ChainContextAlloc() failed with error code %1 %2.':
-        ('[ERROR] GPOSLut8Fmt3ChainContextAlloc() mit Fehlercode %1 %2 fehlgeschlagen.',
-         '[ERROR] GPOSLut8Fmt3ChainContextAlloc() がエラーコード %1 %2 で失敗しました。'),
+    '[ERROR] The glyphs to attach marks to cannot be listed, error code %1 %2.':
+        ('[ERROR] Die Glyphen, an die Marken angefügt werden, können nicht aufgelistet werden, Fehlercode %1 %2.',
+         '[ERROR] マークを付けるグリフを一覧にできません (エラーコード %1 %2)。'),
+    '[ERROR] The ligatures to attach marks to cannot be listed, error code %1 %2.':
+        ('[ERROR] Die Ligaturen, an die Marken angefügt werden, können nicht aufgelistet werden, Fehlercode %1 %2.',
+         '[ERROR] マークを付ける合字を一覧にできません (エラーコード %1 %2)。'),
+    '[ERROR] The single adjustments cannot be listed, error code %1 %2.':
+        ('[ERROR] Die Einzelanpassungen können nicht aufgelistet werden, Fehlercode %1 %2.',
+         '[ERROR] 単独調整を一覧にできません (エラーコード %1 %2)。'),
+    '[ERROR] The adjustment pairs cannot be listed, error code %1 %2.':
+        ('[ERROR] Die Anpassungspaare können nicht aufgelistet werden, Fehlercode %1 %2.',
+         '[ERROR] 調整ペアを一覧にできません (エラーコード %1 %2)。'),
+    '[ERROR] The glyph classes cannot be listed, error code %1 %2.':
+        ('[ERROR] Die Glyphenklassen können nicht aufgelistet werden, Fehlercode %1 %2.',
+         '[ERROR] グリフクラスを一覧にできません (エラーコード %1 %2)。'),
+    '[ERROR] The coverage glyphs cannot be listed, error code %1 %2.':
+        ('[ERROR] Die Glyphen der Abdeckung können nicht aufgelistet werden, Fehlercode %1 %2.',
+         '[ERROR] カバレッジのグリフを一覧にできません (エラーコード %1 %2)。'),
+    '[ERROR] The cursive entries and exits cannot be listed, error code %1 %2.':
+        ('[ERROR] Die Ein- und Ausgänge der Kursivanbindung können nicht aufgelistet werden, Fehlercode %1 %2.',
+         '[ERROR] 筆記体接続の入口と出口を一覧にできません (エラーコード %1 %2)。'),
+    '[ERROR] The contextual positioning rules cannot be listed, error code %1 %2.':
+        ('[ERROR] Die Regeln der kontextuellen Positionierung können nicht aufgelistet werden, Fehlercode %1 %2.',
+         '[ERROR] 文脈依存の位置調整の規則を一覧にできません (エラーコード %1 %2)。'),
+    '[ERROR] The chaining positioning rules cannot be listed, error code %1 %2.':
+        ('[ERROR] Die Regeln der verketteten Positionierung können nicht aufgelistet werden, Fehlercode %1 %2.',
+         '[ERROR] 連鎖文脈の位置調整の規則を一覧にできません (エラーコード %1 %2)。'),
+    '[ERROR] The marks to attach cannot be listed, error code %1 %2.':
+        ('[ERROR] Die anzufügenden Marken können nicht aufgelistet werden, Fehlercode %1 %2.',
+         '[ERROR] 付けるマークを一覧にできません (エラーコード %1 %2)。'),
+    '[ERROR] The single substitutions cannot be listed, error code %1 %2.':
+        ('[ERROR] Die Einzelersetzungen können nicht aufgelistet werden, Fehlercode %1 %2.',
+         '[ERROR] 単独置換を一覧にできません (エラーコード %1 %2)。'),
+    '[ERROR] The ligature substitutions cannot be listed, error code %1 %2.':
+        ('[ERROR] Die Ligaturersetzungen können nicht aufgelistet werden, Fehlercode %1 %2.',
+         '[ERROR] 合字置換を一覧にできません (エラーコード %1 %2)。'),
+    '[ERROR] The contextual substitution rules cannot be listed, error code %1 %2.':
+        ('[ERROR] Die Regeln der kontextuellen Ersetzung können nicht aufgelistet werden, Fehlercode %1 %2.',
+         '[ERROR] 文脈依存の置換の規則を一覧にできません (エラーコード %1 %2)。'),
+    '[ERROR] The chaining substitution rules cannot be listed, error code %1 %2.':
+        ('[ERROR] Die Regeln der verketteten Ersetzung können nicht aufgelistet werden, Fehlercode %1 %2.',
+         '[ERROR] 連鎖文脈の置換の規則を一覧にできません (エラーコード %1 %2)。'),
+    '[ERROR] The coverages of the chaining substitution cannot be listed, error code %1 %2.':
+        ('[ERROR] Die Abdeckungen der verketteten Ersetzung können nicht aufgelistet werden, Fehlercode %1 %2.',
+         '[ERROR] 連鎖文脈の置換のカバレッジを一覧にできません (エラーコード %1 %2)。'),
+    '[ERROR] The coverages of the chaining positioning cannot be listed, error code %1 %2.':
+        ('[ERROR] Die Abdeckungen der verketteten Positionierung können nicht aufgelistet werden, Fehlercode %1 %2.',
+         '[ERROR] 連鎖文脈の位置調整のカバレッジを一覧にできません (エラーコード %1 %2)。'),
     '[WARNING] Node %1 : coverage table too short (only %2 of %3 required GIDs).':
         ('[WARNING] Knoten %1 : Coverage-Tabelle zu kurz (nur %2 von %3 benötigten GIDs).',
          '[WARNING] ノード %1 : カバレッジテーブルが短すぎます (必要な GID %3 個のうち %2 個のみ)。'),
@@ -1171,9 +1179,9 @@ TABLE = {
     '[NOTE] Writing extension %1 lookups to avoid offset overflow.':
         ('[NOTE] %1-Lookups werden als Extension-Lookups geschrieben, um einen Offsetüberlauf zu vermeiden.',
          '[NOTE] オフセットのオーバーフローを避けるため、%1 ルックアップを拡張ルックアップとして書き込みます。'),
-    "[ERROR] Failed to save '%1' table, %2() error code %3.":
-        ("[ERROR] '%1'-Tabelle kann nicht gespeichert werden, %2() Fehlercode %3.",
-         "[ERROR] '%1' テーブルを保存できません。%2() エラーコード %3。"),
+    "[ERROR] Failed to save '%1' table, error code %2.":
+        ("[ERROR] Die '%1'-Tabelle konnte nicht gespeichert werden, Fehlercode %2.",
+         "[ERROR] '%1' テーブルを保存できませんでした (エラーコード %2)。"),
     "[WARNING] Reverting to original '%1' table instead.":
         ("[WARNING] Stattdessen wird die ursprüngliche '%1'-Tabelle wiederhergestellt.",
          "[WARNING] 代わりに元の '%1' テーブルに戻します。"),
@@ -1600,9 +1608,9 @@ TABLE = {
     'substitution lookup #%1, subtable #%2.':
         ('Ersetzungs-Lookup #%1, Untertabelle #%2.',
          '置換ルックアップ #%1、サブテーブル #%2。'),
-    '[ERROR] ApplyLookupRecordArray() called with unknown layout table tag.':
-        ('[ERROR] ApplyLookupRecordArray() mit unbekanntem Layout-Tabellen-Tag aufgerufen.',
-         '[ERROR] ApplyLookupRecordArray() が不明なレイアウトテーブルタグで呼び出されました。'),
+    "[ERROR] The lookups of a context rule cannot be applied: the rule is in no 'GSUB' or 'GPOS' table.":
+        ("[ERROR] Die Lookups einer Kontextregel können nicht angewendet werden: die Regel steht in keiner 'GSUB'- oder 'GPOS'-Tabelle.",
+         "[ERROR] 文脈規則のルックアップを適用できません: 規則が 'GSUB' にも 'GPOS' にもありません。"),
     '[ERROR] Access to GSUB lookup list failed at index %1.':
         ('[ERROR] Zugriff auf die GSUB-Lookup-Liste bei Index %1 fehlgeschlagen.',
          '[ERROR] GSUB ルックアップリストのインデックス %1 にアクセスできませんでした。'),
@@ -2328,6 +2336,9 @@ TABLE = {
     '[ERROR] Stem keeping scale: the scaled points cannot be put into the outline, error code %1.':
         ('[ERROR] Skalieren mit erhaltenen Stämmen: die skalierten Punkte können nicht in die Kontur übernommen werden, Fehlercode %1.',
          '[ERROR] ステム保持スケール: 拡大縮小した点をアウトラインに入れられません (エラーコード %1)。'),
+    '[ERROR] Failed to load CID code to gid list, error code %1.':
+        ('[ERROR] Die Zuordnung von CIDs zu Glyphen konnte nicht geladen werden, Fehlercode %1.',
+         '[ERROR] CID とグリフの対応を読み込めませんでした (エラーコード %1)。'),
 }
 
 # Contexts whose messages another tool owns.

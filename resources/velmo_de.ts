@@ -1241,12 +1241,12 @@
         <translation>Knotenverzeichnis ist leer</translation>
     </message>
     <message>
-        <source>[ERROR] QZYNff::moveValue(%1) : size mismatch (source=%2,target=%3).</source>
-        <translation>[ERROR] QZYNff::moveValue(%1) : Größen passen nicht (Quelle=%2,Ziel=%3).</translation>
+        <source>[ERROR] The value of node &quot;%1&quot; cannot be stored: it takes %2 bytes, its field %3.</source>
+        <translation>[ERROR] Der Wert des Knotens &quot;%1&quot; kann nicht gespeichert werden: er belegt %2 Bytes, sein Feld %3.</translation>
     </message>
     <message>
-        <source>[ERROR] QZYNff::moveValue(%1) : out of memory.</source>
-        <translation>[ERROR] QZYNff::moveValue(%1) : zu wenig Speicher.</translation>
+        <source>[ERROR] The value of node &quot;%1&quot; cannot be stored: out of memory.</source>
+        <translation>[ERROR] Der Wert des Knotens &quot;%1&quot; kann nicht gespeichert werden: kein Speicher mehr.</translation>
     </message>
     <message>
         <source>font-index%1-name-string-id%2-not-available</source>
@@ -1257,52 +1257,52 @@
         <translation>Schrift %1</translation>
     </message>
     <message>
-        <source>[ERROR] newGlyph(fontindex=%1) not yet implemented.</source>
-        <translation>[ERROR] newGlyph(fontindex=%1) noch nicht verfügbar.</translation>
+        <source>[ERROR] No glyph can be added to font %1: this kind of file does not support it.</source>
+        <translation>[ERROR] Dem Font %1 kann keine Glyphe hinzugefügt werden: diese Art von Datei unterstützt das nicht.</translation>
     </message>
     <message>
-        <source>[ERROR] glyphVersionOriginal(fid=%1,cid=%2) not yet implemented.</source>
-        <translation>[ERROR] glyphVersionOriginal(fid=%1,cid=%2) noch nicht verfügbar.</translation>
+        <source>[ERROR] The saved version of glyph %1 of font %2 is not known: this kind of file does not support it.</source>
+        <translation>[ERROR] Die gespeicherte Fassung der Glyphe %1 des Fonts %2 ist nicht bekannt: diese Art von Datei unterstützt das nicht.</translation>
     </message>
     <message>
-        <source>[ERROR] glyphVersionCurrent(fid=%1,cid=%2) not yet implemented.</source>
-        <translation>[ERROR] glyphVersionCurrent(fid=%1,cid=%2) noch nicht verfügbar.</translation>
+        <source>[ERROR] The current version of glyph %1 of font %2 is not known: this kind of file does not support it.</source>
+        <translation>[ERROR] Die aktuelle Fassung der Glyphe %1 des Fonts %2 ist nicht bekannt: diese Art von Datei unterstützt das nicht.</translation>
     </message>
     <message>
-        <source>[ERROR] glyphChanged(fid=%1,cid=%2,incr=%3) not yet implemented.</source>
-        <translation>[ERROR] glyphChanged(fid=%1,cid=%2,incr=%3) noch nicht verfügbar.</translation>
+        <source>[ERROR] The change of glyph %1 of font %2 cannot be counted (by %3): this kind of file does not support it.</source>
+        <translation>[ERROR] Die Änderung der Glyphe %1 des Fonts %2 kann nicht gezählt werden (um %3): diese Art von Datei unterstützt das nicht.</translation>
     </message>
     <message>
-        <source>[ERROR] glyphFlags(fid=%1,cid=%2) not yet implemented.</source>
-        <translation>[ERROR] glyphFlags(fid=%1,cid=%2) noch nicht verfügbar.</translation>
+        <source>[ERROR] The state of glyph %1 of font %2 is not known: this kind of file does not support it.</source>
+        <translation>[ERROR] Der Zustand der Glyphe %1 des Fonts %2 ist nicht bekannt: diese Art von Datei unterstützt das nicht.</translation>
     </message>
     <message>
-        <source>[ERROR] setHorizontalMetrics(fid=%1,cid=%2,lsb=%3,adw=%4) not yet implemented.</source>
-        <translation>[ERROR] setHorizontalMetrics(fid=%1,cid=%2,lsb=%3,adw=%4) noch nicht verfügbar.</translation>
+        <source>[ERROR] Glyph %1 of font %2 not changed: this kind of file does not support setting its side bearing to %3 and its advance width to %4.</source>
+        <translation>[ERROR] Glyphe %1 des Fonts %2 nicht geändert: diese Art von Datei unterstützt nicht, ihre Seitenbreite auf %3 und ihre Dickte auf %4 zu setzen.</translation>
     </message>
     <message>
-        <source>[ERROR] setVerticalMetrics(fid=%1,cid=%2,tsb=%3,adh=%4) not yet implemented.</source>
-        <translation>[ERROR] setVerticalMetrics(fid=%1,cid=%2,tsb=%3,adh=%4) noch nicht verfügbar.</translation>
+        <source>[ERROR] Glyph %1 of font %2 not changed: this kind of file does not support setting its top side bearing to %3 and its advance height to %4.</source>
+        <translation>[ERROR] Glyphe %1 des Fonts %2 nicht geändert: diese Art von Datei unterstützt nicht, ihren oberen Randabstand auf %3 und ihre Vorschubhöhe auf %4 zu setzen.</translation>
     </message>
     <message>
-        <source>[ERROR] revertGlyph(fid=%1,cid=%2) not yet implemented.</source>
-        <translation>[ERROR] revertGlyph(fid=%1,cid=%2) noch nicht verfügbar.</translation>
+        <source>[ERROR] Glyph %1 of font %2 cannot be reverted to its saved version: this kind of file does not support it.</source>
+        <translation>[ERROR] Glyphe %1 des Fonts %2 kann nicht auf ihre gespeicherte Fassung zurückgesetzt werden: diese Art von Datei unterstützt das nicht.</translation>
     </message>
     <message>
-        <source>[ERROR] saveGlyph(fid=%1,cid=%2) not supported.</source>
-        <translation>[ERROR] saveGlyph(fid=%1,cid=%2) wird nicht unterstützt.</translation>
+        <source>[ERROR] Glyph %1 of font %2 cannot be saved on its own: this kind of file does not support it.</source>
+        <translation>[ERROR] Glyphe %1 des Fonts %2 kann nicht einzeln gespeichert werden: diese Art von Datei unterstützt das nicht.</translation>
     </message>
     <message>
         <source>Unknown Glyph Encoding</source>
         <translation>Unbekannte Glyphenkodierung</translation>
     </message>
     <message>
-        <source>[ERROR] setOutline(fid=%1,cid=%2,outline) not yet implemented.</source>
-        <translation>[ERROR] setOutline(fid=%1,cid=%2,outline) noch nicht verfügbar.</translation>
+        <source>[ERROR] Glyph %1 of font %2 not changed: this kind of file does not support outline edits.</source>
+        <translation>[ERROR] Glyphe %1 des Fonts %2 nicht geändert: diese Art von Datei unterstützt keine Konturänderungen.</translation>
     </message>
     <message>
-        <source>[ERROR] setImage(fid=%1,cid=%2,image) not yet implemented.</source>
-        <translation>[ERROR] setImage(fid=%1,cid=%2,image) noch nicht verfügbar.</translation>
+        <source>[ERROR] Glyph %1 of font %2 not changed: this kind of file does not support image edits.</source>
+        <translation>[ERROR] Glyphe %1 des Fonts %2 nicht geändert: diese Art von Datei unterstützt keine Bildänderungen.</translation>
     </message>
     <message>
         <source>Glyph Index (GID)</source>
@@ -3263,8 +3263,8 @@ Fehlende Unicodes:</translation>
 <context>
     <name>QZYNffCmapSubList</name>
     <message>
-        <source>[ERROR] SfntCmapSubtblLength() failed with error code %1.</source>
-        <translation>[ERROR] SfntCmapSubtblLength() mit Fehlercode %1 fehlgeschlagen.</translation>
+        <source>[ERROR] The length of the &apos;cmap&apos; subtable cannot be found, error code %1.</source>
+        <translation>[ERROR] Die Länge der &apos;cmap&apos;-Subtabelle kann nicht ermittelt werden, Fehlercode %1.</translation>
     </message>
     <message>
         <source>[ERROR] Not enough memory to copy cmap subtables.</source>
@@ -3429,8 +3429,8 @@ Fehlende Unicodes:</translation>
 <context>
     <name>QZYNffEBLCNode</name>
     <message>
-        <source>[ERROR] SfntEblcFullTableUpdateData() failed with error code %1.</source>
-        <translation>[ERROR] SfntEblcFullTableUpdateData() mit Fehlercode %1 fehlgeschlagen.</translation>
+        <source>[ERROR] The bitmap locations cannot be brought up to date, error code %1.</source>
+        <translation>[ERROR] Die Bitmap-Positionen können nicht aktualisiert werden, Fehlercode %1.</translation>
     </message>
     <message>
         <source>[ERROR] Intern to extern conversion of &apos;%1&apos; and &apos;%2&apos; tables failed with error code %3.</source>
@@ -3531,79 +3531,79 @@ Fehlende Unicodes:</translation>
 <context>
     <name>QZYNffGPOSBaseOrMark2Array</name>
     <message>
-        <source>[ERROR] GPOSBaseArrayListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSBaseArrayListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+        <source>[ERROR] The glyphs to attach marks to cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] Die Glyphen, an die Marken angefügt werden, können nicht aufgelistet werden, Fehlercode %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGPOSLigatureArray</name>
     <message>
-        <source>[ERROR] GPOSLigArrayListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSLigArrayListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+        <source>[ERROR] The ligatures to attach marks to cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] Die Ligaturen, an die Marken angefügt werden, können nicht aufgelistet werden, Fehlercode %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGPOSLut1Struct</name>
     <message>
-        <source>[ERROR] GPOSLut1GIDValueListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSLut1GIDValueListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+        <source>[ERROR] The single adjustments cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] Die Einzelanpassungen können nicht aufgelistet werden, Fehlercode %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGPOSLut2Fmt1Struct</name>
     <message>
-        <source>[ERROR] GPOSLut2PairListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSLut2PairListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+        <source>[ERROR] The adjustment pairs cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] Die Anpassungspaare können nicht aufgelistet werden, Fehlercode %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGPOSLut2Fmt2Struct</name>
     <message>
-        <source>[ERROR] GPOSLut2PairListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSLut2PairListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+        <source>[ERROR] The adjustment pairs cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] Die Anpassungspaare können nicht aufgelistet werden, Fehlercode %1 %2.</translation>
     </message>
     <message>
-        <source>[ERROR] GlyphClassDefinitionLayoutIndexListListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GlyphClassDefinitionLayoutIndexListListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+        <source>[ERROR] The glyph classes cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] Die Glyphenklassen können nicht aufgelistet werden, Fehlercode %1 %2.</translation>
     </message>
     <message>
-        <source>[ERROR] CoverageIndexListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] CoverageIndexListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+        <source>[ERROR] The coverage glyphs cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] Die Glyphen der Abdeckung können nicht aufgelistet werden, Fehlercode %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGPOSLut3List</name>
     <message>
-        <source>[ERROR] GPOSLut3ListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSLut3ListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+        <source>[ERROR] The cursive entries and exits cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] Die Ein- und Ausgänge der Kursivanbindung können nicht aufgelistet werden, Fehlercode %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGPOSLut7Fmt2Struct</name>
     <message>
-        <source>[ERROR] GPOSLut7Fmt2ContextRuleListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSLut7Fmt2ContextRuleListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+        <source>[ERROR] The contextual positioning rules cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] Die Regeln der kontextuellen Positionierung können nicht aufgelistet werden, Fehlercode %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGPOSLut8Fmt2Struct</name>
     <message>
-        <source>[ERROR] GPOSLut8Fmt2ChainContextRuleListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSLut8Fmt2ChainContextRuleListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+        <source>[ERROR] The chaining positioning rules cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] Die Regeln der verketteten Positionierung können nicht aufgelistet werden, Fehlercode %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGPOSMarkArray</name>
     <message>
-        <source>[ERROR] GPOSMarkArrayListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSMarkArrayListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+        <source>[ERROR] The marks to attach cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] Die anzufügenden Marken können nicht aufgelistet werden, Fehlercode %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGSUBCoverageSetList</name>
     <message>
-        <source>[ERROR] CoverageIndexListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] CoverageIndexListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+        <source>[ERROR] The coverage glyphs cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] Die Glyphen der Abdeckung können nicht aufgelistet werden, Fehlercode %1 %2.</translation>
     </message>
     <message>
         <source>[WARNING] Node %1 : coverage table too short (only %2 of %3 required GIDs).</source>
@@ -3613,29 +3613,29 @@ Fehlende Unicodes:</translation>
 <context>
     <name>QZYNffGSUBLut1GIDSUBList</name>
     <message>
-        <source>[ERROR] GSUBLut1GIDSUBListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GSUBLut1GIDSUBListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+        <source>[ERROR] The single substitutions cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] Die Einzelersetzungen können nicht aufgelistet werden, Fehlercode %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGSUBLut4LigatureList</name>
     <message>
-        <source>[ERROR] GSUBLut4LigatureListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GSUBLut4LigatureListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+        <source>[ERROR] The ligature substitutions cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] Die Ligaturersetzungen können nicht aufgelistet werden, Fehlercode %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGSUBLut5Fmt2Struct</name>
     <message>
-        <source>[ERROR] GSUBLut5Fmt2ContextRuleListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GSUBLut5Fmt2ContextRuleListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+        <source>[ERROR] The contextual substitution rules cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] Die Regeln der kontextuellen Ersetzung können nicht aufgelistet werden, Fehlercode %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGSUBLut6Fmt2Struct</name>
     <message>
-        <source>[ERROR] GSUBLut6Fmt2ChainContextRuleListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GSUBLut6Fmt2ChainContextRuleListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+        <source>[ERROR] The chaining substitution rules cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] Die Regeln der verketteten Ersetzung können nicht aufgelistet werden, Fehlercode %1 %2.</translation>
     </message>
 </context>
 <context>
@@ -3776,8 +3776,8 @@ Fehlende Unicodes:</translation>
 <context>
     <name>QZYNffInstructionList</name>
     <message>
-        <source>[ERROR] SfntMakeInstructionMnemonics() failed with error code %1.</source>
-        <translation>[ERROR] SfntMakeInstructionMnemonics() mit Fehlercode %1 fehlgeschlagen.</translation>
+        <source>[ERROR] The instructions cannot be shown as mnemonics, error code %1.</source>
+        <translation>[ERROR] Die Instruktionen können nicht als Mnemonics gezeigt werden, Fehlercode %1.</translation>
     </message>
 </context>
 <context>
@@ -3891,23 +3891,23 @@ Fehlende Unicodes:</translation>
 <context>
     <name>QZYNffLayoutChainContextFmt3Struct</name>
     <message>
-        <source>[ERROR] GSUBLut6Fmt3ChainContextAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GSUBLut6Fmt3ChainContextAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+        <source>[ERROR] The coverages of the chaining substitution cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] Die Abdeckungen der verketteten Ersetzung können nicht aufgelistet werden, Fehlercode %1 %2.</translation>
     </message>
     <message>
-        <source>[ERROR] GPOSLut8Fmt3ChainContextAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSLut8Fmt3ChainContextAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+        <source>[ERROR] The coverages of the chaining positioning cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] Die Abdeckungen der verketteten Positionierung können nicht aufgelistet werden, Fehlercode %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffLayoutClassContextStruct</name>
     <message>
-        <source>[ERROR] CoverageIndexListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] CoverageIndexListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+        <source>[ERROR] The coverage glyphs cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] Die Glyphen der Abdeckung können nicht aufgelistet werden, Fehlercode %1 %2.</translation>
     </message>
     <message>
-        <source>[ERROR] GlyphClassDefinitionLayoutIndexListListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GlyphClassDefinitionLayoutIndexListListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+        <source>[ERROR] The glyph classes cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] Die Glyphenklassen können nicht aufgelistet werden, Fehlercode %1 %2.</translation>
     </message>
 </context>
 <context>
@@ -3943,8 +3943,8 @@ Fehlende Unicodes:</translation>
         <translation>[NOTE] %1-Lookups werden als Extension-Lookups geschrieben, um einen Offsetüberlauf zu vermeiden.</translation>
     </message>
     <message>
-        <source>[ERROR] Failed to save &apos;%1&apos; table, %2() error code %3.</source>
-        <translation>[ERROR] &apos;%1&apos;-Tabelle kann nicht gespeichert werden, %2() Fehlercode %3.</translation>
+        <source>[ERROR] Failed to save &apos;%1&apos; table, error code %2.</source>
+        <translation>[ERROR] Die &apos;%1&apos;-Tabelle konnte nicht gespeichert werden, Fehlercode %2.</translation>
     </message>
     <message>
         <source>[WARNING] Reverting to original &apos;%1&apos; table instead.</source>
@@ -4079,8 +4079,8 @@ Fehlende Unicodes:</translation>
 <context>
     <name>QZYNffNamingNode</name>
     <message>
-        <source>[ERROR] NameTableMergeExtInt() failed with error code %1.</source>
-        <translation>[ERROR] NameTableMergeExtInt() mit Fehlercode %1 fehlgeschlagen.</translation>
+        <source>[ERROR] The imported &apos;name&apos; table cannot be merged into the font&apos;s, error code %1.</source>
+        <translation>[ERROR] Die importierte &apos;name&apos;-Tabelle kann nicht mit der des Fonts zusammengeführt werden, Fehlercode %1.</translation>
     </message>
 </context>
 <context>
@@ -4164,32 +4164,32 @@ Fehlende Unicodes:</translation>
         <translation>die Layoutdatei &quot;%1&quot; bleibt angehängt</translation>
     </message>
     <message>
-        <source>[ERROR] SfntRead() failed with error code %1.</source>
-        <translation>[ERROR] SfntRead() mit Fehlercode %1 fehlgeschlagen.</translation>
+        <source>[ERROR] Reading the font failed, error code %1.</source>
+        <translation>[ERROR] Das Lesen des Fonts ist fehlgeschlagen, Fehlercode %1.</translation>
     </message>
     <message>
         <source>[ERROR] Failed to read sfnt font file &quot;%1&quot;.</source>
         <translation>[ERROR] sfnt-Schriftdatei &quot;%1&quot; kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <source>[ERROR] TTCRead() or TTCUnShare() failed with error code %1.</source>
-        <translation>[ERROR] TTCRead() oder TTCUnShare() mit Fehlercode %1 fehlgeschlagen.</translation>
+        <source>[ERROR] Reading the font collection failed, error code %1.</source>
+        <translation>[ERROR] Das Lesen der Fontsammlung ist fehlgeschlagen, Fehlercode %1.</translation>
     </message>
     <message>
         <source>[ERROR] Failed to read TTC font file &quot;%1&quot;.</source>
         <translation>[ERROR] TTC-Schriftdatei &quot;%1&quot; kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <source>[ERROR] SfntWrite() failed with error code %1.</source>
-        <translation>[ERROR] SfntWrite() mit Fehlercode %1 fehlgeschlagen.</translation>
+        <source>[ERROR] Writing the font failed, error code %1.</source>
+        <translation>[ERROR] Das Schreiben des Fonts ist fehlgeschlagen, Fehlercode %1.</translation>
     </message>
     <message>
         <source>[ERROR] Failed to write OpenType font file &quot;%1&quot;.</source>
         <translation>[ERROR] OpenType-Schriftdatei &quot;%1&quot; kann nicht geschrieben werden.</translation>
     </message>
     <message>
-        <source>[ERROR] TTCShare() or TTCWrite() failed with error code %1.</source>
-        <translation>[ERROR] TTCShare() oder TTCWrite() mit Fehlercode %1 fehlgeschlagen.</translation>
+        <source>[ERROR] Writing the font collection failed, error code %1.</source>
+        <translation>[ERROR] Das Schreiben der Fontsammlung ist fehlgeschlagen, Fehlercode %1.</translation>
     </message>
     <message>
         <source>[ERROR] Failed to write TrueType font collection file &quot;%1&quot;.</source>
@@ -4204,8 +4204,8 @@ Fehlende Unicodes:</translation>
         <translation>[ERROR] Tabelle &quot;%1&quot; konnte nicht umgewandelt werden: Datei &quot;%2&quot; nicht geschrieben.</translation>
     </message>
     <message>
-        <source>[ERROR] QZYNffOTF::setOutline(fontindex=%1,charindex=%2,outline) failed.</source>
-        <translation>[ERROR] QZYNffOTF::setOutline(fontindex=%1,charindex=%2,outline) fehlgeschlagen.</translation>
+        <source>[ERROR] Glyph %1 of font %2 not changed: its outline cannot be stored.</source>
+        <translation>[ERROR] Glyphe %1 des Fonts %2 nicht geändert: ihre Kontur kann nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>[WARNING] Missing key &quot;GlyInd&quot; in character layout file &quot;%1&quot;</source>
@@ -4224,8 +4224,8 @@ Fehlende Unicodes:</translation>
         <translation>[ERROR] Kodierungsindex %1 außerhalb des Bereichs [0-%2].</translation>
     </message>
     <message>
-        <source>[ERROR] uclCmapFill() failed with error code %1.</source>
-        <translation>[ERROR] uclCmapFill() mit Fehlercode %1 fehlgeschlagen.</translation>
+        <source>[ERROR] Failed to load &apos;cmap&apos; code to gid list, error code %1.</source>
+        <translation>[ERROR] Die Zuordnung von Codes zu Glyphen der &apos;cmap&apos;-Tabelle konnte nicht geladen werden, Fehlercode %1.</translation>
     </message>
     <message>
         <source>[ERROR] Failed to load &apos;cmap&apos; code to gid list at subtable index %1.</source>
@@ -4244,8 +4244,12 @@ Fehlende Unicodes:</translation>
         <translation>[ERROR] Metrik von GID %1 außerhalb des ursprünglichen Bereichs 0 - %2 kann nicht zurückgesetzt werden.</translation>
     </message>
     <message>
-        <source>[ERROR] QZYNffOTF::setImage(fontindex=%1,charindex=%2,image) failed.</source>
-        <translation>[ERROR] QZYNffOTF::setImage(fontindex=%1,charindex=%2,image) ist fehlgeschlagen.</translation>
+        <source>[ERROR] Glyph %1 of font %2 not changed: its image cannot be stored.</source>
+        <translation>[ERROR] Glyphe %1 des Fonts %2 nicht geändert: ihr Bild kann nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to load CID code to gid list, error code %1.</source>
+        <translation>[ERROR] Die Zuordnung von CIDs zu Glyphen konnte nicht geladen werden, Fehlercode %1.</translation>
     </message>
 </context>
 <context>
@@ -4255,12 +4259,12 @@ Fehlende Unicodes:</translation>
         <translation>[ERROR] Zu wenig Speicher zum Einfügen der Zwischenablagedaten &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>[ERROR] SfntAddTable() failed with error code %1.</source>
-        <translation>[ERROR] SfntAddTable() mit Fehlercode %1 fehlgeschlagen.</translation>
+        <source>[ERROR] The &apos;%1&apos; table cannot be pasted into the font, error code %2.</source>
+        <translation>[ERROR] Die &apos;%1&apos;-Tabelle kann nicht in den Font eingefügt werden, Fehlercode %2.</translation>
     </message>
     <message>
-        <source>[ERROR] Node &quot;%1&quot; : ttdump(...,&quot;%2&quot;) failed with error code %3.</source>
-        <translation>[ERROR] Knoten &quot;%1&quot; : ttdump(...,&quot;%2&quot;) mit Fehlercode %3 fehlgeschlagen.</translation>
+        <source>[ERROR] The text dump of node &quot;%1&quot; failed, error code %2.</source>
+        <translation>[ERROR] Die Textausgabe des Knotens &quot;%1&quot; ist fehlgeschlagen, Fehlercode %2.</translation>
     </message>
     <message>
         <source>, PSName</source>
@@ -4315,8 +4319,8 @@ Fehlende Unicodes:</translation>
         <translation>, sub=%1</translation>
     </message>
     <message>
-        <source>[ERROR] FT_New_Face() failed with error code %1.</source>
-        <translation>[ERROR] FT_New_Face() mit Fehlercode %1 fehlgeschlagen.</translation>
+        <source>[ERROR] The font cannot be opened to render its glyphs, error code %1.</source>
+        <translation>[ERROR] Der Font kann nicht zum Darstellen seiner Glyphen geöffnet werden, Fehlercode %1.</translation>
     </message>
     <message>
         <source>[ERROR] &apos;cmap&apos; table not found.</source>
@@ -6856,16 +6860,16 @@ Fehlende Unicodes:</translation>
         <translation>[ERROR] Die leere &apos;%1&apos;-Tabelle kann nicht gespeichert werden.</translation>
     </message>
     <message>
-        <source>[ERROR] Node &quot;%1&quot; : ttdump(...,&quot;%2&quot;) failed with error code %3.</source>
-        <translation>[ERROR] Knoten &quot;%1&quot; : ttdump(...,&quot;%2&quot;) mit Fehlercode %3 fehlgeschlagen.</translation>
+        <source>[ERROR] The text dump of node &quot;%1&quot; failed, error code %2.</source>
+        <translation>[ERROR] Die Textausgabe des Knotens &quot;%1&quot; ist fehlgeschlagen, Fehlercode %2.</translation>
     </message>
     <message>
         <source>[ERROR] Cannot copy empty &apos;%1&apos; table to clipboard.</source>
         <translation>[ERROR] Die leere &apos;%1&apos;-Tabelle kann nicht in die Zwischenablage kopiert werden.</translation>
     </message>
     <message>
-        <source>[NOTE] ttdump( %1 ) not yet implemented</source>
-        <translation>[NOTE] ttdump( %1 ) noch nicht verfügbar</translation>
+        <source>[NOTE] There is no text dump of %1 yet.</source>
+        <translation>[NOTE] Für %1 gibt es noch keine Textausgabe.</translation>
     </message>
 </context>
 <context>
@@ -6966,8 +6970,8 @@ ADH:</translation>
 <context>
     <name>QZYNffUGLGlyfList</name>
     <message>
-        <source>[ERROR] Node &quot;%1&quot; : ttdump(...,&quot;%2&quot;) failed with error code %3.</source>
-        <translation>[ERROR] Knoten &quot;%1&quot; : ttdump(...,&quot;%2&quot;) mit Fehlercode %3 fehlgeschlagen.</translation>
+        <source>[ERROR] The text dump of node &quot;%1&quot; failed, error code %2.</source>
+        <translation>[ERROR] Die Textausgabe des Knotens &quot;%1&quot; ist fehlgeschlagen, Fehlercode %2.</translation>
     </message>
 </context>
 <context>
@@ -7013,16 +7017,16 @@ ADH:</translation>
         <translation>[NOTE] Die &apos;%1&apos;-Tabelle von Schrift %2 wird von %3 Schriften der Sammlung geteilt (%4): diese Änderung gilt für jede von ihnen.</translation>
     </message>
     <message>
-        <source>[ERROR] uglIndexSetRwb() failed with error code %1.</source>
-        <translation>[ERROR] uglIndexSetRwb() mit Fehlercode %1 fehlgeschlagen.</translation>
+        <source>[ERROR] The outline of glyph %1 cannot be stored, error code %2.</source>
+        <translation>[ERROR] Die Kontur der Glyphe %1 kann nicht gespeichert werden, Fehlercode %2.</translation>
     </message>
     <message>
         <source>[ERROR] Failed to revert newly created glyph %1 missing in saved file.</source>
         <translation>[ERROR] Die neu angelegte Glyphe %1 fehlt in der gespeicherten Datei und kann nicht zurückgesetzt werden.</translation>
     </message>
     <message>
-        <source>[ERROR] uglIndexRevertGlyph() failed with error code %1.</source>
-        <translation>[ERROR] uglIndexRevertGlyph() mit Fehlercode %1 fehlgeschlagen.</translation>
+        <source>[ERROR] Glyph %1 cannot be reverted to its saved outline, error code %2.</source>
+        <translation>[ERROR] Glyphe %1 kann nicht auf ihre gespeicherte Kontur zurückgesetzt werden, Fehlercode %2.</translation>
     </message>
     <message>
         <source>[ERROR] Glyphs not removed: glyph %1 is a component of glyph %2.</source>
@@ -8111,8 +8115,8 @@ y&apos; = fy*y + dy</translation>
         <translation>Ersetzungs-Lookup #%1, Untertabelle #%2.</translation>
     </message>
     <message>
-        <source>[ERROR] ApplyLookupRecordArray() called with unknown layout table tag.</source>
-        <translation>[ERROR] ApplyLookupRecordArray() mit unbekanntem Layout-Tabellen-Tag aufgerufen.</translation>
+        <source>[ERROR] The lookups of a context rule cannot be applied: the rule is in no &apos;GSUB&apos; or &apos;GPOS&apos; table.</source>
+        <translation>[ERROR] Die Lookups einer Kontextregel können nicht angewendet werden: die Regel steht in keiner &apos;GSUB&apos;- oder &apos;GPOS&apos;-Tabelle.</translation>
     </message>
     <message>
         <source>[ERROR] Access to GSUB lookup list failed at index %1.</source>

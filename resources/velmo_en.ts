@@ -1241,12 +1241,12 @@
         <translation>node dictionary is empty</translation>
     </message>
     <message>
-        <source>[ERROR] QZYNff::moveValue(%1) : size mismatch (source=%2,target=%3).</source>
-        <translation>[ERROR] QZYNff::moveValue(%1) : size mismatch (source=%2,target=%3).</translation>
+        <source>[ERROR] The value of node &quot;%1&quot; cannot be stored: it takes %2 bytes, its field %3.</source>
+        <translation>[ERROR] The value of node &quot;%1&quot; cannot be stored: it takes %2 bytes, its field %3.</translation>
     </message>
     <message>
-        <source>[ERROR] QZYNff::moveValue(%1) : out of memory.</source>
-        <translation>[ERROR] QZYNff::moveValue(%1) : out of memory.</translation>
+        <source>[ERROR] The value of node &quot;%1&quot; cannot be stored: out of memory.</source>
+        <translation>[ERROR] The value of node &quot;%1&quot; cannot be stored: out of memory.</translation>
     </message>
     <message>
         <source>font-index%1-name-string-id%2-not-available</source>
@@ -1257,52 +1257,52 @@
         <translation>Font %1</translation>
     </message>
     <message>
-        <source>[ERROR] newGlyph(fontindex=%1) not yet implemented.</source>
-        <translation>[ERROR] newGlyph(fontindex=%1) not yet implemented.</translation>
+        <source>[ERROR] No glyph can be added to font %1: this kind of file does not support it.</source>
+        <translation>[ERROR] No glyph can be added to font %1: this kind of file does not support it.</translation>
     </message>
     <message>
-        <source>[ERROR] glyphVersionOriginal(fid=%1,cid=%2) not yet implemented.</source>
-        <translation>[ERROR] glyphVersionOriginal(fid=%1,cid=%2) not yet implemented.</translation>
+        <source>[ERROR] The saved version of glyph %1 of font %2 is not known: this kind of file does not support it.</source>
+        <translation>[ERROR] The saved version of glyph %1 of font %2 is not known: this kind of file does not support it.</translation>
     </message>
     <message>
-        <source>[ERROR] glyphVersionCurrent(fid=%1,cid=%2) not yet implemented.</source>
-        <translation>[ERROR] glyphVersionCurrent(fid=%1,cid=%2) not yet implemented.</translation>
+        <source>[ERROR] The current version of glyph %1 of font %2 is not known: this kind of file does not support it.</source>
+        <translation>[ERROR] The current version of glyph %1 of font %2 is not known: this kind of file does not support it.</translation>
     </message>
     <message>
-        <source>[ERROR] glyphChanged(fid=%1,cid=%2,incr=%3) not yet implemented.</source>
-        <translation>[ERROR] glyphChanged(fid=%1,cid=%2,incr=%3) not yet implemented.</translation>
+        <source>[ERROR] The change of glyph %1 of font %2 cannot be counted (by %3): this kind of file does not support it.</source>
+        <translation>[ERROR] The change of glyph %1 of font %2 cannot be counted (by %3): this kind of file does not support it.</translation>
     </message>
     <message>
-        <source>[ERROR] glyphFlags(fid=%1,cid=%2) not yet implemented.</source>
-        <translation>[ERROR] glyphFlags(fid=%1,cid=%2) not yet implemented.</translation>
+        <source>[ERROR] The state of glyph %1 of font %2 is not known: this kind of file does not support it.</source>
+        <translation>[ERROR] The state of glyph %1 of font %2 is not known: this kind of file does not support it.</translation>
     </message>
     <message>
-        <source>[ERROR] setHorizontalMetrics(fid=%1,cid=%2,lsb=%3,adw=%4) not yet implemented.</source>
-        <translation>[ERROR] setHorizontalMetrics(fid=%1,cid=%2,lsb=%3,adw=%4) not yet implemented.</translation>
+        <source>[ERROR] Glyph %1 of font %2 not changed: this kind of file does not support setting its side bearing to %3 and its advance width to %4.</source>
+        <translation>[ERROR] Glyph %1 of font %2 not changed: this kind of file does not support setting its side bearing to %3 and its advance width to %4.</translation>
     </message>
     <message>
-        <source>[ERROR] setVerticalMetrics(fid=%1,cid=%2,tsb=%3,adh=%4) not yet implemented.</source>
-        <translation>[ERROR] setVerticalMetrics(fid=%1,cid=%2,tsb=%3,adh=%4) not yet implemented.</translation>
+        <source>[ERROR] Glyph %1 of font %2 not changed: this kind of file does not support setting its top side bearing to %3 and its advance height to %4.</source>
+        <translation>[ERROR] Glyph %1 of font %2 not changed: this kind of file does not support setting its top side bearing to %3 and its advance height to %4.</translation>
     </message>
     <message>
-        <source>[ERROR] revertGlyph(fid=%1,cid=%2) not yet implemented.</source>
-        <translation>[ERROR] revertGlyph(fid=%1,cid=%2) not yet implemented.</translation>
+        <source>[ERROR] Glyph %1 of font %2 cannot be reverted to its saved version: this kind of file does not support it.</source>
+        <translation>[ERROR] Glyph %1 of font %2 cannot be reverted to its saved version: this kind of file does not support it.</translation>
     </message>
     <message>
-        <source>[ERROR] saveGlyph(fid=%1,cid=%2) not supported.</source>
-        <translation>[ERROR] saveGlyph(fid=%1,cid=%2) not supported.</translation>
+        <source>[ERROR] Glyph %1 of font %2 cannot be saved on its own: this kind of file does not support it.</source>
+        <translation>[ERROR] Glyph %1 of font %2 cannot be saved on its own: this kind of file does not support it.</translation>
     </message>
     <message>
         <source>Unknown Glyph Encoding</source>
         <translation>Unknown Glyph Encoding</translation>
     </message>
     <message>
-        <source>[ERROR] setOutline(fid=%1,cid=%2,outline) not yet implemented.</source>
-        <translation>[ERROR] setOutline(fid=%1,cid=%2,outline) not yet implemented.</translation>
+        <source>[ERROR] Glyph %1 of font %2 not changed: this kind of file does not support outline edits.</source>
+        <translation>[ERROR] Glyph %1 of font %2 not changed: this kind of file does not support outline edits.</translation>
     </message>
     <message>
-        <source>[ERROR] setImage(fid=%1,cid=%2,image) not yet implemented.</source>
-        <translation>[ERROR] setImage(fid=%1,cid=%2,image) not yet implemented.</translation>
+        <source>[ERROR] Glyph %1 of font %2 not changed: this kind of file does not support image edits.</source>
+        <translation>[ERROR] Glyph %1 of font %2 not changed: this kind of file does not support image edits.</translation>
     </message>
     <message>
         <source>Glyph Index (GID)</source>
@@ -3263,8 +3263,8 @@ Missing unicodes:</translation>
 <context>
     <name>QZYNffCmapSubList</name>
     <message>
-        <source>[ERROR] SfntCmapSubtblLength() failed with error code %1.</source>
-        <translation>[ERROR] SfntCmapSubtblLength() failed with error code %1.</translation>
+        <source>[ERROR] The length of the &apos;cmap&apos; subtable cannot be found, error code %1.</source>
+        <translation>[ERROR] The length of the &apos;cmap&apos; subtable cannot be found, error code %1.</translation>
     </message>
     <message>
         <source>[ERROR] Not enough memory to copy cmap subtables.</source>
@@ -3429,8 +3429,8 @@ Missing unicodes:</translation>
 <context>
     <name>QZYNffEBLCNode</name>
     <message>
-        <source>[ERROR] SfntEblcFullTableUpdateData() failed with error code %1.</source>
-        <translation>[ERROR] SfntEblcFullTableUpdateData() failed with error code %1.</translation>
+        <source>[ERROR] The bitmap locations cannot be brought up to date, error code %1.</source>
+        <translation>[ERROR] The bitmap locations cannot be brought up to date, error code %1.</translation>
     </message>
     <message>
         <source>[ERROR] Intern to extern conversion of &apos;%1&apos; and &apos;%2&apos; tables failed with error code %3.</source>
@@ -3531,79 +3531,79 @@ Missing unicodes:</translation>
 <context>
     <name>QZYNffGPOSBaseOrMark2Array</name>
     <message>
-        <source>[ERROR] GPOSBaseArrayListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSBaseArrayListAlloc() failed with error code %1 %2.</translation>
+        <source>[ERROR] The glyphs to attach marks to cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] The glyphs to attach marks to cannot be listed, error code %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGPOSLigatureArray</name>
     <message>
-        <source>[ERROR] GPOSLigArrayListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSLigArrayListAlloc() failed with error code %1 %2.</translation>
+        <source>[ERROR] The ligatures to attach marks to cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] The ligatures to attach marks to cannot be listed, error code %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGPOSLut1Struct</name>
     <message>
-        <source>[ERROR] GPOSLut1GIDValueListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSLut1GIDValueListAlloc() failed with error code %1 %2.</translation>
+        <source>[ERROR] The single adjustments cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] The single adjustments cannot be listed, error code %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGPOSLut2Fmt1Struct</name>
     <message>
-        <source>[ERROR] GPOSLut2PairListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSLut2PairListAlloc() failed with error code %1 %2.</translation>
+        <source>[ERROR] The adjustment pairs cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] The adjustment pairs cannot be listed, error code %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGPOSLut2Fmt2Struct</name>
     <message>
-        <source>[ERROR] GPOSLut2PairListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSLut2PairListAlloc() failed with error code %1 %2.</translation>
+        <source>[ERROR] The adjustment pairs cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] The adjustment pairs cannot be listed, error code %1 %2.</translation>
     </message>
     <message>
-        <source>[ERROR] GlyphClassDefinitionLayoutIndexListListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GlyphClassDefinitionLayoutIndexListListAlloc() failed with error code %1 %2.</translation>
+        <source>[ERROR] The glyph classes cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] The glyph classes cannot be listed, error code %1 %2.</translation>
     </message>
     <message>
-        <source>[ERROR] CoverageIndexListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] CoverageIndexListAlloc() failed with error code %1 %2.</translation>
+        <source>[ERROR] The coverage glyphs cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] The coverage glyphs cannot be listed, error code %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGPOSLut3List</name>
     <message>
-        <source>[ERROR] GPOSLut3ListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSLut3ListAlloc() failed with error code %1 %2.</translation>
+        <source>[ERROR] The cursive entries and exits cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] The cursive entries and exits cannot be listed, error code %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGPOSLut7Fmt2Struct</name>
     <message>
-        <source>[ERROR] GPOSLut7Fmt2ContextRuleListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSLut7Fmt2ContextRuleListAlloc() failed with error code %1 %2.</translation>
+        <source>[ERROR] The contextual positioning rules cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] The contextual positioning rules cannot be listed, error code %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGPOSLut8Fmt2Struct</name>
     <message>
-        <source>[ERROR] GPOSLut8Fmt2ChainContextRuleListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSLut8Fmt2ChainContextRuleListAlloc() failed with error code %1 %2.</translation>
+        <source>[ERROR] The chaining positioning rules cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] The chaining positioning rules cannot be listed, error code %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGPOSMarkArray</name>
     <message>
-        <source>[ERROR] GPOSMarkArrayListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSMarkArrayListAlloc() failed with error code %1 %2.</translation>
+        <source>[ERROR] The marks to attach cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] The marks to attach cannot be listed, error code %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGSUBCoverageSetList</name>
     <message>
-        <source>[ERROR] CoverageIndexListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] CoverageIndexListAlloc() failed with error code %1 %2.</translation>
+        <source>[ERROR] The coverage glyphs cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] The coverage glyphs cannot be listed, error code %1 %2.</translation>
     </message>
     <message>
         <source>[WARNING] Node %1 : coverage table too short (only %2 of %3 required GIDs).</source>
@@ -3613,29 +3613,29 @@ Missing unicodes:</translation>
 <context>
     <name>QZYNffGSUBLut1GIDSUBList</name>
     <message>
-        <source>[ERROR] GSUBLut1GIDSUBListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GSUBLut1GIDSUBListAlloc() failed with error code %1 %2.</translation>
+        <source>[ERROR] The single substitutions cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] The single substitutions cannot be listed, error code %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGSUBLut4LigatureList</name>
     <message>
-        <source>[ERROR] GSUBLut4LigatureListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GSUBLut4LigatureListAlloc() failed with error code %1 %2.</translation>
+        <source>[ERROR] The ligature substitutions cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] The ligature substitutions cannot be listed, error code %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGSUBLut5Fmt2Struct</name>
     <message>
-        <source>[ERROR] GSUBLut5Fmt2ContextRuleListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GSUBLut5Fmt2ContextRuleListAlloc() failed with error code %1 %2.</translation>
+        <source>[ERROR] The contextual substitution rules cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] The contextual substitution rules cannot be listed, error code %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGSUBLut6Fmt2Struct</name>
     <message>
-        <source>[ERROR] GSUBLut6Fmt2ChainContextRuleListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GSUBLut6Fmt2ChainContextRuleListAlloc() failed with error code %1 %2.</translation>
+        <source>[ERROR] The chaining substitution rules cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] The chaining substitution rules cannot be listed, error code %1 %2.</translation>
     </message>
 </context>
 <context>
@@ -3776,8 +3776,8 @@ Missing unicodes:</translation>
 <context>
     <name>QZYNffInstructionList</name>
     <message>
-        <source>[ERROR] SfntMakeInstructionMnemonics() failed with error code %1.</source>
-        <translation>[ERROR] SfntMakeInstructionMnemonics() failed with error code %1.</translation>
+        <source>[ERROR] The instructions cannot be shown as mnemonics, error code %1.</source>
+        <translation>[ERROR] The instructions cannot be shown as mnemonics, error code %1.</translation>
     </message>
 </context>
 <context>
@@ -3891,23 +3891,23 @@ Missing unicodes:</translation>
 <context>
     <name>QZYNffLayoutChainContextFmt3Struct</name>
     <message>
-        <source>[ERROR] GSUBLut6Fmt3ChainContextAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GSUBLut6Fmt3ChainContextAlloc() failed with error code %1 %2.</translation>
+        <source>[ERROR] The coverages of the chaining substitution cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] The coverages of the chaining substitution cannot be listed, error code %1 %2.</translation>
     </message>
     <message>
-        <source>[ERROR] GPOSLut8Fmt3ChainContextAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSLut8Fmt3ChainContextAlloc() failed with error code %1 %2.</translation>
+        <source>[ERROR] The coverages of the chaining positioning cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] The coverages of the chaining positioning cannot be listed, error code %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffLayoutClassContextStruct</name>
     <message>
-        <source>[ERROR] CoverageIndexListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] CoverageIndexListAlloc() failed with error code %1 %2.</translation>
+        <source>[ERROR] The coverage glyphs cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] The coverage glyphs cannot be listed, error code %1 %2.</translation>
     </message>
     <message>
-        <source>[ERROR] GlyphClassDefinitionLayoutIndexListListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GlyphClassDefinitionLayoutIndexListListAlloc() failed with error code %1 %2.</translation>
+        <source>[ERROR] The glyph classes cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] The glyph classes cannot be listed, error code %1 %2.</translation>
     </message>
 </context>
 <context>
@@ -3943,8 +3943,8 @@ Missing unicodes:</translation>
         <translation>[NOTE] Writing extension %1 lookups to avoid offset overflow.</translation>
     </message>
     <message>
-        <source>[ERROR] Failed to save &apos;%1&apos; table, %2() error code %3.</source>
-        <translation>[ERROR] Failed to save &apos;%1&apos; table, %2() error code %3.</translation>
+        <source>[ERROR] Failed to save &apos;%1&apos; table, error code %2.</source>
+        <translation>[ERROR] Failed to save &apos;%1&apos; table, error code %2.</translation>
     </message>
     <message>
         <source>[WARNING] Reverting to original &apos;%1&apos; table instead.</source>
@@ -4079,8 +4079,8 @@ Missing unicodes:</translation>
 <context>
     <name>QZYNffNamingNode</name>
     <message>
-        <source>[ERROR] NameTableMergeExtInt() failed with error code %1.</source>
-        <translation>[ERROR] NameTableMergeExtInt() failed with error code %1.</translation>
+        <source>[ERROR] The imported &apos;name&apos; table cannot be merged into the font&apos;s, error code %1.</source>
+        <translation>[ERROR] The imported &apos;name&apos; table cannot be merged into the font&apos;s, error code %1.</translation>
     </message>
 </context>
 <context>
@@ -4283,32 +4283,32 @@ Missing unicodes:</translation>
         <translation>the layout file &quot;%1&quot; stays attached</translation>
     </message>
     <message>
-        <source>[ERROR] SfntRead() failed with error code %1.</source>
-        <translation>[ERROR] SfntRead() failed with error code %1.</translation>
+        <source>[ERROR] Reading the font failed, error code %1.</source>
+        <translation>[ERROR] Reading the font failed, error code %1.</translation>
     </message>
     <message>
         <source>[ERROR] Failed to read sfnt font file &quot;%1&quot;.</source>
         <translation>[ERROR] Failed to read sfnt font file &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>[ERROR] TTCRead() or TTCUnShare() failed with error code %1.</source>
-        <translation>[ERROR] TTCRead() or TTCUnShare() failed with error code %1.</translation>
+        <source>[ERROR] Reading the font collection failed, error code %1.</source>
+        <translation>[ERROR] Reading the font collection failed, error code %1.</translation>
     </message>
     <message>
         <source>[ERROR] Failed to read TTC font file &quot;%1&quot;.</source>
         <translation>[ERROR] Failed to read TTC font file &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>[ERROR] SfntWrite() failed with error code %1.</source>
-        <translation>[ERROR] SfntWrite() failed with error code %1.</translation>
+        <source>[ERROR] Writing the font failed, error code %1.</source>
+        <translation>[ERROR] Writing the font failed, error code %1.</translation>
     </message>
     <message>
         <source>[ERROR] Failed to write OpenType font file &quot;%1&quot;.</source>
         <translation>[ERROR] Failed to write OpenType font file &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>[ERROR] TTCShare() or TTCWrite() failed with error code %1.</source>
-        <translation>[ERROR] TTCShare() or TTCWrite() failed with error code %1.</translation>
+        <source>[ERROR] Writing the font collection failed, error code %1.</source>
+        <translation>[ERROR] Writing the font collection failed, error code %1.</translation>
     </message>
     <message>
         <source>[ERROR] Failed to write TrueType font collection file &quot;%1&quot;.</source>
@@ -4323,12 +4323,12 @@ Missing unicodes:</translation>
         <translation>[ERROR] Table &quot;%1&quot; could not be converted: file &quot;%2&quot; not written.</translation>
     </message>
     <message>
-        <source>[ERROR] QZYNffOTF::setImage(fontindex=%1,charindex=%2,image) failed.</source>
-        <translation>[ERROR] QZYNffOTF::setImage(fontindex=%1,charindex=%2,image) failed.</translation>
+        <source>[ERROR] Glyph %1 of font %2 not changed: its image cannot be stored.</source>
+        <translation>[ERROR] Glyph %1 of font %2 not changed: its image cannot be stored.</translation>
     </message>
     <message>
-        <source>[ERROR] QZYNffOTF::setOutline(fontindex=%1,charindex=%2,outline) failed.</source>
-        <translation>[ERROR] QZYNffOTF::setOutline(fontindex=%1,charindex=%2,outline) failed.</translation>
+        <source>[ERROR] Glyph %1 of font %2 not changed: its outline cannot be stored.</source>
+        <translation>[ERROR] Glyph %1 of font %2 not changed: its outline cannot be stored.</translation>
     </message>
     <message>
         <source>[WARNING] Missing key &quot;GlyInd&quot; in character layout file &quot;%1&quot;</source>
@@ -4347,8 +4347,8 @@ Missing unicodes:</translation>
         <translation>[ERROR] Font encoding index %1 out of range [0-%2].</translation>
     </message>
     <message>
-        <source>[ERROR] uclCmapFill() failed with error code %1.</source>
-        <translation>[ERROR] uclCmapFill() failed with error code %1.</translation>
+        <source>[ERROR] Failed to load &apos;cmap&apos; code to gid list, error code %1.</source>
+        <translation>[ERROR] Failed to load &apos;cmap&apos; code to gid list, error code %1.</translation>
     </message>
     <message>
         <source>[ERROR] Failed to load &apos;cmap&apos; code to gid list at subtable index %1.</source>
@@ -4366,6 +4366,10 @@ Missing unicodes:</translation>
         <source>[ERROR] Failed to revert metrics entries at GID %1 out of original range 0 - %2.</source>
         <translation>[ERROR] Failed to revert metrics entries at GID %1 out of original range 0 - %2.</translation>
     </message>
+    <message>
+        <source>[ERROR] Failed to load CID code to gid list, error code %1.</source>
+        <translation>[ERROR] Failed to load CID code to gid list, error code %1.</translation>
+    </message>
 </context>
 <context>
     <name>QZYNffOTFMainNode</name>
@@ -4374,12 +4378,12 @@ Missing unicodes:</translation>
         <translation>[ERROR] Not enough memory to paste clipboard data &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>[ERROR] SfntAddTable() failed with error code %1.</source>
-        <translation>[ERROR] SfntAddTable() failed with error code %1.</translation>
+        <source>[ERROR] The &apos;%1&apos; table cannot be pasted into the font, error code %2.</source>
+        <translation>[ERROR] The &apos;%1&apos; table cannot be pasted into the font, error code %2.</translation>
     </message>
     <message>
-        <source>[ERROR] Node &quot;%1&quot; : ttdump(...,&quot;%2&quot;) failed with error code %3.</source>
-        <translation>[ERROR] Node &quot;%1&quot; : ttdump(...,&quot;%2&quot;) failed with error code %3.</translation>
+        <source>[ERROR] The text dump of node &quot;%1&quot; failed, error code %2.</source>
+        <translation>[ERROR] The text dump of node &quot;%1&quot; failed, error code %2.</translation>
     </message>
     <message>
         <source>[ERROR] Create embedded bitmap tables failed with error code %1.</source>
@@ -4446,8 +4450,8 @@ Missing unicodes:</translation>
         <translation>, sub=%1</translation>
     </message>
     <message>
-        <source>[ERROR] FT_New_Face() failed with error code %1.</source>
-        <translation>[ERROR] FT_New_Face() failed with error code %1.</translation>
+        <source>[ERROR] The font cannot be opened to render its glyphs, error code %1.</source>
+        <translation>[ERROR] The font cannot be opened to render its glyphs, error code %1.</translation>
     </message>
     <message>
         <source>[ERROR] &apos;cmap&apos; table not found.</source>
@@ -6975,16 +6979,16 @@ Missing unicodes:</translation>
         <translation>[ERROR] Cannot save empty &apos;%1&apos; table.</translation>
     </message>
     <message>
-        <source>[ERROR] Node &quot;%1&quot; : ttdump(...,&quot;%2&quot;) failed with error code %3.</source>
-        <translation>[ERROR] Node &quot;%1&quot; : ttdump(...,&quot;%2&quot;) failed with error code %3.</translation>
+        <source>[ERROR] The text dump of node &quot;%1&quot; failed, error code %2.</source>
+        <translation>[ERROR] The text dump of node &quot;%1&quot; failed, error code %2.</translation>
     </message>
     <message>
         <source>[ERROR] Cannot copy empty &apos;%1&apos; table to clipboard.</source>
         <translation>[ERROR] Cannot copy empty &apos;%1&apos; table to clipboard.</translation>
     </message>
     <message>
-        <source>[NOTE] ttdump( %1 ) not yet implemented</source>
-        <translation>[NOTE] ttdump( %1 ) not yet implemented</translation>
+        <source>[NOTE] There is no text dump of %1 yet.</source>
+        <translation>[NOTE] There is no text dump of %1 yet.</translation>
     </message>
 </context>
 <context>
@@ -7085,8 +7089,8 @@ ADH:</translation>
 <context>
     <name>QZYNffUGLGlyfList</name>
     <message>
-        <source>[ERROR] Node &quot;%1&quot; : ttdump(...,&quot;%2&quot;) failed with error code %3.</source>
-        <translation>[ERROR] Node &quot;%1&quot; : ttdump(...,&quot;%2&quot;) failed with error code %3.</translation>
+        <source>[ERROR] The text dump of node &quot;%1&quot; failed, error code %2.</source>
+        <translation>[ERROR] The text dump of node &quot;%1&quot; failed, error code %2.</translation>
     </message>
 </context>
 <context>
@@ -7132,16 +7136,16 @@ ADH:</translation>
         <translation>[NOTE] The &apos;%1&apos; table of font %2 is shared by %3 fonts of the collection (%4): this edit applies to every one of them.</translation>
     </message>
     <message>
-        <source>[ERROR] uglIndexSetRwb() failed with error code %1.</source>
-        <translation>[ERROR] uglIndexSetRwb() failed with error code %1.</translation>
+        <source>[ERROR] The outline of glyph %1 cannot be stored, error code %2.</source>
+        <translation>[ERROR] The outline of glyph %1 cannot be stored, error code %2.</translation>
     </message>
     <message>
         <source>[ERROR] Failed to revert newly created glyph %1 missing in saved file.</source>
         <translation>[ERROR] Failed to revert newly created glyph %1 missing in saved file.</translation>
     </message>
     <message>
-        <source>[ERROR] uglIndexRevertGlyph() failed with error code %1.</source>
-        <translation>[ERROR] uglIndexRevertGlyph() failed with error code %1.</translation>
+        <source>[ERROR] Glyph %1 cannot be reverted to its saved outline, error code %2.</source>
+        <translation>[ERROR] Glyph %1 cannot be reverted to its saved outline, error code %2.</translation>
     </message>
     <message>
         <source>[ERROR] Glyphs not removed: glyph %1 is a component of glyph %2.</source>
@@ -8230,8 +8234,8 @@ y&apos; = fy*y + dy</translation>
         <translation>substitution lookup #%1, subtable #%2.</translation>
     </message>
     <message>
-        <source>[ERROR] ApplyLookupRecordArray() called with unknown layout table tag.</source>
-        <translation>[ERROR] ApplyLookupRecordArray() called with unknown layout table tag.</translation>
+        <source>[ERROR] The lookups of a context rule cannot be applied: the rule is in no &apos;GSUB&apos; or &apos;GPOS&apos; table.</source>
+        <translation>[ERROR] The lookups of a context rule cannot be applied: the rule is in no &apos;GSUB&apos; or &apos;GPOS&apos; table.</translation>
     </message>
     <message>
         <source>[ERROR] Access to GSUB lookup list failed at index %1.</source>
