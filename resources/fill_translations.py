@@ -1238,16 +1238,26 @@ TABLE = {
     '[NOTE] Export feature file "%1".': ('[NOTE] Feature-Datei "%1" wird exportiert.', '[NOTE] フィーチャーファイル "%1" をエクスポートします。'),
     '[ERROR] Export features failure : %1.': ('[ERROR] Feature-Export fehlgeschlagen: %1.', '[ERROR] フィーチャーのエクスポートに失敗しました: %1。'),
     'missing OTF main node': ('OTF-Hauptknoten fehlt', 'OTF メインノードがありません'),
-    'uglRwsFontOpen(pto) failed with error code %1': ('uglRwsFontOpen(pto) mit Fehlercode %1 fehlgeschlagen', 'uglRwsFontOpen(pto) がエラーコード %1 で失敗しました'),
-    'uglIntExtGlyfData(pfrom) failed with error code %1': ('uglIntExtGlyfData(pfrom) mit Fehlercode %1 fehlgeschlagen', 'uglIntExtGlyfData(pfrom) がエラーコード %1 で失敗しました'),
-    'uglInsertGlyfData(pto) failed with error code %1': ('uglInsertGlyfData(pto) mit Fehlercode %1 fehlgeschlagen', 'uglInsertGlyfData(pto) がエラーコード %1 で失敗しました'),
-    'uglIntExtCff(pfrom) failed with error code %1': ('uglIntExtCff(pfrom) mit Fehlercode %1 fehlgeschlagen', 'uglIntExtCff(pfrom) がエラーコード %1 で失敗しました'),
-    'uglInsertCff(pto) failed with error code %1': ('uglInsertCff(pto) mit Fehlercode %1 fehlgeschlagen', 'uglInsertCff(pto) がエラーコード %1 で失敗しました'),
-    'UGL source font type %1 not supported': ('UGL-Quellschrifttyp %1 wird nicht unterstützt', 'UGL ソースフォント種別 %1 はサポートされていません'),
-    'uglRwsFontSave(pto) failed with error code %1': ('uglRwsFontSave(pto) mit Fehlercode %1 fehlgeschlagen', 'uglRwsFontSave(pto) がエラーコード %1 で失敗しました'),
+    'the outline font file "%1" cannot be made, error code %2':
+        ('die Konturfontdatei "%1" kann nicht angelegt werden, Fehlercode %2',
+         'アウトラインフォントファイル "%1" を作成できません (エラーコード %2)'),
+    'the font\'s glyphs cannot be read for "%1", error code %2':
+        ('die Glyphen des Fonts können für "%1" nicht gelesen werden, Fehlercode %2',
+         '"%1" のためにフォントのグリフを読み込めません (エラーコード %2)'),
+    'the glyphs cannot be put into "%1", error code %2':
+        ('die Glyphen können nicht in "%1" übernommen werden, Fehlercode %2',
+         'グリフを "%1" に入れられません (エラーコード %2)'),
+    'the font\'s kind of glyphs (%1) cannot be written into "%2"':
+        ('die Art der Glyphen des Fonts (%1) kann nicht in "%2" geschrieben werden',
+         'このフォントのグリフの種類 (%1) は "%2" に書き込めません'),
+    'the outline font file "%1" cannot be written, error code %2':
+        ('die Konturfontdatei "%1" kann nicht geschrieben werden, Fehlercode %2',
+         'アウトラインフォントファイル "%1" を書き込めません (エラーコード %2)'),
     'error writing file "%1"': ('Fehler beim Schreiben der Datei "%1"', 'ファイル "%1" の書き込みエラー'),
     'not enough memory for the glyph entries': ('nicht genug Speicher für die Glypheneinträge', 'グリフエントリ用のメモリが不足しています'),
-    'ttf2zfm() failed with error code %1': ('ttf2zfm() mit Fehlercode %1 fehlgeschlagen', 'ttf2zfm() がエラーコード %1 で失敗しました'),
+    'the font metadata file "%1" cannot be written, error code %2':
+        ('die Font-Metadatendatei "%1" kann nicht geschrieben werden, Fehlercode %2',
+         'フォントメタデータファイル "%1" を書き込めません (エラーコード %2)'),
     'missing font interface': ('Schriftschnittstelle fehlt', 'フォントインターフェースがありません'),
     'no write access to file "%1"': ('kein Schreibzugriff auf Datei "%1"', 'ファイル "%1" への書き込み権限がありません'),
     'not enough memory for c-string glyph name list': ('nicht genug Speicher für die C-String-Glyphennamenliste', 'C 文字列グリフ名リスト用のメモリが不足しています'),
@@ -1269,8 +1279,9 @@ TABLE = {
     'failed to build glyph name encoding list':
         ('Glyphennamen-Codeliste konnte nicht erstellt werden', 'グリフ名エンコーディングリストを作成できませんでした'),
     'no read access to file "%1"': ('kein Lesezugriff auf Datei "%1"', 'ファイル "%1" への読み取り権限がありません'),
-    'ttcmapUvsAllocCodeGidList() failed with error code %1':
-        ('ttcmapUvsAllocCodeGidList() mit Fehlercode %1 fehlgeschlagen', 'ttcmapUvsAllocCodeGidList() がエラーコード %1 で失敗しました'),
+    'the variation sequence file "%1" cannot be read, error code %2':
+        ('die Variantensequenzdatei "%1" kann nicht gelesen werden, Fehlercode %2',
+         '異体字シーケンスファイル "%1" を読み込めません (エラーコード %2)'),
     'missing cmap subtable list': ('cmap-Untertabellenliste fehlt', 'cmap サブテーブルリストがありません'),
     'failed to grow variation sequences subtable':
         ('Untertabelle der Variantenfolgen konnte nicht angelegt werden', '異体字シーケンスのサブテーブルを追加できませんでした'),
@@ -1280,10 +1291,12 @@ TABLE = {
         ('[WARNING] %1 Zeilen der Variantenfolgendatei "%2" wurden übersprungen: ein Feld fehlt oder ist ungültig, oder die Glyphe ist nicht in der Schrift.',
          '[WARNING] 異体字シーケンスファイル "%2" の %1 行をスキップしました: フィールドがないか不正、またはグリフがフォントにありません。'),
     'missing OTF file format node': ('OTF-Dateiformatknoten fehlt', 'OTF ファイル形式ノードがありません'),
-    'get_kern_values_from_kern() failed with error code %1':
-        ('get_kern_values_from_kern() mit Fehlercode %1 fehlgeschlagen', 'get_kern_values_from_kern() がエラーコード %1 で失敗しました'),
-    'get_kern_values_from_gpos() failed with error code %1':
-        ('get_kern_values_from_gpos() mit Fehlercode %1 fehlgeschlagen', 'get_kern_values_from_gpos() がエラーコード %1 で失敗しました'),
+    "the kerning pairs of 'kern' cannot be read, error code %1":
+        ("die Unterschneidungspaare der 'kern'-Tabelle können nicht gelesen werden, Fehlercode %1",
+         "'kern' のカーニングペアを読み込めません (エラーコード %1)"),
+    "the kerning pairs of 'GPOS' cannot be read, error code %1":
+        ("die Unterschneidungspaare der 'GPOS'-Tabelle können nicht gelesen werden, Fehlercode %1",
+         "'GPOS' のカーニングペアを読み込めません (エラーコード %1)"),
     # 'kern' table conversions and the glyph copy between fonts.
     '[WARNING] %1 pair(s) left out because of missing glyph name(s).':
         ('[WARNING] %1 Paar(e) wegen fehlender Glyphennamen ausgelassen.',
@@ -1297,12 +1310,12 @@ TABLE = {
     "missing 'kern' table pair list":
         ("Paarliste der 'kern'-Tabelle fehlt",
          "'kern' テーブルのペアリストがありません"),
-    'ste_alloc() failed with error code %1':
-        ('ste_alloc() mit Fehlercode %1 fehlgeschlagen',
-         'ste_alloc() がエラーコード %1 で失敗しました'),
-    'ste_push_sub() failed with error code %1':
-        ('ste_push_sub() mit Fehlercode %1 fehlgeschlagen',
-         'ste_push_sub() がエラーコード %1 で失敗しました'),
+    "the 'kern' pair list cannot be made, error code %1":
+        ("die Paarliste der 'kern'-Tabelle kann nicht angelegt werden, Fehlercode %1",
+         "'kern' のペアリストを作成できません (エラーコード %1)"),
+    "a pair cannot be added to the 'kern' pair list, error code %1":
+        ("der Paarliste der 'kern'-Tabelle kann kein Paar hinzugefügt werden, Fehlercode %1",
+         "'kern' のペアリストにペアを追加できません (エラーコード %1)"),
     'empty source file node':
         ('Dateiknoten der Quelle ist leer',
          'ソースのファイルノードが空です'),
@@ -2339,6 +2352,18 @@ TABLE = {
     '[ERROR] Failed to load CID code to gid list, error code %1.':
         ('[ERROR] Die Zuordnung von CIDs zu Glyphen konnte nicht geladen werden, Fehlercode %1.',
          '[ERROR] CID とグリフの対応を読み込めませんでした (エラーコード %1)。'),
+    'no table was taken from the feature file "%1" (every rule was left out, or it holds no table asked for): the font is unchanged':
+        ('aus der Feature-Datei "%1" wurde keine Tabelle übernommen (jede Regel wurde weggelassen, oder sie enthält keine der verlangten Tabellen): der Font bleibt unverändert',
+         'フィーチャーファイル "%1" からテーブルは取り込まれませんでした (すべての規則が除かれたか、求めたテーブルが含まれていません): フォントは変更されていません'),
+    'the file has no font %1 to import the feature file "%2" into':
+        ('die Datei hat keinen Font %1, in den die Feature-Datei "%2" importiert werden könnte',
+         'このファイルにはフィーチャーファイル "%2" を取り込むフォント %1 がありません'),
+    'failed to create intermediate name to glyph index lookup file for the feature file "%1"':
+        ('die Zuordnung von Glyphennamen zu Glyphenindizes für die Feature-Datei "%1" kann nicht angelegt werden',
+         'フィーチャーファイル "%1" のためのグリフ名とグリフ番号の対応表を作成できません'),
+    'no private folder for the compilation of "%1" in "%2": %3':
+        ('kein eigener Ordner für die Übersetzung von "%1" in "%2": %3',
+         '"%1" のコンパイル用の専用フォルダーを "%2" に作成できません: %3'),
 }
 
 # Contexts whose messages another tool owns.

@@ -1141,32 +1141,24 @@
         <translation>OTF-Hauptknoten fehlt</translation>
     </message>
     <message>
-        <source>uglRwsFontOpen(pto) failed with error code %1</source>
-        <translation>uglRwsFontOpen(pto) mit Fehlercode %1 fehlgeschlagen</translation>
+        <source>the outline font file &quot;%1&quot; cannot be made, error code %2</source>
+        <translation>die Konturfontdatei &quot;%1&quot; kann nicht angelegt werden, Fehlercode %2</translation>
     </message>
     <message>
-        <source>uglIntExtGlyfData(pfrom) failed with error code %1</source>
-        <translation>uglIntExtGlyfData(pfrom) mit Fehlercode %1 fehlgeschlagen</translation>
+        <source>the font&apos;s glyphs cannot be read for &quot;%1&quot;, error code %2</source>
+        <translation>die Glyphen des Fonts können für &quot;%1&quot; nicht gelesen werden, Fehlercode %2</translation>
     </message>
     <message>
-        <source>uglInsertGlyfData(pto) failed with error code %1</source>
-        <translation>uglInsertGlyfData(pto) mit Fehlercode %1 fehlgeschlagen</translation>
+        <source>the glyphs cannot be put into &quot;%1&quot;, error code %2</source>
+        <translation>die Glyphen können nicht in &quot;%1&quot; übernommen werden, Fehlercode %2</translation>
     </message>
     <message>
-        <source>uglIntExtCff(pfrom) failed with error code %1</source>
-        <translation>uglIntExtCff(pfrom) mit Fehlercode %1 fehlgeschlagen</translation>
+        <source>the font&apos;s kind of glyphs (%1) cannot be written into &quot;%2&quot;</source>
+        <translation>die Art der Glyphen des Fonts (%1) kann nicht in &quot;%2&quot; geschrieben werden</translation>
     </message>
     <message>
-        <source>uglInsertCff(pto) failed with error code %1</source>
-        <translation>uglInsertCff(pto) mit Fehlercode %1 fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>UGL source font type %1 not supported</source>
-        <translation>UGL-Quellschrifttyp %1 wird nicht unterstützt</translation>
-    </message>
-    <message>
-        <source>uglRwsFontSave(pto) failed with error code %1</source>
-        <translation>uglRwsFontSave(pto) mit Fehlercode %1 fehlgeschlagen</translation>
+        <source>the outline font file &quot;%1&quot; cannot be written, error code %2</source>
+        <translation>die Konturfontdatei &quot;%1&quot; kann nicht geschrieben werden, Fehlercode %2</translation>
     </message>
     <message>
         <source>error writing file &quot;%1&quot;</source>
@@ -1177,8 +1169,8 @@
         <translation>nicht genug Speicher für die Glypheneinträge</translation>
     </message>
     <message>
-        <source>ttf2zfm() failed with error code %1</source>
-        <translation>ttf2zfm() mit Fehlercode %1 fehlgeschlagen</translation>
+        <source>the font metadata file &quot;%1&quot; cannot be written, error code %2</source>
+        <translation>die Font-Metadatendatei &quot;%1&quot; kann nicht geschrieben werden, Fehlercode %2</translation>
     </message>
     <message>
         <source>missing font interface</source>
@@ -1425,12 +1417,12 @@
         <translation>Paarliste der &apos;kern&apos;-Tabelle fehlt</translation>
     </message>
     <message>
-        <source>ste_alloc() failed with error code %1</source>
-        <translation>ste_alloc() mit Fehlercode %1 fehlgeschlagen</translation>
+        <source>the &apos;kern&apos; pair list cannot be made, error code %1</source>
+        <translation>die Paarliste der &apos;kern&apos;-Tabelle kann nicht angelegt werden, Fehlercode %1</translation>
     </message>
     <message>
-        <source>ste_push_sub() failed with error code %1</source>
-        <translation>ste_push_sub() mit Fehlercode %1 fehlgeschlagen</translation>
+        <source>a pair cannot be added to the &apos;kern&apos; pair list, error code %1</source>
+        <translation>der Paarliste der &apos;kern&apos;-Tabelle kann kein Paar hinzugefügt werden, Fehlercode %1</translation>
     </message>
     <message>
         <source>empty source file node</source>
@@ -7607,8 +7599,8 @@ ADH:</translation>
         <translation>kein Lesezugriff auf Datei &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>ttcmapUvsAllocCodeGidList() failed with error code %1</source>
-        <translation>ttcmapUvsAllocCodeGidList() mit Fehlercode %1 fehlgeschlagen</translation>
+        <source>the variation sequence file &quot;%1&quot; cannot be read, error code %2</source>
+        <translation>die Variantensequenzdatei &quot;%1&quot; kann nicht gelesen werden, Fehlercode %2</translation>
     </message>
     <message>
         <source>missing cmap subtable list</source>
@@ -7635,12 +7627,12 @@ ADH:</translation>
         <translation>OTF-Hauptknoten fehlt</translation>
     </message>
     <message>
-        <source>get_kern_values_from_kern() failed with error code %1</source>
-        <translation>get_kern_values_from_kern() mit Fehlercode %1 fehlgeschlagen</translation>
+        <source>the kerning pairs of &apos;kern&apos; cannot be read, error code %1</source>
+        <translation>die Unterschneidungspaare der &apos;kern&apos;-Tabelle können nicht gelesen werden, Fehlercode %1</translation>
     </message>
     <message>
-        <source>get_kern_values_from_gpos() failed with error code %1</source>
-        <translation>get_kern_values_from_gpos() mit Fehlercode %1 fehlgeschlagen</translation>
+        <source>the kerning pairs of &apos;GPOS&apos; cannot be read, error code %1</source>
+        <translation>die Unterschneidungspaare der &apos;GPOS&apos;-Tabelle können nicht gelesen werden, Fehlercode %1</translation>
     </message>
     <message>
         <source>Compiling feature file %1 ...</source>
@@ -7657,6 +7649,22 @@ ADH:</translation>
     <message>
         <source>[NOTE] Import feature file canceled by user.</source>
         <translation>[NOTE] Import der Feature-Datei vom Benutzer abgebrochen.</translation>
+    </message>
+    <message>
+        <source>no table was taken from the feature file &quot;%1&quot; (every rule was left out, or it holds no table asked for): the font is unchanged</source>
+        <translation>aus der Feature-Datei &quot;%1&quot; wurde keine Tabelle übernommen (jede Regel wurde weggelassen, oder sie enthält keine der verlangten Tabellen): der Font bleibt unverändert</translation>
+    </message>
+    <message>
+        <source>the file has no font %1 to import the feature file &quot;%2&quot; into</source>
+        <translation>die Datei hat keinen Font %1, in den die Feature-Datei &quot;%2&quot; importiert werden könnte</translation>
+    </message>
+    <message>
+        <source>failed to create intermediate name to glyph index lookup file for the feature file &quot;%1&quot;</source>
+        <translation>die Zuordnung von Glyphennamen zu Glyphenindizes für die Feature-Datei &quot;%1&quot; kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>no private folder for the compilation of &quot;%1&quot; in &quot;%2&quot;: %3</source>
+        <translation>kein eigener Ordner für die Übersetzung von &quot;%1&quot; in &quot;%2&quot;: %3</translation>
     </message>
 </context>
 <context>

@@ -1141,32 +1141,24 @@
         <translation>missing OTF main node</translation>
     </message>
     <message>
-        <source>uglRwsFontOpen(pto) failed with error code %1</source>
-        <translation>uglRwsFontOpen(pto) failed with error code %1</translation>
+        <source>the outline font file &quot;%1&quot; cannot be made, error code %2</source>
+        <translation>the outline font file &quot;%1&quot; cannot be made, error code %2</translation>
     </message>
     <message>
-        <source>uglIntExtGlyfData(pfrom) failed with error code %1</source>
-        <translation>uglIntExtGlyfData(pfrom) failed with error code %1</translation>
+        <source>the font&apos;s glyphs cannot be read for &quot;%1&quot;, error code %2</source>
+        <translation>the font&apos;s glyphs cannot be read for &quot;%1&quot;, error code %2</translation>
     </message>
     <message>
-        <source>uglInsertGlyfData(pto) failed with error code %1</source>
-        <translation>uglInsertGlyfData(pto) failed with error code %1</translation>
+        <source>the glyphs cannot be put into &quot;%1&quot;, error code %2</source>
+        <translation>the glyphs cannot be put into &quot;%1&quot;, error code %2</translation>
     </message>
     <message>
-        <source>uglIntExtCff(pfrom) failed with error code %1</source>
-        <translation>uglIntExtCff(pfrom) failed with error code %1</translation>
+        <source>the font&apos;s kind of glyphs (%1) cannot be written into &quot;%2&quot;</source>
+        <translation>the font&apos;s kind of glyphs (%1) cannot be written into &quot;%2&quot;</translation>
     </message>
     <message>
-        <source>uglInsertCff(pto) failed with error code %1</source>
-        <translation>uglInsertCff(pto) failed with error code %1</translation>
-    </message>
-    <message>
-        <source>UGL source font type %1 not supported</source>
-        <translation>UGL source font type %1 not supported</translation>
-    </message>
-    <message>
-        <source>uglRwsFontSave(pto) failed with error code %1</source>
-        <translation>uglRwsFontSave(pto) failed with error code %1</translation>
+        <source>the outline font file &quot;%1&quot; cannot be written, error code %2</source>
+        <translation>the outline font file &quot;%1&quot; cannot be written, error code %2</translation>
     </message>
     <message>
         <source>error writing file &quot;%1&quot;</source>
@@ -1177,8 +1169,8 @@
         <translation>not enough memory for the glyph entries</translation>
     </message>
     <message>
-        <source>ttf2zfm() failed with error code %1</source>
-        <translation>ttf2zfm() failed with error code %1</translation>
+        <source>the font metadata file &quot;%1&quot; cannot be written, error code %2</source>
+        <translation>the font metadata file &quot;%1&quot; cannot be written, error code %2</translation>
     </message>
     <message>
         <source>missing font interface</source>
@@ -1425,12 +1417,12 @@
         <translation>missing &apos;kern&apos; table pair list</translation>
     </message>
     <message>
-        <source>ste_alloc() failed with error code %1</source>
-        <translation>ste_alloc() failed with error code %1</translation>
+        <source>the &apos;kern&apos; pair list cannot be made, error code %1</source>
+        <translation>the &apos;kern&apos; pair list cannot be made, error code %1</translation>
     </message>
     <message>
-        <source>ste_push_sub() failed with error code %1</source>
-        <translation>ste_push_sub() failed with error code %1</translation>
+        <source>a pair cannot be added to the &apos;kern&apos; pair list, error code %1</source>
+        <translation>a pair cannot be added to the &apos;kern&apos; pair list, error code %1</translation>
     </message>
     <message>
         <source>empty source file node</source>
@@ -7726,8 +7718,8 @@ ADH:</translation>
         <translation>no read access to file &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>ttcmapUvsAllocCodeGidList() failed with error code %1</source>
-        <translation>ttcmapUvsAllocCodeGidList() failed with error code %1</translation>
+        <source>the variation sequence file &quot;%1&quot; cannot be read, error code %2</source>
+        <translation>the variation sequence file &quot;%1&quot; cannot be read, error code %2</translation>
     </message>
     <message>
         <source>missing cmap subtable list</source>
@@ -7754,12 +7746,12 @@ ADH:</translation>
         <translation>missing OTF main node</translation>
     </message>
     <message>
-        <source>get_kern_values_from_kern() failed with error code %1</source>
-        <translation>get_kern_values_from_kern() failed with error code %1</translation>
+        <source>the kerning pairs of &apos;kern&apos; cannot be read, error code %1</source>
+        <translation>the kerning pairs of &apos;kern&apos; cannot be read, error code %1</translation>
     </message>
     <message>
-        <source>get_kern_values_from_gpos() failed with error code %1</source>
-        <translation>get_kern_values_from_gpos() failed with error code %1</translation>
+        <source>the kerning pairs of &apos;GPOS&apos; cannot be read, error code %1</source>
+        <translation>the kerning pairs of &apos;GPOS&apos; cannot be read, error code %1</translation>
     </message>
     <message>
         <source>Compiling feature file %1 ...</source>
@@ -7776,6 +7768,22 @@ ADH:</translation>
     <message>
         <source>[NOTE] Import feature file canceled by user.</source>
         <translation>[NOTE] Import feature file canceled by user.</translation>
+    </message>
+    <message>
+        <source>no table was taken from the feature file &quot;%1&quot; (every rule was left out, or it holds no table asked for): the font is unchanged</source>
+        <translation>no table was taken from the feature file &quot;%1&quot; (every rule was left out, or it holds no table asked for): the font is unchanged</translation>
+    </message>
+    <message>
+        <source>the file has no font %1 to import the feature file &quot;%2&quot; into</source>
+        <translation>the file has no font %1 to import the feature file &quot;%2&quot; into</translation>
+    </message>
+    <message>
+        <source>failed to create intermediate name to glyph index lookup file for the feature file &quot;%1&quot;</source>
+        <translation>failed to create intermediate name to glyph index lookup file for the feature file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no private folder for the compilation of &quot;%1&quot; in &quot;%2&quot;: %3</source>
+        <translation>no private folder for the compilation of &quot;%1&quot; in &quot;%2&quot;: %3</translation>
     </message>
 </context>
 <context>

@@ -1141,32 +1141,24 @@
         <translation>OTF メインノードがありません</translation>
     </message>
     <message>
-        <source>uglRwsFontOpen(pto) failed with error code %1</source>
-        <translation>uglRwsFontOpen(pto) がエラーコード %1 で失敗しました</translation>
+        <source>the outline font file &quot;%1&quot; cannot be made, error code %2</source>
+        <translation>アウトラインフォントファイル &quot;%1&quot; を作成できません (エラーコード %2)</translation>
     </message>
     <message>
-        <source>uglIntExtGlyfData(pfrom) failed with error code %1</source>
-        <translation>uglIntExtGlyfData(pfrom) がエラーコード %1 で失敗しました</translation>
+        <source>the font&apos;s glyphs cannot be read for &quot;%1&quot;, error code %2</source>
+        <translation>&quot;%1&quot; のためにフォントのグリフを読み込めません (エラーコード %2)</translation>
     </message>
     <message>
-        <source>uglInsertGlyfData(pto) failed with error code %1</source>
-        <translation>uglInsertGlyfData(pto) がエラーコード %1 で失敗しました</translation>
+        <source>the glyphs cannot be put into &quot;%1&quot;, error code %2</source>
+        <translation>グリフを &quot;%1&quot; に入れられません (エラーコード %2)</translation>
     </message>
     <message>
-        <source>uglIntExtCff(pfrom) failed with error code %1</source>
-        <translation>uglIntExtCff(pfrom) がエラーコード %1 で失敗しました</translation>
+        <source>the font&apos;s kind of glyphs (%1) cannot be written into &quot;%2&quot;</source>
+        <translation>このフォントのグリフの種類 (%1) は &quot;%2&quot; に書き込めません</translation>
     </message>
     <message>
-        <source>uglInsertCff(pto) failed with error code %1</source>
-        <translation>uglInsertCff(pto) がエラーコード %1 で失敗しました</translation>
-    </message>
-    <message>
-        <source>UGL source font type %1 not supported</source>
-        <translation>UGL ソースフォント種別 %1 はサポートされていません</translation>
-    </message>
-    <message>
-        <source>uglRwsFontSave(pto) failed with error code %1</source>
-        <translation>uglRwsFontSave(pto) がエラーコード %1 で失敗しました</translation>
+        <source>the outline font file &quot;%1&quot; cannot be written, error code %2</source>
+        <translation>アウトラインフォントファイル &quot;%1&quot; を書き込めません (エラーコード %2)</translation>
     </message>
     <message>
         <source>error writing file &quot;%1&quot;</source>
@@ -1177,8 +1169,8 @@
         <translation>グリフエントリ用のメモリが不足しています</translation>
     </message>
     <message>
-        <source>ttf2zfm() failed with error code %1</source>
-        <translation>ttf2zfm() がエラーコード %1 で失敗しました</translation>
+        <source>the font metadata file &quot;%1&quot; cannot be written, error code %2</source>
+        <translation>フォントメタデータファイル &quot;%1&quot; を書き込めません (エラーコード %2)</translation>
     </message>
     <message>
         <source>missing font interface</source>
@@ -1425,12 +1417,12 @@
         <translation>&apos;kern&apos; テーブルのペアリストがありません</translation>
     </message>
     <message>
-        <source>ste_alloc() failed with error code %1</source>
-        <translation>ste_alloc() がエラーコード %1 で失敗しました</translation>
+        <source>the &apos;kern&apos; pair list cannot be made, error code %1</source>
+        <translation>&apos;kern&apos; のペアリストを作成できません (エラーコード %1)</translation>
     </message>
     <message>
-        <source>ste_push_sub() failed with error code %1</source>
-        <translation>ste_push_sub() がエラーコード %1 で失敗しました</translation>
+        <source>a pair cannot be added to the &apos;kern&apos; pair list, error code %1</source>
+        <translation>&apos;kern&apos; のペアリストにペアを追加できません (エラーコード %1)</translation>
     </message>
     <message>
         <source>empty source file node</source>
@@ -7607,8 +7599,8 @@ ADH:</translation>
         <translation>ファイル &quot;%1&quot; への読み取り権限がありません</translation>
     </message>
     <message>
-        <source>ttcmapUvsAllocCodeGidList() failed with error code %1</source>
-        <translation>ttcmapUvsAllocCodeGidList() がエラーコード %1 で失敗しました</translation>
+        <source>the variation sequence file &quot;%1&quot; cannot be read, error code %2</source>
+        <translation>異体字シーケンスファイル &quot;%1&quot; を読み込めません (エラーコード %2)</translation>
     </message>
     <message>
         <source>missing cmap subtable list</source>
@@ -7635,12 +7627,12 @@ ADH:</translation>
         <translation>OTF メインノードがありません</translation>
     </message>
     <message>
-        <source>get_kern_values_from_kern() failed with error code %1</source>
-        <translation>get_kern_values_from_kern() がエラーコード %1 で失敗しました</translation>
+        <source>the kerning pairs of &apos;kern&apos; cannot be read, error code %1</source>
+        <translation>&apos;kern&apos; のカーニングペアを読み込めません (エラーコード %1)</translation>
     </message>
     <message>
-        <source>get_kern_values_from_gpos() failed with error code %1</source>
-        <translation>get_kern_values_from_gpos() がエラーコード %1 で失敗しました</translation>
+        <source>the kerning pairs of &apos;GPOS&apos; cannot be read, error code %1</source>
+        <translation>&apos;GPOS&apos; のカーニングペアを読み込めません (エラーコード %1)</translation>
     </message>
     <message>
         <source>Compiling feature file %1 ...</source>
@@ -7657,6 +7649,22 @@ ADH:</translation>
     <message>
         <source>[NOTE] Import feature file canceled by user.</source>
         <translation>[NOTE] フィーチャーファイルのインポートはユーザーによってキャンセルされました。</translation>
+    </message>
+    <message>
+        <source>no table was taken from the feature file &quot;%1&quot; (every rule was left out, or it holds no table asked for): the font is unchanged</source>
+        <translation>フィーチャーファイル &quot;%1&quot; からテーブルは取り込まれませんでした (すべての規則が除かれたか、求めたテーブルが含まれていません): フォントは変更されていません</translation>
+    </message>
+    <message>
+        <source>the file has no font %1 to import the feature file &quot;%2&quot; into</source>
+        <translation>このファイルにはフィーチャーファイル &quot;%2&quot; を取り込むフォント %1 がありません</translation>
+    </message>
+    <message>
+        <source>failed to create intermediate name to glyph index lookup file for the feature file &quot;%1&quot;</source>
+        <translation>フィーチャーファイル &quot;%1&quot; のためのグリフ名とグリフ番号の対応表を作成できません</translation>
+    </message>
+    <message>
+        <source>no private folder for the compilation of &quot;%1&quot; in &quot;%2&quot;: %3</source>
+        <translation>&quot;%1&quot; のコンパイル用の専用フォルダーを &quot;%2&quot; に作成できません: %3</translation>
     </message>
 </context>
 <context>
