@@ -230,7 +230,7 @@ QZYNOutline *QZYNffFuncCharContourSequence::moveContours(QZYNOutline *outline)
                                          nullptr);
         if (r != 0) {
             copy->cancelEditXYKSel();
-            warn(trT("[ERROR] velmo_improver() failed with error code %1.").arg(QZYN::rwbStatus(r)));
+            warn(trT("[ERROR] The automatic sequence of contours failed with error code %1.").arg(QZYN::rwbStatus(r)));
             return nullptr;
         }
         rwb_copy_zqtot(b, count);
@@ -242,7 +242,7 @@ QZYNOutline *QZYNffFuncCharContourSequence::moveContours(QZYNOutline *outline)
     if (status != 0) {
         // A failing step leaves the glyph whole.
         copy->cancelEditXYKSel();
-        warn(trT("[ERROR] rwb_append_selected_contours() failed with error code %1.").arg(QZYN::rwbStatus(status)));
+        warn(trT("[ERROR] The selected contours cannot be moved, error code %1.").arg(QZYN::rwbStatus(status)));
         return nullptr;
     }
     std::vector<int32_t> taken;

@@ -102,7 +102,7 @@ QZYNOutline *QZYNffFuncCharFold::editOutline(QZYNOutline *outline)
     if (status != 0) {
         copy->cancelEditXYKSel();
         QZYNApplication::uWarning(QCoreApplication::translate("QZYNffFuncCharFold",
-                                                              "[ERROR] rwb_mirror_or_fold() failed with error code %1.")
+                                                              "[ERROR] Mirror and fold failed with error code %1.")
                                       .arg(QZYN::rwbStatus(status, "a boolean step of the fold failed")),
                                   true);
         return nullptr;

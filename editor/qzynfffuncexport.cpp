@@ -222,7 +222,7 @@ void QZYNffFuncExport::writeEps(rwb_data *buffer, const QString &fileName, const
                  .arg(fileName));
         break;
     default:
-        warn(trE(QT_TRANSLATE_NOOP("QZYNffFuncExport", "[ERROR] rwb_export_eps(prwb,\"%1\") failed with error code %2."))
+        warn(trE(QT_TRANSLATE_NOOP("QZYNffFuncExport", "[ERROR] EPS file %1 not written, error code %2."))
                  .arg(fileName)
                  .arg(QZYN::rwbStatus(status)));
         break;
@@ -247,7 +247,7 @@ void QZYNffFuncExport::writeSvg(rwb_data *buffer, int kind, const QString &fileN
     const int status = rwb_export_svg(buffer, kind, ascent, descent, fontName.toUtf8().constData(),
                                       glyphName.toUtf8().constData(), encoded.constData());
     if (status)
-        warn(trE(QT_TRANSLATE_NOOP("QZYNffFuncExport", "[ERROR] rwb_export_svg(prwb,\"%1\") failed with error code %2."))
+        warn(trE(QT_TRANSLATE_NOOP("QZYNffFuncExport", "[ERROR] SVG file %1 not written, error code %2."))
                  .arg(fileName)
                  .arg(QZYN::rwbStatus(status, "the file cannot be written, or a point cannot be written")));
 }

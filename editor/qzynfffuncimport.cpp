@@ -253,12 +253,12 @@ rwb_data *QZYNffFuncImport::readEps(const QString &fileName, const QByteArray &e
             const QString error = QString::fromLatin1(eps2be_error_place().c_str());
             if ((other == EPS2BE_STOPPED || other == EPS2BE_PROGRAM_ERROR) && !error.isEmpty())
                 reason += QStringLiteral(": ") + error;
-            warn(trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "[ERROR] rwb_import_eps() failed with error code %1 (%2)."))
-                     .arg(status)
-                     .arg(reason));
+            warn(trI(QT_TRANSLATE_NOOP("QZYNffFuncImport",
+                                       "[ERROR] The EPS file %1 cannot be imported, error code %2 (%3)."))
+                     .arg(fileName, QString::number(status), reason));
         } else {
-            warn(trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "[ERROR] rwb_import_eps() failed with error code %1."))
-                     .arg(QZYN::rwbStatus(status)));
+            warn(trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "[ERROR] The EPS file %1 cannot be imported, error code %2."))
+                     .arg(fileName, QZYN::rwbStatus(status)));
         }
         rwb_free(&buffer);
         return nullptr;
@@ -335,8 +335,8 @@ rwb_data *QZYNffFuncImport::readSvg(const QString &fileName, const QByteArray &e
         const QString code = status >= RWBS_MAX_ERR
                                  ? QZYN::statusText(status, rwb_svg_import_status_text(status - RWBS_MAX_ERR))
                                  : QZYN::rwbStatus(status);
-        warn(trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "[ERROR] rwb_import_svg() failed with error code %1."))
-                 .arg(code));
+        warn(trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "[ERROR] The SVG file \"%1\" cannot be imported, error code %2."))
+                 .arg(fileName, code));
         rwb_free(&buffer);
         return nullptr;
     }

@@ -659,11 +659,11 @@ QString ZEROzez::ExportAfm(QZYNffXNode &handle, unsigned font, const QString &pa
                 kern->childNodes(3);
             if (auto *table = static_cast<SfntKernTable *>(kern->intern()))
                 if (const int32_t st = get_kern_values_from_kern(table, &pairs.info))
-                    return tr("get_kern_values_from_kern() failed with error code %1")
+                    return tr("the kerning pairs of 'kern' cannot be read, error code %1")
                         .arg(QZYN::statusText(st, "the pair list cannot be made"));
         }
     } else if (const int32_t st = get_kern_values_from_gpos(main->fontData(), &pairs.info, nullptr)) {
-        return tr("get_kern_values_from_gpos() failed with error code %1")
+        return tr("the kerning pairs of 'GPOS' cannot be read, error code %1")
             .arg(QZYN::statusText(st, kern_gpos_status_text(st)));
     }
 
@@ -2175,7 +2175,7 @@ QString ZEROzez::KernTabToPairList(const QZYNffXNode &handle, unsigned font, ZYN
     ste_info info;
     ste_set(1, nullptr, sizeof(PedPairList), PedPairList_info, nullptr, nullptr, &info);
     if (const int st = ste_alloc(&info))
-        return QObject::tr("ste_alloc() failed with error code %1").arg(QZYN::statusText(st, ste_status_text(st)));
+        return QObject::tr("the 'kern' pair list cannot be made, error code %1").arg(QZYN::statusText(st, ste_status_text(st)));
     PedPairList *list = static_cast<PedPairList *>(info.pstruct);
     QString error;
     for (const NamedPair &p : pairs) {
@@ -2185,7 +2185,7 @@ QString ZEROzez::KernTabToPairList(const QZYNffXNode &handle, unsigned font, ZYN
         pair.sid[1] = siAssignSid(&names.table, p.right.constData());
         pair.xadv = p.value;
         if (const int st = ste_push_sub(list, 0, PedPairList_info, &pair)) {
-            error = QObject::tr("ste_push_sub() failed with error code %1").arg(QZYN::statusText(st, ste_status_text(st)));
+            error = QObject::tr("a pair cannot be added to the 'kern' pair list, error code %1").arg(QZYN::statusText(st, ste_status_text(st)));
             break;
         }
     }

@@ -211,7 +211,8 @@ void QZYNffEBLCNode::updateGlyphData()
         data->updateChildNodes();
     const int16_t st = SfntEblcFullTableUpdateData(m_model, main ? main->getBitmapDataIntern(bitmapKind()) : nullptr);
     if (st != 0)
-        QZYNApplication::uWarning(tr("[ERROR] SfntEblcFullTableUpdateData() failed with error code %1.").arg(QZYN::ttStatus(st)), true);
+        QZYNApplication::uWarning(
+            tr("[ERROR] The bitmap locations cannot be brought up to date, error code %1.").arg(QZYN::ttStatus(st)), true);
 }
 
 void QZYNffEBLCNode::detachGlyphData()

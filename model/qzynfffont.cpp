@@ -128,7 +128,7 @@ bool QZYNffFont::changeFontFlags(unsigned, int) { return false; }
 
 bool QZYNffFont::newGlyph(unsigned font)
 {
-    warn(QObject::tr("[ERROR] newGlyph(fontindex=%1) not yet implemented.").arg(font));
+    warn(QObject::tr("[ERROR] No glyph can be added to font %1: this kind of file does not support it.").arg(font + 1));
     return false;
 }
 
@@ -251,48 +251,62 @@ QZYNffNode *QZYNffFont::pointList(unsigned, ZYNGlyphIndex) { return nullptr; }
 
 int QZYNffFont::glyphVersionOriginal(unsigned font, ZYNGlyphIndex glyph)
 {
-    warn(QObject::tr("[ERROR] glyphVersionOriginal(fid=%1,cid=%2) not yet implemented.").arg(font).arg(glyph));
+    warn(QObject::tr("[ERROR] The saved version of glyph %1 of font %2 is not known: this kind of file does not "
+                      "support it.")
+             .arg(glyph)
+             .arg(font + 1));
     return 0;
 }
 
 int QZYNffFont::glyphVersionCurrent(unsigned font, ZYNGlyphIndex glyph)
 {
-    warn(QObject::tr("[ERROR] glyphVersionCurrent(fid=%1,cid=%2) not yet implemented.").arg(font).arg(glyph));
+    warn(QObject::tr("[ERROR] The current version of glyph %1 of font %2 is not known: this kind of file does not "
+                      "support it.")
+             .arg(glyph)
+             .arg(font + 1));
     return 0;
 }
 
 int QZYNffFont::glyphChanged(unsigned font, ZYNGlyphIndex glyph, int direction)
 {
-    warn(QObject::tr("[ERROR] glyphChanged(fid=%1,cid=%2,incr=%3) not yet implemented.")
-             .arg(font)
+    warn(QObject::tr("[ERROR] The change of glyph %1 of font %2 cannot be counted (by %3): this kind of file does not "
+                      "support it.")
              .arg(glyph)
+             .arg(font + 1)
              .arg(direction));
     return -1;
 }
 
 int QZYNffFont::glyphFlags(unsigned font, ZYNGlyphIndex glyph)
 {
-    warn(QObject::tr("[ERROR] glyphFlags(fid=%1,cid=%2) not yet implemented.").arg(font).arg(glyph));
+    warn(QObject::tr("[ERROR] The state of glyph %1 of font %2 is not known: this kind of file does not support it.")
+             .arg(glyph)
+             .arg(font + 1));
     return 0;
 }
 
 bool QZYNffFont::setOutline(unsigned font, ZYNGlyphIndex glyph, const QZYNOutline &)
 {
-    warn(QObject::tr("[ERROR] setOutline(fid=%1,cid=%2,outline) not yet implemented.").arg(font).arg(glyph));
+    warn(QObject::tr("[ERROR] Glyph %1 of font %2 not changed: this kind of file does not support outline edits.")
+             .arg(glyph)
+             .arg(font + 1));
     return false;
 }
 
 bool QZYNffFont::setImage(unsigned font, ZYNGlyphIndex glyph, const QZYNImage &)
 {
-    warn(QObject::tr("[ERROR] setImage(fid=%1,cid=%2,image) not yet implemented.").arg(font).arg(glyph));
+    warn(QObject::tr("[ERROR] Glyph %1 of font %2 not changed: this kind of file does not support image edits.")
+             .arg(glyph)
+             .arg(font + 1));
     return false;
 }
 
 bool QZYNffFont::setHorizontalMetrics(unsigned font, ZYNGlyphIndex glyph, double lsb, double adw)
 {
-    warn(QObject::tr("[ERROR] setHorizontalMetrics(fid=%1,cid=%2,lsb=%3,adw=%4) not yet implemented.")
-             .arg(font)
+    warn(QObject::tr("[ERROR] Glyph %1 of font %2 not changed: this kind of file does not support setting its "
+                      "side bearing to %3 and its advance width to %4.")
              .arg(glyph)
+             .arg(font + 1)
              .arg(lsb)
              .arg(adw));
     return false;
@@ -300,9 +314,10 @@ bool QZYNffFont::setHorizontalMetrics(unsigned font, ZYNGlyphIndex glyph, double
 
 bool QZYNffFont::setVerticalMetrics(unsigned font, ZYNGlyphIndex glyph, double tsb, double adh)
 {
-    warn(QObject::tr("[ERROR] setVerticalMetrics(fid=%1,cid=%2,tsb=%3,adh=%4) not yet implemented.")
-             .arg(font)
+    warn(QObject::tr("[ERROR] Glyph %1 of font %2 not changed: this kind of file does not support setting its "
+                      "top side bearing to %3 and its advance height to %4.")
              .arg(glyph)
+             .arg(font + 1)
              .arg(tsb)
              .arg(adh));
     return false;
@@ -316,13 +331,18 @@ bool QZYNffFont::setGid(unsigned font, ZYNGlyphIndex glyph, const ZYNGid &id)
 
 bool QZYNffFont::revertGlyph(unsigned font, ZYNGlyphIndex glyph)
 {
-    warn(QObject::tr("[ERROR] revertGlyph(fid=%1,cid=%2) not yet implemented.").arg(font).arg(glyph));
+    warn(QObject::tr("[ERROR] Glyph %1 of font %2 cannot be reverted to its saved version: this kind of file does not "
+                      "support it.")
+             .arg(glyph)
+             .arg(font + 1));
     return false;
 }
 
 bool QZYNffFont::saveGlyph(unsigned font, ZYNGlyphIndex glyph)
 {
-    warn(QObject::tr("[ERROR] saveGlyph(fid=%1,cid=%2) not supported.").arg(font).arg(glyph));
+    warn(QObject::tr("[ERROR] Glyph %1 of font %2 cannot be saved on its own: this kind of file does not support it.")
+             .arg(glyph)
+             .arg(font + 1));
     return false;
 }
 

@@ -242,7 +242,7 @@ void QZYNffGPOSLut1Struct::createGIDValueList()
     deleteGIDValueList();
     if (int16_t st = GPOSLut1GIDValueListAlloc(m_record, &m_list)) {
         GPOSLut1GIDValueListFree(&m_list);
-        allocFailed(tr("[ERROR] GPOSLut1GIDValueListAlloc() failed with error code %1 %2."), st);
+        allocFailed(tr("[ERROR] The single adjustments cannot be listed, error code %1 %2."), st);
     }
 }
 
@@ -391,7 +391,7 @@ void QZYNffGPOSLut2Fmt1Struct::createPairList()
         return;
     if (int16_t st = GPOSLut2PairListAlloc(m_subtable, 1, &m_pairs)) {
         GPOSLut2PairListFree(&m_pairs);
-        allocFailed(tr("[ERROR] GPOSLut2PairListAlloc() failed with error code %1 %2."), st, false);
+        allocFailed(tr("[ERROR] The adjustment pairs cannot be listed, error code %1 %2."), st, false);
     }
 }
 
@@ -475,7 +475,7 @@ void QZYNffGPOSLut2Fmt2Struct::createPairList()
         return;
     if (int16_t st = GPOSLut2PairListAlloc(m_subtable, 2, &m_pairs)) {
         GPOSLut2PairListFree(&m_pairs);
-        allocFailed(tr("[ERROR] GPOSLut2PairListAlloc() failed with error code %1 %2."), st, false);
+        allocFailed(tr("[ERROR] The adjustment pairs cannot be listed, error code %1 %2."), st, false);
     }
 }
 
@@ -499,7 +499,7 @@ void QZYNffGPOSLut2Fmt2Struct::createClassLists()
                                                           m_subtable->ClassDefFormat2TabFormat, numglyphs, &m_class2);
     if (st) {
         deleteClassLists();
-        allocFailed(tr("[ERROR] GlyphClassDefinitionLayoutIndexListListAlloc() failed with error code %1 %2."), st,
+        allocFailed(tr("[ERROR] The glyph classes cannot be listed, error code %1 %2."), st,
                     false);
     }
 }
@@ -516,7 +516,7 @@ void QZYNffGPOSLut2Fmt2Struct::createCoverageList()
         return;
     if (int16_t st = CoverageIndexListAlloc(m_subtable->CoverageTab, &m_coverage)) {
         LayoutIndexListFree(&m_coverage);
-        allocFailed(tr("[ERROR] CoverageIndexListAlloc() failed with error code %1 %2."), st, false);
+        allocFailed(tr("[ERROR] The coverage glyphs cannot be listed, error code %1 %2."), st, false);
     }
 }
 
@@ -695,7 +695,7 @@ void QZYNffGPOSLut3List::createCursiveAttachmentList()
         return;
     if (int16_t st = GPOSLut3ListAlloc(m_subtable, &m_records)) {
         GPOSLut3ListFree(&m_records);
-        allocFailed(tr("[ERROR] GPOSLut3ListAlloc() failed with error code %1 %2."), st);
+        allocFailed(tr("[ERROR] The cursive entries and exits cannot be listed, error code %1 %2."), st);
     }
 }
 
@@ -794,7 +794,7 @@ void QZYNffGPOSMarkArray::createMarkArray()
         return;
     if (int16_t st = GPOSMarkArrayListAlloc(m_subtable->pMarkCoverageTable, &m_subtable->MAT, &m_marks)) {
         GPOSMarkArrayListFree(&m_marks);
-        allocFailed(tr("[ERROR] GPOSMarkArrayListAlloc() failed with error code %1 %2."), st);
+        allocFailed(tr("[ERROR] The marks to attach cannot be listed, error code %1 %2."), st);
     }
 }
 
@@ -879,7 +879,7 @@ void QZYNffGPOSBaseOrMark2Array::createBaseOrMark2Array()
     if (int16_t st = GPOSBaseArrayListAlloc(m_subtable->pBaseCoverageTable, m_subtable->ClassCount, &m_subtable->BAT,
                                             &m_bases)) {
         GPOSBaseArrayListFree(&m_bases);
-        allocFailed(tr("[ERROR] GPOSBaseArrayListAlloc() failed with error code %1 %2."), st);
+        allocFailed(tr("[ERROR] The glyphs to attach marks to cannot be listed, error code %1 %2."), st);
     }
 }
 
@@ -996,7 +996,7 @@ void QZYNffGPOSLigatureArray::createLigatureArray()
     if (int16_t st = GPOSLigArrayListAlloc(m_subtable->pLigCoverageTable, m_subtable->ClassCount, &m_subtable->LArrT,
                                            &m_ligs)) {
         GPOSLigArrayListFree(&m_ligs);
-        allocFailed(tr("[ERROR] GPOSLigArrayListAlloc() failed with error code %1 %2."), st);
+        allocFailed(tr("[ERROR] The ligatures to attach marks to cannot be listed, error code %1 %2."), st);
     }
 }
 

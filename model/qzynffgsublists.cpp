@@ -43,7 +43,7 @@ void QZYNffGSUBLut1GIDSUBList::createGIDSUBList()
         return;
     if (int16_t st = GSUBLut1GIDSUBListAlloc(m_record, &m_copy)) {
         GSUBLut1GIDSUBListFree(&m_copy);
-        allocFailed(tr("[ERROR] GSUBLut1GIDSUBListAlloc() failed with error code %1 %2."), st);
+        allocFailed(tr("[ERROR] The single substitutions cannot be listed, error code %1 %2."), st);
     }
 }
 
@@ -100,7 +100,7 @@ void QZYNffGSUBCoverageSetList::bind(void *subtable, const CoverageTable *covera
     if (present) {
         if (int16_t st = CoverageIndexListAlloc(coverage, &m_coverage)) {
             LayoutIndexListFree(&m_coverage);
-            allocFailed(tr("[ERROR] CoverageIndexListAlloc() failed with error code %1 %2."), st);
+            allocFailed(tr("[ERROR] The coverage glyphs cannot be listed, error code %1 %2."), st);
         } else {
             n = count;
             const unsigned glyphs = m_coverage.pIndex ? m_coverage.count : 0;
@@ -217,7 +217,7 @@ void QZYNffGSUBLut4LigatureList::createLigatureList()
         return;
     if (int16_t st = GSUBLut4LigatureListAlloc(m_subtable, &m_copy)) {
         GSUBLut4LigatureListFree(&m_copy);
-        allocFailed(tr("[ERROR] GSUBLut4LigatureListAlloc() failed with error code %1 %2."), st);
+        allocFailed(tr("[ERROR] The ligature substitutions cannot be listed, error code %1 %2."), st);
     }
 }
 

@@ -220,7 +220,7 @@ void QZYNffLayoutClassContextStruct::createCoverageList()
         return;
     if (int16_t st = CoverageIndexListAlloc(m_read.coverage(m_subtable), &m_coverage)) {
         LayoutIndexListFree(&m_coverage);
-        allocFailed(tr("[ERROR] CoverageIndexListAlloc() failed with error code %1 %2."), st, true);
+        allocFailed(tr("[ERROR] The coverage glyphs cannot be listed, error code %1 %2."), st, true);
     }
 }
 
@@ -243,7 +243,7 @@ void QZYNffLayoutClassContextStruct::createClassLists()
         m_read.classDefinition(m_subtable, which, &table, &format);
         if (int16_t st = GlyphClassDefinitionLayoutIndexListListAlloc(table, format, numglyphs, &m_classes[which])) {
             LayoutIndexListListFree(&m_classes[which]);
-            allocFailed(tr("[ERROR] GlyphClassDefinitionLayoutIndexListListAlloc() failed with error code %1 %2."),
+            allocFailed(tr("[ERROR] The glyph classes cannot be listed, error code %1 %2."),
                         st, false);
             return;
         }
@@ -409,11 +409,13 @@ void QZYNffLayoutChainContextFmt3Struct::createChainContext()
     if (m_gsub) {
         if (int16_t st = GSUBLut6Fmt3ChainContextAlloc(&u->gsub, &m_copy)) {
             deleteChainContext();
-            allocFailed(tr("[ERROR] GSUBLut6Fmt3ChainContextAlloc() failed with error code %1 %2."), st, true);
+            allocFailed(tr("[ERROR] The coverages of the chaining substitution cannot be listed, error code %1 %2."),
+                        st, true);
         }
     } else if (int16_t st = GPOSLut8Fmt3ChainContextAlloc(&u->gpos, &m_copy)) {
         deleteChainContext();
-        allocFailed(tr("[ERROR] GPOSLut8Fmt3ChainContextAlloc() failed with error code %1 %2."), st, true);
+        allocFailed(tr("[ERROR] The coverages of the chaining positioning cannot be listed, error code %1 %2."), st,
+                    true);
     }
 }
 

@@ -149,7 +149,7 @@ public:
 protected:
     QString flattenFailed() const override
     {
-        return tr("[ERROR] GSUBLut5Fmt2ContextRuleListAlloc() failed with error code %1 %2.");
+        return tr("[ERROR] The contextual substitution rules cannot be listed, error code %1 %2.");
     }
 };
 
@@ -162,7 +162,7 @@ public:
 protected:
     QString flattenFailed() const override
     {
-        return tr("[ERROR] GPOSLut7Fmt2ContextRuleListAlloc() failed with error code %1 %2.");
+        return tr("[ERROR] The contextual positioning rules cannot be listed, error code %1 %2.");
     }
 };
 
@@ -175,7 +175,7 @@ public:
 protected:
     QString flattenFailed() const override
     {
-        return tr("[ERROR] GSUBLut6Fmt2ChainContextRuleListAlloc() failed with error code %1 %2.");
+        return tr("[ERROR] The chaining substitution rules cannot be listed, error code %1 %2.");
     }
 };
 
@@ -188,7 +188,7 @@ public:
 protected:
     QString flattenFailed() const override
     {
-        return tr("[ERROR] GPOSLut8Fmt2ChainContextRuleListAlloc() failed with error code %1 %2.");
+        return tr("[ERROR] The chaining positioning rules cannot be listed, error code %1 %2.");
     }
 };
 

@@ -99,10 +99,7 @@ int16_t QZYNffLayoutTableNode::IntExt(uint8_t **bytes, uint32_t *length)
         std::free(*bytes);
         *bytes = nullptr;
     }
-    QZYNApplication::uWarning(tr("[ERROR] Failed to save '%1' table, %2() error code %3.")
-                                  .arg(n, QString::fromLatin1(m_gpos ? "SfntIntExtGposExtended" : "SfntIntExtGsubExtended"))
-                                  .arg(st),
-                              true);
+    QZYNApplication::uWarning(tr("[ERROR] Failed to save '%1' table, error code %2.").arg(n, QZYN::ttStatus(st)), true);
     QZYNApplication::uWarning(tr("[WARNING] Reverting to original '%1' table instead.").arg(n), true);
     // The bytes as read go back; the save reports no success of its own.
     m_keptAsRead = true;

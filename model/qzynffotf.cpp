@@ -216,7 +216,7 @@ int QZYNffOTF::sfntread()
 {
     const int16_t status = SfntRead(&m_sfnt, m_encodedPath.constData());
     if (TTFailed(status)) {
-        QZYNApplication::uWarning(tr("[ERROR] SfntRead() failed with error code %1.").arg(QZYN::ttStatus(status)), true);
+        QZYNApplication::uWarning(tr("[ERROR] Reading the font failed, error code %1.").arg(QZYN::ttStatus(status)), true);
         QZYNApplication::uWarning(
             tr("[ERROR] Failed to read sfnt font file \"%1\".").arg(QString::fromLocal8Bit(m_encodedPath)), true);
         noteReadFailure(int16_t(status));
@@ -234,7 +234,7 @@ int QZYNffOTF::ttcread()
     const int16_t status = TTCRead(&m_ttc, m_encodedPath.constData());
     if (TTFailed(status)) {
         QZYNApplication::uWarning(
-            tr("[ERROR] TTCRead() or TTCUnShare() failed with error code %1.").arg(QZYN::ttStatus(status)), true);
+            tr("[ERROR] Reading the font collection failed, error code %1.").arg(QZYN::ttStatus(status)), true);
         QZYNApplication::uWarning(
             tr("[ERROR] Failed to read TTC font file \"%1\".").arg(QString::fromLocal8Bit(m_encodedPath)), true);
         noteReadFailure(status);
@@ -584,7 +584,7 @@ bool QZYNffOTF::setOutline(unsigned font, ZYNGlyphIndex glyph, const QZYNOutline
     }
     if (!u || !b || !u->setOutline(glyph, outline)) {
         QZYNApplication::uWarning(
-            tr("[ERROR] QZYNffOTF::setOutline(fontindex=%1,charindex=%2,outline) failed.").arg(font).arg(glyph), true);
+            tr("[ERROR] Glyph %1 of font %2 not changed: its outline cannot be stored.").arg(glyph).arg(font + 1), true);
         return false;
     }
     // The side bearing of the glyph as it will be written (the extreme of
@@ -753,7 +753,7 @@ bool QZYNffOTF::setImage(unsigned font, ZYNGlyphIndex glyph, const QZYNImage &im
     if (m && m->setImage(id, image, kind))
         return true;
     QZYNApplication::uWarning(
-        tr("[ERROR] QZYNffOTF::setImage(fontindex=%1,charindex=%2,image) failed.").arg(font).arg(int32_t(glyph)),
+        tr("[ERROR] Glyph %1 of font %2 not changed: its image cannot be stored.").arg(int32_t(glyph)).arg(font + 1),
         true);
     return false;
 }
@@ -1711,7 +1711,9 @@ bool QZYNffOTF::loadCmapEncoding(unsigned font, unsigned subtable, ZYNCodeGidLis
         const SfntFullCmapSubtbl &s = t->pSfntFullCmapSubtbl[subtable];
         const int status = uclCmapFill(list, &s.glyphMapping, s.format);
         if (status != UCL_OK) {
-            QZYNApplication::uWarning(tr("[ERROR] uclCmapFill() failed with error code %1.").arg(QZYN::statusText(status, uclStatusText(status))), true);
+            QZYNApplication::uWarning(tr("[ERROR] Failed to load 'cmap' code to gid list, error code %1.")
+                                          .arg(QZYN::statusText(status, uclStatusText(status))),
+                                      true);
             return false;
         }
         return true;
@@ -1741,7 +1743,9 @@ bool QZYNffOTF::loadCIDEncoding(unsigned font, ZYNCodeGidList *list)
     const int status = uclCmapFill(list, &pairs, 4);
     delete[] codes;
     if (status != UCL_OK) {
-        QZYNApplication::uWarning(tr("[ERROR] uclCmapFill() failed with error code %1.").arg(QZYN::statusText(status, uclStatusText(status))), true);
+        QZYNApplication::uWarning(tr("[ERROR] Failed to load CID code to gid list, error code %1.")
+                                      .arg(QZYN::statusText(status, uclStatusText(status))),
+                                  true);
         return false;
     }
     // CIDs show as decimal numbers.

@@ -356,7 +356,7 @@ void QZYNffCmapSubList::updateFormat(const char *path)
                     l->changeINum(0);
                 else
                     m_table->pSfntFullCmapSubtbl[i].length = 0;
-                QZYNApplication::uWarning(tr("[ERROR] SfntCmapSubtblLength() failed with error code %1.").arg(QZYN::ttStatus(st)),
+                QZYNApplication::uWarning(tr("[ERROR] The length of the 'cmap' subtable cannot be found, error code %1.").arg(QZYN::ttStatus(st)),
                                           true);
             }
         }

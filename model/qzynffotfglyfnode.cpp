@@ -344,9 +344,8 @@ void QZYNffUGLGlyfList::dumpToFile(const char *fileName)
         if (status == 0)
             status = ttdumpglyf(s, fileName, i);
         if (status != 0)
-            QZYNApplication::uWarning(tr("[ERROR] Node \"%1\" : ttdump(...,\"%2\") failed with error code %3.")
-                                          .arg(QString::fromLatin1(*nodepath()), QString::fromLocal8Bit(fileName))
-                                          .arg(QZYN::ttStatus(status)),
+            QZYNApplication::uWarning(tr("[ERROR] The text dump of node \"%1\" failed, error code %2.")
+                                          .arg(QString::fromLatin1(*nodepath()), QZYN::ttStatus(status)),
                                       true);
         return;
     }

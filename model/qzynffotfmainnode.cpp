@@ -647,7 +647,9 @@ void QZYNffOTFMainNode::pasteClipboardToNode(const QZYNClipboard &clipboard, con
         }
         return;
     }
-    QZYNApplication::uWarning(tr("[ERROR] SfntAddTable() failed with error code %1.").arg(QZYN::ttStatus(int16_t(status))), true);
+    QZYNApplication::uWarning(tr("[ERROR] The '%1' table cannot be pasted into the font, error code %2.")
+                                  .arg(QString::fromLatin1(last), QZYN::ttStatus(int16_t(status))),
+                              true);
     std::free(bytes);
 }
 
@@ -660,9 +662,8 @@ void QZYNffOTFMainNode::dumpToFile(const char *name)
             status = ttdumpdir(m_data, name);
     }
     if (status != 0)
-        QZYNApplication::uWarning(tr("[ERROR] Node \"%1\" : ttdump(...,\"%2\") failed with error code %3.")
-                                      .arg(QString::fromLatin1(*nodepath()), QString::fromLocal8Bit(name ? name : ""))
-                                      .arg(QZYN::ttStatus(status)),
+        QZYNApplication::uWarning(tr("[ERROR] The text dump of node \"%1\" failed, error code %2.")
+                                      .arg(QString::fromLatin1(*nodepath()), QZYN::ttStatus(status)),
                                   true);
 }
 
@@ -1212,7 +1213,9 @@ int QZYNffOTFMainNode::ftNewFace()
                                                 FT_Long(bytes->size()), FT_Long(fontindex()), &face)
                            : FT_Error(FT_Err_Cannot_Open_Resource);
     if (e) {
-        QZYNApplication::uWarning(tr("[ERROR] FT_New_Face() failed with error code %1.").arg(QZYN::statusText(int(e), ftErrorText(e))), true);
+        QZYNApplication::uWarning(tr("[ERROR] The font cannot be opened to render its glyphs, error code %1.")
+                                      .arg(QZYN::statusText(int(e), ftErrorText(e))),
+                                  true);
         return int(e);
     }
     m_face = face;

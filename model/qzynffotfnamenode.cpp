@@ -544,7 +544,9 @@ void QZYNffNamingNode::mergeFromClipboard(const QZYNClipboard &clipboard, bool r
                                                       replace ? 1 : 0)
                               : int16_t(TT_SYNTAX_ERR);
     if (st != 0) {
-        QZYNApplication::uWarning(tr("[ERROR] NameTableMergeExtInt() failed with error code %1.").arg(QZYN::ttStatus(st)), true);
+        QZYNApplication::uWarning(
+            tr("[ERROR] The imported 'name' table cannot be merged into the font's, error code %1.").arg(QZYN::ttStatus(st)),
+            true);
         return;
     }
     // The merged records are an edit: the children are rebuilt from them and

@@ -44,7 +44,7 @@ QString QZYNffInstructionList::mnemonicString()
         const int16_t status = SfntMakeInstructionMnemonics(m_list);
         if (status != 0) {
             QZYNApplication::uWarning(
-                tr("[ERROR] SfntMakeInstructionMnemonics() failed with error code %1.").arg(QZYN::ttStatus(status)), true);
+                tr("[ERROR] The instructions cannot be shown as mnemonics, error code %1.").arg(QZYN::ttStatus(status)), true);
             return QString();
         }
     }

@@ -533,7 +533,7 @@ int16_t QZYNffOTFTabNode::ttdump(SfntDataPtr sfnt, const char *fileName)
     QFile f(QString::fromLocal8Bit(fileName ? fileName : ""));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
         return TTDUMP_OPEN_ERR;
-    f.write(tr("[NOTE] ttdump( %1 ) not yet implemented").arg(QString::fromLatin1(*nodepath())).toLocal8Bit());
+    f.write(tr("[NOTE] There is no text dump of %1 yet.").arg(QString::fromLatin1(*nodepath())).toLocal8Bit());
     return 0;
 }
 
@@ -547,12 +547,11 @@ void QZYNffOTFTabNode::dumpToFile(const char *fileName)
             status = ttdump(s, fileName);
     }
     if (status != 0) {
-        QZYNApplication::uWarning(tr("[ERROR] Node \"%1\" : ttdump(...,\"%2\") failed with error code %3.")
-                                      .arg(QString::fromLatin1(*nodepath()), QString::fromLocal8Bit(fileName))
-                                      .arg(QZYN::ttStatus(status)),
+        // The dump goes to a temporary file, which no message names: the
+        // node and the table the user asked for.
+        QZYNApplication::uWarning(tr("[ERROR] The text dump of node \"%1\" failed, error code %2.")
+                                      .arg(QString::fromLatin1(*nodepath()), QZYN::ttStatus(status)),
                                   true);
-        // The file named above is the dump's temporary file: the note names
-        // the table the user asked for.
         QZYNApplication::uWarning(tr("[NOTE] Text dump of table '%1' failed: %2 (%3).")
                                       .arg(QString::fromLatin1(name()),
                                            status == TTDUMP_OPEN_ERR ? tr("the dump file cannot be opened")

@@ -643,7 +643,8 @@ bool QZYNffUGLNode::setOutline(ZYNGlyphIndex index, const QZYNOutline &outline)
     // 1 no such glyph, 2 no memory for the copy, else the outline buffer's.
     const QString code = status == 2 ? QZYN::statusText(status, "out of memory")
                                      : QZYN::rwbStatus(status, "no such glyph in the store");
-    QZYNApplication::uWarning(tr("[ERROR] uglIndexSetRwb() failed with error code %1.").arg(code), true);
+    QZYNApplication::uWarning(
+        tr("[ERROR] The outline of glyph %1 cannot be stored, error code %2.").arg(int32_t(index)).arg(code), true);
     return false;
 }
 
@@ -666,7 +667,8 @@ bool QZYNffUGLNode::revertOutline(ZYNGlyphIndex index)
         QZYNApplication::uWarning(
             tr("[ERROR] Failed to revert newly created glyph %1 missing in saved file.").arg(int32_t(index)), true);
     else
-        QZYNApplication::uWarning(tr("[ERROR] uglIndexRevertGlyph() failed with error code %1.")
+        QZYNApplication::uWarning(tr("[ERROR] Glyph %1 cannot be reverted to its saved outline, error code %2.")
+                                      .arg(int32_t(index))
                                       .arg(QZYN::rwbStatus(status, "no such glyph, or a store that cannot revert")),
                                   true);
     return false;

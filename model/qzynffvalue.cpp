@@ -343,7 +343,8 @@ bool QZYNff::moveValue(void *target, QZYNffValue *value, unsigned size)
         break;
     }
     if (provided != size || !target) {
-        QZYNApplication::uWarning(QObject::tr("[ERROR] QZYNff::moveValue(%1) : size mismatch (source=%2,target=%3).")
+        QZYNApplication::uWarning(QObject::tr("[ERROR] The value of node \"%1\" cannot be stored: it takes %2 bytes, "
+                                              "its field %3.")
                                       .arg(QString::fromLatin1(*value->nodepath()))
                                       .arg(provided)
                                       .arg(size),
@@ -405,7 +406,8 @@ bool QZYNff::moveValue(char **target, QZYNffValue *value)
     char *copy = strdup(ascii.constData());
     if (!copy) {
         QZYNApplication::uWarning(
-            QObject::tr("[ERROR] QZYNff::moveValue(%1) : out of memory.").arg(QString::fromLatin1(*value->nodepath())),
+            QObject::tr("[ERROR] The value of node \"%1\" cannot be stored: out of memory.")
+                .arg(QString::fromLatin1(*value->nodepath())),
             true);
         return false;
     }

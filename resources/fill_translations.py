@@ -356,8 +356,9 @@ TABLE = {
     'Failed to open Unihan DB file "%1"':
         ('Unihan-Datenbankdatei "%1" kann nicht geöffnet werden', 'Unihan データベースファイル "%1" を開けません'),
     # Outline drawing
-    '[ERROR] QZYNOutline constructor failed.':
-        ('[ERROR] Die Umrisserzeugung (QZYNOutline) ist fehlgeschlagen.', '[ERROR] QZYNOutline の作成に失敗しました。'),
+    '[ERROR] The outline cannot be made: out of memory or a point beyond its capacity.':
+        ('[ERROR] Die Kontur kann nicht erstellt werden: kein Speicher mehr oder ein Punkt über ihre Kapazität hinaus.',
+         '[ERROR] アウトラインを作成できません: メモリ不足か、点が容量を超えています。'),
     '[WARNING] Invalid sequence of bezier points in glyph %1.':
         ('[WARNING] Ungültige Folge von Bezierpunkten in Glyphe %1.', '[WARNING] グリフ %1 のベジェ点の並びが不正です。'),
     '[WARNING] Invalid point type %1 in glyph %2.':
@@ -600,9 +601,9 @@ TABLE = {
     '[ERROR] embedded bitmap index format %1 not supported (gid=%2,xem=%3,yem=%4).':
         ('[ERROR] Indexformat %1 eingebetteter Bitmaps wird nicht unterstützt (gid=%2,xem=%3,yem=%4).',
          '[ERROR] 埋め込みビットマップのインデックス形式 %1 はサポートされていません (gid=%2,xem=%3,yem=%4)。'),
-    '[ERROR] QZYNffOTF::setImage(fontindex=%1,charindex=%2,image) failed.':
-        ('[ERROR] QZYNffOTF::setImage(fontindex=%1,charindex=%2,image) ist fehlgeschlagen.',
-         '[ERROR] QZYNffOTF::setImage(fontindex=%1,charindex=%2,image) に失敗しました。'),
+    '[ERROR] Glyph %1 of font %2 not changed: its image cannot be stored.':
+        ('[ERROR] Glyphe %1 des Fonts %2 nicht geändert: ihr Bild kann nicht gespeichert werden.',
+         '[ERROR] フォント %2 のグリフ %1 は変更されていません: 画像を格納できません。'),
     # Glyph copy, cut, paste and delete between fonts.
     'missing source font interface':
         ('Schriftschnittstelle der Quelle fehlt',
@@ -647,47 +648,49 @@ TABLE = {
         ('Setzen der Ziel-GID fehlgeschlagen',
          'コピー先の GID の設定に失敗しました'),
     # Font interface and OpenType file node: glyph names, layout files, outlines, metrics, encodings.
-    '[ERROR] QZYNff::moveValue(%1) : size mismatch (source=%2,target=%3).':
-        ('[ERROR] QZYNff::moveValue(%1) : Größen passen nicht (Quelle=%2,Ziel=%3).',
-         '[ERROR] QZYNff::moveValue(%1) : サイズが一致しません (元=%2,先=%3)。'),
-    '[ERROR] QZYNff::moveValue(%1) : out of memory.':
-        ('[ERROR] QZYNff::moveValue(%1) : zu wenig Speicher.', '[ERROR] QZYNff::moveValue(%1) : メモリが足りません。'),
+    '[ERROR] The value of node "%1" cannot be stored: it takes %2 bytes, its field %3.':
+        ('[ERROR] Der Wert des Knotens "%1" kann nicht gespeichert werden: er belegt %2 Bytes, sein Feld %3.',
+         '[ERROR] ノード "%1" の値を格納できません: 値は %2 バイト、フィールドは %3 バイトです。'),
+    '[ERROR] The value of node "%1" cannot be stored: out of memory.':
+        ('[ERROR] Der Wert des Knotens "%1" kann nicht gespeichert werden: kein Speicher mehr.',
+         '[ERROR] ノード "%1" の値を格納できません: メモリ不足です。'),
     'font-index%1-name-string-id%2-not-available':
         ('font-index%1-name-string-id%2-not-available', 'font-index%1-name-string-id%2-not-available'),
     'Font %1': ('Schrift %1', 'フォント %1'),
-    '[ERROR] newGlyph(fontindex=%1) not yet implemented.':
-        ('[ERROR] newGlyph(fontindex=%1) noch nicht verfügbar.', '[ERROR] newGlyph(fontindex=%1) はまだ実装されていません。'),
-    '[ERROR] glyphVersionOriginal(fid=%1,cid=%2) not yet implemented.':
-        ('[ERROR] glyphVersionOriginal(fid=%1,cid=%2) noch nicht verfügbar.',
-         '[ERROR] glyphVersionOriginal(fid=%1,cid=%2) はまだ実装されていません。'),
-    '[ERROR] glyphVersionCurrent(fid=%1,cid=%2) not yet implemented.':
-        ('[ERROR] glyphVersionCurrent(fid=%1,cid=%2) noch nicht verfügbar.',
-         '[ERROR] glyphVersionCurrent(fid=%1,cid=%2) はまだ実装されていません。'),
-    '[ERROR] glyphChanged(fid=%1,cid=%2,incr=%3) not yet implemented.':
-        ('[ERROR] glyphChanged(fid=%1,cid=%2,incr=%3) noch nicht verfügbar.',
-         '[ERROR] glyphChanged(fid=%1,cid=%2,incr=%3) はまだ実装されていません。'),
-    '[ERROR] glyphFlags(fid=%1,cid=%2) not yet implemented.':
-        ('[ERROR] glyphFlags(fid=%1,cid=%2) noch nicht verfügbar.',
-         '[ERROR] glyphFlags(fid=%1,cid=%2) はまだ実装されていません。'),
-    '[ERROR] setHorizontalMetrics(fid=%1,cid=%2,lsb=%3,adw=%4) not yet implemented.':
-        ('[ERROR] setHorizontalMetrics(fid=%1,cid=%2,lsb=%3,adw=%4) noch nicht verfügbar.',
-         '[ERROR] setHorizontalMetrics(fid=%1,cid=%2,lsb=%3,adw=%4) はまだ実装されていません。'),
-    '[ERROR] setVerticalMetrics(fid=%1,cid=%2,tsb=%3,adh=%4) not yet implemented.':
-        ('[ERROR] setVerticalMetrics(fid=%1,cid=%2,tsb=%3,adh=%4) noch nicht verfügbar.',
-         '[ERROR] setVerticalMetrics(fid=%1,cid=%2,tsb=%3,adh=%4) はまだ実装されていません。'),
-    '[ERROR] revertGlyph(fid=%1,cid=%2) not yet implemented.':
-        ('[ERROR] revertGlyph(fid=%1,cid=%2) noch nicht verfügbar.',
-         '[ERROR] revertGlyph(fid=%1,cid=%2) はまだ実装されていません。'),
-    '[ERROR] saveGlyph(fid=%1,cid=%2) not supported.':
-        ('[ERROR] saveGlyph(fid=%1,cid=%2) wird nicht unterstützt.',
-         '[ERROR] saveGlyph(fid=%1,cid=%2) はサポートされていません。'),
+    '[ERROR] No glyph can be added to font %1: this kind of file does not support it.':
+        ('[ERROR] Dem Font %1 kann keine Glyphe hinzugefügt werden: diese Art von Datei unterstützt das nicht.',
+         '[ERROR] フォント %1 にグリフを追加できません: この種類のファイルでは対応していません。'),
+    '[ERROR] The saved version of glyph %1 of font %2 is not known: this kind of file does not support it.':
+        ('[ERROR] Die gespeicherte Fassung der Glyphe %1 des Fonts %2 ist nicht bekannt: diese Art von Datei unterstützt das nicht.',
+         '[ERROR] フォント %2 のグリフ %1 の保存された版は分かりません: この種類のファイルでは対応していません。'),
+    '[ERROR] The current version of glyph %1 of font %2 is not known: this kind of file does not support it.':
+        ('[ERROR] Die aktuelle Fassung der Glyphe %1 des Fonts %2 ist nicht bekannt: diese Art von Datei unterstützt das nicht.',
+         '[ERROR] フォント %2 のグリフ %1 の現在の版は分かりません: この種類のファイルでは対応していません。'),
+    '[ERROR] The change of glyph %1 of font %2 cannot be counted (by %3): this kind of file does not support it.':
+        ('[ERROR] Die Änderung der Glyphe %1 des Fonts %2 kann nicht gezählt werden (um %3): diese Art von Datei unterstützt das nicht.',
+         '[ERROR] フォント %2 のグリフ %1 の変更を数えられません (%3): この種類のファイルでは対応していません。'),
+    '[ERROR] The state of glyph %1 of font %2 is not known: this kind of file does not support it.':
+        ('[ERROR] Der Zustand der Glyphe %1 des Fonts %2 ist nicht bekannt: diese Art von Datei unterstützt das nicht.',
+         '[ERROR] フォント %2 のグリフ %1 の状態は分かりません: この種類のファイルでは対応していません。'),
+    '[ERROR] Glyph %1 of font %2 not changed: this kind of file does not support setting its side bearing to %3 and its advance width to %4.':
+        ('[ERROR] Glyphe %1 des Fonts %2 nicht geändert: diese Art von Datei unterstützt nicht, ihre Seitenbreite auf %3 und ihre Dickte auf %4 zu setzen.',
+         '[ERROR] フォント %2 のグリフ %1 は変更されていません: この種類のファイルではサイドベアリングを %3、送り幅を %4 に設定できません。'),
+    '[ERROR] Glyph %1 of font %2 not changed: this kind of file does not support setting its top side bearing to %3 and its advance height to %4.':
+        ('[ERROR] Glyphe %1 des Fonts %2 nicht geändert: diese Art von Datei unterstützt nicht, ihren oberen Randabstand auf %3 und ihre Vorschubhöhe auf %4 zu setzen.',
+         '[ERROR] フォント %2 のグリフ %1 は変更されていません: この種類のファイルでは上サイドベアリングを %3、送り高さを %4 に設定できません。'),
+    '[ERROR] Glyph %1 of font %2 cannot be reverted to its saved version: this kind of file does not support it.':
+        ('[ERROR] Glyphe %1 des Fonts %2 kann nicht auf ihre gespeicherte Fassung zurückgesetzt werden: diese Art von Datei unterstützt das nicht.',
+         '[ERROR] フォント %2 のグリフ %1 を保存された版に戻せません: この種類のファイルでは対応していません。'),
+    '[ERROR] Glyph %1 of font %2 cannot be saved on its own: this kind of file does not support it.':
+        ('[ERROR] Glyphe %1 des Fonts %2 kann nicht einzeln gespeichert werden: diese Art von Datei unterstützt das nicht.',
+         '[ERROR] フォント %2 のグリフ %1 を単独では保存できません: この種類のファイルでは対応していません。'),
     'Unknown Glyph Encoding': ('Unbekannte Glyphenkodierung', '不明なグリフエンコーディング'),
-    '[ERROR] setOutline(fid=%1,cid=%2,outline) not yet implemented.':
-        ('[ERROR] setOutline(fid=%1,cid=%2,outline) noch nicht verfügbar.',
-         '[ERROR] setOutline(fid=%1,cid=%2,outline) はまだ実装されていません。'),
-    '[ERROR] setImage(fid=%1,cid=%2,image) not yet implemented.':
-        ('[ERROR] setImage(fid=%1,cid=%2,image) noch nicht verfügbar.',
-         '[ERROR] setImage(fid=%1,cid=%2,image) はまだ実装されていません。'),
+    '[ERROR] Glyph %1 of font %2 not changed: this kind of file does not support outline edits.':
+        ('[ERROR] Glyphe %1 des Fonts %2 nicht geändert: diese Art von Datei unterstützt keine Konturänderungen.',
+         '[ERROR] フォント %2 のグリフ %1 は変更されていません: この種類のファイルではアウトラインを編集できません。'),
+    '[ERROR] Glyph %1 of font %2 not changed: this kind of file does not support image edits.':
+        ('[ERROR] Glyphe %1 des Fonts %2 nicht geändert: diese Art von Datei unterstützt keine Bildänderungen.',
+         '[ERROR] フォント %2 のグリフ %1 は変更されていません: この種類のファイルでは画像を編集できません。'),
     'Glyph Index (GID)': ('Glyphenindex (GID)', 'グリフ番号 (GID)'),
     '%1; %2': ('%1; %2', '%1; %2'),
     '%1; invalid key at index %2': ('%1; ungültiger Schlüssel bei Index %2', '%1; 番号 %2 のキーは無効です'),
@@ -696,23 +699,25 @@ TABLE = {
         ('[ERROR] Code-zu-GID-Liste aus der CHA-Datei (Codeindex %1) kann nicht gefüllt werden.',
          '[ERROR] CHA ファイルのコード番号 %1 からコードと GID の対応表を作れません。'),
     'Character Identifier (CID)': ('Zeichenkennung (CID)', '文字識別子 (CID)'),
-    '[ERROR] SfntRead() failed with error code %1.':
-        ('[ERROR] SfntRead() mit Fehlercode %1 fehlgeschlagen.', '[ERROR] SfntRead() がエラーコード %1 で失敗しました。'),
+    '[ERROR] Reading the font failed, error code %1.':
+        ('[ERROR] Das Lesen des Fonts ist fehlgeschlagen, Fehlercode %1.',
+         '[ERROR] フォントの読み込みに失敗しました (エラーコード %1)。'),
     '[ERROR] Failed to read sfnt font file "%1".':
         ('[ERROR] sfnt-Schriftdatei "%1" kann nicht gelesen werden.', '[ERROR] sfnt フォントファイル "%1" を読み込めません。'),
-    '[ERROR] TTCRead() or TTCUnShare() failed with error code %1.':
-        ('[ERROR] TTCRead() oder TTCUnShare() mit Fehlercode %1 fehlgeschlagen.',
-         '[ERROR] TTCRead() または TTCUnShare() がエラーコード %1 で失敗しました。'),
+    '[ERROR] Reading the font collection failed, error code %1.':
+        ('[ERROR] Das Lesen der Fontsammlung ist fehlgeschlagen, Fehlercode %1.',
+         '[ERROR] フォントコレクションの読み込みに失敗しました (エラーコード %1)。'),
     '[ERROR] Failed to read TTC font file "%1".':
         ('[ERROR] TTC-Schriftdatei "%1" kann nicht gelesen werden.', '[ERROR] TTC フォントファイル "%1" を読み込めません。'),
-    '[ERROR] SfntWrite() failed with error code %1.':
-        ('[ERROR] SfntWrite() mit Fehlercode %1 fehlgeschlagen.', '[ERROR] SfntWrite() がエラーコード %1 で失敗しました。'),
+    '[ERROR] Writing the font failed, error code %1.':
+        ('[ERROR] Das Schreiben des Fonts ist fehlgeschlagen, Fehlercode %1.',
+         '[ERROR] フォントの書き込みに失敗しました (エラーコード %1)。'),
     '[ERROR] Failed to write OpenType font file "%1".':
         ('[ERROR] OpenType-Schriftdatei "%1" kann nicht geschrieben werden.',
          '[ERROR] OpenType フォントファイル "%1" を書き込めません。'),
-    '[ERROR] TTCShare() or TTCWrite() failed with error code %1.':
-        ('[ERROR] TTCShare() oder TTCWrite() mit Fehlercode %1 fehlgeschlagen.',
-         '[ERROR] TTCShare() または TTCWrite() がエラーコード %1 で失敗しました。'),
+    '[ERROR] Writing the font collection failed, error code %1.':
+        ('[ERROR] Das Schreiben der Fontsammlung ist fehlgeschlagen, Fehlercode %1.',
+         '[ERROR] フォントコレクションの書き込みに失敗しました (エラーコード %1)。'),
     '[ERROR] Failed to write TrueType font collection file "%1".':
         ('[ERROR] TrueType-Schriftsammlung "%1" kann nicht geschrieben werden.',
          '[ERROR] TrueType フォントコレクションファイル "%1" を書き込めません。'),
@@ -721,9 +726,9 @@ TABLE = {
     '[ERROR] Table "%1" could not be converted: file "%2" not written.':
         ('[ERROR] Tabelle "%1" konnte nicht umgewandelt werden: Datei "%2" nicht geschrieben.',
          '[ERROR] テーブル "%1" を変換できませんでした: ファイル "%2" は書き込まれていません。'),
-    '[ERROR] QZYNffOTF::setOutline(fontindex=%1,charindex=%2,outline) failed.':
-        ('[ERROR] QZYNffOTF::setOutline(fontindex=%1,charindex=%2,outline) fehlgeschlagen.',
-         '[ERROR] QZYNffOTF::setOutline(fontindex=%1,charindex=%2,outline) に失敗しました。'),
+    '[ERROR] Glyph %1 of font %2 not changed: its outline cannot be stored.':
+        ('[ERROR] Glyphe %1 des Fonts %2 nicht geändert: ihre Kontur kann nicht gespeichert werden.',
+         '[ERROR] フォント %2 のグリフ %1 は変更されていません: アウトラインを格納できません。'),
     '[WARNING] Missing key "GlyInd" in character layout file "%1"':
         ('[WARNING] Schlüssel "GlyInd" fehlt in der Zeichenbelegungsdatei "%1"',
          '[WARNING] 文字レイアウトファイル "%1" にキー "GlyInd" がありません'),
@@ -733,8 +738,9 @@ TABLE = {
     '[ERROR] Font encoding index %1 out of range [0-%2].':
         ('[ERROR] Kodierungsindex %1 außerhalb des Bereichs [0-%2].',
          '[ERROR] エンコーディング番号 %1 が範囲 [0-%2] の外です。'),
-    '[ERROR] uclCmapFill() failed with error code %1.':
-        ('[ERROR] uclCmapFill() mit Fehlercode %1 fehlgeschlagen.', '[ERROR] uclCmapFill() がエラーコード %1 で失敗しました。'),
+    "[ERROR] Failed to load 'cmap' code to gid list, error code %1.":
+        ("[ERROR] Die Zuordnung von Codes zu Glyphen der 'cmap'-Tabelle konnte nicht geladen werden, Fehlercode %1.",
+         "[ERROR] 'cmap' のコードとグリフの対応を読み込めませんでした (エラーコード %1)。"),
     "[ERROR] Failed to load 'cmap' code to gid list at subtable index %1.":
         ("[ERROR] Code-zu-GID-Liste der 'cmap'-Untertabelle %1 kann nicht geladen werden.",
          "[ERROR] 'cmap' サブテーブル %1 のコードと GID の対応表を読み込めません。"),
@@ -749,12 +755,12 @@ TABLE = {
     '[ERROR] Not enough memory to paste clipboard data "%1".':
         ('[ERROR] Zu wenig Speicher zum Einfügen der Zwischenablagedaten "%1".',
          '[ERROR] クリップボードデータ "%1" を貼り付けるためのメモリが足りません。'),
-    '[ERROR] SfntAddTable() failed with error code %1.':
-        ('[ERROR] SfntAddTable() mit Fehlercode %1 fehlgeschlagen.',
-         '[ERROR] SfntAddTable() がエラーコード %1 で失敗しました。'),
-    '[ERROR] Node "%1" : ttdump(...,"%2") failed with error code %3.':
-        ('[ERROR] Knoten "%1" : ttdump(...,"%2") mit Fehlercode %3 fehlgeschlagen.',
-         '[ERROR] ノード "%1" : ttdump(...,"%2") がエラーコード %3 で失敗しました。'),
+    "[ERROR] The '%1' table cannot be pasted into the font, error code %2.":
+        ("[ERROR] Die '%1'-Tabelle kann nicht in den Font eingefügt werden, Fehlercode %2.",
+         "[ERROR] '%1' テーブルをフォントに貼り付けられません (エラーコード %2)。"),
+    '[ERROR] The text dump of node "%1" failed, error code %2.':
+        ('[ERROR] Die Textausgabe des Knotens "%1" ist fehlgeschlagen, Fehlercode %2.',
+         '[ERROR] ノード "%1" のテキストダンプに失敗しました (エラーコード %2)。'),
     ', PSName': (', PSName', ', PSName'),
     ', PSName missing': (', PSName fehlt', ', PSName なし'),
     ', GID %1 out of charset range': (', GID %1 außerhalb der Zeichensätze', ', GID %1 は文字セットの範囲外'),
@@ -769,8 +775,9 @@ TABLE = {
     ', iso=%1': (', iso=%1', ', iso=%1'),
     ', exp=%1': (', exp=%1', ', exp=%1'),
     ', sub=%1': (', sub=%1', ', sub=%1'),
-    '[ERROR] FT_New_Face() failed with error code %1.':
-        ('[ERROR] FT_New_Face() mit Fehlercode %1 fehlgeschlagen.', '[ERROR] FT_New_Face() がエラーコード %1 で失敗しました。'),
+    '[ERROR] The font cannot be opened to render its glyphs, error code %1.':
+        ('[ERROR] Der Font kann nicht zum Darstellen seiner Glyphen geöffnet werden, Fehlercode %1.',
+         '[ERROR] グリフを描画するためにフォントを開けません (エラーコード %1)。'),
     "[ERROR] 'cmap' table not found.": ("[ERROR] 'cmap'-Tabelle nicht gefunden.", "[ERROR] 'cmap' テーブルが見つかりません。"),
     '[ERROR] Failed to load cmap subtable %1.':
         ('[ERROR] cmap-Untertabelle %1 kann nicht geladen werden.', '[ERROR] cmap サブテーブル %1 を読み込めません。'),
@@ -960,8 +967,9 @@ TABLE = {
     "[ERROR] Cannot copy empty '%1' table to clipboard.":
         ("[ERROR] Die leere '%1'-Tabelle kann nicht in die Zwischenablage kopiert werden.",
          "[ERROR] 空の '%1' テーブルはクリップボードにコピーできません。"),
-    '[NOTE] ttdump( %1 ) not yet implemented':
-        ('[NOTE] ttdump( %1 ) noch nicht verfügbar', '[NOTE] ttdump( %1 ) はまだ実装されていません'),
+    '[NOTE] There is no text dump of %1 yet.':
+        ('[NOTE] Für %1 gibt es noch keine Textausgabe.',
+         '[NOTE] %1 のテキストダンプはまだありません。'),
     "[ERROR] Intern to extern conversion of '%1' and '%2' tables failed with error code %3.":
         ("[ERROR] Umwandlung der Tabellen '%1' und '%2' von intern nach extern mit Fehlercode %3 fehlgeschlagen.",
          "[ERROR] '%1' と '%2' テーブルの内部形式から外部形式への変換がエラーコード %3 で失敗しました。"),
@@ -974,9 +982,9 @@ TABLE = {
     "[ERROR] Cannot save '%1' and '%2' tables because '%3' table is empty.":
         ("[ERROR] Die Tabellen '%1' und '%2' können nicht gespeichert werden, weil die '%3'-Tabelle leer ist.",
          "[ERROR] '%3' テーブルが空のため、'%1' と '%2' テーブルを保存できません。"),
-    '[ERROR] SfntEblcFullTableUpdateData() failed with error code %1.':
-        ('[ERROR] SfntEblcFullTableUpdateData() mit Fehlercode %1 fehlgeschlagen.',
-         '[ERROR] SfntEblcFullTableUpdateData() がエラーコード %1 で失敗しました。'),
+    '[ERROR] The bitmap locations cannot be brought up to date, error code %1.':
+        ('[ERROR] Die Bitmap-Positionen können nicht aktualisiert werden, Fehlercode %1.',
+         '[ERROR] ビットマップの位置情報を更新できません (エラーコード %1)。'),
     # 'glyf' and 'loca', glyph removal and renumbering.
     "[ERROR] Extern to intern conversion of 'glyf' and 'loca' tables failed with eror code %1.":
         ("[ERROR] Umwandlung der Tabellen 'glyf' und 'loca' von extern nach intern mit Fehlercode %1 fehlgeschlagen.",
@@ -996,14 +1004,15 @@ TABLE = {
     "[ERROR] Cannot save 'glyf' and 'loca' tables because '%1' table is empty.":
         ("[ERROR] Die Tabellen 'glyf' und 'loca' können nicht gespeichert werden, weil die '%1'-Tabelle leer ist.",
          "[ERROR] '%1' テーブルが空のため、'glyf' と 'loca' テーブルを保存できません。"),
-    '[ERROR] uglIndexSetRwb() failed with error code %1.':
-        ('[ERROR] uglIndexSetRwb() mit Fehlercode %1 fehlgeschlagen.', '[ERROR] uglIndexSetRwb() がエラーコード %1 で失敗しました。'),
+    '[ERROR] The outline of glyph %1 cannot be stored, error code %2.':
+        ('[ERROR] Die Kontur der Glyphe %1 kann nicht gespeichert werden, Fehlercode %2.',
+         '[ERROR] グリフ %1 のアウトラインを格納できません (エラーコード %2)。'),
     '[ERROR] Failed to revert newly created glyph %1 missing in saved file.':
         ('[ERROR] Die neu angelegte Glyphe %1 fehlt in der gespeicherten Datei und kann nicht zurückgesetzt werden.',
          '[ERROR] 新しく作成したグリフ %1 は保存済みのファイルにないため、元に戻せません。'),
-    '[ERROR] uglIndexRevertGlyph() failed with error code %1.':
-        ('[ERROR] uglIndexRevertGlyph() mit Fehlercode %1 fehlgeschlagen.',
-         '[ERROR] uglIndexRevertGlyph() がエラーコード %1 で失敗しました。'),
+    '[ERROR] Glyph %1 cannot be reverted to its saved outline, error code %2.':
+        ('[ERROR] Glyphe %1 kann nicht auf ihre gespeicherte Kontur zurückgesetzt werden, Fehlercode %2.',
+         '[ERROR] グリフ %1 を保存されたアウトラインに戻せません (エラーコード %2)。'),
     '[ERROR] Glyphs not removed: glyph %1 is a component of glyph %2.':
         ('[ERROR] Glyphen nicht entfernt: Glyphe %1 ist eine Komponente von Glyphe %2.',
          '[ERROR] グリフは削除されていません: グリフ %1 はグリフ %2 の構成要素です。'),
@@ -1015,18 +1024,18 @@ TABLE = {
     "[ERROR] 'post' table name list fitting error %1.":
         ("[ERROR] Fehler %1 beim Anpassen der Namensliste der 'post'-Tabelle.",
          "[ERROR] 'post' テーブルの名前リストの調整でエラー %1 が発生しました。"),
-    '[ERROR] SfntMakeInstructionMnemonics() failed with error code %1.':
-        ('[ERROR] SfntMakeInstructionMnemonics() mit Fehlercode %1 fehlgeschlagen.',
-         '[ERROR] SfntMakeInstructionMnemonics() がエラーコード %1 で失敗しました。'),
+    '[ERROR] The instructions cannot be shown as mnemonics, error code %1.':
+        ('[ERROR] Die Instruktionen können nicht als Mnemonics gezeigt werden, Fehlercode %1.',
+         '[ERROR] 命令をニーモニックで表示できません (エラーコード %1)。'),
     '[ERROR] update bezier data failed.':
         ('[ERROR] Aktualisieren der Bezierdaten fehlgeschlagen.', '[ERROR] ベジェデータの更新に失敗しました。'),
     # 'cmap' subtables.
     "[WARNING] Left out some 'cmap' table entries with GIDs > 65534.":
         ("[WARNING] Einige Einträge der 'cmap'-Tabelle mit GIDs > 65534 wurden ausgelassen.",
          "[WARNING] GID > 65534 の 'cmap' テーブル項目の一部を省略しました。"),
-    '[ERROR] SfntCmapSubtblLength() failed with error code %1.':
-        ('[ERROR] SfntCmapSubtblLength() mit Fehlercode %1 fehlgeschlagen.',
-         '[ERROR] SfntCmapSubtblLength() がエラーコード %1 で失敗しました。'),
+    "[ERROR] The length of the 'cmap' subtable cannot be found, error code %1.":
+        ("[ERROR] Die Länge der 'cmap'-Subtabelle kann nicht ermittelt werden, Fehlercode %1.",
+         "[ERROR] 'cmap' サブテーブルの長さを求められません (エラーコード %1)。"),
     '[ERROR] Not enough memory to copy cmap subtables.':
         ('[ERROR] Zu wenig Speicher zum Kopieren der cmap-Untertabellen.', '[ERROR] cmap サブテーブルをコピーするためのメモリが足りません。'),
     '[ERROR] Not enough memory to paste cmap subtables.':
@@ -1099,58 +1108,58 @@ TABLE = {
     '[ERROR] Not enough memory to create initial name record.':
         ('[ERROR] Zu wenig Speicher zum Anlegen des ersten Namenseintrags.',
          '[ERROR] 最初の名前レコードを作成するためのメモリが足りません。'),
-    '[ERROR] NameTableMergeExtInt() failed with error code %1.':
-        ('[ERROR] NameTableMergeExtInt() mit Fehlercode %1 fehlgeschlagen.',
-         '[ERROR] NameTableMergeExtInt() がエラーコード %1 で失敗しました。'),
+    "[ERROR] The imported 'name' table cannot be merged into the font's, error code %1.":
+        ("[ERROR] Die importierte 'name'-Tabelle kann nicht mit der des Fonts zusammengeführt werden, Fehlercode %1.",
+         "[ERROR] 取り込んだ 'name' テーブルをフォントのものに統合できません (エラーコード %1)。"),
     # Layout tables: 'GPOS' and 'GSUB' lookups and their lists.
-    '[ERROR] GPOSBaseArrayListAlloc() failed with error code %1 %2.':
-        ('[ERROR] GPOSBaseArrayListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.',
-         '[ERROR] GPOSBaseArrayListAlloc() がエラーコード %1 %2 で失敗しました。'),
-    '[ERROR] GPOSLigArrayListAlloc() failed with error code %1 %2.':
-        ('[ERROR] GPOSLigArrayListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.',
-         '[ERROR] GPOSLigArrayListAlloc() がエラーコード %1 %2 で失敗しました。'),
-    '[ERROR] GPOSLut1GIDValueListAlloc() failed with error code %1 %2.':
-        ('[ERROR] GPOSLut1GIDValueListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.',
-         '[ERROR] GPOSLut1GIDValueListAlloc() がエラーコード %1 %2 で失敗しました。'),
-    '[ERROR] GPOSLut2PairListAlloc() failed with error code %1 %2.':
-        ('[ERROR] GPOSLut2PairListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.',
-         '[ERROR] GPOSLut2PairListAlloc() がエラーコード %1 %2 で失敗しました。'),
-    '[ERROR] GlyphClassDefinitionLayoutIndexListListAlloc() failed with error code %1 %2.':
-        ('[ERROR] GlyphClassDefinitionLayoutIndexListListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.',
-         '[ERROR] GlyphClassDefinitionLayoutIndexListListAlloc() がエラーコード %1 %2 で失敗しました。'),
-    '[ERROR] CoverageIndexListAlloc() failed with error code %1 %2.':
-        ('[ERROR] CoverageIndexListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.',
-         '[ERROR] CoverageIndexListAlloc() がエラーコード %1 %2 で失敗しました。'),
-    '[ERROR] GPOSLut3ListAlloc() failed with error code %1 %2.':
-        ('[ERROR] GPOSLut3ListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.',
-         '[ERROR] GPOSLut3ListAlloc() がエラーコード %1 %2 で失敗しました。'),
-    '[ERROR] GPOSLut7Fmt2ContextRuleListAlloc() failed with error code %1 %2.':
-        ('[ERROR] GPOSLut7Fmt2ContextRuleListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.',
-         '[ERROR] GPOSLut7Fmt2ContextRuleListAlloc() がエラーコード %1 %2 で失敗しました。'),
-    '[ERROR] GPOSLut8Fmt2ChainContextRuleListAlloc() failed with error code %1 %2.':
-        ('[ERROR] GPOSLut8Fmt2ChainContextRuleListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.',
-         '[ERROR] GPOSLut8Fmt2ChainContextRuleListAlloc() がエラーコード %1 %2 で失敗しました。'),
-    '[ERROR] GPOSMarkArrayListAlloc() failed with error code %1 %2.':
-        ('[ERROR] GPOSMarkArrayListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.',
-         '[ERROR] GPOSMarkArrayListAlloc() がエラーコード %1 %2 で失敗しました。'),
-    '[ERROR] GSUBLut1GIDSUBListAlloc() failed with error code %1 %2.':
-        ('[ERROR] GSUBLut1GIDSUBListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.',
-         '[ERROR] GSUBLut1GIDSUBListAlloc() がエラーコード %1 %2 で失敗しました。'),
-    '[ERROR] GSUBLut4LigatureListAlloc() failed with error code %1 %2.':
-        ('[ERROR] GSUBLut4LigatureListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.',
-         '[ERROR] GSUBLut4LigatureListAlloc() がエラーコード %1 %2 で失敗しました。'),
-    '[ERROR] GSUBLut5Fmt2ContextRuleListAlloc() failed with error code %1 %2.':
-        ('[ERROR] GSUBLut5Fmt2ContextRuleListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.',
-         '[ERROR] GSUBLut5Fmt2ContextRuleListAlloc() がエラーコード %1 %2 で失敗しました。'),
-    '[ERROR] GSUBLut6Fmt2ChainContextRuleListAlloc() failed with error code %1 %2.':
-        ('[ERROR] GSUBLut6Fmt2ChainContextRuleListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.',
-         '[ERROR] GSUBLut6Fmt2ChainContextRuleListAlloc() がエラーコード %1 %2 で失敗しました。'),
-    '[ERROR] GSUBLut6Fmt3ChainContextAlloc() failed with error code %1 %2.':
-        ('[ERROR] GSUBLut6Fmt3ChainContextAlloc() mit Fehlercode %1 %2 fehlgeschlagen.',
-         '[ERROR] GSUBLut6Fmt3ChainContextAlloc() がエラーコード %1 %2 で失敗しました。'),
-    '[ERROR] GPOSLut8Fmt3ChainContextAlloc() failed with error code %1 %2.':
-        ('[ERROR] GPOSLut8Fmt3ChainContextAlloc() mit Fehlercode %1 %2 fehlgeschlagen.',
-         '[ERROR] GPOSLut8Fmt3ChainContextAlloc() がエラーコード %1 %2 で失敗しました。'),
+    '[ERROR] The glyphs to attach marks to cannot be listed, error code %1 %2.':
+        ('[ERROR] Die Glyphen, an die Marken angefügt werden, können nicht aufgelistet werden, Fehlercode %1 %2.',
+         '[ERROR] マークを付けるグリフを一覧にできません (エラーコード %1 %2)。'),
+    '[ERROR] The ligatures to attach marks to cannot be listed, error code %1 %2.':
+        ('[ERROR] Die Ligaturen, an die Marken angefügt werden, können nicht aufgelistet werden, Fehlercode %1 %2.',
+         '[ERROR] マークを付ける合字を一覧にできません (エラーコード %1 %2)。'),
+    '[ERROR] The single adjustments cannot be listed, error code %1 %2.':
+        ('[ERROR] Die Einzelanpassungen können nicht aufgelistet werden, Fehlercode %1 %2.',
+         '[ERROR] 単独調整を一覧にできません (エラーコード %1 %2)。'),
+    '[ERROR] The adjustment pairs cannot be listed, error code %1 %2.':
+        ('[ERROR] Die Anpassungspaare können nicht aufgelistet werden, Fehlercode %1 %2.',
+         '[ERROR] 調整ペアを一覧にできません (エラーコード %1 %2)。'),
+    '[ERROR] The glyph classes cannot be listed, error code %1 %2.':
+        ('[ERROR] Die Glyphenklassen können nicht aufgelistet werden, Fehlercode %1 %2.',
+         '[ERROR] グリフクラスを一覧にできません (エラーコード %1 %2)。'),
+    '[ERROR] The coverage glyphs cannot be listed, error code %1 %2.':
+        ('[ERROR] Die Glyphen der Abdeckung können nicht aufgelistet werden, Fehlercode %1 %2.',
+         '[ERROR] カバレッジのグリフを一覧にできません (エラーコード %1 %2)。'),
+    '[ERROR] The cursive entries and exits cannot be listed, error code %1 %2.':
+        ('[ERROR] Die Ein- und Ausgänge der Kursivanbindung können nicht aufgelistet werden, Fehlercode %1 %2.',
+         '[ERROR] 筆記体接続の入口と出口を一覧にできません (エラーコード %1 %2)。'),
+    '[ERROR] The contextual positioning rules cannot be listed, error code %1 %2.':
+        ('[ERROR] Die Regeln der kontextuellen Positionierung können nicht aufgelistet werden, Fehlercode %1 %2.',
+         '[ERROR] 文脈依存の位置調整の規則を一覧にできません (エラーコード %1 %2)。'),
+    '[ERROR] The chaining positioning rules cannot be listed, error code %1 %2.':
+        ('[ERROR] Die Regeln der verketteten Positionierung können nicht aufgelistet werden, Fehlercode %1 %2.',
+         '[ERROR] 連鎖文脈の位置調整の規則を一覧にできません (エラーコード %1 %2)。'),
+    '[ERROR] The marks to attach cannot be listed, error code %1 %2.':
+        ('[ERROR] Die anzufügenden Marken können nicht aufgelistet werden, Fehlercode %1 %2.',
+         '[ERROR] 付けるマークを一覧にできません (エラーコード %1 %2)。'),
+    '[ERROR] The single substitutions cannot be listed, error code %1 %2.':
+        ('[ERROR] Die Einzelersetzungen können nicht aufgelistet werden, Fehlercode %1 %2.',
+         '[ERROR] 単独置換を一覧にできません (エラーコード %1 %2)。'),
+    '[ERROR] The ligature substitutions cannot be listed, error code %1 %2.':
+        ('[ERROR] Die Ligaturersetzungen können nicht aufgelistet werden, Fehlercode %1 %2.',
+         '[ERROR] 合字置換を一覧にできません (エラーコード %1 %2)。'),
+    '[ERROR] The contextual substitution rules cannot be listed, error code %1 %2.':
+        ('[ERROR] Die Regeln der kontextuellen Ersetzung können nicht aufgelistet werden, Fehlercode %1 %2.',
+         '[ERROR] 文脈依存の置換の規則を一覧にできません (エラーコード %1 %2)。'),
+    '[ERROR] The chaining substitution rules cannot be listed, error code %1 %2.':
+        ('[ERROR] Die Regeln der verketteten Ersetzung können nicht aufgelistet werden, Fehlercode %1 %2.',
+         '[ERROR] 連鎖文脈の置換の規則を一覧にできません (エラーコード %1 %2)。'),
+    '[ERROR] The coverages of the chaining substitution cannot be listed, error code %1 %2.':
+        ('[ERROR] Die Abdeckungen der verketteten Ersetzung können nicht aufgelistet werden, Fehlercode %1 %2.',
+         '[ERROR] 連鎖文脈の置換のカバレッジを一覧にできません (エラーコード %1 %2)。'),
+    '[ERROR] The coverages of the chaining positioning cannot be listed, error code %1 %2.':
+        ('[ERROR] Die Abdeckungen der verketteten Positionierung können nicht aufgelistet werden, Fehlercode %1 %2.',
+         '[ERROR] 連鎖文脈の位置調整のカバレッジを一覧にできません (エラーコード %1 %2)。'),
     '[WARNING] Node %1 : coverage table too short (only %2 of %3 required GIDs).':
         ('[WARNING] Knoten %1 : Coverage-Tabelle zu kurz (nur %2 von %3 benötigten GIDs).',
          '[WARNING] ノード %1 : カバレッジテーブルが短すぎます (必要な GID %3 個のうち %2 個のみ)。'),
@@ -1170,9 +1179,9 @@ TABLE = {
     '[NOTE] Writing extension %1 lookups to avoid offset overflow.':
         ('[NOTE] %1-Lookups werden als Extension-Lookups geschrieben, um einen Offsetüberlauf zu vermeiden.',
          '[NOTE] オフセットのオーバーフローを避けるため、%1 ルックアップを拡張ルックアップとして書き込みます。'),
-    "[ERROR] Failed to save '%1' table, %2() error code %3.":
-        ("[ERROR] '%1'-Tabelle kann nicht gespeichert werden, %2() Fehlercode %3.",
-         "[ERROR] '%1' テーブルを保存できません。%2() エラーコード %3。"),
+    "[ERROR] Failed to save '%1' table, error code %2.":
+        ("[ERROR] Die '%1'-Tabelle konnte nicht gespeichert werden, Fehlercode %2.",
+         "[ERROR] '%1' テーブルを保存できませんでした (エラーコード %2)。"),
     "[WARNING] Reverting to original '%1' table instead.":
         ("[WARNING] Stattdessen wird die ursprüngliche '%1'-Tabelle wiederhergestellt.",
          "[WARNING] 代わりに元の '%1' テーブルに戻します。"),
@@ -1229,16 +1238,26 @@ TABLE = {
     '[NOTE] Export feature file "%1".': ('[NOTE] Feature-Datei "%1" wird exportiert.', '[NOTE] フィーチャーファイル "%1" をエクスポートします。'),
     '[ERROR] Export features failure : %1.': ('[ERROR] Feature-Export fehlgeschlagen: %1.', '[ERROR] フィーチャーのエクスポートに失敗しました: %1。'),
     'missing OTF main node': ('OTF-Hauptknoten fehlt', 'OTF メインノードがありません'),
-    'uglRwsFontOpen(pto) failed with error code %1': ('uglRwsFontOpen(pto) mit Fehlercode %1 fehlgeschlagen', 'uglRwsFontOpen(pto) がエラーコード %1 で失敗しました'),
-    'uglIntExtGlyfData(pfrom) failed with error code %1': ('uglIntExtGlyfData(pfrom) mit Fehlercode %1 fehlgeschlagen', 'uglIntExtGlyfData(pfrom) がエラーコード %1 で失敗しました'),
-    'uglInsertGlyfData(pto) failed with error code %1': ('uglInsertGlyfData(pto) mit Fehlercode %1 fehlgeschlagen', 'uglInsertGlyfData(pto) がエラーコード %1 で失敗しました'),
-    'uglIntExtCff(pfrom) failed with error code %1': ('uglIntExtCff(pfrom) mit Fehlercode %1 fehlgeschlagen', 'uglIntExtCff(pfrom) がエラーコード %1 で失敗しました'),
-    'uglInsertCff(pto) failed with error code %1': ('uglInsertCff(pto) mit Fehlercode %1 fehlgeschlagen', 'uglInsertCff(pto) がエラーコード %1 で失敗しました'),
-    'UGL source font type %1 not supported': ('UGL-Quellschrifttyp %1 wird nicht unterstützt', 'UGL ソースフォント種別 %1 はサポートされていません'),
-    'uglRwsFontSave(pto) failed with error code %1': ('uglRwsFontSave(pto) mit Fehlercode %1 fehlgeschlagen', 'uglRwsFontSave(pto) がエラーコード %1 で失敗しました'),
+    'the outline font file "%1" cannot be made, error code %2':
+        ('die Konturfontdatei "%1" kann nicht angelegt werden, Fehlercode %2',
+         'アウトラインフォントファイル "%1" を作成できません (エラーコード %2)'),
+    'the font\'s glyphs cannot be read for "%1", error code %2':
+        ('die Glyphen des Fonts können für "%1" nicht gelesen werden, Fehlercode %2',
+         '"%1" のためにフォントのグリフを読み込めません (エラーコード %2)'),
+    'the glyphs cannot be put into "%1", error code %2':
+        ('die Glyphen können nicht in "%1" übernommen werden, Fehlercode %2',
+         'グリフを "%1" に入れられません (エラーコード %2)'),
+    'the font\'s kind of glyphs (%1) cannot be written into "%2"':
+        ('die Art der Glyphen des Fonts (%1) kann nicht in "%2" geschrieben werden',
+         'このフォントのグリフの種類 (%1) は "%2" に書き込めません'),
+    'the outline font file "%1" cannot be written, error code %2':
+        ('die Konturfontdatei "%1" kann nicht geschrieben werden, Fehlercode %2',
+         'アウトラインフォントファイル "%1" を書き込めません (エラーコード %2)'),
     'error writing file "%1"': ('Fehler beim Schreiben der Datei "%1"', 'ファイル "%1" の書き込みエラー'),
     'not enough memory for the glyph entries': ('nicht genug Speicher für die Glypheneinträge', 'グリフエントリ用のメモリが不足しています'),
-    'ttf2zfm() failed with error code %1': ('ttf2zfm() mit Fehlercode %1 fehlgeschlagen', 'ttf2zfm() がエラーコード %1 で失敗しました'),
+    'the font metadata file "%1" cannot be written, error code %2':
+        ('die Font-Metadatendatei "%1" kann nicht geschrieben werden, Fehlercode %2',
+         'フォントメタデータファイル "%1" を書き込めません (エラーコード %2)'),
     'missing font interface': ('Schriftschnittstelle fehlt', 'フォントインターフェースがありません'),
     'no write access to file "%1"': ('kein Schreibzugriff auf Datei "%1"', 'ファイル "%1" への書き込み権限がありません'),
     'not enough memory for c-string glyph name list': ('nicht genug Speicher für die C-String-Glyphennamenliste', 'C 文字列グリフ名リスト用のメモリが不足しています'),
@@ -1260,8 +1279,9 @@ TABLE = {
     'failed to build glyph name encoding list':
         ('Glyphennamen-Codeliste konnte nicht erstellt werden', 'グリフ名エンコーディングリストを作成できませんでした'),
     'no read access to file "%1"': ('kein Lesezugriff auf Datei "%1"', 'ファイル "%1" への読み取り権限がありません'),
-    'ttcmapUvsAllocCodeGidList() failed with error code %1':
-        ('ttcmapUvsAllocCodeGidList() mit Fehlercode %1 fehlgeschlagen', 'ttcmapUvsAllocCodeGidList() がエラーコード %1 で失敗しました'),
+    'the variation sequence file "%1" cannot be read, error code %2':
+        ('die Variantensequenzdatei "%1" kann nicht gelesen werden, Fehlercode %2',
+         '異体字シーケンスファイル "%1" を読み込めません (エラーコード %2)'),
     'missing cmap subtable list': ('cmap-Untertabellenliste fehlt', 'cmap サブテーブルリストがありません'),
     'failed to grow variation sequences subtable':
         ('Untertabelle der Variantenfolgen konnte nicht angelegt werden', '異体字シーケンスのサブテーブルを追加できませんでした'),
@@ -1271,10 +1291,12 @@ TABLE = {
         ('[WARNING] %1 Zeilen der Variantenfolgendatei "%2" wurden übersprungen: ein Feld fehlt oder ist ungültig, oder die Glyphe ist nicht in der Schrift.',
          '[WARNING] 異体字シーケンスファイル "%2" の %1 行をスキップしました: フィールドがないか不正、またはグリフがフォントにありません。'),
     'missing OTF file format node': ('OTF-Dateiformatknoten fehlt', 'OTF ファイル形式ノードがありません'),
-    'get_kern_values_from_kern() failed with error code %1':
-        ('get_kern_values_from_kern() mit Fehlercode %1 fehlgeschlagen', 'get_kern_values_from_kern() がエラーコード %1 で失敗しました'),
-    'get_kern_values_from_gpos() failed with error code %1':
-        ('get_kern_values_from_gpos() mit Fehlercode %1 fehlgeschlagen', 'get_kern_values_from_gpos() がエラーコード %1 で失敗しました'),
+    "the kerning pairs of 'kern' cannot be read, error code %1":
+        ("die Unterschneidungspaare der 'kern'-Tabelle können nicht gelesen werden, Fehlercode %1",
+         "'kern' のカーニングペアを読み込めません (エラーコード %1)"),
+    "the kerning pairs of 'GPOS' cannot be read, error code %1":
+        ("die Unterschneidungspaare der 'GPOS'-Tabelle können nicht gelesen werden, Fehlercode %1",
+         "'GPOS' のカーニングペアを読み込めません (エラーコード %1)"),
     # 'kern' table conversions and the glyph copy between fonts.
     '[WARNING] %1 pair(s) left out because of missing glyph name(s).':
         ('[WARNING] %1 Paar(e) wegen fehlender Glyphennamen ausgelassen.',
@@ -1288,12 +1310,12 @@ TABLE = {
     "missing 'kern' table pair list":
         ("Paarliste der 'kern'-Tabelle fehlt",
          "'kern' テーブルのペアリストがありません"),
-    'ste_alloc() failed with error code %1':
-        ('ste_alloc() mit Fehlercode %1 fehlgeschlagen',
-         'ste_alloc() がエラーコード %1 で失敗しました'),
-    'ste_push_sub() failed with error code %1':
-        ('ste_push_sub() mit Fehlercode %1 fehlgeschlagen',
-         'ste_push_sub() がエラーコード %1 で失敗しました'),
+    "the 'kern' pair list cannot be made, error code %1":
+        ("die Paarliste der 'kern'-Tabelle kann nicht angelegt werden, Fehlercode %1",
+         "'kern' のペアリストを作成できません (エラーコード %1)"),
+    "a pair cannot be added to the 'kern' pair list, error code %1":
+        ("der Paarliste der 'kern'-Tabelle kann kein Paar hinzugefügt werden, Fehlercode %1",
+         "'kern' のペアリストにペアを追加できません (エラーコード %1)"),
     'empty source file node':
         ('Dateiknoten der Quelle ist leer',
          'ソースのファイルノードが空です'),
@@ -1378,9 +1400,9 @@ TABLE = {
     '[WARNING] Left out some unknown path elements in SVG file "%1".':
         ('[WARNING] Unbekannte Pfadelemente in der SVG-Datei "%1" wurden ausgelassen.',
          '[WARNING] SVG ファイル "%1" の不明なパス要素を省略しました。'),
-    '[ERROR] rwb_import_svg() failed with error code %1.':
-        ('[ERROR] rwb_import_svg() mit Fehlercode %1 fehlgeschlagen.',
-         '[ERROR] rwb_import_svg() がエラーコード %1 で失敗しました。'),
+    '[ERROR] The SVG file "%1" cannot be imported, error code %2.':
+        ('[ERROR] Die SVG-Datei "%1" kann nicht importiert werden, Fehlercode %2.',
+         '[ERROR] SVG ファイル "%1" をインポートできません (エラーコード %2)。'),
     '[NOTE] Refused to import empty outline from file "%1".':
         ('[NOTE] Leere Kontur aus der Datei "%1" nicht importiert.',
          '[NOTE] ファイル "%1" の空のアウトラインはインポートしませんでした。'),
@@ -1393,9 +1415,9 @@ TABLE = {
     '[ERROR] No character outline to export to file %1.':
         ('[ERROR] Keine Zeichenkontur für den Export in die Datei %1.',
          '[ERROR] ファイル %1 にエクスポートする文字アウトラインがありません。'),
-    '[ERROR] rwb_export_svg(prwb,"%1") failed with error code %2.':
-        ('[ERROR] rwb_export_svg(prwb,"%1") mit Fehlercode %2 fehlgeschlagen.',
-         '[ERROR] rwb_export_svg(prwb,"%1") がエラーコード %2 で失敗しました。'),
+    '[ERROR] SVG file %1 not written, error code %2.':
+        ('[ERROR] SVG-Datei %1 nicht geschrieben, Fehlercode %2.',
+         '[ERROR] SVG ファイル %1 は書き込まれませんでした (エラーコード %2)。'),
     'EPS Import': ('EPS-Import', 'EPS インポート'),
     'EPS Bounding Box in Font Units [1/100 mm]': ('EPS-Begrenzungsrahmen in Schrifteinheiten [1/100 mm]',
                                                   'フォント単位の EPS バウンディングボックス [1/100 mm]'),
@@ -1599,9 +1621,9 @@ TABLE = {
     'substitution lookup #%1, subtable #%2.':
         ('Ersetzungs-Lookup #%1, Untertabelle #%2.',
          '置換ルックアップ #%1、サブテーブル #%2。'),
-    '[ERROR] ApplyLookupRecordArray() called with unknown layout table tag.':
-        ('[ERROR] ApplyLookupRecordArray() mit unbekanntem Layout-Tabellen-Tag aufgerufen.',
-         '[ERROR] ApplyLookupRecordArray() が不明なレイアウトテーブルタグで呼び出されました。'),
+    "[ERROR] The lookups of a context rule cannot be applied: the rule is in no 'GSUB' or 'GPOS' table.":
+        ("[ERROR] Die Lookups einer Kontextregel können nicht angewendet werden: die Regel steht in keiner 'GSUB'- oder 'GPOS'-Tabelle.",
+         "[ERROR] 文脈規則のルックアップを適用できません: 規則が 'GSUB' にも 'GPOS' にもありません。"),
     '[ERROR] Access to GSUB lookup list failed at index %1.':
         ('[ERROR] Zugriff auf die GSUB-Lookup-Liste bei Index %1 fehlgeschlagen.',
          '[ERROR] GSUB ルックアップリストのインデックス %1 にアクセスできませんでした。'),
@@ -1929,8 +1951,12 @@ TABLE = {
     # The glyph editor's EPS import and export.
     'EPS Encapsulated PostScript file (*.eps)': ('EPS-Datei (Encapsulated PostScript) (*.eps)', 'EPS Encapsulated PostScript ファイル (*.eps)'),
     'import EPS': ('EPS importieren', 'EPS をインポート'),
-    '[ERROR] rwb_import_eps() failed with error code %1 (%2).': ('[ERROR] rwb_import_eps() mit Fehlercode %1 fehlgeschlagen (%2).', '[ERROR] rwb_import_eps() はエラーコード %1 で失敗しました (%2)。'),
-    '[ERROR] rwb_import_eps() failed with error code %1.': ('[ERROR] rwb_import_eps() mit Fehlercode %1 fehlgeschlagen.', '[ERROR] rwb_import_eps() はエラーコード %1 で失敗しました。'),
+    '[ERROR] The EPS file %1 cannot be imported, error code %2 (%3).':
+        ('[ERROR] Die EPS-Datei %1 kann nicht importiert werden, Fehlercode %2 (%3).',
+         '[ERROR] EPS ファイル %1 をインポートできません (エラーコード %2 (%3))。'),
+    '[ERROR] The EPS file %1 cannot be imported, error code %2.':
+        ('[ERROR] Die EPS-Datei %1 kann nicht importiert werden, Fehlercode %2.',
+         '[ERROR] EPS ファイル %1 をインポートできません (エラーコード %2)。'),
     '[WARNING] EPS file %1 paints nothing.': ('[WARNING] EPS-Datei %1 zeichnet nichts.', '[WARNING] EPS ファイル %1 は何も描画しません。'),
     '[WARNING] Left out the text in fonts that EPS file %1 does not embed: %2.': ('[WARNING] Der Text in Schriften, die die EPS-Datei %1 nicht einbettet, wurde ausgelassen: %2.', '[WARNING] EPS ファイル %1 が埋め込んでいないフォントのテキストは省きました: %2。'),
     '[WARNING] EPS file %1: %2.': ('[WARNING] EPS-Datei %1: %2.', '[WARNING] EPS ファイル %1: %2。'),
@@ -1942,7 +1968,9 @@ TABLE = {
     '[ERROR] Failed to open EPS file %1.': ('[ERROR] EPS-Datei %1 konnte nicht geöffnet werden.', '[ERROR] EPS ファイル %1 を開けませんでした。'),
     '[WARNING] Invalid path element(s) found during export of EPS file %1.': ('[WARNING] Beim Export der EPS-Datei %1 wurden ungültige Pfadelemente gefunden.', '[WARNING] EPS ファイル %1 のエクスポート中に無効なパス要素が見つかりました。'),
     '[ERROR] Failed to finish EPS file %1.': ('[ERROR] EPS-Datei %1 konnte nicht abgeschlossen werden.', '[ERROR] EPS ファイル %1 を完了できませんでした。'),
-    '[ERROR] rwb_export_eps(prwb,"%1") failed with error code %2.': ('[ERROR] rwb_export_eps(prwb,"%1") mit Fehlercode %2 fehlgeschlagen.', '[ERROR] rwb_export_eps(prwb,"%1") はエラーコード %2 で失敗しました。'),
+    '[ERROR] EPS file %1 not written, error code %2.':
+        ('[ERROR] EPS-Datei %1 nicht geschrieben, Fehlercode %2.',
+         '[ERROR] EPS ファイル %1 は書き込まれませんでした (エラーコード %2)。'),
     # The glyph editor's worker tools.
     'X': ('X', 'X'),
     'Y': ('Y', 'Y'),
@@ -1996,8 +2024,12 @@ TABLE = {
     '[ERROR] Failed to move start point to point index %1.': ('[ERROR] Startpunkt konnte nicht auf Punktindex %1 verschoben werden.', '[ERROR] 始点を点インデックス %1 へ移動できませんでした。'),
     '[NOTE] Refused to move start point at index %1 to itself.': ('[NOTE] Startpunkt an Index %1 nicht auf sich selbst verschoben.', '[NOTE] インデックス %1 の始点をそれ自身へは移動しません。'),
     '[ERROR] Invalid input data for function "%1".': ('[ERROR] Ungültige Eingabedaten für Funktion "%1".', '[ERROR] 関数 "%1" の入力データが不正です。'),
-    '[ERROR] velmo_improver() failed with error code %1.': ('[ERROR] velmo_improver() mit Fehlercode %1 fehlgeschlagen.', '[ERROR] velmo_improver() がエラーコード %1 で失敗しました。'),
-    '[ERROR] rwb_append_selected_contours() failed with error code %1.': ('[ERROR] rwb_append_selected_contours() mit Fehlercode %1 fehlgeschlagen.', '[ERROR] rwb_append_selected_contours() がエラーコード %1 で失敗しました。'),
+    '[ERROR] The automatic sequence of contours failed with error code %1.':
+        ('[ERROR] Die automatische Reihenfolge der Konturen ist mit Fehlercode %1 fehlgeschlagen.',
+         '[ERROR] 輪郭の自動並べ替えがエラーコード %1 で失敗しました。'),
+    '[ERROR] The selected contours cannot be moved, error code %1.':
+        ('[ERROR] Die ausgewählten Konturen können nicht verschoben werden, Fehlercode %1.',
+         '[ERROR] 選択した輪郭を移動できません (エラーコード %1)。'),
     '[ERROR] Sense of Rotation failed with error code %1.': ('[ERROR] Drehsinn mit Fehlercode %1 fehlgeschlagen.', '[ERROR] 回転方向がエラーコード %1 で失敗しました。'),
     "'cmap' subtable codes:": ("Codes der 'cmap'-Untertabelle:", "'cmap' サブテーブルのコード:"),
     "Click on values you don't want to apply.": ('Klicken Sie auf Werte, die nicht übernommen werden sollen.', '適用しない値をクリックしてください。'),
@@ -2212,7 +2244,9 @@ TABLE = {
     'fold quadrant III': ('Quadrant III falten', '第3象限を折り返す'),
     'fold quadrant IV': ('Quadrant IV falten', '第4象限を折り返す'),
     'Execute Mirror / Fold': ('Spiegeln / Falten ausführen', '反転 / 折り返しを実行'),
-    '[ERROR] rwb_mirror_or_fold() failed with error code %1.': ('[ERROR] rwb_mirror_or_fold() mit Fehlercode %1 fehlgeschlagen.', '[ERROR] rwb_mirror_or_fold() がエラーコード %1 で失敗しました。'),
+    '[ERROR] Mirror and fold failed with error code %1.':
+        ('[ERROR] Spiegeln und Falten mit Fehlercode %1 fehlgeschlagen.',
+         '[ERROR] 鏡映と折り返しがエラーコード %1 で失敗しました。'),
     'Union': ('Vereinigung', '和'),
     'Intersection': ('Schnittmenge', '積'),
     '1 - 2': ('1 - 2', '1 - 2'),
@@ -2269,6 +2303,67 @@ TABLE = {
     '[WARNING] Export features: the \'%1\' table could not be read (%2); the feature file "%3" holds the other tables only.': ('[WARNING] Feature-Export: die \'%1\'-Tabelle konnte nicht gelesen werden (%2); die Feature-Datei "%3" enthält nur die übrigen Tabellen.', '[WARNING] フィーチャーのエクスポート: \'%1\' テーブルを読めませんでした (%2)。フィーチャーファイル "%3" には他のテーブルだけが入っています。'),
     "the '%1' table could not be read (%2)": ("die '%1'-Tabelle konnte nicht gelesen werden (%2)", "'%1' テーブルを読めませんでした (%2)"),
     'not everything was written: %1': ('nicht alles wurde geschrieben: %1', 'すべては書き込まれませんでした: %1'),
+    # Failures that say what failed, not which function.
+    '[WARNING] The glyph box cannot be drawn: no painter or no view transformation.':
+        ('[WARNING] Der Glyphenrahmen kann nicht gezeichnet werden: kein Zeichengerät oder keine Ansichtstransformation.',
+         '[WARNING] グリフの枠を描けません: 描画先か表示の変換がありません。'),
+    "[ERROR] Not enough memory for the glyph's own display data: the shared data is used instead.":
+        ('[ERROR] Nicht genug Speicher für die eigenen Anzeigedaten der Glyphe: stattdessen werden die gemeinsamen verwendet.',
+         '[ERROR] グリフ固有の表示データ用のメモリが足りません: 共有データを代わりに使います。'),
+    '[ERROR] The outline cannot be made ready for the font, error code %1.':
+        ('[ERROR] Die Kontur kann nicht für den Font vorbereitet werden, Fehlercode %1.',
+         '[ERROR] アウトラインをフォント用に整えられません (エラーコード %1)。'),
+    '[ERROR] The selected points cannot be removed, error code %1.':
+        ('[ERROR] Die ausgewählten Punkte können nicht entfernt werden, Fehlercode %1.',
+         '[ERROR] 選択した点を削除できません (エラーコード %1)。'),
+    '[ERROR] The selected contours cannot be removed, error code %1.':
+        ('[ERROR] Die ausgewählten Konturen können nicht entfernt werden, Fehlercode %1.',
+         '[ERROR] 選択した輪郭を削除できません (エラーコード %1)。'),
+    '[ERROR] The selected points cannot be inserted, error code %1.':
+        ('[ERROR] Die ausgewählten Punkte können nicht eingefügt werden, Fehlercode %1.',
+         '[ERROR] 選択した点を挿入できません (エラーコード %1)。'),
+    '[ERROR] The selected contours cannot be inserted, error code %1.':
+        ('[ERROR] Die ausgewählten Konturen können nicht eingefügt werden, Fehlercode %1.',
+         '[ERROR] 選択した輪郭を挿入できません (エラーコード %1)。'),
+    '[ERROR] The selected points cannot be shifted: the selection cannot be taken, error code %1.':
+        ('[ERROR] Die ausgewählten Punkte können nicht verschoben werden: die Auswahl kann nicht übernommen werden, Fehlercode %1.',
+         '[ERROR] 選択した点を移動できません: 選択を取り込めません (エラーコード %1)。'),
+    '[ERROR] The selected points cannot be shifted smoothly, error code %1.':
+        ('[ERROR] Die ausgewählten Punkte können nicht glatt verschoben werden, Fehlercode %1.',
+         '[ERROR] 選択した点を滑らかに移動できません (エラーコード %1)。'),
+    '[ERROR] The selected points cannot be shifted along their tangents, error code %1.':
+        ('[ERROR] Die ausgewählten Punkte können nicht entlang ihrer Tangenten verschoben werden, Fehlercode %1.',
+         '[ERROR] 選択した点を接線に沿って移動できません (エラーコード %1)。'),
+    '[ERROR] The selected points cannot be shifted with their contour sections, error code %1.':
+        ('[ERROR] Die ausgewählten Punkte können nicht mit ihren Konturabschnitten verschoben werden, Fehlercode %1.',
+         '[ERROR] 選択した点を輪郭の区間ごと移動できません (エラーコード %1)。'),
+    '[ERROR] The selected points cannot be shifted, error code %1.':
+        ('[ERROR] Die ausgewählten Punkte können nicht verschoben werden, Fehlercode %1.',
+         '[ERROR] 選択した点を移動できません (エラーコード %1)。'),
+    '[ERROR] Stem keeping scale: the contour headers of the selection cannot be made, error code %1.':
+        ('[ERROR] Skalieren mit erhaltenen Stämmen: die Konturköpfe der Auswahl können nicht angelegt werden, Fehlercode %1.',
+         '[ERROR] ステム保持スケール: 選択範囲の輪郭ヘッダーを作成できません (エラーコード %1)。'),
+    '[ERROR] Stem keeping scale: the selected contours cannot be scaled, error code %1.':
+        ('[ERROR] Skalieren mit erhaltenen Stämmen: die ausgewählten Konturen können nicht skaliert werden, Fehlercode %1.',
+         '[ERROR] ステム保持スケール: 選択した輪郭を拡大縮小できません (エラーコード %1)。'),
+    '[ERROR] Stem keeping scale: the scaled points cannot be put into the outline, error code %1.':
+        ('[ERROR] Skalieren mit erhaltenen Stämmen: die skalierten Punkte können nicht in die Kontur übernommen werden, Fehlercode %1.',
+         '[ERROR] ステム保持スケール: 拡大縮小した点をアウトラインに入れられません (エラーコード %1)。'),
+    '[ERROR] Failed to load CID code to gid list, error code %1.':
+        ('[ERROR] Die Zuordnung von CIDs zu Glyphen konnte nicht geladen werden, Fehlercode %1.',
+         '[ERROR] CID とグリフの対応を読み込めませんでした (エラーコード %1)。'),
+    'no table was taken from the feature file "%1" (every rule was left out, or it holds no table asked for): the font is unchanged':
+        ('aus der Feature-Datei "%1" wurde keine Tabelle übernommen (jede Regel wurde weggelassen, oder sie enthält keine der verlangten Tabellen): der Font bleibt unverändert',
+         'フィーチャーファイル "%1" からテーブルは取り込まれませんでした (すべての規則が除かれたか、求めたテーブルが含まれていません): フォントは変更されていません'),
+    'the file has no font %1 to import the feature file "%2" into':
+        ('die Datei hat keinen Font %1, in den die Feature-Datei "%2" importiert werden könnte',
+         'このファイルにはフィーチャーファイル "%2" を取り込むフォント %1 がありません'),
+    'failed to create intermediate name to glyph index lookup file for the feature file "%1"':
+        ('die Zuordnung von Glyphennamen zu Glyphenindizes für die Feature-Datei "%1" kann nicht angelegt werden',
+         'フィーチャーファイル "%1" のためのグリフ名とグリフ番号の対応表を作成できません'),
+    'no private folder for the compilation of "%1" in "%2": %3':
+        ('kein eigener Ordner für die Übersetzung von "%1" in "%2": %3',
+         '"%1" のコンパイル用の専用フォルダーを "%2" に作成できません: %3'),
 }
 
 # Contexts whose messages another tool owns.

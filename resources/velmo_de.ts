@@ -1141,32 +1141,24 @@
         <translation>OTF-Hauptknoten fehlt</translation>
     </message>
     <message>
-        <source>uglRwsFontOpen(pto) failed with error code %1</source>
-        <translation>uglRwsFontOpen(pto) mit Fehlercode %1 fehlgeschlagen</translation>
+        <source>the outline font file &quot;%1&quot; cannot be made, error code %2</source>
+        <translation>die Konturfontdatei &quot;%1&quot; kann nicht angelegt werden, Fehlercode %2</translation>
     </message>
     <message>
-        <source>uglIntExtGlyfData(pfrom) failed with error code %1</source>
-        <translation>uglIntExtGlyfData(pfrom) mit Fehlercode %1 fehlgeschlagen</translation>
+        <source>the font&apos;s glyphs cannot be read for &quot;%1&quot;, error code %2</source>
+        <translation>die Glyphen des Fonts können für &quot;%1&quot; nicht gelesen werden, Fehlercode %2</translation>
     </message>
     <message>
-        <source>uglInsertGlyfData(pto) failed with error code %1</source>
-        <translation>uglInsertGlyfData(pto) mit Fehlercode %1 fehlgeschlagen</translation>
+        <source>the glyphs cannot be put into &quot;%1&quot;, error code %2</source>
+        <translation>die Glyphen können nicht in &quot;%1&quot; übernommen werden, Fehlercode %2</translation>
     </message>
     <message>
-        <source>uglIntExtCff(pfrom) failed with error code %1</source>
-        <translation>uglIntExtCff(pfrom) mit Fehlercode %1 fehlgeschlagen</translation>
+        <source>the font&apos;s kind of glyphs (%1) cannot be written into &quot;%2&quot;</source>
+        <translation>die Art der Glyphen des Fonts (%1) kann nicht in &quot;%2&quot; geschrieben werden</translation>
     </message>
     <message>
-        <source>uglInsertCff(pto) failed with error code %1</source>
-        <translation>uglInsertCff(pto) mit Fehlercode %1 fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>UGL source font type %1 not supported</source>
-        <translation>UGL-Quellschrifttyp %1 wird nicht unterstützt</translation>
-    </message>
-    <message>
-        <source>uglRwsFontSave(pto) failed with error code %1</source>
-        <translation>uglRwsFontSave(pto) mit Fehlercode %1 fehlgeschlagen</translation>
+        <source>the outline font file &quot;%1&quot; cannot be written, error code %2</source>
+        <translation>die Konturfontdatei &quot;%1&quot; kann nicht geschrieben werden, Fehlercode %2</translation>
     </message>
     <message>
         <source>error writing file &quot;%1&quot;</source>
@@ -1177,8 +1169,8 @@
         <translation>nicht genug Speicher für die Glypheneinträge</translation>
     </message>
     <message>
-        <source>ttf2zfm() failed with error code %1</source>
-        <translation>ttf2zfm() mit Fehlercode %1 fehlgeschlagen</translation>
+        <source>the font metadata file &quot;%1&quot; cannot be written, error code %2</source>
+        <translation>die Font-Metadatendatei &quot;%1&quot; kann nicht geschrieben werden, Fehlercode %2</translation>
     </message>
     <message>
         <source>missing font interface</source>
@@ -1241,12 +1233,12 @@
         <translation>Knotenverzeichnis ist leer</translation>
     </message>
     <message>
-        <source>[ERROR] QZYNff::moveValue(%1) : size mismatch (source=%2,target=%3).</source>
-        <translation>[ERROR] QZYNff::moveValue(%1) : Größen passen nicht (Quelle=%2,Ziel=%3).</translation>
+        <source>[ERROR] The value of node &quot;%1&quot; cannot be stored: it takes %2 bytes, its field %3.</source>
+        <translation>[ERROR] Der Wert des Knotens &quot;%1&quot; kann nicht gespeichert werden: er belegt %2 Bytes, sein Feld %3.</translation>
     </message>
     <message>
-        <source>[ERROR] QZYNff::moveValue(%1) : out of memory.</source>
-        <translation>[ERROR] QZYNff::moveValue(%1) : zu wenig Speicher.</translation>
+        <source>[ERROR] The value of node &quot;%1&quot; cannot be stored: out of memory.</source>
+        <translation>[ERROR] Der Wert des Knotens &quot;%1&quot; kann nicht gespeichert werden: kein Speicher mehr.</translation>
     </message>
     <message>
         <source>font-index%1-name-string-id%2-not-available</source>
@@ -1257,52 +1249,52 @@
         <translation>Schrift %1</translation>
     </message>
     <message>
-        <source>[ERROR] newGlyph(fontindex=%1) not yet implemented.</source>
-        <translation>[ERROR] newGlyph(fontindex=%1) noch nicht verfügbar.</translation>
+        <source>[ERROR] No glyph can be added to font %1: this kind of file does not support it.</source>
+        <translation>[ERROR] Dem Font %1 kann keine Glyphe hinzugefügt werden: diese Art von Datei unterstützt das nicht.</translation>
     </message>
     <message>
-        <source>[ERROR] glyphVersionOriginal(fid=%1,cid=%2) not yet implemented.</source>
-        <translation>[ERROR] glyphVersionOriginal(fid=%1,cid=%2) noch nicht verfügbar.</translation>
+        <source>[ERROR] The saved version of glyph %1 of font %2 is not known: this kind of file does not support it.</source>
+        <translation>[ERROR] Die gespeicherte Fassung der Glyphe %1 des Fonts %2 ist nicht bekannt: diese Art von Datei unterstützt das nicht.</translation>
     </message>
     <message>
-        <source>[ERROR] glyphVersionCurrent(fid=%1,cid=%2) not yet implemented.</source>
-        <translation>[ERROR] glyphVersionCurrent(fid=%1,cid=%2) noch nicht verfügbar.</translation>
+        <source>[ERROR] The current version of glyph %1 of font %2 is not known: this kind of file does not support it.</source>
+        <translation>[ERROR] Die aktuelle Fassung der Glyphe %1 des Fonts %2 ist nicht bekannt: diese Art von Datei unterstützt das nicht.</translation>
     </message>
     <message>
-        <source>[ERROR] glyphChanged(fid=%1,cid=%2,incr=%3) not yet implemented.</source>
-        <translation>[ERROR] glyphChanged(fid=%1,cid=%2,incr=%3) noch nicht verfügbar.</translation>
+        <source>[ERROR] The change of glyph %1 of font %2 cannot be counted (by %3): this kind of file does not support it.</source>
+        <translation>[ERROR] Die Änderung der Glyphe %1 des Fonts %2 kann nicht gezählt werden (um %3): diese Art von Datei unterstützt das nicht.</translation>
     </message>
     <message>
-        <source>[ERROR] glyphFlags(fid=%1,cid=%2) not yet implemented.</source>
-        <translation>[ERROR] glyphFlags(fid=%1,cid=%2) noch nicht verfügbar.</translation>
+        <source>[ERROR] The state of glyph %1 of font %2 is not known: this kind of file does not support it.</source>
+        <translation>[ERROR] Der Zustand der Glyphe %1 des Fonts %2 ist nicht bekannt: diese Art von Datei unterstützt das nicht.</translation>
     </message>
     <message>
-        <source>[ERROR] setHorizontalMetrics(fid=%1,cid=%2,lsb=%3,adw=%4) not yet implemented.</source>
-        <translation>[ERROR] setHorizontalMetrics(fid=%1,cid=%2,lsb=%3,adw=%4) noch nicht verfügbar.</translation>
+        <source>[ERROR] Glyph %1 of font %2 not changed: this kind of file does not support setting its side bearing to %3 and its advance width to %4.</source>
+        <translation>[ERROR] Glyphe %1 des Fonts %2 nicht geändert: diese Art von Datei unterstützt nicht, ihre Seitenbreite auf %3 und ihre Dickte auf %4 zu setzen.</translation>
     </message>
     <message>
-        <source>[ERROR] setVerticalMetrics(fid=%1,cid=%2,tsb=%3,adh=%4) not yet implemented.</source>
-        <translation>[ERROR] setVerticalMetrics(fid=%1,cid=%2,tsb=%3,adh=%4) noch nicht verfügbar.</translation>
+        <source>[ERROR] Glyph %1 of font %2 not changed: this kind of file does not support setting its top side bearing to %3 and its advance height to %4.</source>
+        <translation>[ERROR] Glyphe %1 des Fonts %2 nicht geändert: diese Art von Datei unterstützt nicht, ihren oberen Randabstand auf %3 und ihre Vorschubhöhe auf %4 zu setzen.</translation>
     </message>
     <message>
-        <source>[ERROR] revertGlyph(fid=%1,cid=%2) not yet implemented.</source>
-        <translation>[ERROR] revertGlyph(fid=%1,cid=%2) noch nicht verfügbar.</translation>
+        <source>[ERROR] Glyph %1 of font %2 cannot be reverted to its saved version: this kind of file does not support it.</source>
+        <translation>[ERROR] Glyphe %1 des Fonts %2 kann nicht auf ihre gespeicherte Fassung zurückgesetzt werden: diese Art von Datei unterstützt das nicht.</translation>
     </message>
     <message>
-        <source>[ERROR] saveGlyph(fid=%1,cid=%2) not supported.</source>
-        <translation>[ERROR] saveGlyph(fid=%1,cid=%2) wird nicht unterstützt.</translation>
+        <source>[ERROR] Glyph %1 of font %2 cannot be saved on its own: this kind of file does not support it.</source>
+        <translation>[ERROR] Glyphe %1 des Fonts %2 kann nicht einzeln gespeichert werden: diese Art von Datei unterstützt das nicht.</translation>
     </message>
     <message>
         <source>Unknown Glyph Encoding</source>
         <translation>Unbekannte Glyphenkodierung</translation>
     </message>
     <message>
-        <source>[ERROR] setOutline(fid=%1,cid=%2,outline) not yet implemented.</source>
-        <translation>[ERROR] setOutline(fid=%1,cid=%2,outline) noch nicht verfügbar.</translation>
+        <source>[ERROR] Glyph %1 of font %2 not changed: this kind of file does not support outline edits.</source>
+        <translation>[ERROR] Glyphe %1 des Fonts %2 nicht geändert: diese Art von Datei unterstützt keine Konturänderungen.</translation>
     </message>
     <message>
-        <source>[ERROR] setImage(fid=%1,cid=%2,image) not yet implemented.</source>
-        <translation>[ERROR] setImage(fid=%1,cid=%2,image) noch nicht verfügbar.</translation>
+        <source>[ERROR] Glyph %1 of font %2 not changed: this kind of file does not support image edits.</source>
+        <translation>[ERROR] Glyphe %1 des Fonts %2 nicht geändert: diese Art von Datei unterstützt keine Bildänderungen.</translation>
     </message>
     <message>
         <source>Glyph Index (GID)</source>
@@ -1425,12 +1417,12 @@
         <translation>Paarliste der &apos;kern&apos;-Tabelle fehlt</translation>
     </message>
     <message>
-        <source>ste_alloc() failed with error code %1</source>
-        <translation>ste_alloc() mit Fehlercode %1 fehlgeschlagen</translation>
+        <source>the &apos;kern&apos; pair list cannot be made, error code %1</source>
+        <translation>die Paarliste der &apos;kern&apos;-Tabelle kann nicht angelegt werden, Fehlercode %1</translation>
     </message>
     <message>
-        <source>ste_push_sub() failed with error code %1</source>
-        <translation>ste_push_sub() mit Fehlercode %1 fehlgeschlagen</translation>
+        <source>a pair cannot be added to the &apos;kern&apos; pair list, error code %1</source>
+        <translation>der Paarliste der &apos;kern&apos;-Tabelle kann kein Paar hinzugefügt werden, Fehlercode %1</translation>
     </message>
     <message>
         <source>empty source file node</source>
@@ -2443,8 +2435,8 @@
         <translation>[ERROR] Transformation abgelehnt: sie würde einen Punkt unendlich machen oder außerhalb des 16-Bit-Koordinatenbereichs von -32768 bis 32767 verschieben (Fehlercode %1).</translation>
     </message>
     <message>
-        <source>[ERROR] QZYNOutline constructor failed.</source>
-        <translation>[ERROR] Die Umrisserzeugung (QZYNOutline) ist fehlgeschlagen.</translation>
+        <source>[ERROR] The outline cannot be made: out of memory or a point beyond its capacity.</source>
+        <translation>[ERROR] Die Kontur kann nicht erstellt werden: kein Speicher mehr oder ein Punkt über ihre Kapazität hinaus.</translation>
     </message>
     <message>
         <source>[WARNING] Invalid sequence of bezier points in glyph %1.</source>
@@ -2457,6 +2449,58 @@
     <message>
         <source>[ERROR] update bezier data failed.</source>
         <translation>[ERROR] Aktualisieren der Bezierdaten fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>[ERROR] The outline cannot be made ready for the font, error code %1.</source>
+        <translation>[ERROR] Die Kontur kann nicht für den Font vorbereitet werden, Fehlercode %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected points cannot be removed, error code %1.</source>
+        <translation>[ERROR] Die ausgewählten Punkte können nicht entfernt werden, Fehlercode %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected contours cannot be removed, error code %1.</source>
+        <translation>[ERROR] Die ausgewählten Konturen können nicht entfernt werden, Fehlercode %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected points cannot be inserted, error code %1.</source>
+        <translation>[ERROR] Die ausgewählten Punkte können nicht eingefügt werden, Fehlercode %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected contours cannot be inserted, error code %1.</source>
+        <translation>[ERROR] Die ausgewählten Konturen können nicht eingefügt werden, Fehlercode %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected points cannot be shifted: the selection cannot be taken, error code %1.</source>
+        <translation>[ERROR] Die ausgewählten Punkte können nicht verschoben werden: die Auswahl kann nicht übernommen werden, Fehlercode %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected points cannot be shifted smoothly, error code %1.</source>
+        <translation>[ERROR] Die ausgewählten Punkte können nicht glatt verschoben werden, Fehlercode %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected points cannot be shifted along their tangents, error code %1.</source>
+        <translation>[ERROR] Die ausgewählten Punkte können nicht entlang ihrer Tangenten verschoben werden, Fehlercode %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected points cannot be shifted with their contour sections, error code %1.</source>
+        <translation>[ERROR] Die ausgewählten Punkte können nicht mit ihren Konturabschnitten verschoben werden, Fehlercode %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected points cannot be shifted, error code %1.</source>
+        <translation>[ERROR] Die ausgewählten Punkte können nicht verschoben werden, Fehlercode %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Stem keeping scale: the contour headers of the selection cannot be made, error code %1.</source>
+        <translation>[ERROR] Skalieren mit erhaltenen Stämmen: die Konturköpfe der Auswahl können nicht angelegt werden, Fehlercode %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Stem keeping scale: the selected contours cannot be scaled, error code %1.</source>
+        <translation>[ERROR] Skalieren mit erhaltenen Stämmen: die ausgewählten Konturen können nicht skaliert werden, Fehlercode %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Stem keeping scale: the scaled points cannot be put into the outline, error code %1.</source>
+        <translation>[ERROR] Skalieren mit erhaltenen Stämmen: die skalierten Punkte können nicht in die Kontur übernommen werden, Fehlercode %1.</translation>
     </message>
 </context>
 <context>
@@ -3184,6 +3228,17 @@ Fehlende Unicodes:</translation>
     </message>
 </context>
 <context>
+    <name>QZYNffCharacter</name>
+    <message>
+        <source>[WARNING] The glyph box cannot be drawn: no painter or no view transformation.</source>
+        <translation>[WARNING] Der Glyphenrahmen kann nicht gezeichnet werden: kein Zeichengerät oder keine Ansichtstransformation.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Not enough memory for the glyph&apos;s own display data: the shared data is used instead.</source>
+        <translation>[ERROR] Nicht genug Speicher für die eigenen Anzeigedaten der Glyphe: stattdessen werden die gemeinsamen verwendet.</translation>
+    </message>
+</context>
+<context>
     <name>QZYNffCmapCodeList</name>
     <message>
         <source>[ERROR] Fix up node &quot;%1&quot; failed with error code %2.</source>
@@ -3200,8 +3255,8 @@ Fehlende Unicodes:</translation>
 <context>
     <name>QZYNffCmapSubList</name>
     <message>
-        <source>[ERROR] SfntCmapSubtblLength() failed with error code %1.</source>
-        <translation>[ERROR] SfntCmapSubtblLength() mit Fehlercode %1 fehlgeschlagen.</translation>
+        <source>[ERROR] The length of the &apos;cmap&apos; subtable cannot be found, error code %1.</source>
+        <translation>[ERROR] Die Länge der &apos;cmap&apos;-Subtabelle kann nicht ermittelt werden, Fehlercode %1.</translation>
     </message>
     <message>
         <source>[ERROR] Not enough memory to copy cmap subtables.</source>
@@ -3366,8 +3421,8 @@ Fehlende Unicodes:</translation>
 <context>
     <name>QZYNffEBLCNode</name>
     <message>
-        <source>[ERROR] SfntEblcFullTableUpdateData() failed with error code %1.</source>
-        <translation>[ERROR] SfntEblcFullTableUpdateData() mit Fehlercode %1 fehlgeschlagen.</translation>
+        <source>[ERROR] The bitmap locations cannot be brought up to date, error code %1.</source>
+        <translation>[ERROR] Die Bitmap-Positionen können nicht aktualisiert werden, Fehlercode %1.</translation>
     </message>
     <message>
         <source>[ERROR] Intern to extern conversion of &apos;%1&apos; and &apos;%2&apos; tables failed with error code %3.</source>
@@ -3468,79 +3523,79 @@ Fehlende Unicodes:</translation>
 <context>
     <name>QZYNffGPOSBaseOrMark2Array</name>
     <message>
-        <source>[ERROR] GPOSBaseArrayListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSBaseArrayListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+        <source>[ERROR] The glyphs to attach marks to cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] Die Glyphen, an die Marken angefügt werden, können nicht aufgelistet werden, Fehlercode %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGPOSLigatureArray</name>
     <message>
-        <source>[ERROR] GPOSLigArrayListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSLigArrayListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+        <source>[ERROR] The ligatures to attach marks to cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] Die Ligaturen, an die Marken angefügt werden, können nicht aufgelistet werden, Fehlercode %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGPOSLut1Struct</name>
     <message>
-        <source>[ERROR] GPOSLut1GIDValueListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSLut1GIDValueListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+        <source>[ERROR] The single adjustments cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] Die Einzelanpassungen können nicht aufgelistet werden, Fehlercode %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGPOSLut2Fmt1Struct</name>
     <message>
-        <source>[ERROR] GPOSLut2PairListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSLut2PairListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+        <source>[ERROR] The adjustment pairs cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] Die Anpassungspaare können nicht aufgelistet werden, Fehlercode %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGPOSLut2Fmt2Struct</name>
     <message>
-        <source>[ERROR] GPOSLut2PairListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSLut2PairListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+        <source>[ERROR] The adjustment pairs cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] Die Anpassungspaare können nicht aufgelistet werden, Fehlercode %1 %2.</translation>
     </message>
     <message>
-        <source>[ERROR] GlyphClassDefinitionLayoutIndexListListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GlyphClassDefinitionLayoutIndexListListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+        <source>[ERROR] The glyph classes cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] Die Glyphenklassen können nicht aufgelistet werden, Fehlercode %1 %2.</translation>
     </message>
     <message>
-        <source>[ERROR] CoverageIndexListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] CoverageIndexListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+        <source>[ERROR] The coverage glyphs cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] Die Glyphen der Abdeckung können nicht aufgelistet werden, Fehlercode %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGPOSLut3List</name>
     <message>
-        <source>[ERROR] GPOSLut3ListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSLut3ListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+        <source>[ERROR] The cursive entries and exits cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] Die Ein- und Ausgänge der Kursivanbindung können nicht aufgelistet werden, Fehlercode %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGPOSLut7Fmt2Struct</name>
     <message>
-        <source>[ERROR] GPOSLut7Fmt2ContextRuleListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSLut7Fmt2ContextRuleListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+        <source>[ERROR] The contextual positioning rules cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] Die Regeln der kontextuellen Positionierung können nicht aufgelistet werden, Fehlercode %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGPOSLut8Fmt2Struct</name>
     <message>
-        <source>[ERROR] GPOSLut8Fmt2ChainContextRuleListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSLut8Fmt2ChainContextRuleListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+        <source>[ERROR] The chaining positioning rules cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] Die Regeln der verketteten Positionierung können nicht aufgelistet werden, Fehlercode %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGPOSMarkArray</name>
     <message>
-        <source>[ERROR] GPOSMarkArrayListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSMarkArrayListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+        <source>[ERROR] The marks to attach cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] Die anzufügenden Marken können nicht aufgelistet werden, Fehlercode %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGSUBCoverageSetList</name>
     <message>
-        <source>[ERROR] CoverageIndexListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] CoverageIndexListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+        <source>[ERROR] The coverage glyphs cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] Die Glyphen der Abdeckung können nicht aufgelistet werden, Fehlercode %1 %2.</translation>
     </message>
     <message>
         <source>[WARNING] Node %1 : coverage table too short (only %2 of %3 required GIDs).</source>
@@ -3550,29 +3605,29 @@ Fehlende Unicodes:</translation>
 <context>
     <name>QZYNffGSUBLut1GIDSUBList</name>
     <message>
-        <source>[ERROR] GSUBLut1GIDSUBListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GSUBLut1GIDSUBListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+        <source>[ERROR] The single substitutions cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] Die Einzelersetzungen können nicht aufgelistet werden, Fehlercode %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGSUBLut4LigatureList</name>
     <message>
-        <source>[ERROR] GSUBLut4LigatureListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GSUBLut4LigatureListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+        <source>[ERROR] The ligature substitutions cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] Die Ligaturersetzungen können nicht aufgelistet werden, Fehlercode %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGSUBLut5Fmt2Struct</name>
     <message>
-        <source>[ERROR] GSUBLut5Fmt2ContextRuleListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GSUBLut5Fmt2ContextRuleListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+        <source>[ERROR] The contextual substitution rules cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] Die Regeln der kontextuellen Ersetzung können nicht aufgelistet werden, Fehlercode %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGSUBLut6Fmt2Struct</name>
     <message>
-        <source>[ERROR] GSUBLut6Fmt2ChainContextRuleListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GSUBLut6Fmt2ChainContextRuleListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+        <source>[ERROR] The chaining substitution rules cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] Die Regeln der verketteten Ersetzung können nicht aufgelistet werden, Fehlercode %1 %2.</translation>
     </message>
 </context>
 <context>
@@ -3713,8 +3768,8 @@ Fehlende Unicodes:</translation>
 <context>
     <name>QZYNffInstructionList</name>
     <message>
-        <source>[ERROR] SfntMakeInstructionMnemonics() failed with error code %1.</source>
-        <translation>[ERROR] SfntMakeInstructionMnemonics() mit Fehlercode %1 fehlgeschlagen.</translation>
+        <source>[ERROR] The instructions cannot be shown as mnemonics, error code %1.</source>
+        <translation>[ERROR] Die Instruktionen können nicht als Mnemonics gezeigt werden, Fehlercode %1.</translation>
     </message>
 </context>
 <context>
@@ -3828,23 +3883,23 @@ Fehlende Unicodes:</translation>
 <context>
     <name>QZYNffLayoutChainContextFmt3Struct</name>
     <message>
-        <source>[ERROR] GSUBLut6Fmt3ChainContextAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GSUBLut6Fmt3ChainContextAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+        <source>[ERROR] The coverages of the chaining substitution cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] Die Abdeckungen der verketteten Ersetzung können nicht aufgelistet werden, Fehlercode %1 %2.</translation>
     </message>
     <message>
-        <source>[ERROR] GPOSLut8Fmt3ChainContextAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSLut8Fmt3ChainContextAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+        <source>[ERROR] The coverages of the chaining positioning cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] Die Abdeckungen der verketteten Positionierung können nicht aufgelistet werden, Fehlercode %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffLayoutClassContextStruct</name>
     <message>
-        <source>[ERROR] CoverageIndexListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] CoverageIndexListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+        <source>[ERROR] The coverage glyphs cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] Die Glyphen der Abdeckung können nicht aufgelistet werden, Fehlercode %1 %2.</translation>
     </message>
     <message>
-        <source>[ERROR] GlyphClassDefinitionLayoutIndexListListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GlyphClassDefinitionLayoutIndexListListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+        <source>[ERROR] The glyph classes cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] Die Glyphenklassen können nicht aufgelistet werden, Fehlercode %1 %2.</translation>
     </message>
 </context>
 <context>
@@ -3880,8 +3935,8 @@ Fehlende Unicodes:</translation>
         <translation>[NOTE] %1-Lookups werden als Extension-Lookups geschrieben, um einen Offsetüberlauf zu vermeiden.</translation>
     </message>
     <message>
-        <source>[ERROR] Failed to save &apos;%1&apos; table, %2() error code %3.</source>
-        <translation>[ERROR] &apos;%1&apos;-Tabelle kann nicht gespeichert werden, %2() Fehlercode %3.</translation>
+        <source>[ERROR] Failed to save &apos;%1&apos; table, error code %2.</source>
+        <translation>[ERROR] Die &apos;%1&apos;-Tabelle konnte nicht gespeichert werden, Fehlercode %2.</translation>
     </message>
     <message>
         <source>[WARNING] Reverting to original &apos;%1&apos; table instead.</source>
@@ -4016,8 +4071,8 @@ Fehlende Unicodes:</translation>
 <context>
     <name>QZYNffNamingNode</name>
     <message>
-        <source>[ERROR] NameTableMergeExtInt() failed with error code %1.</source>
-        <translation>[ERROR] NameTableMergeExtInt() mit Fehlercode %1 fehlgeschlagen.</translation>
+        <source>[ERROR] The imported &apos;name&apos; table cannot be merged into the font&apos;s, error code %1.</source>
+        <translation>[ERROR] Die importierte &apos;name&apos;-Tabelle kann nicht mit der des Fonts zusammengeführt werden, Fehlercode %1.</translation>
     </message>
 </context>
 <context>
@@ -4101,32 +4156,32 @@ Fehlende Unicodes:</translation>
         <translation>die Layoutdatei &quot;%1&quot; bleibt angehängt</translation>
     </message>
     <message>
-        <source>[ERROR] SfntRead() failed with error code %1.</source>
-        <translation>[ERROR] SfntRead() mit Fehlercode %1 fehlgeschlagen.</translation>
+        <source>[ERROR] Reading the font failed, error code %1.</source>
+        <translation>[ERROR] Das Lesen des Fonts ist fehlgeschlagen, Fehlercode %1.</translation>
     </message>
     <message>
         <source>[ERROR] Failed to read sfnt font file &quot;%1&quot;.</source>
         <translation>[ERROR] sfnt-Schriftdatei &quot;%1&quot; kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <source>[ERROR] TTCRead() or TTCUnShare() failed with error code %1.</source>
-        <translation>[ERROR] TTCRead() oder TTCUnShare() mit Fehlercode %1 fehlgeschlagen.</translation>
+        <source>[ERROR] Reading the font collection failed, error code %1.</source>
+        <translation>[ERROR] Das Lesen der Fontsammlung ist fehlgeschlagen, Fehlercode %1.</translation>
     </message>
     <message>
         <source>[ERROR] Failed to read TTC font file &quot;%1&quot;.</source>
         <translation>[ERROR] TTC-Schriftdatei &quot;%1&quot; kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <source>[ERROR] SfntWrite() failed with error code %1.</source>
-        <translation>[ERROR] SfntWrite() mit Fehlercode %1 fehlgeschlagen.</translation>
+        <source>[ERROR] Writing the font failed, error code %1.</source>
+        <translation>[ERROR] Das Schreiben des Fonts ist fehlgeschlagen, Fehlercode %1.</translation>
     </message>
     <message>
         <source>[ERROR] Failed to write OpenType font file &quot;%1&quot;.</source>
         <translation>[ERROR] OpenType-Schriftdatei &quot;%1&quot; kann nicht geschrieben werden.</translation>
     </message>
     <message>
-        <source>[ERROR] TTCShare() or TTCWrite() failed with error code %1.</source>
-        <translation>[ERROR] TTCShare() oder TTCWrite() mit Fehlercode %1 fehlgeschlagen.</translation>
+        <source>[ERROR] Writing the font collection failed, error code %1.</source>
+        <translation>[ERROR] Das Schreiben der Fontsammlung ist fehlgeschlagen, Fehlercode %1.</translation>
     </message>
     <message>
         <source>[ERROR] Failed to write TrueType font collection file &quot;%1&quot;.</source>
@@ -4141,8 +4196,8 @@ Fehlende Unicodes:</translation>
         <translation>[ERROR] Tabelle &quot;%1&quot; konnte nicht umgewandelt werden: Datei &quot;%2&quot; nicht geschrieben.</translation>
     </message>
     <message>
-        <source>[ERROR] QZYNffOTF::setOutline(fontindex=%1,charindex=%2,outline) failed.</source>
-        <translation>[ERROR] QZYNffOTF::setOutline(fontindex=%1,charindex=%2,outline) fehlgeschlagen.</translation>
+        <source>[ERROR] Glyph %1 of font %2 not changed: its outline cannot be stored.</source>
+        <translation>[ERROR] Glyphe %1 des Fonts %2 nicht geändert: ihre Kontur kann nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>[WARNING] Missing key &quot;GlyInd&quot; in character layout file &quot;%1&quot;</source>
@@ -4161,8 +4216,8 @@ Fehlende Unicodes:</translation>
         <translation>[ERROR] Kodierungsindex %1 außerhalb des Bereichs [0-%2].</translation>
     </message>
     <message>
-        <source>[ERROR] uclCmapFill() failed with error code %1.</source>
-        <translation>[ERROR] uclCmapFill() mit Fehlercode %1 fehlgeschlagen.</translation>
+        <source>[ERROR] Failed to load &apos;cmap&apos; code to gid list, error code %1.</source>
+        <translation>[ERROR] Die Zuordnung von Codes zu Glyphen der &apos;cmap&apos;-Tabelle konnte nicht geladen werden, Fehlercode %1.</translation>
     </message>
     <message>
         <source>[ERROR] Failed to load &apos;cmap&apos; code to gid list at subtable index %1.</source>
@@ -4181,8 +4236,12 @@ Fehlende Unicodes:</translation>
         <translation>[ERROR] Metrik von GID %1 außerhalb des ursprünglichen Bereichs 0 - %2 kann nicht zurückgesetzt werden.</translation>
     </message>
     <message>
-        <source>[ERROR] QZYNffOTF::setImage(fontindex=%1,charindex=%2,image) failed.</source>
-        <translation>[ERROR] QZYNffOTF::setImage(fontindex=%1,charindex=%2,image) ist fehlgeschlagen.</translation>
+        <source>[ERROR] Glyph %1 of font %2 not changed: its image cannot be stored.</source>
+        <translation>[ERROR] Glyphe %1 des Fonts %2 nicht geändert: ihr Bild kann nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to load CID code to gid list, error code %1.</source>
+        <translation>[ERROR] Die Zuordnung von CIDs zu Glyphen konnte nicht geladen werden, Fehlercode %1.</translation>
     </message>
 </context>
 <context>
@@ -4192,12 +4251,12 @@ Fehlende Unicodes:</translation>
         <translation>[ERROR] Zu wenig Speicher zum Einfügen der Zwischenablagedaten &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>[ERROR] SfntAddTable() failed with error code %1.</source>
-        <translation>[ERROR] SfntAddTable() mit Fehlercode %1 fehlgeschlagen.</translation>
+        <source>[ERROR] The &apos;%1&apos; table cannot be pasted into the font, error code %2.</source>
+        <translation>[ERROR] Die &apos;%1&apos;-Tabelle kann nicht in den Font eingefügt werden, Fehlercode %2.</translation>
     </message>
     <message>
-        <source>[ERROR] Node &quot;%1&quot; : ttdump(...,&quot;%2&quot;) failed with error code %3.</source>
-        <translation>[ERROR] Knoten &quot;%1&quot; : ttdump(...,&quot;%2&quot;) mit Fehlercode %3 fehlgeschlagen.</translation>
+        <source>[ERROR] The text dump of node &quot;%1&quot; failed, error code %2.</source>
+        <translation>[ERROR] Die Textausgabe des Knotens &quot;%1&quot; ist fehlgeschlagen, Fehlercode %2.</translation>
     </message>
     <message>
         <source>, PSName</source>
@@ -4252,8 +4311,8 @@ Fehlende Unicodes:</translation>
         <translation>, sub=%1</translation>
     </message>
     <message>
-        <source>[ERROR] FT_New_Face() failed with error code %1.</source>
-        <translation>[ERROR] FT_New_Face() mit Fehlercode %1 fehlgeschlagen.</translation>
+        <source>[ERROR] The font cannot be opened to render its glyphs, error code %1.</source>
+        <translation>[ERROR] Der Font kann nicht zum Darstellen seiner Glyphen geöffnet werden, Fehlercode %1.</translation>
     </message>
     <message>
         <source>[ERROR] &apos;cmap&apos; table not found.</source>
@@ -6793,16 +6852,16 @@ Fehlende Unicodes:</translation>
         <translation>[ERROR] Die leere &apos;%1&apos;-Tabelle kann nicht gespeichert werden.</translation>
     </message>
     <message>
-        <source>[ERROR] Node &quot;%1&quot; : ttdump(...,&quot;%2&quot;) failed with error code %3.</source>
-        <translation>[ERROR] Knoten &quot;%1&quot; : ttdump(...,&quot;%2&quot;) mit Fehlercode %3 fehlgeschlagen.</translation>
+        <source>[ERROR] The text dump of node &quot;%1&quot; failed, error code %2.</source>
+        <translation>[ERROR] Die Textausgabe des Knotens &quot;%1&quot; ist fehlgeschlagen, Fehlercode %2.</translation>
     </message>
     <message>
         <source>[ERROR] Cannot copy empty &apos;%1&apos; table to clipboard.</source>
         <translation>[ERROR] Die leere &apos;%1&apos;-Tabelle kann nicht in die Zwischenablage kopiert werden.</translation>
     </message>
     <message>
-        <source>[NOTE] ttdump( %1 ) not yet implemented</source>
-        <translation>[NOTE] ttdump( %1 ) noch nicht verfügbar</translation>
+        <source>[NOTE] There is no text dump of %1 yet.</source>
+        <translation>[NOTE] Für %1 gibt es noch keine Textausgabe.</translation>
     </message>
 </context>
 <context>
@@ -6903,8 +6962,8 @@ ADH:</translation>
 <context>
     <name>QZYNffUGLGlyfList</name>
     <message>
-        <source>[ERROR] Node &quot;%1&quot; : ttdump(...,&quot;%2&quot;) failed with error code %3.</source>
-        <translation>[ERROR] Knoten &quot;%1&quot; : ttdump(...,&quot;%2&quot;) mit Fehlercode %3 fehlgeschlagen.</translation>
+        <source>[ERROR] The text dump of node &quot;%1&quot; failed, error code %2.</source>
+        <translation>[ERROR] Die Textausgabe des Knotens &quot;%1&quot; ist fehlgeschlagen, Fehlercode %2.</translation>
     </message>
 </context>
 <context>
@@ -6950,16 +7009,16 @@ ADH:</translation>
         <translation>[NOTE] Die &apos;%1&apos;-Tabelle von Schrift %2 wird von %3 Schriften der Sammlung geteilt (%4): diese Änderung gilt für jede von ihnen.</translation>
     </message>
     <message>
-        <source>[ERROR] uglIndexSetRwb() failed with error code %1.</source>
-        <translation>[ERROR] uglIndexSetRwb() mit Fehlercode %1 fehlgeschlagen.</translation>
+        <source>[ERROR] The outline of glyph %1 cannot be stored, error code %2.</source>
+        <translation>[ERROR] Die Kontur der Glyphe %1 kann nicht gespeichert werden, Fehlercode %2.</translation>
     </message>
     <message>
         <source>[ERROR] Failed to revert newly created glyph %1 missing in saved file.</source>
         <translation>[ERROR] Die neu angelegte Glyphe %1 fehlt in der gespeicherten Datei und kann nicht zurückgesetzt werden.</translation>
     </message>
     <message>
-        <source>[ERROR] uglIndexRevertGlyph() failed with error code %1.</source>
-        <translation>[ERROR] uglIndexRevertGlyph() mit Fehlercode %1 fehlgeschlagen.</translation>
+        <source>[ERROR] Glyph %1 cannot be reverted to its saved outline, error code %2.</source>
+        <translation>[ERROR] Glyphe %1 kann nicht auf ihre gespeicherte Kontur zurückgesetzt werden, Fehlercode %2.</translation>
     </message>
     <message>
         <source>[ERROR] Glyphs not removed: glyph %1 is a component of glyph %2.</source>
@@ -7540,8 +7599,8 @@ ADH:</translation>
         <translation>kein Lesezugriff auf Datei &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>ttcmapUvsAllocCodeGidList() failed with error code %1</source>
-        <translation>ttcmapUvsAllocCodeGidList() mit Fehlercode %1 fehlgeschlagen</translation>
+        <source>the variation sequence file &quot;%1&quot; cannot be read, error code %2</source>
+        <translation>die Variantensequenzdatei &quot;%1&quot; kann nicht gelesen werden, Fehlercode %2</translation>
     </message>
     <message>
         <source>missing cmap subtable list</source>
@@ -7568,12 +7627,12 @@ ADH:</translation>
         <translation>OTF-Hauptknoten fehlt</translation>
     </message>
     <message>
-        <source>get_kern_values_from_kern() failed with error code %1</source>
-        <translation>get_kern_values_from_kern() mit Fehlercode %1 fehlgeschlagen</translation>
+        <source>the kerning pairs of &apos;kern&apos; cannot be read, error code %1</source>
+        <translation>die Unterschneidungspaare der &apos;kern&apos;-Tabelle können nicht gelesen werden, Fehlercode %1</translation>
     </message>
     <message>
-        <source>get_kern_values_from_gpos() failed with error code %1</source>
-        <translation>get_kern_values_from_gpos() mit Fehlercode %1 fehlgeschlagen</translation>
+        <source>the kerning pairs of &apos;GPOS&apos; cannot be read, error code %1</source>
+        <translation>die Unterschneidungspaare der &apos;GPOS&apos;-Tabelle können nicht gelesen werden, Fehlercode %1</translation>
     </message>
     <message>
         <source>Compiling feature file %1 ...</source>
@@ -7590,6 +7649,22 @@ ADH:</translation>
     <message>
         <source>[NOTE] Import feature file canceled by user.</source>
         <translation>[NOTE] Import der Feature-Datei vom Benutzer abgebrochen.</translation>
+    </message>
+    <message>
+        <source>no table was taken from the feature file &quot;%1&quot; (every rule was left out, or it holds no table asked for): the font is unchanged</source>
+        <translation>aus der Feature-Datei &quot;%1&quot; wurde keine Tabelle übernommen (jede Regel wurde weggelassen, oder sie enthält keine der verlangten Tabellen): der Font bleibt unverändert</translation>
+    </message>
+    <message>
+        <source>the file has no font %1 to import the feature file &quot;%2&quot; into</source>
+        <translation>die Datei hat keinen Font %1, in den die Feature-Datei &quot;%2&quot; importiert werden könnte</translation>
+    </message>
+    <message>
+        <source>failed to create intermediate name to glyph index lookup file for the feature file &quot;%1&quot;</source>
+        <translation>die Zuordnung von Glyphennamen zu Glyphenindizes für die Feature-Datei &quot;%1&quot; kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>no private folder for the compilation of &quot;%1&quot; in &quot;%2&quot;: %3</source>
+        <translation>kein eigener Ordner für die Übersetzung von &quot;%1&quot; in &quot;%2&quot;: %3</translation>
     </message>
 </context>
 <context>
@@ -8048,8 +8123,8 @@ y&apos; = fy*y + dy</translation>
         <translation>Ersetzungs-Lookup #%1, Untertabelle #%2.</translation>
     </message>
     <message>
-        <source>[ERROR] ApplyLookupRecordArray() called with unknown layout table tag.</source>
-        <translation>[ERROR] ApplyLookupRecordArray() mit unbekanntem Layout-Tabellen-Tag aufgerufen.</translation>
+        <source>[ERROR] The lookups of a context rule cannot be applied: the rule is in no &apos;GSUB&apos; or &apos;GPOS&apos; table.</source>
+        <translation>[ERROR] Die Lookups einer Kontextregel können nicht angewendet werden: die Regel steht in keiner &apos;GSUB&apos;- oder &apos;GPOS&apos;-Tabelle.</translation>
     </message>
     <message>
         <source>[ERROR] Access to GSUB lookup list failed at index %1.</source>
@@ -8369,8 +8444,8 @@ y&apos; = fy*y + dy</translation>
         <translation>[ERROR] Keine Zeichenkontur für den Export in die Datei %1.</translation>
     </message>
     <message>
-        <source>[ERROR] rwb_export_svg(prwb,&quot;%1&quot;) failed with error code %2.</source>
-        <translation>[ERROR] rwb_export_svg(prwb,&quot;%1&quot;) mit Fehlercode %2 fehlgeschlagen.</translation>
+        <source>[ERROR] SVG file %1 not written, error code %2.</source>
+        <translation>[ERROR] SVG-Datei %1 nicht geschrieben, Fehlercode %2.</translation>
     </message>
     <message>
         <source>EPS Encapsulated PostScript file (*.eps)</source>
@@ -8401,8 +8476,8 @@ y&apos; = fy*y + dy</translation>
         <translation>[ERROR] EPS-Datei %1 nicht geschrieben: die Kontur hat eine Koordinate, die nicht endlich ist.</translation>
     </message>
     <message>
-        <source>[ERROR] rwb_export_eps(prwb,&quot;%1&quot;) failed with error code %2.</source>
-        <translation>[ERROR] rwb_export_eps(prwb,&quot;%1&quot;) mit Fehlercode %2 fehlgeschlagen.</translation>
+        <source>[ERROR] EPS file %1 not written, error code %2.</source>
+        <translation>[ERROR] EPS-Datei %1 nicht geschrieben, Fehlercode %2.</translation>
     </message>
     <message>
         <source>%1 already exists.
@@ -8442,8 +8517,8 @@ Soll die Datei ersetzt werden?</translation>
         <translation>[WARNING] Unbekannte Pfadelemente in der SVG-Datei &quot;%1&quot; wurden ausgelassen.</translation>
     </message>
     <message>
-        <source>[ERROR] rwb_import_svg() failed with error code %1.</source>
-        <translation>[ERROR] rwb_import_svg() mit Fehlercode %1 fehlgeschlagen.</translation>
+        <source>[ERROR] The SVG file &quot;%1&quot; cannot be imported, error code %2.</source>
+        <translation>[ERROR] Die SVG-Datei &quot;%1&quot; kann nicht importiert werden, Fehlercode %2.</translation>
     </message>
     <message>
         <source>[NOTE] Refused to import empty outline from file &quot;%1&quot;.</source>
@@ -8462,12 +8537,12 @@ Soll die Datei ersetzt werden?</translation>
         <translation>EPS importieren</translation>
     </message>
     <message>
-        <source>[ERROR] rwb_import_eps() failed with error code %1 (%2).</source>
-        <translation>[ERROR] rwb_import_eps() mit Fehlercode %1 fehlgeschlagen (%2).</translation>
+        <source>[ERROR] The EPS file %1 cannot be imported, error code %2 (%3).</source>
+        <translation>[ERROR] Die EPS-Datei %1 kann nicht importiert werden, Fehlercode %2 (%3).</translation>
     </message>
     <message>
-        <source>[ERROR] rwb_import_eps() failed with error code %1.</source>
-        <translation>[ERROR] rwb_import_eps() mit Fehlercode %1 fehlgeschlagen.</translation>
+        <source>[ERROR] The EPS file %1 cannot be imported, error code %2.</source>
+        <translation>[ERROR] Die EPS-Datei %1 kann nicht importiert werden, Fehlercode %2.</translation>
     </message>
     <message>
         <source>[WARNING] EPS file %1 paints nothing.</source>
@@ -9128,12 +9203,12 @@ Soll die Datei ersetzt werden?</translation>
         <translation>[ERROR] Ungültige Eingabedaten für Funktion &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>[ERROR] velmo_improver() failed with error code %1.</source>
-        <translation>[ERROR] velmo_improver() mit Fehlercode %1 fehlgeschlagen.</translation>
+        <source>[ERROR] The automatic sequence of contours failed with error code %1.</source>
+        <translation>[ERROR] Die automatische Reihenfolge der Konturen ist mit Fehlercode %1 fehlgeschlagen.</translation>
     </message>
     <message>
-        <source>[ERROR] rwb_append_selected_contours() failed with error code %1.</source>
-        <translation>[ERROR] rwb_append_selected_contours() mit Fehlercode %1 fehlgeschlagen.</translation>
+        <source>[ERROR] The selected contours cannot be moved, error code %1.</source>
+        <translation>[ERROR] Die ausgewählten Konturen können nicht verschoben werden, Fehlercode %1.</translation>
     </message>
 </context>
 <context>
@@ -9943,8 +10018,8 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Quadrant IV falten</translation>
     </message>
     <message>
-        <source>[ERROR] rwb_mirror_or_fold() failed with error code %1.</source>
-        <translation>[ERROR] rwb_mirror_or_fold() mit Fehlercode %1 fehlgeschlagen.</translation>
+        <source>[ERROR] Mirror and fold failed with error code %1.</source>
+        <translation>[ERROR] Spiegeln und Falten mit Fehlercode %1 fehlgeschlagen.</translation>
     </message>
 </context>
 <context>

@@ -1141,32 +1141,24 @@
         <translation>missing OTF main node</translation>
     </message>
     <message>
-        <source>uglRwsFontOpen(pto) failed with error code %1</source>
-        <translation>uglRwsFontOpen(pto) failed with error code %1</translation>
+        <source>the outline font file &quot;%1&quot; cannot be made, error code %2</source>
+        <translation>the outline font file &quot;%1&quot; cannot be made, error code %2</translation>
     </message>
     <message>
-        <source>uglIntExtGlyfData(pfrom) failed with error code %1</source>
-        <translation>uglIntExtGlyfData(pfrom) failed with error code %1</translation>
+        <source>the font&apos;s glyphs cannot be read for &quot;%1&quot;, error code %2</source>
+        <translation>the font&apos;s glyphs cannot be read for &quot;%1&quot;, error code %2</translation>
     </message>
     <message>
-        <source>uglInsertGlyfData(pto) failed with error code %1</source>
-        <translation>uglInsertGlyfData(pto) failed with error code %1</translation>
+        <source>the glyphs cannot be put into &quot;%1&quot;, error code %2</source>
+        <translation>the glyphs cannot be put into &quot;%1&quot;, error code %2</translation>
     </message>
     <message>
-        <source>uglIntExtCff(pfrom) failed with error code %1</source>
-        <translation>uglIntExtCff(pfrom) failed with error code %1</translation>
+        <source>the font&apos;s kind of glyphs (%1) cannot be written into &quot;%2&quot;</source>
+        <translation>the font&apos;s kind of glyphs (%1) cannot be written into &quot;%2&quot;</translation>
     </message>
     <message>
-        <source>uglInsertCff(pto) failed with error code %1</source>
-        <translation>uglInsertCff(pto) failed with error code %1</translation>
-    </message>
-    <message>
-        <source>UGL source font type %1 not supported</source>
-        <translation>UGL source font type %1 not supported</translation>
-    </message>
-    <message>
-        <source>uglRwsFontSave(pto) failed with error code %1</source>
-        <translation>uglRwsFontSave(pto) failed with error code %1</translation>
+        <source>the outline font file &quot;%1&quot; cannot be written, error code %2</source>
+        <translation>the outline font file &quot;%1&quot; cannot be written, error code %2</translation>
     </message>
     <message>
         <source>error writing file &quot;%1&quot;</source>
@@ -1177,8 +1169,8 @@
         <translation>not enough memory for the glyph entries</translation>
     </message>
     <message>
-        <source>ttf2zfm() failed with error code %1</source>
-        <translation>ttf2zfm() failed with error code %1</translation>
+        <source>the font metadata file &quot;%1&quot; cannot be written, error code %2</source>
+        <translation>the font metadata file &quot;%1&quot; cannot be written, error code %2</translation>
     </message>
     <message>
         <source>missing font interface</source>
@@ -1241,12 +1233,12 @@
         <translation>node dictionary is empty</translation>
     </message>
     <message>
-        <source>[ERROR] QZYNff::moveValue(%1) : size mismatch (source=%2,target=%3).</source>
-        <translation>[ERROR] QZYNff::moveValue(%1) : size mismatch (source=%2,target=%3).</translation>
+        <source>[ERROR] The value of node &quot;%1&quot; cannot be stored: it takes %2 bytes, its field %3.</source>
+        <translation>[ERROR] The value of node &quot;%1&quot; cannot be stored: it takes %2 bytes, its field %3.</translation>
     </message>
     <message>
-        <source>[ERROR] QZYNff::moveValue(%1) : out of memory.</source>
-        <translation>[ERROR] QZYNff::moveValue(%1) : out of memory.</translation>
+        <source>[ERROR] The value of node &quot;%1&quot; cannot be stored: out of memory.</source>
+        <translation>[ERROR] The value of node &quot;%1&quot; cannot be stored: out of memory.</translation>
     </message>
     <message>
         <source>font-index%1-name-string-id%2-not-available</source>
@@ -1257,52 +1249,52 @@
         <translation>Font %1</translation>
     </message>
     <message>
-        <source>[ERROR] newGlyph(fontindex=%1) not yet implemented.</source>
-        <translation>[ERROR] newGlyph(fontindex=%1) not yet implemented.</translation>
+        <source>[ERROR] No glyph can be added to font %1: this kind of file does not support it.</source>
+        <translation>[ERROR] No glyph can be added to font %1: this kind of file does not support it.</translation>
     </message>
     <message>
-        <source>[ERROR] glyphVersionOriginal(fid=%1,cid=%2) not yet implemented.</source>
-        <translation>[ERROR] glyphVersionOriginal(fid=%1,cid=%2) not yet implemented.</translation>
+        <source>[ERROR] The saved version of glyph %1 of font %2 is not known: this kind of file does not support it.</source>
+        <translation>[ERROR] The saved version of glyph %1 of font %2 is not known: this kind of file does not support it.</translation>
     </message>
     <message>
-        <source>[ERROR] glyphVersionCurrent(fid=%1,cid=%2) not yet implemented.</source>
-        <translation>[ERROR] glyphVersionCurrent(fid=%1,cid=%2) not yet implemented.</translation>
+        <source>[ERROR] The current version of glyph %1 of font %2 is not known: this kind of file does not support it.</source>
+        <translation>[ERROR] The current version of glyph %1 of font %2 is not known: this kind of file does not support it.</translation>
     </message>
     <message>
-        <source>[ERROR] glyphChanged(fid=%1,cid=%2,incr=%3) not yet implemented.</source>
-        <translation>[ERROR] glyphChanged(fid=%1,cid=%2,incr=%3) not yet implemented.</translation>
+        <source>[ERROR] The change of glyph %1 of font %2 cannot be counted (by %3): this kind of file does not support it.</source>
+        <translation>[ERROR] The change of glyph %1 of font %2 cannot be counted (by %3): this kind of file does not support it.</translation>
     </message>
     <message>
-        <source>[ERROR] glyphFlags(fid=%1,cid=%2) not yet implemented.</source>
-        <translation>[ERROR] glyphFlags(fid=%1,cid=%2) not yet implemented.</translation>
+        <source>[ERROR] The state of glyph %1 of font %2 is not known: this kind of file does not support it.</source>
+        <translation>[ERROR] The state of glyph %1 of font %2 is not known: this kind of file does not support it.</translation>
     </message>
     <message>
-        <source>[ERROR] setHorizontalMetrics(fid=%1,cid=%2,lsb=%3,adw=%4) not yet implemented.</source>
-        <translation>[ERROR] setHorizontalMetrics(fid=%1,cid=%2,lsb=%3,adw=%4) not yet implemented.</translation>
+        <source>[ERROR] Glyph %1 of font %2 not changed: this kind of file does not support setting its side bearing to %3 and its advance width to %4.</source>
+        <translation>[ERROR] Glyph %1 of font %2 not changed: this kind of file does not support setting its side bearing to %3 and its advance width to %4.</translation>
     </message>
     <message>
-        <source>[ERROR] setVerticalMetrics(fid=%1,cid=%2,tsb=%3,adh=%4) not yet implemented.</source>
-        <translation>[ERROR] setVerticalMetrics(fid=%1,cid=%2,tsb=%3,adh=%4) not yet implemented.</translation>
+        <source>[ERROR] Glyph %1 of font %2 not changed: this kind of file does not support setting its top side bearing to %3 and its advance height to %4.</source>
+        <translation>[ERROR] Glyph %1 of font %2 not changed: this kind of file does not support setting its top side bearing to %3 and its advance height to %4.</translation>
     </message>
     <message>
-        <source>[ERROR] revertGlyph(fid=%1,cid=%2) not yet implemented.</source>
-        <translation>[ERROR] revertGlyph(fid=%1,cid=%2) not yet implemented.</translation>
+        <source>[ERROR] Glyph %1 of font %2 cannot be reverted to its saved version: this kind of file does not support it.</source>
+        <translation>[ERROR] Glyph %1 of font %2 cannot be reverted to its saved version: this kind of file does not support it.</translation>
     </message>
     <message>
-        <source>[ERROR] saveGlyph(fid=%1,cid=%2) not supported.</source>
-        <translation>[ERROR] saveGlyph(fid=%1,cid=%2) not supported.</translation>
+        <source>[ERROR] Glyph %1 of font %2 cannot be saved on its own: this kind of file does not support it.</source>
+        <translation>[ERROR] Glyph %1 of font %2 cannot be saved on its own: this kind of file does not support it.</translation>
     </message>
     <message>
         <source>Unknown Glyph Encoding</source>
         <translation>Unknown Glyph Encoding</translation>
     </message>
     <message>
-        <source>[ERROR] setOutline(fid=%1,cid=%2,outline) not yet implemented.</source>
-        <translation>[ERROR] setOutline(fid=%1,cid=%2,outline) not yet implemented.</translation>
+        <source>[ERROR] Glyph %1 of font %2 not changed: this kind of file does not support outline edits.</source>
+        <translation>[ERROR] Glyph %1 of font %2 not changed: this kind of file does not support outline edits.</translation>
     </message>
     <message>
-        <source>[ERROR] setImage(fid=%1,cid=%2,image) not yet implemented.</source>
-        <translation>[ERROR] setImage(fid=%1,cid=%2,image) not yet implemented.</translation>
+        <source>[ERROR] Glyph %1 of font %2 not changed: this kind of file does not support image edits.</source>
+        <translation>[ERROR] Glyph %1 of font %2 not changed: this kind of file does not support image edits.</translation>
     </message>
     <message>
         <source>Glyph Index (GID)</source>
@@ -1425,12 +1417,12 @@
         <translation>missing &apos;kern&apos; table pair list</translation>
     </message>
     <message>
-        <source>ste_alloc() failed with error code %1</source>
-        <translation>ste_alloc() failed with error code %1</translation>
+        <source>the &apos;kern&apos; pair list cannot be made, error code %1</source>
+        <translation>the &apos;kern&apos; pair list cannot be made, error code %1</translation>
     </message>
     <message>
-        <source>ste_push_sub() failed with error code %1</source>
-        <translation>ste_push_sub() failed with error code %1</translation>
+        <source>a pair cannot be added to the &apos;kern&apos; pair list, error code %1</source>
+        <translation>a pair cannot be added to the &apos;kern&apos; pair list, error code %1</translation>
     </message>
     <message>
         <source>empty source file node</source>
@@ -2443,8 +2435,8 @@
         <translation>[ERROR] Transformation refused: it would leave a point not finite or move one beyond the 16-bit coordinate range of -32768 to 32767 (error code %1).</translation>
     </message>
     <message>
-        <source>[ERROR] QZYNOutline constructor failed.</source>
-        <translation>[ERROR] QZYNOutline constructor failed.</translation>
+        <source>[ERROR] The outline cannot be made: out of memory or a point beyond its capacity.</source>
+        <translation>[ERROR] The outline cannot be made: out of memory or a point beyond its capacity.</translation>
     </message>
     <message>
         <source>[WARNING] Invalid sequence of bezier points in glyph %1.</source>
@@ -2457,6 +2449,58 @@
     <message>
         <source>[ERROR] update bezier data failed.</source>
         <translation>[ERROR] update bezier data failed.</translation>
+    </message>
+    <message>
+        <source>[ERROR] The outline cannot be made ready for the font, error code %1.</source>
+        <translation>[ERROR] The outline cannot be made ready for the font, error code %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected points cannot be removed, error code %1.</source>
+        <translation>[ERROR] The selected points cannot be removed, error code %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected contours cannot be removed, error code %1.</source>
+        <translation>[ERROR] The selected contours cannot be removed, error code %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected points cannot be inserted, error code %1.</source>
+        <translation>[ERROR] The selected points cannot be inserted, error code %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected contours cannot be inserted, error code %1.</source>
+        <translation>[ERROR] The selected contours cannot be inserted, error code %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected points cannot be shifted: the selection cannot be taken, error code %1.</source>
+        <translation>[ERROR] The selected points cannot be shifted: the selection cannot be taken, error code %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected points cannot be shifted smoothly, error code %1.</source>
+        <translation>[ERROR] The selected points cannot be shifted smoothly, error code %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected points cannot be shifted along their tangents, error code %1.</source>
+        <translation>[ERROR] The selected points cannot be shifted along their tangents, error code %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected points cannot be shifted with their contour sections, error code %1.</source>
+        <translation>[ERROR] The selected points cannot be shifted with their contour sections, error code %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected points cannot be shifted, error code %1.</source>
+        <translation>[ERROR] The selected points cannot be shifted, error code %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Stem keeping scale: the contour headers of the selection cannot be made, error code %1.</source>
+        <translation>[ERROR] Stem keeping scale: the contour headers of the selection cannot be made, error code %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Stem keeping scale: the selected contours cannot be scaled, error code %1.</source>
+        <translation>[ERROR] Stem keeping scale: the selected contours cannot be scaled, error code %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Stem keeping scale: the scaled points cannot be put into the outline, error code %1.</source>
+        <translation>[ERROR] Stem keeping scale: the scaled points cannot be put into the outline, error code %1.</translation>
     </message>
 </context>
 <context>
@@ -3184,6 +3228,17 @@ Missing unicodes:</translation>
     </message>
 </context>
 <context>
+    <name>QZYNffCharacter</name>
+    <message>
+        <source>[WARNING] The glyph box cannot be drawn: no painter or no view transformation.</source>
+        <translation>[WARNING] The glyph box cannot be drawn: no painter or no view transformation.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Not enough memory for the glyph&apos;s own display data: the shared data is used instead.</source>
+        <translation>[ERROR] Not enough memory for the glyph&apos;s own display data: the shared data is used instead.</translation>
+    </message>
+</context>
+<context>
     <name>QZYNffCmapCodeList</name>
     <message>
         <source>[ERROR] Fix up node &quot;%1&quot; failed with error code %2.</source>
@@ -3200,8 +3255,8 @@ Missing unicodes:</translation>
 <context>
     <name>QZYNffCmapSubList</name>
     <message>
-        <source>[ERROR] SfntCmapSubtblLength() failed with error code %1.</source>
-        <translation>[ERROR] SfntCmapSubtblLength() failed with error code %1.</translation>
+        <source>[ERROR] The length of the &apos;cmap&apos; subtable cannot be found, error code %1.</source>
+        <translation>[ERROR] The length of the &apos;cmap&apos; subtable cannot be found, error code %1.</translation>
     </message>
     <message>
         <source>[ERROR] Not enough memory to copy cmap subtables.</source>
@@ -3366,8 +3421,8 @@ Missing unicodes:</translation>
 <context>
     <name>QZYNffEBLCNode</name>
     <message>
-        <source>[ERROR] SfntEblcFullTableUpdateData() failed with error code %1.</source>
-        <translation>[ERROR] SfntEblcFullTableUpdateData() failed with error code %1.</translation>
+        <source>[ERROR] The bitmap locations cannot be brought up to date, error code %1.</source>
+        <translation>[ERROR] The bitmap locations cannot be brought up to date, error code %1.</translation>
     </message>
     <message>
         <source>[ERROR] Intern to extern conversion of &apos;%1&apos; and &apos;%2&apos; tables failed with error code %3.</source>
@@ -3468,79 +3523,79 @@ Missing unicodes:</translation>
 <context>
     <name>QZYNffGPOSBaseOrMark2Array</name>
     <message>
-        <source>[ERROR] GPOSBaseArrayListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSBaseArrayListAlloc() failed with error code %1 %2.</translation>
+        <source>[ERROR] The glyphs to attach marks to cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] The glyphs to attach marks to cannot be listed, error code %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGPOSLigatureArray</name>
     <message>
-        <source>[ERROR] GPOSLigArrayListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSLigArrayListAlloc() failed with error code %1 %2.</translation>
+        <source>[ERROR] The ligatures to attach marks to cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] The ligatures to attach marks to cannot be listed, error code %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGPOSLut1Struct</name>
     <message>
-        <source>[ERROR] GPOSLut1GIDValueListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSLut1GIDValueListAlloc() failed with error code %1 %2.</translation>
+        <source>[ERROR] The single adjustments cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] The single adjustments cannot be listed, error code %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGPOSLut2Fmt1Struct</name>
     <message>
-        <source>[ERROR] GPOSLut2PairListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSLut2PairListAlloc() failed with error code %1 %2.</translation>
+        <source>[ERROR] The adjustment pairs cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] The adjustment pairs cannot be listed, error code %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGPOSLut2Fmt2Struct</name>
     <message>
-        <source>[ERROR] GPOSLut2PairListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSLut2PairListAlloc() failed with error code %1 %2.</translation>
+        <source>[ERROR] The adjustment pairs cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] The adjustment pairs cannot be listed, error code %1 %2.</translation>
     </message>
     <message>
-        <source>[ERROR] GlyphClassDefinitionLayoutIndexListListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GlyphClassDefinitionLayoutIndexListListAlloc() failed with error code %1 %2.</translation>
+        <source>[ERROR] The glyph classes cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] The glyph classes cannot be listed, error code %1 %2.</translation>
     </message>
     <message>
-        <source>[ERROR] CoverageIndexListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] CoverageIndexListAlloc() failed with error code %1 %2.</translation>
+        <source>[ERROR] The coverage glyphs cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] The coverage glyphs cannot be listed, error code %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGPOSLut3List</name>
     <message>
-        <source>[ERROR] GPOSLut3ListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSLut3ListAlloc() failed with error code %1 %2.</translation>
+        <source>[ERROR] The cursive entries and exits cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] The cursive entries and exits cannot be listed, error code %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGPOSLut7Fmt2Struct</name>
     <message>
-        <source>[ERROR] GPOSLut7Fmt2ContextRuleListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSLut7Fmt2ContextRuleListAlloc() failed with error code %1 %2.</translation>
+        <source>[ERROR] The contextual positioning rules cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] The contextual positioning rules cannot be listed, error code %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGPOSLut8Fmt2Struct</name>
     <message>
-        <source>[ERROR] GPOSLut8Fmt2ChainContextRuleListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSLut8Fmt2ChainContextRuleListAlloc() failed with error code %1 %2.</translation>
+        <source>[ERROR] The chaining positioning rules cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] The chaining positioning rules cannot be listed, error code %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGPOSMarkArray</name>
     <message>
-        <source>[ERROR] GPOSMarkArrayListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSMarkArrayListAlloc() failed with error code %1 %2.</translation>
+        <source>[ERROR] The marks to attach cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] The marks to attach cannot be listed, error code %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGSUBCoverageSetList</name>
     <message>
-        <source>[ERROR] CoverageIndexListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] CoverageIndexListAlloc() failed with error code %1 %2.</translation>
+        <source>[ERROR] The coverage glyphs cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] The coverage glyphs cannot be listed, error code %1 %2.</translation>
     </message>
     <message>
         <source>[WARNING] Node %1 : coverage table too short (only %2 of %3 required GIDs).</source>
@@ -3550,29 +3605,29 @@ Missing unicodes:</translation>
 <context>
     <name>QZYNffGSUBLut1GIDSUBList</name>
     <message>
-        <source>[ERROR] GSUBLut1GIDSUBListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GSUBLut1GIDSUBListAlloc() failed with error code %1 %2.</translation>
+        <source>[ERROR] The single substitutions cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] The single substitutions cannot be listed, error code %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGSUBLut4LigatureList</name>
     <message>
-        <source>[ERROR] GSUBLut4LigatureListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GSUBLut4LigatureListAlloc() failed with error code %1 %2.</translation>
+        <source>[ERROR] The ligature substitutions cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] The ligature substitutions cannot be listed, error code %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGSUBLut5Fmt2Struct</name>
     <message>
-        <source>[ERROR] GSUBLut5Fmt2ContextRuleListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GSUBLut5Fmt2ContextRuleListAlloc() failed with error code %1 %2.</translation>
+        <source>[ERROR] The contextual substitution rules cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] The contextual substitution rules cannot be listed, error code %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGSUBLut6Fmt2Struct</name>
     <message>
-        <source>[ERROR] GSUBLut6Fmt2ChainContextRuleListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GSUBLut6Fmt2ChainContextRuleListAlloc() failed with error code %1 %2.</translation>
+        <source>[ERROR] The chaining substitution rules cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] The chaining substitution rules cannot be listed, error code %1 %2.</translation>
     </message>
 </context>
 <context>
@@ -3713,8 +3768,8 @@ Missing unicodes:</translation>
 <context>
     <name>QZYNffInstructionList</name>
     <message>
-        <source>[ERROR] SfntMakeInstructionMnemonics() failed with error code %1.</source>
-        <translation>[ERROR] SfntMakeInstructionMnemonics() failed with error code %1.</translation>
+        <source>[ERROR] The instructions cannot be shown as mnemonics, error code %1.</source>
+        <translation>[ERROR] The instructions cannot be shown as mnemonics, error code %1.</translation>
     </message>
 </context>
 <context>
@@ -3828,23 +3883,23 @@ Missing unicodes:</translation>
 <context>
     <name>QZYNffLayoutChainContextFmt3Struct</name>
     <message>
-        <source>[ERROR] GSUBLut6Fmt3ChainContextAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GSUBLut6Fmt3ChainContextAlloc() failed with error code %1 %2.</translation>
+        <source>[ERROR] The coverages of the chaining substitution cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] The coverages of the chaining substitution cannot be listed, error code %1 %2.</translation>
     </message>
     <message>
-        <source>[ERROR] GPOSLut8Fmt3ChainContextAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSLut8Fmt3ChainContextAlloc() failed with error code %1 %2.</translation>
+        <source>[ERROR] The coverages of the chaining positioning cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] The coverages of the chaining positioning cannot be listed, error code %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffLayoutClassContextStruct</name>
     <message>
-        <source>[ERROR] CoverageIndexListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] CoverageIndexListAlloc() failed with error code %1 %2.</translation>
+        <source>[ERROR] The coverage glyphs cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] The coverage glyphs cannot be listed, error code %1 %2.</translation>
     </message>
     <message>
-        <source>[ERROR] GlyphClassDefinitionLayoutIndexListListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GlyphClassDefinitionLayoutIndexListListAlloc() failed with error code %1 %2.</translation>
+        <source>[ERROR] The glyph classes cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] The glyph classes cannot be listed, error code %1 %2.</translation>
     </message>
 </context>
 <context>
@@ -3880,8 +3935,8 @@ Missing unicodes:</translation>
         <translation>[NOTE] Writing extension %1 lookups to avoid offset overflow.</translation>
     </message>
     <message>
-        <source>[ERROR] Failed to save &apos;%1&apos; table, %2() error code %3.</source>
-        <translation>[ERROR] Failed to save &apos;%1&apos; table, %2() error code %3.</translation>
+        <source>[ERROR] Failed to save &apos;%1&apos; table, error code %2.</source>
+        <translation>[ERROR] Failed to save &apos;%1&apos; table, error code %2.</translation>
     </message>
     <message>
         <source>[WARNING] Reverting to original &apos;%1&apos; table instead.</source>
@@ -4016,8 +4071,8 @@ Missing unicodes:</translation>
 <context>
     <name>QZYNffNamingNode</name>
     <message>
-        <source>[ERROR] NameTableMergeExtInt() failed with error code %1.</source>
-        <translation>[ERROR] NameTableMergeExtInt() failed with error code %1.</translation>
+        <source>[ERROR] The imported &apos;name&apos; table cannot be merged into the font&apos;s, error code %1.</source>
+        <translation>[ERROR] The imported &apos;name&apos; table cannot be merged into the font&apos;s, error code %1.</translation>
     </message>
 </context>
 <context>
@@ -4220,32 +4275,32 @@ Missing unicodes:</translation>
         <translation>the layout file &quot;%1&quot; stays attached</translation>
     </message>
     <message>
-        <source>[ERROR] SfntRead() failed with error code %1.</source>
-        <translation>[ERROR] SfntRead() failed with error code %1.</translation>
+        <source>[ERROR] Reading the font failed, error code %1.</source>
+        <translation>[ERROR] Reading the font failed, error code %1.</translation>
     </message>
     <message>
         <source>[ERROR] Failed to read sfnt font file &quot;%1&quot;.</source>
         <translation>[ERROR] Failed to read sfnt font file &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>[ERROR] TTCRead() or TTCUnShare() failed with error code %1.</source>
-        <translation>[ERROR] TTCRead() or TTCUnShare() failed with error code %1.</translation>
+        <source>[ERROR] Reading the font collection failed, error code %1.</source>
+        <translation>[ERROR] Reading the font collection failed, error code %1.</translation>
     </message>
     <message>
         <source>[ERROR] Failed to read TTC font file &quot;%1&quot;.</source>
         <translation>[ERROR] Failed to read TTC font file &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>[ERROR] SfntWrite() failed with error code %1.</source>
-        <translation>[ERROR] SfntWrite() failed with error code %1.</translation>
+        <source>[ERROR] Writing the font failed, error code %1.</source>
+        <translation>[ERROR] Writing the font failed, error code %1.</translation>
     </message>
     <message>
         <source>[ERROR] Failed to write OpenType font file &quot;%1&quot;.</source>
         <translation>[ERROR] Failed to write OpenType font file &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>[ERROR] TTCShare() or TTCWrite() failed with error code %1.</source>
-        <translation>[ERROR] TTCShare() or TTCWrite() failed with error code %1.</translation>
+        <source>[ERROR] Writing the font collection failed, error code %1.</source>
+        <translation>[ERROR] Writing the font collection failed, error code %1.</translation>
     </message>
     <message>
         <source>[ERROR] Failed to write TrueType font collection file &quot;%1&quot;.</source>
@@ -4260,12 +4315,12 @@ Missing unicodes:</translation>
         <translation>[ERROR] Table &quot;%1&quot; could not be converted: file &quot;%2&quot; not written.</translation>
     </message>
     <message>
-        <source>[ERROR] QZYNffOTF::setImage(fontindex=%1,charindex=%2,image) failed.</source>
-        <translation>[ERROR] QZYNffOTF::setImage(fontindex=%1,charindex=%2,image) failed.</translation>
+        <source>[ERROR] Glyph %1 of font %2 not changed: its image cannot be stored.</source>
+        <translation>[ERROR] Glyph %1 of font %2 not changed: its image cannot be stored.</translation>
     </message>
     <message>
-        <source>[ERROR] QZYNffOTF::setOutline(fontindex=%1,charindex=%2,outline) failed.</source>
-        <translation>[ERROR] QZYNffOTF::setOutline(fontindex=%1,charindex=%2,outline) failed.</translation>
+        <source>[ERROR] Glyph %1 of font %2 not changed: its outline cannot be stored.</source>
+        <translation>[ERROR] Glyph %1 of font %2 not changed: its outline cannot be stored.</translation>
     </message>
     <message>
         <source>[WARNING] Missing key &quot;GlyInd&quot; in character layout file &quot;%1&quot;</source>
@@ -4284,8 +4339,8 @@ Missing unicodes:</translation>
         <translation>[ERROR] Font encoding index %1 out of range [0-%2].</translation>
     </message>
     <message>
-        <source>[ERROR] uclCmapFill() failed with error code %1.</source>
-        <translation>[ERROR] uclCmapFill() failed with error code %1.</translation>
+        <source>[ERROR] Failed to load &apos;cmap&apos; code to gid list, error code %1.</source>
+        <translation>[ERROR] Failed to load &apos;cmap&apos; code to gid list, error code %1.</translation>
     </message>
     <message>
         <source>[ERROR] Failed to load &apos;cmap&apos; code to gid list at subtable index %1.</source>
@@ -4303,6 +4358,10 @@ Missing unicodes:</translation>
         <source>[ERROR] Failed to revert metrics entries at GID %1 out of original range 0 - %2.</source>
         <translation>[ERROR] Failed to revert metrics entries at GID %1 out of original range 0 - %2.</translation>
     </message>
+    <message>
+        <source>[ERROR] Failed to load CID code to gid list, error code %1.</source>
+        <translation>[ERROR] Failed to load CID code to gid list, error code %1.</translation>
+    </message>
 </context>
 <context>
     <name>QZYNffOTFMainNode</name>
@@ -4311,12 +4370,12 @@ Missing unicodes:</translation>
         <translation>[ERROR] Not enough memory to paste clipboard data &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>[ERROR] SfntAddTable() failed with error code %1.</source>
-        <translation>[ERROR] SfntAddTable() failed with error code %1.</translation>
+        <source>[ERROR] The &apos;%1&apos; table cannot be pasted into the font, error code %2.</source>
+        <translation>[ERROR] The &apos;%1&apos; table cannot be pasted into the font, error code %2.</translation>
     </message>
     <message>
-        <source>[ERROR] Node &quot;%1&quot; : ttdump(...,&quot;%2&quot;) failed with error code %3.</source>
-        <translation>[ERROR] Node &quot;%1&quot; : ttdump(...,&quot;%2&quot;) failed with error code %3.</translation>
+        <source>[ERROR] The text dump of node &quot;%1&quot; failed, error code %2.</source>
+        <translation>[ERROR] The text dump of node &quot;%1&quot; failed, error code %2.</translation>
     </message>
     <message>
         <source>[ERROR] Create embedded bitmap tables failed with error code %1.</source>
@@ -4383,8 +4442,8 @@ Missing unicodes:</translation>
         <translation>, sub=%1</translation>
     </message>
     <message>
-        <source>[ERROR] FT_New_Face() failed with error code %1.</source>
-        <translation>[ERROR] FT_New_Face() failed with error code %1.</translation>
+        <source>[ERROR] The font cannot be opened to render its glyphs, error code %1.</source>
+        <translation>[ERROR] The font cannot be opened to render its glyphs, error code %1.</translation>
     </message>
     <message>
         <source>[ERROR] &apos;cmap&apos; table not found.</source>
@@ -6912,16 +6971,16 @@ Missing unicodes:</translation>
         <translation>[ERROR] Cannot save empty &apos;%1&apos; table.</translation>
     </message>
     <message>
-        <source>[ERROR] Node &quot;%1&quot; : ttdump(...,&quot;%2&quot;) failed with error code %3.</source>
-        <translation>[ERROR] Node &quot;%1&quot; : ttdump(...,&quot;%2&quot;) failed with error code %3.</translation>
+        <source>[ERROR] The text dump of node &quot;%1&quot; failed, error code %2.</source>
+        <translation>[ERROR] The text dump of node &quot;%1&quot; failed, error code %2.</translation>
     </message>
     <message>
         <source>[ERROR] Cannot copy empty &apos;%1&apos; table to clipboard.</source>
         <translation>[ERROR] Cannot copy empty &apos;%1&apos; table to clipboard.</translation>
     </message>
     <message>
-        <source>[NOTE] ttdump( %1 ) not yet implemented</source>
-        <translation>[NOTE] ttdump( %1 ) not yet implemented</translation>
+        <source>[NOTE] There is no text dump of %1 yet.</source>
+        <translation>[NOTE] There is no text dump of %1 yet.</translation>
     </message>
 </context>
 <context>
@@ -7022,8 +7081,8 @@ ADH:</translation>
 <context>
     <name>QZYNffUGLGlyfList</name>
     <message>
-        <source>[ERROR] Node &quot;%1&quot; : ttdump(...,&quot;%2&quot;) failed with error code %3.</source>
-        <translation>[ERROR] Node &quot;%1&quot; : ttdump(...,&quot;%2&quot;) failed with error code %3.</translation>
+        <source>[ERROR] The text dump of node &quot;%1&quot; failed, error code %2.</source>
+        <translation>[ERROR] The text dump of node &quot;%1&quot; failed, error code %2.</translation>
     </message>
 </context>
 <context>
@@ -7069,16 +7128,16 @@ ADH:</translation>
         <translation>[NOTE] The &apos;%1&apos; table of font %2 is shared by %3 fonts of the collection (%4): this edit applies to every one of them.</translation>
     </message>
     <message>
-        <source>[ERROR] uglIndexSetRwb() failed with error code %1.</source>
-        <translation>[ERROR] uglIndexSetRwb() failed with error code %1.</translation>
+        <source>[ERROR] The outline of glyph %1 cannot be stored, error code %2.</source>
+        <translation>[ERROR] The outline of glyph %1 cannot be stored, error code %2.</translation>
     </message>
     <message>
         <source>[ERROR] Failed to revert newly created glyph %1 missing in saved file.</source>
         <translation>[ERROR] Failed to revert newly created glyph %1 missing in saved file.</translation>
     </message>
     <message>
-        <source>[ERROR] uglIndexRevertGlyph() failed with error code %1.</source>
-        <translation>[ERROR] uglIndexRevertGlyph() failed with error code %1.</translation>
+        <source>[ERROR] Glyph %1 cannot be reverted to its saved outline, error code %2.</source>
+        <translation>[ERROR] Glyph %1 cannot be reverted to its saved outline, error code %2.</translation>
     </message>
     <message>
         <source>[ERROR] Glyphs not removed: glyph %1 is a component of glyph %2.</source>
@@ -7659,8 +7718,8 @@ ADH:</translation>
         <translation>no read access to file &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>ttcmapUvsAllocCodeGidList() failed with error code %1</source>
-        <translation>ttcmapUvsAllocCodeGidList() failed with error code %1</translation>
+        <source>the variation sequence file &quot;%1&quot; cannot be read, error code %2</source>
+        <translation>the variation sequence file &quot;%1&quot; cannot be read, error code %2</translation>
     </message>
     <message>
         <source>missing cmap subtable list</source>
@@ -7687,12 +7746,12 @@ ADH:</translation>
         <translation>missing OTF main node</translation>
     </message>
     <message>
-        <source>get_kern_values_from_kern() failed with error code %1</source>
-        <translation>get_kern_values_from_kern() failed with error code %1</translation>
+        <source>the kerning pairs of &apos;kern&apos; cannot be read, error code %1</source>
+        <translation>the kerning pairs of &apos;kern&apos; cannot be read, error code %1</translation>
     </message>
     <message>
-        <source>get_kern_values_from_gpos() failed with error code %1</source>
-        <translation>get_kern_values_from_gpos() failed with error code %1</translation>
+        <source>the kerning pairs of &apos;GPOS&apos; cannot be read, error code %1</source>
+        <translation>the kerning pairs of &apos;GPOS&apos; cannot be read, error code %1</translation>
     </message>
     <message>
         <source>Compiling feature file %1 ...</source>
@@ -7709,6 +7768,22 @@ ADH:</translation>
     <message>
         <source>[NOTE] Import feature file canceled by user.</source>
         <translation>[NOTE] Import feature file canceled by user.</translation>
+    </message>
+    <message>
+        <source>no table was taken from the feature file &quot;%1&quot; (every rule was left out, or it holds no table asked for): the font is unchanged</source>
+        <translation>no table was taken from the feature file &quot;%1&quot; (every rule was left out, or it holds no table asked for): the font is unchanged</translation>
+    </message>
+    <message>
+        <source>the file has no font %1 to import the feature file &quot;%2&quot; into</source>
+        <translation>the file has no font %1 to import the feature file &quot;%2&quot; into</translation>
+    </message>
+    <message>
+        <source>failed to create intermediate name to glyph index lookup file for the feature file &quot;%1&quot;</source>
+        <translation>failed to create intermediate name to glyph index lookup file for the feature file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no private folder for the compilation of &quot;%1&quot; in &quot;%2&quot;: %3</source>
+        <translation>no private folder for the compilation of &quot;%1&quot; in &quot;%2&quot;: %3</translation>
     </message>
 </context>
 <context>
@@ -8167,8 +8242,8 @@ y&apos; = fy*y + dy</translation>
         <translation>substitution lookup #%1, subtable #%2.</translation>
     </message>
     <message>
-        <source>[ERROR] ApplyLookupRecordArray() called with unknown layout table tag.</source>
-        <translation>[ERROR] ApplyLookupRecordArray() called with unknown layout table tag.</translation>
+        <source>[ERROR] The lookups of a context rule cannot be applied: the rule is in no &apos;GSUB&apos; or &apos;GPOS&apos; table.</source>
+        <translation>[ERROR] The lookups of a context rule cannot be applied: the rule is in no &apos;GSUB&apos; or &apos;GPOS&apos; table.</translation>
     </message>
     <message>
         <source>[ERROR] Access to GSUB lookup list failed at index %1.</source>
@@ -8488,8 +8563,8 @@ y&apos; = fy*y + dy</translation>
         <translation>[ERROR] No character outline to export to file %1.</translation>
     </message>
     <message>
-        <source>[ERROR] rwb_export_svg(prwb,&quot;%1&quot;) failed with error code %2.</source>
-        <translation>[ERROR] rwb_export_svg(prwb,&quot;%1&quot;) failed with error code %2.</translation>
+        <source>[ERROR] SVG file %1 not written, error code %2.</source>
+        <translation>[ERROR] SVG file %1 not written, error code %2.</translation>
     </message>
     <message>
         <source>EPS Encapsulated PostScript file (*.eps)</source>
@@ -8520,8 +8595,8 @@ y&apos; = fy*y + dy</translation>
         <translation>[ERROR] EPS file %1 not written: the outline has a coordinate that is not finite.</translation>
     </message>
     <message>
-        <source>[ERROR] rwb_export_eps(prwb,&quot;%1&quot;) failed with error code %2.</source>
-        <translation>[ERROR] rwb_export_eps(prwb,&quot;%1&quot;) failed with error code %2.</translation>
+        <source>[ERROR] EPS file %1 not written, error code %2.</source>
+        <translation>[ERROR] EPS file %1 not written, error code %2.</translation>
     </message>
     <message>
         <source>%1 already exists.
@@ -8561,8 +8636,8 @@ Do you want to replace it?</translation>
         <translation>[WARNING] Left out some unknown path elements in SVG file &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>[ERROR] rwb_import_svg() failed with error code %1.</source>
-        <translation>[ERROR] rwb_import_svg() failed with error code %1.</translation>
+        <source>[ERROR] The SVG file &quot;%1&quot; cannot be imported, error code %2.</source>
+        <translation>[ERROR] The SVG file &quot;%1&quot; cannot be imported, error code %2.</translation>
     </message>
     <message>
         <source>[NOTE] Refused to import empty outline from file &quot;%1&quot;.</source>
@@ -8581,12 +8656,12 @@ Do you want to replace it?</translation>
         <translation>import EPS</translation>
     </message>
     <message>
-        <source>[ERROR] rwb_import_eps() failed with error code %1 (%2).</source>
-        <translation>[ERROR] rwb_import_eps() failed with error code %1 (%2).</translation>
+        <source>[ERROR] The EPS file %1 cannot be imported, error code %2 (%3).</source>
+        <translation>[ERROR] The EPS file %1 cannot be imported, error code %2 (%3).</translation>
     </message>
     <message>
-        <source>[ERROR] rwb_import_eps() failed with error code %1.</source>
-        <translation>[ERROR] rwb_import_eps() failed with error code %1.</translation>
+        <source>[ERROR] The EPS file %1 cannot be imported, error code %2.</source>
+        <translation>[ERROR] The EPS file %1 cannot be imported, error code %2.</translation>
     </message>
     <message>
         <source>[WARNING] EPS file %1 paints nothing.</source>
@@ -9247,12 +9322,12 @@ Do you want to replace it?</translation>
         <translation>[ERROR] Invalid input data for function &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>[ERROR] velmo_improver() failed with error code %1.</source>
-        <translation>[ERROR] velmo_improver() failed with error code %1.</translation>
+        <source>[ERROR] The automatic sequence of contours failed with error code %1.</source>
+        <translation>[ERROR] The automatic sequence of contours failed with error code %1.</translation>
     </message>
     <message>
-        <source>[ERROR] rwb_append_selected_contours() failed with error code %1.</source>
-        <translation>[ERROR] rwb_append_selected_contours() failed with error code %1.</translation>
+        <source>[ERROR] The selected contours cannot be moved, error code %1.</source>
+        <translation>[ERROR] The selected contours cannot be moved, error code %1.</translation>
     </message>
 </context>
 <context>
@@ -10062,8 +10137,8 @@ Do you want to replace it?</translation>
         <translation>fold quadrant IV</translation>
     </message>
     <message>
-        <source>[ERROR] rwb_mirror_or_fold() failed with error code %1.</source>
-        <translation>[ERROR] rwb_mirror_or_fold() failed with error code %1.</translation>
+        <source>[ERROR] Mirror and fold failed with error code %1.</source>
+        <translation>[ERROR] Mirror and fold failed with error code %1.</translation>
     </message>
 </context>
 <context>

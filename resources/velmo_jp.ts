@@ -1141,32 +1141,24 @@
         <translation>OTF メインノードがありません</translation>
     </message>
     <message>
-        <source>uglRwsFontOpen(pto) failed with error code %1</source>
-        <translation>uglRwsFontOpen(pto) がエラーコード %1 で失敗しました</translation>
+        <source>the outline font file &quot;%1&quot; cannot be made, error code %2</source>
+        <translation>アウトラインフォントファイル &quot;%1&quot; を作成できません (エラーコード %2)</translation>
     </message>
     <message>
-        <source>uglIntExtGlyfData(pfrom) failed with error code %1</source>
-        <translation>uglIntExtGlyfData(pfrom) がエラーコード %1 で失敗しました</translation>
+        <source>the font&apos;s glyphs cannot be read for &quot;%1&quot;, error code %2</source>
+        <translation>&quot;%1&quot; のためにフォントのグリフを読み込めません (エラーコード %2)</translation>
     </message>
     <message>
-        <source>uglInsertGlyfData(pto) failed with error code %1</source>
-        <translation>uglInsertGlyfData(pto) がエラーコード %1 で失敗しました</translation>
+        <source>the glyphs cannot be put into &quot;%1&quot;, error code %2</source>
+        <translation>グリフを &quot;%1&quot; に入れられません (エラーコード %2)</translation>
     </message>
     <message>
-        <source>uglIntExtCff(pfrom) failed with error code %1</source>
-        <translation>uglIntExtCff(pfrom) がエラーコード %1 で失敗しました</translation>
+        <source>the font&apos;s kind of glyphs (%1) cannot be written into &quot;%2&quot;</source>
+        <translation>このフォントのグリフの種類 (%1) は &quot;%2&quot; に書き込めません</translation>
     </message>
     <message>
-        <source>uglInsertCff(pto) failed with error code %1</source>
-        <translation>uglInsertCff(pto) がエラーコード %1 で失敗しました</translation>
-    </message>
-    <message>
-        <source>UGL source font type %1 not supported</source>
-        <translation>UGL ソースフォント種別 %1 はサポートされていません</translation>
-    </message>
-    <message>
-        <source>uglRwsFontSave(pto) failed with error code %1</source>
-        <translation>uglRwsFontSave(pto) がエラーコード %1 で失敗しました</translation>
+        <source>the outline font file &quot;%1&quot; cannot be written, error code %2</source>
+        <translation>アウトラインフォントファイル &quot;%1&quot; を書き込めません (エラーコード %2)</translation>
     </message>
     <message>
         <source>error writing file &quot;%1&quot;</source>
@@ -1177,8 +1169,8 @@
         <translation>グリフエントリ用のメモリが不足しています</translation>
     </message>
     <message>
-        <source>ttf2zfm() failed with error code %1</source>
-        <translation>ttf2zfm() がエラーコード %1 で失敗しました</translation>
+        <source>the font metadata file &quot;%1&quot; cannot be written, error code %2</source>
+        <translation>フォントメタデータファイル &quot;%1&quot; を書き込めません (エラーコード %2)</translation>
     </message>
     <message>
         <source>missing font interface</source>
@@ -1241,12 +1233,12 @@
         <translation>ノード辞書が空です</translation>
     </message>
     <message>
-        <source>[ERROR] QZYNff::moveValue(%1) : size mismatch (source=%2,target=%3).</source>
-        <translation>[ERROR] QZYNff::moveValue(%1) : サイズが一致しません (元=%2,先=%3)。</translation>
+        <source>[ERROR] The value of node &quot;%1&quot; cannot be stored: it takes %2 bytes, its field %3.</source>
+        <translation>[ERROR] ノード &quot;%1&quot; の値を格納できません: 値は %2 バイト、フィールドは %3 バイトです。</translation>
     </message>
     <message>
-        <source>[ERROR] QZYNff::moveValue(%1) : out of memory.</source>
-        <translation>[ERROR] QZYNff::moveValue(%1) : メモリが足りません。</translation>
+        <source>[ERROR] The value of node &quot;%1&quot; cannot be stored: out of memory.</source>
+        <translation>[ERROR] ノード &quot;%1&quot; の値を格納できません: メモリ不足です。</translation>
     </message>
     <message>
         <source>font-index%1-name-string-id%2-not-available</source>
@@ -1257,52 +1249,52 @@
         <translation>フォント %1</translation>
     </message>
     <message>
-        <source>[ERROR] newGlyph(fontindex=%1) not yet implemented.</source>
-        <translation>[ERROR] newGlyph(fontindex=%1) はまだ実装されていません。</translation>
+        <source>[ERROR] No glyph can be added to font %1: this kind of file does not support it.</source>
+        <translation>[ERROR] フォント %1 にグリフを追加できません: この種類のファイルでは対応していません。</translation>
     </message>
     <message>
-        <source>[ERROR] glyphVersionOriginal(fid=%1,cid=%2) not yet implemented.</source>
-        <translation>[ERROR] glyphVersionOriginal(fid=%1,cid=%2) はまだ実装されていません。</translation>
+        <source>[ERROR] The saved version of glyph %1 of font %2 is not known: this kind of file does not support it.</source>
+        <translation>[ERROR] フォント %2 のグリフ %1 の保存された版は分かりません: この種類のファイルでは対応していません。</translation>
     </message>
     <message>
-        <source>[ERROR] glyphVersionCurrent(fid=%1,cid=%2) not yet implemented.</source>
-        <translation>[ERROR] glyphVersionCurrent(fid=%1,cid=%2) はまだ実装されていません。</translation>
+        <source>[ERROR] The current version of glyph %1 of font %2 is not known: this kind of file does not support it.</source>
+        <translation>[ERROR] フォント %2 のグリフ %1 の現在の版は分かりません: この種類のファイルでは対応していません。</translation>
     </message>
     <message>
-        <source>[ERROR] glyphChanged(fid=%1,cid=%2,incr=%3) not yet implemented.</source>
-        <translation>[ERROR] glyphChanged(fid=%1,cid=%2,incr=%3) はまだ実装されていません。</translation>
+        <source>[ERROR] The change of glyph %1 of font %2 cannot be counted (by %3): this kind of file does not support it.</source>
+        <translation>[ERROR] フォント %2 のグリフ %1 の変更を数えられません (%3): この種類のファイルでは対応していません。</translation>
     </message>
     <message>
-        <source>[ERROR] glyphFlags(fid=%1,cid=%2) not yet implemented.</source>
-        <translation>[ERROR] glyphFlags(fid=%1,cid=%2) はまだ実装されていません。</translation>
+        <source>[ERROR] The state of glyph %1 of font %2 is not known: this kind of file does not support it.</source>
+        <translation>[ERROR] フォント %2 のグリフ %1 の状態は分かりません: この種類のファイルでは対応していません。</translation>
     </message>
     <message>
-        <source>[ERROR] setHorizontalMetrics(fid=%1,cid=%2,lsb=%3,adw=%4) not yet implemented.</source>
-        <translation>[ERROR] setHorizontalMetrics(fid=%1,cid=%2,lsb=%3,adw=%4) はまだ実装されていません。</translation>
+        <source>[ERROR] Glyph %1 of font %2 not changed: this kind of file does not support setting its side bearing to %3 and its advance width to %4.</source>
+        <translation>[ERROR] フォント %2 のグリフ %1 は変更されていません: この種類のファイルではサイドベアリングを %3、送り幅を %4 に設定できません。</translation>
     </message>
     <message>
-        <source>[ERROR] setVerticalMetrics(fid=%1,cid=%2,tsb=%3,adh=%4) not yet implemented.</source>
-        <translation>[ERROR] setVerticalMetrics(fid=%1,cid=%2,tsb=%3,adh=%4) はまだ実装されていません。</translation>
+        <source>[ERROR] Glyph %1 of font %2 not changed: this kind of file does not support setting its top side bearing to %3 and its advance height to %4.</source>
+        <translation>[ERROR] フォント %2 のグリフ %1 は変更されていません: この種類のファイルでは上サイドベアリングを %3、送り高さを %4 に設定できません。</translation>
     </message>
     <message>
-        <source>[ERROR] revertGlyph(fid=%1,cid=%2) not yet implemented.</source>
-        <translation>[ERROR] revertGlyph(fid=%1,cid=%2) はまだ実装されていません。</translation>
+        <source>[ERROR] Glyph %1 of font %2 cannot be reverted to its saved version: this kind of file does not support it.</source>
+        <translation>[ERROR] フォント %2 のグリフ %1 を保存された版に戻せません: この種類のファイルでは対応していません。</translation>
     </message>
     <message>
-        <source>[ERROR] saveGlyph(fid=%1,cid=%2) not supported.</source>
-        <translation>[ERROR] saveGlyph(fid=%1,cid=%2) はサポートされていません。</translation>
+        <source>[ERROR] Glyph %1 of font %2 cannot be saved on its own: this kind of file does not support it.</source>
+        <translation>[ERROR] フォント %2 のグリフ %1 を単独では保存できません: この種類のファイルでは対応していません。</translation>
     </message>
     <message>
         <source>Unknown Glyph Encoding</source>
         <translation>不明なグリフエンコーディング</translation>
     </message>
     <message>
-        <source>[ERROR] setOutline(fid=%1,cid=%2,outline) not yet implemented.</source>
-        <translation>[ERROR] setOutline(fid=%1,cid=%2,outline) はまだ実装されていません。</translation>
+        <source>[ERROR] Glyph %1 of font %2 not changed: this kind of file does not support outline edits.</source>
+        <translation>[ERROR] フォント %2 のグリフ %1 は変更されていません: この種類のファイルではアウトラインを編集できません。</translation>
     </message>
     <message>
-        <source>[ERROR] setImage(fid=%1,cid=%2,image) not yet implemented.</source>
-        <translation>[ERROR] setImage(fid=%1,cid=%2,image) はまだ実装されていません。</translation>
+        <source>[ERROR] Glyph %1 of font %2 not changed: this kind of file does not support image edits.</source>
+        <translation>[ERROR] フォント %2 のグリフ %1 は変更されていません: この種類のファイルでは画像を編集できません。</translation>
     </message>
     <message>
         <source>Glyph Index (GID)</source>
@@ -1425,12 +1417,12 @@
         <translation>&apos;kern&apos; テーブルのペアリストがありません</translation>
     </message>
     <message>
-        <source>ste_alloc() failed with error code %1</source>
-        <translation>ste_alloc() がエラーコード %1 で失敗しました</translation>
+        <source>the &apos;kern&apos; pair list cannot be made, error code %1</source>
+        <translation>&apos;kern&apos; のペアリストを作成できません (エラーコード %1)</translation>
     </message>
     <message>
-        <source>ste_push_sub() failed with error code %1</source>
-        <translation>ste_push_sub() がエラーコード %1 で失敗しました</translation>
+        <source>a pair cannot be added to the &apos;kern&apos; pair list, error code %1</source>
+        <translation>&apos;kern&apos; のペアリストにペアを追加できません (エラーコード %1)</translation>
     </message>
     <message>
         <source>empty source file node</source>
@@ -2443,8 +2435,8 @@
         <translation>[ERROR] 変換を拒否しました: 点が有限でなくなるか、16 ビット座標範囲 -32768～32767 を超えて移動します (エラーコード %1)。</translation>
     </message>
     <message>
-        <source>[ERROR] QZYNOutline constructor failed.</source>
-        <translation>[ERROR] QZYNOutline の作成に失敗しました。</translation>
+        <source>[ERROR] The outline cannot be made: out of memory or a point beyond its capacity.</source>
+        <translation>[ERROR] アウトラインを作成できません: メモリ不足か、点が容量を超えています。</translation>
     </message>
     <message>
         <source>[WARNING] Invalid sequence of bezier points in glyph %1.</source>
@@ -2457,6 +2449,58 @@
     <message>
         <source>[ERROR] update bezier data failed.</source>
         <translation>[ERROR] ベジェデータの更新に失敗しました。</translation>
+    </message>
+    <message>
+        <source>[ERROR] The outline cannot be made ready for the font, error code %1.</source>
+        <translation>[ERROR] アウトラインをフォント用に整えられません (エラーコード %1)。</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected points cannot be removed, error code %1.</source>
+        <translation>[ERROR] 選択した点を削除できません (エラーコード %1)。</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected contours cannot be removed, error code %1.</source>
+        <translation>[ERROR] 選択した輪郭を削除できません (エラーコード %1)。</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected points cannot be inserted, error code %1.</source>
+        <translation>[ERROR] 選択した点を挿入できません (エラーコード %1)。</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected contours cannot be inserted, error code %1.</source>
+        <translation>[ERROR] 選択した輪郭を挿入できません (エラーコード %1)。</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected points cannot be shifted: the selection cannot be taken, error code %1.</source>
+        <translation>[ERROR] 選択した点を移動できません: 選択を取り込めません (エラーコード %1)。</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected points cannot be shifted smoothly, error code %1.</source>
+        <translation>[ERROR] 選択した点を滑らかに移動できません (エラーコード %1)。</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected points cannot be shifted along their tangents, error code %1.</source>
+        <translation>[ERROR] 選択した点を接線に沿って移動できません (エラーコード %1)。</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected points cannot be shifted with their contour sections, error code %1.</source>
+        <translation>[ERROR] 選択した点を輪郭の区間ごと移動できません (エラーコード %1)。</translation>
+    </message>
+    <message>
+        <source>[ERROR] The selected points cannot be shifted, error code %1.</source>
+        <translation>[ERROR] 選択した点を移動できません (エラーコード %1)。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Stem keeping scale: the contour headers of the selection cannot be made, error code %1.</source>
+        <translation>[ERROR] ステム保持スケール: 選択範囲の輪郭ヘッダーを作成できません (エラーコード %1)。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Stem keeping scale: the selected contours cannot be scaled, error code %1.</source>
+        <translation>[ERROR] ステム保持スケール: 選択した輪郭を拡大縮小できません (エラーコード %1)。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Stem keeping scale: the scaled points cannot be put into the outline, error code %1.</source>
+        <translation>[ERROR] ステム保持スケール: 拡大縮小した点をアウトラインに入れられません (エラーコード %1)。</translation>
     </message>
 </context>
 <context>
@@ -3184,6 +3228,17 @@ Missing unicodes:</source>
     </message>
 </context>
 <context>
+    <name>QZYNffCharacter</name>
+    <message>
+        <source>[WARNING] The glyph box cannot be drawn: no painter or no view transformation.</source>
+        <translation>[WARNING] グリフの枠を描けません: 描画先か表示の変換がありません。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Not enough memory for the glyph&apos;s own display data: the shared data is used instead.</source>
+        <translation>[ERROR] グリフ固有の表示データ用のメモリが足りません: 共有データを代わりに使います。</translation>
+    </message>
+</context>
+<context>
     <name>QZYNffCmapCodeList</name>
     <message>
         <source>[ERROR] Fix up node &quot;%1&quot; failed with error code %2.</source>
@@ -3200,8 +3255,8 @@ Missing unicodes:</source>
 <context>
     <name>QZYNffCmapSubList</name>
     <message>
-        <source>[ERROR] SfntCmapSubtblLength() failed with error code %1.</source>
-        <translation>[ERROR] SfntCmapSubtblLength() がエラーコード %1 で失敗しました。</translation>
+        <source>[ERROR] The length of the &apos;cmap&apos; subtable cannot be found, error code %1.</source>
+        <translation>[ERROR] &apos;cmap&apos; サブテーブルの長さを求められません (エラーコード %1)。</translation>
     </message>
     <message>
         <source>[ERROR] Not enough memory to copy cmap subtables.</source>
@@ -3366,8 +3421,8 @@ Missing unicodes:</source>
 <context>
     <name>QZYNffEBLCNode</name>
     <message>
-        <source>[ERROR] SfntEblcFullTableUpdateData() failed with error code %1.</source>
-        <translation>[ERROR] SfntEblcFullTableUpdateData() がエラーコード %1 で失敗しました。</translation>
+        <source>[ERROR] The bitmap locations cannot be brought up to date, error code %1.</source>
+        <translation>[ERROR] ビットマップの位置情報を更新できません (エラーコード %1)。</translation>
     </message>
     <message>
         <source>[ERROR] Intern to extern conversion of &apos;%1&apos; and &apos;%2&apos; tables failed with error code %3.</source>
@@ -3468,79 +3523,79 @@ Missing unicodes:</source>
 <context>
     <name>QZYNffGPOSBaseOrMark2Array</name>
     <message>
-        <source>[ERROR] GPOSBaseArrayListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSBaseArrayListAlloc() がエラーコード %1 %2 で失敗しました。</translation>
+        <source>[ERROR] The glyphs to attach marks to cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] マークを付けるグリフを一覧にできません (エラーコード %1 %2)。</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGPOSLigatureArray</name>
     <message>
-        <source>[ERROR] GPOSLigArrayListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSLigArrayListAlloc() がエラーコード %1 %2 で失敗しました。</translation>
+        <source>[ERROR] The ligatures to attach marks to cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] マークを付ける合字を一覧にできません (エラーコード %1 %2)。</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGPOSLut1Struct</name>
     <message>
-        <source>[ERROR] GPOSLut1GIDValueListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSLut1GIDValueListAlloc() がエラーコード %1 %2 で失敗しました。</translation>
+        <source>[ERROR] The single adjustments cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] 単独調整を一覧にできません (エラーコード %1 %2)。</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGPOSLut2Fmt1Struct</name>
     <message>
-        <source>[ERROR] GPOSLut2PairListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSLut2PairListAlloc() がエラーコード %1 %2 で失敗しました。</translation>
+        <source>[ERROR] The adjustment pairs cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] 調整ペアを一覧にできません (エラーコード %1 %2)。</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGPOSLut2Fmt2Struct</name>
     <message>
-        <source>[ERROR] GPOSLut2PairListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSLut2PairListAlloc() がエラーコード %1 %2 で失敗しました。</translation>
+        <source>[ERROR] The adjustment pairs cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] 調整ペアを一覧にできません (エラーコード %1 %2)。</translation>
     </message>
     <message>
-        <source>[ERROR] GlyphClassDefinitionLayoutIndexListListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GlyphClassDefinitionLayoutIndexListListAlloc() がエラーコード %1 %2 で失敗しました。</translation>
+        <source>[ERROR] The glyph classes cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] グリフクラスを一覧にできません (エラーコード %1 %2)。</translation>
     </message>
     <message>
-        <source>[ERROR] CoverageIndexListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] CoverageIndexListAlloc() がエラーコード %1 %2 で失敗しました。</translation>
+        <source>[ERROR] The coverage glyphs cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] カバレッジのグリフを一覧にできません (エラーコード %1 %2)。</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGPOSLut3List</name>
     <message>
-        <source>[ERROR] GPOSLut3ListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSLut3ListAlloc() がエラーコード %1 %2 で失敗しました。</translation>
+        <source>[ERROR] The cursive entries and exits cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] 筆記体接続の入口と出口を一覧にできません (エラーコード %1 %2)。</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGPOSLut7Fmt2Struct</name>
     <message>
-        <source>[ERROR] GPOSLut7Fmt2ContextRuleListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSLut7Fmt2ContextRuleListAlloc() がエラーコード %1 %2 で失敗しました。</translation>
+        <source>[ERROR] The contextual positioning rules cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] 文脈依存の位置調整の規則を一覧にできません (エラーコード %1 %2)。</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGPOSLut8Fmt2Struct</name>
     <message>
-        <source>[ERROR] GPOSLut8Fmt2ChainContextRuleListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSLut8Fmt2ChainContextRuleListAlloc() がエラーコード %1 %2 で失敗しました。</translation>
+        <source>[ERROR] The chaining positioning rules cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] 連鎖文脈の位置調整の規則を一覧にできません (エラーコード %1 %2)。</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGPOSMarkArray</name>
     <message>
-        <source>[ERROR] GPOSMarkArrayListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSMarkArrayListAlloc() がエラーコード %1 %2 で失敗しました。</translation>
+        <source>[ERROR] The marks to attach cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] 付けるマークを一覧にできません (エラーコード %1 %2)。</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGSUBCoverageSetList</name>
     <message>
-        <source>[ERROR] CoverageIndexListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] CoverageIndexListAlloc() がエラーコード %1 %2 で失敗しました。</translation>
+        <source>[ERROR] The coverage glyphs cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] カバレッジのグリフを一覧にできません (エラーコード %1 %2)。</translation>
     </message>
     <message>
         <source>[WARNING] Node %1 : coverage table too short (only %2 of %3 required GIDs).</source>
@@ -3550,29 +3605,29 @@ Missing unicodes:</source>
 <context>
     <name>QZYNffGSUBLut1GIDSUBList</name>
     <message>
-        <source>[ERROR] GSUBLut1GIDSUBListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GSUBLut1GIDSUBListAlloc() がエラーコード %1 %2 で失敗しました。</translation>
+        <source>[ERROR] The single substitutions cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] 単独置換を一覧にできません (エラーコード %1 %2)。</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGSUBLut4LigatureList</name>
     <message>
-        <source>[ERROR] GSUBLut4LigatureListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GSUBLut4LigatureListAlloc() がエラーコード %1 %2 で失敗しました。</translation>
+        <source>[ERROR] The ligature substitutions cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] 合字置換を一覧にできません (エラーコード %1 %2)。</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGSUBLut5Fmt2Struct</name>
     <message>
-        <source>[ERROR] GSUBLut5Fmt2ContextRuleListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GSUBLut5Fmt2ContextRuleListAlloc() がエラーコード %1 %2 で失敗しました。</translation>
+        <source>[ERROR] The contextual substitution rules cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] 文脈依存の置換の規則を一覧にできません (エラーコード %1 %2)。</translation>
     </message>
 </context>
 <context>
     <name>QZYNffGSUBLut6Fmt2Struct</name>
     <message>
-        <source>[ERROR] GSUBLut6Fmt2ChainContextRuleListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GSUBLut6Fmt2ChainContextRuleListAlloc() がエラーコード %1 %2 で失敗しました。</translation>
+        <source>[ERROR] The chaining substitution rules cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] 連鎖文脈の置換の規則を一覧にできません (エラーコード %1 %2)。</translation>
     </message>
 </context>
 <context>
@@ -3713,8 +3768,8 @@ Missing unicodes:</source>
 <context>
     <name>QZYNffInstructionList</name>
     <message>
-        <source>[ERROR] SfntMakeInstructionMnemonics() failed with error code %1.</source>
-        <translation>[ERROR] SfntMakeInstructionMnemonics() がエラーコード %1 で失敗しました。</translation>
+        <source>[ERROR] The instructions cannot be shown as mnemonics, error code %1.</source>
+        <translation>[ERROR] 命令をニーモニックで表示できません (エラーコード %1)。</translation>
     </message>
 </context>
 <context>
@@ -3828,23 +3883,23 @@ Missing unicodes:</source>
 <context>
     <name>QZYNffLayoutChainContextFmt3Struct</name>
     <message>
-        <source>[ERROR] GSUBLut6Fmt3ChainContextAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GSUBLut6Fmt3ChainContextAlloc() がエラーコード %1 %2 で失敗しました。</translation>
+        <source>[ERROR] The coverages of the chaining substitution cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] 連鎖文脈の置換のカバレッジを一覧にできません (エラーコード %1 %2)。</translation>
     </message>
     <message>
-        <source>[ERROR] GPOSLut8Fmt3ChainContextAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GPOSLut8Fmt3ChainContextAlloc() がエラーコード %1 %2 で失敗しました。</translation>
+        <source>[ERROR] The coverages of the chaining positioning cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] 連鎖文脈の位置調整のカバレッジを一覧にできません (エラーコード %1 %2)。</translation>
     </message>
 </context>
 <context>
     <name>QZYNffLayoutClassContextStruct</name>
     <message>
-        <source>[ERROR] CoverageIndexListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] CoverageIndexListAlloc() がエラーコード %1 %2 で失敗しました。</translation>
+        <source>[ERROR] The coverage glyphs cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] カバレッジのグリフを一覧にできません (エラーコード %1 %2)。</translation>
     </message>
     <message>
-        <source>[ERROR] GlyphClassDefinitionLayoutIndexListListAlloc() failed with error code %1 %2.</source>
-        <translation>[ERROR] GlyphClassDefinitionLayoutIndexListListAlloc() がエラーコード %1 %2 で失敗しました。</translation>
+        <source>[ERROR] The glyph classes cannot be listed, error code %1 %2.</source>
+        <translation>[ERROR] グリフクラスを一覧にできません (エラーコード %1 %2)。</translation>
     </message>
 </context>
 <context>
@@ -3880,8 +3935,8 @@ Missing unicodes:</source>
         <translation>[NOTE] オフセットのオーバーフローを避けるため、%1 ルックアップを拡張ルックアップとして書き込みます。</translation>
     </message>
     <message>
-        <source>[ERROR] Failed to save &apos;%1&apos; table, %2() error code %3.</source>
-        <translation>[ERROR] &apos;%1&apos; テーブルを保存できません。%2() エラーコード %3。</translation>
+        <source>[ERROR] Failed to save &apos;%1&apos; table, error code %2.</source>
+        <translation>[ERROR] &apos;%1&apos; テーブルを保存できませんでした (エラーコード %2)。</translation>
     </message>
     <message>
         <source>[WARNING] Reverting to original &apos;%1&apos; table instead.</source>
@@ -4016,8 +4071,8 @@ Missing unicodes:</source>
 <context>
     <name>QZYNffNamingNode</name>
     <message>
-        <source>[ERROR] NameTableMergeExtInt() failed with error code %1.</source>
-        <translation>[ERROR] NameTableMergeExtInt() がエラーコード %1 で失敗しました。</translation>
+        <source>[ERROR] The imported &apos;name&apos; table cannot be merged into the font&apos;s, error code %1.</source>
+        <translation>[ERROR] 取り込んだ &apos;name&apos; テーブルをフォントのものに統合できません (エラーコード %1)。</translation>
     </message>
 </context>
 <context>
@@ -4101,32 +4156,32 @@ Missing unicodes:</source>
         <translation>レイアウトファイル &quot;%1&quot; は添付されたままです</translation>
     </message>
     <message>
-        <source>[ERROR] SfntRead() failed with error code %1.</source>
-        <translation>[ERROR] SfntRead() がエラーコード %1 で失敗しました。</translation>
+        <source>[ERROR] Reading the font failed, error code %1.</source>
+        <translation>[ERROR] フォントの読み込みに失敗しました (エラーコード %1)。</translation>
     </message>
     <message>
         <source>[ERROR] Failed to read sfnt font file &quot;%1&quot;.</source>
         <translation>[ERROR] sfnt フォントファイル &quot;%1&quot; を読み込めません。</translation>
     </message>
     <message>
-        <source>[ERROR] TTCRead() or TTCUnShare() failed with error code %1.</source>
-        <translation>[ERROR] TTCRead() または TTCUnShare() がエラーコード %1 で失敗しました。</translation>
+        <source>[ERROR] Reading the font collection failed, error code %1.</source>
+        <translation>[ERROR] フォントコレクションの読み込みに失敗しました (エラーコード %1)。</translation>
     </message>
     <message>
         <source>[ERROR] Failed to read TTC font file &quot;%1&quot;.</source>
         <translation>[ERROR] TTC フォントファイル &quot;%1&quot; を読み込めません。</translation>
     </message>
     <message>
-        <source>[ERROR] SfntWrite() failed with error code %1.</source>
-        <translation>[ERROR] SfntWrite() がエラーコード %1 で失敗しました。</translation>
+        <source>[ERROR] Writing the font failed, error code %1.</source>
+        <translation>[ERROR] フォントの書き込みに失敗しました (エラーコード %1)。</translation>
     </message>
     <message>
         <source>[ERROR] Failed to write OpenType font file &quot;%1&quot;.</source>
         <translation>[ERROR] OpenType フォントファイル &quot;%1&quot; を書き込めません。</translation>
     </message>
     <message>
-        <source>[ERROR] TTCShare() or TTCWrite() failed with error code %1.</source>
-        <translation>[ERROR] TTCShare() または TTCWrite() がエラーコード %1 で失敗しました。</translation>
+        <source>[ERROR] Writing the font collection failed, error code %1.</source>
+        <translation>[ERROR] フォントコレクションの書き込みに失敗しました (エラーコード %1)。</translation>
     </message>
     <message>
         <source>[ERROR] Failed to write TrueType font collection file &quot;%1&quot;.</source>
@@ -4141,8 +4196,8 @@ Missing unicodes:</source>
         <translation>[ERROR] テーブル &quot;%1&quot; を変換できませんでした: ファイル &quot;%2&quot; は書き込まれていません。</translation>
     </message>
     <message>
-        <source>[ERROR] QZYNffOTF::setOutline(fontindex=%1,charindex=%2,outline) failed.</source>
-        <translation>[ERROR] QZYNffOTF::setOutline(fontindex=%1,charindex=%2,outline) に失敗しました。</translation>
+        <source>[ERROR] Glyph %1 of font %2 not changed: its outline cannot be stored.</source>
+        <translation>[ERROR] フォント %2 のグリフ %1 は変更されていません: アウトラインを格納できません。</translation>
     </message>
     <message>
         <source>[WARNING] Missing key &quot;GlyInd&quot; in character layout file &quot;%1&quot;</source>
@@ -4161,8 +4216,8 @@ Missing unicodes:</source>
         <translation>[ERROR] エンコーディング番号 %1 が範囲 [0-%2] の外です。</translation>
     </message>
     <message>
-        <source>[ERROR] uclCmapFill() failed with error code %1.</source>
-        <translation>[ERROR] uclCmapFill() がエラーコード %1 で失敗しました。</translation>
+        <source>[ERROR] Failed to load &apos;cmap&apos; code to gid list, error code %1.</source>
+        <translation>[ERROR] &apos;cmap&apos; のコードとグリフの対応を読み込めませんでした (エラーコード %1)。</translation>
     </message>
     <message>
         <source>[ERROR] Failed to load &apos;cmap&apos; code to gid list at subtable index %1.</source>
@@ -4181,8 +4236,12 @@ Missing unicodes:</source>
         <translation>[ERROR] GID %1 は元の範囲 0 - %2 の外にあり、メトリクスを元に戻せません。</translation>
     </message>
     <message>
-        <source>[ERROR] QZYNffOTF::setImage(fontindex=%1,charindex=%2,image) failed.</source>
-        <translation>[ERROR] QZYNffOTF::setImage(fontindex=%1,charindex=%2,image) に失敗しました。</translation>
+        <source>[ERROR] Glyph %1 of font %2 not changed: its image cannot be stored.</source>
+        <translation>[ERROR] フォント %2 のグリフ %1 は変更されていません: 画像を格納できません。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to load CID code to gid list, error code %1.</source>
+        <translation>[ERROR] CID とグリフの対応を読み込めませんでした (エラーコード %1)。</translation>
     </message>
 </context>
 <context>
@@ -4192,12 +4251,12 @@ Missing unicodes:</source>
         <translation>[ERROR] クリップボードデータ &quot;%1&quot; を貼り付けるためのメモリが足りません。</translation>
     </message>
     <message>
-        <source>[ERROR] SfntAddTable() failed with error code %1.</source>
-        <translation>[ERROR] SfntAddTable() がエラーコード %1 で失敗しました。</translation>
+        <source>[ERROR] The &apos;%1&apos; table cannot be pasted into the font, error code %2.</source>
+        <translation>[ERROR] &apos;%1&apos; テーブルをフォントに貼り付けられません (エラーコード %2)。</translation>
     </message>
     <message>
-        <source>[ERROR] Node &quot;%1&quot; : ttdump(...,&quot;%2&quot;) failed with error code %3.</source>
-        <translation>[ERROR] ノード &quot;%1&quot; : ttdump(...,&quot;%2&quot;) がエラーコード %3 で失敗しました。</translation>
+        <source>[ERROR] The text dump of node &quot;%1&quot; failed, error code %2.</source>
+        <translation>[ERROR] ノード &quot;%1&quot; のテキストダンプに失敗しました (エラーコード %2)。</translation>
     </message>
     <message>
         <source>, PSName</source>
@@ -4252,8 +4311,8 @@ Missing unicodes:</source>
         <translation>, sub=%1</translation>
     </message>
     <message>
-        <source>[ERROR] FT_New_Face() failed with error code %1.</source>
-        <translation>[ERROR] FT_New_Face() がエラーコード %1 で失敗しました。</translation>
+        <source>[ERROR] The font cannot be opened to render its glyphs, error code %1.</source>
+        <translation>[ERROR] グリフを描画するためにフォントを開けません (エラーコード %1)。</translation>
     </message>
     <message>
         <source>[ERROR] &apos;cmap&apos; table not found.</source>
@@ -6793,16 +6852,16 @@ Missing unicodes:</source>
         <translation>[ERROR] 空の &apos;%1&apos; テーブルは保存できません。</translation>
     </message>
     <message>
-        <source>[ERROR] Node &quot;%1&quot; : ttdump(...,&quot;%2&quot;) failed with error code %3.</source>
-        <translation>[ERROR] ノード &quot;%1&quot; : ttdump(...,&quot;%2&quot;) がエラーコード %3 で失敗しました。</translation>
+        <source>[ERROR] The text dump of node &quot;%1&quot; failed, error code %2.</source>
+        <translation>[ERROR] ノード &quot;%1&quot; のテキストダンプに失敗しました (エラーコード %2)。</translation>
     </message>
     <message>
         <source>[ERROR] Cannot copy empty &apos;%1&apos; table to clipboard.</source>
         <translation>[ERROR] 空の &apos;%1&apos; テーブルはクリップボードにコピーできません。</translation>
     </message>
     <message>
-        <source>[NOTE] ttdump( %1 ) not yet implemented</source>
-        <translation>[NOTE] ttdump( %1 ) はまだ実装されていません</translation>
+        <source>[NOTE] There is no text dump of %1 yet.</source>
+        <translation>[NOTE] %1 のテキストダンプはまだありません。</translation>
     </message>
 </context>
 <context>
@@ -6903,8 +6962,8 @@ ADH:</translation>
 <context>
     <name>QZYNffUGLGlyfList</name>
     <message>
-        <source>[ERROR] Node &quot;%1&quot; : ttdump(...,&quot;%2&quot;) failed with error code %3.</source>
-        <translation>[ERROR] ノード &quot;%1&quot; : ttdump(...,&quot;%2&quot;) がエラーコード %3 で失敗しました。</translation>
+        <source>[ERROR] The text dump of node &quot;%1&quot; failed, error code %2.</source>
+        <translation>[ERROR] ノード &quot;%1&quot; のテキストダンプに失敗しました (エラーコード %2)。</translation>
     </message>
 </context>
 <context>
@@ -6950,16 +7009,16 @@ ADH:</translation>
         <translation>[NOTE] フォント %2 の &apos;%1&apos; テーブルはコレクションの %3 個のフォント (%4) で共有されています: この編集はそのすべてに適用されます。</translation>
     </message>
     <message>
-        <source>[ERROR] uglIndexSetRwb() failed with error code %1.</source>
-        <translation>[ERROR] uglIndexSetRwb() がエラーコード %1 で失敗しました。</translation>
+        <source>[ERROR] The outline of glyph %1 cannot be stored, error code %2.</source>
+        <translation>[ERROR] グリフ %1 のアウトラインを格納できません (エラーコード %2)。</translation>
     </message>
     <message>
         <source>[ERROR] Failed to revert newly created glyph %1 missing in saved file.</source>
         <translation>[ERROR] 新しく作成したグリフ %1 は保存済みのファイルにないため、元に戻せません。</translation>
     </message>
     <message>
-        <source>[ERROR] uglIndexRevertGlyph() failed with error code %1.</source>
-        <translation>[ERROR] uglIndexRevertGlyph() がエラーコード %1 で失敗しました。</translation>
+        <source>[ERROR] Glyph %1 cannot be reverted to its saved outline, error code %2.</source>
+        <translation>[ERROR] グリフ %1 を保存されたアウトラインに戻せません (エラーコード %2)。</translation>
     </message>
     <message>
         <source>[ERROR] Glyphs not removed: glyph %1 is a component of glyph %2.</source>
@@ -7540,8 +7599,8 @@ ADH:</translation>
         <translation>ファイル &quot;%1&quot; への読み取り権限がありません</translation>
     </message>
     <message>
-        <source>ttcmapUvsAllocCodeGidList() failed with error code %1</source>
-        <translation>ttcmapUvsAllocCodeGidList() がエラーコード %1 で失敗しました</translation>
+        <source>the variation sequence file &quot;%1&quot; cannot be read, error code %2</source>
+        <translation>異体字シーケンスファイル &quot;%1&quot; を読み込めません (エラーコード %2)</translation>
     </message>
     <message>
         <source>missing cmap subtable list</source>
@@ -7568,12 +7627,12 @@ ADH:</translation>
         <translation>OTF メインノードがありません</translation>
     </message>
     <message>
-        <source>get_kern_values_from_kern() failed with error code %1</source>
-        <translation>get_kern_values_from_kern() がエラーコード %1 で失敗しました</translation>
+        <source>the kerning pairs of &apos;kern&apos; cannot be read, error code %1</source>
+        <translation>&apos;kern&apos; のカーニングペアを読み込めません (エラーコード %1)</translation>
     </message>
     <message>
-        <source>get_kern_values_from_gpos() failed with error code %1</source>
-        <translation>get_kern_values_from_gpos() がエラーコード %1 で失敗しました</translation>
+        <source>the kerning pairs of &apos;GPOS&apos; cannot be read, error code %1</source>
+        <translation>&apos;GPOS&apos; のカーニングペアを読み込めません (エラーコード %1)</translation>
     </message>
     <message>
         <source>Compiling feature file %1 ...</source>
@@ -7590,6 +7649,22 @@ ADH:</translation>
     <message>
         <source>[NOTE] Import feature file canceled by user.</source>
         <translation>[NOTE] フィーチャーファイルのインポートはユーザーによってキャンセルされました。</translation>
+    </message>
+    <message>
+        <source>no table was taken from the feature file &quot;%1&quot; (every rule was left out, or it holds no table asked for): the font is unchanged</source>
+        <translation>フィーチャーファイル &quot;%1&quot; からテーブルは取り込まれませんでした (すべての規則が除かれたか、求めたテーブルが含まれていません): フォントは変更されていません</translation>
+    </message>
+    <message>
+        <source>the file has no font %1 to import the feature file &quot;%2&quot; into</source>
+        <translation>このファイルにはフィーチャーファイル &quot;%2&quot; を取り込むフォント %1 がありません</translation>
+    </message>
+    <message>
+        <source>failed to create intermediate name to glyph index lookup file for the feature file &quot;%1&quot;</source>
+        <translation>フィーチャーファイル &quot;%1&quot; のためのグリフ名とグリフ番号の対応表を作成できません</translation>
+    </message>
+    <message>
+        <source>no private folder for the compilation of &quot;%1&quot; in &quot;%2&quot;: %3</source>
+        <translation>&quot;%1&quot; のコンパイル用の専用フォルダーを &quot;%2&quot; に作成できません: %3</translation>
     </message>
 </context>
 <context>
@@ -8048,8 +8123,8 @@ y&apos; = fy*y + dy</translation>
         <translation>置換ルックアップ #%1、サブテーブル #%2。</translation>
     </message>
     <message>
-        <source>[ERROR] ApplyLookupRecordArray() called with unknown layout table tag.</source>
-        <translation>[ERROR] ApplyLookupRecordArray() が不明なレイアウトテーブルタグで呼び出されました。</translation>
+        <source>[ERROR] The lookups of a context rule cannot be applied: the rule is in no &apos;GSUB&apos; or &apos;GPOS&apos; table.</source>
+        <translation>[ERROR] 文脈規則のルックアップを適用できません: 規則が &apos;GSUB&apos; にも &apos;GPOS&apos; にもありません。</translation>
     </message>
     <message>
         <source>[ERROR] Access to GSUB lookup list failed at index %1.</source>
@@ -8369,8 +8444,8 @@ y&apos; = fy*y + dy</translation>
         <translation>[ERROR] ファイル %1 にエクスポートする文字アウトラインがありません。</translation>
     </message>
     <message>
-        <source>[ERROR] rwb_export_svg(prwb,&quot;%1&quot;) failed with error code %2.</source>
-        <translation>[ERROR] rwb_export_svg(prwb,&quot;%1&quot;) がエラーコード %2 で失敗しました。</translation>
+        <source>[ERROR] SVG file %1 not written, error code %2.</source>
+        <translation>[ERROR] SVG ファイル %1 は書き込まれませんでした (エラーコード %2)。</translation>
     </message>
     <message>
         <source>EPS Encapsulated PostScript file (*.eps)</source>
@@ -8401,8 +8476,8 @@ y&apos; = fy*y + dy</translation>
         <translation>[ERROR] EPS ファイル %1 は書き込まれませんでした: アウトラインに有限でない座標があります。</translation>
     </message>
     <message>
-        <source>[ERROR] rwb_export_eps(prwb,&quot;%1&quot;) failed with error code %2.</source>
-        <translation>[ERROR] rwb_export_eps(prwb,&quot;%1&quot;) はエラーコード %2 で失敗しました。</translation>
+        <source>[ERROR] EPS file %1 not written, error code %2.</source>
+        <translation>[ERROR] EPS ファイル %1 は書き込まれませんでした (エラーコード %2)。</translation>
     </message>
     <message>
         <source>%1 already exists.
@@ -8442,8 +8517,8 @@ Do you want to replace it?</source>
         <translation>[WARNING] SVG ファイル &quot;%1&quot; の不明なパス要素を省略しました。</translation>
     </message>
     <message>
-        <source>[ERROR] rwb_import_svg() failed with error code %1.</source>
-        <translation>[ERROR] rwb_import_svg() がエラーコード %1 で失敗しました。</translation>
+        <source>[ERROR] The SVG file &quot;%1&quot; cannot be imported, error code %2.</source>
+        <translation>[ERROR] SVG ファイル &quot;%1&quot; をインポートできません (エラーコード %2)。</translation>
     </message>
     <message>
         <source>[NOTE] Refused to import empty outline from file &quot;%1&quot;.</source>
@@ -8462,12 +8537,12 @@ Do you want to replace it?</source>
         <translation>EPS をインポート</translation>
     </message>
     <message>
-        <source>[ERROR] rwb_import_eps() failed with error code %1 (%2).</source>
-        <translation>[ERROR] rwb_import_eps() はエラーコード %1 で失敗しました (%2)。</translation>
+        <source>[ERROR] The EPS file %1 cannot be imported, error code %2 (%3).</source>
+        <translation>[ERROR] EPS ファイル %1 をインポートできません (エラーコード %2 (%3))。</translation>
     </message>
     <message>
-        <source>[ERROR] rwb_import_eps() failed with error code %1.</source>
-        <translation>[ERROR] rwb_import_eps() はエラーコード %1 で失敗しました。</translation>
+        <source>[ERROR] The EPS file %1 cannot be imported, error code %2.</source>
+        <translation>[ERROR] EPS ファイル %1 をインポートできません (エラーコード %2)。</translation>
     </message>
     <message>
         <source>[WARNING] EPS file %1 paints nothing.</source>
@@ -9128,12 +9203,12 @@ Do you want to replace it?</source>
         <translation>[ERROR] 関数 &quot;%1&quot; の入力データが不正です。</translation>
     </message>
     <message>
-        <source>[ERROR] velmo_improver() failed with error code %1.</source>
-        <translation>[ERROR] velmo_improver() がエラーコード %1 で失敗しました。</translation>
+        <source>[ERROR] The automatic sequence of contours failed with error code %1.</source>
+        <translation>[ERROR] 輪郭の自動並べ替えがエラーコード %1 で失敗しました。</translation>
     </message>
     <message>
-        <source>[ERROR] rwb_append_selected_contours() failed with error code %1.</source>
-        <translation>[ERROR] rwb_append_selected_contours() がエラーコード %1 で失敗しました。</translation>
+        <source>[ERROR] The selected contours cannot be moved, error code %1.</source>
+        <translation>[ERROR] 選択した輪郭を移動できません (エラーコード %1)。</translation>
     </message>
 </context>
 <context>
@@ -9943,8 +10018,8 @@ Do you want to replace it?</source>
         <translation>第4象限を折り返す</translation>
     </message>
     <message>
-        <source>[ERROR] rwb_mirror_or_fold() failed with error code %1.</source>
-        <translation>[ERROR] rwb_mirror_or_fold() がエラーコード %1 で失敗しました。</translation>
+        <source>[ERROR] Mirror and fold failed with error code %1.</source>
+        <translation>[ERROR] 鏡映と折り返しがエラーコード %1 で失敗しました。</translation>
     </message>
 </context>
 <context>

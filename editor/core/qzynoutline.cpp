@@ -207,7 +207,7 @@ QZYNOutline::QZYNOutline(int count, const float *x, const float *y, const short 
               rwb_copy_header_hv(rwb, -1, advanceWidth, lsb, totalHeight, tsb) == 0 &&
               rwb_copy_kh(rwb, bodySize) == 0 && rwb_set_kxytype(rwb, kind) == 0;
     if (!ok)
-        warn(tr("[ERROR] QZYNOutline constructor failed."));
+        warn(tr("[ERROR] The outline cannot be made: out of memory or a point beyond its capacity."));
 }
 
 QZYNOutline::~QZYNOutline()
@@ -381,7 +381,7 @@ bool QZYNOutline::fixupExtern(int target)
     const int32_t st = rwb_fixup_extern(rwb, target);
     if (st) {
         cancelEditXYKSel();
-        warn(tr("[ERROR] rwb_fixup_extern() failed with error code %1.").arg(QZYN::rwbStatus(st)));
+        warn(tr("[ERROR] The outline cannot be made ready for the font, error code %1.").arg(QZYN::rwbStatus(st)));
         return false;
     }
     endEditXYKSel(0, -1, false);
@@ -1285,8 +1285,8 @@ bool QZYNOutline::removeSelected()
     const int32_t st = points ? rwb_remove_selected_points(rwb) : rwb_remove_selected_contours(rwb);
     if (st) {
         cancelEditXYKSel();
-        warn((points ? tr("[ERROR] rwb_remove_selected_points() failed with error code %1.")
-                     : tr("[ERROR] rwb_remove_selected_contours() failed with error code %1."))
+        warn((points ? tr("[ERROR] The selected points cannot be removed, error code %1.")
+                     : tr("[ERROR] The selected contours cannot be removed, error code %1."))
                  .arg(QZYN::rwbStatus(st)));
         return false;
     }
@@ -1323,8 +1323,8 @@ bool QZYNOutline::insertSelected(QZYNOutline &source)
         st = points ? rwb_append_selected_points(rwb, other->rwb) : rwb_append_selected_contours(rwb, other->rwb);
     if (st) {
         cancelEditXYKSel();
-        warn((points ? tr("[ERROR] rwb_append_selected_points() failed with error code %1.")
-                     : tr("[ERROR] rwb_append_selected_contours() failed with error code %1."))
+        warn((points ? tr("[ERROR] The selected points cannot be inserted, error code %1.")
+                     : tr("[ERROR] The selected contours cannot be inserted, error code %1."))
                  .arg(QZYN::rwbStatus(st)));
         return false;
     }
@@ -1363,15 +1363,15 @@ bool QZYNOutline::transformSelectedPoints(const QTransform &m, int flags)
         st = rwb_copy_sel(rwb, sel, RWBS_SEL_PNT);
         const float fx = float(dx), fy = float(dy);
         if (st)
-            failure = tr("[ERROR] rwb_copy_sel() failed with error code %1.");
+            failure = tr("[ERROR] The selected points cannot be shifted: the selection cannot be taken, error code %1.");
         else if (flags & TransformSmooth)
-            st = rwb_shift_smooth_selected_points(rwb, fx, fy), failure = tr("[ERROR] rwb_shift_smooth_selected_points() failed with error code %1.");
+            st = rwb_shift_smooth_selected_points(rwb, fx, fy), failure = tr("[ERROR] The selected points cannot be shifted smoothly, error code %1.");
         else if (flags & TransformTangential)
-            st = rwb_shift_tangential_selected_points(rwb, fx, fy), failure = tr("[ERROR] rwb_shift_tangential_selected_points() failed with error code %1.");
+            st = rwb_shift_tangential_selected_points(rwb, fx, fy), failure = tr("[ERROR] The selected points cannot be shifted along their tangents, error code %1.");
         else if (flags & TransformSection)
-            st = rwb_shift_section_selected_points(rwb, fx, fy), failure = tr("[ERROR] rwb_shift_section_selected_points() failed with error code %1.");
+            st = rwb_shift_section_selected_points(rwb, fx, fy), failure = tr("[ERROR] The selected points cannot be shifted with their contour sections, error code %1.");
         else
-            st = rwb_shift_selected_points(rwb, fx, fy), failure = tr("[ERROR] rwb_shift_selected_points() failed with error code %1.");
+            st = rwb_shift_selected_points(rwb, fx, fy), failure = tr("[ERROR] The selected points cannot be shifted, error code %1.");
         // The shifts refuse (the points as they were) an offset or a result
         // beyond what the font tables hold.
         if (st == RWBS_INVAL_ARG)
@@ -1494,7 +1494,7 @@ bool QZYNOutline::stemKeepingScale(const int32_t *sel, double sx, double sy, dou
     integer lkh = integer(kh.size()), ista = 0, zqtot = count;
     fkhzq_(pk.data(), px.data(), py.data(), &zqtot, kh.data(), &lkh, &ista);
     if (ista) {
-        warn(tr("[ERROR] fkhzq_() failed with error code %1.").arg(QZYN::statusText(int(ista), fkhzq_status_text(ista))));
+        warn(tr("[ERROR] Stem keeping scale: the contour headers of the selection cannot be made, error code %1.").arg(QZYN::statusText(int(ista), fkhzq_status_text(ista))));
         return false;
     }
     float fx = std::fabs(sx - 1) < 0.001 ? 0.f : float(dx / (1 - sx));
@@ -1521,8 +1521,7 @@ bool QZYNOutline::stemKeepingScale(const int32_t *sel, double sx, double sy, dou
                     &fsy, &serif, guides, &guideCount, &fx, &fy, &sw2, &sw3, &sw4, &status, &body);
     }
     if (status) {
-        warn((bezier ? tr("[ERROR] stemexcosbe() failed with error code %1.")
-                     : tr("[ERROR] stemexcos1_() failed with error code %1."))
+        warn(tr("[ERROR] Stem keeping scale: the selected contours cannot be scaled, error code %1.")
                  .arg(QZYN::statusText(status, stem_tool_status_text(status))));
         return false;
     }
@@ -1544,7 +1543,8 @@ bool QZYNOutline::stemKeepingScale(const int32_t *sel, double sx, double sy, dou
     }
     const int32_t st = rwb_copy_kxy(rwb, int32_t(pk.size()), pk.data(), px.data(), py.data());
     if (st) {
-        warn(tr("[ERROR] rwb_copy_kxy() failed with error code %1.").arg(QZYN::rwbStatus(st)));
+        warn(tr("[ERROR] Stem keeping scale: the scaled points cannot be put into the outline, error code %1.")
+                 .arg(QZYN::rwbStatus(st)));
         return false;
     }
     if (bezier && !pk.empty()) {

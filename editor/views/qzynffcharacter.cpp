@@ -195,7 +195,7 @@ bool QZYNffCharacter::makeSupplementaryData(bool remove)
         supData = new (std::nothrow) SupData;
         if (!supData) {
             QZYNApplication::uWarning(
-                trChar("[ERROR] Not enought memory for QZYNffCharacter::SupData, using global object instead."),
+                trChar("[ERROR] Not enough memory for the glyph's own display data: the shared data is used instead."),
                 true);
             return false;
         }

@@ -426,7 +426,7 @@ void QZYNffCharacter::drawMetricLine(QPainter *painter, const QRectF &box, doubl
 void QZYNffCharacter::DrawCharBox(QPainter *painter)
 {
     if (!painter || !trans.isValid()) {
-        QZYNApplication::uWarning(trChar("[WARNING] no valid input for QZYNffCharacter::DrawCharBox()."), true);
+        QZYNApplication::uWarning(trChar("[WARNING] The glyph box cannot be drawn: no painter or no view transformation."), true);
         return;
     }
     const int show = settings.showflags();

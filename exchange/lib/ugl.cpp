@@ -2043,8 +2043,11 @@ int32_t uglIndexGlyfData(UGL *pugl, int32_t index, int writing, const uint8_t **
         // written without hints instead of failing the save.
         int32_t ast = autohintGlyf(pugl, index, o, &gb, &gl);
         if (ast)
-            ttMessage("[WARNING] uglIndexGlyfData(pugl,index=%u) failed with error code %d.\n", (unsigned)index,
-                   (int)ast);
+            ttMessage("[WARNING] Glyph %u is written without hints: the autohinting failed, error code %d (%s).\n",
+                      (unsigned)index, (int)ast,
+                      ast == 3 ? "the outline cannot be scaled"
+                      : ast == 4 ? "the autohinter found no hints"
+                                 : ttStatusText(int16_t(ast)));
         hinted = ast == 0;
     }
     if (!st && !hinted && uglDeleteQQAnchors(o) != 0)
@@ -3736,8 +3739,11 @@ int32_t uglIndexRwbDataT1HintsAlloc(UGL *pugl, int32_t index, rwb_data **ppo, Au
     if (st) {
         autohint_free_t1_hints(&ah);
         rwb_free(&o);
-        ttMessage("[WARNING] uglIndexRwbDataT1HintsAlloc(pugl,index=%u) failed with error code %d.\n", (unsigned)index,
-               (int)st);
+        static const char *const kSteps[] = {"", "out of memory for the hints", "the outline cannot be made",
+                                             "the outline cannot be scaled", "the autohinter found no hints",
+                                             "the outline cannot be scaled back"};
+        ttMessage("[WARNING] The hints of glyph %u cannot be made, error code %d (%s).\n", (unsigned)index, (int)st,
+                  st > 0 && st <= 5 ? kSteps[st] : "unknown status");
         return st;
     }
     *ppo = o;

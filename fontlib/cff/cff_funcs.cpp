@@ -15,6 +15,7 @@
 
 #include "chafun.h"
 #include "lib_save.h"
+#include "rwbdata.h"
 #include "rwbzzc.h"
 #include "rwsfile.h"
 #include "ttcmap.h"
@@ -367,7 +368,7 @@ bool beKind(const cffuncCtx *pc)
 int32_t update_contour_header(cffuncCtx *pc)
 {
     if (!pc->px || !pc->py || !pc->pk || !pc->khead) {
-        send_message(pc, "[ERROR] invalid input in update_contour_header()\n");
+        send_message(pc, "[ERROR] the contour headers of the glyph cannot be made: no outline\n");
         return pc->ista = 999;
     }
     if (!complete(pc)) {
@@ -393,7 +394,7 @@ int32_t update_contour_header(cffuncCtx *pc)
 int32_t update_character_header(cffuncCtx *pc, float w, float l)
 {
     if (!pc->px || !pc->py || !pc->pk || !pc->head || pc->lhead <= 16) {
-        send_message(pc, "[ERROR] invalid input in update_character_header()\n");
+        send_message(pc, "[ERROR] the glyph header cannot be made: no outline\n");
         return pc->ista = 999;
     }
     if (!complete(pc)) {
@@ -445,7 +446,7 @@ int32_t update_character_header(cffuncCtx *pc, float w, float l)
 int32_t scale_bezq(cffuncCtx *pc, float f)
 {
     if (!pc->px || !pc->py || !pc->pk || !pc->head) {
-        send_message(pc, "[ERROR] invalid input in scale_be()\n");
+        send_message(pc, "[ERROR] the glyph cannot be scaled: no outline\n");
         return pc->ista = 999;
     }
     if (!complete(pc)) {
@@ -472,7 +473,7 @@ int32_t scale_bezq(cffuncCtx *pc, float f)
 int32_t convert_be_to_zq(cffuncCtx *pc)
 {
     if (!pc->px || !pc->py || !pc->pk || !pc->khead) {
-        send_message(pc, "[ERROR] invalid input in convert_be_to_zq()\n");
+        send_message(pc, "[ERROR] the glyph cannot be converted from BE to ZQ: no outline\n");
         return pc->ista = 999;
     }
     if (!complete(pc)) {
@@ -1296,7 +1297,7 @@ int32_t openFont(cffuncCtx *pc, const char *path)
 {
     pc->ista = 0;
     if (!path) {
-        send_message(pc, "[ERROR] invalid input in open_bezq_font()\n");
+        send_message(pc, "[ERROR] the BE/ZQ font file cannot be opened: no file name\n");
         return pc->ista = 999;
     }
     close_bezq_font(pc);
@@ -1327,7 +1328,7 @@ int32_t openFont(cffuncCtx *pc, const char *path)
             }
         }
         if (s) {
-            cff_message(pc, "[ERROR] unable to open ZZ/ZB file \"%s\" (rwszzc status = %ld)\n", path, (long)s);
+            cff_message(pc, "[ERROR] unable to open ZZ/ZB file \"%s\", error code %ld of the container\n", path, (long)s);
             st = 12;
         } else {
             pc->pZZTyp = z;
@@ -1369,9 +1370,9 @@ int32_t openFont(cffuncCtx *pc, const char *path)
                 }
             }
         } else if (s) {
-            cff_message(pc, zq ? "[ERROR] unable to open ZQ file \"%s\" (rws status = %ld)\n"
-                               : "[ERROR] unable to open BE file \"%s\" (rws status = %ld)\n",
-                        path, (long)s);
+            cff_message(pc, zq ? "[ERROR] unable to open ZQ file \"%s\", error code %ld (%s)\n"
+                               : "[ERROR] unable to open BE file \"%s\", error code %ld (%s)\n",
+                        path, (long)s, rwb_status_text(int32_t(s)));
             st = 12;
         } else {
             pc->lunzq = kUnit;
@@ -1515,7 +1516,7 @@ int32_t open_cha_file(cffuncCtx *pc, const char *path)
         return 999;
     pc->ista = 0;
     if (!path) {
-        send_message(pc, "[ERROR] invalid input in open_cha_file()\n");
+        send_message(pc, "[ERROR] the character layout file cannot be opened: no file name\n");
         return pc->ista = 999;
     }
     close_cha_file(pc);
@@ -1615,7 +1616,7 @@ int32_t write_bezq_character(cffuncCtx *pc, int32_t number)
         return 999;
     if (!pc->px || !pc->py || !pc->pk || !pc->head || !pc->khead || !pc->iobuf || !pc->ibbuf ||
         (!pc->zz_is_open && pc->lunzq == -1)) {
-        send_message(pc, "[ERROR] invalid input in write_bezq_character()\n");
+        send_message(pc, "[ERROR] the character cannot be written: no outline or no open BE/ZQ font file\n");
         return pc->ista = 999;
     }
     if (!complete(pc)) {
@@ -1625,7 +1626,7 @@ int32_t write_bezq_character(cffuncCtx *pc, int32_t number)
     // Record files number their characters in 16 bits: a larger number
     // would overwrite another character.
     if (!pc->zz_is_open && (number < 0 || number > 65534)) {
-        cff_message(pc, "[ERROR] character not written (rws status = %d)\n", 17);
+        cff_message(pc, "[ERROR] character not written, error code %d (%s)\n", 17, rwb_status_text(17));
         return pc->ista = 17;
     }
     pc->head[3] = (float)number;
@@ -1662,7 +1663,7 @@ int32_t write_bezq_character(cffuncCtx *pc, int32_t number)
         st = s;
     }
     if (st)
-        cff_message(pc, "[ERROR] character not written (rws status = %d)\n", (int)st);
+        cff_message(pc, "[ERROR] character not written, error code %d (%s)\n", (int)st, rwb_status_text(st));
     return pc->ista = st;
 }
 

@@ -196,7 +196,9 @@ int32_t rwb_cntobe(rwb_data *prwb)
             ++i;
             break;
         default:
-            ttMessage("[ERROR] rwb_cntobe() : unexpected point type %d at index %ld.", (int)prwb->k[i], (long)i);
+            ttMessage("[ERROR] Converting the conic outline to Bezier curves: point %ld is of type %d, no conic point "
+                      "type, and stays as it is.",
+                      (long)i, (int)prwb->k[i]);
             ++i;
             break;
         }

@@ -465,7 +465,9 @@ TEST(CharacterPaint, BoxBaselineAndFontLines)
     velmotest::RecordingDevice d(1000, 1000);
     QPainter p(&d);
     std::string out = captureOut([&] { c.DrawCharBox(&p); });
-    EXPECT_NE(out.find("[WARNING] no valid input for QZYNffCharacter::DrawCharBox()."), std::string::npos) << out;
+    EXPECT_NE(out.find("[WARNING] The glyph box cannot be drawn: no painter or no view transformation."),
+              std::string::npos)
+        << out;
 }
 
 TEST(CharacterPaint, InfoTextAnchorsAndImproverMarks)

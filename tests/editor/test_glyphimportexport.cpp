@@ -614,8 +614,9 @@ TEST(GlyphImport, SvgFixturesAsATable)
          "[ERROR] Cannot import mixed path types in SVG file \"%1\".", false},
         {"unknown-element", head + "<path d=\"M0 0 L500 0 A100 100 0 0 1 500 500 L0 500 Z\"/>\n</svg>\n", 1,
          "[WARNING] Left out some unknown path elements in SVG file \"%1\".", true},
-        {"truncated", full.substr(0, full.size() / 2), 1, "[ERROR] rwb_import_svg() failed with error code", false},
-        {"empty-file", "", 1, "[ERROR] rwb_import_svg() failed with error code", false},
+        {"truncated", full.substr(0, full.size() / 2), 1, "[ERROR] The SVG file \"%1\" cannot be imported, error code",
+         false},
+        {"empty-file", "", 1, "[ERROR] The SVG file \"%1\" cannot be imported, error code", false},
         // Numbers a float holds beyond what a font table holds (the file's
         // own coordinates, before any scaling to the glyph's body); a path
         // read up to a number SVG does not know.
@@ -691,12 +692,13 @@ TEST(GlyphImportExport, FailuresCarryTheirWordsIntoTheMessageWindowAndABox)
     };
     const std::vector<Case> cases = {
         {"eps-import-missing", true, dir + "/missing.eps", QZYNffFuncImport::epsFilter(),
-         "[ERROR] rwb_import_eps() failed with error code 1018 (the file cannot be read).", "Import"},
+         "[ERROR] The EPS file %1 cannot be imported, error code 1018 (the file cannot be read).", "Import"},
         {"svg-import-truncated", true, dir + "/truncated.svg", QZYNffFuncImport::svgFilter(),
-         "[ERROR] rwb_import_svg() failed with error code 1014 (the document is not valid SVG).", "Import"},
+         "[ERROR] The SVG file \"%1\" cannot be imported, error code 1014 (the document is not valid SVG).",
+         "Import"},
         {"svg-export-no-folder", false, gone + "A.svg", QZYNffFuncExport::svgFilter(),
-         "[ERROR] rwb_export_svg(prwb,\"%1\") failed with error code 1 (the file cannot be written, or a point "
-         "cannot be written).",
+         "[ERROR] SVG file %1 not written, error code 1 (the file cannot be written, or a point cannot be "
+         "written).",
          "Export"},
         {"eps-export-no-folder", false, gone + "A.eps", QZYNffFuncExport::epsFilter(),
          "[ERROR] Failed to open EPS file %1.", "Export"},
@@ -1130,22 +1132,23 @@ TEST(GlyphEps, ImportFixturesAsATable)
         {"square-scaled", square, "0.5", "", true},
         {"factor-not-a-number", square, "x", "", true},
         {"cancelled", square, nullptr, "[NOTE] EPS import canceled by user.", false},
-        {"missing", "", "", "[ERROR] rwb_import_eps() failed with error code 1018 (the file cannot be read).",
+        {"missing", "", "", "[ERROR] The EPS file %1 cannot be imported, error code 1018 (the file cannot be read).",
          false},
         {"paints-nothing", head + "newpath 0 0 moveto 100 100 lineto\n", "", "[WARNING] EPS file %1 paints nothing.",
          false},
         {"file-access", head + "(x) (w) file\n" + square.substr(head.size()), "",
-         "[ERROR] rwb_import_eps() failed with error code 1019 (stopped by the import mode: invalidfileaccess in file "
-         "at line 3, column 9).",
+         "[ERROR] The EPS file %1 cannot be imported, error code 1019 (stopped by the import mode: invalidfileaccess "
+         "in file at line 3, column 9).",
          false},
-        {"deletefile", head + "(" + victim + ") deletefile\n", "", "failed with error code 1019 (stopped by the import mode",
-         false},
+        {"deletefile", head + "(" + victim + ") deletefile\n", "",
+         "cannot be imported, error code 1019 (stopped by the import mode", false},
         // One point over the driver's 30,000: a glyph cut short is refused.
         {"too-many-points", head + "newpath 0 0 moveto 1 1 30000 { dup 2 mod 10 mul lineto } for closepath fill\n", "",
-         "[ERROR] rwb_import_eps() failed with error code 1001 (more than 30000 points or 5000 contours on one level).",
+         "[ERROR] The EPS file %1 cannot be imported, error code 1001 (more than 30000 points or 5000 contours on "
+         "one level).",
          false},
         {"undefined", head + "100 100 moveto nosuchoperator\n", "",
-         "[ERROR] rwb_import_eps() failed with error code 1020 (the program ended on an error: undefined in "
+         "[ERROR] The EPS file %1 cannot be imported, error code 1020 (the program ended on an error: undefined in "
          "nosuchoperator at line 3, column 16).",
          false},
         // An SVG file chosen under the EPS filter goes to the EPS reader
@@ -1169,16 +1172,16 @@ TEST(GlyphEps, ImportFixturesAsATable)
          "beyond the 32767 a font holds; it is not imported.",
          false, 0, true},
         {"truncated", square.substr(0, square.size() - 12), "",
-         "failed with error code 1020 (the program ended on an error: undefined in clo).", false},
+         "cannot be imported, error code 1020 (the program ended on an error: undefined in clo).", false},
         // What the import leaves out is said: an image beside the square.
         {"image", square + "2 2 8 [2 0 0 2 0 0] {<00ff00ff>} image\n", "",
          "[WARNING] EPS file %1: not everything was imported: 1 image left out.", true},
         // A hairline alone encloses nothing: no outline, and why.
         {"hairline", head + "0 setlinewidth 0 0 moveto 100 0 lineto stroke\n", "",
-         "[ERROR] rwb_import_eps() failed with error code 1023 (the outline encloses no area).", false},
+         "[ERROR] The EPS file %1 cannot be imported, error code 1023 (the outline encloses no area).", false},
         {"level2", head + "<< /A 1 >> pop\n", "",
-         "failed with error code 1020 (the program ended on an error: Level 2 dictionary syntax is not supported at "
-         "line 3, column 1).",
+         "cannot be imported, error code 1020 (the program ended on an error: Level 2 dictionary syntax is not "
+         "supported at line 3, column 1).",
          false},
     };
     isolateSettings();
@@ -1318,12 +1321,12 @@ TEST(GlyphEps, GermanAndJapanese)
         EXPECT_EQ(QCoreApplication::translate("QZYNffFuncExport", "Unknown"), QString::fromUtf8(c.unknown));
         for (const char *export_ : {"[ERROR] Failed to open EPS file %1.", "[ERROR] Failed to finish EPS file %1.",
                                     "[WARNING] Invalid path element(s) found during export of EPS file %1.",
-                                    "[ERROR] rwb_export_eps(prwb,\"%1\") failed with error code %2.",
+                                    "[ERROR] EPS file %1 not written, error code %2.",
                                     "[ERROR] EPS file %1 not written: the outline has a coordinate that is not finite."})
             EXPECT_NE(QCoreApplication::translate("QZYNffFuncExport", export_), QString(export_)) << export_;
         for (const char *import_ : {"[NOTE] EPS import canceled by user.",
-                                    "[ERROR] rwb_import_eps() failed with error code %1 (%2).",
-                                    "[ERROR] rwb_import_eps() failed with error code %1.",
+                                    "[ERROR] The EPS file %1 cannot be imported, error code %2 (%3).",
+                                    "[ERROR] The EPS file %1 cannot be imported, error code %2.",
                                     "[WARNING] Left out the text in fonts that EPS file %1 does not embed: %2.",
                                     "[WARNING] EPS file %1: %2.",
                                     "Importing EPS file %1 ...", "Cancel", "EPS Import",

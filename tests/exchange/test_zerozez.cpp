@@ -760,7 +760,7 @@ TEST(ZEROzezAfm, FontWithoutKerningOrKeyGlyphs)
     EXPECT_NE(text.find("\nC -1 ; WX 500 ; N A ; B 50 0 460 700 ;\n"), std::string::npos) << text;
     const std::string gpos = tempDir() + "/gpos.afm";
     captureOut([&] { result = ZEROzez::ExportAfm(h, 0, QString::fromStdString(gpos), true); });
-    EXPECT_EQ(result.toStdString(), "get_kern_values_from_gpos() failed with error code 2 (no 'GPOS' table)");
+    EXPECT_EQ(result.toStdString(), "the kerning pairs of 'GPOS' cannot be read, error code 2 (no 'GPOS' table)");
     EXPECT_FALSE(QFile::exists(QString::fromStdString(gpos)));
 }
 

@@ -258,7 +258,8 @@ TEST(CffExport, UnicodeNumbersAndTheChaOutput)
     g_said.clear();
     LibMessages stdoutLines;
     cff_save_as_bezq_font(pc, nullptr, out.c_str(), "be", cha.c_str(), 1000, 0);
-    for (const char *m : {"[ERROR] invalid input in open_cha_file()\n", "[NOTE] No cha file used. Writing Unicodes .\n",
+    for (const char *m : {"[ERROR] the character layout file cannot be opened: no file name\n",
+                          "[NOTE] No cha file used. Writing Unicodes .\n",
                           "[ERROR] \"ZYNNum\" key missing in CHA file\n", "[ERROR] \"PSName\" key missing in CHA file\n",
                           "[NOTE] Cha file not used. Writing Unicodes / GIDs .\n"})
         EXPECT_TRUE(said(m)) << m;
@@ -294,7 +295,7 @@ TEST(CffExport, UnicodeNumbersAndTheChaOutput)
     int above = 0;
     for (const auto &kv : rows)
         above += kv.second.number > 65534;
-    EXPECT_EQ(countSaid("[ERROR] character not written (rws status = "), above);
+    EXPECT_EQ(countSaid("[ERROR] character not written, error code 17 (the file is full)\n"), above);
     EXPECT_EQ(readBack(out).size(), n - above);
     // Supplementary-plane values get five hex digits.
     bool five = false;
@@ -470,7 +471,7 @@ TEST(CffExport, Failures)
     EXPECT_TRUE(said("[ERROR] cannot fill BE/ZQ header without open BE/ZQ font\n"));
     ASSERT_NE(cff_get_ginf(pc, 1), nullptr);
     EXPECT_EQ(write_bezq_character(pc, 65), 999);
-    EXPECT_TRUE(said("[ERROR] invalid input in write_bezq_character()\n"));
+    EXPECT_TRUE(said("[ERROR] the character cannot be written: no outline or no open BE/ZQ font file\n"));
     // The failed write above leaves its status in the context; the export
     // starts afresh all the same.
     g_said.clear();
@@ -478,7 +479,7 @@ TEST(CffExport, Failures)
     EXPECT_TRUE(said("[ERROR] unable to create new BE file \"/nonexistent/dir/x.be\"\n"));
     EXPECT_FALSE(said("[NOTE] now writing character"));
     EXPECT_EQ(cff_save_as_bezq_font(pc, "", "/nonexistent/dir/x.zz", "zz", nullptr, 1000, 1), 12);
-    EXPECT_TRUE(said("[ERROR] unable to open ZZ/ZB file \"/nonexistent/dir/x.zz\" (rwszzc status = "));
+    EXPECT_TRUE(said("[ERROR] unable to open ZZ/ZB file \"/nonexistent/dir/x.zz\", error code "));
     EXPECT_EQ(pc->lunzq, -1);
     EXPECT_EQ(pc->zz_is_open, 0);
     EXPECT_EQ(pc->iobuf, nullptr);

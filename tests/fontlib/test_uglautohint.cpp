@@ -500,7 +500,9 @@ TEST(UglAutohint, GlyfGlyphTheAutohinterRefusesIsSavedUnhinted)
     EXPECT_NE(std::string::npos, text.find("autohintqq(" + std::to_string(h) + ")")) << text.substr(0, 2000);
     EXPECT_NE(std::string::npos, text.find("stem rcognition overflow")) << text.substr(0, 2000);
     EXPECT_NE(std::string::npos,
-              text.find("[WARNING] uglIndexGlyfData(pugl,index=" + std::to_string(h) + ") failed with error code 4."))
+              text.find("[WARNING] Glyph " + std::to_string(h) +
+                        " is written without hints: the autohinting failed, error code 4 (the autohinter found no "
+                        "hints).\n"))
         << text.substr(0, 2000);
     // The glyph is there with its 600 contours and no instructions.
     std::string G((const char *)g, gl), L((const char *)l, ll);
@@ -536,7 +538,8 @@ TEST(UglAutohint, CffGlyphTheAutohinterRefusesIsSavedWithoutHints)
         << text.substr(0, 2000);
     EXPECT_NE(std::string::npos, text.find("stem rcognition overflow")) << text.substr(0, 2000);
     EXPECT_NE(std::string::npos,
-              text.find("[WARNING] uglIndexRwbDataT1HintsAlloc(pugl,index=" + std::to_string(h) + ") failed"))
+              text.find("[WARNING] The hints of glyph " + std::to_string(h) +
+                        " cannot be made, error code 4 (the autohinter found no hints).\n"))
         << text.substr(0, 2000);
     std::string dir = tempDir(), cp = dir + "/refused.cff";
     writeFile(cp, std::string((const char *)out, len));
@@ -772,7 +775,7 @@ TEST(UglAutohint, WriteMessagesAreThoseOfMakingEachGlyphInBothPasses)
     ASSERT_EQ(14u, counts.size()) << oneByOne.substr(0, 3000);
     for (size_t i = 1; i < counts.size(); i++)
         EXPECT_EQ(counts[0] + (int)i, counts[i]);
-    EXPECT_NE(std::string::npos, oneByOne.find("failed with error code 4.")) << oneByOne.substr(0, 3000);
+    EXPECT_NE(std::string::npos, oneByOne.find("the autohinting failed, error code 4 (")) << oneByOne.substr(0, 3000);
 
     WrittenGlyfTables w;
     ASSERT_EQ(0, uglWriteGlyfData(s.p, (uint32_t)list.size(), list.data(), flags, &w.glyf, &w.gl, &w.loca, &w.ll,

@@ -438,7 +438,7 @@ TEST(CmapEditing, FormatChangesAndCodeListFixups)
         EXPECT_EQ(value(&f, el + "/GlyphMapping#0/Code")->type(), 17);
         value(&f, el + "/format")->changeVal("13");
     });
-    EXPECT_NE(log.find("[ERROR] SfntCmapSubtblLength() failed with error code"), std::string::npos) << log;
+    EXPECT_NE(log.find("[ERROR] The length of the 'cmap' subtable cannot be found, error code"), std::string::npos) << log;
     EXPECT_EQ(f.findINumber(el + "/length"), 0);
     captureOut([&] {
         l->load(0);

@@ -221,9 +221,9 @@ TEST(FontInterface, DefaultsOfOutlinesImagesAndCodeLists)
     alignas(16) char dummy[64] = {0};
     std::string out = captureOut(
         [&] { EXPECT_FALSE(f.setOutline(1, 2, *reinterpret_cast<const QZYNOutline *>(dummy))); });
-    EXPECT_EQ(out, "[ERROR] setOutline(fid=1,cid=2,outline) not yet implemented.\n");
+    EXPECT_EQ(out, "[ERROR] Glyph 2 of font 2 not changed: this kind of file does not support outline edits.\n");
     out = captureOut([&] { EXPECT_FALSE(f.setImage(0, 3, *reinterpret_cast<const QZYNImage *>(dummy))); });
-    EXPECT_EQ(out, "[ERROR] setImage(fid=0,cid=3,image) not yet implemented.\n");
+    EXPECT_EQ(out, "[ERROR] Glyph 3 of font 1 not changed: this kind of file does not support image edits.\n");
 
     unsigned count = 9;
     CodeGID *codes = reinterpret_cast<CodeGID *>(dummy);

@@ -301,7 +301,9 @@ TEST(GlyphImages, AFaceThatCannotOpenSaysWhy)
     int e = 0;
     const std::string log = captureOut([&] { e = f->mainNode(0)->ftNewFace(); });
     EXPECT_NE(e, 0);
-    EXPECT_EQ(log.rfind("[ERROR] FT_New_Face() failed with error code " + std::to_string(e) + " (", 0), 0u) << log;
+    EXPECT_EQ(log.rfind("[ERROR] The font cannot be opened to render its glyphs, error code " + std::to_string(e) + " (", 0),
+              0u)
+        << log;
 }
 
 // ------------------------------------------------------------ embedded bitmaps
@@ -746,13 +748,16 @@ TEST(GlyphImages, ThePreferenceChoosesTheTablesAndFailuresAreReported)
     EXPECT_EQ(rowsOf(f.loadImage(0, 40, 12, 12, 0x20000)), imageRows(*a));
     // A size no strike can have, a glyph beyond the font: false, reported.
     std::string log = captureOut([&] { EXPECT_FALSE(f.setImage(0, 41, QZYNImage(kUpm, 300, 300))); });
-    EXPECT_NE(log.find("[ERROR] QZYNffOTF::setImage(fontindex=0,charindex=41,image) failed."), std::string::npos)
+    EXPECT_NE(log.find("[ERROR] Glyph 41 of font 1 not changed: its image cannot be stored."), std::string::npos)
         << log;
     // Through the font interface as the viewers reach it.
     QZYNffFont *font = qobject_cast<QZYNffFont *>(&f);
     ASSERT_NE(font, nullptr);
     log = captureOut([&] { EXPECT_FALSE(font->setImage(0, unsigned(f.numGlyphs(0)), *a)); });
-    EXPECT_NE(log.find("failed."), std::string::npos) << log;
+    EXPECT_NE(log.find("[ERROR] Glyph " + std::to_string(f.numGlyphs(0)) + " of font 1 not changed: its image cannot be "
+                       "stored."),
+              std::string::npos)
+        << log;
 }
 
 // The ink of an image as pixel positions from a corner (column, row counted
@@ -849,7 +854,7 @@ TEST(GlyphImages, AnEditedImageIsSavedWithExactlyItsBitsAndMetrics)
         ASSERT_NE(far, nullptr);
         far->shift(130.0 * kUpm / 16, 0);
         const std::string refused = captureOut([&] { EXPECT_FALSE(f.setImage(0, 37, *far)); });
-        EXPECT_NE(refused.find("[ERROR] QZYNffOTF::setImage(fontindex=0,charindex=37,image) failed."),
+        EXPECT_NE(refused.find("[ERROR] Glyph 37 of font 1 not changed: its image cannot be stored."),
                   std::string::npos)
             << refused;
         EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;

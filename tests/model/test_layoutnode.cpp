@@ -189,8 +189,7 @@ TEST(LayoutNode, UnwritableTableKeepsItsBytes)
         f.findNode("/OTF/GSUB")->forceSave();
         EXPECT_EQ(f.saveAs(path), 1);
     });
-    EXPECT_NE(log.find("[ERROR] Failed to save 'GSUB' table, SfntIntExtGsubExtended() error code"), std::string::npos)
-        << log;
+    EXPECT_NE(log.find("[ERROR] Failed to save 'GSUB' table, error code "), std::string::npos) << log;
     EXPECT_NE(log.find("[WARNING] Reverting to original 'GSUB' table instead."), std::string::npos) << log;
     EXPECT_EQ(log.find("Intern to extern conversion of 'GSUB' table successfully done."), std::string::npos) << log;
     EXPECT_TRUE(fontTables(path.toStdString(), 0).at("GSUB") == before);

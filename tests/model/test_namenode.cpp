@@ -378,7 +378,8 @@ TEST(NameNode, MergeFromClipboard)
     QZYNffNamingNode *n = qobject_cast<QZYNffNamingNode *>(f.findNode("/OTF/name"));
     ASSERT_NE(n, nullptr);
     std::string log = captureOut([&] { n->mergeFromClipboard(cb, false); });
-    EXPECT_NE(log.find("[ERROR] NameTableMergeExtInt() failed with error code 7006 (bad table data)."), std::string::npos) << log;
+    EXPECT_NE(log.find("[ERROR] The imported 'name' table cannot be merged into the font's, error code 7006 (bad table "
+                       "data)."), std::string::npos) << log;
     EXPECT_EQ(model(l)->numberOfRecords, before);
     log = captureOut([&] {
         n->mergeFromClipboard(cb, true);

@@ -158,7 +158,7 @@ TEST(OTF, ReadErrors)
         EXPECT_TRUE(f.childNodes(3).isEmpty());
         EXPECT_FALSE(f.changed());
     });
-    EXPECT_NE(out.find("[ERROR] SfntRead() failed with error code "), std::string::npos) << out;
+    EXPECT_NE(out.find("[ERROR] Reading the font failed, error code "), std::string::npos) << out;
     EXPECT_NE(out.find("[ERROR] Failed to read sfnt font file \"" + (dir + "/bad.otf").toStdString() + "\"."),
               std::string::npos);
     QFile badc(dir + "/bad.ttc");
@@ -170,7 +170,7 @@ TEST(OTF, ReadErrors)
         EXPECT_EQ(f.collection(), nullptr);
         EXPECT_EQ(f.fontCollectionCount(), -1);
     });
-    EXPECT_NE(out2.find("[ERROR] TTCRead() or TTCUnShare() failed with error code "), std::string::npos);
+    EXPECT_NE(out2.find("[ERROR] Reading the font collection failed, error code "), std::string::npos);
     EXPECT_NE(out2.find("[ERROR] Failed to read TTC font file"), std::string::npos);
     // Other format: nothing read, nothing logged.
     QFile other(dir + "/x.txt");
@@ -384,7 +384,7 @@ TEST(OTF, PasteReplaceAndRemoveTables)
     // Failure: no font data behind the node.
     QZYNffOTFMainNode orphan(nullptr, nullptr, nullptr, 2);
     const std::string out = captureOut([&] { orphan.pasteClipboardToNode(cff, QZYNffSelection("/OTF")); });
-    EXPECT_EQ(out, "[ERROR] SfntAddTable() failed with error code 7006 (bad table data).\n");
+    EXPECT_EQ(out, "[ERROR] The 'XYZW' table cannot be pasted into the font, error code 7006 (bad table data).\n");
     // Remove a table.
     const unsigned before = a.singleFont()->SDHead->numTables;
     captureOut([&] { a.removeSelection(QZYNffSelection("/OTF/XYZW"), 1, true); });
@@ -406,7 +406,7 @@ TEST(OTF, Dumps)
     EXPECT_NE(text.find("   head    "), std::string::npos);
     const std::string t2 = tempDir() + "/gasp.txt";
     captureOut([&] { f.findNode("/OTF/gasp")->dumpToFile(t2.c_str()); });
-    EXPECT_EQ(readFile(t2).find("not yet implemented"), std::string::npos);
+    EXPECT_EQ(readFile(t2).find("no text dump"), std::string::npos);
     EXPECT_NE(readFile(t2).find("   RangeMaxPPeM:"), std::string::npos);
 }
 

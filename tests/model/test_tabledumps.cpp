@@ -105,10 +105,10 @@ void dumpEveryTable(QZYNffOTF &f, unsigned font, const std::string &label, int m
         const std::string text = readFile(file);
         EXPECT_EQ(text.rfind("   True Type Table Listing\n", 0), 0u) << label << " " << tag;
         if (!kListed.count(tag)) {
-            EXPECT_NE(text.find("[NOTE] ttdump( "), std::string::npos) << label << " " << tag;
+            EXPECT_NE(text.find("[NOTE] There is no text dump of "), std::string::npos) << label << " " << tag;
             continue;
         }
-        EXPECT_EQ(text.find("not yet implemented"), std::string::npos) << label << " " << tag;
+        EXPECT_EQ(text.find("no text dump"), std::string::npos) << label << " " << tag;
         // The same listing from the library, with the names the node fills.
         const bool layout = tag == "GDEF" || tag == "GPOS" || tag == "GSUB";
         if (layout) {

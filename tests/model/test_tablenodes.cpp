@@ -277,20 +277,20 @@ TEST(TagTable, DumpsByTag)
         EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
         const std::string text = readFile(file);
         EXPECT_NE(text.find("True Type Table Listing"), std::string::npos);
-        EXPECT_NE(text.find(std::string("[NOTE] ttdump( /OTF/") + n + " ) not yet implemented"), std::string::npos)
+        EXPECT_NE(text.find(std::string("[NOTE] There is no text dump of /OTF/") + n + " yet."), std::string::npos)
             << text;
     }
     // A struct below a table dumps the whole table.
     const std::string file = dir + "/dump-head.txt";
     captureOut([&] { f.findNode("/OTF/head/Struct")->dumpToFile(file.c_str()); });
     EXPECT_NE(readFile(file).find("   ********* 'head' - font header *********"), std::string::npos);
-    EXPECT_EQ(readFile(file).find("not yet implemented"), std::string::npos);
+    EXPECT_EQ(readFile(file).find("no text dump"), std::string::npos);
     // 'prep' has its listing.
     const QString sans = copyFont("DejaVuSans.ttf", "DejaVuSans.ttf");
     QZYNffOTF g(sans, 0);
     const std::string prep = dir + "/dump-prep.txt";
     captureOut([&] { g.findNode("/OTF/prep")->dumpToFile(prep.c_str()); });
-    EXPECT_EQ(readFile(prep).find("not yet implemented"), std::string::npos);
+    EXPECT_EQ(readFile(prep).find("no text dump"), std::string::npos);
     EXPECT_GT(readFile(prep).size(), 200u);
 }
 

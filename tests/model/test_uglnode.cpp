@@ -282,7 +282,9 @@ TEST(UglNode, StoringAndRevertingOutlines)
     EXPECT_EQ(log.find("has been changed"), std::string::npos) << log;
     // A glyph index outside the font.
     log = captureOut([&] { EXPECT_FALSE(n->setOutline(70000, *o)); });
-    EXPECT_NE(log.find("[ERROR] uglIndexSetRwb() failed with error code 1 (no such glyph in the store)."), std::string::npos) << log;
+    EXPECT_NE(log.find("[ERROR] The outline of glyph 70000 cannot be stored, error code 1 (no such glyph in the store)."),
+              std::string::npos)
+        << log;
     // Reverting reports the glyph; a second revert has nothing to do.
     log = captureOut([&] { EXPECT_TRUE(n->revertOutline(a)); });
     EXPECT_NE(log.find("has been changed at \"/OTF/glyf/List#" + std::to_string(a) + "\""), std::string::npos) << log;
@@ -292,7 +294,10 @@ TEST(UglNode, StoringAndRevertingOutlines)
     log = captureOut([&] { EXPECT_TRUE(n->revertOutline(a)); });
     EXPECT_EQ(log, "");
     log = captureOut([&] { EXPECT_FALSE(n->revertOutline(-1)); });
-    EXPECT_NE(log.find("[ERROR] uglIndexRevertGlyph() failed with error code 1 (no such glyph, or a store that cannot revert)."), std::string::npos) << log;
+    EXPECT_NE(log.find("[ERROR] Glyph -1 cannot be reverted to its saved outline, error code 1 (no such glyph, or a store "
+                       "that cannot revert)."),
+              std::string::npos)
+        << log;
 
     // Glyphs pasted behind the saved font's last glyph cannot be reverted,
     // edited or not.

@@ -166,7 +166,7 @@ TEST(Values, MoveIntoStructureFields)
     QZYNffValue *l = t.s->updateINumber("l", 13, -2, false, 0);
     int16_t small = 0;
     const std::string out = captureOut([&] { EXPECT_FALSE(QZYNff::moveValue(&small, l, 2)); });
-    EXPECT_EQ(out, "[ERROR] QZYNff::moveValue(/s/l) : size mismatch (source=4,target=2).\n");
+    EXPECT_EQ(out, "[ERROR] The value of node \"/s/l\" cannot be stored: it takes 4 bytes, its field 2.\n");
     int32_t big = 0;
     EXPECT_TRUE(QZYNff::moveValue(&big, l, 4));
     EXPECT_EQ(big, -2);

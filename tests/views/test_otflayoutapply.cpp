@@ -414,8 +414,8 @@ TEST_F(LayoutApplyTest, RecordCasesAndTheirMessages)
     EXPECT_FALSE(OTFLayoutApply::ApplyLookup(none, 0, s.s, 0));
     QZYNffXNode records = recordsOf(f, "GPOS", ss05);
     std::string log = captureOut([&] { EXPECT_FALSE(OTFLayoutApply::ApplyLookupRecordArray(none, records, s.s, 0)); });
-    EXPECT_EQ(lines(log), (std::vector<std::string>{"[ERROR] ApplyLookupRecordArray() called with unknown layout "
-                                                    "table tag."}));
+    EXPECT_EQ(lines(log), (std::vector<std::string>{"[ERROR] The lookups of a context rule cannot be applied: the "
+                                                    "rule is in no 'GSUB' or 'GPOS' table."}));
 }
 
 TEST_F(LayoutApplyTest, UnknownPairFormatEndsTheRule)

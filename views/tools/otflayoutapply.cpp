@@ -96,7 +96,7 @@ bool ApplyLookupRecordArray(QZYNffXNode &lookupList, QZYNffXNode &records, OTFAp
             text = tr("[WARNING] Failed to apply rule #%1 in (chaining) contextual ").arg(i) +
                    tr("substitution lookup #%1, subtable #%2.").arg(lookup, subtable);
         else
-            text = tr("[ERROR] ApplyLookupRecordArray() called with unknown layout table tag.");
+            text = tr("[ERROR] The lookups of a context rule cannot be applied: the rule is in no 'GSUB' or 'GPOS' table.");
         QZYNApplication::uWarning(text, true);
         return false;
     }
