@@ -40,7 +40,33 @@ bool isLogText(const char *text)
     return std::strncmp(text, "[ERROR] ", 8) == 0 || std::strncmp(text, "[WARNING] ", 10) == 0 ||
            std::strncmp(text, "[NOTE] ", 7) == 0;
 }
+
+// Trace lines are a developer's view of the work: printed only where
+// VELMO_TRACE asks for them (a user's standard output holds only what they
+// asked for, such as --help).
+bool g_tracing = [] {
+    const char *v = std::getenv("VELMO_TRACE");
+    return v && *v && std::strcmp(v, "0") != 0;
+}();
 } // namespace
+
+bool tracing()
+{
+    return g_tracing;
+}
+
+void setTracing(bool on)
+{
+    g_tracing = on;
+}
+
+void dump(const char *fmt, ...)
+{
+    va_list ap;
+    va_start(ap, fmt);
+    std::vfprintf(stdout, fmt, ap);
+    va_end(ap);
+}
 
 void traceText(const char *text, bool errorText)
 {
@@ -53,7 +79,10 @@ void traceText(const char *text, bool errorText)
         QZYNApplication::cMsgProc(text, lineEnd);
         return;
     }
-    std::fputs(text, errorText ? stderr : stdout);
+    if (errorText)
+        std::fputs(text, stderr);
+    else if (g_tracing)
+        std::fputs(text, stdout);
 }
 
 void trace(const char *fmt, ...)

@@ -57,9 +57,14 @@ void keepGroupBoxTitles(QWidget *root);
 // text that begins "[ERROR] ", "[WARNING] " or "[NOTE] " goes to the log
 // (QZYNApplication::uWarning, and so the message window), together with the
 // pieces that complete its line; any other text is a trace line and goes to
-// standard output only (an error text of the library to standard error).
+// standard output only, and only while tracing is on (VELMO_TRACE set at
+// start, or setTracing), an error text of the library to standard error.
 void trace(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 void traceText(const char *text, bool errorText = false);
+bool tracing();
+void setTracing(bool on);
+// What a dump function was asked to print: to standard output, always.
+void dump(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 
 // A status code with its words as messages show it, "106 (the point
 // capacity is too small and may not grow)"; the words come from the table of

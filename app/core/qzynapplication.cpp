@@ -47,7 +47,7 @@ void QZYNClipRing::dump()
 {
     for (unsigned i = 0; i <= imax && i < items.size(); ++i) {
         const char *name = items[i].dataname();
-        QZYN::trace("#%u : \"%s\" %c \n", i, name ? name : "null", i == icurrent ? '+' : '-');
+        QZYN::dump("#%u : \"%s\" %c \n", i, name ? name : "null", i == icurrent ? '+' : '-');
     }
 }
 

@@ -37,18 +37,18 @@ void QZYNAutohintSettings::settingsIO(const QString &prefix, QZYNSettings::IOMod
 
 void QZYNAutohintSettings::dump() const
 {
-    QZYN::trace("flags = 0x%08lx", (long)flags);
+    QZYN::dump("flags = 0x%08lx", (long)flags);
     if (flags & StraightStems)
-        QZYN::trace(" StraightStems");
+        QZYN::dump(" StraightStems");
     if (flags & CurveStems)
-        QZYN::trace(" CurveStems");
+        QZYN::dump(" CurveStems");
     if (flags & DiagonalStems)
-        QZYN::trace(" DiagonalStems");
+        QZYN::dump(" DiagonalStems");
     if (flags & IgnoreBaselines)
-        QZYN::trace(" IgnoreBaselines");
-    QZYN::trace("\nbodysize = %f, stemtol = %f, stemlen = %f\n", bodysize, stemtol, stemlen);
+        QZYN::dump(" IgnoreBaselines");
+    QZYN::dump("\nbodysize = %f, stemtol = %f, stemlen = %f\n", bodysize, stemtol, stemlen);
     for (int i = 0; i < KeyCount; ++i)
-        QZYN::trace("#%2d : unicode = 0x%08lx, gid = %5ld\n", i, (long)unicode[i], (long)gid[i]);
+        QZYN::dump("#%2d : unicode = 0x%08lx, gid = %5ld\n", i, (long)unicode[i], (long)gid[i]);
 }
 
 bool QZYNAutohintSettings::operator==(const QZYNAutohintSettings &o) const

@@ -72,9 +72,9 @@ void QZYNClipboard::empty()
 
 void QZYNClipboard::dump() const
 {
-    QZYN::trace("%d blocks, %d names\n", m_blocks.size(), m_names.size());
+    QZYN::dump("%d blocks, %d names\n", m_blocks.size(), m_names.size());
     for (int i = 0; i < m_blocks.size() && i < m_names.size(); ++i)
-        QZYN::trace("#%d : %d bytes named \"%s\"\n", i, m_blocks.at(i).size(), m_names.at(i).constData());
+        QZYN::dump("#%d : %d bytes named \"%s\"\n", i, m_blocks.at(i).size(), m_names.at(i).constData());
 }
 
 const char *const QZYNClipboardList::clipboardListIdString = "QZYNClipboardList::clipboardListIdString";
@@ -171,9 +171,9 @@ void QZYNClipboardList::pasteFromClipboard(const QZYNClipboard &source, const ch
 
 void QZYNClipboardList::dump() const
 {
-    QZYN::trace("%d clipboards in list\n", size());
+    QZYN::dump("%d clipboards in list\n", size());
     for (int i = 0; i < size(); ++i) {
-        QZYN::trace("clipboard #%d:\n", i);
+        QZYN::dump("clipboard #%d:\n", i);
         at(i).dump();
     }
 }

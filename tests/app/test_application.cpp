@@ -58,9 +58,9 @@ QZYNApplication *app()
     return QZYNApplication::instance();
 }
 
-std::string capture(FILE *stream, const std::function<void()> &f)
+std::string capture(FILE *stream, const std::function<void()> &f, bool traceLines = true)
 {
-    velmotest::StdCapture c(stream);
+    velmotest::StdCapture c(stream, traceLines);
     f();
     return c.stop();
 }
@@ -190,19 +190,22 @@ TEST_F(ApplicationTest, TaggedTextsToTheLogTraceLinesToStandardOutput)
         {"application trace", [] { QZYN::trace("set up glyph name\n"); }, nullptr, "set up glyph name\n", nullptr},
         {"percent in a trace", [] { QZYN::trace("%s", "100% done\n"); }, nullptr, "100% done\n", nullptr},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
-        QTextEdit edit;
-        app()->openLog(&edit);
-        const QString before = edit.toPlainText();
-        std::string err;
-        const std::string out = capture(stdout, [&] { err = capture(stderr, c.send); });
-        const QString logged = edit.toPlainText().mid(before.size());
-        app()->closeLog(&edit);
-        EXPECT_EQ(logged.toStdString(), c.logged ? c.logged : "");
-        EXPECT_EQ(out, c.out ? c.out : "");
-        EXPECT_EQ(err, c.err ? c.err : "");
-    }
+    // Trace lines reach standard output only while tracing is on
+    // (VELMO_TRACE): a user's standard output holds nothing of them.
+    for (bool tracing : {false, true})
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (tracing ? ", tracing" : ""));
+            QTextEdit edit;
+            app()->openLog(&edit);
+            const QString before = edit.toPlainText();
+            std::string err;
+            const std::string out = capture(stdout, [&] { err = capture(stderr, c.send); }, tracing);
+            const QString logged = edit.toPlainText().mid(before.size());
+            app()->closeLog(&edit);
+            EXPECT_EQ(logged.toStdString(), c.logged ? c.logged : "");
+            EXPECT_EQ(out, c.out && tracing ? c.out : "");
+            EXPECT_EQ(err, c.err ? c.err : "");
+        }
 }
 
 TEST_F(ApplicationTest, EveryOutputAndTheLevelGate)

@@ -16,6 +16,7 @@
 
 #include "qzynsettings.h"
 #include "stateguard.h"
+#include "qzyn.h"
 
 namespace velmotest {
 
@@ -40,8 +41,13 @@ QSize fittingSize(const QWidget &w, int width, int height)
     return QSize(width, height).expandedTo(w.minimumSizeHint()).expandedTo(w.minimumSize());
 }
 
-StdCapture::StdCapture(FILE *stream) : m_stream(stream)
+StdCapture::StdCapture(FILE *stream, bool traceLines) : m_stream(stream)
 {
+    // A test that reads standard output reads the trace lines too, as a
+    // developer who sets VELMO_TRACE does.
+    m_wasTracing = QZYN::tracing();
+    if (m_stream == stdout)
+        QZYN::setTracing(traceLines);
     std::fflush(m_stream);
     // One folder of the process holds the captures (a test may capture
     // thousands of times); each capture has its own file, gone after it.
@@ -63,6 +69,7 @@ std::string StdCapture::stop()
         m_saved = -1;
         m_text = readFile(m_path);
         (void)!std::remove(m_path.c_str());
+        QZYN::setTracing(m_wasTracing);
     }
     return m_text;
 }

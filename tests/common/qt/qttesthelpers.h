@@ -27,11 +27,13 @@ namespace velmotest {
 // store is emptied again when the running test ends (stateguard.h).
 void isolateSettings();
 
-// Captures what is written to a stdio stream (by file descriptor) while alive.
+// Captures what is written to a stdio stream (by file descriptor) while
+// alive; standard output with the application's trace lines on unless
+// traceLines is false.
 class StdCapture
 {
 public:
-    explicit StdCapture(FILE *stream);
+    explicit StdCapture(FILE *stream, bool traceLines = true);
     ~StdCapture() { stop(); }
     std::string stop();
 
@@ -40,6 +42,7 @@ private:
     std::string m_path;
     std::string m_text;
     int m_saved = -1;
+    bool m_wasTracing = false;
 };
 
 // A window size of width x height, grown to what the window's form needs at
