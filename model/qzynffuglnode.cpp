@@ -422,6 +422,7 @@ void QZYNffUGLNode::saveGlyfLocaIntern()
         return;
     }
     changeHeadTableLocaFormat(locaFormat);
+    raiseMaxp(glyf, glyfLength, loca, locaLength, locaFormat);
     checkGvar(s, locaFormat);
     changeHeadTableUnitsPerEm(unitsPerEm);
     // The other fonts of a collection that share the new tables read them
@@ -517,6 +518,25 @@ uint8_t *QZYNffUGLNode::followGvar(SfntData *s, SfntDirEntryPtr oldLoca, uint8_t
         return nullptr;
     m_gvarLength = uint32_t(f.gvar.size());
     return copy(f.gvar);
+}
+
+void QZYNffUGLNode::raiseMaxp(const uint8_t *glyf, uint32_t glyfLength, const uint8_t *loca, uint32_t locaLength,
+                              int16_t locaFormat)
+{
+    QZYNffOTFMainNode *m = QZYNffOTF::OTFMainNode(this, 0);
+    if (!m)
+        return;
+    const TTGlyfMaxima x = ttGlyfMaxima(TTGlyfBytes{glyf, glyfLength, loca, locaLength, locaFormat});
+    const std::pair<const char *, uint32_t> fields[] = {{"maxp/Struct/maxPoints", x.points},
+                                                        {"maxp/Struct/maxContours", x.contours},
+                                                        {"maxp/Struct/maxCompositePoints", x.compositePoints},
+                                                        {"maxp/Struct/maxCompositeContours", x.compositeContours}};
+    for (const auto &f : fields) {
+        bool ok = false;
+        const int now = m->findINumber(f.first, &ok, 3);
+        if (ok && now >= 0 && uint32_t(now) < f.second && f.second <= 0xFFFF)
+            m->changeINumber(f.first, int(f.second), true);
+    }
 }
 
 // After the write: 'gvar' and the new 'glyf' hold together (glyph count,

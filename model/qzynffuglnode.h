@@ -121,6 +121,10 @@ private:
     uint8_t *followGvar(SfntData *s, SfntDirEntryPtr oldLoca, uint8_t **glyf, uint32_t *glyfLength, uint8_t **loca,
                         uint32_t *locaLength, int16_t *locaFormat);
     void checkGvar(SfntData *s, int16_t locaFormat);
+    // 'maxp' raised to the outline maxima of the 'glyf' written (glyphs
+    // written with their stored points may hold more than the store wrote).
+    void raiseMaxp(const uint8_t *glyf, uint32_t glyfLength, const uint8_t *loca, uint32_t locaLength,
+                   int16_t locaFormat);
     // Removes the tables of m_unfollowed from the font being saved.
     void removeUnfollowedTables();
     uint32_t m_gvarLength = 0;
