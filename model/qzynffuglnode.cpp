@@ -180,6 +180,7 @@ void QZYNffUGLNode::saveIntern()
 {
     if (settleGlyphEdits())
         keepTablesInStep();
+    removeUnfollowedTables();
     if (isCff())
         QZYNffOTFTabNode::saveIntern();
     else if (isGlyf())
@@ -254,7 +255,52 @@ void QZYNffUGLNode::releaseIntern()
 {
     dropGlyphEdits();
     uglReleaseIntern(&m_store);
+    m_origin.clear();
     forgetLocaStore();
+}
+
+void QZYNffUGLNode::completeSave()
+{
+    QZYNffOTFTabNode::completeSave();
+    // The font node shows the tables the save removed.
+    if (m_removedAtSave.empty())
+        return;
+    m_removedAtSave.clear();
+    if (QZYNffOTFMainNode *m = QZYNffOTF::OTFMainNode(this, 0)) {
+        const QByteArray p = *m->nodepath();
+        m->updateFormat(p.constData());
+    }
+}
+
+void QZYNffUGLNode::removeUnfollowedTables()
+{
+    SfntData *s = sfntData();
+    QZYNffOTF *file = QZYNffOTF::OTFNode(this);
+    const std::set<uint32_t> tags = m_unfollowed;
+    for (uint32_t tag : tags) {
+        SfntDirEntryPtr e = nullptr;
+        m_unfollowed.erase(tag);
+        if (!s || !SfntGetTabPtr(s, tag, &e) || !e)
+            continue;
+        if (TTCBufferHolders(QZYNffOTF::collectionOf(this), e->ExtTable) > 1)
+            SfntRemoveTableNoFreeExtTable(s, tag);
+        else
+            SfntRemoveTable(s, tag);
+        m_removedAtSave.push_back(tag);
+        QZYNApplication::uWarning(tr("[WARNING] The '%1' table is removed from the font: its data could not follow "
+                                     "the glyphs removed or inserted, and would belong to other glyphs than its own.")
+                                      .arg(tagName(tag)),
+                                  true);
+        // A save that fails puts the table back: the next one removes it.
+        QPointer<QZYNffUGLNode> self(this);
+        if (file)
+            file->undoOnFailure([self, tag] {
+                if (self) {
+                    self->m_unfollowed.insert(tag);
+                    self->m_removedAtSave.clear();
+                }
+            });
+    }
 }
 
 void QZYNffUGLNode::forgetLocaStore()
@@ -376,6 +422,7 @@ void QZYNffUGLNode::saveGlyfLocaIntern()
         return;
     }
     changeHeadTableLocaFormat(locaFormat);
+    raiseMaxp(glyf, glyfLength, loca, locaLength, locaFormat);
     checkGvar(s, locaFormat);
     changeHeadTableUnitsPerEm(unitsPerEm);
     // The other fonts of a collection that share the new tables read them
@@ -418,17 +465,21 @@ uint8_t *QZYNffUGLNode::followGvar(SfntData *s, SfntDirEntryPtr oldLoca, uint8_t
 {
     SfntDirEntryPtr gv = nullptr, og = nullptr;
     QZYNffOTFMainNode *m = QZYNffOTF::OTFMainNode(this, 0);
-    // Glyphs removed or inserted before others: 'gvar' no longer follows
-    // the ids (the edit warned of it), and the check below says so.
-    if (m_idsMoved || !s || !m || !SfntGetTabPtr(s, 0x67766172u, &gv) || !gv || !gv->ExtTable || !SfntGetTabPtr(s, m_tag, &og) ||
+    if (!s || !m || !SfntGetTabPtr(s, 0x67766172u, &gv) || !gv || !gv->ExtTable || !SfntGetTabPtr(s, m_tag, &og) ||
         !og || !oldLoca)
         return nullptr;
     bool ok = false;
     const int oldFormat = m->findINumber("head/Struct/indexToLocFormat", &ok, 3);
     const TTGlyfBytes before{og->ExtTable, og->length, oldLoca->ExtTable, oldLoca->length, int16_t(ok ? oldFormat : 0)};
     const TTGlyfBytes after{*glyf, *glyfLength, *loca, *locaLength, *locaFormat};
+    // 'gvar' numbers the glyphs as the store does (it followed every glyph
+    // removed or inserted); the old 'glyf' as the store read it.
+    const uint32_t count = uglNumberOfGlyphEntries(m_store);
+    if (!m_origin.empty() && m_origin.size() != count)
+        return nullptr;
     TTGvarFollow f;
-    if (ttGvarFollowGlyf(before, after, gv->ExtTable, gv->length, &f) != 0) {
+    if (ttGvarFollowGlyf(before, after, gv->ExtTable, gv->length, &f, m_origin.empty() ? nullptr : m_origin.data()) !=
+        0) {
         QZYNApplication::uWarning(tr("[WARNING] The 'gvar' table of \"%1\" does not read: its glyph variations are "
                                      "written as they were.")
                                       .arg(QZYNffOTF::OTFNode(this) ? QZYNffOTF::OTFNode(this)->filePath() : QString()),
@@ -467,6 +518,25 @@ uint8_t *QZYNffUGLNode::followGvar(SfntData *s, SfntDirEntryPtr oldLoca, uint8_t
         return nullptr;
     m_gvarLength = uint32_t(f.gvar.size());
     return copy(f.gvar);
+}
+
+void QZYNffUGLNode::raiseMaxp(const uint8_t *glyf, uint32_t glyfLength, const uint8_t *loca, uint32_t locaLength,
+                              int16_t locaFormat)
+{
+    QZYNffOTFMainNode *m = QZYNffOTF::OTFMainNode(this, 0);
+    if (!m)
+        return;
+    const TTGlyfMaxima x = ttGlyfMaxima(TTGlyfBytes{glyf, glyfLength, loca, locaLength, locaFormat});
+    const std::pair<const char *, uint32_t> fields[] = {{"maxp/Struct/maxPoints", x.points},
+                                                        {"maxp/Struct/maxContours", x.contours},
+                                                        {"maxp/Struct/maxCompositePoints", x.compositePoints},
+                                                        {"maxp/Struct/maxCompositeContours", x.compositeContours}};
+    for (const auto &f : fields) {
+        bool ok = false;
+        const int now = m->findINumber(f.first, &ok, 3);
+        if (ok && now >= 0 && uint32_t(now) < f.second && f.second <= 0xFFFF)
+            m->changeINumber(f.first, int(f.second), true);
+    }
 }
 
 // After the write: 'gvar' and the new 'glyf' hold together (glyph count,
@@ -921,6 +991,12 @@ void QZYNffUGLNode::dropGlyphEdits()
 
 void QZYNffUGLNode::renumberTables(const std::vector<int32_t> &map, uint32_t newCount)
 {
+    // The glyphs as the store read them, for the save's follow of 'gvar'.
+    std::vector<int32_t> origin(newCount, -1);
+    for (size_t i = 0; i < map.size(); ++i)
+        if (map[i] >= 0 && uint32_t(map[i]) < newCount)
+            origin[size_t(map[i])] = i < m_origin.size() ? m_origin[i] : m_origin.empty() ? int32_t(i) : -1;
+    m_origin = std::move(origin);
     QZYNffOTFMainNode *m = QZYNffOTF::OTFMainNode(this, 0);
     SfntData *s = sfntData();
     if (!m || !s)
@@ -930,7 +1006,6 @@ void QZYNffUGLNode::renumberTables(const std::vector<int32_t> &map, uint32_t new
     bool idsKept = true;
     for (size_t i = 0; i < map.size() && idsKept; ++i)
         idsKept = map[i] == int32_t(i);
-    m_idsMoved |= !idsKept;
     std::vector<uint16_t> advances(newCount, 0);
     UGLLongMetric *metrics = nullptr;
     uint32_t metricCount = 0;
@@ -939,7 +1014,7 @@ void QZYNffUGLNode::renumberTables(const std::vector<int32_t> &map, uint32_t new
             advances[i] = metrics[i].advance;
     std::free(metrics);
     const int upem = findHeadTableUnitsPerEm();
-    enum { Cmap, Kern, Vorg, Colr, Hdmx, Ltsh, Gdef, Gsub, Gpos, None };
+    enum { Cmap, Kern, Vorg, Colr, Hdmx, Ltsh, Gdef, Gsub, Gpos, Gvar, Hvar, Vvar, None };
     struct Row {
         const char *tag;
         int kind;
@@ -948,14 +1023,17 @@ void QZYNffUGLNode::renumberTables(const std::vector<int32_t> &map, uint32_t new
     static const Row rows[] = {{"cmap", Cmap}, {"kern", Kern}, {"VORG", Vorg}, {"COLR", Colr}, {"hdmx", Hdmx},
                                {"LTSH", Ltsh}, {"GDEF", Gdef}, {"GSUB", Gsub}, {"GPOS", Gpos}, {"JSTF", None},
                                {"MATH", None}, {"EBLC", None}, {"EBDT", None}, {"CBLC", None}, {"CBDT", None},
-                               {"bloc", None}, {"bdat", None}, {"sbix", None}, {"SVG ", None}, {"gvar", None},
-                               {"HVAR", None}, {"VVAR", None}, {"morx", None}, {"mort", None}, {"kerx", None},
+                               {"bloc", None}, {"bdat", None}, {"sbix", None}, {"SVG ", None}, {"gvar", Gvar},
+                               {"HVAR", Hvar}, {"VVAR", Vvar}, {"morx", None}, {"mort", None}, {"kerx", None},
                                {"just", None}, {"lcar", None}, {"opbd", None}, {"prop", None}, {"bsln", None},
                                {"TSI0", None}, {"TSI1", None}, {"TSI2", None}, {"TSI3", None}, {"TSI5", None},
                                {"CFF ", None}, {"CFF2", None}, {"glyf", None}};
     for (const Row &r : rows) {
         const uint32_t tag = uint32_t(strToInt32(r.tag));
-        if (tag == m_tag || (idsKept && r.kind != Hdmx && r.kind != Ltsh))
+        // The variation tables hold data for each glyph: appended glyphs
+        // get theirs too. One that could not follow goes at the save.
+        const bool variations = r.kind == Gvar || r.kind == Hvar || r.kind == Vvar;
+        if (tag == m_tag || (idsKept && r.kind != Hdmx && r.kind != Ltsh && !variations) || m_unfollowed.count(tag))
             continue;
         SfntDirEntryPtr e = nullptr;
         if (!SfntGetTabPtr(s, tag, &e) || !e)
@@ -998,6 +1076,13 @@ void QZYNffUGLNode::renumberTables(const std::vector<int32_t> &map, uint32_t new
             case Gsub:
                 st = ttRenumberGsub(b, l, gm, &out, &outLength);
                 break;
+            case Gvar:
+                st = ttRenumberGvar(b, l, gm, &out, &outLength);
+                break;
+            case Hvar:
+            case Vvar:
+                st = ttRenumberMetricsVariations(b, l, gm, r.kind == Vvar, &out, &outLength);
+                break;
             default:
                 st = ttRenumberGpos(b, l, gm, &out, &outLength);
                 break;
@@ -1016,8 +1101,18 @@ void QZYNffUGLNode::renumberTables(const std::vector<int32_t> &map, uint32_t new
                 }
                 continue;
             }
+            st = put;
         }
         std::free(out);
+        if (variations) {
+            m_unfollowed.insert(tag);
+            QZYNApplication::uWarning(tr("[WARNING] The data of the '%1' table cannot follow the glyphs removed or "
+                                         "inserted (%2): the table is removed from the font when it is saved.")
+                                          .arg(tagName(tag))
+                                          .arg(QZYN::ttStatus(st)),
+                                      true);
+            continue;
+        }
         QZYNApplication::uWarning(
             tr("[WARNING] Glyph ids of the '%1' table were not renumbered after glyphs were removed or inserted.")
                 .arg(tagName(tag)),

@@ -11,11 +11,16 @@
 // glyph index; otherwise a removal that would leave a composite glyph with
 // a component that is gone is undone with an error. The glyph ids of the
 // other tables then follow the glyphs ('cmap', 'kern', 'VORG', 'COLR',
-// 'hdmx', 'LTSH'; mappings of removed glyphs are dropped); tables whose ids
-// cannot be renumbered are named in a warning.
+// 'hdmx', 'LTSH', the layout tables; mappings of removed glyphs are
+// dropped); tables whose ids cannot be renumbered are named in a warning.
+// The variation data of the glyphs ('gvar', 'HVAR', 'VVAR') follows them
+// too: a removed glyph's goes, an inserted glyph gets none; such a table
+// that cannot follow is removed at the next save, with a warning naming it,
+// rather than written for other glyphs than its own.
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "qzynfffont.h"
@@ -43,6 +48,7 @@ public:
     int16_t IntExt(uint8_t **bytes, uint32_t *length) override;
     const char *conversionStatusText(int16_t status) const override;
     void releaseIntern() override;
+    void completeSave() override;
     void updateChildNodes() override;
     void updateFormat(const char *path) override;
 
@@ -115,8 +121,22 @@ private:
     uint8_t *followGvar(SfntData *s, SfntDirEntryPtr oldLoca, uint8_t **glyf, uint32_t *glyfLength, uint8_t **loca,
                         uint32_t *locaLength, int16_t *locaFormat);
     void checkGvar(SfntData *s, int16_t locaFormat);
+    // 'maxp' raised to the outline maxima of the 'glyf' written (glyphs
+    // written with their stored points may hold more than the store wrote).
+    void raiseMaxp(const uint8_t *glyf, uint32_t glyfLength, const uint8_t *loca, uint32_t locaLength,
+                   int16_t locaFormat);
+    // Removes the tables of m_unfollowed from the font being saved.
+    void removeUnfollowedTables();
     uint32_t m_gvarLength = 0;
-    bool m_idsMoved = false; // glyphs were removed or inserted before others
+    // For each glyph of the store, the glyph of 'glyf' as the store read it
+    // that it was before glyphs were removed or inserted, -1 for one
+    // inserted since; empty while every glyph keeps its id.
+    std::vector<int32_t> m_origin;
+    // Variation tables whose glyph data could not follow the glyphs removed
+    // or inserted: the next save removes them. Those it removed, for the
+    // font node to show once the file is written.
+    std::set<uint32_t> m_unfollowed;
+    std::vector<uint32_t> m_removedAtSave;
     bool isGlyf() const { return m_tag == 0x676C7966u; }
     bool isCff() const { return m_tag == 0x43464620u; }
     // The path of a glyph list element: "/List#index" or "/GlyphInfo#index".

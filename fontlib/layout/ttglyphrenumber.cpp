@@ -186,18 +186,6 @@ int16_t ttRenumberColr(const uint8_t *bytes, uint32_t length, const TTGlyphMap &
 
 // ---- hdmx and LTSH
 
-// For every new glyph id the old one, -1 for an inserted glyph.
-static std::vector<int32_t> oldIds(const TTGlyphMap &m)
-{
-    std::vector<int32_t> old(m.newCount, -1);
-    for (uint32_t i = 0; i < m.count; i++) {
-        const int32_t g = ttGlyphMapId(m, i);
-        if (g >= 0)
-            old[(size_t)g] = (int32_t)i;
-    }
-    return old;
-}
-
 int16_t ttRenumberHdmx(const uint8_t *bytes, uint32_t length, const TTGlyphMap &m, const uint16_t *advances,
                        uint16_t unitsPerEm, uint8_t **out, uint32_t *outLength)
 {
@@ -210,7 +198,7 @@ int16_t ttRenumberHdmx(const uint8_t *bytes, uint32_t length, const TTGlyphMap &
         SfntFreeIntHdmx(&h);
         return st ? st : (int16_t)TT_SYNTAX_ERR;
     }
-    const std::vector<int32_t> old = oldIds(m);
+    const std::vector<int32_t> old = ttGlyphMapOldIds(m);
     bool inserted = false;
     for (int32_t o : old)
         inserted = inserted || o < 0;
@@ -273,7 +261,7 @@ int16_t ttRenumberLtsh(const uint8_t *bytes, uint32_t length, const TTGlyphMap &
         SfntFreeIntLTSH(&t);
         return TT_UNSUPPORTED_FORMAT_ERR;
     }
-    const std::vector<int32_t> old = oldIds(m);
+    const std::vector<int32_t> old = ttGlyphMapOldIds(m);
     const uint32_t total = 4 + m.newCount;
     if ((st = ttNewTable(total, out)) != 0) {
         SfntFreeIntLTSH(&t);

@@ -5,10 +5,12 @@
 // Files: `ttglyphrenumber` the glyph ids of 'cmap', 'kern', 'VORG', 'COLR', 'hdmx', 'LTSH', 'GSUB',
 // 'GPOS' and 'GDEF' mapped (mappings of removed glyphs dropped; coverage entries of removed glyphs
 // go with the data they index) after whole glyphs were removed or inserted, 7022 for what the codec
-// does not decode.
+// does not decode; `ttglyphrenumbervar` the glyph variations of 'gvar' and the metrics variations of
+// 'HVAR' and 'VVAR' (a removed glyph's data goes, an inserted glyph gets none).
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // map[old id] = new id, or -1 for a removed glyph; ids at or above count
 // (the glyph count before) count as removed. newCount: the glyph count
@@ -23,6 +25,8 @@ struct TTGlyphMap {
 int32_t ttGlyphMapId(const TTGlyphMap &m, uint32_t id);
 // True when every glyph keeps its id and the count stays.
 bool ttGlyphMapIsIdentity(const TTGlyphMap &m);
+// For every new glyph id the old one, -1 for an inserted glyph.
+std::vector<int32_t> ttGlyphMapOldIds(const TTGlyphMap &m);
 
 // Every function reads bytes of length, gives new table bytes (ttNewTable,
 // the caller frees them) and returns 0; 7006 for bad data, 7022 when the
@@ -73,6 +77,23 @@ int16_t ttRenumberGdef(const uint8_t *bytes, uint32_t length, const TTGlyphMap &
 // the table's glyph count is not m.count.
 int16_t ttRenumberLtsh(const uint8_t *bytes, uint32_t length, const TTGlyphMap &m, uint8_t **out,
                        uint32_t *outLength);
+// 'gvar': every glyph keeps its variation data, a new glyph gets none (the
+// table written with long offsets). 7006 when the table does not read or its
+// glyph count is not m.count.
+int16_t ttRenumberGvar(const uint8_t *bytes, uint32_t length, const TTGlyphMap &m, uint8_t **out,
+                       uint32_t *outLength);
+// 'HVAR' (vertical false) and 'VVAR' (true), version 1.0: every glyph keeps
+// the items its delta-set index maps name (a glyph beyond a map's end the
+// last entry's), a new glyph maps to an item without deltas (a row added to
+// the first item variation data table, else a data table of no regions);
+// the maps are written in format 0 with the least entry size. A table whose
+// advances have no map, and that has no other map, keeps it so: the rows of
+// the first data table, which the glyph ids index, follow the glyphs (a new
+// glyph gets a row of zeros). Without an advance map but with another, an
+// advance map is made. 7022 for another version, an item variation store of
+// another format or a map of a format above 1; 7006 for bad data.
+int16_t ttRenumberMetricsVariations(const uint8_t *bytes, uint32_t length, const TTGlyphMap &m, bool vertical,
+                                    uint8_t **out, uint32_t *outLength);
 
 // The check of a compiled 'GSUB', 'GPOS' or 'GDEF' (tag) before a font takes
 // it, through the same walk: the model reads; every subtable, coverage,

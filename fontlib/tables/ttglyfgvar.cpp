@@ -7,6 +7,7 @@
 
 #include "sfnt.h"
 #include "ttcursor.h"
+#include "ttglyf.h"
 
 namespace {
 
@@ -137,18 +138,21 @@ std::string writeRecord(const Record &r)
     return s;
 }
 
+// Offset i of 'loca' (i within it).
+uint32_t locaAt(const TTGlyfBytes &f, uint32_t i)
+{
+    const uint8_t *p = f.loca + i * (f.locaFormat ? 4 : 2);
+    return f.locaFormat ? uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]
+                        : 2u * (uint32_t(p[0]) << 8 | p[1]);
+}
+
 // The record bytes of glyph g; false when 'loca' does not reach them.
 bool recordOf(const TTGlyfBytes &f, uint32_t g, const uint8_t **b, uint32_t *n)
 {
     const uint32_t step = f.locaFormat ? 4 : 2;
     if (!f.loca || uint64_t(g + 2) * step > f.locaLength)
         return false;
-    auto at = [&](uint32_t i) -> uint32_t {
-        const uint8_t *p = f.loca + i * step;
-        return step == 4 ? uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]
-                         : 2u * (uint32_t(p[0]) << 8 | p[1]);
-    };
-    const uint32_t a = at(g), z = at(g + 1);
+    const uint32_t a = locaAt(f, g), z = locaAt(f, g + 1);
     if (a > z || z > f.glyfLength)
         return false;
     *b = f.glyf + a;
@@ -382,10 +386,49 @@ std::string locaOf(const std::vector<uint32_t> &at, int16_t format)
     return s;
 }
 
+// A 'gvar' of from.size() glyphs, glyph i with the variation data of glyph
+// from[i] of g (read from gvar; none where from[i] is -1): the header, long
+// offsets, the shared tuples, the glyphs' data.
+std::string writeGvar(const Gvar &g, const uint8_t *gvar, const std::vector<int32_t> &from)
+{
+    const uint32_t count = uint32_t(from.size());
+    const uint32_t shared = 20 + 4 * (count + 1), sharedSize = 2u * g.axes * g.sharedTuples;
+    const uint32_t data = (shared + sharedSize + 3) & ~3u;
+    std::string t;
+    put16(t, 1);
+    put16(t, 0);
+    put16(t, g.axes);
+    put16(t, g.sharedTuples);
+    put16(t, shared >> 16);
+    put16(t, shared & 0xFFFF);
+    put16(t, count);
+    put16(t, 1);
+    put16(t, data >> 16);
+    put16(t, data & 0xFFFF);
+    std::string body;
+    std::vector<uint32_t> at{0};
+    for (int32_t f : from) {
+        if (f >= 0 && uint32_t(f) < g.glyphs)
+            body.append(reinterpret_cast<const char *>(gvar) + g.dataOffset + g.offsets[size_t(f)],
+                        g.offsets[size_t(f) + 1] - g.offsets[size_t(f)]);
+        at.push_back(uint32_t(body.size()));
+    }
+    for (uint32_t v : at) {
+        put16(t, v >> 16);
+        put16(t, v & 0xFFFF);
+    }
+    t.append(reinterpret_cast<const char *>(gvar) + g.sharedOffset, sharedSize);
+    t.resize(data, '\0');
+    t += body;
+    while (t.size() & 3)
+        t.push_back('\0');
+    return t;
+}
+
 } // namespace
 
 int16_t ttGvarFollowGlyf(const TTGlyfBytes &before, const TTGlyfBytes &after, const uint8_t *gvar, uint32_t gvarLength,
-                         TTGvarFollow *out)
+                         TTGvarFollow *out, const int32_t *origin)
 {
     *out = TTGvarFollow();
     Gvar g;
@@ -401,13 +444,14 @@ int16_t ttGvarFollowGlyf(const TTGlyfBytes &before, const TTGlyfBytes &after, co
         if (!recordOf(after, i, &nb, &nn))
             return TT_SYNTAX_ERR;
         records[i].assign(reinterpret_cast<const char *>(nb), nn);
-        if (i >= oldCount || i >= g.glyphs) {
+        const int32_t was = origin ? origin[i] : int32_t(i);
+        if (was < 0 || uint32_t(was) >= oldCount || i >= g.glyphs) {
             if (i >= g.glyphs)
                 out->added.push_back(i);
             continue;
         }
         const bool varied = g.offsets[i + 1] > g.offsets[i];
-        if (!varied || !recordOf(before, i, &ob, &on) || (on == nn && std::memcmp(ob, nb, nn) == 0))
+        if (!varied || !recordOf(before, uint32_t(was), &ob, &on) || (on == nn && std::memcmp(ob, nb, nn) == 0))
             continue;
         Record o, a, k;
         if (!readRecord(ob, on, &o) || !readRecord(nb, nn, &a))
@@ -440,40 +484,10 @@ int16_t ttGvarFollowGlyf(const TTGlyfBytes &before, const TTGlyfBytes &after, co
         out->glyfChanged = true;
     }
     if (!out->removed.empty() || newCount != g.glyphs) {
-        // Header, long offsets, shared tuples, the glyphs' data (none for
-        // the removed ones and those appended).
-        const uint32_t count = newCount;
-        const uint32_t shared = 20 + 4 * (count + 1), sharedSize = 2u * g.axes * g.sharedTuples;
-        const uint32_t data = (shared + sharedSize + 3) & ~3u;
-        std::string t;
-        put16(t, 1);
-        put16(t, 0);
-        put16(t, g.axes);
-        put16(t, g.sharedTuples);
-        put16(t, shared >> 16);
-        put16(t, shared & 0xFFFF);
-        put16(t, count);
-        put16(t, 1);
-        put16(t, data >> 16);
-        put16(t, data & 0xFFFF);
-        std::string body;
-        std::vector<uint32_t> at{0};
-        for (uint32_t i = 0; i < count; ++i) {
-            if (i < g.glyphs && !dropped[i])
-                body.append(reinterpret_cast<const char *>(gvar) + g.dataOffset + g.offsets[i],
-                            g.offsets[i + 1] - g.offsets[i]);
-            at.push_back(uint32_t(body.size()));
-        }
-        for (uint32_t v : at) {
-            put16(t, v >> 16);
-            put16(t, v & 0xFFFF);
-        }
-        t.append(reinterpret_cast<const char *>(gvar) + g.sharedOffset, sharedSize);
-        t.resize(data, '\0');
-        t += body;
-        while (t.size() & 3)
-            t.push_back('\0');
-        out->gvar = t;
+        std::vector<int32_t> from(newCount, -1);
+        for (uint32_t i = 0; i < newCount && i < g.glyphs; ++i)
+            from[i] = dropped[i] ? -1 : int32_t(i);
+        out->gvar = writeGvar(g, gvar, from);
         out->gvarChanged = true;
     }
     return 0;
@@ -500,4 +514,40 @@ std::string ttGvarCheck(const TTGlyfBytes &font, uint32_t glyphCount, const uint
             return "the variation data of glyph " + std::to_string(i) + ": " + why;
     }
     return std::string();
+}
+
+int16_t ttGvarReorder(const uint8_t *gvar, uint32_t gvarLength, const int32_t *from, uint32_t count, std::string *out)
+{
+    out->clear();
+    Gvar g;
+    if (!gvar || !readGvar(gvar, gvarLength, &g) || count > 0xFFFF || (count && !from))
+        return TT_SYNTAX_ERR;
+    *out = writeGvar(g, gvar, std::vector<int32_t>(from, from + count));
+    return 0;
+}
+
+TTGlyfMaxima ttGlyfMaxima(const TTGlyfBytes &font)
+{
+    TTGlyfMaxima m;
+    const uint32_t count = glyphsOf(font);
+    if (!font.glyf || !font.loca || !count)
+        return m;
+    std::vector<uint32_t> at(count + 1);
+    for (uint32_t i = 0; i <= count; ++i)
+        at[i] = locaAt(font, i);
+    for (uint32_t g = 0; g < count; ++g) {
+        SfntGlyphStat st = {};
+        const uint8_t *r = SfntGetExtGlyphStatInfo(font.glyf, font.glyfLength, at.data(), count + 1, g, nullptr, &st);
+        if (!r)
+            continue;
+        const uint32_t points = uint32_t(std::max(0, st.numPoints)), contours = uint32_t(std::max(0, st.numContours));
+        if (SfntGetExtGlyphNumberOfContours(r, at[g + 1] - at[g]) < 0) {
+            m.compositePoints = std::max(m.compositePoints, points);
+            m.compositeContours = std::max(m.compositeContours, contours);
+        } else {
+            m.points = std::max(m.points, points);
+            m.contours = std::max(m.contours, contours);
+        }
+    }
+    return m;
 }

@@ -32,11 +32,26 @@ struct TTGvarFollow {
     std::vector<uint32_t> added;   // glyphs appended (no variation data)
 };
 
-// Follows the old 'glyf' with the new one for the 'gvar' of the old (the
-// first min(old, new) glyphs keep their ids; glyphs appended get no
-// variation data). 0, 7006 when a table does not read, 7002 without memory.
+// Follows the old 'glyf' with the new one for a 'gvar' that numbers the
+// glyphs as the new one does: origin[i] is the glyph of the old 'glyf' that
+// glyph i of the new one was, -1 for one new there (origin null: the first
+// min(old, new) glyphs keep their ids); glyphs beyond the glyph count of
+// 'gvar' get no variation data. 0, 7006 when a table does not read.
 int16_t ttGvarFollowGlyf(const TTGlyfBytes &before, const TTGlyfBytes &after, const uint8_t *gvar,
-                         uint32_t gvarLength, TTGvarFollow *out);
+                         uint32_t gvarLength, TTGvarFollow *out, const int32_t *origin = nullptr);
+
+// A 'gvar' of count glyphs, glyph i with the variation data of glyph from[i]
+// of the given one (none where from[i] is -1 or beyond its glyphs), its
+// axes and shared tuples kept. 0, 7006 when the table does not read.
+int16_t ttGvarReorder(const uint8_t *gvar, uint32_t gvarLength, const int32_t *from, uint32_t count,
+                      std::string *out);
+
+// The outline maxima of 'maxp' over the glyphs of a 'glyf': points and
+// contours of a simple glyph, of the simple glyphs a composite reaches.
+struct TTGlyfMaxima {
+    uint32_t points = 0, contours = 0, compositePoints = 0, compositeContours = 0;
+};
+TTGlyfMaxima ttGlyfMaxima(const TTGlyfBytes &font);
 
 // Whether 'gvar' holds together with 'glyf': its glyph count is the font's
 // (glyphCount) and every glyph's variation data names points of the glyph

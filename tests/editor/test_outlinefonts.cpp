@@ -20,8 +20,11 @@
 #include "qttesthelpers.h"
 #include "qzynffcharacter.h"
 #include "qzynffotf.h"
+#include "qzynffotfglyfnode.h"
+#include "qzynffselection.h"
 #include "qzynoutline.h"
 #include "rwbdata.h"
+#include "zerozez.h"
 
 // This file's tests and helpers in a namespace of their own: the files of a
 // test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
@@ -561,6 +564,71 @@ TEST(OutlineFonts, ACff2GlyphOpensReadOnlyInTheEditor)
     ASSERT_NE(c.outline(), nullptr);
     EXPECT_EQ(points, c.outline()->numberOfPoints());
     EXPECT_FALSE(f.changed());
+}
+
+// A glyph of a variable font (tests/tools/var_glyphs_fixture.py) moved down
+// by the removal of a glyph before it, then one point moved: it keeps its
+// stored points and its variations, and so does the composite that uses
+// it. The font statistics taken between (the store's 'maxp', which counts
+// the glyph's points as the store writes them: fewer than stored) are
+// raised by the save to the glyphs written, as fontTools computes them.
+TEST(OutlineFonts, AVariableGlyphMovedByARemovalKeepsItsVariations)
+{
+    const std::string dir = tempDir(), font = dir + "/var-glyphs.ttf", saved = dir + "/var-glyphs-saved.ttf";
+    const std::string tool = fontToolsPython() + " '" + VELMO_TEST_TOOLS + "/var_glyphs_fixture.py'";
+    ASSERT_EQ(0, runCommand(tool + " '" + font + "'"));
+    const char *const list = "/OTF/glyf/List";
+    {
+        QZYNffOTF f(QString::fromStdString(font), 3);
+        QZYNffUGLGlyfList *l = node<QZYNffUGLGlyfList>(f, list);
+        ASSERT_NE(l, nullptr);
+        captureOut([&] { l->removeSelection(QZYNffSelection(list, 2, 2), 1, true); });
+        // "o" is glyph 2 now; its point (200, 100) moves right.
+        std::unique_ptr<QZYNOutline> out = load(f, 0, 2);
+        ASSERT_NE(out, nullptr);
+        const rwb_data *b = out->buffer();
+        int32_t at = -1;
+        for (int32_t i = 0; i < b->zqtot; ++i)
+            if (b->x[i] == 200 && b->y[i] == 100)
+                at = i;
+        ASSERT_GE(at, 0);
+        out->setSelection(S(ZYNPointSet(uint32_t(at), uint32_t(at))));
+        ASSERT_TRUE(out->transformSelectedPoints(QTransform::fromTranslate(10, 0), 0));
+        bool ok = false;
+        captureOut([&] { ok = f.setOutline(0, 2, *out); });
+        ASSERT_TRUE(ok);
+        QZYNffXNode main = QZYNffOTF::OTFMainXNode(QZYNffXNode(&f), 0);
+        captureOut([&] { EXPECT_TRUE(ZEROzez::UpdateStatistics(main).isEmpty()); });
+        EXPECT_LT(f.findINumber("/OTF/maxp/Struct/maxPoints"), 7);
+        const std::string log = captureOut([&] { EXPECT_EQ(f.saveAs(QString::fromStdString(saved)), 1); });
+        EXPECT_EQ(log.find("variation data is removed"), std::string::npos) << log;
+        EXPECT_EQ(log.find("does not hold together"), std::string::npos) << log;
+    }
+    // Every glyph as before at wght 100, 500 and 900 but the moved point
+    // (point 3 of "o" and of "ring").
+    std::string want = commandOutput(tool + " instances '" + font + "' b");
+    for (size_t line = 0; (line = want.find('\n', line)) != std::string::npos && line + 1 < want.size();) {
+        const size_t start = line + 1, end = want.find('\n', start);
+        const std::string name = want.substr(start, want.find(' ', start) - start);
+        line = start;
+        if (name != "o" && name != "ring")
+            continue;
+        // Fields: name wght advance lsb vadvance tsb, then the points.
+        size_t p = start;
+        for (int k = 0; k < 9; ++k)
+            p = want.find(' ', p) + 1;
+        const size_t comma = want.find(',', p);
+        ASSERT_LT(comma, end);
+        want.replace(p, comma - p, std::to_string(std::stoi(want.substr(p, comma - p)) + 10));
+    }
+    EXPECT_NE(want.find("\no 900 "), std::string::npos);
+    EXPECT_EQ(want, commandOutput(tool + " instances '" + saved + "'"));
+    // 'maxp' as fontTools computes it from the glyphs.
+    EXPECT_EQ(fontToolsEval(saved, "(lambda m: [(m.maxPoints, m.maxContours, m.maxCompositePoints, "
+                                   "m.maxCompositeContours), m.recalc(f), (m.maxPoints, m.maxContours, "
+                                   "m.maxCompositePoints, m.maxCompositeContours)])(f['maxp'])"),
+              "[(7, 1, 7, 1), None, (7, 1, 7, 1)]");
+    EXPECT_EQ(commandOutput("ots-sanitize '" + saved + "' /dev/null 2>&1"), "File sanitized successfully!\n");
 }
 
 } // namespace test_outlinefonts

@@ -783,6 +783,28 @@ void readsAgain(int16_t st, const uint8_t *out, uint32_t len, int16_t (*read)(co
     release(&t);
 }
 
+std::vector<int32_t> identity(uint32_t count)
+{
+    std::vector<int32_t> map(count);
+    for (uint32_t i = 0; i < count; i++)
+        map[i] = int32_t(i);
+    return map;
+}
+
+// A table renumbered with status st renumbers again (every glyph kept).
+void renumbersAgain(int16_t st, const uint8_t *out, uint32_t len, uint32_t count,
+                    int16_t (*renumber)(const uint8_t *, uint32_t, const TTGlyphMap &, uint8_t **, uint32_t *))
+{
+    if (st != 0)
+        return;
+    const std::vector<int32_t> same = identity(count);
+    uint8_t *again = nullptr;
+    uint32_t againLength = 0;
+    if (renumber(out, len, {same.data(), count, count}, &again, &againLength) != 0)
+        abort();
+    free(again);
+}
+
 // Glyph renumbering over a table of param glyphs: every third glyph
 // removed, one glyph inserted after glyph 0.
 void renumber(int which, const uint8_t *p, uint32_t n, uint16_t param)
@@ -806,7 +828,20 @@ void renumber(int which, const uint8_t *p, uint32_t n, uint16_t param)
     // A renumbered layout table reads again.
     case 6: st = ttRenumberGsub(p, n, m, &out, &len); readsAgain(st, out, len, SfntExtIntGsub, SfntFreeIntGsub); break;
     case 7: st = ttRenumberGpos(p, n, m, &out, &len); readsAgain(st, out, len, SfntExtIntGpos, SfntFreeIntGpos); break;
-    default: st = ttRenumberGdef(p, n, m, &out, &len); readsAgain(st, out, len, SfntExtIntGdef, SfntFreeIntGdef); break;
+    case 8: st = ttRenumberGdef(p, n, m, &out, &len); readsAgain(st, out, len, SfntExtIntGdef, SfntFreeIntGdef); break;
+    // A renumbered variation table renumbers again.
+    case 9: st = ttRenumberGvar(p, n, m, &out, &len); renumbersAgain(st, out, len, m.newCount, ttRenumberGvar); break;
+    default: st = ttRenumberMetricsVariations(p, n, m, which == 11, &out, &len);
+        if (st == 0) {
+            uint8_t *again = nullptr;
+            uint32_t againLength = 0;
+            const std::vector<int32_t> same = identity(m.newCount);
+            if (ttRenumberMetricsVariations(out, len, {same.data(), m.newCount, m.newCount}, which == 11, &again,
+                                            &againLength) != 0)
+                abort();
+            free(again);
+        }
+        break;
     }
     free(out);
 }
@@ -819,6 +854,9 @@ void rRenumberLtsh(const uint8_t *p, uint32_t n, uint16_t param) { renumber(5, p
 void rRenumberGsub(const uint8_t *p, uint32_t n, uint16_t param) { renumber(6, p, n, param); }
 void rRenumberGpos(const uint8_t *p, uint32_t n, uint16_t param) { renumber(7, p, n, param); }
 void rRenumberGdef(const uint8_t *p, uint32_t n, uint16_t param) { renumber(8, p, n, param); }
+void rRenumberGvar(const uint8_t *p, uint32_t n, uint16_t param) { renumber(9, p, n, param); }
+void rRenumberHvar(const uint8_t *p, uint32_t n, uint16_t param) { renumber(10, p, n, param); }
+void rRenumberVvar(const uint8_t *p, uint32_t n, uint16_t param) { renumber(11, p, n, param); }
 
 // The check of a compiled table for a font of param glyphs, and what a
 // GSUB or GPOS names in its GDEF.

@@ -4,6 +4,10 @@
 // removal that would leave a composite without its component is refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <sstream>
+
 #include "qttesthelpers.h"
 #include "qttesthelpers.h"
 #include "qzynclipboard.h"
@@ -557,6 +561,98 @@ TEST(GlyphRenumbering, LayoutSubtablesLeftEmptyStayValid)
     // Only the lists, lookups, class pair values and rules are left.
     EXPECT_EQ(left.find(" g0"), std::string::npos) << left;
     EXPECT_TRUE(otsSanitizes(p));
+}
+
+// Variable fonts of tests/tools/var_glyphs_fixture.py (fontTools.varLib
+// from two fontBuilder masters: 'gvar', 'HVAR' and 'VVAR', as varLib makes
+// them without delta-set index maps, and with maps): glyph "b" removed
+// before "o" and the composite "ring" of "o", a DejaVu Sans glyph inserted
+// before "d". Every other glyph has its outline, advances and side bearings
+// as before at the axis ends and between (fontTools' instancer), hb-shape
+// says so horizontally and vertically, the inserted glyph has no variations,
+// and ots-sanitize takes the font. A damaged 'HVAR' (a version the code
+// does not read) cannot follow: the save removes it, and says so.
+TEST(GlyphRenumbering, VariationTablesFollowTheGlyphs)
+{
+    const std::string tool = fontToolsPython() + " '" + VELMO_TEST_TOOLS + "/var_glyphs_fixture.py'",
+                      dir = tempDir();
+    QZYNffOTF sans(QString::fromStdString(fontPath("DejaVuSans.ttf")), 0);
+    const unsigned x = unsigned(std::stoi(fontToolsEval(fontPath("DejaVuSans.ttf"), "f.getGlyphID('x')")));
+    QZYNClipboard one;
+    captureOut([&] { sans.findNode(kList)->copySelectionToClipboard(&one, QZYNffSelection(kList, x, x)); });
+    ASSERT_EQ(one.count(), 5);
+    struct Case {
+        const char *kind;    // the fixture's 'HVAR' and 'VVAR'
+        const char *damaged; // the table made unreadable
+    } cases[] = {{"", nullptr}, {"mapped", nullptr}, {"", "HVAR"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + (c.damaged ? std::string(" damaged ") + c.damaged : std::string()));
+        const std::string name = std::string("renumber-var") + (*c.kind ? "-" : "") + c.kind +
+                                 (c.damaged ? "-damaged" : ""),
+                          built = dir + "/" + name + ".ttf", path = dir + "/" + name + "-saved.ttf";
+        ASSERT_EQ(0, runCommand(tool + " '" + built + "' " + c.kind));
+        std::string opened = built;
+        if (c.damaged) {
+            opened = dir + "/" + name + "-opened.ttf";
+            ASSERT_EQ(0, runCommand(tool + " damage '" + built + "' '" + opened + "' " + c.damaged));
+        }
+        {
+            QZYNffOTF f(QString::fromStdString(opened), 0);
+            QZYNffUGLGlyfList *l = node<QZYNffUGLGlyfList>(f, kList);
+            ASSERT_NE(l, nullptr);
+            const std::string log = captureOut([&] {
+                l->removeSelection(QZYNffSelection(kList, 2, 2), 1, true);
+                QZYNffSelection at(kList);
+                at.ranges.rangeArray().push_back(ZYNIndexSelection::range(4, 4));
+                EXPECT_TRUE(node<QZYNffUGLNode>(f, "/OTF/glyf")->glyphlistPasteClipboardToNode(one, at));
+                l->fixupSelection(QZYNffSelection(kList), 1, true);
+            });
+            EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+            EXPECT_EQ(log.find("were not renumbered"), std::string::npos) << log;
+            for (const char *tag : {"gvar", "HVAR", "VVAR"})
+                EXPECT_EQ(log.find(std::string("The data of the '") + tag + "' table cannot follow") != std::string::npos,
+                          c.damaged && std::string(c.damaged) == tag)
+                    << tag << log;
+            EXPECT_EQ(l->count(), 7u);
+            const std::string saved = captureOut([&] { EXPECT_EQ(f.saveAs(QString::fromStdString(path)), 1); });
+            EXPECT_EQ(saved.find("[ERROR]"), std::string::npos) << saved;
+            EXPECT_EQ(saved.find("does not hold together"), std::string::npos) << saved;
+            EXPECT_EQ(saved.find("variation data is removed"), std::string::npos) << saved;
+            if (c.damaged)
+                EXPECT_NE(saved.find(std::string("[WARNING] The '") + c.damaged + "' table is removed from the font"),
+                          std::string::npos)
+                    << saved;
+            // The font node no longer shows a table the save removed.
+            if (c.damaged)
+                EXPECT_EQ(f.findNode((std::string("/OTF/") + c.damaged).c_str()), nullptr);
+        }
+        EXPECT_EQ(names(path, 0, 6), ".notdef a o ring x d e");
+        EXPECT_EQ(fontToolsEval(path, "' '.join(k for k in sorted(f.keys()) if f[k] is not None and k in "
+                                      "('gvar', 'HVAR', 'VVAR', 'fvar'))"),
+                  c.damaged ? "VVAR fvar gvar" : "HVAR VVAR fvar gvar");
+        // fontTools reads every table; the inserted glyph has no variations.
+        EXPECT_EQ(commandOutput(fontToolsPython() + " -c \"from fontTools.ttLib import TTFont\nt=TTFont('" + path +
+                                "')\nfor k in t.keys():\n  t[k]\nprint(len(t['gvar'].variations.get('x', [])), "
+                                "len(t['gvar'].variations['ring']))\""),
+                  "0 1\n");
+        const std::string before = commandOutput(tool + " instances '" + built + "' b");
+        EXPECT_EQ(std::count(before.begin(), before.end(), '\n'), 18);
+        EXPECT_EQ(firstDifference(commandOutput(tool + " instances '" + path + "' x"), before), "");
+        // The inserted glyph as at the default, at every weight.
+        const std::string inserted = commandOutput(tool + " instances '" + path + "' .notdef a o ring d e");
+        std::set<std::string> shapes;
+        std::istringstream lines(inserted);
+        for (std::string line; std::getline(lines, line);) {
+            const size_t wght = line.find(' ') + 1;
+            shapes.insert(line.erase(wght, line.find(' ', wght) - wght));
+        }
+        EXPECT_EQ(std::count(inserted.begin(), inserted.end(), '\n'), 3) << inserted;
+        EXPECT_EQ(shapes.size(), 1u) << inserted;
+        EXPECT_EQ(firstDifference(commandOutput(tool + " shape '" + path + "'"),
+                                  commandOutput(tool + " shape '" + built + "'")),
+                  "");
+        EXPECT_TRUE(otsSanitizes(path));
+    }
 }
 
 } // namespace test_glyphrenumber

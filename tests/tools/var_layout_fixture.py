@@ -98,7 +98,8 @@ def master(weight):
     return fb.font
 
 
-def make(out):
+def two_masters(master):
+    """The variable font varLib builds from master(100) and master(900)."""
     doc = DesignSpaceDocument()
     axis = AxisDescriptor()
     axis.tag, axis.name, axis.minimum, axis.default, axis.maximum = "wght", "Weight", 100, 100, 900
@@ -110,6 +111,11 @@ def make(out):
         s.name = "w%d" % weight
         doc.addSource(s)
     font, _, _ = build(doc)
+    return font
+
+
+def make(out):
+    font = two_masters(master)
     addFeatureVariations(font, [([{"wght": (0.5, 1.0)}], {"dollar": "dollar.alt"})], featureTag="rvrn")
     font.save(out)
 
