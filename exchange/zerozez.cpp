@@ -22,7 +22,9 @@
 #include <utility>
 #include <vector>
 
+#include "afmcheck.h"
 #include "featurewriter.h"
+#include "glyphnames.h"
 #include "lib_input.h"
 #include "lib_save.h"
 #include "qzynapplication.h"
@@ -63,6 +65,7 @@
 #include "ttglyf.h"
 #include "ttmessage.h"
 #include "ttstat.h"
+#include "chafun.h"
 #include "ucl.h"
 #include "zynstring.h"
 
@@ -91,6 +94,16 @@ const unsigned NotFound = 0xFFFFFFFFu;
 QZYNffFont *fontInterface(const QZYNffXNode &handle)
 {
     return QZYNffFontInfo::fontInterfaceOf(handle.owner());
+}
+
+// The error of a font index beyond the faces of the file (a single font
+// counts one); empty for a face it holds.
+QString faceBeyondTheFile(QZYNffFont *fi, unsigned font)
+{
+    const int faces = std::max(1, fi->fontCollectionCount());
+    if (int64_t(font) < faces)
+        return QString();
+    return ZEROzez::tr("the file holds no font %1 (it holds %2)").arg(font).arg(faces);
 }
 
 // The handle on the font's subtable list.
@@ -198,6 +211,48 @@ QByteArray collectionName(QZYNffXNode &handle, unsigned font, bool cid)
     }
     return parts[0] + "-" + parts[1];
 }
+
+// The longest glyph name of a variation sequence file's line (its reader
+// takes lines of 255 characters: the codes, the collection name and the
+// separators take the rest).
+constexpr size_t kUvsMaxGlyphName = 200;
+
+// Whether a variation sequence file holds the glyph name: letters, digits,
+// "." and "_" (what its reader takes as a name), within a line.
+bool uvsNameHolds(const char *n)
+{
+    size_t len = 0;
+    for (; *n; ++n, ++len)
+        if (!((*n >= 'A' && *n <= 'Z') || (*n >= 'a' && *n <= 'z') || (*n >= '0' && *n <= '9') || *n == '.' ||
+              *n == '_') ||
+            len >= kUvsMaxGlyphName)
+            return false;
+    return len > 0;
+}
+
+// The names of the font's glyphs in variation sequence files, for the
+// export and the import alike: the names the program shows (gid2name, as
+// 7-bit text), as the file holds them, each glyph named once; by glyph id.
+// The names as shown in *shown (for the import, which takes both).
+GlyphNameSubstitutes uvsGlyphNames(QZYNffFont *fi, unsigned font, std::vector<QByteArray> *shown = nullptr)
+{
+    const int n = std::max(0, fi->numGlyphs(font));
+    std::vector<QByteArray> names(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const ZYNGid id = fi->index2zyngid(unsigned(i), font);
+        if (uclGidType(&id) == UCLNumType && uclGidNumber(&id) < UCLNumber(n))
+            names[size_t(uclGidNumber(&id))] = ascii7(fi->gid2name(id, font));
+    }
+    std::vector<const char *> list(names.size());
+    for (size_t i = 0; i < names.size(); ++i)
+        list[i] = names[i].constData();
+    GlyphNameSubstitutes made = glyphNameSubstitutes(list.data(), uint32_t(n), uvsNameHolds);
+    if (shown)
+        *shown = std::move(names);
+    return made;
+}
+
+QString uvsReadBack(QZYNffFont *fi, unsigned font, const QString &file, const std::vector<CodeGID> &written);
 
 } // namespace
 
@@ -337,6 +392,9 @@ QString ZEROzez::ExportUvs(QZYNffXNode &handle, unsigned font, const QString &pa
     QZYNffFont *fi = fontInterface(handle);
     if (!fi)
         return tr("missing source font interface");
+    const QString beyond = faceBeyondTheFile(fi, font);
+    if (!beyond.isEmpty())
+        return beyond;
     EncodingList uvs;
     const int uvsIndex = fi->encodingUvsIndex(font);
     if (uvsIndex < 0 || !fi->loadEncoding(font, unsigned(uvsIndex), uvs.list))
@@ -345,6 +403,10 @@ QString ZEROzez::ExportUvs(QZYNffXNode &handle, unsigned font, const QString &pa
     EncodingList cid;
     const bool withCid = loadCidList(fi, font, cid, 3);
     const QByteArray collection = collectionName(handle, font, withCid);
+    // Without CIDs the glyphs go by name: each as the file holds it and as
+    // no other glyph is named (the import reads the names written).
+    std::vector<QByteArray> shown;
+    const GlyphNameSubstitutes names = withCid ? GlyphNameSubstitutes() : uvsGlyphNames(fi, font, &shown);
 
     QZYNSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
@@ -353,6 +415,9 @@ QString ZEROzez::ExportUvs(QZYNffXNode &handle, unsigned font, const QString &pa
     const QZYNApplication *app = QZYNApplication::instance();
     text += "# Creator: " + (app ? app->fullName() : QCoreApplication::applicationName()).toUtf8() + "\n";
     text += "# Creation Date: " + QDateTime::currentDateTime().toString(Qt::TextDate).toUtf8() + "\n";
+    // The sequences as written, for the reading back.
+    std::vector<CodeGID> written;
+    std::set<uint32_t> renamed;
     const UCLSize n = uclNumEntries(&uvs.list);
     for (UCLSize i = 0; i < n; ++i) {
         const UCLCode *c = uclIndexCode(&uvs.list, i);
@@ -362,39 +427,69 @@ QString ZEROzez::ExportUvs(QZYNffXNode &handle, unsigned font, const QString &pa
         const QByteArray sequence = QByteArray::number(qulonglong(uclCodeNumber(c)), 16).toUpper() + " " +
                                     QByteArray::number(qulonglong(uclCodeVarsel(c)), 16).toUpper() + "; " +
                                     collection + "; ";
+        const UCLNumber gid = uclGidNumber(g);
         if (withCid) {
             const UCLSize at = uclFindGidB(&cid.list, g, 0);
             const UCLCode *cidCode = at == UCL_NOT_FOUND ? nullptr : uclIndexCode(&cid.list, at);
             if (!cidCode || uclCodeType(cidCode) != UCLNumType)
                 continue; // a glyph without a CID is left out
             text += sequence + "CID+" + QByteArray::number(qlonglong(uclCodeNumber(cidCode))) + "\n";
+        } else if (gid < UCLNumber(names.names.size())) {
+            text += sequence + QByteArray::fromStdString(names.names[size_t(gid)]) + "\n";
+            if (names.names[size_t(gid)] != shown[size_t(gid)].constData())
+                renamed.insert(uint32_t(gid));
         } else {
             text += sequence + ascii7(fi->gid2name(*g, font)) + "\n";
         }
+        written.push_back(CodeGID{uint32_t(uclCodeNumber(c)), uint32_t(uclCodeVarsel(c)), uint16_t(gid)});
     }
-    if (file.write(text) != text.size() || !file.commit())
+    if (file.write(text) != text.size())
         return withReason(tr("error writing file \"%1\"").arg(path), file.reason());
+    const QString pending = file.pendingFileName();
+    if (pending.isEmpty())
+        return withReason(tr("error writing file \"%1\"").arg(path), file.reason());
+    const QString readBack = uvsReadBack(fi, font, pending, written);
+    if (!readBack.isEmpty()) {
+        file.cancelWriting();
+        return tr("\"%1\" is not written: %2").arg(path, readBack);
+    }
+    if (!file.commit())
+        return withReason(tr("error writing file \"%1\"").arg(path), file.reason());
+    if (!renamed.empty()) {
+        std::vector<const char *> old(shown.size());
+        for (size_t i = 0; i < shown.size(); ++i)
+            old[i] = shown[i].constData();
+        const std::vector<uint32_t> glyphs(renamed.begin(), renamed.end());
+        QZYNApplication::uWarning(tr("[WARNING] Export UVS: %1 glyphs are written under generated names in \"%2\" "
+                                     "(a name the file cannot hold, or the name of a glyph before them): glyph %3.")
+                                      .arg(glyphs.size())
+                                      .arg(path, QString::fromStdString(glyphNameChanges(glyphs, old.data(), names))),
+                                  true);
+    }
     return QString();
 }
 
 namespace {
 
-// Every name the font's glyphs answer to, sorted, for the file's glyph
-// names: the names live in the string table, which outlives the list.
+// Every name the font's glyphs answer to in a variation sequence file,
+// sorted, for the file's glyph names: the name the program shows and the
+// one the export writes where that differs (uvsGlyphNames). The names live
+// in the string table, which outlives the list.
 bool buildNameList(QZYNffFont *fi, unsigned font, SITable &names, EncodingList &list)
 {
     const int n = fi->numGlyphs(font);
-    if (n <= 0 || uclResize(&list.list, UCLSize(n)))
+    std::vector<QByteArray> shown;
+    const GlyphNameSubstitutes written = uvsGlyphNames(fi, font, &shown);
+    if (n <= 0 || uclResize(&list.list, UCLSize(2 * n)))
         return false;
     std::vector<std::pair<SISid, UCLNumber>> found;
     found.reserve(size_t(n));
-    for (int i = 0; i < n; ++i) {
-        const ZYNGid id = fi->index2zyngid(unsigned(i), font);
-        const QByteArray name = ascii7(fi->gid2name(id, font));
-        const SISid sid = siAssignSid(&names, name.constData());
-        if (uclGidType(&id) == UCLNumType && sid != SI_NO_SID)
-            found.emplace_back(sid, uclGidNumber(&id));
-    }
+    for (int g = 0; g < n; ++g)
+        for (const char *name : {shown[size_t(g)].constData(), written.names[size_t(g)].c_str()}) {
+            const SISid sid = *name ? siAssignSid(&names, name) : SI_NO_SID;
+            if (sid != SI_NO_SID && (found.empty() || found.back() != std::make_pair(sid, UCLNumber(g))))
+                found.emplace_back(sid, UCLNumber(g));
+        }
     uclFillBegin(&list.list);
     for (const auto &f : found) {
         UCLEntry *e = uclFillNext(&list.list);
@@ -409,6 +504,75 @@ bool buildNameList(QZYNffFont *fi, unsigned font, SITable &names, EncodingList &
     uclAttrSetFlags(&list.list, 1, 1);
     uclSort(&list.list, 1);
     return true;
+}
+
+// The lists a variation sequence file is read with, as the import reads
+// it: every name the glyphs answer to (buildNameList) and, for a font with
+// a CID encoding, its CIDs (sorted by CID).
+struct UvsReadLists
+{
+    struct Strings
+    {
+        Strings() { siInit(&table); }
+        ~Strings() { siExit(&table); }
+        Strings(const Strings &) = delete;
+        Strings &operator=(const Strings &) = delete;
+        SITable table;
+    } strings; // first: the name list points into it
+    EncodingList names, cids;
+    bool withCid = false;
+    bool load(QZYNffFont *fi, unsigned font)
+    {
+        if (!buildNameList(fi, font, strings.table, names))
+            return false;
+        withCid = loadCidList(fi, font, cids, 1);
+        return true;
+    }
+    const UCL *cidList() const { return withCid ? &cids.list : nullptr; }
+};
+
+// The records a variation sequence file gave, released with the object.
+struct UvsRecords
+{
+    UvsRecords() = default;
+    ~UvsRecords() { CodeGIDListFree(&list); }
+    UvsRecords(const UvsRecords &) = delete;
+    UvsRecords &operator=(const UvsRecords &) = delete;
+    CodeGIDList list = {0, 0, nullptr};
+};
+
+// A variation sequence file read back as the import reads it (its glyph
+// name and CID lists, its reader): empty when it gives the sequences
+// written, in their order, else what differs.
+QString uvsReadBack(QZYNffFont *fi, unsigned font, const QString &file, const std::vector<CodeGID> &written)
+{
+    UvsReadLists lists;
+    if (!lists.load(fi, font))
+        return ZEROzez::tr("failed to build glyph name encoding list");
+    UvsRecords read;
+    CodeGIDList &records = read.list;
+    uint32_t rejected = 0;
+    const int16_t status = ttcmapUvsAllocCodeGidList(QFile::encodeName(file).constData(), lists.cidList(),
+                                                     &lists.names.list, &records, &rejected);
+    const uint32_t count = records.pCode ? records.numCodes : 0;
+    if (status != 0 && status != TT_SYNTAX_ERR)
+        return ZEROzez::tr("reading it back failed with error code %1").arg(QZYN::ttStatus(status));
+    if (rejected > 0)
+        return ZEROzez::tr("%1 of its lines do not read back (of %2 sequences written)").arg(rejected).arg(written.size());
+    for (uint32_t i = 0; i < count && i < written.size(); ++i) {
+        const CodeGID &r = records.pCode[i], &w = written[i];
+        if (r.code != w.code || r.varsel != w.varsel || r.gid != w.gid)
+            return ZEROzez::tr("sequence %1 %2 of glyph %3 reads back as %4 %5 of glyph %6")
+                .arg(w.code, 0, 16)
+                .arg(w.varsel, 0, 16)
+                .arg(w.gid)
+                .arg(r.code, 0, 16)
+                .arg(r.varsel, 0, 16)
+                .arg(r.gid);
+    }
+    if (count != written.size())
+        return ZEROzez::tr("it reads back as %1 sequences instead of %2").arg(count).arg(written.size());
+    return QString();
 }
 
 } // namespace
@@ -465,28 +629,14 @@ QString ZEROzez::ImportUvsFile(QZYNffXNode &handle, unsigned font, const QString
     if (!LIB_Input_Check(file.constData(), kUvsMaxFileBytes, &input) && input.Error != ENOENT &&
         input.Error != EACCES)
         return tr("variation sequence file \"%1\" not read: %2").arg(path, QString::fromLocal8Bit(input.Reason.c_str()));
-    SITable names;
-    siInit(&names);
-    struct NamesGo
-    {
-        SITable &t;
-        ~NamesGo() { siExit(&t); }
-    } namesGo{names};
-    EncodingList nameList;
-    if (!buildNameList(fi, font, names, nameList))
+    UvsReadLists lists;
+    if (!lists.load(fi, font))
         return tr("failed to build glyph name encoding list");
-    EncodingList cid;
-    const bool withCid = loadCidList(fi, font, cid, 1);
-
-    CodeGIDList records = {0, 0, nullptr};
-    struct RecordsGo
-    {
-        CodeGIDList &l;
-        ~RecordsGo() { CodeGIDListFree(&l); }
-    } recordsGo{records};
+    UvsRecords read;
+    CodeGIDList &records = read.list;
     uint32_t rejected = 0, badCodes = 0;
-    const int16_t status = ttcmapUvsAllocCodeGidList(file.constData(), withCid ? &cid.list : nullptr,
-                                                     &nameList.list, &records, &rejected, &badCodes);
+    const int16_t status = ttcmapUvsAllocCodeGidList(file.constData(), lists.cidList(), &lists.names.list, &records,
+                                                     &rejected, &badCodes);
     if (status == TT_OPEN_ERR)
         return tr("no read access to file \"%1\"").arg(path) + QStringLiteral(": ") +
                QString::fromLocal8Bit(input.Reason.empty() ? std::strerror(EIO) : input.Reason.c_str());
@@ -657,40 +807,35 @@ QString ZEROzez::ExportAfm(QZYNffXNode &handle, unsigned font, const QString &pa
             .arg(QZYN::statusText(st, st >= 1 && st <= 3 ? gposWords[st] : "unknown status"));
     }
 
-    // The font's own names, as other tools read them (fontGlyphName).
-    // Each glyph's name is made once (when the glyph lines start), for the
-    // kerning pairs name the same glyphs again and again. A name that an AFM
-    // line cannot hold (empty, or with a character outside letters, digits,
-    // "." and "_": a blank or ";" would end the key, a control character or
-    // brace is no name) is replaced by a generated one, with a warning.
-    std::vector<QByteArray> glyphNames;
-    std::vector<std::pair<unsigned, QByteArray>> replaced;
-    auto name = [&](unsigned index) {
-        if (index < unsigned(glyphs)) {
-            if (glyphNames.empty()) {
-                glyphNames.reserve(size_t(glyphs));
-                std::set<QByteArray> taken;
-                std::vector<unsigned> bad;
-                for (int i = 0; i < glyphs; ++i) {
-                    glyphNames.push_back(QByteArray(main->fontGlyphName(unsigned(i))));
-                    if (afmName(glyphNames.back()))
-                        taken.insert(glyphNames.back());
-                    else
-                        bad.push_back(unsigned(i));
-                }
-                for (unsigned i : bad) {
-                    QByteArray made = "glyph" + QByteArray::number(i);
-                    for (int k = 1; taken.count(made); ++k)
-                        made = "glyph" + QByteArray::number(i) + "." + QByteArray::number(k);
-                    taken.insert(made);
-                    replaced.emplace_back(i, glyphNames[i]);
-                    glyphNames[i] = made;
-                }
-            }
-            return glyphNames[index];
-        }
+    // The font's own names, as other tools read them (fontGlyphName). A
+    // name that an AFM line cannot hold (empty, or with a character outside
+    // letters, digits, "." and "_": a blank or ";" would end the key, a
+    // control character or brace is no name), and each glyph after the
+    // first of a name several glyphs share (a reader takes one glyph a
+    // name), is replaced by a generated one, with a warning.
+    std::vector<QByteArray> own(static_cast<size_t>(glyphs));
+    std::vector<const char *> ownNames(own.size());
+    for (int i = 0; i < glyphs; ++i) {
+        own[size_t(i)] = QByteArray(main->fontGlyphName(unsigned(i)));
+        ownNames[size_t(i)] = own[size_t(i)].constData();
+    }
+    const GlyphNameSubstitutes names =
+        glyphNameSubstitutes(ownNames.data(), uint32_t(glyphs), [](const char *n) { return afmName(n); });
+    auto name = [&](unsigned index) -> QByteArray {
+        if (index < unsigned(glyphs))
+            return QByteArray::fromStdString(names.names[index]);
         QByteArray other = ascii7(fi->gid2name(fi->index2zyngid(index, font), font));
         return afmName(other) ? other : "glyph" + QByteArray::number(index);
+    };
+    // The header's strings in the format's characters (printable ASCII on
+    // one line): any other character becomes "?", with a warning.
+    QStringList changedKeys;
+    auto header = [&](const char *key, const QString &value) {
+        const QByteArray written = oneLine(ascii7(value));
+        if (QString::fromLatin1(written) != value)
+            changedKeys << QStringLiteral("%1 \"%2\" as \"%3\"").arg(QLatin1String(key), value,
+                                                                       QString::fromLatin1(written));
+        return QByteArray(key) + " " + written + "\n";
     };
     QByteArray text = "StartFontMetrics 3.0\n";
     const QZYNApplication *app = QZYNApplication::instance();
@@ -699,10 +844,10 @@ QString ZEROzez::ExportAfm(QZYNffXNode &handle, unsigned font, const QString &pa
     text += "Comment Creation Date: " + QDateTime::currentDateTime().toString(Qt::TextDate).toUtf8() + "\n";
     if (scaled)
         text += "Comment Original metrics scaled by factor 1000/" + general(upem) + "\n";
-    text += "FontName " + oneLine(fi->fontName(font, QZYNffFont::PostScriptName).toUtf8()) + "\n";
-    text += "FullName " + oneLine(fi->fontName(font, QZYNffFont::FullName).toUtf8()) + "\n";
-    text += "FamilyName " + oneLine(fi->fontName(font, QZYNffFont::FamilyName).toUtf8()) + "\n";
-    text += "Weight " + oneLine(fi->fontName(font, QZYNffFont::WeightName).toUtf8()) + "\n";
+    text += header("FontName", fi->fontName(font, QZYNffFont::PostScriptName));
+    text += header("FullName", fi->fontName(font, QZYNffFont::FullName));
+    text += header("FamilyName", fi->fontName(font, QZYNffFont::FamilyName));
+    text += header("Weight", fi->fontName(font, QZYNffFont::WeightName));
     if (angleOk)
         text += "ItalicAngle " + general(angle) + "\n";
     if (pitchOk)
@@ -711,9 +856,9 @@ QString ZEROzez::ExportAfm(QZYNffXNode &handle, unsigned font, const QString &pa
         text += "UnderlinePosition " + rounded(position) + "\n";
     if (thicknessOk)
         text += "UnderlineThickness " + rounded(thickness) + "\n";
-    text += "Version " + oneLine(fi->fontName(font, QZYNffFont::VersionName).toUtf8()) + "\n";
+    text += header("Version", fi->fontName(font, QZYNffFont::VersionName));
     text += "Notice " + oneLine(ascii7(fi->fontName(font, QZYNffFont::NoticeName))) + "\n";
-    text += "EncodingScheme " + oneLine(fi->fontName(font, QZYNffFont::EncodingName).toUtf8()) + "\n";
+    text += header("EncodingScheme", fi->fontName(font, QZYNffFont::EncodingName));
     text += "FontBBox " + general(xMin) + " " + general(yMin) + " " + general(xMax) + " " + general(yMax) + "\n";
     text += "CapHeight " + rounded(guides[6]) + "\nXHeight " + rounded(guides[4]) + "\n";
     text += "Ascender " + general(ascender) + "\nDescender " + general(descender) + "\n";
@@ -749,24 +894,53 @@ QString ZEROzez::ExportAfm(QZYNffXNode &handle, unsigned font, const QString &pa
         text += "EndKernPairs\nEndKernData\n";
     }
     text += "EndFontMetrics\n";
-    // The names replaced, each glyph named (the first ones one by one).
-    const size_t shown = std::min<size_t>(replaced.size(), 20);
+    // The text as the AFM readers take it, before it is put in place: the
+    // glyphs and pairs written, every name once.
+    AfmRead read;
+    QString unread;
+    if (!afmCheck(text.constData(), size_t(text.size()), &read))
+        unread = QString::fromStdString(read.error);
+    else if (read.glyphs.size() != size_t(glyphs) || read.kernPairs != size_t(std::max(0, n)))
+        unread = tr("it reads back as %1 glyphs and %2 kerning pairs of %3 and %4")
+                     .arg(read.glyphs.size())
+                     .arg(read.kernPairs)
+                     .arg(glyphs)
+                     .arg(std::max(0, n));
+    else
+        for (int i = 0; i < glyphs && unread.isEmpty(); ++i)
+            if (read.glyphs[size_t(i)] != names.names[size_t(i)])
+                unread = tr("glyph %1 reads back as \"%2\"").arg(i).arg(QString::fromStdString(read.glyphs[size_t(i)]));
+    if (!unread.isEmpty())
+        return tr("\"%1\" is not written: its text does not read back as an AFM file: %2").arg(path, unread);
+    // The names replaced, each glyph named (the first ones one by one); the
+    // glyphs of a repeated name in one warning.
+    const size_t shown = std::min<size_t>(names.unwritable.size(), 20);
     for (size_t k = 0; k < shown; ++k) {
-        QString old;
-        for (char c : replaced[k].second)
-            old += uint8_t(c) >= 0x20 && uint8_t(c) < 0x7F ? QString(QLatin1Char(c))
-                                                          : QStringLiteral("\\x%1").arg(uint8_t(c), 2, 16, QLatin1Char('0'));
+        const uint32_t g = names.unwritable[k];
         QZYNApplication::uWarning(tr("[WARNING] Export AFM: glyph %1 is named \"%2\", which no AFM file can hold; "
                                      "\"%3\" names it as \"%4\".")
-                                      .arg(replaced[k].first)
-                                      .arg(old, path, QString::fromLatin1(glyphNames[replaced[k].first])),
+                                      .arg(g)
+                                      .arg(QString::fromStdString(glyphNameShown(ownNames[g])), path,
+                                           QString::fromStdString(names.names[g])),
                                   true);
     }
-    if (replaced.size() > shown)
+    if (names.unwritable.size() > shown)
         QZYNApplication::uWarning(tr("[WARNING] Export AFM: %1 more glyph names that no AFM file can hold are "
                                      "replaced by \"glyph\" and the glyph index in \"%2\".")
-                                      .arg(replaced.size() - shown)
+                                      .arg(names.unwritable.size() - shown)
                                       .arg(path),
+                                  true);
+    if (!names.repeated.empty())
+        QZYNApplication::uWarning(tr("[WARNING] Export AFM: %1 glyphs are named as a glyph before them; \"%2\" "
+                                     "names them by generated names (the first glyph of a name keeps it): glyph %3.")
+                                      .arg(names.repeated.size())
+                                      .arg(path, QString::fromStdString(
+                                                     glyphNameChanges(names.repeated, ownNames.data(), names))),
+                                  true);
+    if (!changedKeys.isEmpty())
+        QZYNApplication::uWarning(tr("[WARNING] Export AFM: characters an AFM file cannot hold (outside printable "
+                                     "ASCII) are written as \"?\" in \"%1\": %2.")
+                                      .arg(path, changedKeys.join(QStringLiteral(", "))),
                                   true);
     QZYNSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
@@ -1008,11 +1182,73 @@ QString ZEROzez::ExportZfm(QZYNffXNode &handle, unsigned font, const QString &pa
     return QString();
 }
 
+namespace {
+
+// Whether a character layout table holds the glyph name as its cell: no
+// ";" (the cells' separator), no line break or other control character, no
+// blank at either end (the reader trims its cells), no "Endtable" (the
+// table's end, wherever a line holds it).
+bool chaNameHolds(const char *n)
+{
+    const size_t len = std::strlen(n);
+    if (len && (n[0] == ' ' || n[len - 1] == ' '))
+        return false;
+    for (const char *p = n; *p; ++p)
+        if (*p == ';' || uint8_t(*p) < 0x20 || *p == 0x7F)
+            return false;
+    return !std::strstr(n, "Endtable");
+}
+
+// One row of a character layout table as written.
+struct ChaRow
+{
+    int32_t glyph, number, code, cid; // -1 for a field left empty
+    QByteArray name;
+};
+
+// A character layout file read back through the table reader: empty when
+// it gives the rows written, else what differs.
+QString chaReadBack(const QString &file, bool withUni, bool withCid, const std::vector<ChaRow> &rows)
+{
+    CHALIST t;
+    chainit(&t);
+    struct TableGo
+    {
+        CHALIST &t;
+        ~TableGo() { chaclose(&t); }
+    } tableGo{t};
+    const int16_t st = chaopen(QFile::encodeName(file).constData(), &t);
+    if (st != 0)
+        return ZEROzez::tr("the table reader refuses it (status %1)").arg(st);
+    if (chalines(t) != int32_t(rows.size()))
+        return ZEROzez::tr("it reads back as %1 rows instead of %2").arg(chalines(t)).arg(rows.size());
+    const auto *glyphs = static_cast<const int32_t *>(chapointer(t, CHA_GlyInd));
+    const auto *numbers = static_cast<const int32_t *>(chapointer(t, chakeyid(t, "ZYNNum")));
+    const auto *codes = withUni ? static_cast<const int32_t *>(chapointer(t, CHA_UNINum)) : nullptr;
+    const auto *cids = withCid ? static_cast<const int32_t *>(chapointer(t, CHA_CID)) : nullptr;
+    const auto *names = static_cast<char *const *>(chapointer(t, CHA_PSName));
+    if (!glyphs || !numbers || !names || (withUni && !codes) || (withCid && !cids))
+        return ZEROzez::tr("it reads back without its columns");
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const ChaRow &w = rows[r];
+        if (glyphs[r] != w.glyph || numbers[r] != w.number || (codes && codes[r] != w.code) ||
+            (cids && cids[r] != w.cid) || QByteArray(names[r] ? names[r] : "") != w.name)
+            return ZEROzez::tr("row %1 (glyph %2) reads back otherwise").arg(r + 1).arg(w.glyph);
+    }
+    return QString();
+}
+
+} // namespace
+
 QString ZEROzez::ExportCha(QZYNffXNode &handle, unsigned font, const QString &path)
 {
     QZYNffFont *fi = fontInterface(handle);
     if (!fi)
         return QObject::tr("missing font interface");
+    // A face the file does not hold is no empty table.
+    const QString beyond = faceBeyondTheFile(fi, font);
+    if (!beyond.isEmpty())
+        return beyond;
     const int n = fi->numGlyphs(font);
     EncodingList uni, cid;
     const int uniIndex = fi->encodingUnicodeIndex(font);
@@ -1023,6 +1259,15 @@ QString ZEROzez::ExportCha(QZYNffXNode &handle, unsigned font, const QString &pa
     const bool withCid = cidIndex != -1 && fi->loadEncoding(font, unsigned(cidIndex), cid.list);
     if (withCid)
         uclSort(&cid.list, 3);
+    // The glyphs' names as the table holds them (a name it cannot hold
+    // written as a generated one, with a warning).
+    std::vector<QByteArray> own(static_cast<size_t>(std::max(0, n)));
+    std::vector<const char *> ownNames(own.size());
+    for (int i = 0; i < n; ++i) {
+        own[size_t(i)] = fi->gid2name(fi->index2zyngid(unsigned(i), font), font).toLocal8Bit();
+        ownNames[size_t(i)] = own[size_t(i)].constData();
+    }
+    const GlyphNameSubstitutes names = glyphNameSubstitutes(ownNames.data(), uint32_t(own.size()), chaNameHolds, false);
     QZYNSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return withReason(QObject::tr("no write access to file \"%1\"").arg(path), file.reason());
@@ -1034,6 +1279,8 @@ QString ZEROzez::ExportCha(QZYNffXNode &handle, unsigned font, const QString &pa
     if (withCid)
         text += ";CID";
     text += ";PSName\n";
+    std::vector<ChaRow> rows;
+    rows.reserve(own.size());
     const UCLSize uniCount = withUni ? uclNumEntries(&uni.list) : 0;
     for (int i = 0; i < n; ++i) {
         if ((i & 1023) == 0 && exportPoll(double(i) / n)) {
@@ -1045,17 +1292,20 @@ QString ZEROzez::ExportCha(QZYNffXNode &handle, unsigned font, const QString &pa
             continue;
         UCLSize u = withUni ? uclFindGidB(&uni.list, &g, 0) : UCL_NOT_FOUND;
         UCLSize c = withCid ? uclFindGidB(&cid.list, &g, 0) : UCL_NOT_FOUND;
-        const QByteArray name = fi->gid2name(g, font).toLocal8Bit();
+        const QByteArray name = QByteArray::fromStdString(names.names[size_t(i)]);
         const QByteArray head = QByteArray::number(i) + ";" + QByteArray::number(i == 0 ? n : i) + ";";
         do {
+            ChaRow row{i, i == 0 ? n : i, -1, -1, name};
             text += head;
             if (withUni) {
                 if (u != UCL_NOT_FOUND) {
                     const UCLCode *code = uclIndexCode(&uni.list, u);
-                    QByteArray hex = QByteArray::number(qulonglong(code ? uclCodeNumber(code) : 0), 16);
+                    const qulonglong value = code ? uclCodeNumber(code) : 0;
+                    QByteArray hex = QByteArray::number(value, 16);
                     if (hex.size() < 4)
                         hex = QByteArray(4 - hex.size(), '0') + hex;
                     text += "x" + hex;
+                    row.code = int32_t(value);
                     ++u;
                     const UCLGid *next = u < uniCount ? uclIndexGid(&uni.list, u) : nullptr;
                     if (!next || uclGidCompare(next, &g) != 0)
@@ -1066,18 +1316,37 @@ QString ZEROzez::ExportCha(QZYNffXNode &handle, unsigned font, const QString &pa
             if (withCid) {
                 if (c != UCL_NOT_FOUND) {
                     const UCLCode *code = uclIndexCode(&cid.list, c);
-                    text += QByteArray::number(qlonglong(code ? uclCodeNumber(code) : 0));
+                    row.cid = int32_t(code ? uclCodeNumber(code) : 0);
+                    text += QByteArray::number(row.cid);
                     if (u == UCL_NOT_FOUND)
                         c = UCL_NOT_FOUND;
                 }
                 text += ";";
             }
             text += name + "\n";
+            rows.push_back(row);
         } while (u != UCL_NOT_FOUND || c != UCL_NOT_FOUND);
     }
     text += "Endtable\n";
-    if (file.write(text) != text.size() || !file.commit())
+    if (file.write(text) != text.size())
         return withReason(QObject::tr("error writing file \"%1\"").arg(path), file.reason());
+    const QString pending = file.pendingFileName();
+    if (pending.isEmpty())
+        return withReason(QObject::tr("error writing file \"%1\"").arg(path), file.reason());
+    const QString readBack = chaReadBack(pending, withUni, withCid, rows);
+    if (!readBack.isEmpty()) {
+        file.cancelWriting();
+        return QObject::tr("\"%1\" is not written: %2").arg(path, readBack);
+    }
+    if (!file.commit())
+        return withReason(QObject::tr("error writing file \"%1\"").arg(path), file.reason());
+    if (names.changed())
+        QZYNApplication::uWarning(QObject::tr("[WARNING] Export CHA: %1 glyph names a character layout table cannot "
+                                              "hold are written as generated names in \"%2\": glyph %3.")
+                                      .arg(names.unwritable.size())
+                                      .arg(path, QString::fromStdString(
+                                                     glyphNameChanges(names.unwritable, ownNames.data(), names))),
+                                  true);
     return QString();
 }
 

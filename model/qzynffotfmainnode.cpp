@@ -13,6 +13,7 @@
 
 #include "cfr.h"
 #include "conic2bezier.h"
+#include "featurewriter.h"
 #include "qzyn.h"
 #include "qzynapplication.h"
 #include "qzynclipboard.h"
@@ -713,20 +714,38 @@ static void appendListName(QByteArray &out, const char *name)
 bool QZYNffOTFMainNode::writeN2GFile(const QString &path, bool sync)
 {
     const int n = std::max(0, findINumber("maxp/Struct/numGlyphs"));
-    // The font's own name, then the one the program shows where it differs,
-    // so that a feature file may name a glyph either way. The lines are
-    // made as bytes (a CJK font's list is 65,535 lines): the font's name is
-    // copied first, as both names may come from one buffer.
-    QByteArray out, font;
+    // The font's own name, the name the feature export writes for it where
+    // that differs (a name the syntax cannot hold, a glyph after the first
+    // of a repeated name: feaGlyphNameSubstitutes, the export's function),
+    // then the one the program shows where it differs, so that a feature
+    // file may name a glyph either way. The lines are made as bytes (a CJK
+    // font's list is 65,535 lines): the font's names are copied first, as a
+    // name and the one shown may come from one buffer.
+    std::vector<std::string> own(static_cast<size_t>(n));
+    std::vector<const char *> ownNames(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const char *name = fontGlyphName(unsigned(i));
+        own[size_t(i)] = name ? name : "";
+        ownNames[size_t(i)] = own[size_t(i)].c_str();
+    }
+    const GlyphNameSubstitutes written = feaGlyphNameSubstitutes(ownNames.data(), n);
+    QByteArray out;
     out.reserve(n * 24);
     for (int i = 0; i < n; ++i) {
-        const char *own = fontGlyphName(unsigned(i));
-        font = own ? own : "";
+        const std::string &font = own[size_t(i)], &feature = written.names[size_t(i)];
         const char *shown = gid2name(unsigned(i));
         out += QByteArray::number(i);
         out += "; ";
-        appendListName(out, font.constData());
-        if (std::strcmp(shown ? shown : "", font.constData()) != 0) {
+        // A name longer than a feature file holds (the statement scanner
+        // cuts it) gives way to the written one, and the list's lines stay
+        // within the 255 characters its reader takes.
+        const bool longName = font.size() > kFeaMaxGlyphName;
+        appendListName(out, longName ? feature.c_str() : font.c_str());
+        if (!longName && feature != font) {
+            out += "; ";
+            appendListName(out, feature.c_str());
+        }
+        if (shown && *shown && std::strlen(shown) <= kFeaMaxGlyphName && font != shown && feature != shown) {
             out += "; ";
             appendListName(out, shown);
         }

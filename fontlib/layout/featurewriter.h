@@ -30,6 +30,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "feaglyphname.h"
+#include "glyphnames.h"
 #include "ttgsub.h"
 #include "ttlayout.h"
 
@@ -214,14 +216,19 @@ std::vector<uint16_t> feaFeatureNameIds(const FeatureDetails *pfd);
 // ---------------------------------------------------------------- glyph names
 
 // The longest glyph name a feature file holds.
-constexpr size_t FEA_MAX_GLYPH_NAME = 63;
-// Replaces, in a list of malloc'ed glyph names, each name a feature file
-// cannot hold (empty, a control character, a space, "}" or another
-// character outside the syntax, a leading digit, over 63 characters) by
-// "glyph" and the glyph id in five digits (the name fontTools gives a
-// glyph without one), with ".1", ".2" ... added when the list holds that
-// name already; a warning names each glyph and its new name. A null entry
-// stays. The number of names replaced.
+constexpr size_t FEA_MAX_GLYPH_NAME = kFeaMaxGlyphName;
+// The names a feature file writes for a font's glyph names (the import's
+// glyph-name list holds them too): each name a feature file cannot hold
+// (empty, a control character, a space, "}" or another character outside
+// the syntax of feaglyphname.h, a leading digit, over 63 characters) and
+// each glyph after the first of a name several glyphs share become "glyph"
+// and the glyph id in five digits (the name fontTools gives a glyph without
+// one), with ".1", ".2" ... added when the list holds that name already.
+GlyphNameSubstitutes feaGlyphNameSubstitutes(const char *const *psnames, int32_t NumGlyphs);
+// Replaces those names in a list of malloc'ed glyph names: a warning names
+// each glyph of a name the syntax cannot hold and its new name, one warning
+// lists the glyphs of repeated names. A null entry stays. The number of
+// names replaced.
 int32_t feaReplaceUnwritableNames(char **psnames, int32_t NumGlyphs);
 
 // ---------------------------------------------------------------- header

@@ -8,21 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "feaglyphname.h"
 #include "featurewriter.h"
 
-// Whether a feature file can hold a glyph name after a backslash: not
-// empty, not starting with a digit (a backslash and digits are a CID),
-// made of letters, digits and "_.+*:^~!/-".
+// Whether a feature file can hold a glyph name after a backslash (the
+// characters the statement scanner reads names by; the export replaces a
+// name over 63 characters before the writers see it).
 inline bool feaNameWritable(const char *n)
 {
-    if (!n || !*n || (*n >= '0' && *n <= '9'))
-        return false;
-    for (; *n; n++) {
-        const char c = *n;
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || strchr("_.+*:^~!/-", c)))
-            return false;
-    }
-    return true;
+    return feaGlyphNameChars(n);
 }
 
 // The name of glyph gid, or null when the id is past the list, its entry is

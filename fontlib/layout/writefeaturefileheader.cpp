@@ -9,6 +9,7 @@
 #include <string>
 
 #include "featurewriterint.h"
+#include "glyphnames.h"
 #include "ttgpos.h"
 #include "ttgsub.h"
 #include "ttfeattag.h"
@@ -293,50 +294,37 @@ void feaBlockTail(FILE *pDump, const char *table, int32_t i)
     fprintf(pDump, "} %s_LOOKUP_%05d;\n\n\n", table, (int)i);
 }
 
-// A glyph name for a message: the characters of 32 to 126 but for '"' and
-// the backslash as they are, the others as \xNN.
-static std::string shownName(const char *n)
+GlyphNameSubstitutes feaGlyphNameSubstitutes(const char *const *psnames, int32_t NumGlyphs)
 {
-    std::string out;
-    for (const unsigned char *p = reinterpret_cast<const unsigned char *>(n); *p; ++p) {
-        if (*p >= 32 && *p < 127 && *p != '"' && *p != '\\') {
-            out += char(*p);
-        } else {
-            char hex[8];
-            snprintf(hex, sizeof hex, "\\x%02X", unsigned(*p));
-            out += hex;
-        }
-    }
-    return out;
+    return glyphNameSubstitutes(psnames, NumGlyphs > 0 ? uint32_t(NumGlyphs) : 0,
+                                [](const char *n) { return feaGlyphNameWritable(n); });
 }
 
 int32_t feaReplaceUnwritableNames(char **psnames, int32_t NumGlyphs)
 {
     if (!psnames || NumGlyphs <= 0)
         return 0;
-    std::set<std::string> taken;
-    for (int32_t i = 0; i < NumGlyphs; ++i)
+    const GlyphNameSubstitutes made = feaGlyphNameSubstitutes(psnames, NumGlyphs);
+    for (uint32_t i : made.unwritable)
         if (psnames[i])
-            taken.insert(psnames[i]);
+            feaWarning("glyph %d \"%s\": the name cannot be written in a feature file; written as \"%s\"", (int)i,
+                   glyphNameShown(psnames[i]).c_str(), made.names[i].c_str());
+    if (!made.repeated.empty())
+        feaWarning("%d glyphs are named as a glyph before them: written as generated names (the first glyph of a name "
+                   "keeps it): glyph %s",
+                   (int)made.repeated.size(), glyphNameChanges(made.repeated, psnames, made).c_str());
     int32_t replaced = 0;
-    for (int32_t i = 0; i < NumGlyphs; ++i) {
-        if (!psnames[i] || (feaNameWritable(psnames[i]) && strlen(psnames[i]) <= FEA_MAX_GLYPH_NAME))
-            continue;
-        char base[16];
-        snprintf(base, sizeof base, "glyph%05d", (int)i);
-        std::string name = base;
-        for (int k = 1; taken.count(name); ++k)
-            name = std::string(base) + "." + std::to_string(k);
-        char *copy = strdup(name.c_str());
-        if (!copy)
-            continue; // left as it is: the writers drop it with a warning
-        feaWarning("glyph %d \"%s\": the name cannot be written in a feature file; written as \"%s\"", (int)i,
-                   shownName(psnames[i]).c_str(), copy);
-        free(psnames[i]);
-        psnames[i] = copy;
-        taken.insert(name);
-        ++replaced;
-    }
+    for (const std::vector<uint32_t> *list : {&made.unwritable, &made.repeated})
+        for (uint32_t i : *list) {
+            if (!psnames[i])
+                continue;
+            char *copy = strdup(made.names[i].c_str());
+            if (!copy)
+                continue; // left as it is: the writers drop it with a warning
+            free(psnames[i]);
+            psnames[i] = copy;
+            ++replaced;
+        }
     return replaced;
 }
 

@@ -234,8 +234,8 @@ void compareRenderings(const std::string &font, int number, bool cubic, const st
 // change nothing.
 // Glyph names no AFM line can hold (a control character, a brace, a blank,
 // a semicolon, from a damaged 'post') are written as generated names
-// ("glyph" and the index, made unique), each with a warning naming the
-// glyph; afmLib reads the file with every glyph. A glyph count of 0 writes
+// ("glyph" and the index in five digits, made unique), each with a warning
+// naming the glyph; afmLib reads the file with every glyph. A glyph count of 0 writes
 // no file and is no success.
 TEST(ExportsAfm, NamesNoAfmLineHoldsAreReplaced)
 {
@@ -243,7 +243,7 @@ TEST(ExportsAfm, NamesNoAfmLineHoldsAreReplaced)
     const std::string font = dir + "/badnames.ttf";
     const std::string script =
         "import sys\nfrom fontTools.ttLib import TTFont\nf = TTFont(sys.argv[1])\no = f.getGlyphOrder()\n"
-        "m = {o[3]: 'a}b', o[4]: 'x\\x01y', o[5]: 'two words', o[6]: 'semi;colon', o[7]: 'glyph3'}\n"
+        "m = {o[3]: 'a}b', o[4]: 'x\\x01y', o[5]: 'two words', o[6]: 'semi;colon', o[7]: 'glyph00003'}\n"
         "f.setGlyphOrder([m.get(n, n) for n in o])\nf['post'].formatType = 2.0\n"
         "f['post'].extraNames = []\nf['post'].mapping = {}\nf.save(sys.argv[2])\n";
     ASSERT_TRUE(writeFile(dir + "/rename.py", script));
@@ -257,12 +257,13 @@ TEST(ExportsAfm, NamesNoAfmLineHoldsAreReplaced)
     const std::string log = captureOut([&] { error = ZEROzez::ExportAfm(h, 0, q(out), false); });
     EXPECT_TRUE(error.isEmpty()) << error.toStdString();
     const std::string text = readFile(out);
-    for (const char *line : {" N glyph3.1 ;", " N glyph4 ;", " N glyph5 ;", " N glyph6 ;", " N glyph3 ;"})
+    for (const char *line :
+         {" N glyph00003.1 ;", " N glyph00004 ;", " N glyph00005 ;", " N glyph00006 ;", " N glyph00003 ;"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
     EXPECT_EQ(text.find("a}b"), std::string::npos);
     EXPECT_EQ(text.find('\x01'), std::string::npos);
     EXPECT_NE(log.find("[WARNING] Export AFM: glyph 3 is named \"a}b\", which no AFM file can hold; \"" + out +
-                       "\" names it as \"glyph3.1\"."),
+                       "\" names it as \"glyph00003.1\"."),
               std::string::npos)
         << log;
     EXPECT_NE(log.find("[WARNING] Export AFM: glyph 4 is named \"x\\x01y\""), std::string::npos) << log;
