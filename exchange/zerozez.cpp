@@ -23,6 +23,8 @@
 #include <vector>
 
 #include "afmcheck.h"
+#include "name2gid.h"
+#include "otflibfilter.h"
 #include "featurewriter.h"
 #include "glyphnames.h"
 #include "lib_input.h"
@@ -1416,6 +1418,36 @@ private:
     TTMessageSink m_old;
 };
 
+// A feature file's text read back as the import reads it (the font's
+// glyph-name list of the import, the statement parser and the reductions):
+// empty when every statement parses and every glyph it names is the
+// font's, else the first fault.
+QString featureReadBack(QZYNffOTFMainNode *main, const QString &path, const QByteArray &text)
+{
+    N2GList list;
+    const QByteArray names = main->n2gText();
+    if (n2gListRead(&list, names.constData(), size_t(names.size())) != 0)
+        return QObject::tr("not enough memory for the glyph-name list");
+    FeaFilterOut out;
+    const int st = feaFilterText(QFile::encodeName(path).constData(), text.constData(), size_t(text.size()), &list, &out);
+    if (st != 0) {
+        const std::vector<std::string> lines = feaErrorLines(out.error);
+        return lines.empty() ? QObject::tr("the statement parser refuses it")
+                             : QString::fromStdString(lines.front()) +
+                                   (lines.size() > 1 ? QObject::tr(" (and %1 more)").arg(lines.size() - 1) : QString());
+    }
+    if (out.unknownGlyphs) {
+        QString first;
+        for (const std::string &n : out.notes)
+            if (n.compare(0, 6, "Glyph ") == 0) {
+                first = QString::fromStdString(n);
+                break;
+            }
+        return QObject::tr("%1 of the glyphs it names are not the font's (the first: %2)").arg(out.unknownGlyphs).arg(first);
+    }
+    return QString();
+}
+
 // The gathering records of one layout table for the writer.
 struct LayoutDetails
 {
@@ -1532,6 +1564,8 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
         return QObject::tr("not enough memory for the feature details");
     const char *const *psnames = names;
     QString missing;
+    // The comments at the file's head on what it lacks.
+    QByteArray notes;
     for (const Unread &u : unread) {
         // The file's own words stay English (the note is the log's).
         const QByteArray head =
@@ -1544,7 +1578,7 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
                                             "file.\n"))
                 .arg(u.table, u.note)
                 .toUtf8();
-        std::fputs(head.constData(), file);
+        notes += head;
         if (u.damaged) {
             QZYNApplication::uWarning(QObject::tr("[WARNING] Export features: the '%1' table is damaged (%2); the "
                                                   "feature file \"%3\" holds what could be read of it.")
@@ -1633,13 +1667,11 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
     if (name)
         name2feaSkipping(name, fp, featureNameIds);
     for (const auto &o : outsideOf) {
-        std::fputs(QStringLiteral("# The '%1' table names glyphs beyond the font's glyph list (damaged data): %2 rules "
-                                  "or class members are not in this file.\n")
-                       .arg(o.first)
-                       .arg(o.second)
-                       .toUtf8()
-                       .constData(),
-                   file);
+        notes += QStringLiteral("# The '%1' table names glyphs beyond the font's glyph list (damaged data): %2 rules "
+                                "or class members are not in this file.\n")
+                     .arg(o.first)
+                     .arg(o.second)
+                     .toUtf8();
         missing += (missing.isEmpty() ? QString() : QStringLiteral("; ")) +
                    QObject::tr("%1 rules or class members of the '%2' table name glyphs beyond the font's glyph list "
                                "(damaged data) and are left out")
@@ -1648,7 +1680,16 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
     }
     std::fclose(body.fp);
     body.fp = nullptr;
-    if (body.length && std::fwrite(body.text, 1, body.length, file) != body.length)
+    // The file as the import reads it, before it is put in place: a text
+    // the import refuses, or whose glyphs it does not find, is not written.
+    const QByteArray text = notes + QByteArray::fromRawData(body.text, int(body.length));
+    const QString readBack = featureReadBack(fontNode, path, text);
+    if (!readBack.isEmpty()) {
+        out.Cancel();
+        return QObject::tr("\"%1\" is not written: its text does not read back as a feature file: %2")
+            .arg(path, readBack);
+    }
+    if (text.size() && std::fwrite(text.constData(), 1, size_t(text.size()), file) != size_t(text.size()))
         out.Fail(errno);
     if (!out.Commit())
         return withReason(QObject::tr("error writing file \"%1\"").arg(path), reasonOf(out));

@@ -711,7 +711,7 @@ static void appendListName(QByteArray &out, const char *name)
     out += name;
 }
 
-bool QZYNffOTFMainNode::writeN2GFile(const QString &path, bool sync)
+QByteArray QZYNffOTFMainNode::n2gText()
 {
     const int n = std::max(0, findINumber("maxp/Struct/numGlyphs"));
     // The font's own name, the name the feature export writes for it where
@@ -751,6 +751,12 @@ bool QZYNffOTFMainNode::writeN2GFile(const QString &path, bool sync)
         }
         out += '\n';
     }
+    return out;
+}
+
+bool QZYNffOTFMainNode::writeN2GFile(const QString &path, bool sync)
+{
+    const QByteArray out = n2gText();
     QZYNSaveFile file(path);
     file.setSync(sync);
     if (!file.open(QIODevice::WriteOnly)) {

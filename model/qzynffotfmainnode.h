@@ -222,6 +222,8 @@ public:
     // soon after: the feature import's).
     bool writeCHAFile(const QString &path);
     bool writeN2GFile(const QString &path, bool sync = true);
+    // The text of that list, as writeN2GFile writes it.
+    QByteArray n2gText();
     void setGlyphNamesBuilt(bool b) { m_namesBuilt = b; }
 
     // The 'cmap' node and its model (built first; none while it has no

@@ -350,8 +350,10 @@ struct Filter {
                 hyphenRanges[i] = std::move(range);
                 continue;
             }
-            if (g == kUndef && !dropped[i])
+            if (g == kUndef && !dropped[i]) {
                 note("Glyph \"" + (s.sid == SI_NO_SID ? str(s) : name) + "\" not in font " + position(s));
+                ++out->unknownGlyphs;
+            }
         }
     }
 

@@ -50,6 +50,7 @@ struct FeaFilterOut {
     std::vector<FeaNameRec> names;      // the nameid records of 'table name'
     std::vector<FeaRequired> required;  // the required features, in file order
     std::string error;                  // the failure's message
+    size_t unknownGlyphs = 0;           // the glyph names the list lacks (each with its note)
 };
 
 // Filters the feature file path (includes inside root; null root: the
