@@ -90,6 +90,51 @@ QString withReason(const QString &text, const QString &reason)
 
 namespace {
 
+// While it lives, every message of the library goes to look, which sees it
+// and tells whether it goes on to the sink it replaced.
+class MessageWatch
+{
+public:
+    using Look = std::function<bool(int16_t status, uint32_t offset, const char *text)>;
+    explicit MessageWatch(Look look) : m_look(std::move(look)) { m_old = ttSetMessageSink({pass, this}); }
+    ~MessageWatch() { ttSetMessageSink(m_old); }
+    MessageWatch(const MessageWatch &) = delete;
+    MessageWatch &operator=(const MessageWatch &) = delete;
+
+private:
+    static void pass(void *ctx, int16_t status, uint32_t offset, const char *text)
+    {
+        auto *w = static_cast<MessageWatch *>(ctx);
+        if (!w->m_look(status, offset, text))
+            return;
+        const TTMessageSink mine = ttSetMessageSink(w->m_old);
+        ttMessageAt(status, offset, text);
+        ttSetMessageSink(mine);
+    }
+    Look m_look;
+    TTMessageSink m_old;
+};
+
+// While it lives, the library's trace lines (texts without a "[NOTE] ",
+// "[WARNING] " or "[ERROR] " head, which the application prints on the
+// standard output: the writers' progress, the readers' listings) go
+// nowhere; every other message goes on. An export says what it did in the
+// log, not on the standard output.
+class QuietTraces
+{
+public:
+    QuietTraces()
+        : m_watch([](int16_t status, uint32_t, const char *text) {
+              return !text || !*text || status == kTTErrorText || std::strncmp(text, "[NOTE] ", 7) == 0 ||
+                     std::strncmp(text, "[WARNING] ", 10) == 0 || std::strncmp(text, "[ERROR] ", 8) == 0;
+          })
+    {
+    }
+
+private:
+    MessageWatch m_watch;
+};
+
 const unsigned NotFound = 0xFFFFFFFFu;
 
 // The font interface of the handle's file.
@@ -391,6 +436,7 @@ bool ZEROzez::hasUvsCmapSubtable(QZYNffXNode &handle, unsigned font)
 
 QString ZEROzez::ExportUvs(QZYNffXNode &handle, unsigned font, const QString &path)
 {
+    const QuietTraces quiet;
     QZYNffFont *fi = fontInterface(handle);
     if (!fi)
         return tr("missing source font interface");
@@ -753,6 +799,7 @@ struct KernPairs
 
 QString ZEROzez::ExportAfm(QZYNffXNode &handle, unsigned font, const QString &path, bool useGpos)
 {
+    const QuietTraces quiet;
     QZYNffNode *node = handle.node();
     QZYNffOTF *otf = node ? QZYNffOTF::OTFNode(node) : nullptr;
     if (!otf)
@@ -1244,6 +1291,7 @@ QString chaReadBack(const QString &file, bool withUni, bool withCid, const std::
 
 QString ZEROzez::ExportCha(QZYNffXNode &handle, unsigned font, const QString &path)
 {
+    const QuietTraces quiet;
     QZYNffFont *fi = fontInterface(handle);
     if (!fi)
         return QObject::tr("missing font interface");
@@ -1393,30 +1441,41 @@ void ZEROzez::getExportLayoutTables(const QZYNffXNode &handle, unsigned font, in
 
 namespace {
 
-// While it lives, counts the writers' warnings of rules and class members
-// left out for glyph ids beyond the font's glyph list (data a table holds
-// only when damaged); every text goes on to the sink it replaced.
-class OutsideGlyphsWatch
+// While it lives, counts what the writers leave out of the feature file,
+// by kind (feaOmitted), and their warnings of rules and class members left
+// out for glyph ids beyond the font's glyph list (data a table holds only
+// when damaged); every text goes on to the sink it replaced.
+class OmissionWatch
 {
 public:
-    OutsideGlyphsWatch() { m_old = ttSetMessageSink({pass, this}); }
-    ~OutsideGlyphsWatch() { ttSetMessageSink(m_old); }
-    OutsideGlyphsWatch(const OutsideGlyphsWatch &) = delete;
-    OutsideGlyphsWatch &operator=(const OutsideGlyphsWatch &) = delete;
-    int count = 0;
+    OmissionWatch()
+        : m_watch([this](int16_t status, uint32_t offset, const char *text) {
+              if (text && std::strncmp(text, "[WARNING] ", 10) == 0 && std::strstr(text, "outside the glyph list"))
+                  ++count;
+              const int kind = feaOmissionOf(status);
+              if (kind >= 0 && offset != kTTNoOffset)
+                  omitted[kind] += offset;
+              return true;
+          })
+    {
+    }
+    int count = 0; // the warnings of glyphs beyond the glyph list
+    uint64_t omitted[FEA_OMISSION_KINDS] = {};
 
 private:
-    static void pass(void *ctx, int16_t status, uint32_t offset, const char *text)
-    {
-        auto *w = static_cast<OutsideGlyphsWatch *>(ctx);
-        if (text && std::strncmp(text, "[WARNING] ", 10) == 0 && std::strstr(text, "outside the glyph list"))
-            ++w->count;
-        const TTMessageSink mine = ttSetMessageSink(w->m_old);
-        ttMessageAt(status, offset, text);
-        ttSetMessageSink(mine);
-    }
-    TTMessageSink m_old;
+    MessageWatch m_watch;
 };
+
+// What the watch counted, as "3815 rules, 2 subtables" (empty for nothing).
+QString omissionsText(const OmissionWatch &w)
+{
+    QStringList parts;
+    for (int k = 0; k < FEA_OMISSION_KINDS; ++k)
+        if (w.omitted[k])
+            parts << QStringLiteral("%1 %2").arg(w.omitted[k]).arg(QString::fromLatin1(
+                         feaOmissionWords(FeaOmission(k), uint32_t(std::min<uint64_t>(w.omitted[k], 2)))));
+    return parts.join(QStringLiteral(", "));
+}
 
 // A feature file's text read back as the import reads it (the font's
 // glyph-name list of the import, the statement parser and the reductions):
@@ -1424,6 +1483,10 @@ private:
 // font's, else the first fault.
 QString featureReadBack(QZYNffOTFMainNode *main, const QString &path, const QByteArray &text)
 {
+    // A file of comments alone (a font without layout tables) holds nothing
+    // to read back.
+    if (!feaTextHoldsStatement(text.constData(), size_t(text.size())))
+        return QString();
     N2GList list;
     const QByteArray names = main->n2gText();
     if (n2gListRead(&list, names.constData(), size_t(names.size())) != 0)
@@ -1481,6 +1544,7 @@ struct LayoutDetails
 QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdefTable *gdef, SfntLayoutTable *gpos,
                                 SfntLayoutTable *gsub, SfntNamingTab *name, const QString &path, int mask)
 {
+    const QuietTraces quiet;
     QZYNffNode *node = main.validate();
     QZYNffOTFMainNode *fontNode = node ? QZYNffOTF::OTFMainNode(node, 0) : nullptr;
     if (!fontNode)
@@ -1559,6 +1623,8 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
     FILE *fp = body.fp;
     if (!fp)
         return QObject::tr("not enough memory for the feature file");
+    // What the writers leave out, from the gathering of the details on.
+    OmissionWatch outside;
     LayoutDetails posDetails, subDetails;
     if ((gpos && !posDetails.fill(gpos, 2)) || (gsub && !subDetails.fill(gsub, 1)))
         return QObject::tr("not enough memory for the feature details");
@@ -1566,6 +1632,20 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
     QString missing;
     // The comments at the file's head on what it lacks.
     QByteArray notes;
+    // Glyphs the font names not itself (a 'post' of format 3): named as
+    // fontTools names them, each listed with its name.
+    QByteArray unnamed;
+    int unnamedCount = 0;
+    for (int32_t g = 0; g < count; ++g)
+        if (!fontNode->hasOwnGlyphName(unsigned(g))) {
+            unnamed += (unnamedCount++ % 6 ? " " : "\n#  ") + QByteArray::number(g) + " " + names[g];
+        }
+    if (unnamedCount)
+        notes += "# " + QByteArray::number(unnamedCount) +
+                 " glyphs have no name in the font: they are named as fontTools names them, by the lowest Unicode "
+                 "value a\n# 'cmap' subtable gives each (its Adobe Glyph List name, uniXXXX or uXXXXX, with .altN for "
+                 "a further\n# glyph of that name), glyphNNNNN (the glyph id) without one; glyph by glyph:" +
+                 unnamed + "\n";
     for (const Unread &u : unread) {
         // The file's own words stay English (the note is the log's).
         const QByteArray head =
@@ -1605,7 +1685,6 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
     SfntGdefTable *marks = gdef;
     if (!marks)
         getExportLayoutTables(main, 0, 2, nullptr, &marks, nullptr, nullptr, nullptr);
-    OutsideGlyphsWatch outside;
     // The rules and class members each table's block left out for glyphs
     // beyond the glyph list.
     std::map<QString, int> outsideOf;
@@ -1678,6 +1757,15 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
                        .arg(o.second)
                        .arg(o.first);
     }
+    const QString omitted = omissionsText(outside);
+    if (!omitted.isEmpty()) {
+        notes += QStringLiteral("# Not everything the font holds is in this file: %1 left out (a comment stands where "
+                                "each was, a warning names it).\n")
+                     .arg(omitted)
+                     .toUtf8();
+        missing += (missing.isEmpty() ? QString() : QStringLiteral("; ")) +
+                   QObject::tr("%1 left out (see the warnings)").arg(omitted);
+    }
     std::fclose(body.fp);
     body.fp = nullptr;
     // The file as the import reads it, before it is put in place: a text
@@ -1700,6 +1788,7 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
 
 QString ZEROzez::ExportFeatures(QZYNffXNode &handle, unsigned font, const QString &path, int mask)
 {
+    const QuietTraces quiet;
     SfntBaseTable *base = nullptr;
     SfntGdefTable *gdef = nullptr;
     SfntLayoutTable *gpos = nullptr, *gsub = nullptr;
@@ -1778,6 +1867,7 @@ bool exportPoll(double done)
 
 QString ZEROzez::Export(QZYNffXNode &handle, unsigned font)
 {
+    const QuietTraces quiet;
     SfntBaseTable *base = nullptr;
     SfntGdefTable *gdef = nullptr;
     SfntLayoutTable *gpos = nullptr, *gsub = nullptr;
@@ -1912,6 +2002,32 @@ FeatureProgress *FeatureProgress::s_current = nullptr;
 
 } // namespace
 
+namespace {
+
+// Whether a feature file holds a statement (feaTextHoldsStatement), read a
+// block at a time up to the first one; a file that cannot be read does (the
+// compiler then names its failure).
+bool featureFileHoldsStatement(const QString &path)
+{
+    FILE *f = LIB_Input_Fopen(QFile::encodeName(path).constData(), kPedMaxText, nullptr, "rb");
+    if (!f)
+        return true;
+    std::string tail; // a comment line cut at a block's end goes on
+    char block[65536];
+    bool found = false;
+    for (size_t n; !found && (n = std::fread(block, 1, sizeof block, f)) > 0;) {
+        tail.append(block, n);
+        found = feaTextHoldsStatement(tail.data(), tail.size());
+        const size_t end = tail.find_last_of("\r\n");
+        tail.erase(0, end == std::string::npos ? 0 : end + 1);
+    }
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    return found || failed;
+}
+
+} // namespace
+
 QString ZEROzez::ImportFeatures(QZYNffXNode &handle, unsigned font, const QString &path, int mask)
 {
     // A folder, FIFO or device is refused as such before the compiler sees
@@ -1919,6 +2035,14 @@ QString ZEROzez::ImportFeatures(QZYNffXNode &handle, unsigned font, const QStrin
     LIB_Input_Status input;
     if (!LIB_Input_Check(QFile::encodeName(path).constData(), kPedMaxText, &input) && input.Error != ENOENT)
         return tr("feature file \"%1\" not read: %2").arg(path, QString::fromLocal8Bit(input.Reason.c_str()));
+    // A file of comments alone (the export of a font without layout
+    // tables) compiles to nothing: the font stays as it is.
+    if (!featureFileHoldsStatement(path)) {
+        QZYNApplication::uWarning(
+            tr("[NOTE] The feature file \"%1\" holds no statement, only comments: the font is unchanged.").arg(path),
+            true);
+        return QString();
+    }
     std::vector<QZYNClipboard> tables;
     const QString error = getImportLayoutTables(handle, font, mask == -1 ? AllLayoutTables : mask, path, tables);
     if (!error.isEmpty())

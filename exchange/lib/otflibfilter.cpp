@@ -1670,6 +1670,22 @@ int feaFilterText(const char *name, const char *text, size_t size, const N2GList
     return finish(f, st);
 }
 
+bool feaTextHoldsStatement(const char *text, size_t size)
+{
+    bool lineStart = true;
+    for (size_t i = 0; text && i < size; ++i) {
+        const char c = text[i];
+        if (c == '\n' || c == '\r') {
+            lineStart = true;
+        } else if (lineStart && c != ' ' && c != '\t' && c != '\f' && c != '\v') {
+            if (c != '#')
+                return true;
+            lineStart = false; // a comment, to the line's end
+        }
+    }
+    return false;
+}
+
 std::vector<std::string> feaErrorLines(const std::string &e)
 {
     std::vector<std::string> lines;

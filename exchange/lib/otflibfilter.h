@@ -66,6 +66,12 @@ int feaFilterRun(const char *path, const char *root, const N2GList *list, FeaFil
 // includes are read.
 int feaFilterText(const char *name, const char *text, size_t size, const N2GList *list, FeaFilterOut *out);
 
+// Whether a feature text holds a statement: a line whose first character
+// after blanks is neither a line end nor the "#" of a comment. A text of
+// comments alone (the export of a font without layout tables) compiles to
+// nothing.
+bool feaTextHoldsStatement(const char *text, size_t size);
+
 // The lines of a failure's message (FeaFilterOut::error), without their
 // line ends.
 std::vector<std::string> feaErrorLines(const std::string &error);

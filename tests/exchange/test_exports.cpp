@@ -65,6 +65,15 @@ QString q(const std::string &s)
     return QString::fromStdString(s);
 }
 
+// A feature export's result for a sound font: written whole, or with
+// what the format cannot hold said ("not everything was written"), naming
+// no table damaged or unread.
+bool writtenNamingNoDamage(const QString &error)
+{
+    return error.isEmpty() || (error.startsWith("not everything was written: ") &&
+                               !error.contains("table is damaged") && !error.contains("could not be read"));
+}
+
 // The feature file exported from face number of a font file (the tables of
 // mask), with the export's result in *error.
 std::string exportedFeatures(const std::string &font, unsigned number, int mask, QString *error)
@@ -1002,7 +1011,7 @@ TEST(ExportsFeatures, ExportLeavesTheFontAsItWas)
             const std::string out = dir + "/export" + std::to_string(k) + ".fea";
             QString error;
             captureOut([&] { error = ZEROzez::ExportFeatures(h, c.face, q(out), 31); });
-            ASSERT_TRUE(error.isEmpty()) << c.file << ": " << error.toStdString();
+            ASSERT_TRUE(writtenNamingNoDamage(error)) << c.file << ": " << error.toStdString();
             text[k] = readFile(out);
             // Without the line of the time it was written.
             const size_t at = text[k].find("# Generated on: ");
@@ -1030,14 +1039,15 @@ TEST(ExportsFeatures, ContextSubtablesFromTheBytesOfAnUneditedTable)
     const std::string out = tempDir() + "/contexts.fea";
     QString error;
     std::string log = captureOut([&] { error = ZEROzez::ExportFeatures(h, 0, q(out), 8); });
-    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_TRUE(writtenNamingNoDamage(error)) << error.toStdString();
     EXPECT_EQ(log.find("left out of the feature file"), std::string::npos) << log;
     EXPECT_EQ(readFile(out).find("CHAINING_CONTEXT_SUBST_FORMAT_1_SUBTABLE"), std::string::npos);
     auto *gsub = node<QZYNffLayoutTableNode>(f, "/OTF/GSUB");
     ASSERT_NE(gsub, nullptr);
     gsub->setModified(true);
     log = captureOut([&] { error = ZEROzez::ExportFeatures(h, 0, q(out), 8); });
-    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    // What it leaves out is said in the result too.
+    ASSERT_TRUE(error.startsWith("not everything was written: 3 subtables")) << error.toStdString();
     const std::string text = readFile(out);
     EXPECT_NE(text.find("# <dumpSubTableChainingContext2fea> Error: CHAINING_CONTEXT_SUBST_FORMAT_1_SUBTABLE not yet "
                         "supported !\n"),
@@ -1077,13 +1087,16 @@ TEST(ExportsFeatures, OnlyGsub)
 
 // A sound GSUB with a reverse chaining lookup, which the library reads as
 // an empty slot: the export is no failure of a damaged table; the lookup
-// is left out with its comment, the other lookups written and compiled.
+// is left out with its comment, and the result says so; the other lookups
+// are written and compiled.
 TEST(ExportsFeatures, ReverseChainingLookupIsLeftOutNotDamaged)
 {
     const std::string font = fixture("rsub");
     QString error;
     const std::string text = exportedFeatures(font, 0, 8, &error);
-    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_EQ(error.toStdString(), "not everything was written: 1 subtable left out (see the warnings)");
+    EXPECT_NE(text.find("# Not everything the font holds is in this file: 1 subtable left out"), std::string::npos)
+        << text.substr(0, 600);
     EXPECT_EQ(text.find("damaged"), std::string::npos) << text;
     EXPECT_NE(text.find("# reverse chaining single substitution: its rules are not read, so not written"),
               std::string::npos)
@@ -1169,10 +1182,11 @@ std::string fontWithChecksums(const std::map<std::string, std::string> &t)
 // Damaged copies of DejaVuSans, one table each: a table whose reader met
 // damage it stepped over (a mark anchor of format 0, a coverage of format
 // 0, a class definition of no format) and tables that do not convert
-// (GDEF's and 'name's counts beyond their ends, a GPOS directory entry
-// pointing at GSUB's bytes). No export of the five tables is success: the
-// result and the file's head comment name the table, and a warning is
-// logged.
+// (GDEF's and 'name's counts beyond their ends, a GPOS of version 0.0 with
+// its list offsets zeroed, a GPOS directory entry pointing at GSUB's bytes,
+// a GSUB entry moved into the middle of 'OS/2'). No export of the five
+// tables is success: the result and the file's head comment name the table,
+// and a warning is logged. The sound font's export names no table.
 TEST(ExportsFeatures, DamagedTablesAreNamed)
 {
     const auto original = fontTables(fontPath("DejaVuSans.ttf"));
@@ -1206,7 +1220,11 @@ TEST(ExportsFeatures, DamagedTablesAreNamed)
          [](std::map<std::string, std::string> &t) { put16(t["GDEF"], 4, 0xFFF0); }, ""},
         {"name count beyond its end", "name", [](std::map<std::string, std::string> &t) { put16(t["name"], 2, 0xFFFF); },
          ""},
+        {"GPOS header of ten zero bytes", "GPOS",
+         [](std::map<std::string, std::string> &t) { t["GPOS"].replace(0, 10, std::string(10, '\0')); },
+         "could not be read"},
         {"GPOS entry on GSUB's bytes", "GPOS", nullptr, "could not be read"},
+        {"GSUB entry inside 'OS/2'", "GSUB", nullptr, "could not be read"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -1217,8 +1235,6 @@ TEST(ExportsFeatures, DamagedTablesAreNamed)
             font = fontWithChecksums(t);
         } else {
             font = fontWithChecksums(t);
-            // The GPOS entry takes GSUB's offset and length, keeping its own
-            // checksum.
             size_t gposEntry = 0, gsubEntry = 0;
             for (uint16_t i = 0, n = be16(font, 4); i < n; ++i) {
                 const size_t e = 12 + 16 * size_t(i);
@@ -1228,8 +1244,21 @@ TEST(ExportsFeatures, DamagedTablesAreNamed)
                     gsubEntry = e;
             }
             ASSERT_TRUE(gposEntry && gsubEntry);
-            put32(font, gposEntry + 8, be32(font, gsubEntry + 8));
-            put32(font, gposEntry + 12, be32(font, gsubEntry + 12));
+            if (std::string(c.table) == "GPOS") {
+                // The GPOS entry takes GSUB's offset and length, keeping its
+                // own checksum.
+                put32(font, gposEntry + 8, be32(font, gsubEntry + 8));
+                put32(font, gposEntry + 12, be32(font, gsubEntry + 12));
+            } else {
+                // A changed byte of the GSUB entry's offset moves it into
+                // the middle of 'OS/2'.
+                size_t os2Entry = 0;
+                for (uint16_t i = 0, n = be16(font, 4); i < n; ++i)
+                    if (be32(font, 12 + 16 * size_t(i)) == tagOf("OS/2"))
+                        os2Entry = 12 + 16 * size_t(i);
+                ASSERT_NE(os2Entry, 0u);
+                put32(font, gsubEntry + 8, be32(font, os2Entry + 8) + 20);
+            }
         }
         const std::string path = tempDir() + "/damaged.ttf";
         ASSERT_TRUE(writeFile(path, font));
@@ -1245,19 +1274,26 @@ TEST(ExportsFeatures, DamagedTablesAreNamed)
         EXPECT_EQ(text.rfind("# The '" + std::string(c.table) + "' table " + c.words, 0), 0u)
             << text.substr(0, 300);
         if (!c.damage) {
-            EXPECT_NE(error.indexOf("its directory entry points to the bytes of 'GSUB'"), -1) << error.toStdString();
-            EXPECT_EQ(text.find("GPOS_LOOKUP_"), std::string::npos);
-            EXPECT_NE(text.find("GSUB_LOOKUP_"), std::string::npos);
+            const bool gpos = std::string(c.table) == "GPOS";
+            EXPECT_NE(error.indexOf(gpos ? "its directory entry points to the bytes of 'GSUB'"
+                                         : "its directory entry points to the bytes of 'OS/2'"),
+                      -1)
+                << error.toStdString();
+            EXPECT_EQ(text.find(gpos ? "GPOS_LOOKUP_" : "GSUB_LOOKUP_"), std::string::npos);
+            EXPECT_NE(text.find(gpos ? "GSUB_LOOKUP_" : "GPOS_LOOKUP_"), std::string::npos);
         }
     }
-    // The sound font: success, no comment.
+    // The sound font: no table named damaged or unread, no such comment (the
+    // result says what the format cannot hold, as its 'aalt' of ligatures).
     QZYNffOTF f(q(fontPath("DejaVuSans.ttf")), 0);
     QZYNffXNode h(&f);
     const std::string out = tempDir() + "/sound.fea";
     QString error;
     captureOut([&] { error = ZEROzez::ExportFeatures(h, 0, q(out), 31); });
-    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
-    EXPECT_EQ(readFile(out).rfind("# The '", 0), std::string::npos);
+    EXPECT_TRUE(error.isEmpty() || error.startsWith("not everything was written: ")) << error.toStdString();
+    EXPECT_EQ(error.indexOf("table is damaged"), -1) << error.toStdString();
+    EXPECT_EQ(error.indexOf("could not be read"), -1) << error.toStdString();
+    EXPECT_EQ(readFile(out).find("# The '"), std::string::npos);
 }
 
 // Coverages and record counts that the readers step over: a range that
@@ -1341,7 +1377,7 @@ TEST(ExportsFeatures, HeadCommentKeepsSlashes)
                   0);
         QString error;
         const std::string text = exportedFeatures(font, 0, 31, &error);
-        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        EXPECT_TRUE(writtenNamingNoDamage(error)) << error.toStdString();
         EXPECT_NE(text.find("# Font copyright: See https://gitlab.example/a/b\n"), std::string::npos)
             << source << "\n" << text.substr(0, 600);
         EXPECT_NE(text.find("  nameid 0 3 1 1033 \"See https://gitlab.example/a/b\";\n"), std::string::npos) << source;
@@ -1418,7 +1454,7 @@ TEST(ExportsFeatures, CopyrightFromAnyRecordKeepsSlashes)
                   0);
         QString error;
         const std::string text = exportedFeatures(font, 0, 31, &error);
-        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        EXPECT_TRUE(writtenNamingNoDamage(error)) << error.toStdString();
         EXPECT_NE(text.find("# Font copyright: " + c.text + "\n"), std::string::npos) << text.substr(0, 800);
     }
 }

@@ -215,7 +215,13 @@ class Flat:
                 elif type_ == 4:
                     for first, ligs in st.ligatures.items():
                         for l in ligs:
-                            data.setdefault((first,) + tuple(l.Component), l.LigGlyph)
+                            key = (first,) + tuple(l.Component)
+                            # A ligature whose first glyphs an earlier one
+                            # (of its set or of an earlier subtable) takes as
+                            # a whole never applies.
+                            if any(key[:k] in data for k in range(1, len(key))):
+                                continue
+                            data.setdefault(key, l.LigGlyph)
                 elif type_ in (5, 6):
                     rules += self.ctx_rules(st, type_, type_ == 6, li, si)
             else:
