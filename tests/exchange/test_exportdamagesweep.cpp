@@ -55,11 +55,6 @@ using namespace velmotest;
 
 namespace {
 
-QString q(const std::string &s)
-{
-    return QString::fromStdString(s);
-}
-
 // The lines of an export that are not comments: its statements.
 int statementLines(const std::string &text)
 {

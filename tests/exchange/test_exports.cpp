@@ -51,20 +51,6 @@ using namespace velmotest;
 
 namespace {
 
-std::string fixture(const std::string &kind)
-{
-    const std::string path = tempDir() + "/" + kind + ".ttf";
-    const std::string cmd =
-        fontToolsPython() + " '" VELMO_TEST_TOOLS "/export_fixture.py' '" + path + "' " + kind;
-    EXPECT_EQ(runCommand(cmd), 0) << cmd;
-    return path;
-}
-
-QString q(const std::string &s)
-{
-    return QString::fromStdString(s);
-}
-
 // A feature export's result for a sound font: written whole, or with
 // what the format cannot hold said ("not everything was written"), naming
 // no table damaged or unread.
@@ -299,7 +285,7 @@ TEST(ExportsAfm, NamesNoAfmLineHoldsAreReplaced)
 
 TEST(ExportsMaxima, UpdateINumMaxRaisesOnly)
 {
-    const std::string path = fixture("three");
+    const std::string path = exportFixture("three");
     QZYNffOTF to(q(copyToTemp(path, "to.ttf")), 0), from(q(copyToTemp(path, "from.ttf")), 0);
     captureOut([&] {
         QZYNffXNode dst = QZYNffOTF::OTFMainXNode(QZYNffXNode(&to), 0).movedP("maxp/Struct");
@@ -348,7 +334,7 @@ TEST(ExportsCha, FixtureRows)
          true},
     };
     for (const Case &c : cases) {
-        QZYNffOTF f(q(fixture(c.kind)), 0);
+        QZYNffOTF f(q(exportFixture(c.kind)), 0);
         QZYNffXNode h(&f);
         const std::string out = tempDir() + "/" + c.kind + ".cha";
         QString error;
@@ -366,7 +352,7 @@ TEST(ExportsCha, FixtureRows)
 // A glyph whose name is empty ends its row with the last ";".
 TEST(ExportsCha, EmptyNameEndsWithTheSeparator)
 {
-    QZYNffOTF f(q(fixture("wide")), 0);
+    QZYNffOTF f(q(exportFixture("wide")), 0);
     QZYNffXNode h(&f);
     const std::string out = tempDir() + "/wide-names.cha";
     captureOut([&] {
@@ -693,7 +679,7 @@ TEST(ExportsFont, BePointsAreCubicFormsOfTheQuadratics)
 // file and the reason.
 TEST(ExportsFont, FailureKeepsTheFileSuccessReplacesIt)
 {
-    QZYNffOTF f(q(fixture("three")), 0);
+    QZYNffOTF f(q(exportFixture("three")), 0);
     QZYNffXNode h(&f);
     const std::string dir = tempDir();
     // A folder that is a file: nothing can be made in it.
@@ -721,7 +707,7 @@ TEST(ExportsFont, FailureKeepsTheFileSuccessReplacesIt)
 // its folder (no partial file, no private folder).
 TEST(ExportsFont, FullDiskNamesTheFileAndLeavesNothing)
 {
-    QZYNffOTF f(q(fixture("three")), 0);
+    QZYNffOTF f(q(exportFixture("three")), 0);
     QZYNffXNode h(&f);
     static int writes, syncs;
     const LIB_Save_Hooks failWrite = {nullptr, nullptr,
@@ -767,7 +753,7 @@ TEST(ExportsFont, FullDiskNamesTheFileAndLeavesNothing)
 // the message gives, with the number of glyphs it holds.
 TEST(ExportsFont, FullFileKeepsTheTargetAndThePartBeside)
 {
-    QZYNffOTF f(q(fixture("many")), 0);
+    QZYNffOTF f(q(exportFixture("many")), 0);
     QZYNffXNode h(&f);
     const std::string dir = tempDir();
     const std::string target = dir + "/many.be";
@@ -795,7 +781,7 @@ TEST(ExportsFont, FullFileKeepsTheTargetAndThePartBeside)
 // A store without entries gives the header and no characters.
 TEST(ExportsFont, EmptyStore)
 {
-    QZYNffOTF f(q(fixture("three")), 0);
+    QZYNffOTF f(q(exportFixture("three")), 0);
     QZYNffXNode h(&f);
     QZYNffOTFMainNode *main = QZYNffOTF::OTFMainNode(h, 0);
     ASSERT_NE(main, nullptr);
@@ -828,7 +814,7 @@ TEST(ExportsFont, EmptyStore)
 // records, which move with the lists) and takes them back.
 TEST(ExportsFont, RefusedSource)
 {
-    QZYNffOTF f(q(fixture("three")), 0);
+    QZYNffOTF f(q(exportFixture("three")), 0);
     QZYNffXNode h(&f);
     const std::string dir = tempDir();
     QString error;
@@ -869,7 +855,7 @@ TEST(ExportsFont, RefusedSource)
 // adds the reason to the export's own words.
 TEST(ExportsWrites, FailuresNameTheReason)
 {
-    QZYNffOTF f(q(fixture("layout")), 0);
+    QZYNffOTF f(q(exportFixture("layout")), 0);
     QZYNffXNode h(&f);
     const std::string dir = tempDir();
     ASSERT_TRUE(writeFile(dir + "/plain", "x"));
@@ -1061,7 +1047,7 @@ TEST(ExportsFeatures, ContextSubtablesFromTheBytesOfAnUneditedTable)
 // exporting again replaces the file.
 TEST(ExportsFeatures, OnlyGsub)
 {
-    const std::string font = fixture("layout");
+    const std::string font = exportFixture("layout");
     QZYNffOTF f(q(font), 0);
     QZYNffXNode h(&f);
     auto *gsub = node<QZYNffLayoutTableNode>(f, "/OTF/GSUB");
@@ -1091,7 +1077,7 @@ TEST(ExportsFeatures, OnlyGsub)
 // are written and compiled.
 TEST(ExportsFeatures, ReverseChainingLookupIsLeftOutNotDamaged)
 {
-    const std::string font = fixture("rsub");
+    const std::string font = exportFixture("rsub");
     QString error;
     const std::string text = exportedFeatures(font, 0, 8, &error);
     EXPECT_EQ(error.toStdString(), "not everything was written: 1 subtable left out (see the warnings)");
@@ -1307,7 +1293,7 @@ TEST(ExportsFeatures, DamagedTablesAreNamed)
 // sound one is success.
 TEST(ExportsFeatures, CoverageRangesAndCountsThatLoseGlyphs)
 {
-    const auto original = fontTables(fixture("ranges"));
+    const auto original = fontTables(exportFixture("ranges"));
     // The first subtable of the first lookup, and its coverage.
     auto subtable = [](const std::string &t) {
         const size_t list = be16(t, 8), lookup = list + be16(t, list + 2);
@@ -1353,7 +1339,7 @@ TEST(ExportsFeatures, CoverageRangesAndCountsThatLoseGlyphs)
         EXPECT_EQ(text.rfind(heads[k++], 0), 0u) << text.substr(0, 300);
     }
     QString error;
-    const std::string text = exportedFeatures(fixture("ranges"), 0, 31, &error);
+    const std::string text = exportedFeatures(exportFixture("ranges"), 0, 31, &error);
     EXPECT_TRUE(error.isEmpty()) << error.toStdString();
     EXPECT_NE(text.find("sub \\a1 by \\b8;"), std::string::npos) << text;
     EXPECT_NE(text.find("\\a8"), std::string::npos) << text;
@@ -1391,7 +1377,7 @@ TEST(ExportsFeatures, NameStringsKeepSlashes)
 {
     const std::string url = "https://example.org/a/b";
     for (bool edited : {false, true}) {
-        QZYNffOTF f(q(fixture("urls")), 0);
+        QZYNffOTF f(q(exportFixture("urls")), 0);
         QZYNffXNode h(&f);
         QZYNffOTFMainNode *m = f.mainNode(0);
         ASSERT_TRUE(m);
@@ -1449,7 +1435,7 @@ TEST(ExportsFeatures, CopyrightFromAnyRecordKeepsSlashes)
                                    "f.save(sys.argv[2])\n";
         ASSERT_TRUE(writeFile(dir + "/copyright.py", script));
         ASSERT_TRUE(writeFile(dir + "/text.txt", c.text));
-        ASSERT_EQ(runCommand(fontToolsPython() + " '" + dir + "/copyright.py' '" + fixture("urls") + "' '" + font +
+        ASSERT_EQ(runCommand(fontToolsPython() + " '" + dir + "/copyright.py' '" + exportFixture("urls") + "' '" + font +
                              "' '" + dir + "/text.txt'"),
                   0);
         QString error;
@@ -1507,7 +1493,7 @@ TEST(ExportsFeatures, SetupFontNamesKeepTheirSlashes)
 // file with those names.
 TEST(ExportsFeatures, UnwritableGlyphNamesAreGenerated)
 {
-    QZYNffOTF f(q(fixture("badnames")), 0);
+    QZYNffOTF f(q(exportFixture("badnames")), 0);
     QZYNffXNode h(&f);
     const std::string out = tempDir() + "/badnames.fea";
     QString error;
@@ -1544,7 +1530,7 @@ TEST(ExportsFeatures, UnwritableGlyphNamesAreGenerated)
 // with the reason, nothing written, the folder as it was.
 TEST(ExportsFeatures, WriteFailuresAreReported)
 {
-    QZYNffOTF f(q(fixture("layout")), 0);
+    QZYNffOTF f(q(exportFixture("layout")), 0);
     QZYNffXNode h(&f);
     const std::string dir = tempDir();
     ASSERT_TRUE(writeFile(dir + "/plain", "x"));
