@@ -808,6 +808,9 @@ QString ZEROzez::ExportAfm(QZYNffXNode &handle, unsigned font, const QString &pa
     if (!main)
         return tr("missing OTF main node");
     QZYNffFont *fi = otf;
+    const QString beyond = faceBeyondTheFile(fi, font);
+    if (!beyond.isEmpty())
+        return beyond;
     KernPairs pairs;
     const int glyphs = fi->numGlyphs(font);
     // A file without character lines is no metrics file (a glyph count of
@@ -1789,6 +1792,11 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
 QString ZEROzez::ExportFeatures(QZYNffXNode &handle, unsigned font, const QString &path, int mask)
 {
     const QuietTraces quiet;
+    if (QZYNffFont *fi = fontInterface(handle)) {
+        const QString beyond = faceBeyondTheFile(fi, font);
+        if (!beyond.isEmpty())
+            return beyond;
+    }
     SfntBaseTable *base = nullptr;
     SfntGdefTable *gdef = nullptr;
     SfntLayoutTable *gpos = nullptr, *gsub = nullptr;
