@@ -48,7 +48,10 @@ uint32_t CalcTableChecksum(const uint8_t *buf, uint32_t bufLen)
 
 const SfntDirEntry *SfntEntryOfOthersBytes(const SfntDirHeader *pHead, const SfntDirEntry *e)
 {
-    if (!pHead || !pHead->SDEntries || !e || !e->ExtTable || e->offset == 0)
+    // An entry without an offset was added and one of checksum 0 changed in
+    // memory (the sum is made when the font is written; some font writers
+    // leave it 0 too): its bytes are not judged by their place in the file.
+    if (!pHead || !pHead->SDEntries || !e || !e->ExtTable || e->offset == 0 || e->checkSum == 0)
         return nullptr;
     const uint32_t sum = CalcTableChecksum(e->ExtTable, e->length);
     if (sum == e->checkSum)

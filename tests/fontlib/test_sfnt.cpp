@@ -310,7 +310,9 @@ TEST(Sfnt, SmallTools)
 // A directory entry on another table's bytes: its bytes do not sum to its
 // checksum and they overlap the other table's (at its offset, inside it or
 // around its start: an offset moved by a changed byte). An entry whose
-// bytes sum to its own checksum, or that lies beside the other, is sound.
+// bytes sum to its own checksum, or that lies beside the other, is sound;
+// so is one of checksum 0 (changed in memory: the bytes a table node put
+// in, longer than the table the file held there).
 TEST(Sfnt, EntryOnAnotherTablesBytes)
 {
     const std::string os2(96, '\x11'), own(40, '\x25');
@@ -319,12 +321,14 @@ TEST(Sfnt, EntryOnAnotherTablesBytes)
         uint32_t offset, length;
         bool ownSum; // the entry's checksum is its bytes' (else the one of its own bytes)
         bool other;
+        bool changed = false; // checksum 0
     } cases[] = {
         {"inside the other", 140, 40, false, true},
         {"at the other's offset", 100, 40, false, true},
         {"around the other's start", 80, 40, false, true},
         {"beside the other", 196, 40, false, false},
         {"inside, its own checksum", 140, 40, true, false},
+        {"around the other's start, changed", 80, 40, false, false, true},
     };
     for (const Case &c : cases) {
         SfntDirHeader head = {};
@@ -342,6 +346,8 @@ TEST(Sfnt, EntryOnAnotherTablesBytes)
         e[0].ExtTable = b.p;
         e[0].checkSum = CalcTableChecksum(c.ownSum ? b.p : reinterpret_cast<const uint8_t *>(own.data()),
                                           c.ownSum ? c.length : uint32_t(own.size()));
+        if (c.changed)
+            e[0].checkSum = 0;
         e[1].tag = tagOf("OS/2");
         e[1].offset = 100;
         e[1].length = uint32_t(os2.size());
