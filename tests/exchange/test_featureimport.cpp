@@ -282,8 +282,14 @@ TEST(FeatureImport, ExportedFeaturesRoundTrip)
     struct Case {
         const char *font;
         std::set<std::string> kinds;
+        const char *exported = ""; // the export's result: "" success, or what it left out
     };
-    for (const Case &c : {Case{"DejaVuSans.ttf", {"blank-tag"}}, Case{"FreeSerif.otf", {"blank-tag"}}}) {
+    // FreeSerif's GPOS has scripts that register no feature, which a
+    // feature file cannot hold: left out, as the result says.
+    for (const Case &c :
+         {Case{"DejaVuSans.ttf", {"blank-tag"}},
+          Case{"FreeSerif.otf", {"blank-tag"},
+               "not everything was written: 10 scripts and language systems left out (see the warnings)"}}) {
         const std::string font = fontPath(c.font);
         const QString folder = QString::fromStdString(tempDir());
         const std::string fea = folder.toStdString() + "/exported.fea";
@@ -292,7 +298,7 @@ TEST(FeatureImport, ExportedFeaturesRoundTrip)
             QZYNffXNode h(&f);
             QString e;
             captureOut([&] { e = ZEROzez::ExportFeatures(h, 0, QString::fromStdString(fea), 31); });
-            ASSERT_TRUE(e.isEmpty()) << c.font << ": " << e.toStdString();
+            ASSERT_EQ(e.toStdString(), c.exported) << c.font;
         }
         const std::string bare = folder.toStdString() + "/bare-" + c.font;
         ASSERT_EQ(0, runCommand(fontToolsPython() + " -c \"from fontTools.ttLib import TTFont\nf=TTFont('" + font +
@@ -424,9 +430,10 @@ ShapeTrip shapeTrip(const std::string &font, int face, bool withFeaLib, const st
         t.exported = e.toStdString();
         t.warnings = warningsOf(log);
         // Success, or the file written with what it lacks said (each with
-        // its warning).
+        // its warning); a sound face names no table damaged or unread.
         EXPECT_TRUE(e.isEmpty() || (e.startsWith("not everything was written: ") && !t.warnings.empty()))
             << font << ": " << t.exported;
+        EXPECT_FALSE(e.contains("table is damaged") || e.contains("could not be read")) << font << ": " << t.exported;
     }
     {
         QZYNffOTF g(QString::fromStdString(bare), 0);

@@ -124,12 +124,15 @@ std::string smallFont(const std::string &name)
 struct SmallFont {
     const char *name;
     std::set<std::string> feaLibDiffers; // features feaLib compiles otherwise (and why)
+    const char *exported = "";           // the export's result: "" success, or what it left out
 };
 void PrintTo(const SmallFont &c, std::ostream *os) { *os << c.name; }
 
 const SmallFont kSmallFonts[] = {
     {"class0", {}}, {"order", {}}, {"classes10", {}}, {"twolookups", {}}, {"hyphen", {}}, {"extension", {}},
-    {"onecomp", {}}, {"marktwo", {}}, {"markshared", {}}, {"onecompclash", {}}, {"markattach", {}},
+    {"onecomp", {}}, {"marktwo", {}}, {"markshared", {}},
+    // A one-component ligature of a glyph its lookup puts out: left out.
+    {"onecompclash", {}, "not everything was written: 1 rule left out (see the warnings)"}, {"markattach", {}},
     {"ssnames", {}}, {"postnames", {}}, {"contexts", {}}, {"devices", {}},
     // feaLib is given the reduced text, which leaves "required" to the
     // step after the compiler (the compilers take none): there the
@@ -142,8 +145,10 @@ const SmallFont kSmallFonts[] = {
     {"dfltgpos", {}}, {"dfltlang", {}},
     // feaLib puts a glyph's 'aalt' alternates in glyph id order.
     {"aaltorder", {"aalt"}},
-    // Lookup records out of position order; an empty mark attachment class.
-    {"ctxorder", {}}, {"markempty", {}},
+    // Lookup records out of position order (the rule left out, as said); an
+    // empty mark attachment class.
+    {"ctxorder", {}, "not everything was written: 1 rule left out (see the warnings)"},
+    {"markempty", {}},
     // A class pair subtable whose class-0 row kerns, after a glyph pair
     // subtable of one of its first glyphs.
     {"class0after", {}}};
@@ -159,7 +164,9 @@ TEST_P(FeatureKitSmallFonts, ExportCompilesAsTheOracles)
     isolateSettings();
     const SmallFont &c = GetParam();
     const std::string font = smallFont(c.name);
-    const Oracle o = oracle(font, 0, exportOf(font, 0, tempDir()), c.name, kFeaLib | kShape);
+    std::string exported;
+    const Oracle o = oracle(font, 0, exportOf(font, 0, tempDir(), &exported), c.name, kFeaLib | kShape);
+    EXPECT_EQ(exported, c.exported) << c.name;
     EXPECT_EQ("same", o.makeotf) << c.name;
     EXPECT_EQ(o.shaped.compare(0, 5, "same "), 0) << c.name << ": " << o.shaped;
     EXPECT_FALSE(o.feaLib.empty()) << c.name << ": feaLib refuses the export";

@@ -379,14 +379,17 @@ std::string feaCaseFont(const std::string &name)
     return stem;
 }
 
-std::string exportOf(const std::string &font, int face, const std::string &dir)
+std::string exportOf(const std::string &font, int face, const std::string &dir, std::string *result)
 {
     const std::string fea = dir + "/exported.fea";
     QZYNffOTF f(QString::fromStdString(font), 0);
     QZYNffXNode h(&f);
     QString e;
     captureOut([&] { e = ZEROzez::ExportFeatures(h, unsigned(face), QString::fromStdString(fea), 31); });
-    EXPECT_TRUE(e.isEmpty()) << font << ": " << e.toStdString();
+    if (result)
+        *result = e.toStdString();
+    else
+        EXPECT_TRUE(e.isEmpty()) << font << ": " << e.toStdString();
     return fea;
 }
 
