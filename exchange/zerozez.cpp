@@ -625,6 +625,15 @@ QString uvsReadBack(QZYNffFont *fi, unsigned font, const QString &file, const st
 
 } // namespace
 
+QString ZEROzez::UvsFileReadBack(QZYNffXNode &handle, unsigned font, const QString &file,
+                                 const std::vector<CodeGID> &written)
+{
+    QZYNffFont *fi = fontInterface(handle);
+    if (!fi)
+        return tr("missing source font interface");
+    return uvsReadBack(fi, font, file, written);
+}
+
 ZEROzez::ImportKind ZEROzez::importKindOf(const QString &path)
 {
     std::string head;
@@ -1641,7 +1650,7 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
     int unnamedCount = 0;
     for (int32_t g = 0; g < count; ++g)
         if (!fontNode->hasOwnGlyphName(unsigned(g))) {
-            unnamed += (unnamedCount++ % 6 ? " " : "\n#  ") + QByteArray::number(g) + " " + names[g];
+            unnamed += (unnamedCount++ % 6 ? " " : "\n#  ") + QByteArray::number(g) + " " + QByteArray(names[g]);
         }
     if (unnamedCount)
         notes += "# " + QByteArray::number(unnamedCount) +
@@ -1787,6 +1796,14 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
     if (!missing.isEmpty())
         return QObject::tr("not everything was written: %1").arg(missing);
     return QString();
+}
+
+QString ZEROzez::FeatureTextReadBack(QZYNffXNode &handle, unsigned font, const QString &path, const QByteArray &text)
+{
+    QZYNffOTFMainNode *main = handle.node() ? QZYNffOTF::OTFMainNode(handle.node(), font) : nullptr;
+    if (!main)
+        return tr("missing OTF main node");
+    return featureReadBack(main, path, text);
 }
 
 QString ZEROzez::ExportFeatures(QZYNffXNode &handle, unsigned font, const QString &path, int mask)

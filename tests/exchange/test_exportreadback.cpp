@@ -22,6 +22,7 @@
 #include "qzynffxnode.h"
 #include "qzynsettings.h"
 #include "testfonts.h"
+#include "ttcmap.h"
 #include "zerozez.h"
 
 // This file's tests and helpers in a namespace of their own: the files of a
@@ -206,6 +207,57 @@ TEST(ExportReadBack, AfmHeaderStringsInAscii)
         << e.log;
     const std::string read = commandOutput(tool("afm_read.py") + " '" + out + "'");
     EXPECT_EQ(read.find("\nE "), std::string::npos) << read.substr(0, 300);
+}
+
+// The checks the exports run before a file is put in place tell what does
+// not read back: a feature text the statement parser refuses or that names
+// a glyph the font's glyph-name list lacks; a UVS file whose lines the
+// import's reader rejects, reads as another glyph or as fewer sequences
+// than were written.
+TEST(ExportReadBack, WhatDoesNotReadBackIsNamed)
+{
+    isolateSettings();
+    const std::string font = exportFixture("dupnames");
+    QZYNffOTF f(q(font), 0);
+    QZYNffXNode h(&f);
+    const QString fea = q(tempDir() + "/check.fea");
+    const struct {
+        const char *text, *result;
+    } texts[] = {
+        {"feature kern { pos \\A \\W -40; pos \\A \\glyph00003 -30; } kern;\n", ""},
+        {"# A file of comments alone\n", ""},
+        {"feature kern { pos \\A \\V -40; } kern;\n", "1 of the glyphs it names are not the font's (the first: "},
+        {"feature kern { pos \\A \\W -40 } kern;\n", "check.fea:1:"},
+    };
+    for (const auto &t : texts) {
+        QString r;
+        captureOut([&] { r = ZEROzez::FeatureTextReadBack(h, 0, fea, QByteArray(t.text)); });
+        if (!*t.result)
+            EXPECT_EQ(r.toStdString(), "") << t.text;
+        else
+            EXPECT_NE(r.toStdString().find(t.result), std::string::npos) << t.text << ": " << r.toStdString();
+    }
+    const std::string uvs = tempDir() + "/check.uvs";
+    const struct {
+        const char *lines;
+        std::vector<CodeGID> written;
+        const char *result;
+    } files[] = {
+        {"56 FE00; Registry-Ordering; W\n57 FE00; Registry-Ordering; glyph00003\n",
+         {{0x56, 0xFE00, 2}, {0x57, 0xFE00, 3}}, ""},
+        {"56 FE00; Registry-Ordering; V\n", {{0x56, 0xFE00, 2}},
+         "1 of its lines do not read back (of 1 sequences written)"},
+        {"56 FE00; Registry-Ordering; X\n", {{0x56, 0xFE00, 2}},
+         "sequence 56 fe00 of glyph 2 reads back as 56 fe00 of glyph 4"},
+        {"56 FE00; Registry-Ordering; W\n", {{0x56, 0xFE00, 2}, {0x57, 0xFE00, 3}},
+         "it reads back as 1 sequences instead of 2"},
+    };
+    for (const auto &u : files) {
+        ASSERT_TRUE(writeFile(uvs, u.lines));
+        QString r;
+        captureOut([&] { r = ZEROzez::UvsFileReadBack(h, 0, q(uvs), u.written); });
+        EXPECT_EQ(r.toStdString(), u.result) << u.lines;
+    }
 }
 
 // A face beyond the file is an error of every text export, and leaves no
