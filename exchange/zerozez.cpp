@@ -23,7 +23,11 @@
 #include <utility>
 #include <vector>
 
+#include "afmcheck.h"
+#include "name2gid.h"
+#include "otflibfilter.h"
 #include "featurewriter.h"
+#include "glyphnames.h"
 #include "lib_input.h"
 #include "lib_save.h"
 #include "qzynapplication.h"
@@ -67,6 +71,7 @@
 #include "ttlayoutjoin.h"
 #include "ttmessage.h"
 #include "ttstat.h"
+#include "chafun.h"
 #include "ucl.h"
 #include "zynstring.h"
 
@@ -89,12 +94,67 @@ QString withReason(const QString &text, const QString &reason)
 
 namespace {
 
+// While it lives, every message of the library goes to look, which sees it
+// and tells whether it goes on to the sink it replaced.
+class MessageWatch
+{
+public:
+    using Look = std::function<bool(int16_t status, uint32_t offset, const char *text)>;
+    explicit MessageWatch(Look look) : m_look(std::move(look)) { m_old = ttSetMessageSink({pass, this}); }
+    ~MessageWatch() { ttSetMessageSink(m_old); }
+    MessageWatch(const MessageWatch &) = delete;
+    MessageWatch &operator=(const MessageWatch &) = delete;
+
+private:
+    static void pass(void *ctx, int16_t status, uint32_t offset, const char *text)
+    {
+        auto *w = static_cast<MessageWatch *>(ctx);
+        if (!w->m_look(status, offset, text))
+            return;
+        const TTMessageSink mine = ttSetMessageSink(w->m_old);
+        ttMessageAt(status, offset, text);
+        ttSetMessageSink(mine);
+    }
+    Look m_look;
+    TTMessageSink m_old;
+};
+
+// While it lives, the library's trace lines (texts without a "[NOTE] ",
+// "[WARNING] " or "[ERROR] " head, which the application prints on the
+// standard output: the writers' progress, the readers' listings) go
+// nowhere; every other message goes on. An export says what it did in the
+// log, not on the standard output.
+class QuietTraces
+{
+public:
+    QuietTraces()
+        : m_watch([](int16_t status, uint32_t, const char *text) {
+              return !text || !*text || status == kTTErrorText || std::strncmp(text, "[NOTE] ", 7) == 0 ||
+                     std::strncmp(text, "[WARNING] ", 10) == 0 || std::strncmp(text, "[ERROR] ", 8) == 0;
+          })
+    {
+    }
+
+private:
+    MessageWatch m_watch;
+};
+
 const unsigned NotFound = 0xFFFFFFFFu;
 
 // The font interface of the handle's file.
 QZYNffFont *fontInterface(const QZYNffXNode &handle)
 {
     return QZYNffFontInfo::fontInterfaceOf(handle.owner());
+}
+
+// The error of a font index beyond the faces of the file (a single font
+// counts one); empty for a face it holds.
+QString faceBeyondTheFile(QZYNffFont *fi, unsigned font)
+{
+    const int faces = std::max(1, fi->fontCollectionCount());
+    if (int64_t(font) < faces)
+        return QString();
+    return ZEROzez::tr("the file holds no font %1 (it holds %2)").arg(font).arg(faces);
 }
 
 // The handle on the font's subtable list.
@@ -202,6 +262,48 @@ QByteArray collectionName(QZYNffXNode &handle, unsigned font, bool cid)
     }
     return parts[0] + "-" + parts[1];
 }
+
+// The longest glyph name of a variation sequence file's line (its reader
+// takes lines of 255 characters: the codes, the collection name and the
+// separators take the rest).
+constexpr size_t kUvsMaxGlyphName = 200;
+
+// Whether a variation sequence file holds the glyph name: letters, digits,
+// "." and "_" (what its reader takes as a name), within a line.
+bool uvsNameHolds(const char *n)
+{
+    size_t len = 0;
+    for (; *n; ++n, ++len)
+        if (!((*n >= 'A' && *n <= 'Z') || (*n >= 'a' && *n <= 'z') || (*n >= '0' && *n <= '9') || *n == '.' ||
+              *n == '_') ||
+            len >= kUvsMaxGlyphName)
+            return false;
+    return len > 0;
+}
+
+// The names of the font's glyphs in variation sequence files, for the
+// export and the import alike: the names the program shows (gid2name, as
+// 7-bit text), as the file holds them, each glyph named once; by glyph id.
+// The names as shown in *shown (for the import, which takes both).
+GlyphNameSubstitutes uvsGlyphNames(QZYNffFont *fi, unsigned font, std::vector<QByteArray> *shown = nullptr)
+{
+    const int n = std::max(0, fi->numGlyphs(font));
+    std::vector<QByteArray> names(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const ZYNGid id = fi->index2zyngid(unsigned(i), font);
+        if (uclGidType(&id) == UCLNumType && uclGidNumber(&id) < UCLNumber(n))
+            names[size_t(uclGidNumber(&id))] = ascii7(fi->gid2name(id, font));
+    }
+    std::vector<const char *> list(names.size());
+    for (size_t i = 0; i < names.size(); ++i)
+        list[i] = names[i].constData();
+    GlyphNameSubstitutes made = glyphNameSubstitutes(list.data(), uint32_t(n), uvsNameHolds);
+    if (shown)
+        *shown = std::move(names);
+    return made;
+}
+
+QString uvsReadBack(QZYNffFont *fi, unsigned font, const QString &file, const std::vector<CodeGID> &written);
 
 } // namespace
 
@@ -338,9 +440,13 @@ bool ZEROzez::hasUvsCmapSubtable(QZYNffXNode &handle, unsigned font)
 
 QString ZEROzez::ExportUvs(QZYNffXNode &handle, unsigned font, const QString &path)
 {
+    const QuietTraces quiet;
     QZYNffFont *fi = fontInterface(handle);
     if (!fi)
         return tr("missing source font interface");
+    const QString beyond = faceBeyondTheFile(fi, font);
+    if (!beyond.isEmpty())
+        return beyond;
     EncodingList uvs;
     const int uvsIndex = fi->encodingUvsIndex(font);
     if (uvsIndex < 0 || !fi->loadEncoding(font, unsigned(uvsIndex), uvs.list))
@@ -349,6 +455,10 @@ QString ZEROzez::ExportUvs(QZYNffXNode &handle, unsigned font, const QString &pa
     EncodingList cid;
     const bool withCid = loadCidList(fi, font, cid, 3);
     const QByteArray collection = collectionName(handle, font, withCid);
+    // Without CIDs the glyphs go by name: each as the file holds it and as
+    // no other glyph is named (the import reads the names written).
+    std::vector<QByteArray> shown;
+    const GlyphNameSubstitutes names = withCid ? GlyphNameSubstitutes() : uvsGlyphNames(fi, font, &shown);
 
     QZYNSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
@@ -357,6 +467,9 @@ QString ZEROzez::ExportUvs(QZYNffXNode &handle, unsigned font, const QString &pa
     const QZYNApplication *app = QZYNApplication::instance();
     text += "# Creator: " + (app ? app->fullName() : QCoreApplication::applicationName()).toUtf8() + "\n";
     text += "# Creation Date: " + QDateTime::currentDateTime().toString(Qt::TextDate).toUtf8() + "\n";
+    // The sequences as written, for the reading back.
+    std::vector<CodeGID> written;
+    std::set<uint32_t> renamed;
     const UCLSize n = uclNumEntries(&uvs.list);
     for (UCLSize i = 0; i < n; ++i) {
         const UCLCode *c = uclIndexCode(&uvs.list, i);
@@ -366,39 +479,69 @@ QString ZEROzez::ExportUvs(QZYNffXNode &handle, unsigned font, const QString &pa
         const QByteArray sequence = QByteArray::number(qulonglong(uclCodeNumber(c)), 16).toUpper() + " " +
                                     QByteArray::number(qulonglong(uclCodeVarsel(c)), 16).toUpper() + "; " +
                                     collection + "; ";
+        const UCLNumber gid = uclGidNumber(g);
         if (withCid) {
             const UCLSize at = uclFindGidB(&cid.list, g, 0);
             const UCLCode *cidCode = at == UCL_NOT_FOUND ? nullptr : uclIndexCode(&cid.list, at);
             if (!cidCode || uclCodeType(cidCode) != UCLNumType)
                 continue; // a glyph without a CID is left out
             text += sequence + "CID+" + QByteArray::number(qlonglong(uclCodeNumber(cidCode))) + "\n";
+        } else if (gid < UCLNumber(names.names.size())) {
+            text += sequence + QByteArray::fromStdString(names.names[size_t(gid)]) + "\n";
+            if (names.names[size_t(gid)] != shown[size_t(gid)].constData())
+                renamed.insert(uint32_t(gid));
         } else {
             text += sequence + ascii7(fi->gid2name(*g, font)) + "\n";
         }
+        written.push_back(CodeGID{uint32_t(uclCodeNumber(c)), uint32_t(uclCodeVarsel(c)), uint16_t(gid)});
     }
-    if (file.write(text) != text.size() || !file.commit())
+    if (file.write(text) != text.size())
         return withReason(tr("error writing file \"%1\"").arg(path), file.reason());
+    const QString pending = file.pendingFileName();
+    if (pending.isEmpty())
+        return withReason(tr("error writing file \"%1\"").arg(path), file.reason());
+    const QString readBack = uvsReadBack(fi, font, pending, written);
+    if (!readBack.isEmpty()) {
+        file.cancelWriting();
+        return tr("\"%1\" is not written: %2").arg(path, readBack);
+    }
+    if (!file.commit())
+        return withReason(tr("error writing file \"%1\"").arg(path), file.reason());
+    if (!renamed.empty()) {
+        std::vector<const char *> old(shown.size());
+        for (size_t i = 0; i < shown.size(); ++i)
+            old[i] = shown[i].constData();
+        const std::vector<uint32_t> glyphs(renamed.begin(), renamed.end());
+        QZYNApplication::uWarning(tr("[WARNING] Export UVS: %1 glyphs are written under generated names in \"%2\" "
+                                     "(a name the file cannot hold, or the name of a glyph before them): glyph %3.")
+                                      .arg(glyphs.size())
+                                      .arg(path, QString::fromStdString(glyphNameChanges(glyphs, old.data(), names))),
+                                  true);
+    }
     return QString();
 }
 
 namespace {
 
-// Every name the font's glyphs answer to, sorted, for the file's glyph
-// names: the names live in the string table, which outlives the list.
+// Every name the font's glyphs answer to in a variation sequence file,
+// sorted, for the file's glyph names: the name the program shows and the
+// one the export writes where that differs (uvsGlyphNames). The names live
+// in the string table, which outlives the list.
 bool buildNameList(QZYNffFont *fi, unsigned font, SITable &names, EncodingList &list)
 {
     const int n = fi->numGlyphs(font);
-    if (n <= 0 || uclResize(&list.list, UCLSize(n)))
+    std::vector<QByteArray> shown;
+    const GlyphNameSubstitutes written = uvsGlyphNames(fi, font, &shown);
+    if (n <= 0 || uclResize(&list.list, UCLSize(2 * n)))
         return false;
     std::vector<std::pair<SISid, UCLNumber>> found;
     found.reserve(size_t(n));
-    for (int i = 0; i < n; ++i) {
-        const ZYNGid id = fi->index2zyngid(unsigned(i), font);
-        const QByteArray name = ascii7(fi->gid2name(id, font));
-        const SISid sid = siAssignSid(&names, name.constData());
-        if (uclGidType(&id) == UCLNumType && sid != SI_NO_SID)
-            found.emplace_back(sid, uclGidNumber(&id));
-    }
+    for (int g = 0; g < n; ++g)
+        for (const char *name : {shown[size_t(g)].constData(), written.names[size_t(g)].c_str()}) {
+            const SISid sid = *name ? siAssignSid(&names, name) : SI_NO_SID;
+            if (sid != SI_NO_SID && (found.empty() || found.back() != std::make_pair(sid, UCLNumber(g))))
+                found.emplace_back(sid, UCLNumber(g));
+        }
     uclFillBegin(&list.list);
     for (const auto &f : found) {
         UCLEntry *e = uclFillNext(&list.list);
@@ -415,7 +558,85 @@ bool buildNameList(QZYNffFont *fi, unsigned font, SITable &names, EncodingList &
     return true;
 }
 
+// The lists a variation sequence file is read with, as the import reads
+// it: every name the glyphs answer to (buildNameList) and, for a font with
+// a CID encoding, its CIDs (sorted by CID).
+struct UvsReadLists
+{
+    struct Strings
+    {
+        Strings() { siInit(&table); }
+        ~Strings() { siExit(&table); }
+        Strings(const Strings &) = delete;
+        Strings &operator=(const Strings &) = delete;
+        SITable table;
+    } strings; // first: the name list points into it
+    EncodingList names, cids;
+    bool withCid = false;
+    bool load(QZYNffFont *fi, unsigned font)
+    {
+        if (!buildNameList(fi, font, strings.table, names))
+            return false;
+        withCid = loadCidList(fi, font, cids, 1);
+        return true;
+    }
+    const UCL *cidList() const { return withCid ? &cids.list : nullptr; }
+};
+
+// The records a variation sequence file gave, released with the object.
+struct UvsRecords
+{
+    UvsRecords() = default;
+    ~UvsRecords() { CodeGIDListFree(&list); }
+    UvsRecords(const UvsRecords &) = delete;
+    UvsRecords &operator=(const UvsRecords &) = delete;
+    CodeGIDList list = {0, 0, nullptr};
+};
+
+// A variation sequence file read back as the import reads it (its glyph
+// name and CID lists, its reader): empty when it gives the sequences
+// written, in their order, else what differs.
+QString uvsReadBack(QZYNffFont *fi, unsigned font, const QString &file, const std::vector<CodeGID> &written)
+{
+    UvsReadLists lists;
+    if (!lists.load(fi, font))
+        return ZEROzez::tr("failed to build glyph name encoding list");
+    UvsRecords read;
+    CodeGIDList &records = read.list;
+    uint32_t rejected = 0;
+    const int16_t status = ttcmapUvsAllocCodeGidList(QFile::encodeName(file).constData(), lists.cidList(),
+                                                     &lists.names.list, &records, &rejected);
+    const uint32_t count = records.pCode ? records.numCodes : 0;
+    if (status != 0 && status != TT_SYNTAX_ERR)
+        return ZEROzez::tr("reading it back failed with error code %1").arg(QZYN::ttStatus(status));
+    if (rejected > 0)
+        return ZEROzez::tr("%1 of its lines do not read back (of %2 sequences written)").arg(rejected).arg(written.size());
+    for (uint32_t i = 0; i < count && i < written.size(); ++i) {
+        const CodeGID &r = records.pCode[i], &w = written[i];
+        if (r.code != w.code || r.varsel != w.varsel || r.gid != w.gid)
+            return ZEROzez::tr("sequence %1 %2 of glyph %3 reads back as %4 %5 of glyph %6")
+                .arg(w.code, 0, 16)
+                .arg(w.varsel, 0, 16)
+                .arg(w.gid)
+                .arg(r.code, 0, 16)
+                .arg(r.varsel, 0, 16)
+                .arg(r.gid);
+    }
+    if (count != written.size())
+        return ZEROzez::tr("it reads back as %1 sequences instead of %2").arg(count).arg(written.size());
+    return QString();
+}
+
 } // namespace
+
+QString ZEROzez::UvsFileReadBack(QZYNffXNode &handle, unsigned font, const QString &file,
+                                 const std::vector<CodeGID> &written)
+{
+    QZYNffFont *fi = fontInterface(handle);
+    if (!fi)
+        return tr("missing source font interface");
+    return uvsReadBack(fi, font, file, written);
+}
 
 ZEROzez::ImportKind ZEROzez::importKindOf(const QString &path)
 {
@@ -475,29 +696,15 @@ QString ZEROzez::ImportUvsFile(QZYNffXNode &handle, unsigned font, const QString
     else
         return tr("no read access to file \"%1\"").arg(path) + QStringLiteral(": ") +
                QString::fromLocal8Bit(input.Reason.c_str());
-    SITable names;
-    siInit(&names);
-    struct NamesGo
-    {
-        SITable &t;
-        ~NamesGo() { siExit(&t); }
-    } namesGo{names};
-    EncodingList nameList;
-    if (!buildNameList(fi, font, names, nameList))
+    UvsReadLists lists;
+    if (!lists.load(fi, font))
         return tr("failed to build glyph name encoding list");
-    EncodingList cid;
-    const bool withCid = loadCidList(fi, font, cid, 1);
-
-    CodeGIDList records = {0, 0, nullptr};
-    struct RecordsGo
-    {
-        CodeGIDList &l;
-        ~RecordsGo() { CodeGIDListFree(&l); }
-    } recordsGo{records};
+    UvsRecords read;
+    CodeGIDList &records = read.list;
     uint32_t rejected = 0, badCodes = 0;
     errno = 0;
-    const int16_t status = ttcmapUvsAllocCodeGidList(file.constData(), withCid ? &cid.list : nullptr,
-                                                     &nameList.list, &records, &rejected, &badCodes);
+    const int16_t status = ttcmapUvsAllocCodeGidList(file.constData(), lists.cidList(), &lists.names.list, &records,
+                                                     &rejected, &badCodes);
     const int openErrno = errno;
     // Opened a moment ago: gone or changed since.
     if (status == TT_OPEN_ERR)
@@ -614,6 +821,7 @@ struct KernPairs
 
 QString ZEROzez::ExportAfm(QZYNffXNode &handle, unsigned font, const QString &path, bool useGpos)
 {
+    const QuietTraces quiet;
     QZYNffNode *node = handle.node();
     QZYNffOTF *otf = node ? QZYNffOTF::OTFNode(node) : nullptr;
     if (!otf)
@@ -622,6 +830,9 @@ QString ZEROzez::ExportAfm(QZYNffXNode &handle, unsigned font, const QString &pa
     if (!main)
         return tr("missing OTF main node");
     QZYNffFont *fi = otf;
+    const QString beyond = faceBeyondTheFile(fi, font);
+    if (!beyond.isEmpty())
+        return beyond;
     KernPairs pairs;
     const int glyphs = fi->numGlyphs(font);
     // A file without character lines is no metrics file (a glyph count of
@@ -667,40 +878,35 @@ QString ZEROzez::ExportAfm(QZYNffXNode &handle, unsigned font, const QString &pa
             .arg(QZYN::statusText(st, kern_gpos_status_text(st)));
     }
 
-    // The font's own names, as other tools read them (fontGlyphName).
-    // Each glyph's name is made once (when the glyph lines start), for the
-    // kerning pairs name the same glyphs again and again. A name that an AFM
-    // line cannot hold (empty, or with a character outside letters, digits,
-    // "." and "_": a blank or ";" would end the key, a control character or
-    // brace is no name) is replaced by a generated one, with a warning.
-    std::vector<QByteArray> glyphNames;
-    std::vector<std::pair<unsigned, QByteArray>> replaced;
-    auto name = [&](unsigned index) {
-        if (index < unsigned(glyphs)) {
-            if (glyphNames.empty()) {
-                glyphNames.reserve(size_t(glyphs));
-                std::set<QByteArray> taken;
-                std::vector<unsigned> bad;
-                for (int i = 0; i < glyphs; ++i) {
-                    glyphNames.push_back(QByteArray(main->fontGlyphName(unsigned(i))));
-                    if (afmName(glyphNames.back()))
-                        taken.insert(glyphNames.back());
-                    else
-                        bad.push_back(unsigned(i));
-                }
-                for (unsigned i : bad) {
-                    QByteArray made = "glyph" + QByteArray::number(i);
-                    for (int k = 1; taken.count(made); ++k)
-                        made = "glyph" + QByteArray::number(i) + "." + QByteArray::number(k);
-                    taken.insert(made);
-                    replaced.emplace_back(i, glyphNames[i]);
-                    glyphNames[i] = made;
-                }
-            }
-            return glyphNames[index];
-        }
+    // The font's own names, as other tools read them (fontGlyphName). A
+    // name that an AFM line cannot hold (empty, or with a character outside
+    // letters, digits, "." and "_": a blank or ";" would end the key, a
+    // control character or brace is no name), and each glyph after the
+    // first of a name several glyphs share (a reader takes one glyph a
+    // name), is replaced by a generated one, with a warning.
+    std::vector<QByteArray> own(static_cast<size_t>(glyphs));
+    std::vector<const char *> ownNames(own.size());
+    for (int i = 0; i < glyphs; ++i) {
+        own[size_t(i)] = QByteArray(main->fontGlyphName(unsigned(i)));
+        ownNames[size_t(i)] = own[size_t(i)].constData();
+    }
+    const GlyphNameSubstitutes names =
+        glyphNameSubstitutes(ownNames.data(), uint32_t(glyphs), [](const char *n) { return afmName(n); });
+    auto name = [&](unsigned index) -> QByteArray {
+        if (index < unsigned(glyphs))
+            return QByteArray::fromStdString(names.names[index]);
         QByteArray other = ascii7(fi->gid2name(fi->index2zyngid(index, font), font));
         return afmName(other) ? other : "glyph" + QByteArray::number(index);
+    };
+    // The header's strings in the format's characters (printable ASCII on
+    // one line): any other character becomes "?", with a warning.
+    QStringList changedKeys;
+    auto header = [&](const char *key, const QString &value) {
+        const QByteArray written = oneLine(ascii7(value));
+        if (QString::fromLatin1(written) != value)
+            changedKeys << QStringLiteral("%1 \"%2\" as \"%3\"").arg(QLatin1String(key), value,
+                                                                       QString::fromLatin1(written));
+        return QByteArray(key) + " " + written + "\n";
     };
     QByteArray text = "StartFontMetrics 3.0\n";
     const QZYNApplication *app = QZYNApplication::instance();
@@ -709,10 +915,10 @@ QString ZEROzez::ExportAfm(QZYNffXNode &handle, unsigned font, const QString &pa
     text += "Comment Creation Date: " + QDateTime::currentDateTime().toString(Qt::TextDate).toUtf8() + "\n";
     if (scaled)
         text += "Comment Original metrics scaled by factor 1000/" + general(upem) + "\n";
-    text += "FontName " + oneLine(fi->fontName(font, QZYNffFont::PostScriptName).toUtf8()) + "\n";
-    text += "FullName " + oneLine(fi->fontName(font, QZYNffFont::FullName).toUtf8()) + "\n";
-    text += "FamilyName " + oneLine(fi->fontName(font, QZYNffFont::FamilyName).toUtf8()) + "\n";
-    text += "Weight " + oneLine(fi->fontName(font, QZYNffFont::WeightName).toUtf8()) + "\n";
+    text += header("FontName", fi->fontName(font, QZYNffFont::PostScriptName));
+    text += header("FullName", fi->fontName(font, QZYNffFont::FullName));
+    text += header("FamilyName", fi->fontName(font, QZYNffFont::FamilyName));
+    text += header("Weight", fi->fontName(font, QZYNffFont::WeightName));
     if (angleOk)
         text += "ItalicAngle " + general(angle) + "\n";
     if (pitchOk)
@@ -721,9 +927,9 @@ QString ZEROzez::ExportAfm(QZYNffXNode &handle, unsigned font, const QString &pa
         text += "UnderlinePosition " + rounded(position) + "\n";
     if (thicknessOk)
         text += "UnderlineThickness " + rounded(thickness) + "\n";
-    text += "Version " + oneLine(fi->fontName(font, QZYNffFont::VersionName).toUtf8()) + "\n";
+    text += header("Version", fi->fontName(font, QZYNffFont::VersionName));
     text += "Notice " + oneLine(ascii7(fi->fontName(font, QZYNffFont::NoticeName))) + "\n";
-    text += "EncodingScheme " + oneLine(fi->fontName(font, QZYNffFont::EncodingName).toUtf8()) + "\n";
+    text += header("EncodingScheme", fi->fontName(font, QZYNffFont::EncodingName));
     text += "FontBBox " + general(xMin) + " " + general(yMin) + " " + general(xMax) + " " + general(yMax) + "\n";
     text += "CapHeight " + rounded(guides[6]) + "\nXHeight " + rounded(guides[4]) + "\n";
     text += "Ascender " + general(ascender) + "\nDescender " + general(descender) + "\n";
@@ -759,24 +965,53 @@ QString ZEROzez::ExportAfm(QZYNffXNode &handle, unsigned font, const QString &pa
         text += "EndKernPairs\nEndKernData\n";
     }
     text += "EndFontMetrics\n";
-    // The names replaced, each glyph named (the first ones one by one).
-    const size_t shown = std::min<size_t>(replaced.size(), 20);
+    // The text as the AFM readers take it, before it is put in place: the
+    // glyphs and pairs written, every name once.
+    AfmRead read;
+    QString unread;
+    if (!afmCheck(text.constData(), size_t(text.size()), &read))
+        unread = QString::fromStdString(read.error);
+    else if (read.glyphs.size() != size_t(glyphs) || read.kernPairs != size_t(std::max(0, n)))
+        unread = tr("it reads back as %1 glyphs and %2 kerning pairs of %3 and %4")
+                     .arg(read.glyphs.size())
+                     .arg(read.kernPairs)
+                     .arg(glyphs)
+                     .arg(std::max(0, n));
+    else
+        for (int i = 0; i < glyphs && unread.isEmpty(); ++i)
+            if (read.glyphs[size_t(i)] != names.names[size_t(i)])
+                unread = tr("glyph %1 reads back as \"%2\"").arg(i).arg(QString::fromStdString(read.glyphs[size_t(i)]));
+    if (!unread.isEmpty())
+        return tr("\"%1\" is not written: its text does not read back as an AFM file: %2").arg(path, unread);
+    // The names replaced, each glyph named (the first ones one by one); the
+    // glyphs of a repeated name in one warning.
+    const size_t shown = std::min<size_t>(names.unwritable.size(), 20);
     for (size_t k = 0; k < shown; ++k) {
-        QString old;
-        for (char c : replaced[k].second)
-            old += uint8_t(c) >= 0x20 && uint8_t(c) < 0x7F ? QString(QLatin1Char(c))
-                                                          : QStringLiteral("\\x%1").arg(uint8_t(c), 2, 16, QLatin1Char('0'));
+        const uint32_t g = names.unwritable[k];
         QZYNApplication::uWarning(tr("[WARNING] Export AFM: glyph %1 is named \"%2\", which no AFM file can hold; "
                                      "\"%3\" names it as \"%4\".")
-                                      .arg(replaced[k].first)
-                                      .arg(old, path, QString::fromLatin1(glyphNames[replaced[k].first])),
+                                      .arg(g)
+                                      .arg(QString::fromStdString(glyphNameShown(ownNames[g])), path,
+                                           QString::fromStdString(names.names[g])),
                                   true);
     }
-    if (replaced.size() > shown)
+    if (names.unwritable.size() > shown)
         QZYNApplication::uWarning(tr("[WARNING] Export AFM: %1 more glyph names that no AFM file can hold are "
                                      "replaced by \"glyph\" and the glyph index in \"%2\".")
-                                      .arg(replaced.size() - shown)
+                                      .arg(names.unwritable.size() - shown)
                                       .arg(path),
+                                  true);
+    if (!names.repeated.empty())
+        QZYNApplication::uWarning(tr("[WARNING] Export AFM: %1 glyphs are named as a glyph before them; \"%2\" "
+                                     "names them by generated names (the first glyph of a name keeps it): glyph %3.")
+                                      .arg(names.repeated.size())
+                                      .arg(path, QString::fromStdString(
+                                                     glyphNameChanges(names.repeated, ownNames.data(), names))),
+                                  true);
+    if (!changedKeys.isEmpty())
+        QZYNApplication::uWarning(tr("[WARNING] Export AFM: characters an AFM file cannot hold (outside printable "
+                                     "ASCII) are written as \"?\" in \"%1\": %2.")
+                                      .arg(path, changedKeys.join(QStringLiteral(", "))),
                                   true);
     QZYNSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
@@ -1055,11 +1290,74 @@ QString ZEROzez::ExportZfm(QZYNffXNode &handle, unsigned font, const QString &pa
     return QString();
 }
 
+namespace {
+
+// Whether a character layout table holds the glyph name as its cell: no
+// ";" (the cells' separator), no line break or other control character, no
+// blank at either end (the reader trims its cells), no "Endtable" (the
+// table's end, wherever a line holds it).
+bool chaNameHolds(const char *n)
+{
+    const size_t len = std::strlen(n);
+    if (len && (n[0] == ' ' || n[len - 1] == ' '))
+        return false;
+    for (const char *p = n; *p; ++p)
+        if (*p == ';' || uint8_t(*p) < 0x20 || *p == 0x7F)
+            return false;
+    return !std::strstr(n, "Endtable");
+}
+
+// One row of a character layout table as written.
+struct ChaRow
+{
+    int32_t glyph, number, code, cid; // -1 for a field left empty
+    QByteArray name;
+};
+
+// A character layout file read back through the table reader: empty when
+// it gives the rows written, else what differs.
+QString chaReadBack(const QString &file, bool withUni, bool withCid, const std::vector<ChaRow> &rows)
+{
+    CHALIST t;
+    chainit(&t);
+    struct TableGo
+    {
+        CHALIST &t;
+        ~TableGo() { chaclose(&t); }
+    } tableGo{t};
+    const int16_t st = chaopen(QFile::encodeName(file).constData(), &t);
+    if (st != 0)
+        return ZEROzez::tr("the table reader refuses it (status %1)").arg(st);
+    if (chalines(t) != int32_t(rows.size()))
+        return ZEROzez::tr("it reads back as %1 rows instead of %2").arg(chalines(t)).arg(rows.size());
+    const auto *glyphs = static_cast<const int32_t *>(chapointer(t, CHA_GlyInd));
+    const auto *numbers = static_cast<const int32_t *>(chapointer(t, chakeyid(t, "ZYNNum")));
+    const auto *codes = withUni ? static_cast<const int32_t *>(chapointer(t, CHA_UNINum)) : nullptr;
+    const auto *cids = withCid ? static_cast<const int32_t *>(chapointer(t, CHA_CID)) : nullptr;
+    const auto *names = static_cast<char *const *>(chapointer(t, CHA_PSName));
+    if (!glyphs || !numbers || !names || (withUni && !codes) || (withCid && !cids))
+        return ZEROzez::tr("it reads back without its columns");
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const ChaRow &w = rows[r];
+        if (glyphs[r] != w.glyph || numbers[r] != w.number || (codes && codes[r] != w.code) ||
+            (cids && cids[r] != w.cid) || QByteArray(names[r] ? names[r] : "") != w.name)
+            return ZEROzez::tr("row %1 (glyph %2) reads back otherwise").arg(r + 1).arg(w.glyph);
+    }
+    return QString();
+}
+
+} // namespace
+
 QString ZEROzez::ExportCha(QZYNffXNode &handle, unsigned font, const QString &path)
 {
+    const QuietTraces quiet;
     QZYNffFont *fi = fontInterface(handle);
     if (!fi)
         return QObject::tr("missing font interface");
+    // A face the file does not hold is no empty table.
+    const QString beyond = faceBeyondTheFile(fi, font);
+    if (!beyond.isEmpty())
+        return beyond;
     const int n = fi->numGlyphs(font);
     EncodingList uni, cid;
     const int uniIndex = fi->encodingUnicodeIndex(font);
@@ -1070,6 +1368,15 @@ QString ZEROzez::ExportCha(QZYNffXNode &handle, unsigned font, const QString &pa
     const bool withCid = cidIndex != -1 && fi->loadEncoding(font, unsigned(cidIndex), cid.list);
     if (withCid)
         uclSort(&cid.list, 3);
+    // The glyphs' names as the table holds them (a name it cannot hold
+    // written as a generated one, with a warning).
+    std::vector<QByteArray> own(static_cast<size_t>(std::max(0, n)));
+    std::vector<const char *> ownNames(own.size());
+    for (int i = 0; i < n; ++i) {
+        own[size_t(i)] = fi->gid2name(fi->index2zyngid(unsigned(i), font), font).toLocal8Bit();
+        ownNames[size_t(i)] = own[size_t(i)].constData();
+    }
+    const GlyphNameSubstitutes names = glyphNameSubstitutes(ownNames.data(), uint32_t(own.size()), chaNameHolds, false);
     QZYNSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return withReason(QObject::tr("no write access to file \"%1\"").arg(path), file.reason());
@@ -1081,6 +1388,8 @@ QString ZEROzez::ExportCha(QZYNffXNode &handle, unsigned font, const QString &pa
     if (withCid)
         text += ";CID";
     text += ";PSName\n";
+    std::vector<ChaRow> rows;
+    rows.reserve(own.size());
     const UCLSize uniCount = withUni ? uclNumEntries(&uni.list) : 0;
     for (int i = 0; i < n; ++i) {
         if ((i & 1023) == 0 && exportPoll(double(i) / n)) {
@@ -1092,17 +1401,20 @@ QString ZEROzez::ExportCha(QZYNffXNode &handle, unsigned font, const QString &pa
             continue;
         UCLSize u = withUni ? uclFindGidB(&uni.list, &g, 0) : UCL_NOT_FOUND;
         UCLSize c = withCid ? uclFindGidB(&cid.list, &g, 0) : UCL_NOT_FOUND;
-        const QByteArray name = fi->gid2name(g, font).toLocal8Bit();
+        const QByteArray name = QByteArray::fromStdString(names.names[size_t(i)]);
         const QByteArray head = QByteArray::number(i) + ";" + QByteArray::number(i == 0 ? n : i) + ";";
         do {
+            ChaRow row{i, i == 0 ? n : i, -1, -1, name};
             text += head;
             if (withUni) {
                 if (u != UCL_NOT_FOUND) {
                     const UCLCode *code = uclIndexCode(&uni.list, u);
-                    QByteArray hex = QByteArray::number(qulonglong(code ? uclCodeNumber(code) : 0), 16);
+                    const qulonglong value = code ? uclCodeNumber(code) : 0;
+                    QByteArray hex = QByteArray::number(value, 16);
                     if (hex.size() < 4)
                         hex = QByteArray(4 - hex.size(), '0') + hex;
                     text += "x" + hex;
+                    row.code = int32_t(value);
                     ++u;
                     const UCLGid *next = u < uniCount ? uclIndexGid(&uni.list, u) : nullptr;
                     if (!next || uclGidCompare(next, &g) != 0)
@@ -1113,18 +1425,37 @@ QString ZEROzez::ExportCha(QZYNffXNode &handle, unsigned font, const QString &pa
             if (withCid) {
                 if (c != UCL_NOT_FOUND) {
                     const UCLCode *code = uclIndexCode(&cid.list, c);
-                    text += QByteArray::number(qlonglong(code ? uclCodeNumber(code) : 0));
+                    row.cid = int32_t(code ? uclCodeNumber(code) : 0);
+                    text += QByteArray::number(row.cid);
                     if (u == UCL_NOT_FOUND)
                         c = UCL_NOT_FOUND;
                 }
                 text += ";";
             }
             text += name + "\n";
+            rows.push_back(row);
         } while (u != UCL_NOT_FOUND || c != UCL_NOT_FOUND);
     }
     text += "Endtable\n";
-    if (file.write(text) != text.size() || !file.commit())
+    if (file.write(text) != text.size())
         return withReason(QObject::tr("error writing file \"%1\"").arg(path), file.reason());
+    const QString pending = file.pendingFileName();
+    if (pending.isEmpty())
+        return withReason(QObject::tr("error writing file \"%1\"").arg(path), file.reason());
+    const QString readBack = chaReadBack(pending, withUni, withCid, rows);
+    if (!readBack.isEmpty()) {
+        file.cancelWriting();
+        return QObject::tr("\"%1\" is not written: %2").arg(path, readBack);
+    }
+    if (!file.commit())
+        return withReason(QObject::tr("error writing file \"%1\"").arg(path), file.reason());
+    if (names.changed())
+        QZYNApplication::uWarning(QObject::tr("[WARNING] Export CHA: %1 glyph names a character layout table cannot "
+                                              "hold are written as generated names in \"%2\": glyph %3.")
+                                      .arg(names.unwritable.size())
+                                      .arg(path, QString::fromStdString(
+                                                     glyphNameChanges(names.unwritable, ownNames.data(), names))),
+                                  true);
     return QString();
 }
 
@@ -1169,30 +1500,75 @@ void ZEROzez::getExportLayoutTables(const QZYNffXNode &handle, unsigned font, in
 
 namespace {
 
-// While it lives, counts the writers' warnings of rules and class members
-// left out for glyph ids beyond the font's glyph list (data a table holds
-// only when damaged); every text goes on to the sink it replaced.
-class OutsideGlyphsWatch
+// While it lives, counts what the writers leave out of the feature file,
+// by kind (feaOmitted), and their warnings of rules and class members left
+// out for glyph ids beyond the font's glyph list (data a table holds only
+// when damaged); every text goes on to the sink it replaced.
+class OmissionWatch
 {
 public:
-    OutsideGlyphsWatch() { m_old = ttSetMessageSink({pass, this}); }
-    ~OutsideGlyphsWatch() { ttSetMessageSink(m_old); }
-    OutsideGlyphsWatch(const OutsideGlyphsWatch &) = delete;
-    OutsideGlyphsWatch &operator=(const OutsideGlyphsWatch &) = delete;
-    int count = 0;
+    OmissionWatch()
+        : m_watch([this](int16_t status, uint32_t offset, const char *text) {
+              if (text && std::strncmp(text, "[WARNING] ", 10) == 0 && std::strstr(text, "outside the glyph list"))
+                  ++count;
+              const int kind = feaOmissionOf(status);
+              if (kind >= 0 && offset != kTTNoOffset)
+                  omitted[kind] += offset;
+              return true;
+          })
+    {
+    }
+    int count = 0; // the warnings of glyphs beyond the glyph list
+    uint64_t omitted[FEA_OMISSION_KINDS] = {};
 
 private:
-    static void pass(void *ctx, int16_t status, uint32_t offset, const char *text)
-    {
-        auto *w = static_cast<OutsideGlyphsWatch *>(ctx);
-        if (text && std::strncmp(text, "[WARNING] ", 10) == 0 && std::strstr(text, "outside the glyph list"))
-            ++w->count;
-        const TTMessageSink mine = ttSetMessageSink(w->m_old);
-        ttMessageAt(status, offset, text);
-        ttSetMessageSink(mine);
-    }
-    TTMessageSink m_old;
+    MessageWatch m_watch;
 };
+
+// What the watch counted, as "3815 rules, 2 subtables" (empty for nothing).
+QString omissionsText(const OmissionWatch &w)
+{
+    QStringList parts;
+    for (int k = 0; k < FEA_OMISSION_KINDS; ++k)
+        if (w.omitted[k])
+            parts << QStringLiteral("%1 %2").arg(w.omitted[k]).arg(QString::fromLatin1(
+                         feaOmissionWords(FeaOmission(k), uint32_t(std::min<uint64_t>(w.omitted[k], 2)))));
+    return parts.join(QStringLiteral(", "));
+}
+
+// A feature file's text read back as the import reads it (the font's
+// glyph-name list of the import, the statement parser and the reductions):
+// empty when every statement parses and every glyph it names is the
+// font's, else the first fault.
+QString featureReadBack(QZYNffOTFMainNode *main, const QString &path, const QByteArray &text)
+{
+    // A file of comments alone (a font without layout tables) holds nothing
+    // to read back.
+    if (!feaTextHoldsStatement(text.constData(), size_t(text.size())))
+        return QString();
+    N2GList list;
+    const QByteArray names = main->n2gText();
+    if (n2gListRead(&list, names.constData(), size_t(names.size())) != 0)
+        return QObject::tr("not enough memory for the glyph-name list");
+    FeaFilterOut out;
+    const int st = feaFilterText(QFile::encodeName(path).constData(), text.constData(), size_t(text.size()), &list, &out);
+    if (st != 0) {
+        const std::vector<std::string> lines = feaErrorLines(out.error);
+        return lines.empty() ? QObject::tr("the statement parser refuses it")
+                             : QString::fromStdString(lines.front()) +
+                                   (lines.size() > 1 ? QObject::tr(" (and %1 more)").arg(lines.size() - 1) : QString());
+    }
+    if (out.unknownGlyphs) {
+        QString first;
+        for (const std::string &n : out.notes)
+            if (n.compare(0, 6, "Glyph ") == 0) {
+                first = QString::fromStdString(n);
+                break;
+            }
+        return QObject::tr("%1 of the glyphs it names are not the font's (the first: %2)").arg(out.unknownGlyphs).arg(first);
+    }
+    return QString();
+}
 
 // The gathering records of one layout table for the writer.
 struct LayoutDetails
@@ -1227,6 +1603,7 @@ struct LayoutDetails
 QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdefTable *gdef, SfntLayoutTable *gpos,
                                 SfntLayoutTable *gsub, SfntNamingTab *name, const QString &path, int mask)
 {
+    const QuietTraces quiet;
     QZYNffNode *node = main.validate();
     QZYNffOTFMainNode *fontNode = node ? QZYNffOTF::OTFMainNode(node, 0) : nullptr;
     if (!fontNode)
@@ -1305,11 +1682,29 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
     FILE *fp = body.fp;
     if (!fp)
         return QObject::tr("not enough memory for the feature file");
+    // What the writers leave out, from the gathering of the details on.
+    OmissionWatch outside;
     LayoutDetails posDetails, subDetails;
     if ((gpos && !posDetails.fill(gpos, 2)) || (gsub && !subDetails.fill(gsub, 1)))
         return QObject::tr("not enough memory for the feature details");
     const char *const *psnames = names;
     QString missing;
+    // The comments at the file's head on what it lacks.
+    QByteArray notes;
+    // Glyphs the font names not itself (a 'post' of format 3): named as
+    // fontTools names them, each listed with its name.
+    QByteArray unnamed;
+    int unnamedCount = 0;
+    for (int32_t g = 0; g < count; ++g)
+        if (!fontNode->hasOwnGlyphName(unsigned(g))) {
+            unnamed += (unnamedCount++ % 6 ? " " : "\n#  ") + QByteArray::number(g) + " " + QByteArray(names[g]);
+        }
+    if (unnamedCount)
+        notes += "# " + QByteArray::number(unnamedCount) +
+                 " glyphs have no name in the font: they are named as fontTools names them, by the lowest Unicode "
+                 "value a\n# 'cmap' subtable gives each (its Adobe Glyph List name, uniXXXX or uXXXXX, with .altN for "
+                 "a further\n# glyph of that name), glyphNNNNN (the glyph id) without one; glyph by glyph:" +
+                 unnamed + "\n";
     for (const Unread &u : unread) {
         // The file's own words stay English (the note is the log's).
         const QByteArray head =
@@ -1322,7 +1717,7 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
                                             "file.\n"))
                 .arg(u.table, u.note)
                 .toUtf8();
-        std::fputs(head.constData(), file);
+        notes += head;
         if (u.damaged) {
             QZYNApplication::uWarning(QObject::tr("[WARNING] Export features: the '%1' table is damaged (%2); the "
                                                   "feature file \"%3\" holds what could be read of it.")
@@ -1381,7 +1776,6 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
     SfntGdefTable *marks = gdef;
     if (!marks)
         getExportLayoutTables(main, 0, 2, nullptr, &marks, nullptr, nullptr, nullptr);
-    OutsideGlyphsWatch outside;
     // The rules and class members each table's block left out for glyphs
     // beyond the glyph list.
     std::map<QString, int> outsideOf;
@@ -1443,22 +1837,38 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
     if (name)
         name2feaSkipping(name, fp, featureNameIds);
     for (const auto &o : outsideOf) {
-        std::fputs(QStringLiteral("# The '%1' table names glyphs beyond the font's glyph list (damaged data): %2 rules "
-                                  "or class members are not in this file.\n")
-                       .arg(o.first)
-                       .arg(o.second)
-                       .toUtf8()
-                       .constData(),
-                   file);
+        notes += QStringLiteral("# The '%1' table names glyphs beyond the font's glyph list (damaged data): %2 rules "
+                                "or class members are not in this file.\n")
+                     .arg(o.first)
+                     .arg(o.second)
+                     .toUtf8();
         missing += (missing.isEmpty() ? QString() : QStringLiteral("; ")) +
                    QObject::tr("%1 rules or class members of the '%2' table name glyphs beyond the font's glyph list "
                                "(damaged data) and are left out")
                        .arg(o.second)
                        .arg(o.first);
     }
+    const QString omitted = omissionsText(outside);
+    if (!omitted.isEmpty()) {
+        notes += QStringLiteral("# Not everything the font holds is in this file: %1 left out (a comment stands where "
+                                "each was, a warning names it).\n")
+                     .arg(omitted)
+                     .toUtf8();
+        missing += (missing.isEmpty() ? QString() : QStringLiteral("; ")) +
+                   QObject::tr("%1 left out (see the warnings)").arg(omitted);
+    }
     std::fclose(body.fp);
     body.fp = nullptr;
-    if (body.length && std::fwrite(body.text, 1, body.length, file) != body.length)
+    // The file as the import reads it, before it is put in place: a text
+    // the import refuses, or whose glyphs it does not find, is not written.
+    const QByteArray text = notes + QByteArray::fromRawData(body.text, int(body.length));
+    const QString readBack = featureReadBack(fontNode, path, text);
+    if (!readBack.isEmpty()) {
+        out.Cancel();
+        return QObject::tr("\"%1\" is not written: its text does not read back as a feature file: %2")
+            .arg(path, readBack);
+    }
+    if (text.size() && std::fwrite(text.constData(), 1, size_t(text.size()), file) != size_t(text.size()))
         out.Fail(errno);
     if (!out.Commit())
         return withReason(QObject::tr("error writing file \"%1\"").arg(path), reasonOf(out));
@@ -1467,8 +1877,22 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
     return QString();
 }
 
+QString ZEROzez::FeatureTextReadBack(QZYNffXNode &handle, unsigned font, const QString &path, const QByteArray &text)
+{
+    QZYNffOTFMainNode *main = handle.node() ? QZYNffOTF::OTFMainNode(handle.node(), font) : nullptr;
+    if (!main)
+        return tr("missing OTF main node");
+    return featureReadBack(main, path, text);
+}
+
 QString ZEROzez::ExportFeatures(QZYNffXNode &handle, unsigned font, const QString &path, int mask)
 {
+    const QuietTraces quiet;
+    if (QZYNffFont *fi = fontInterface(handle)) {
+        const QString beyond = faceBeyondTheFile(fi, font);
+        if (!beyond.isEmpty())
+            return beyond;
+    }
     SfntBaseTable *base = nullptr;
     SfntGdefTable *gdef = nullptr;
     SfntLayoutTable *gpos = nullptr, *gsub = nullptr;
@@ -1547,6 +1971,7 @@ bool exportPoll(double done)
 
 QString ZEROzez::Export(QZYNffXNode &handle, unsigned font)
 {
+    const QuietTraces quiet;
     SfntBaseTable *base = nullptr;
     SfntGdefTable *gdef = nullptr;
     SfntLayoutTable *gpos = nullptr, *gsub = nullptr;
@@ -1685,6 +2110,32 @@ bool g_featureCancelled = false;
 
 } // namespace
 
+namespace {
+
+// Whether a feature file holds a statement (feaTextHoldsStatement), read a
+// block at a time up to the first one; a file that cannot be read does (the
+// compiler then names its failure).
+bool featureFileHoldsStatement(const QString &path)
+{
+    FILE *f = LIB_Input_Fopen(QFile::encodeName(path).constData(), kPedMaxText, nullptr, "rb");
+    if (!f)
+        return true;
+    std::string tail; // a comment line cut at a block's end goes on
+    char block[65536];
+    bool found = false;
+    for (size_t n; !found && (n = std::fread(block, 1, sizeof block, f)) > 0;) {
+        tail.append(block, n);
+        found = feaTextHoldsStatement(tail.data(), tail.size());
+        const size_t end = tail.find_last_of("\r\n");
+        tail.erase(0, end == std::string::npos ? 0 : end + 1);
+    }
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    return found || failed;
+}
+
+} // namespace
+
 QString ZEROzez::ImportFeatures(QZYNffXNode &handle, unsigned font, const QString &path, int mask)
 {
     // A folder, FIFO or device, a file the user may not read, is refused
@@ -1696,6 +2147,11 @@ QString ZEROzez::ImportFeatures(QZYNffXNode &handle, unsigned font, const QStrin
         ::close(probe);
     else if (input.Error != ENOENT)
         return tr("feature file \"%1\" not read: %2").arg(path, QString::fromLocal8Bit(input.Reason.c_str()));
+    // A file of comments alone (the export of a font without layout
+    // tables) compiles to nothing: the font stays as it is.
+    // It takes nothing, and says so as an import that takes nothing does.
+    if (!featureFileHoldsStatement(path))
+        return tr("the feature file \"%1\" holds no statement, only comments: the font is unchanged").arg(path);
     std::vector<QZYNClipboard> tables;
     g_featureCancelled = false;
     // The compiled GDEF is taken whatever the mask: the tables taken may

@@ -7,6 +7,7 @@
 // changes with notification, so the file is marked changed and open views
 // follow.
 #pragma once
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
 #include <cstdint>
@@ -16,6 +17,7 @@
 
 class QZYNClipboard;
 class QZYNffXNode;
+struct CodeGID;
 struct PedPairList;
 struct ZynString;
 struct SfntBaseTable;
@@ -80,6 +82,12 @@ public:
     // The tables of the mask as a feature file; mask -1 takes all five and
     // lets the user choose among those the font has.
     static QString ExportFeatures(QZYNffXNode &handle, unsigned font, const QString &path, int mask);
+    // The check the feature export runs on its text before the file (path)
+    // is put in place: empty when the import's statement parser takes it
+    // and every glyph it names is in the import's glyph-name list of the
+    // font, else the first fault.
+    static QString FeatureTextReadBack(QZYNffXNode &handle, unsigned font, const QString &path,
+                                       const QByteArray &text);
 
     // 'cmap' subtables and mappings.
 
@@ -116,6 +124,11 @@ public:
     static bool hasUvsCmapSubtable(QZYNffXNode &handle, unsigned font);
     // Writes the font's variation sequences into a file.
     static QString ExportUvs(QZYNffXNode &handle, unsigned font, const QString &path);
+    // The check the UVS export runs on its file before it is put in place:
+    // empty when the UVS import's reader gives the sequences written, in
+    // their order, else what differs.
+    static QString UvsFileReadBack(QZYNffXNode &handle, unsigned font, const QString &file,
+                                   const std::vector<CodeGID> &written);
     // Replaces the mappings of the font's variation sequence subtable (made
     // when needed) by the records of a file.
     static QString ImportUvsFile(QZYNffXNode &handle, unsigned font, const QString &path);

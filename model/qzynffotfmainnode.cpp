@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QTextStream>
 #include <algorithm>
+#include <map>
 #include <vector>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 
 #include "cfr.h"
 #include "conic2bezier.h"
+#include "featurewriter.h"
 #include "qzyn.h"
 #include "qzynapplication.h"
 #include "qzynclipboard.h"
@@ -271,30 +273,16 @@ const char *QZYNffOTFMainNode::fontGlyphName(unsigned glyph)
 {
     const char *own = otfGlyphName(glyph);
     if (!own) {
-        // A font without names (post format 3): the names other tools make,
-        // the Adobe Glyph List For New Fonts name, "uni%04X" or "u%X" of the
-        // glyph's Unicode value, else "glyph%05d" (gid2name's "uni%08X"
-        // would read as two characters, and "GID%d" no other tool knows).
+        // A font without names (post format 3): the names fontTools makes
+        // from the cmap (gid2name's "uni%08X" would read as two characters,
+        // and "GID%d" no other tool knows).
         if (glyph == 0xFFFFFFFFu)
             return gid2name(glyph);
         const QZYNffOTF *file = QZYNffOTF::OTFNode(this);
         if (file && file->chaNamesGlyphs())
             if (const char *ps = chaPSName(glyph))
                 return ps;
-        if (glyph == 0)
-            return ".notdef";
-        const int32_t code = uniCode(glyph);
-        const uint16_t *agl = std::lower_bound(ttpost_aglfn_codes, ttpost_aglfn_codes + TTPOST_NUM_AGLFN,
-                                               uint32_t(code > 0 ? code : 0));
-        if (code > 0 && agl != ttpost_aglfn_codes + TTPOST_NUM_AGLFN && *agl == code)
-            return ttpost_aglfn_names[agl - ttpost_aglfn_codes];
-        if (code > 0xFFFF)
-            std::snprintf(m_generatedName, sizeof m_generatedName, "u%X", unsigned(code));
-        else if (code > 0)
-            std::snprintf(m_generatedName, sizeof m_generatedName, "uni%04X", unsigned(code));
-        else
-            std::snprintf(m_generatedName, sizeof m_generatedName, "glyph%05u", glyph);
-        return m_generatedName;
+        return fontToolsGlyphName(glyph);
     }
     if (m_cidNames) {
         auto *u = qobject_cast<QZYNffUGLNode *>(uglNode());
@@ -320,6 +308,50 @@ const char *QZYNffOTFMainNode::fontGlyphName(unsigned glyph)
     auto at = std::lower_bound(m_fontSpelled.begin(), m_fontSpelled.end(), glyph,
                                [](const std::pair<unsigned, const char *> &e, unsigned g) { return e.first < g; });
     return at != m_fontSpelled.end() && at->first == glyph ? at->second : own;
+}
+
+const char *QZYNffOTFMainNode::fontToolsGlyphName(unsigned glyph)
+{
+    if (m_fontToolsNames.empty()) {
+        const int n = std::max(0, findINumber("maxp/Struct/numGlyphs"));
+        std::vector<uint32_t> lowest(size_t(n), 0xFFFFFFFFu);
+        const SfntFullCmapTable *t = cmaptable();
+        for (uint32_t s = 0; t && t->pSfntFullCmapSubtbl && s < t->NumTables; ++s) {
+            const SfntFullCmapSubtbl &sub = t->pSfntFullCmapSubtbl[s];
+            // The subtables fontTools takes as Unicode (a format 14 maps
+            // sequences, no characters).
+            if (sub.format == 14 || !(sub.platID == 0 || (sub.platID == 3 && (sub.encoID == 0 || sub.encoID == 1 ||
+                                                                                sub.encoID == 10))))
+                continue;
+            const CodeGIDList &l = sub.glyphMapping;
+            for (uint32_t i = 0; l.pCode && i < l.numCodes; ++i)
+                if (l.pCode[i].gid != 0 && l.pCode[i].gid < n)
+                    lowest[l.pCode[i].gid] = std::min(lowest[l.pCode[i].gid], l.pCode[i].code);
+        }
+        m_fontToolsNames.resize(size_t(std::max(1, n)));
+        m_fontToolsNames[0] = ".notdef";
+        std::map<std::string, int> uses;
+        char made[32];
+        for (int g = 1; g < n; ++g) {
+            const uint32_t code = lowest[size_t(g)];
+            if (code == 0xFFFFFFFFu) {
+                std::snprintf(made, sizeof made, "glyph%05d", g);
+                m_fontToolsNames[size_t(g)] = made;
+                continue;
+            }
+            const uint16_t *agl = std::lower_bound(ttpost_aglfn_codes, ttpost_aglfn_codes + TTPOST_NUM_AGLFN, code);
+            if (agl != ttpost_aglfn_codes + TTPOST_NUM_AGLFN && *agl == code)
+                m_fontToolsNames[size_t(g)] = ttpost_aglfn_names[agl - ttpost_aglfn_codes];
+            else {
+                std::snprintf(made, sizeof made, code > 0xFFFF ? "u%X" : "uni%04X", unsigned(code));
+                m_fontToolsNames[size_t(g)] = made;
+            }
+            const int use = ++uses[m_fontToolsNames[size_t(g)]];
+            if (use > 1)
+                m_fontToolsNames[size_t(g)] += ".alt" + std::to_string(use - 1);
+        }
+    }
+    return glyph < m_fontToolsNames.size() ? m_fontToolsNames[glyph].c_str() : gid2name(glyph);
 }
 
 const char *QZYNffOTFMainNode::chaPSName(unsigned glyph)
@@ -422,6 +454,7 @@ void QZYNffOTFMainNode::freeCStringNameList(char **names, int32_t count)
 
 void QZYNffOTFMainNode::invalidateInstantAccessData()
 {
+    std::vector<std::string>().swap(m_fontToolsNames);
     m_namesBuilt = false;
     m_unicodeBuilt = false;
     m_complianceKnown = false;
@@ -734,28 +767,52 @@ static void appendListName(QByteArray &out, const char *name)
     out += name;
 }
 
-bool QZYNffOTFMainNode::writeN2GFile(const QString &path, bool sync)
+QByteArray QZYNffOTFMainNode::n2gText()
 {
     const int n = std::max(0, findINumber("maxp/Struct/numGlyphs"));
-    // The font's own name, then the one the program shows where it differs,
-    // so that a feature file may name a glyph either way. The lines are
-    // made as bytes (a CJK font's list is 65,535 lines): the font's name is
-    // copied first, as both names may come from one buffer.
-    QByteArray out, font;
+    // The font's own name, the name the feature export writes for it where
+    // that differs (a name the syntax cannot hold, a glyph after the first
+    // of a repeated name: feaGlyphNameSubstitutes, the export's function),
+    // then the one the program shows where it differs, so that a feature
+    // file may name a glyph either way. The lines are made as bytes (a CJK
+    // font's list is 65,535 lines): the font's names are copied first, as a
+    // name and the one shown may come from one buffer.
+    std::vector<std::string> own(static_cast<size_t>(n));
+    std::vector<const char *> ownNames(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const char *name = fontGlyphName(unsigned(i));
+        own[size_t(i)] = name ? name : "";
+        ownNames[size_t(i)] = own[size_t(i)].c_str();
+    }
+    const GlyphNameSubstitutes written = feaGlyphNameSubstitutes(ownNames.data(), n);
+    QByteArray out;
     out.reserve(n * 24);
     for (int i = 0; i < n; ++i) {
-        const char *own = fontGlyphName(unsigned(i));
-        font = own ? own : "";
+        const std::string &font = own[size_t(i)], &feature = written.names[size_t(i)];
         const char *shown = gid2name(unsigned(i));
         out += QByteArray::number(i);
         out += "; ";
-        appendListName(out, font.constData());
-        if (std::strcmp(shown ? shown : "", font.constData()) != 0) {
+        // A name longer than a feature file holds (the statement scanner
+        // cuts it) gives way to the written one, and the list's lines stay
+        // within the 255 characters its reader takes.
+        const bool longName = font.size() > kFeaMaxGlyphName;
+        appendListName(out, longName ? feature.c_str() : font.c_str());
+        if (!longName && feature != font) {
+            out += "; ";
+            appendListName(out, feature.c_str());
+        }
+        if (shown && *shown && std::strlen(shown) <= kFeaMaxGlyphName && font != shown && feature != shown) {
             out += "; ";
             appendListName(out, shown);
         }
         out += '\n';
     }
+    return out;
+}
+
+bool QZYNffOTFMainNode::writeN2GFile(const QString &path, bool sync)
+{
+    const QByteArray out = n2gText();
     QZYNSaveFile file(path);
     file.setSync(sync);
     if (!file.open(QIODevice::WriteOnly)) {

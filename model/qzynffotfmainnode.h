@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <utility>
+#include <string>
 #include <vector>
 
 #include <ft2build.h>
@@ -211,6 +212,15 @@ public:
     // "glyph%05d". Never null; a composed name lives in the generated-name
     // buffer until the next call.
     const char *fontGlyphName(unsigned glyph);
+    // The name fontTools gives glyph of a font without glyph names (no
+    // names in 'post', no 'CFF '): from the lowest code any Unicode subtable
+    // maps to it (platform 0, or 3 with encoding 0, 1 or 10) the Adobe Glyph
+    // List For New Fonts name, "uni%04X" or "u%X", made unique with
+    // ".alt%d"; ".notdef" for glyph 0 and "glyph%05d" for a glyph without
+    // a code.
+    const char *fontToolsGlyphName(unsigned glyph);
+    // Whether the font names glyph itself ('post' or 'CFF ').
+    bool hasOwnGlyphName(unsigned glyph) { return otfGlyphName(glyph) != nullptr; }
     // The name of a glyph, first found: ".noindex." for -1, the layout
     // file's PostScript name, the font's own name, "uni%04X" or "uni%08X" of
     // its Unicode value, else "GID%d" (the composed names in the
@@ -232,6 +242,8 @@ public:
     // soon after: the feature import's).
     bool writeCHAFile(const QString &path);
     bool writeN2GFile(const QString &path, bool sync = true);
+    // The text of that list, as writeN2GFile writes it.
+    QByteArray n2gText();
     void setGlyphNamesBuilt(bool b) { m_namesBuilt = b; }
 
     // The 'cmap' node and its model (built first; none while it has no
@@ -279,6 +291,9 @@ private:
     // otherwise than m_glyphNames (fontGlyphName), and whether the names are
     // the CIDs of a CID-keyed CFF.
     std::vector<std::pair<unsigned, const char *>> m_fontSpelled;
+    // The names fontTools gives the glyphs of a font without glyph names
+    // (fontToolsGlyphName), made when first asked for.
+    std::vector<std::string> m_fontToolsNames;
     bool m_cidNames = false;
     uint32_t *m_unicodes = nullptr;
     int m_glyphNameCount = 0;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <cerrno>
 #include <cstdio>
 
 #include "lib_save.h"
@@ -60,6 +61,19 @@ void QZYNSaveFile::cancelWriting()
         return;
     m_cancelled = true;
     m_file->Fail(0, "cancelled");
+}
+
+QString QZYNSaveFile::pendingFileName()
+{
+    FILE *fp = m_file->File();
+    if (!isOpen() || m_cancelled || !fp)
+        return QString();
+    if (std::fflush(fp) != 0) {
+        m_file->Fail(errno);
+        setErrorString(failure());
+        return QString();
+    }
+    return QFile::decodeName(QByteArray::fromStdString(m_file->Temp_Name()));
 }
 
 QString QZYNSaveFile::reason() const

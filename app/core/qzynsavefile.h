@@ -31,6 +31,10 @@ public:
     bool commit();
     // The file is dropped; commit() then fails.
     void cancelWriting();
+    // The new file beside the target, everything written so far flushed to
+    // it, for a reader to check before commit() (empty when it is not open
+    // or the flush failed: then reason() tells why and commit() fails).
+    QString pendingFileName();
 
     // "No space left on device" (empty while nothing failed).
     QString reason() const;

@@ -121,8 +121,9 @@ int n2gListRead(N2GList *list, const char *bytes, size_t size)
     try {
         int colIndex = 0, colName = 1;
         bool defaultColumns = true;
-        size_t p = 0;
-        std::string line, name;
+        size_t p = 0, b = 0, e = 0;
+        std::string line, name, alias;
+        std::vector<std::string> aliases;
         while (p < size) {
             // One line of at most 255 characters (LF, CR and CR LF end it).
             size_t b = p;
@@ -140,18 +141,21 @@ int n2gListRead(N2GList *list, const char *bytes, size_t size)
                 line.resize(line.find('\0'));
             uint16_t gid;
             if (fieldIndex(line, colIndex, &gid) && fieldName(line, colName, &name)) {
-                std::string alias;
-                const bool hasAlias = defaultColumns && fieldName(line, 2, &alias) && alias != name;
-                if (list->byName.size() + (hasAlias ? 2 : 1) > kN2GMaxEntries) {
+                aliases.clear();
+                for (int k = 2; defaultColumns && fieldAt(line, k, &b, &e); ++k)
+                    if (fieldName(line, k, &alias) && alias != name &&
+                        std::find(aliases.begin(), aliases.end(), alias) == aliases.end())
+                        aliases.push_back(alias);
+                if (list->byName.size() + 1 + aliases.size() > kN2GMaxEntries) {
                     list->clear();
                     return 1;
                 }
                 list->byName.push_back(N2GEntry{(uint32_t)list->pool.size(), gid});
                 list->pool.append(name);
                 list->pool.push_back('\0');
-                if (hasAlias) {
+                for (const std::string &a : aliases) {
                     list->byName.push_back(N2GEntry{(uint32_t)list->pool.size(), gid, true});
-                    list->pool.append(alias);
+                    list->pool.append(a);
                     list->pool.push_back('\0');
                 }
                 continue;

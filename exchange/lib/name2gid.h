@@ -43,11 +43,12 @@ struct N2GList {
 
 // Reads a list from text (bytes, length): 0, or 1 when memory or the entry
 // budget runs out (the list is then empty). While the default columns
-// apply (no header line named others), a name in field 2 of a line is an
-// alias of the glyph ("1; .null; uni0000": the list the font node writes
-// for the import names each glyph as the font does and, where that
-// differs, as the program shows it): found by name, never given back by
-// glyph index, and left out of the duplicate notes.
+// apply (no header line named others), a name in field 2 or a later field
+// of a line is an alias of the glyph ("1; .null; uni0000": the list the
+// font node writes for the import names each glyph as the font does and,
+// where that differs, as the feature export writes it and as the program
+// shows it): found by name, never given back by glyph index, and left out
+// of the duplicate notes.
 int n2gListRead(N2GList *list, const char *bytes, size_t size);
 // Reads a list from a file: 0, 1 when it cannot be opened or read, is over
 // 64 MB, or memory runs out.

@@ -442,8 +442,10 @@ struct Filter {
                 if (i >= 2 && at(i - 1).type == PED_GRANGE && cid(i - 2))
                     continue;
             }
-            if (g == kUndef && !dropped[i])
+            if (g == kUndef && !dropped[i]) {
                 note("Glyph \"" + (s.sid == SI_NO_SID ? str(s) : name) + "\" not in font " + position(s));
+                ++out->unknownGlyphs;
+            }
         }
     }
 
@@ -1892,6 +1894,22 @@ int feaFilterText(const char *name, const char *text, size_t size, const N2GList
     std::string copy(text ? text : "", size);
     int st = parseText(f.fcx, name ? name : "-", copy, &f.psl, ped_stmt_select);
     return finish(f, st);
+}
+
+bool feaTextHoldsStatement(const char *text, size_t size)
+{
+    bool lineStart = true;
+    for (size_t i = 0; text && i < size; ++i) {
+        const char c = text[i];
+        if (c == '\n' || c == '\r') {
+            lineStart = true;
+        } else if (lineStart && c != ' ' && c != '\t' && c != '\f' && c != '\v') {
+            if (c != '#')
+                return true;
+            lineStart = false; // a comment, to the line's end
+        }
+    }
+    return false;
 }
 
 std::vector<std::string> feaErrorLines(const std::string &e)

@@ -51,6 +51,7 @@ struct FeaFilterOut {
     std::vector<FeaNameRec> names;      // the nameid records of 'table name'
     std::vector<FeaRequired> required;  // the required features, in file order
     std::string error;                  // the failure's message
+    size_t unknownGlyphs = 0;           // the glyph names the list lacks (each with its note)
 };
 
 // Filters the feature file path (includes inside root; null root: the
@@ -71,6 +72,12 @@ int feaFilterRun(const char *path, const char *root, const N2GList *list, FeaFil
 // The same on a text held in memory (name the file name of the notes); no
 // includes are read.
 int feaFilterText(const char *name, const char *text, size_t size, const N2GList *list, FeaFilterOut *out);
+
+// Whether a feature text holds a statement: a line whose first character
+// after blanks is neither a line end nor the "#" of a comment. A text of
+// comments alone (the export of a font without layout tables) compiles to
+// nothing.
+bool feaTextHoldsStatement(const char *text, size_t size);
 
 // The lines of a failure's message (FeaFilterOut::error), without their
 // line ends.

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "feaglyphname.h"
 #include "pedfeatint.h"
 
 namespace {
@@ -357,14 +358,16 @@ int scanStart()
         return TK_T_GCLASS;
     case '\\': {
         // A CID is digits only: a hyphen after them is the range operator
-        // ("\\10-\\20"); in a name it is a name character.
+        // ("\\10-\\20"). A glyph name takes every character the feature
+        // file writers write (feaglyphname.h), the first one too.
         adv();
-        if (!isNameChar(L.ch)) {
+        if (!feaGlyphNameChar(L.ch)) {
             invalidToken();
             return -1;
         }
-        bool digits = true;
-        while (isNameChar(L.ch) || (L.ch == '-' && !digits)) {
+        bool digits = isDigit(L.ch);
+        adv();
+        while (digits ? isNameChar(L.ch) : feaGlyphNameChar(L.ch)) {
             digits = digits && isDigit(L.ch);
             adv();
         }
@@ -373,21 +376,25 @@ int scanStart()
     default:
         break;
     }
-    if (!isNameChar(c)) {
+    if (!isNameChar(c) && !feaGlyphNameStart(c)) {
         adv();
         invalidToken();
         return -1;
     }
     // A run of name characters, classified as it is read (the token text
-    // may be cut at the buffer). A hyphen is a name character after the
-    // first one of a name that begins with a letter, "_" or "." (glyph
-    // names such as ra-sidd.ini); after a digit it ends the token, so that
-    // numbers keep their sign and the range operator stays a token.
+    // may be cut at the buffer). A name that begins with a letter or one of
+    // "_.+*:^~!" takes every glyph name character after its first one
+    // (feaglyphname.h: glyph names such as ra-sidd.ini or a~b); after a
+    // digit a hyphen, "/" and the like end the token, so that numbers keep
+    // their sign and the range operator stays a token. The letters OS stop
+    // before a slash, which makes the keyword OS/2 or nothing.
     size_t n = 0, dots = 0, firstDot = 0;
     bool allDigits = true, digitsOrDots = true, hexTail = true, octTail = true;
     int c0 = c, c1 = 0;
     const bool hyphens = !isDigit(c0);
-    while (isNameChar(L.ch) || (hyphens && L.ch == '-')) {
+    while (isNameChar(L.ch) || (hyphens && feaGlyphNameChar(L.ch))) {
+        if (n == 2 && c0 == 'O' && c1 == 'S' && L.ch == '/')
+            break;
         int d = L.ch;
         if (n == 1)
             c1 = d;

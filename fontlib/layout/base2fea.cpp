@@ -22,7 +22,8 @@ void dumpBaseCoordFormatx2fea(const BaselineFormat *f, FILE *pDump)
         fprintf(pDump, "%d \n# BaseCoordFormat 2: only the coordinate is written\n# X/Y value is %d\n"
                        "# Reference Glyph ID is %d\n# Index of contour point on the reference glyph %d\n",
                 p->Coordinate, p->Coordinate, p->ReferenceGlyph, p->BaseCoordPoint);
-        feaWarning("BASE coordinate %d of format 2: its reference glyph %d and point %d left out", p->Coordinate,
+        feaOmitted(FEA_OMITTED_VALUES, 1, "BASE coordinate %d of format 2: its reference glyph %d and point %d left out",
+                   p->Coordinate,
                    p->ReferenceGlyph, p->BaseCoordPoint);
         break;
     }
@@ -31,7 +32,7 @@ void dumpBaseCoordFormatx2fea(const BaselineFormat *f, FILE *pDump)
         fprintf(pDump, "%d \n# BaseCoordFormat 3: only the coordinate is written\n# X/Y value is %d\n"
                        "# Offset to Device tagble for X or Y value is %d\n",
                 p->Coordinate, p->Coordinate, p->DeviceTableOff);
-        feaWarning("BASE coordinate %d of format 3: its device table left out", p->Coordinate);
+        feaOmitted(FEA_OMITTED_VALUES, 1, "BASE coordinate %d of format 3: its device table left out", p->Coordinate);
         break;
     }
     default:
@@ -77,8 +78,8 @@ void dumpAxisTable2fea(const char *prefix, const AxisTable *a, FILE *pDump)
         } else {
             fputs("unknown ", pDump);
             if (a->BaseTagListOffset != 0)
-                feaWarning("BASE %s script %d: default baseline index %d past the %d baseline tags", prefix, (int)i, d,
-                           ntags);
+                feaOmitted(FEA_OMITTED_VALUES, 1, "BASE %s script %d: default baseline index %d past the %d baseline tags",
+                           prefix, (int)i, d, ntags);
         }
         dumpBaseScriptTable2fea(&r.BST, pDump);
         fputs(i + 1 < n ? ",\n" : ";\n", pDump);

@@ -30,6 +30,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "feaglyphname.h"
+#include "glyphnames.h"
 #include "ttgsub.h"
 #include "ttlayout.h"
 
@@ -211,17 +213,56 @@ void setFeatureDetailsNames(FeatureDetails *pfd, const FeatureListTable *pFeatLi
 // compiler gives the names of a featureNames block ids of its own).
 std::vector<uint16_t> feaFeatureNameIds(const FeatureDetails *pfd);
 
+// ---------------------------------------------------------------- what the writers leave out
+
+// The kinds of font data a writer leaves out of the feature file (what the
+// syntax cannot hold, or damaged data), each with a comment where it stood
+// and a "[WARNING] " message. That message goes to ttMessageAt with the
+// status feaOmissionStatus(kind) and the number of items in the offset, so
+// that the export counts what its file lacks (rules that can never match,
+// left out as well, count nothing).
+enum FeaOmission : int16_t {
+    FEA_OMITTED_RULES,
+    FEA_OMITTED_SUBTABLES,
+    FEA_OMITTED_LOOKUPS,  // lookups a feature names
+    FEA_OMITTED_FEATURES, // features a language system names
+    FEA_OMITTED_LANGSYS,  // scripts and language systems
+    FEA_OMITTED_CLASSES,
+    FEA_OMITTED_GLYPHS,   // members of classes
+    FEA_OMITTED_FLAGS,    // mark attachment types and mark filtering sets of lookup flags
+    FEA_OMITTED_NAMES,    // name records
+    FEA_OMITTED_VALUES,   // parts of BASE coordinates
+    FEA_OMISSION_KINDS
+};
+constexpr int16_t feaOmissionStatus(FeaOmission kind)
+{
+    return int16_t(-100 - int16_t(kind));
+}
+// The kind a message status reports, or -1 for a status of no omission.
+inline int feaOmissionOf(int16_t status)
+{
+    const int k = -100 - status;
+    return k >= 0 && k < FEA_OMISSION_KINDS ? k : -1;
+}
+// What count items of a kind are called: "rules", "1 rule" is "rule".
+const char *feaOmissionWords(FeaOmission kind, uint32_t count);
+
 // ---------------------------------------------------------------- glyph names
 
 // The longest glyph name a feature file holds.
-constexpr size_t FEA_MAX_GLYPH_NAME = 63;
-// Replaces, in a list of malloc'ed glyph names, each name a feature file
-// cannot hold (empty, a control character, a space, "}" or another
-// character outside the syntax, a leading digit, over 63 characters) by
-// "glyph" and the glyph id in five digits (the name fontTools gives a
-// glyph without one), with ".1", ".2" ... added when the list holds that
-// name already; a warning names each glyph and its new name. A null entry
-// stays. The number of names replaced.
+constexpr size_t FEA_MAX_GLYPH_NAME = kFeaMaxGlyphName;
+// The names a feature file writes for a font's glyph names (the import's
+// glyph-name list holds them too): each name a feature file cannot hold
+// (empty, a control character, a space, "}" or another character outside
+// the syntax of feaglyphname.h, a leading digit, over 63 characters) and
+// each glyph after the first of a name several glyphs share become "glyph"
+// and the glyph id in five digits (the name fontTools gives a glyph without
+// one), with ".1", ".2" ... added when the list holds that name already.
+GlyphNameSubstitutes feaGlyphNameSubstitutes(const char *const *psnames, int32_t NumGlyphs);
+// Replaces those names in a list of malloc'ed glyph names: a warning names
+// each glyph of a name the syntax cannot hold and its new name, one warning
+// lists the glyphs of repeated names. A null entry stays. The number of
+// names replaced.
 int32_t feaReplaceUnwritableNames(char **psnames, int32_t NumGlyphs);
 
 // ---------------------------------------------------------------- header
@@ -268,6 +309,14 @@ void dumpLookupTableGSUBaalt2fea(int32_t lookup_number, const LookupListTable *p
 // out of glyph id order (the compilers differ there: feaLib sorts them by
 // glyph id, makeotfexe keeps the order written).
 bool feaAaltOrderDiffers(const LookupListTable *pLookupListTable, const uint16_t *lookups, size_t count);
+// True when a glyph alone shapes otherwise under the compilers' 'aalt' of
+// these lookups than under the lookups as the font applies them, one after
+// the other: makeotfexe and feaLib make one single substitution of the
+// glyphs of one alternate, applied before one alternate substitution of the
+// others (feaLib with the alternates in glyph id order), so an alternate
+// that has an alternate of its own is substituted again (or no more) where
+// the font's order does otherwise.
+bool feaAaltChainDiffers(const LookupListTable *pLookupListTable, const uint16_t *lookups, size_t count);
 // The subtable writers; lookup and subtable numbers name the warnings.
 void dumpSubTableSingle2fea(const SubTableStruct *pSubTableStruct, const char *const *psnames, int32_t NumGlyphs,
                             FILE *pDump);

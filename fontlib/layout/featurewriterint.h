@@ -8,20 +8,36 @@
 #include <string>
 #include <vector>
 
+#include "feaglyphname.h"
 #include "featurewriter.h"
 
-// Whether a feature file can hold a glyph name after a backslash: not
-// empty, not starting with a digit (a backslash and digits are a CID),
-// made of letters, digits and "_.+*:^~!/-".
+// Whether a feature file can hold a glyph name after a backslash (the
+// characters the statement scanner reads names by; the export replaces a
+// name over 63 characters before the writers see it).
 inline bool feaNameWritable(const char *n)
 {
-    if (!n || !*n || (*n >= '0' && *n <= '9'))
+    return feaGlyphNameChars(n);
+}
+
+// Whether a feature file holds the tag (of a script, language or
+// feature): blanks around one run of glyph name characters whose first may
+// begin a name (the compilers read a tag as a name and pad it with blanks;
+// a blank before it, as in " RQD", is lost on the way). Bytes beyond ASCII,
+// controls, ";" or "#" are none of them.
+inline bool feaTagWritable(uint32_t tag)
+{
+    int c[4] = {int(tag >> 24), int((tag >> 16) & 0xFF), int((tag >> 8) & 0xFF), int(tag & 0xFF)};
+    int i = 0;
+    while (i < 4 && c[i] == ' ')
+        i++;
+    if (i == 4 || !feaGlyphNameStart(c[i]))
         return false;
-    for (; *n; n++) {
-        const char c = *n;
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || strchr("_.+*:^~!/-", c)))
+    for (i++; i < 4 && c[i] != ' '; i++)
+        if (!feaGlyphNameChar(c[i]))
             return false;
-    }
+    for (; i < 4; i++)
+        if (c[i] != ' ')
+            return false;
     return true;
 }
 
@@ -52,6 +68,8 @@ void feaLookupTypeString(int32_t type, int32_t kind, char *out);
 
 // One "[WARNING] " message (the text is completed with a line feed).
 void feaWarning(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+// The same for count items of a kind left out of the feature file.
+void feaOmitted(FeaOmission kind, uint32_t count, const char *fmt, ...) __attribute__((format(printf, 3, 4)));
 // printf into a string.
 void feaAppendf(std::string &s, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
 
@@ -148,6 +166,21 @@ void feaLeftOut(FILE *pDump, const char *table, int32_t lookup, int32_t subtable
 // The comment lines and the head line of lookup block i ("GSUB" or "GPOS";
 // useExtension for an extension lookup), and its closing line.
 void feaBlockHead(FILE *pDump, const char *table, int32_t i, const LookupInfo &li, bool extension);
+// Whether a lookup gets a block: one without subtables does nothing, and a
+// feature file holds no empty block (the compilers refuse one, and a
+// reference to a lookup without rules): a comment stands in its place
+// (feaNoBlock, with a warning) and every reference to it is left out
+// (feaRecordsApplying; a feature's lookup lines).
+inline bool feaLookupHasBlock(const LookupTable *pLT)
+{
+    return pLT && pLT->pSTS && pLT->SubTableCount > 0;
+}
+void feaNoBlock(FILE *pDump, const char *table, int32_t i);
+// The lookup records of a contextual rule but those of lookups without a
+// block (they apply nothing); lookups outside the list stay (the rule's
+// writer refuses them).
+std::vector<std::pair<uint16_t, uint16_t>> feaRecordsApplying(const LookupListTable *pLLT,
+                                                              const std::vector<std::pair<uint16_t, uint16_t>> &records);
 void feaBlockTail(FILE *pDump, const char *table, int32_t i);
 // Which lookups of a list a feature file marks useExtension: those the font
 // held as extension lookups (ReadAsExtension, or still of the extension

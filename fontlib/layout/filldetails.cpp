@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "featurewriterint.h"
+#include "glyphnames.h"
 #include "ttmessage.h"
 #include "ttname.h"
 #include "zynmalloc.h"
@@ -95,7 +96,8 @@ int32_t FillDetails(const FeatureListTable *pFeatLisTab, const LookupListTable *
             if (li >= n) {
                 char tag[5];
                 feaTagText(fr.FeatureTag, tag);
-                feaWarning("feature %s (record %u) names lookup %u past the %d lookups: skipped", tag, f, li, (int)n);
+                feaOmitted(FEA_OMITTED_LOOKUPS, 1, "feature %s (record %u) names lookup %u past the %d lookups: skipped",
+                           tag, f, li, (int)n);
                 continue;
             }
             pld->lookupinfo[li].lTag = int32_t(fr.FeatureTag);
@@ -235,10 +237,12 @@ static void insertOne(FeatureDetails *pfd, const char *script, const char *langu
 {
     char tag[5];
     if (feature_tag(pFeatLisTab, index, tag) != 0) {
-        feaWarning("language system %s %s names feature %u past the %u features: skipped", script, language, index,
-                   pFeatLisTab->FeatureCount);
+        feaOmitted(FEA_OMITTED_FEATURES, 1, "language system %s %s names feature %u past the %u features: skipped",
+                   script, language, index, pFeatLisTab->FeatureCount);
         return;
     }
+    if (!feaTagWritable(pFeatLisTab->pFeatureRecord[index].FeatureTag))
+        return; // FillScriptDetails warns of it
     int32_t n = 0;
     uint16_t *lookups = feature_lookups(pFeatLisTab, index, &n);
     insert_feature(pfd, tag, script, language, n, lookups);
@@ -284,23 +288,67 @@ int32_t FillDefaultLangSysTable(FeatureDetails *pfd, const char *script, const L
 
 int32_t FillScriptTable(FeatureDetails *pfd, const ScriptRecord *pSR, const FeatureListTable *pFeatLisTab)
 {
+    // What a feature file cannot name is left out (FillScriptDetails warns).
+    if (!feaTagWritable(pSR->ScriptTag))
+        return 0;
     char script[5], language[5];
     feaTagText(pSR->ScriptTag, script);
     if (pSR->ScriTab.OffToDefLangSysTab)
         FillDefaultLangSysTable(pfd, script, &pSR->ScriTab.DefaultLangSysTable, pFeatLisTab);
     // DFLT's other languages too ("script DFLT; language SAN;").
     for (uint16_t l = 0; pSR->ScriTab.pLangSysRec && l < pSR->ScriTab.LangSysCount; l++) {
+        if (!feaTagWritable(pSR->ScriTab.pLangSysRec[l].LangSysTag))
+            continue;
         feaTagText(pSR->ScriTab.pLangSysRec[l].LangSysTag, language);
         FillLangSysTable(pfd, script, language, &pSR->ScriTab.pLangSysRec[l].LanSysTab, pFeatLisTab);
     }
     return 0;
 }
 
+// The warnings of the scripts, languages and features whose tags a feature
+// file cannot hold (\xNN for a byte outside printable ASCII): each is left
+// out, a script with its language systems.
+static void unwritableTags(const FeatureDetails *pfd, const ScriptListTable *pScriLisTab,
+                           const FeatureListTable *pFeatLisTab)
+{
+    const char *table = pfd->gsub_or_gpos == 2 ? "GPOS" : "GSUB";
+    auto shown = [](uint32_t tag) {
+        const char raw[5] = {char(tag >> 24), char(tag >> 16), char(tag >> 8), char(tag), 0};
+        return glyphNameShown(raw);
+    };
+    for (uint16_t s = 0; pScriLisTab->pScriptRec && s < pScriLisTab->ScriptCount; s++) {
+        const ScriptRecord &sr = pScriLisTab->pScriptRec[s];
+        const uint16_t languages = sr.ScriTab.pLangSysRec ? sr.ScriTab.LangSysCount : 0;
+        const int systems = languages + (sr.ScriTab.OffToDefLangSysTab ? 1 : 0);
+        if (!feaTagWritable(sr.ScriptTag)) {
+            feaOmitted(FEA_OMITTED_LANGSYS, uint32_t(systems),
+                       "%s script \"%s\": a tag a feature file cannot hold, left out with its %d language systems",
+                       table, shown(sr.ScriptTag).c_str(), systems);
+            continue;
+        }
+        for (uint16_t l = 0; l < languages; l++)
+            if (!feaTagWritable(sr.ScriTab.pLangSysRec[l].LangSysTag)) {
+                char script[5];
+                feaTagText(sr.ScriptTag, script);
+                feaOmitted(FEA_OMITTED_LANGSYS, 1,
+                           "%s script %s language \"%s\": a tag a feature file cannot hold, left out", table, script,
+                           shown(sr.ScriTab.pLangSysRec[l].LangSysTag).c_str());
+            }
+    }
+    for (uint16_t f = 0; pFeatLisTab->pFeatureRecord && f < pFeatLisTab->FeatureCount; f++)
+        if (!feaTagWritable(pFeatLisTab->pFeatureRecord[f].FeatureTag))
+            feaOmitted(FEA_OMITTED_FEATURES, 1, "%s feature \"%s\" (record %u): a tag a feature file cannot hold, left out",
+                       table, shown(pFeatLisTab->pFeatureRecord[f].FeatureTag).c_str(), f);
+}
+
 int32_t FillScriptDetails(FeatureDetails *pfd, const ScriptListTable *pScriLisTab, const FeatureListTable *pFeatLisTab,
                           LANGUAGE_SYSTEM_TABLE *, int32_t, FILE *)
 {
+    unwritableTags(pfd, pScriLisTab, pFeatLisTab);
     for (uint16_t s = 0; pScriLisTab->pScriptRec && s < pScriLisTab->ScriptCount; s++) {
         const ScriptRecord &sr = pScriLisTab->pScriptRec[s];
+        if (!feaTagWritable(sr.ScriptTag))
+            continue;
         FillScriptTable(pfd, &sr, pFeatLisTab);
         // A script without any feature is one a feature file cannot hold
         // (a compiler makes script records of the features it registers),
@@ -315,7 +363,8 @@ int32_t FillScriptDetails(FeatureDetails *pfd, const ScriptListTable *pScriLisTa
         if (n == 0) {
             char tag[5];
             feaTagText(sr.ScriptTag, tag);
-            feaWarning("%s script %s registers no feature: a feature file cannot hold it (a shaper then takes the "
+            feaOmitted(FEA_OMITTED_LANGSYS, 1,
+                       "%s script %s registers no feature: a feature file cannot hold it (a shaper then takes the "
                        "features of another script for its text)",
                        pfd->gsub_or_gpos == 2 ? "GPOS" : "GSUB", tag);
         }
@@ -364,7 +413,11 @@ static void lookupLine(FILE *pDump, const FeatureDetails *pfd, const LookupListT
 {
     if (!pLookLisTab || index >= pLookLisTab->LookupCount) {
         fprintf(pDump, "        # lookup %u outside the lookup list left out\n", index);
-        feaWarning("feature %s names lookup %u outside the lookup list: left out", tag, index);
+        feaOmitted(FEA_OMITTED_LOOKUPS, 1, "feature %s names lookup %u outside the lookup list: left out", tag, index);
+        return;
+    }
+    if (pLookLisTab->pLookupTable && !feaLookupHasBlock(&pLookLisTab->pLookupTable[index])) {
+        fprintf(pDump, "        # lookup %u has no subtables: no reference\n", index);
         return;
     }
     fprintf(pDump, pfd->gsub_or_gpos == 2 ? "        lookup GPOS_LOOKUP_%05d;\n" : "        lookup GSUB_LOOKUP_%05d;\n",
@@ -515,6 +568,116 @@ static void uiNames(FILE *pDump, const FeatureDetails *pfd, const char *tag)
     fputs("    };\n", pDump);
 }
 
+// The block of feature fi (not 'size') into pDump.
+static void featureBlock(const FeatureDetails *pfd, const FeatInfo &fi, const LookupListTable *pLookLisTab,
+                         const char *const *psnames, int32_t NumGlyphs, FILE *pDump)
+{
+    const char *tag = fi.feature_tag;
+    fprintf(pDump, "feature %s {\n", tag);
+    uiNames(pDump, pfd, tag);
+    const bool aalt = strcmp(tag, "aalt") == 0;
+    // A required feature names the language systems it is required in.
+    bool required = false;
+    for (int32_t s = 0; s < fi.NumScripts; s++)
+        for (int32_t l = 0; l < fi.script_info[s].NumLanguages; l++)
+            required = required || fi.script_info[s].language_info[l].required;
+    if ((fi.is_registered_in_all_languagesystems != 1 || required) && !aalt) {
+        for (int32_t s = 0; s < fi.NumScripts; s++) {
+            const ScriptInfo &si = fi.script_info[s];
+            // Lookups before the first script line would be registered
+            // for every language system of the file: the lookups of
+            // the default script get its script line too.
+            fprintf(pDump, "    script %s ; \n", si.script_tag);
+            for (int32_t l = 0; l < si.NumLanguages; l++) {
+                const LanguageInfo &la = si.language_info[l];
+                if (la.required)
+                    fprintf(pDump, lacksDefault(si, la) && !isDefault(la.language_tag)
+                                       ? "    language %s exclude_dflt required ; \n"
+                                       : "    language %s required ; \n",
+                            la.language_tag);
+                else if (!isDefault(la.language_tag))
+                    fprintf(pDump, lacksDefault(si, la) ? "    language %s exclude_dflt ; \n"
+                                                        : "    language %s ; \n",
+                            la.language_tag);
+                for (int32_t k = 0; k < la.NumLookupIndices; k++)
+                    lookupLine(pDump, pfd, pLookLisTab, tag, la.LookupIndices[k]);
+            }
+        }
+    } else if (fi.NumScripts > 0 && fi.script_info[0].NumLanguages > 0) {
+        // One language's lookups; for 'aalt' those of every language
+        // system, each once (feature records of one tag may hold other
+        // lookups in other scripts, and the rules are written inline
+        // for all of them alike).
+        std::vector<uint16_t> list;
+        bool differ = false;
+        const LanguageInfo &ref = fi.script_info[0].language_info[0];
+        for (int32_t s = 0; s < (aalt ? fi.NumScripts : 1); s++)
+            for (int32_t l = 0; l < (aalt ? fi.script_info[s].NumLanguages : 1); l++) {
+                const LanguageInfo &la = fi.script_info[s].language_info[l];
+                differ = differ || la.NumLookupIndices != ref.NumLookupIndices ||
+                         !std::equal(la.LookupIndices, la.LookupIndices + la.NumLookupIndices, ref.LookupIndices);
+                for (int32_t k = 0; k < la.NumLookupIndices; k++)
+                    if (std::find(list.begin(), list.end(), la.LookupIndices[k]) == list.end())
+                        list.push_back(la.LookupIndices[k]);
+            }
+        if (aalt && differ) {
+            fputs("# 'aalt' of every language system: the font's differs between them\n", pDump);
+            feaWarning("feature aalt: its lookups differ between language systems, the rules of all of them are "
+                       "written as one 'aalt' for every language system (a compiler builds one)");
+        }
+        for (const uint16_t L : list) {
+            if (!aalt || pfd->gsub_or_gpos != 1) {
+                lookupLine(pDump, pfd, pLookLisTab, tag, L);
+                continue;
+            }
+            if (!pLookLisTab || L >= pLookLisTab->LookupCount || !pLookLisTab->pLookupTable) {
+                lookupLine(pDump, pfd, pLookLisTab, tag, L);
+                continue;
+            }
+            fprintf(pDump, "### import of lookup GSUB_LOOKUP_%05d;\n", L);
+            dumpLookupTableGSUBaalt2fea(L, pLookLisTab, &pLookLisTab->pLookupTable[L], psnames, NumGlyphs, pDump);
+        }
+        if (aalt && pfd->gsub_or_gpos == 1 && feaAaltOrderDiffers(pLookLisTab, list.data(), list.size()))
+            fputs("# The alternates of a glyph stand here in the font's order, which is not glyph id order:\n"
+                  "# makeotfexe keeps it, feaLib puts them in glyph id order (its first alternate may differ)\n",
+                  pDump);
+        if (aalt && pfd->gsub_or_gpos == 1 && feaAaltChainDiffers(pLookLisTab, list.data(), list.size())) {
+            fputs("# The font applies these rules one lookup after the other; the compilers (makeotfexe, feaLib)\n"
+                  "# substitute the glyphs of one alternate first, then the others: an alternate with an alternate\n"
+                  "# of its own makes a glyph shape otherwise under the compiled 'aalt'\n",
+                  pDump);
+            feaWarning("feature aalt: an alternate has an alternate of its own, and the compilers apply the rules in "
+                       "another order than the font (the glyphs of one alternate first): a glyph shapes otherwise");
+        }
+    }
+    fprintf(pDump, "} %s;\n\n", tag);
+}
+
+// Whether a block's text holds a statement: a line between its first and
+// last that is neither blank nor a comment.
+static bool holdsStatement(const char *text, size_t length)
+{
+    const char *p = static_cast<const char *>(memchr(text, '\n', length));
+    const char *end = text + length;
+    while (end > text && (end[-1] == '\n' || end[-1] == ' '))
+        --end;
+    const char *last = end;
+    while (last > text && last[-1] != '\n')
+        --last;
+    for (p = p ? p + 1 : end; p < last;) {
+        const char *e = static_cast<const char *>(memchr(p, '\n', size_t(last - p)));
+        if (!e)
+            e = last;
+        const char *c = p;
+        while (c < e && (*c == ' ' || *c == '\t'))
+            ++c;
+        if (c < e && *c != '#')
+            return true;
+        p = e + 1;
+    }
+    return false;
+}
+
 void dumpFeatureDetails(const FeatureDetails *pfd, const LookupListTable *pLookLisTab, const char *const *psnames,
                         int32_t NumGlyphs, FILE *pDump)
 {
@@ -540,76 +703,27 @@ void dumpFeatureDetails(const FeatureDetails *pfd, const LookupListTable *pLookL
             fputs("} size;\n\n", pDump);
             continue;
         }
-        fprintf(pDump, "feature %s {\n", tag);
-        uiNames(pDump, pfd, tag);
-        const bool aalt = strcmp(tag, "aalt") == 0;
-        // A required feature names the language systems it is required in.
-        bool required = false;
-        for (int32_t s = 0; s < fi.NumScripts; s++)
-            for (int32_t l = 0; l < fi.script_info[s].NumLanguages; l++)
-                required = required || fi.script_info[s].language_info[l].required;
-        if ((fi.is_registered_in_all_languagesystems != 1 || required) && !aalt) {
-            for (int32_t s = 0; s < fi.NumScripts; s++) {
-                const ScriptInfo &si = fi.script_info[s];
-                // Lookups before the first script line would be registered
-                // for every language system of the file: the lookups of
-                // the default script get its script line too.
-                fprintf(pDump, "    script %s ; \n", si.script_tag);
-                for (int32_t l = 0; l < si.NumLanguages; l++) {
-                    const LanguageInfo &la = si.language_info[l];
-                    if (la.required)
-                        fprintf(pDump, lacksDefault(si, la) && !isDefault(la.language_tag)
-                                           ? "    language %s exclude_dflt required ; \n"
-                                           : "    language %s required ; \n",
-                                la.language_tag);
-                    else if (!isDefault(la.language_tag))
-                        fprintf(pDump, lacksDefault(si, la) ? "    language %s exclude_dflt ; \n"
-                                                            : "    language %s ; \n",
-                                la.language_tag);
-                    for (int32_t k = 0; k < la.NumLookupIndices; k++)
-                        lookupLine(pDump, pfd, pLookLisTab, tag, la.LookupIndices[k]);
-                }
-            }
-        } else if (fi.NumScripts > 0 && fi.script_info[0].NumLanguages > 0) {
-            // One language's lookups; for 'aalt' those of every language
-            // system, each once (feature records of one tag may hold other
-            // lookups in other scripts, and the rules are written inline
-            // for all of them alike).
-            std::vector<uint16_t> list;
-            bool differ = false;
-            const LanguageInfo &ref = fi.script_info[0].language_info[0];
-            for (int32_t s = 0; s < (aalt ? fi.NumScripts : 1); s++)
-                for (int32_t l = 0; l < (aalt ? fi.script_info[s].NumLanguages : 1); l++) {
-                    const LanguageInfo &la = fi.script_info[s].language_info[l];
-                    differ = differ || la.NumLookupIndices != ref.NumLookupIndices ||
-                             !std::equal(la.LookupIndices, la.LookupIndices + la.NumLookupIndices, ref.LookupIndices);
-                    for (int32_t k = 0; k < la.NumLookupIndices; k++)
-                        if (std::find(list.begin(), list.end(), la.LookupIndices[k]) == list.end())
-                            list.push_back(la.LookupIndices[k]);
-                }
-            if (aalt && differ) {
-                fputs("# 'aalt' of every language system: the font's differs between them\n", pDump);
-                feaWarning("feature aalt: its lookups differ between language systems, the rules of all of them are "
-                           "written as one 'aalt' for every language system (a compiler builds one)");
-            }
-            for (const uint16_t L : list) {
-                if (!aalt || pfd->gsub_or_gpos != 1) {
-                    lookupLine(pDump, pfd, pLookLisTab, tag, L);
-                    continue;
-                }
-                if (!pLookLisTab || L >= pLookLisTab->LookupCount || !pLookLisTab->pLookupTable) {
-                    lookupLine(pDump, pfd, pLookLisTab, tag, L);
-                    continue;
-                }
-                fprintf(pDump, "### import of lookup GSUB_LOOKUP_%05d;\n", L);
-                dumpLookupTableGSUBaalt2fea(L, pLookLisTab, &pLookLisTab->pLookupTable[L], psnames, NumGlyphs, pDump);
-            }
-            if (aalt && pfd->gsub_or_gpos == 1 && feaAaltOrderDiffers(pLookLisTab, list.data(), list.size()))
-                fputs("# The alternates of a glyph stand here in the font's order, which is not glyph id order:\n"
-                      "# makeotfexe keeps it, feaLib puts them in glyph id order (its first alternate may differ)\n",
-                      pDump);
+        // Written aside first: a block without a statement (a feature
+        // without lookups, or only of lookups without subtables) is no
+        // block a feature file holds; a comment stands for it.
+        char *text = nullptr;
+        size_t length = 0;
+        FILE *block = open_memstream(&text, &length);
+        if (!block) {
+            featureBlock(pfd, fi, pLookLisTab, psnames, NumGlyphs, pDump);
+            continue;
         }
-        fprintf(pDump, "} %s;\n\n", tag);
+        featureBlock(pfd, fi, pLookLisTab, psnames, NumGlyphs, block);
+        fclose(block);
+        if (holdsStatement(text, length)) {
+            fwrite(text, 1, length, pDump);
+        } else {
+            fprintf(pDump, "# feature %s holds no lookup: no block (a feature file holds no empty one)\n\n", tag);
+            feaWarning("feature %s holds no lookup (or only lookups without subtables): a comment stands for it (a "
+                       "feature file holds no empty feature block)",
+                       tag);
+        }
+        free(text);
     }
 }
 

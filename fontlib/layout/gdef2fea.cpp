@@ -125,7 +125,7 @@ void gdef2fea(const SfntGdefTable *pGdef, FILE *pDump, int32_t NumGlyphs, const 
             FreeExpClassDefTab(&ex);
         } else {
             fputs("# glyph class definition that could not be expanded left out\n", pDump);
-            feaWarning("GDEF glyph class definition of format %d left out of the feature file",
+            feaOmitted(FEA_OMITTED_CLASSES, 1, "GDEF glyph class definition of format %d left out of the feature file",
                        pGdef->FormatOfGlyphClassDef);
         }
         fputs("\n\n", pDump);

@@ -190,9 +190,17 @@ int32_t feaWriteClassSubtable(FILE *pDump, bool gsub, bool context, int32_t L, i
             leftOut += int32_t(sets[c].size());
             continue;
         }
-        for (const FeaClassRule &r : sets[c]) {
+        for (FeaClassRule r : sets[c]) {
             if (context && (!r.back.empty() || !r.ahead.empty()))
                 continue;
+            r.records = feaRecordsApplying(pLLT, r.records);
+            // Records past the input glyphs (the first and r.in) apply
+            // nowhere, as the shapers skip them.
+            r.records.erase(std::remove_if(r.records.begin(), r.records.end(),
+                                           [&](const std::pair<uint16_t, uint16_t> &rec) {
+                                               return rec.first > r.in.size();
+                                           }),
+                            r.records.end());
             // The first class of the rule that holds no glyph, if any.
             int emptyRole = -1;
             uint16_t emptyClass = 0;
@@ -248,7 +256,8 @@ int32_t feaWriteClassSubtable(FILE *pDump, bool gsub, bool context, int32_t L, i
         feaWarning("%s: %d rules naming a class without glyphs left out (they match nothing)", where.c_str(),
                    (int)leftOut);
     if (reordered > 0)
-        feaWarning("%s: %d rules whose lookups apply in another order than their positions left out (a feature "
+        feaOmitted(FEA_OMITTED_RULES, uint32_t(reordered),
+                   "%s: %d rules whose lookups apply in another order than their positions left out (a feature "
                    "file cannot hold the order)",
                    where.c_str(), (int)reordered);
     free(cov);
@@ -301,14 +310,22 @@ void feaWriteChainCoverageRule(FILE *pDump, bool gsub, int32_t L, int32_t S, con
 }
 
 void feaWriteSequenceRule(FILE *pDump, bool gsub, int32_t L, int32_t S, const LookupListTable *pLLT,
-                          const FeaSeqRule &r, bool brackets, int32_t NumGlyphs, const char *const *psnames)
+                          const FeaSeqRule &rule0, bool brackets, int32_t NumGlyphs, const char *const *psnames)
 {
     const char *table = gsub ? "GSUB" : "GPOS";
+    FeaSeqRule r = rule0;
+    r.records = feaRecordsApplying(pLLT, r.records);
+    // A record whose sequence index lies past the input glyphs applies
+    // nowhere (the shapers skip it): the rule matches and does nothing.
+    r.records.erase(std::remove_if(r.records.begin(), r.records.end(),
+                                   [&](const std::pair<uint16_t, uint16_t> &rec) { return rec.first >= r.in.size(); }),
+                    r.records.end());
     if (feaRecordOrderLost(gsub, pLLT, r.records)) {
         fputs("# rule whose lookups apply in another order than their positions left out (a feature file applies "
               "them in position order)\n",
               pDump);
-        feaWarning("%s lookup %d subtable %d: a rule whose lookups apply in another order than their positions left "
+        feaOmitted(FEA_OMITTED_RULES, 1,
+                   "%s lookup %d subtable %d: a rule whose lookups apply in another order than their positions left "
                    "out (a feature file cannot hold the order)",
                    table, (int)L, (int)S);
         return;
@@ -1037,7 +1054,8 @@ std::vector<bool> markClasses(int32_t L, int32_t S, const CoverageTable *marks, 
                 const char *name = feaGlyphName(psnames, NumGlyphs, c.g[m]);
                 fprintf(pDump, "# mark glyph id %u of an earlier subtable's class left out of @MARKS_CLASS_%d_LUT%d_SUB%d\n",
                         c.g[m], k, (int)L, (int)S);
-                feaWarning("%s: mark %s in a class of an earlier subtable of the lookup left out", w.c_str(),
+                feaOmitted(FEA_OMITTED_GLYPHS, 1, "%s: mark %s in a class of an earlier subtable of the lookup left out",
+                           w.c_str(),
                            name ? name : "(outside the glyph list)");
                 continue;
             }
@@ -1112,7 +1130,8 @@ void markToLigature(int32_t L, int32_t S, const SubTableStruct *s, int32_t NumGl
     if (n != c.n) {
         fprintf(pDump, "# ERROR: Unexpected: pMLPF1S->LArrT.LigCount != num_vals_LigCoverage %d %d\n", (int)n,
                 (int)c.n);
-        feaWarning("%s: %d ligatures for %d coverage glyphs, the ligatures without both left out",
+        feaOmitted(FEA_OMITTED_RULES, uint32_t(n > c.n ? n - c.n : c.n - n),
+                   "%s: %d ligatures for %d coverage glyphs, the ligatures without both left out",
                    where("mark to ligature", L, S).c_str(), (int)n, (int)c.n);
     }
     const std::string w = where("mark to ligature", L, S);
@@ -1682,6 +1701,10 @@ void gposWrite(int32_t i, const void *ctx)
     const GposCtx *c = static_cast<const GposCtx *>(ctx);
     const LookupInfo &li = gposInfo(c->pld, i);
     const LookupTable &lt = c->pLLT->pLookupTable[i];
+    if (!feaLookupHasBlock(&lt)) {
+        feaNoBlock(c->pDump, "GPOS", i);
+        return;
+    }
     feaBlockHead(c->pDump, "GPOS", i, li, c->extension[size_t(i)]);
     dumpLookupTableGPOS2fea(i, c->pLLT, &lt, &li, c->NumGlyphs, c->psnames, c->pDump);
     feaBlockTail(c->pDump, "GPOS", i);

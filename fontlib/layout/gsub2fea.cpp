@@ -185,6 +185,10 @@ void writeBlock(int32_t i, const LookupListTable *pLLT, const LookupDetails *pld
     // (No line a lookup: nothing on the standard output but what was asked.)
     const LookupTable &lt = pLLT->pLookupTable[i];
     const LookupInfo &li = infoOf(pld, i);
+    if (!feaLookupHasBlock(&lt)) {
+        feaNoBlock(pDump, "GSUB", i);
+        return;
+    }
     feaBlockHead(pDump, "GSUB", i, li, extension);
     dumpLookupTableGSUB2fea(i, pLLT, &lt, NumGlyphs, &li, psnames, pDump);
     feaBlockTail(pDump, "GSUB", i);
@@ -344,7 +348,8 @@ void dumpLookupTableGSUB2fea(int32_t L, const LookupListTable *pLLT, const Looku
     } else if (singles.conflict) {
         fprintf(pDump, "# %d rules of one glyph left out: glyph id %u, which this lookup puts out, is one's input\n",
                 (int)singles.pairs.size(), singles.conflictGlyph);
-        feaWarning("GSUB lookup %d: %d rules of one glyph (single substitutions in a multiple or ligature lookup) left "
+        feaOmitted(FEA_OMITTED_RULES, uint32_t(singles.pairs.size()),
+                   "GSUB lookup %d: %d rules of one glyph (single substitutions in a multiple or ligature lookup) left "
                    "out: a single substitution lookup after it would substitute glyph id %u, which the lookup puts out",
                    (int)L, (int)singles.pairs.size(), singles.conflictGlyph);
     } else {
@@ -433,16 +438,31 @@ void dumpLookupTableGSUBaalt2fea(int32_t L, const LookupListTable *, const Looku
     }
 }
 
-bool feaAaltOrderDiffers(const LookupListTable *pLookLisTab, const uint16_t *lookups, size_t count)
-{
-    if (!pLookLisTab || !pLookLisTab->pLookupTable)
-        return false;
-    // Each glyph's alternates in the order the block's rules give them.
+namespace {
+
+// The first alternates the 'aalt' lookups give, lookup by lookup in the
+// block's order: per lookup a map of glyph to its first alternate (a single
+// substitution's glyph, an alternate set's first), the first subtable of a
+// glyph deciding; and every glyph's alternates in the rules' order.
+struct AaltRules {
+    std::vector<std::map<uint16_t, uint16_t>> first;
     std::map<uint16_t, std::vector<uint16_t>> alternates;
+};
+
+AaltRules aaltRules(const LookupListTable *pLookLisTab, const uint16_t *lookups, size_t count)
+{
+    AaltRules r;
+    if (!pLookLisTab || !pLookLisTab->pLookupTable)
+        return r;
     for (size_t k = 0; k < count; k++) {
         if (lookups[k] >= pLookLisTab->LookupCount)
             continue;
         const LookupTable &lt = pLookLisTab->pLookupTable[lookups[k]];
+        std::map<uint16_t, uint16_t> first;
+        auto add = [&](uint16_t g, uint16_t a) {
+            first.emplace(g, a);
+            r.alternates[g].push_back(a);
+        };
         for (uint16_t i = 0; lt.pSTS && i < lt.SubTableCount; i++) {
             uint16_t type = lt.LookupType;
             const SubTableStruct *s = &lt.pSTS[i];
@@ -453,23 +473,68 @@ bool feaAaltOrderDiffers(const LookupListTable *pLookLisTab, const uint16_t *loo
                 const SingleSubstFormat1SubTab *p = static_cast<const SingleSubstFormat1SubTab *>(s->pSubTable);
                 FeaCover c(&p->CoverTab);
                 for (int32_t g = 0; g < c.n; g++)
-                    alternates[c.g[g]].push_back(uint16_t(c.g[g] + p->DeltaGlyphID));
+                    add(c.g[g], uint16_t(c.g[g] + p->DeltaGlyphID));
             } else if (type == GSUB_LOOKUP_TYPE_SINGLE && s->SubstFormat == 2) {
                 const SingleSubstFormat2SubTab *p = static_cast<const SingleSubstFormat2SubTab *>(s->pSubTable);
                 FeaCover c(&p->CoverTab);
                 for (int32_t g = 0; p->Substitute && g < p->GlyphCount && g < c.n; g++)
-                    alternates[c.g[g]].push_back(p->Substitute[g]);
+                    add(c.g[g], p->Substitute[g]);
             } else if (type == GSUB_LOOKUP_TYPE_ALTERNATE && s->SubstFormat == 1) {
                 const AlternateSubstFormat1SubTab *p = static_cast<const AlternateSubstFormat1SubTab *>(s->pSubTable);
                 FeaCover c(p->CoverageTab);
                 const int32_t sets = p->AlternateSet ? p->AlternateSetCount : 0;
-                for (int32_t g = 0; g < sets && g < c.n; g++)
-                    for (uint16_t a = 0; p->AlternateSet[g].Alternate && a < p->AlternateSet[g].GlyphCount; a++)
-                        alternates[c.g[g]].push_back(p->AlternateSet[g].Alternate[a]);
+                for (int32_t g = 0; g < sets && g < c.n; g++) {
+                    const AlternateSetTable &a = p->AlternateSet[g];
+                    for (uint16_t m = 0; a.Alternate && m < a.GlyphCount; m++)
+                        if (m == 0)
+                            add(c.g[g], a.Alternate[m]);
+                        else
+                            r.alternates[c.g[g]].push_back(a.Alternate[m]);
+                }
             }
         }
+        r.first.push_back(std::move(first));
     }
-    for (const auto &a : alternates)
+    return r;
+}
+
+} // namespace
+
+bool feaAaltChainDiffers(const LookupListTable *pLookLisTab, const uint16_t *lookups, size_t count)
+{
+    const AaltRules r = aaltRules(pLookLisTab, lookups, count);
+    // The compilers' 'aalt': a single substitution of the glyphs of one
+    // alternate, then an alternate substitution of the others, their
+    // alternates each once, in the rules' order (makeotfexe's; feaLib's
+    // order of glyph ids has a comment of its own, feaAaltOrderDiffers).
+    std::map<uint16_t, uint16_t> single, multi;
+    for (const auto &a : r.alternates) {
+        std::vector<uint16_t> alts;
+        for (uint16_t g : a.second)
+            if (std::find(alts.begin(), alts.end(), g) == alts.end())
+                alts.push_back(g);
+        (alts.size() == 1 ? single : multi)[a.first] = alts[0];
+    }
+    auto through = [](const std::map<uint16_t, uint16_t> &m, uint16_t g) {
+        const auto it = m.find(g);
+        return it == m.end() ? g : it->second;
+    };
+    // A glyph alone, shaped with 'aalt' on: the font's lookups one after
+    // the other against feaLib's two.
+    for (const auto &a : r.alternates) {
+        uint16_t font = a.first;
+        for (const auto &m : r.first)
+            font = through(m, font);
+        if (font != through(multi, through(single, a.first)))
+            return true;
+    }
+    return false;
+}
+
+bool feaAaltOrderDiffers(const LookupListTable *pLookLisTab, const uint16_t *lookups, size_t count)
+{
+    // Each glyph's alternates in the order the block's rules give them.
+    for (const auto &a : aaltRules(pLookLisTab, lookups, count).alternates)
         if (!std::is_sorted(a.second.begin(), a.second.end()))
             return true;
     return false;
@@ -552,7 +617,8 @@ void multipleRules(const SubTableStruct *s, const char *const *psnames, int32_t 
     const int32_t seqs = p->pSequenceTable ? p->SequenceCount : 0;
     if (c.n != seqs) {
         fprintf(pDump, "# ERROR: unexpected, NumberOfCoverageValues %d != SequenceCount %d\n", (int)c.n, (int)seqs);
-        feaWarning("GSUB multiple substitution: %d coverage glyphs for %d sequences, the rules without both left out",
+        feaOmitted(FEA_OMITTED_RULES, uint32_t(c.n > seqs ? c.n - seqs : seqs - c.n),
+                   "GSUB multiple substitution: %d coverage glyphs for %d sequences, the rules without both left out",
                    (int)c.n, (int)seqs);
     }
     for (int32_t i = 0; i < c.n && i < seqs; i++) {
@@ -621,6 +687,18 @@ void ligatureRules(const SubTableStruct *s, const char *const *psnames, int32_t 
             fprintf(pDump, "# a ligature of %d glyphs after the one-glyph ligature of its first glyph left out\n",
                     (int)comps.size());
             return;
+        }
+        // A ligature whose first glyphs an earlier one (of the set, or of an
+        // earlier subtable) takes as a whole never applies: the compilers
+        // order a set's ligatures longest first, so written it would.
+        for (size_t k = comps.size() - 1; k >= 1; k--) {
+            const std::vector<uint16_t> head(comps.begin(), comps.begin() + std::ptrdiff_t(k));
+            if (inSet.count(head) || (seen && seen->count(head))) {
+                fprintf(pDump, "# a ligature of %d glyphs after the ligature of its first %d left out (it never "
+                               "applies)\n",
+                        (int)comps.size(), (int)k);
+                return;
+            }
         }
         if (!firstOf(&inSet, comps) || !firstOf(seen, comps))
             return;

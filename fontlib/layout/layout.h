@@ -10,9 +10,11 @@
 // GPOS), `ttfeattag` (feature-tag names), and the feature file writer
 // `featurewriter` `expandclassdef` `writefeaturefileheader` `scriptlist2fea`
 // `filldetails` `gsub2fea` `gpos2fea` `gdef2fea` `base2fea` `name2fea`
-// `line_buffer`. Uses sfnt/, text/ and tables/.
+// `line_buffer`, with `feaglyphname` (the glyph name characters the writers
+// and the statement scanner share). Uses sfnt/, text/ and tables/.
 #pragma once
 
+#include "feaglyphname.h"
 #include "featurewriter.h"
 #include "kerninfo.h"
 #include "otfapplyfuncs.h"

@@ -72,6 +72,8 @@ void name2feaSkipping(const SfntNamingTab *pName, FILE *pDump, const std::vector
     if (!pName || !pDump)
         return;
     fputs("#\n# Export of the name table\n#\ntable name {\n", pDump);
+    uint32_t unsupported = 0;
+    uint16_t first = 0;
     for (uint16_t i = 0; pName->pSfntNameRecords && i < pName->numberOfRecords; i++) {
         const SfntNameRecord &r = pName->pSfntNameRecords[i];
         if (std::find(skip.begin(), skip.end(), r.nameId) != skip.end())
@@ -84,7 +86,14 @@ void name2feaSkipping(const SfntNamingTab *pName, FILE *pDump, const std::vector
             write_windows_string(&r, pDump);
         } else {
             fprintf(pDump, "# WARNING : left out name record #%d of unsupported platform id %d\n", i, r.platformId);
+            if (!unsupported++)
+                first = i;
         }
     }
     fputs("} name;\n", pDump);
+    if (unsupported)
+        feaOmitted(FEA_OMITTED_NAMES, unsupported,
+                   "name: %u records of a platform other than Macintosh and Windows left out (the first #%d of "
+                   "platform %d)",
+                   unsupported, (int)first, (int)pName->pSfntNameRecords[first].platformId);
 }

@@ -9,10 +9,12 @@
 
 void feaTagText(uint32_t tag, char out[5])
 {
-    out[0] = char(tag >> 24);
-    out[1] = char(tag >> 16);
-    out[2] = char(tag >> 8);
-    out[3] = char(tag);
+    // Printable: a byte beyond ASCII or a control (a damaged tag, which no
+    // statement writes: feaTagWritable) stands as "?" in comments.
+    for (int i = 0; i < 4; i++) {
+        const unsigned char c = (unsigned char)(tag >> (24 - 8 * i));
+        out[i] = c >= 0x20 && c < 0x7F ? char(c) : '?';
+    }
     out[4] = 0;
 }
 
@@ -24,7 +26,7 @@ int32_t insert_script_language_pair(LANGUAGE_SYSTEM_TABLE *plst, const char *scr
     LANGUAGE_SYSTEM *p = static_cast<LANGUAGE_SYSTEM *>(
         realloc(plst->plansys, size_t(plst->num_language_systems + 1) * sizeof(LANGUAGE_SYSTEM)));
     if (!p) {
-        feaWarning("no memory for the languagesystem %s %s", script, language);
+        feaOmitted(FEA_OMITTED_LANGSYS, 1, "no memory for the languagesystem %s %s", script, language);
         return 0;
     }
     plst->plansys = p;
@@ -44,14 +46,20 @@ int32_t fill_language_system_table(LANGUAGE_SYSTEM_TABLE *plst, const ScriptList
     for (uint16_t i = 0; pScriLisTab->pScriptRec && i < pScriLisTab->ScriptCount; i++)
         if (pScriLisTab->pScriptRec[i].ScriptTag == 0x44464C54u) // 'DFLT'
             insert_script_language_pair(plst, "DFLT", "dflt");
+    // A script or language whose tag a feature file cannot hold is left
+    // out (FillScriptDetails warns of it).
     for (uint16_t i = 0; pScriLisTab->pScriptRec && i < pScriLisTab->ScriptCount; i++) {
         const ScriptRecord &sr = pScriLisTab->pScriptRec[i];
+        if (!feaTagWritable(sr.ScriptTag))
+            continue;
         char script[5], language[5];
         feaTagText(sr.ScriptTag, script);
         insert_script_language_pair(plst, script, "dflt");
         // The languages of DFLT too: both compilers take them
         // (languagesystem DFLT SAN;), and a font may have them.
         for (uint16_t k = 0; sr.ScriTab.pLangSysRec && k < sr.ScriTab.LangSysCount; k++) {
+            if (!feaTagWritable(sr.ScriTab.pLangSysRec[k].LangSysTag))
+                continue;
             feaTagText(sr.ScriTab.pLangSysRec[k].LangSysTag, language);
             insert_script_language_pair(plst, script, language);
         }

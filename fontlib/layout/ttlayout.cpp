@@ -227,10 +227,12 @@ int16_t fillCoverageTable(TTCursor c, CoverageTable *p)
         if ((st = LayoutRecords(c, n, 6, &f->pRanRec)) != 0)
             return st;
         f->RangeCount = n;
-        // Ranges run upwards without overlap, each starting at the coverage
-        // index the ones before it end with. A range that ends below its
-        // start covers nothing, and an index that disagrees maps the range's
-        // glyphs to other records than a shaper takes: damage either way.
+        // Ranges run upwards, each starting at the coverage index the ones
+        // before it end with; a range may begin at the last glyph of the
+        // one before it (the shapers and ots-sanitize take that overlap of
+        // one glyph). A range that ends below its start covers nothing, and
+        // an index that disagrees maps the range's glyphs to other records
+        // than a shaper takes: damage either way.
         uint32_t index = 0, next = 0;
         bool sound = true;
         for (uint16_t i = 0; i < n; i++) {
@@ -238,7 +240,7 @@ int16_t fillCoverageTable(TTCursor c, CoverageTable *p)
             r.Start = c.u16();
             r.End = c.u16();
             r.StartCoverageIndex = c.u16();
-            if (r.End < r.Start || r.Start < next || r.StartCoverageIndex != index) {
+            if (r.End < r.Start || uint32_t(r.Start) + 1 < next || r.StartCoverageIndex != index) {
                 sound = false;
             } else {
                 index += uint32_t(r.End - r.Start) + 1;
@@ -459,6 +461,10 @@ int16_t LayoutReadHeader(TTCursor &c, SfntLayoutTable *p)
     p->OffToFeatListTab = c.u16();
     p->OffToLookupListTab = c.u16();
     if (!c.ok())
+        return TT_SYNTAX_ERR;
+    // A major version other than 1 (a zeroed header, bytes of another
+    // table) is no layout table the shapers read: damage, not an empty one.
+    if (((uint32_t)p->Version >> 16) != 1)
         return TT_SYNTAX_ERR;
     int16_t st = 0;
     if ((uint32_t)p->Version == LAYOUT_VERSION_1_1) {

@@ -9,22 +9,56 @@
 #include <string>
 
 #include "featurewriterint.h"
+#include "glyphnames.h"
 #include "ttgpos.h"
 #include "ttgsub.h"
 #include "ttfeattag.h"
 #include "ttmessage.h"
 
-void feaWarning(const char *fmt, ...)
+namespace {
+
+void warnAs(int16_t status, uint32_t count, const char *fmt, va_list ap)
 {
     std::string s = "[WARNING] ";
-    va_list ap;
-    va_start(ap, fmt);
     char buf[512];
     vsnprintf(buf, sizeof buf, fmt, ap);
-    va_end(ap);
     s += buf;
     s += '\n';
-    ttMessage("%s", s.c_str());
+    ttMessageAt(status, count, s.c_str());
+}
+
+} // namespace
+
+void feaWarning(const char *fmt, ...)
+{
+    va_list ap;
+    va_start(ap, fmt);
+    warnAs(0, kTTNoOffset, fmt, ap);
+    va_end(ap);
+}
+
+void feaOmitted(FeaOmission kind, uint32_t count, const char *fmt, ...)
+{
+    va_list ap;
+    va_start(ap, fmt);
+    warnAs(feaOmissionStatus(kind), count, fmt, ap);
+    va_end(ap);
+}
+
+const char *feaOmissionWords(FeaOmission kind, uint32_t count)
+{
+    static const char *const words[FEA_OMISSION_KINDS][2] = {
+        {"rule", "rules"},
+        {"subtable", "subtables"},
+        {"lookup of a feature", "lookups of features"},
+        {"feature of a language system", "features of language systems"},
+        {"script or language system", "scripts and language systems"},
+        {"class", "classes"},
+        {"class member", "class members"},
+        {"mark class or mark set of a lookup flag", "mark classes and mark sets of lookup flags"},
+        {"name record", "name records"},
+        {"part of a BASE coordinate", "parts of BASE coordinates"}};
+    return kind >= 0 && kind < FEA_OMISSION_KINDS ? words[kind][count == 1 ? 0 : 1] : "items";
 }
 
 static void appendv(std::string &s, const char *fmt, va_list ap)
@@ -119,13 +153,15 @@ void FeaRule::write(FILE *pDump, const char *where)
 {
     if (bad && badName) {
         fprintf(pDump, "# rule with glyph id %u, whose name a feature file cannot hold, left out\n", badGid);
-        feaWarning("%s: rule with glyph id %u, whose name a feature file cannot hold, left out", where, badGid);
+        feaOmitted(FEA_OMITTED_RULES, 1, "%s: rule with glyph id %u, whose name a feature file cannot hold, left out",
+                   where, badGid);
     } else if (bad) {
         fprintf(pDump, "# rule with glyph id %u outside the glyph list left out\n", badGid);
-        feaWarning("%s: rule with glyph id %u outside the glyph list left out", where, badGid);
+        feaOmitted(FEA_OMITTED_RULES, 1, "%s: rule with glyph id %u outside the glyph list left out", where, badGid);
     } else if (badLookup) {
         fprintf(pDump, "# rule naming lookup %u outside the lookup list left out\n", badLookupIndex);
-        feaWarning("%s: rule naming lookup %u outside the lookup list left out", where, badLookupIndex);
+        feaOmitted(FEA_OMITTED_RULES, 1, "%s: rule naming lookup %u outside the lookup list left out", where,
+                   badLookupIndex);
     } else {
         fputs(before.c_str(), pDump);
         fputs(text.c_str(), pDump);
@@ -157,15 +193,23 @@ void feaLookupFlag(FILE *pDump, const char *table, int32_t i, int32_t flag, uint
     std::string parts;
     const int32_t attach = (flag >> 8) & 0xFF;
     // A class or set that GDEF gives without any glyph lets the lookup skip
-    // every mark: IgnoreMarks does the same.
+    // every mark: IgnoreMarks does the same. So does a font without GDEF,
+    // where no glyph has a class (a shaper takes the marks by their
+    // characters then, every one of attachment class 0 and in no set).
     auto none = [&](bool sets, int32_t k) {
-        return gdef && gdefMarkClassGlyphs(gdef, sets, k, NumGlyphs, psnames, true).empty();
+        return !gdef || gdefMarkClassGlyphs(gdef, sets, k, NumGlyphs, psnames, true).empty();
     };
     if (attach && none(false, attach)) {
-        fprintf(pDump, "# mark attachment type %d, a class without glyphs: every mark is skipped\n", (int)attach);
+        fprintf(pDump,
+                gdef ? "# mark attachment type %d, a class without glyphs: every mark is skipped\n"
+                     : "# mark attachment type %d without GDEF (no glyph has a class): every mark is skipped\n",
+                (int)attach);
         flag = (flag & 0x00FF) | 0x0008;
     } else if ((flag & 0x0010) && none(true, markFilteringSet)) {
-        fprintf(pDump, "# mark filtering set %d without glyphs: every mark is skipped\n", (int)markFilteringSet);
+        fprintf(pDump,
+                gdef ? "# mark filtering set %d without glyphs: every mark is skipped\n"
+                     : "# mark filtering set %d without GDEF (no glyph is in a set): every mark is skipped\n",
+                (int)markFilteringSet);
         flag = (flag & ~0x0010) | 0x0008;
     }
     if ((flag >> 8) & 0xFF) {
@@ -174,7 +218,8 @@ void feaLookupFlag(FILE *pDump, const char *table, int32_t i, int32_t flag, uint
         } else {
             fprintf(pDump, "# the mark attachment type %d of this lookup left out: GDEF gives no glyph of its class\n",
                     (int)attach);
-            feaWarning("%s lookup %d: its mark attachment type %d left out of the feature file (GDEF gives no glyph "
+            feaOmitted(FEA_OMITTED_FLAGS, 1,
+                       "%s lookup %d: its mark attachment type %d left out of the feature file (GDEF gives no glyph "
                        "of the class)",
                        table, (int)i, (int)attach);
         }
@@ -185,7 +230,8 @@ void feaLookupFlag(FILE *pDump, const char *table, int32_t i, int32_t flag, uint
         } else {
             fprintf(pDump, "# the mark filtering set %d of this lookup left out: GDEF gives no glyph of it\n",
                     (int)markFilteringSet);
-            feaWarning("%s lookup %d: its mark filtering set %d left out of the feature file (GDEF gives no glyph "
+            feaOmitted(FEA_OMITTED_FLAGS, 1,
+                       "%s lookup %d: its mark filtering set %d left out of the feature file (GDEF gives no glyph "
                        "of it)",
                        table, (int)i, (int)markFilteringSet);
         }
@@ -288,55 +334,62 @@ std::vector<bool> feaExtensionLookups(const LookupListTable *pLLT, bool gsub)
     return ext;
 }
 
+void feaNoBlock(FILE *pDump, const char *table, int32_t i)
+{
+    fprintf(pDump, "# lookup %s_LOOKUP_%05d has no subtables: no block, and no reference to it (it does nothing)\n\n",
+            table, (int)i);
+    feaWarning("%s lookup %d has no subtables: a comment stands for it and the references to it are left out (a "
+               "feature file holds no empty lookup block)",
+               table, (int)i);
+}
+
+std::vector<std::pair<uint16_t, uint16_t>> feaRecordsApplying(const LookupListTable *pLLT,
+                                                              const std::vector<std::pair<uint16_t, uint16_t>> &records)
+{
+    std::vector<std::pair<uint16_t, uint16_t>> out;
+    for (const auto &r : records)
+        if (!pLLT || !pLLT->pLookupTable || r.second >= pLLT->LookupCount ||
+            feaLookupHasBlock(&pLLT->pLookupTable[r.second]))
+            out.push_back(r);
+    return out;
+}
+
 void feaBlockTail(FILE *pDump, const char *table, int32_t i)
 {
     fprintf(pDump, "} %s_LOOKUP_%05d;\n\n\n", table, (int)i);
 }
 
-// A glyph name for a message: the characters of 32 to 126 but for '"' and
-// the backslash as they are, the others as \xNN.
-static std::string shownName(const char *n)
+GlyphNameSubstitutes feaGlyphNameSubstitutes(const char *const *psnames, int32_t NumGlyphs)
 {
-    std::string out;
-    for (const unsigned char *p = reinterpret_cast<const unsigned char *>(n); *p; ++p) {
-        if (*p >= 32 && *p < 127 && *p != '"' && *p != '\\') {
-            out += char(*p);
-        } else {
-            char hex[8];
-            snprintf(hex, sizeof hex, "\\x%02X", unsigned(*p));
-            out += hex;
-        }
-    }
-    return out;
+    return glyphNameSubstitutes(psnames, NumGlyphs > 0 ? uint32_t(NumGlyphs) : 0,
+                                [](const char *n) { return feaGlyphNameWritable(n); });
 }
 
 int32_t feaReplaceUnwritableNames(char **psnames, int32_t NumGlyphs)
 {
     if (!psnames || NumGlyphs <= 0)
         return 0;
-    std::set<std::string> taken;
-    for (int32_t i = 0; i < NumGlyphs; ++i)
+    const GlyphNameSubstitutes made = feaGlyphNameSubstitutes(psnames, NumGlyphs);
+    for (uint32_t i : made.unwritable)
         if (psnames[i])
-            taken.insert(psnames[i]);
+            feaWarning("glyph %d \"%s\": the name cannot be written in a feature file; written as \"%s\"", (int)i,
+                   glyphNameShown(psnames[i]).c_str(), made.names[i].c_str());
+    if (!made.repeated.empty())
+        feaWarning("%d glyphs are named as a glyph before them: written as generated names (the first glyph of a name "
+                   "keeps it): glyph %s",
+                   (int)made.repeated.size(), glyphNameChanges(made.repeated, psnames, made).c_str());
     int32_t replaced = 0;
-    for (int32_t i = 0; i < NumGlyphs; ++i) {
-        if (!psnames[i] || (feaNameWritable(psnames[i]) && strlen(psnames[i]) <= FEA_MAX_GLYPH_NAME))
-            continue;
-        char base[16];
-        snprintf(base, sizeof base, "glyph%05d", (int)i);
-        std::string name = base;
-        for (int k = 1; taken.count(name); ++k)
-            name = std::string(base) + "." + std::to_string(k);
-        char *copy = strdup(name.c_str());
-        if (!copy)
-            continue; // left as it is: the writers drop it with a warning
-        feaWarning("glyph %d \"%s\": the name cannot be written in a feature file; written as \"%s\"", (int)i,
-                   shownName(psnames[i]).c_str(), copy);
-        free(psnames[i]);
-        psnames[i] = copy;
-        taken.insert(name);
-        ++replaced;
-    }
+    for (const std::vector<uint32_t> *list : {&made.unwritable, &made.repeated})
+        for (uint32_t i : *list) {
+            if (!psnames[i])
+                continue;
+            char *copy = strdup(made.names[i].c_str());
+            if (!copy)
+                continue; // left as it is: the writers drop it with a warning
+            free(psnames[i]);
+            psnames[i] = copy;
+            ++replaced;
+        }
     return replaced;
 }
 
@@ -353,10 +406,12 @@ void FeaDropped::add(const char *const *psnames, int32_t NumGlyphs, uint32_t gid
 void FeaDropped::warn(const char *where) const
 {
     if (outside)
-        feaWarning("%s: %d class members outside the glyph list dropped (the first glyph id %u)", where, (int)outside,
+        feaOmitted(FEA_OMITTED_GLYPHS, uint32_t(outside),
+                   "%s: %d class members outside the glyph list dropped (the first glyph id %u)", where, (int)outside,
                    firstOutside);
     if (unwritable)
-        feaWarning("%s: %d class members whose names a feature file cannot hold dropped (the first glyph id %u)", where,
+        feaOmitted(FEA_OMITTED_GLYPHS, uint32_t(unwritable),
+                   "%s: %d class members whose names a feature file cannot hold dropped (the first glyph id %u)", where,
                    (int)unwritable, firstUnwritable);
 }
 
@@ -381,7 +436,8 @@ void feaWriteNames5(FILE *pDump, const uint16_t *gids, int32_t n, const char *co
 void feaLeftOut(FILE *pDump, const char *table, int32_t lookup, int32_t subtable, const char *text)
 {
     fprintf(pDump, "# %s\n", text);
-    feaWarning("%s lookup %d subtable %d left out of the feature file: %s", table, (int)lookup, (int)subtable, text);
+    feaOmitted(FEA_OMITTED_SUBTABLES, 1, "%s lookup %d subtable %d left out of the feature file: %s", table,
+               (int)lookup, (int)subtable, text);
 }
 
 // The lookup records of one subtable slot of a lookup of type type.

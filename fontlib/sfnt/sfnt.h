@@ -109,8 +109,10 @@ void SfntRemoveTable(SfntDataPtr pSfnt, uint32_t tag);
 void SfntRemoveTableNoFreeExtTable(SfntDataPtr pSfnt, uint32_t tag);
 uint32_t CalcTableChecksum(const uint8_t *buf, uint32_t bufLen);
 // The entry of another tag whose bytes table e took (a damaged directory
-// entry pointing at another table): the same file offset, and e's bytes sum
-// to the other's checksum, not to e's own. Null when e's bytes are its own.
+// entry pointing at another table): e's bytes do not sum to e's checksum,
+// and they overlap the other's (at its offset, inside it, around its
+// start). Null when e's bytes are its own, and for an entry added or
+// changed in memory (offset 0, checksum 0).
 const SfntDirEntry *SfntEntryOfOthersBytes(const SfntDirHeader *pHead, const SfntDirEntry *e);
 void SfntDispos(SfntDataPtr *ppSfnt);
 void DumpExtAdresses(const char *msg, SfntDataPtr pSfnt);

@@ -48,18 +48,27 @@ uint32_t CalcTableChecksum(const uint8_t *buf, uint32_t bufLen)
 
 const SfntDirEntry *SfntEntryOfOthersBytes(const SfntDirHeader *pHead, const SfntDirEntry *e)
 {
-    if (!pHead || !pHead->SDEntries || !e || !e->ExtTable || e->offset == 0)
-        return nullptr;
-    const SfntDirEntry *other = nullptr;
-    for (uint16_t i = 0; i < pHead->numTables && !other; ++i) {
-        const SfntDirEntry *o = &pHead->SDEntries[i];
-        if (o != e && o->tag != e->tag && o->offset == e->offset)
-            other = o;
-    }
-    if (!other)
+    // An entry without an offset was added and one of checksum 0 changed in
+    // memory (the sum is made when the font is written; some font writers
+    // leave it 0 too): its bytes are not judged by their place in the file.
+    if (!pHead || !pHead->SDEntries || !e || !e->ExtTable || e->offset == 0 || e->checkSum == 0)
         return nullptr;
     const uint32_t sum = CalcTableChecksum(e->ExtTable, e->length);
-    return sum != e->checkSum && sum == other->checkSum ? other : nullptr;
+    if (sum == e->checkSum)
+        return nullptr; // its own bytes, wherever they lie
+    const uint64_t begin = e->offset, end = begin + e->length;
+    for (uint16_t i = 0; i < pHead->numTables; ++i) {
+        const SfntDirEntry *o = &pHead->SDEntries[i];
+        if (o == e || o->tag == e->tag || o->length == 0)
+            continue;
+        // Bytes shared with the other table: at its offset, inside it or
+        // around its start (an offset moved into another table, as a
+        // changed byte of the directory moves it).
+        const uint64_t oBegin = o->offset, oEnd = oBegin + o->length;
+        if (begin < oEnd && oBegin < end)
+            return o;
+    }
+    return nullptr;
 }
 
 void SfntSearchFields(SfntDirHeaderPtr pHead)

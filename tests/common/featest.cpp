@@ -173,6 +173,9 @@ FeaExport writeFeatureFile(const SfntLayoutTable *gsub, const SfntLayoutTable *g
     fclose(f);
     r.text.assign(buf, size);
     free(buf);
+    for (const auto &m : msgs.marked)
+        if (feaOmissionOf(m.first) >= 0)
+            r.omitted[feaOmissionOf(m.first)] += m.second;
     free_plansys_table(merged);
     free(merged);
     free_plansys_table(&lsGpos);

@@ -31,6 +31,8 @@ struct FeaExport {
     std::string messages; // the library's notes and warnings while writing
     std::string errors;   // its error texts
     int readStatus = 0;   // the first failed table read (0 when all read)
+    // What the writers report leaving out, by kind (feaOmitted).
+    std::map<int, uint64_t> omitted;
 };
 
 // Writes the feature file of the given tables in the export's order

@@ -9,6 +9,8 @@ void collect(void *ctx, int16_t status, uint32_t offset, const char *text)
     (status == kTTErrorText ? m->errors : m->text) += text;
     if (status == TT_SYNTAX_ERR && offset != kTTNoOffset)
         m->failedAt.push_back(offset);
+    else if (status != 0 && status != kTTErrorText)
+        m->marked.emplace_back(status, offset);
 }
 } // namespace
 

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ttmessage.h"
@@ -13,6 +14,9 @@ struct LibMessages {
     std::string text;                // the notes, in order (standard output by default)
     std::string errors;              // the error texts (kTTErrorText; standard error by default)
     std::vector<uint32_t> failedAt;  // offsets of the failed reads reported
+    // The status and offset of each text sent with a status of its own
+    // (neither 0 nor kTTErrorText; the feature writers' omissions, say).
+    std::vector<std::pair<int16_t, uint32_t>> marked;
     TTMessageSink old;
 
     LibMessages();

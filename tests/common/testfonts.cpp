@@ -159,6 +159,15 @@ std::string copyToTemp(const std::string &source, const std::string &as)
     return target;
 }
 
+std::string exportFixture(const std::string &kind)
+{
+    const std::string path = tempDir() + "/" + kind + ".ttf";
+    const std::string command =
+        fontToolsPython() + " '" + std::string(VELMO_TEST_TOOLS) + "/export_fixture.py' '" + path + "' " + kind;
+    EXPECT_EQ(runCommand(command), 0) << command;
+    return path;
+}
+
 namespace {
 // The process of tests/tools/fonttools_eval.py that answers this process's
 // fontToolsEval questions: Python's start and fontTools' import were most of

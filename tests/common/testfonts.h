@@ -57,6 +57,9 @@ std::string fontToolsPython();
 // A writable copy of a file (an installed font by fontPath, say) under the
 // name `as` in a new temporary folder; its path.
 std::string copyToTemp(const std::string &source, const std::string &as);
+// A font of tests/tools/export_fixture.py, of the kind (its KIND words), made
+// as "<kind>.ttf" in a new temporary folder; its path.
+std::string exportFixture(const std::string &kind);
 // The printed value of a Python expression over the font file at path,
 // opened by fontTools as f; the last line ends are cut. A failed
 // evaluation (its traceback in the test log) fails the running test. One

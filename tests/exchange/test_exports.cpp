@@ -52,18 +52,13 @@ using namespace velmotest;
 
 namespace {
 
-std::string fixture(const std::string &kind)
+// A feature export's result for a sound font: written whole, or with
+// what the format cannot hold said ("not everything was written"), naming
+// no table damaged or unread.
+bool writtenNamingNoDamage(const QString &error)
 {
-    const std::string path = tempDir() + "/" + kind + ".ttf";
-    const std::string cmd =
-        fontToolsPython() + " '" VELMO_TEST_TOOLS "/export_fixture.py' '" + path + "' " + kind;
-    EXPECT_EQ(runCommand(cmd), 0) << cmd;
-    return path;
-}
-
-QString q(const std::string &s)
-{
-    return QString::fromStdString(s);
+    return error.isEmpty() || (error.startsWith("not everything was written: ") &&
+                               !error.contains("table is damaged") && !error.contains("could not be read"));
 }
 
 // The feature file exported from face number of a font file (the tables of
@@ -235,8 +230,8 @@ void compareRenderings(const std::string &font, int number, bool cubic, const st
 // change nothing.
 // Glyph names no AFM line can hold (a control character, a brace, a blank,
 // a semicolon, from a damaged 'post') are written as generated names
-// ("glyph" and the index, made unique), each with a warning naming the
-// glyph; afmLib reads the file with every glyph. A glyph count of 0 writes
+// ("glyph" and the index in five digits, made unique), each with a warning
+// naming the glyph; afmLib reads the file with every glyph. A glyph count of 0 writes
 // no file and is no success.
 TEST(ExportsAfm, NamesNoAfmLineHoldsAreReplaced)
 {
@@ -244,7 +239,7 @@ TEST(ExportsAfm, NamesNoAfmLineHoldsAreReplaced)
     const std::string font = dir + "/badnames.ttf";
     const std::string script =
         "import sys\nfrom fontTools.ttLib import TTFont\nf = TTFont(sys.argv[1])\no = f.getGlyphOrder()\n"
-        "m = {o[3]: 'a}b', o[4]: 'x\\x01y', o[5]: 'two words', o[6]: 'semi;colon', o[7]: 'glyph3'}\n"
+        "m = {o[3]: 'a}b', o[4]: 'x\\x01y', o[5]: 'two words', o[6]: 'semi;colon', o[7]: 'glyph00003'}\n"
         "f.setGlyphOrder([m.get(n, n) for n in o])\nf['post'].formatType = 2.0\n"
         "f['post'].extraNames = []\nf['post'].mapping = {}\nf.save(sys.argv[2])\n";
     ASSERT_TRUE(writeFile(dir + "/rename.py", script));
@@ -258,12 +253,13 @@ TEST(ExportsAfm, NamesNoAfmLineHoldsAreReplaced)
     const std::string log = captureOut([&] { error = ZEROzez::ExportAfm(h, 0, q(out), false); });
     EXPECT_TRUE(error.isEmpty()) << error.toStdString();
     const std::string text = readFile(out);
-    for (const char *line : {" N glyph3.1 ;", " N glyph4 ;", " N glyph5 ;", " N glyph6 ;", " N glyph3 ;"})
+    for (const char *line :
+         {" N glyph00003.1 ;", " N glyph00004 ;", " N glyph00005 ;", " N glyph00006 ;", " N glyph00003 ;"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
     EXPECT_EQ(text.find("a}b"), std::string::npos);
     EXPECT_EQ(text.find('\x01'), std::string::npos);
     EXPECT_NE(log.find("[WARNING] Export AFM: glyph 3 is named \"a}b\", which no AFM file can hold; \"" + out +
-                       "\" names it as \"glyph3.1\"."),
+                       "\" names it as \"glyph00003.1\"."),
               std::string::npos)
         << log;
     EXPECT_NE(log.find("[WARNING] Export AFM: glyph 4 is named \"x\\x01y\""), std::string::npos) << log;
@@ -352,7 +348,7 @@ TEST(Exports, Cff2FontOpensReadOnlyAndExportsNamesAndBoxes)
 
 TEST(ExportsMaxima, UpdateINumMaxRaisesOnly)
 {
-    const std::string path = fixture("three");
+    const std::string path = exportFixture("three");
     QZYNffOTF to(q(copyToTemp(path, "to.ttf")), 0), from(q(copyToTemp(path, "from.ttf")), 0);
     captureOut([&] {
         QZYNffXNode dst = QZYNffOTF::OTFMainXNode(QZYNffXNode(&to), 0).movedP("maxp/Struct");
@@ -401,7 +397,7 @@ TEST(ExportsCha, FixtureRows)
          true},
     };
     for (const Case &c : cases) {
-        QZYNffOTF f(q(fixture(c.kind)), 0);
+        QZYNffOTF f(q(exportFixture(c.kind)), 0);
         QZYNffXNode h(&f);
         const std::string out = tempDir() + "/" + c.kind + ".cha";
         QString error;
@@ -419,7 +415,7 @@ TEST(ExportsCha, FixtureRows)
 // A glyph whose name is empty ends its row with the last ";".
 TEST(ExportsCha, EmptyNameEndsWithTheSeparator)
 {
-    QZYNffOTF f(q(fixture("wide")), 0);
+    QZYNffOTF f(q(exportFixture("wide")), 0);
     QZYNffXNode h(&f);
     const std::string out = tempDir() + "/wide-names.cha";
     captureOut([&] {
@@ -746,7 +742,7 @@ TEST(ExportsFont, BePointsAreCubicFormsOfTheQuadratics)
 // file and the reason.
 TEST(ExportsFont, FailureKeepsTheFileSuccessReplacesIt)
 {
-    QZYNffOTF f(q(fixture("three")), 0);
+    QZYNffOTF f(q(exportFixture("three")), 0);
     QZYNffXNode h(&f);
     const std::string dir = tempDir();
     // A folder that is a file: nothing can be made in it.
@@ -775,7 +771,7 @@ TEST(ExportsFont, FailureKeepsTheFileSuccessReplacesIt)
 // its folder (no partial file, no private folder).
 TEST(ExportsFont, FullDiskNamesTheFileAndLeavesNothing)
 {
-    QZYNffOTF f(q(fixture("three")), 0);
+    QZYNffOTF f(q(exportFixture("three")), 0);
     QZYNffXNode h(&f);
     static int writes, syncs;
     const LIB_Save_Hooks failWrite = {nullptr, nullptr,
@@ -822,7 +818,7 @@ TEST(ExportsFont, FullDiskNamesTheFileAndLeavesNothing)
 // the message gives, with the number of glyphs it holds.
 TEST(ExportsFont, FullFileKeepsTheTargetAndThePartBeside)
 {
-    QZYNffOTF f(q(fixture("many")), 0);
+    QZYNffOTF f(q(exportFixture("many")), 0);
     QZYNffXNode h(&f);
     const std::string dir = tempDir();
     const std::string target = dir + "/many.be";
@@ -850,7 +846,7 @@ TEST(ExportsFont, FullFileKeepsTheTargetAndThePartBeside)
 // A store without entries gives the header and no characters.
 TEST(ExportsFont, EmptyStore)
 {
-    QZYNffOTF f(q(fixture("three")), 0);
+    QZYNffOTF f(q(exportFixture("three")), 0);
     QZYNffXNode h(&f);
     QZYNffOTFMainNode *main = QZYNffOTF::OTFMainNode(h, 0);
     ASSERT_NE(main, nullptr);
@@ -883,7 +879,7 @@ TEST(ExportsFont, EmptyStore)
 // records, which move with the lists) and takes them back.
 TEST(ExportsFont, RefusedSource)
 {
-    QZYNffOTF f(q(fixture("three")), 0);
+    QZYNffOTF f(q(exportFixture("three")), 0);
     QZYNffXNode h(&f);
     const std::string dir = tempDir();
     QString error;
@@ -924,7 +920,7 @@ TEST(ExportsFont, RefusedSource)
 // adds the reason to the export's own words.
 TEST(ExportsWrites, FailuresNameTheReason)
 {
-    QZYNffOTF f(q(fixture("layout")), 0);
+    QZYNffOTF f(q(exportFixture("layout")), 0);
     QZYNffXNode h(&f);
     const std::string dir = tempDir();
     ASSERT_TRUE(writeFile(dir + "/plain", "x"));
@@ -1067,7 +1063,7 @@ TEST(ExportsFeatures, ExportLeavesTheFontAsItWas)
             const std::string out = dir + "/export" + std::to_string(k) + ".fea";
             QString error;
             captureOut([&] { error = ZEROzez::ExportFeatures(h, c.face, q(out), 31); });
-            ASSERT_TRUE(error.isEmpty()) << c.file << ": " << error.toStdString();
+            ASSERT_TRUE(writtenNamingNoDamage(error)) << c.file << ": " << error.toStdString();
             text[k] = readFile(out);
             // Without the line of the time it was written.
             const size_t at = text[k].find("# Generated on: ");
@@ -1095,14 +1091,15 @@ TEST(ExportsFeatures, ContextSubtablesFromTheBytesOfAnUneditedTable)
     const std::string out = tempDir() + "/contexts.fea";
     QString error;
     std::string log = captureOut([&] { error = ZEROzez::ExportFeatures(h, 0, q(out), 8); });
-    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_TRUE(writtenNamingNoDamage(error)) << error.toStdString();
     EXPECT_EQ(log.find("left out of the feature file"), std::string::npos) << log;
     EXPECT_EQ(readFile(out).find("CHAINING_CONTEXT_SUBST_FORMAT_1_SUBTABLE"), std::string::npos);
     auto *gsub = node<QZYNffLayoutTableNode>(f, "/OTF/GSUB");
     ASSERT_NE(gsub, nullptr);
     gsub->setModified(true);
     log = captureOut([&] { error = ZEROzez::ExportFeatures(h, 0, q(out), 8); });
-    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    // What it leaves out is said in the result too.
+    ASSERT_TRUE(error.startsWith("not everything was written: 3 subtables")) << error.toStdString();
     const std::string text = readFile(out);
     EXPECT_NE(text.find("# <dumpSubTableChainingContext2fea> Error: CHAINING_CONTEXT_SUBST_FORMAT_1_SUBTABLE not yet "
                         "supported !\n"),
@@ -1116,7 +1113,7 @@ TEST(ExportsFeatures, ContextSubtablesFromTheBytesOfAnUneditedTable)
 // exporting again replaces the file.
 TEST(ExportsFeatures, OnlyGsub)
 {
-    const std::string font = fixture("layout");
+    const std::string font = exportFixture("layout");
     QZYNffOTF f(q(font), 0);
     QZYNffXNode h(&f);
     auto *gsub = node<QZYNffLayoutTableNode>(f, "/OTF/GSUB");
@@ -1142,13 +1139,16 @@ TEST(ExportsFeatures, OnlyGsub)
 
 // A sound GSUB with a reverse chaining lookup, which the library reads as
 // an empty slot: the export is no failure of a damaged table; the lookup
-// is left out with its comment, the other lookups written and compiled.
+// is left out with its comment, and the result says so; the other lookups
+// are written and compiled.
 TEST(ExportsFeatures, ReverseChainingLookupIsLeftOutNotDamaged)
 {
-    const std::string font = fixture("rsub");
+    const std::string font = exportFixture("rsub");
     QString error;
     const std::string text = exportedFeatures(font, 0, 8, &error);
-    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_EQ(error.toStdString(), "not everything was written: 1 subtable left out (see the warnings)");
+    EXPECT_NE(text.find("# Not everything the font holds is in this file: 1 subtable left out"), std::string::npos)
+        << text.substr(0, 600);
     EXPECT_EQ(text.find("damaged"), std::string::npos) << text;
     EXPECT_NE(text.find("# reverse chaining single substitution: its rules are not read, so not written"),
               std::string::npos)
@@ -1234,10 +1234,11 @@ std::string fontWithChecksums(const std::map<std::string, std::string> &t)
 // Damaged copies of DejaVuSans, one table each: a table whose reader met
 // damage it stepped over (a mark anchor of format 0, a coverage of format
 // 0, a class definition of no format) and tables that do not convert
-// (GDEF's and 'name's counts beyond their ends, a GPOS directory entry
-// pointing at GSUB's bytes). No export of the five tables is success: the
-// result and the file's head comment name the table, and a warning is
-// logged.
+// (GDEF's and 'name's counts beyond their ends, a GPOS of version 0.0 with
+// its list offsets zeroed, a GPOS directory entry pointing at GSUB's bytes,
+// a GSUB entry moved into the middle of 'OS/2'). No export of the five
+// tables is success: the result and the file's head comment name the table,
+// and a warning is logged. The sound font's export names no table.
 TEST(ExportsFeatures, DamagedTablesAreNamed)
 {
     const auto original = fontTables(fontPath("DejaVuSans.ttf"));
@@ -1271,7 +1272,11 @@ TEST(ExportsFeatures, DamagedTablesAreNamed)
          [](std::map<std::string, std::string> &t) { put16(t["GDEF"], 4, 0xFFF0); }, ""},
         {"name count beyond its end", "name", [](std::map<std::string, std::string> &t) { put16(t["name"], 2, 0xFFFF); },
          ""},
+        {"GPOS header of ten zero bytes", "GPOS",
+         [](std::map<std::string, std::string> &t) { t["GPOS"].replace(0, 10, std::string(10, '\0')); },
+         "could not be read"},
         {"GPOS entry on GSUB's bytes", "GPOS", nullptr, "could not be read"},
+        {"GSUB entry inside 'OS/2'", "GSUB", nullptr, "could not be read"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -1282,8 +1287,6 @@ TEST(ExportsFeatures, DamagedTablesAreNamed)
             font = fontWithChecksums(t);
         } else {
             font = fontWithChecksums(t);
-            // The GPOS entry takes GSUB's offset and length, keeping its own
-            // checksum.
             size_t gposEntry = 0, gsubEntry = 0;
             for (uint16_t i = 0, n = be16(font, 4); i < n; ++i) {
                 const size_t e = 12 + 16 * size_t(i);
@@ -1293,8 +1296,21 @@ TEST(ExportsFeatures, DamagedTablesAreNamed)
                     gsubEntry = e;
             }
             ASSERT_TRUE(gposEntry && gsubEntry);
-            put32(font, gposEntry + 8, be32(font, gsubEntry + 8));
-            put32(font, gposEntry + 12, be32(font, gsubEntry + 12));
+            if (std::string(c.table) == "GPOS") {
+                // The GPOS entry takes GSUB's offset and length, keeping its
+                // own checksum.
+                put32(font, gposEntry + 8, be32(font, gsubEntry + 8));
+                put32(font, gposEntry + 12, be32(font, gsubEntry + 12));
+            } else {
+                // A changed byte of the GSUB entry's offset moves it into
+                // the middle of 'OS/2'.
+                size_t os2Entry = 0;
+                for (uint16_t i = 0, n = be16(font, 4); i < n; ++i)
+                    if (be32(font, 12 + 16 * size_t(i)) == tagOf("OS/2"))
+                        os2Entry = 12 + 16 * size_t(i);
+                ASSERT_NE(os2Entry, 0u);
+                put32(font, gsubEntry + 8, be32(font, os2Entry + 8) + 20);
+            }
         }
         const std::string path = tempDir() + "/damaged.ttf";
         ASSERT_TRUE(writeFile(path, font));
@@ -1310,19 +1326,26 @@ TEST(ExportsFeatures, DamagedTablesAreNamed)
         EXPECT_EQ(text.rfind("# The '" + std::string(c.table) + "' table " + c.words, 0), 0u)
             << text.substr(0, 300);
         if (!c.damage) {
-            EXPECT_NE(error.indexOf("its directory entry points to the bytes of 'GSUB'"), -1) << error.toStdString();
-            EXPECT_EQ(text.find("GPOS_LOOKUP_"), std::string::npos);
-            EXPECT_NE(text.find("GSUB_LOOKUP_"), std::string::npos);
+            const bool gpos = std::string(c.table) == "GPOS";
+            EXPECT_NE(error.indexOf(gpos ? "its directory entry points to the bytes of 'GSUB'"
+                                         : "its directory entry points to the bytes of 'OS/2'"),
+                      -1)
+                << error.toStdString();
+            EXPECT_EQ(text.find(gpos ? "GPOS_LOOKUP_" : "GSUB_LOOKUP_"), std::string::npos);
+            EXPECT_NE(text.find(gpos ? "GSUB_LOOKUP_" : "GPOS_LOOKUP_"), std::string::npos);
         }
     }
-    // The sound font: success, no comment.
+    // The sound font: no table named damaged or unread, no such comment (the
+    // result says what the format cannot hold, as its 'aalt' of ligatures).
     QZYNffOTF f(q(fontPath("DejaVuSans.ttf")), 0);
     QZYNffXNode h(&f);
     const std::string out = tempDir() + "/sound.fea";
     QString error;
     captureOut([&] { error = ZEROzez::ExportFeatures(h, 0, q(out), 31); });
-    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
-    EXPECT_EQ(readFile(out).rfind("# The '", 0), std::string::npos);
+    EXPECT_TRUE(error.isEmpty() || error.startsWith("not everything was written: ")) << error.toStdString();
+    EXPECT_EQ(error.indexOf("table is damaged"), -1) << error.toStdString();
+    EXPECT_EQ(error.indexOf("could not be read"), -1) << error.toStdString();
+    EXPECT_EQ(readFile(out).find("# The '"), std::string::npos);
 }
 
 // Coverages and record counts that the readers step over: a range that
@@ -1336,7 +1359,7 @@ TEST(ExportsFeatures, DamagedTablesAreNamed)
 // sound one is success.
 TEST(ExportsFeatures, CoverageRangesAndCountsThatLoseGlyphs)
 {
-    const auto original = fontTables(fixture("ranges"));
+    const auto original = fontTables(exportFixture("ranges"));
     // The first subtable of the first lookup, and its coverage.
     auto subtable = [](const std::string &t) {
         const size_t list = be16(t, 8), lookup = list + be16(t, list + 2);
@@ -1382,7 +1405,7 @@ TEST(ExportsFeatures, CoverageRangesAndCountsThatLoseGlyphs)
         EXPECT_EQ(text.rfind(heads[k++], 0), 0u) << text.substr(0, 300);
     }
     QString error;
-    const std::string text = exportedFeatures(fixture("ranges"), 0, 31, &error);
+    const std::string text = exportedFeatures(exportFixture("ranges"), 0, 31, &error);
     EXPECT_TRUE(error.isEmpty()) << error.toStdString();
     EXPECT_NE(text.find("sub \\a1 by \\b8;"), std::string::npos) << text;
     EXPECT_NE(text.find("\\a8"), std::string::npos) << text;
@@ -1406,7 +1429,7 @@ TEST(ExportsFeatures, HeadCommentKeepsSlashes)
                   0);
         QString error;
         const std::string text = exportedFeatures(font, 0, 31, &error);
-        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        EXPECT_TRUE(writtenNamingNoDamage(error)) << error.toStdString();
         EXPECT_NE(text.find("# Font copyright: See https://gitlab.example/a/b\n"), std::string::npos)
             << source << "\n" << text.substr(0, 600);
         EXPECT_NE(text.find("  nameid 0 3 1 1033 \"See https://gitlab.example/a/b\";\n"), std::string::npos) << source;
@@ -1420,7 +1443,7 @@ TEST(ExportsFeatures, NameStringsKeepSlashes)
 {
     const std::string url = "https://example.org/a/b";
     for (bool edited : {false, true}) {
-        QZYNffOTF f(q(fixture("urls")), 0);
+        QZYNffOTF f(q(exportFixture("urls")), 0);
         QZYNffXNode h(&f);
         QZYNffOTFMainNode *m = f.mainNode(0);
         ASSERT_TRUE(m);
@@ -1478,12 +1501,12 @@ TEST(ExportsFeatures, CopyrightFromAnyRecordKeepsSlashes)
                                    "f.save(sys.argv[2])\n";
         ASSERT_TRUE(writeFile(dir + "/copyright.py", script));
         ASSERT_TRUE(writeFile(dir + "/text.txt", c.text));
-        ASSERT_EQ(runCommand(fontToolsPython() + " '" + dir + "/copyright.py' '" + fixture("urls") + "' '" + font +
+        ASSERT_EQ(runCommand(fontToolsPython() + " '" + dir + "/copyright.py' '" + exportFixture("urls") + "' '" + font +
                              "' '" + dir + "/text.txt'"),
                   0);
         QString error;
         const std::string text = exportedFeatures(font, 0, 31, &error);
-        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        EXPECT_TRUE(writtenNamingNoDamage(error)) << error.toStdString();
         EXPECT_NE(text.find("# Font copyright: " + c.text + "\n"), std::string::npos) << text.substr(0, 800);
     }
 }
@@ -1536,7 +1559,7 @@ TEST(ExportsFeatures, SetupFontNamesKeepTheirSlashes)
 // file with those names.
 TEST(ExportsFeatures, UnwritableGlyphNamesAreGenerated)
 {
-    QZYNffOTF f(q(fixture("badnames")), 0);
+    QZYNffOTF f(q(exportFixture("badnames")), 0);
     QZYNffXNode h(&f);
     const std::string out = tempDir() + "/badnames.fea";
     QString error;
@@ -1573,7 +1596,7 @@ TEST(ExportsFeatures, UnwritableGlyphNamesAreGenerated)
 // with the reason, nothing written, the folder as it was.
 TEST(ExportsFeatures, WriteFailuresAreReported)
 {
-    QZYNffOTF f(q(fixture("layout")), 0);
+    QZYNffOTF f(q(exportFixture("layout")), 0);
     QZYNffXNode h(&f);
     const std::string dir = tempDir();
     ASSERT_TRUE(writeFile(dir + "/plain", "x"));

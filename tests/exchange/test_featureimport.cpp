@@ -659,8 +659,14 @@ TEST(FeatureImport, ExportedFeaturesRoundTrip)
     struct Case {
         const char *font;
         std::set<std::string> kinds;
+        const char *exported = ""; // the export's result: "" success, or what it left out
     };
-    for (const Case &c : {Case{"DejaVuSans.ttf", {"blank-tag"}}, Case{"FreeSerif.otf", {"blank-tag"}}}) {
+    // FreeSerif's GPOS has scripts that register no feature, which a
+    // feature file cannot hold: left out, as the result says.
+    for (const Case &c :
+         {Case{"DejaVuSans.ttf", {"blank-tag"}},
+          Case{"FreeSerif.otf", {"blank-tag"},
+               "not everything was written: 10 scripts and language systems left out (see the warnings)"}}) {
         const std::string font = fontPath(c.font);
         const QString folder = QString::fromStdString(tempDir());
         const std::string fea = folder.toStdString() + "/exported.fea";
@@ -669,7 +675,7 @@ TEST(FeatureImport, ExportedFeaturesRoundTrip)
             QZYNffXNode h(&f);
             QString e;
             captureOut([&] { e = ZEROzez::ExportFeatures(h, 0, QString::fromStdString(fea), 31); });
-            ASSERT_TRUE(e.isEmpty()) << c.font << ": " << e.toStdString();
+            ASSERT_EQ(e.toStdString(), c.exported) << c.font;
         }
         const std::string bare = folder.toStdString() + "/bare-" + c.font;
         ASSERT_EQ(0, runCommand(fontToolsPython() + " -c \"from fontTools.ttLib import TTFont\nf=TTFont('" + font +
@@ -769,6 +775,7 @@ std::string warningsOf(const std::string &log)
 // VELMO_FEA_KEEP naming a folder, the files of each face are kept there.
 struct ShapeTrip {
     std::string fea;       // the exported file
+    std::string exported;  // the export's result: "" or what it left out ("not everything was written: ...")
     std::string warnings;  // the export's warnings
     std::string importWarnings; // the import's
     std::string imported;  // "same N", "differ K of N ...", or "import failed: ..."
@@ -797,8 +804,13 @@ ShapeTrip shapeTrip(const std::string &font, int face, bool withFeaLib, const st
         QString e;
         const std::string log =
             captureOut([&] { e = ZEROzez::ExportFeatures(h, unsigned(face), QString::fromStdString(t.fea), 31); });
-        EXPECT_TRUE(e.isEmpty()) << font << ": " << e.toStdString();
+        t.exported = e.toStdString();
         t.warnings = warningsOf(log);
+        // Success, or the file written with what it lacks said (each with
+        // its warning); a sound face names no table damaged or unread.
+        EXPECT_TRUE(e.isEmpty() || (e.startsWith("not everything was written: ") && !t.warnings.empty()))
+            << font << ": " << t.exported;
+        EXPECT_FALSE(e.contains("table is damaged") || e.contains("could not be read")) << font << ": " << t.exported;
     }
     {
         QZYNffOTF g(QString::fromStdString(bare), 0);
@@ -880,6 +892,7 @@ TEST(FeatureRoundTrip, FaultCases)
         bool differs = false;  // shaping differs, as the warning says
         bool tables = false;   // feaLib's and the import's tables equal the font's (fea_roundtrip.py)
         bool feaLibDiffers = false; // feaLib's shaping alone differs, as the text says
+        bool whole = false;    // with differs: the file holds all, in an order the compilers take otherwise
     };
     for (const Case &c :
          {Case{"class0", ""}, Case{"order", ""},
@@ -919,7 +932,18 @@ TEST(FeatureRoundTrip, FaultCases)
           Case{"aaltorder", "",
                "    sub \\A by \\Z;\n### import of lookup GSUB_LOOKUP_00001;\n    sub \\A from [\\B \\C];\n"
                "# The alternates of a glyph stand here in the font's order, which is not glyph id order:\n",
-               false, false, true}}) {
+               false, false, true},
+          Case{"glyphchars", "", "    pos \\A~x \\V^y <0 0 -40 0>;\n", false, true},
+          Case{"shadowlig", "", "# a ligature of 3 glyphs after the ligature of its first 2 left out (it never applies)\n",
+               false, true},
+          Case{"emptylookup", "GPOS lookup 0 has no subtables", "# lookup GPOS_LOOKUP_00000 has no subtables"},
+          Case{"emptypref", "feature pref holds no lookup", "# feature pref holds no lookup: no block"},
+          Case{"nolayout", "", "# OpenType Layout feature definitions\n"},
+          Case{"badnames", "the name cannot be written in a feature file", "\\glyph00002", false, false, true},
+          Case{"aaltchain", "feature aalt: an alternate has an alternate of its own",
+               "# The font applies these rules one lookup after the other", true, false, false, true},
+          Case{"overlap", "", "    sub \\s06 by \\t06;\n", false, true},
+          Case{"post3cmap", "", "glyphs have no name in the font", false, true}}) {
         const std::string font = caseFont(c.name) + ".ttf";
         const ShapeTrip t = shapeTrip(font, 0, true, caseFont(c.name) + ".txt");
         EXPECT_NE(same(t.imported), c.differs) << c.name << ": " << t.imported << "\n" << t.warnings << readFile(t.fea);
@@ -940,6 +964,9 @@ TEST(FeatureRoundTrip, FaultCases)
         } else {
             EXPECT_EQ(t.warnings, "") << c.name;
         }
+        // What a case's file leaves out (its shaping differs) is said in
+        // the result too; a whole file is plain success.
+        EXPECT_EQ(c.differs && !c.whole, !t.exported.empty()) << c.name << ": " << t.exported;
     }
 }
 

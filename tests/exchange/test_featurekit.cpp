@@ -128,12 +128,15 @@ struct SmallFont {
     // The makeotfexe road's refusal of the export, where makeotfexe writes a
     // table readers refuse (the kit is then compared with feaLib alone).
     const char *makeotfRefusal = nullptr;
+    const char *exported = "";           // the export's result: "" success, or what it left out
 };
 void PrintTo(const SmallFont &c, std::ostream *os) { *os << c.name; }
 
 const SmallFont kSmallFonts[] = {
     {"class0", {}}, {"order", {}}, {"classes10", {}}, {"twolookups", {}}, {"hyphen", {}}, {"extension", {}},
-    {"onecomp", {}}, {"marktwo", {}}, {"markshared", {}}, {"onecompclash", {}}, {"markattach", {}},
+    {"onecomp", {}}, {"marktwo", {}}, {"markshared", {}},
+    // A one-component ligature of a glyph its lookup puts out: left out.
+    {"onecompclash", {}, nullptr, "not everything was written: 1 rule left out (see the warnings)"}, {"markattach", {}},
     {"ssnames", {}}, {"postnames", {}}, {"contexts", {}}, {"devices", {}},
     // feaLib is given the reduced text, which leaves "required" to the
     // step after the compiler (the compilers take none): there the
@@ -150,8 +153,10 @@ const SmallFont kSmallFonts[] = {
     {"dfltlang", {}, "the compiled GSUB table is refused: its DFLT script has no default language system"},
     // feaLib puts a glyph's 'aalt' alternates in glyph id order.
     {"aaltorder", {"aalt"}},
-    // Lookup records out of position order; an empty mark attachment class.
-    {"ctxorder", {}}, {"markempty", {}},
+    // Lookup records out of position order (the rule left out, as said); an
+    // empty mark attachment class.
+    {"ctxorder", {}, nullptr, "not everything was written: 1 rule left out (see the warnings)"},
+    {"markempty", {}},
     // A class pair subtable whose class-0 row kerns, after a glyph pair
     // subtable of one of its first glyphs.
     {"class0after", {}}};
@@ -167,8 +172,10 @@ TEST_P(FeatureKitSmallFonts, ExportCompilesAsTheOracles)
     isolateSettings();
     const SmallFont &c = GetParam();
     const std::string font = smallFont(c.name);
-    const Oracle o = oracle(font, 0, exportOf(font, 0, tempDir()), c.name,
+    std::string exported;
+    const Oracle o = oracle(font, 0, exportOf(font, 0, tempDir(), &exported), c.name,
                             kFeaLib | kShape | (c.makeotfRefusal ? kMakeotfMayRefuse : 0));
+    EXPECT_EQ(exported, c.exported) << c.name;
     if (c.makeotfRefusal)
         EXPECT_NE(o.makeotf.find(c.makeotfRefusal), std::string::npos) << c.name << ": " << o.makeotf;
     else

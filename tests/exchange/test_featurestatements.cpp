@@ -365,7 +365,8 @@ TEST(FeatureStatementsIncluded, CommentsOnlyTakeNothingAndSaySo)
     ASSERT_TRUE(writeFile(fea, "# a feature file of comments only\n\n# and a blank line\n"));
     for (Road road : {BuiltIn, Makeotf}) {
         const Imported i = importOn(road, fixtureFont(), fea, dir + "/comments.ttf");
-        EXPECT_TRUE(i.result.startsWith("no table was taken from the feature file")) << i.result.toStdString();
+        EXPECT_TRUE(i.result.endsWith("holds no statement, only comments: the font is unchanged"))
+            << i.result.toStdString();
         EXPECT_EQ(i.log.find("[ERROR]"), std::string::npos) << i.log;
         EXPECT_EQ(i.log.find("syntax error"), std::string::npos) << i.log;
         EXPECT_FALSE(i.changed);

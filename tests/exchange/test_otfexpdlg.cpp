@@ -77,13 +77,6 @@ QZYNModal::Answer savePath(const QString &path)
     return filesAnswer(QStringList{path});
 }
 
-std::string fixture(const std::string &kind)
-{
-    const std::string path = tempDir() + "/" + kind + ".ttf";
-    EXPECT_EQ(runCommand(fontToolsPython() + " '" VELMO_TEST_TOOLS "/export_fixture.py' '" + path + "' " + kind), 0);
-    return path;
-}
-
 } // namespace
 
 // The form as built: title, size, texts, the six formats checked, the table
@@ -418,7 +411,7 @@ TEST(OTFExportDialog, ConfirmExportModal)
 TEST(OTFFeatureExportDialog, NoTablesDisablesEverything)
 {
     isolateSettings();
-    QZYNffOTF f(QString::fromStdString(fixture("bare")), 0);
+    QZYNffOTF f(QString::fromStdString(exportFixture("bare")), 0);
     QZYNffXNode h(&f);
     const QString out = QString::fromStdString(tempDir()) + "/bare.fea";
     {
@@ -456,7 +449,7 @@ TEST(OTFFeatureExportDialog, NoTablesDisablesEverything)
 TEST(OTFFeatureExportDialog, ChosenTablesAreWritten)
 {
     isolateSettings();
-    QZYNffOTF f(QString::fromStdString(fixture("layout")), 0);
+    QZYNffOTF f(QString::fromStdString(exportFixture("layout")), 0);
     QZYNffXNode h(&f);
     const QString out = QString::fromStdString(tempDir()) + "/chosen.fea";
     QTimer::singleShot(0, [&] {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 #include <fstream>
 #include <sstream>
@@ -89,15 +90,19 @@ TEST(GlyphNameList, DuplicatesNotedOnStandardError)
 }
 
 // The list the font node writes for the import: a glyph's own name, then
-// the one the program shows. Both are found; the index gives the own name;
-// aliases make no duplicate notes, and a glyph's own name wins over another
-// glyph's alias; a header line's columns take no aliases.
+// the one the feature export writes and the one the program shows where
+// they differ. All are found; the index gives the own name; aliases make no
+// duplicate notes, and a glyph's own name wins over another glyph's alias;
+// a header line's columns take no aliases.
 TEST(GlyphNameList, AliasesInTheThirdField)
 {
     LibMessages m;
-    N2GList l = listOf("0; .notdef\n1; .null; uni0000\n2; A; B\n3; B\n4; C; C\n");
+    N2GList l = listOf("0; .notdef\n1; .null; uni0000\n2; A; B\n3; B\n4; C; C\n5; NULL#0; glyph00005; uni0005\n");
     EXPECT_EQ(1, l.find(".null"));
     EXPECT_EQ(1, l.find("uni0000"));
+    EXPECT_EQ(5, l.find("glyph00005"));
+    EXPECT_EQ(5, l.find("uni0005"));
+    EXPECT_STREQ("NULL#0", l.nameOf(5));
     EXPECT_EQ(2, l.find("A"));
     EXPECT_EQ(3, l.find("B"));
     EXPECT_EQ(4, l.find("C"));
@@ -108,6 +113,24 @@ TEST(GlyphNameList, AliasesInTheThirdField)
     EXPECT_EQ(65, cha.find("A"));
     EXPECT_EQ(-1, cha.find("65"));
     EXPECT_EQ(1u, cha.count());
+}
+
+// A text of comments, blanks and line ends holds no statement (the export
+// of a font without layout tables); anything else on a line does.
+TEST(FeatureReductions, TextsOfCommentsAloneHoldNoStatement)
+{
+    const struct {
+        const char *text;
+        bool statement;
+    } cases[] = {{"", false},
+                 {"#\n# OpenType Layout feature definitions\n#\n", false},
+                 {"  # indented\r\n\t#\r\n\n", false},
+                 {"# a comment; languagesystem DFLT dflt;\n", false},
+                 {"#\nlanguagesystem DFLT dflt;\n", true},
+                 {"# x\n  ;", true},
+                 {"@a = [b];", true}};
+    for (const auto &c : cases)
+        EXPECT_EQ(feaTextHoldsStatement(c.text, strlen(c.text)), c.statement) << c.text;
 }
 
 TEST(GlyphNameList, ProcessWideListAndNoName)

@@ -217,6 +217,14 @@ TEST(FeatureWriterExpand, DiagnosticDumps)
 
 struct Written {
     std::string text, messages, errors;
+    std::map<int, uint64_t> omitted; // what the writers report leaving out, by kind
+    uint64_t omittedAll() const
+    {
+        uint64_t n = 0;
+        for (const auto &o : omitted)
+            n += o.second;
+        return n;
+    }
 };
 
 Written write(Table &gsub, size_t glyphs = 41, Table *gpos = nullptr)
@@ -225,7 +233,7 @@ Written write(Table &gsub, size_t glyphs = 41, Table *gpos = nullptr)
     SfntFreeIntGsub(&gsub.t);
     if (gpos)
         SfntFreeIntGpos(&gpos->t);
-    return {e.text, e.messages, e.errors};
+    return {e.text, e.messages, e.errors, e.omitted};
 }
 
 // A single substitution lookup g<from> -> g<to>, format 2.
@@ -449,6 +457,138 @@ TEST(FeatureWriterFrame, AaltAlternatesOutOfOrderCommented)
     }
 }
 
+// The 'aalt' lookups of the block applied one after the other (an
+// alternate set A -> [B C], then B -> D: A shapes as D) against the
+// compilers' 'aalt', which substitutes the glyphs of one alternate (B)
+// first, then the others (A shapes as B): a comment and a warning say so;
+// in the other order the two agree and there is none.
+TEST(FeatureWriterFrame, AaltThatFeaLibAppliesOtherwiseCommented)
+{
+    for (const bool alternatesFirst : {true, false}) {
+        Table t;
+        std::vector<uint16_t> lookups;
+        if (alternatesFirst)
+            lookups.push_back(alternateLookup(t, 1, 2, 3));
+        lookups.push_back(singleLookup(t, 2, 4));
+        if (!alternatesFirst)
+            lookups.push_back(alternateLookup(t, 1, 2, 3));
+        t.script("latn", {dflt({t.feature("aalt", lookups)})});
+        Written w = write(t);
+        EXPECT_EQ(w.text.find("# The font applies these rules one lookup after the other; the compilers (makeotfexe, "
+                              "feaLib)\n# substitute the glyphs of one alternate first, then the others") !=
+                      std::string::npos,
+                  alternatesFirst)
+            << w.text;
+        EXPECT_EQ(w.messages.find("[WARNING] feature aalt: an alternate has an alternate of its own") !=
+                      std::string::npos,
+                  alternatesFirst)
+            << w.messages;
+    }
+}
+
+// The scripts, languages and features whose tags a feature file cannot hold
+// (bytes beyond ASCII) are left out, each with a warning naming it, counted
+// as left out; no byte beyond ASCII reaches the text. A tag with a blank
+// before its letters (" RQD") is written, as the compilers read it.
+TEST(FeatureWriterFrame, TagsAFeatureFileCannotHoldAreLeftOut)
+{
+    Table t;
+    const uint16_t l = singleLookup(t, 1, 2);
+    const uint16_t good = t.feature("liga", {l});
+    const uint16_t bad = t.feature("\xff\xfflt", {l});
+    const uint16_t blank = t.feature(" RQD", {l});
+    t.script("latn", {dflt({good, bad, blank}), lang("\xff\xff" "D ", {good})});
+    t.script("\xff\xff" "ab", {dflt({good})});
+    Written w = write(t);
+    EXPECT_EQ(w.text.find('\xff'), std::string::npos);
+    EXPECT_NE(w.text.find("languagesystem latn dflt;\n"), std::string::npos) << w.text;
+    EXPECT_EQ(countOf(w.text, "languagesystem "), 1u) << w.text;
+    EXPECT_NE(w.text.find("feature liga {"), std::string::npos);
+    EXPECT_NE(w.text.find("feature  RQD {"), std::string::npos) << w.text;
+    EXPECT_EQ(w.text.find("lt {"), std::string::npos) << w.text;
+    for (const char *m : {"[WARNING] GSUB script \"\\xFF\\xFFab\": a tag a feature file cannot hold, left out with its "
+                          "1 language systems",
+                          "[WARNING] GSUB script latn language \"\\xFF\\xFFD \": a tag a feature file cannot hold, "
+                          "left out",
+                          "[WARNING] GSUB feature \"\\xFF\\xFFlt\" (record 1): a tag a feature file cannot hold, left "
+                          "out"})
+        EXPECT_NE(w.messages.find(m), std::string::npos) << m << "\n" << w.messages;
+    EXPECT_EQ(w.omitted[FEA_OMITTED_LANGSYS], 2u);
+    EXPECT_EQ(w.omitted[FEA_OMITTED_FEATURES], 1u);
+}
+
+// A ligature whose first glyphs an earlier ligature of its set takes as a
+// whole never applies (g18 g19 before g18 g19 g20): the compilers would put
+// it first (longest first), so it is left out with a comment, and counted
+// as nothing the file lacks.
+TEST(FeatureWriterGsub, ShadowedLigatureLeftOutWithAComment)
+{
+    Table t;
+    const uint16_t lig = t.lookup(4, 0, 1);
+    auto *lg = t.sub<LigatureSubstFormat1SubTab>(lig, 0, 1);
+    lg->CoverageTab = newCoverage({18});
+    lg->LigSetCount = 1;
+    lg->LigatureSet = blocks<LigatureSetTable>();
+    lg->LigatureSet[0].LigatureCount = 3;
+    lg->LigatureSet[0].Ligature = blocks<LigatureTable>(3);
+    const std::vector<std::vector<uint16_t>> comps = {{19}, {19, 20}, {21, 22}};
+    for (int k = 0; k < 3; k++) {
+        LigatureTable &one = lg->LigatureSet[0].Ligature[k];
+        one.LigGlyph = uint16_t(24 - k);
+        one.CompCount = uint16_t(comps[size_t(k)].size() + 1);
+        one.Component = words(comps[size_t(k)]);
+    }
+    t.script("latn", {dflt({t.feature("liga", {lig})})});
+    Written w = write(t);
+    EXPECT_NE(w.text.find("    sub \\g18 \\g19 by \\g24;\n# a ligature of 3 glyphs after the ligature of its first 2 "
+                          "left out (it never applies)\n    sub \\g18 \\g21 \\g22 by \\g22;\n"),
+              std::string::npos)
+        << w.text;
+    EXPECT_EQ(w.text.find("by \\g23;"), std::string::npos);
+    EXPECT_EQ(w.omittedAll(), 0u);
+}
+
+// A feature without a lookup, or only with lookups without subtables, gets
+// no block (the compilers refuse an empty one): a comment and a warning.
+TEST(FeatureWriterFrame, FeatureWithoutLookupsIsAComment)
+{
+    Table t;
+    const uint16_t l = singleLookup(t, 1, 2);
+    const uint16_t empty = t.lookup(1, 0, 0);
+    t.script("latn", {dflt({t.feature("liga", {l}), t.feature("pref", {}), t.feature("ss01", {empty})})});
+    Written w = write(t);
+    EXPECT_NE(w.text.find("feature liga {"), std::string::npos) << w.text;
+    for (const char *tag : {"pref", "ss01"}) {
+        EXPECT_EQ(w.text.find(std::string("feature ") + tag + " {"), std::string::npos) << w.text;
+        EXPECT_NE(w.text.find(std::string("# feature ") + tag +
+                              " holds no lookup: no block (a feature file holds no empty one)\n"),
+                  std::string::npos)
+            << w.text;
+        EXPECT_NE(w.messages.find(std::string("[WARNING] feature ") + tag + " holds no lookup"), std::string::npos)
+            << w.messages;
+    }
+}
+
+// A mark attachment type or a mark filtering set in a font without GDEF,
+// where no glyph has a class: every mark is skipped, as IgnoreMarks does.
+TEST(FeatureWriterFrame, MarkFlagsWithoutGdefAreIgnoreMarks)
+{
+    Table t;
+    const uint16_t attach = singleLookup(t, 1, 2, 0x0300);
+    const uint16_t set = singleLookup(t, 3, 4, 0x0010);
+    t.script("latn", {dflt({t.feature("liga", {attach, set})})});
+    Written w = write(t);
+    EXPECT_NE(w.text.find("# mark attachment type 3 without GDEF (no glyph has a class): every mark is skipped\n"
+                          " lookupflag 8;\n"),
+              std::string::npos)
+        << w.text;
+    EXPECT_NE(w.text.find("# mark filtering set 0 without GDEF (no glyph is in a set): every mark is skipped\n"
+                          " lookupflag 8;\n"),
+              std::string::npos)
+        << w.text;
+    EXPECT_EQ(w.messages.find("[WARNING]"), std::string::npos) << w.messages;
+}
+
 TEST(FeatureWriterGsub, BlocksAndOrder)
 {
     Table t;
@@ -489,8 +629,15 @@ TEST(FeatureWriterGsub, BlocksAndOrder)
                                       banner + "lookup GSUB_LOOKUP_00000 \n{\n lookupflag 8;\n");
     ASSERT_NE(second, std::string::npos) << w.text;
     EXPECT_LT(first, second);
-    // Without subtables: no lookupflag line.
-    EXPECT_NE(w.text.find("lookup GSUB_LOOKUP_00002 \n{\n} GSUB_LOOKUP_00002;\n"), std::string::npos);
+    // Without subtables: no block (the compilers refuse an empty one), a
+    // comment and a warning in its place.
+    EXPECT_EQ(w.text.find("lookup GSUB_LOOKUP_00002 \n{"), std::string::npos) << w.text;
+    EXPECT_NE(w.text.find("# lookup GSUB_LOOKUP_00002 has no subtables: no block, and no reference to it (it does "
+                          "nothing)\n"),
+              std::string::npos)
+        << w.text;
+    EXPECT_NE(w.messages.find("[WARNING] GSUB lookup 2 has no subtables: a comment stands for it"), std::string::npos)
+        << w.messages;
     // Extension: useExtension, no subtable separators.
     EXPECT_NE(w.text.find("lookup GSUB_LOOKUP_00003 useExtension\n{\n lookupflag 0;\n    sub \\g10 by \\g15;\n"
                           "    sub \\g11 by \\g16;\n} GSUB_LOOKUP_00003;\n"),

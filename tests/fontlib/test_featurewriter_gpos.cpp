@@ -353,9 +353,13 @@ TEST(FeatureWriterGpos, ModelsContextsAndOrder)
               std::string::npos);
     EXPECT_NE(e.messages.find("[WARNING] GPOS lookup 4 subtable 1 left out of the feature file"), std::string::npos)
         << e.messages;
-    // and one for GSUB's latn, which registers no feature.
+    // and one for GSUB's latn, which registers no feature, and one for
+    // each of GSUB's lookups without subtables (a comment, no block).
     EXPECT_NE(e.messages.find("[WARNING] GSUB script latn registers no feature"), std::string::npos) << e.messages;
-    EXPECT_EQ(countOf(e.messages, "[WARNING] "), 2u) << e.messages;
+    for (int i = 0; i < 3; i++)
+        EXPECT_NE(e.messages.find("[WARNING] GSUB lookup " + std::to_string(i) + " has no subtables"), std::string::npos)
+            << e.messages;
+    EXPECT_EQ(countOf(e.messages, "[WARNING] "), 5u) << e.messages;
 }
 
 // ---------------------------------------------------------------- GDEF, BASE, name
@@ -400,7 +404,14 @@ TEST(FeatureWriterGpos, NameRecordsOfEveryKind)
     t->numberOfRecords = uint16_t(recs.size());
     t->pSfntNameRecords = blocks<SfntNameRecord>(recs.size());
     std::copy(recs.begin(), recs.end(), t->pSfntNameRecords);
+    LibMessages m;
     const std::string text = captured([&](FILE *f) { name2fea(t, f); });
+    // The records of other platforms left out, counted.
+    EXPECT_EQ(m.text, "[WARNING] name: 2 records of a platform other than Macintosh and Windows left out (the first #0 "
+                      "of platform 0)\n");
+    ASSERT_EQ(m.marked.size(), 1u);
+    EXPECT_EQ(feaOmissionOf(m.marked[0].first), FEA_OMITTED_NAMES);
+    EXPECT_EQ(m.marked[0].second, 2u);
     EXPECT_EQ(text, "#\n# Export of the name table\n#\ntable name {\n"
                     "# WARNING : left out name record #0 of unsupported platform id 0\n"
                     "  nameid 2 3 1 0 \"Caf\\00e9\\000a\\0022\\005c\";\n"

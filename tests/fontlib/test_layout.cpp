@@ -4,6 +4,7 @@
 // version 1.1 headers, and damaged tables.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -14,6 +15,7 @@
 #include "fuzzseed.h"
 #include "bebytes.h"
 #include "fonttables.h"
+#include "libmessages.h"
 #include "mutate.h"
 #include "testfonts.h"
 #include "ttgpos.h"
@@ -706,6 +708,10 @@ TEST(Layout, MalformedTablesGiveSyntaxError)
         {"coverage longer than its bytes", 26 + 8, 3},
         {"script list offset past the end", 4, 0x1000},
         {"feature count too large", 12, 0x0010},
+        // No layout table of a version the shapers read (a zeroed header,
+        // bytes of another table): damage, not an empty table.
+        {"major version 0", 0, 0x0000},
+        {"major version 2", 0, 0x0002},
     };
     for (const Bad &c : cases) {
         SCOPED_TRACE(c.what);
@@ -721,6 +727,45 @@ TEST(Layout, MalformedTablesGiveSyntaxError)
     for (size_t n = 0; n < good.size(); n++) {
         EXPECT_EQ(readGsub(good.substr(0, n), &t), TT_SYNTAX_ERR) << n;
         EXPECT_EQ(t, nullptr);
+    }
+}
+
+// Coverage ranges of format 2 may share one glyph, the last of a range and
+// the first of the next ([5-6] then [6-19], each at the index the ranges
+// before it end with), as ots-sanitize and the shapers take them: sound.
+// Two shared glyphs, a range below its start or an index that disagrees
+// are damage (the read goes on, its end reports a failed read).
+TEST(Layout, CoverageRangesSharingOneGlyphAreSound)
+{
+    struct Case {
+        const char *what;
+        std::vector<std::array<uint16_t, 3>> ranges; // start, end, start coverage index
+        bool damaged;
+    } cases[] = {
+        {"ranges apart", {{5, 6, 0}, {8, 19, 2}}, false},
+        {"one shared glyph", {{5, 6, 0}, {6, 19, 2}}, false},
+        {"two shared glyphs", {{5, 7, 0}, {6, 19, 3}}, true},
+        {"one shared glyph, index of its first range", {{5, 6, 0}, {6, 19, 1}}, true},
+        {"a range below its start", {{5, 6, 0}, {9, 8, 2}}, true},
+    };
+    for (const Case &c : cases) {
+        BE cov;
+        cov.u16(2).u16(uint16_t(c.ranges.size()));
+        uint16_t glyphs = 0;
+        for (const auto &r : c.ranges) {
+            cov.u16(r[0]).u16(r[1]).u16(r[2]);
+            glyphs = uint16_t(glyphs + (r[1] >= r[0] ? r[1] - r[0] + 1 : 0));
+        }
+        BE sub;
+        sub.u16(2).u16(uint16_t(6 + 2 * glyphs)).u16(glyphs);
+        for (uint16_t g = 0; g < glyphs; g++)
+            sub.u16(uint16_t(100 + g));
+        sub.str(cov.s);
+        SfntGsubTable *t = nullptr;
+        velmotest::LibMessages m;
+        EXPECT_EQ(readGsub(oneLookup(1, 0, {sub.s}), &t), 0) << c.what;
+        EXPECT_EQ(!m.failedAt.empty(), c.damaged) << c.what;
+        SfntFreeIntGsub(&t);
     }
 }
 

@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "feaglyphname.h"
 #include "libmessages.h"
 #include "pedfeat.h"
 #include "pedmessages.h"
@@ -212,6 +213,19 @@ TEST(PedScanner, TokenCases)
         {"sub-x lookup L-1", "T_GNAME(sub-x) K_lookup(lookup) T_LABEL(L) T_NUM(-1) Eof()", ""},
         // A negative number with a fraction.
         {"-12.5 -1.x", "T_FONTREV(-12.5) T_GNAME(x) Eof()", "invalid token"},
+        // The characters of development glyph names, with and without a
+        // backslash; after a backslash any of them begins a name, without
+        // one not a digit, a hyphen or a slash.
+        {"\\a~x \\V^y \\C!z \\D+p*q \\E:q/r \\F-r \\-x \\/y",
+         "T_GNAME(a~x) T_GNAME(V^y) T_GNAME(C!z) T_GNAME(D+p*q) T_GNAME(E:q/r) T_GNAME(F-r) T_GNAME(-x) T_GNAME(/y) "
+         "Eof()",
+         ""},
+        {"a~x +b *c :d ^e ~f !g a/b", "T_GNAME(a~x) T_GNAME(+b) T_GNAME(*c) T_GNAME(:d) T_GNAME(^e) T_GNAME(~f) "
+                                      "T_GNAME(!g) T_GNAME(a/b) Eof()",
+         ""},
+        {"1/2", "T_NUM(1) T_NUM(2) Eof()", "invalid token"},
+        {"/a", "T_GNAME(a) Eof()", "invalid token"},
+        {"\\OS/2 OS/2x", "T_GNAME(OS/2) K_OS_2(OS/2) T_GNAME(x) Eof()", ""},
     };
     for (const Case &c : cases) {
         std::string msgs;
@@ -273,6 +287,32 @@ TEST(PedScanner, TagModeInclude)
     // Unterminated string.
     v = scanAll("\"abc", &msgs);
     EXPECT_EQ("T_STRING(\") Eof()", tokString(v));
+}
+
+// The scanner reads back every glyph name the feature file writers write
+// (feaglyphname.h): a character makes a name of "\\a", it and "b" exactly
+// when the writers take it as a name character; a name the writers hold
+// writable scans as that one name.
+TEST(PedScanner, WritersGlyphNamesReadBack)
+{
+    for (int c = 1; c < 256; ++c) {
+        if (c == '#' || c == '"' || c == '\n' || c == '\r')
+            continue; // a comment, a string or a line end ends the name as well
+        const std::string name = std::string("a") + char(c) + "b";
+        std::string msgs;
+        const std::string tokens = tokString(scanAll("\\" + name, &msgs));
+        EXPECT_EQ(feaGlyphNameChar(c), tokens == "T_GNAME(" + name + ") Eof()") << c << ": " << tokens;
+    }
+    for (const char *name : {"A~x", "V^y", "C!z", "D+p*q", "E:q/r", "F-r", "-x", "/y", ".null", "_a", "uni0041.alt"}) {
+        ASSERT_TRUE(feaGlyphNameWritable(name)) << name;
+        std::string msgs;
+        EXPECT_EQ(std::string("T_GNAME(") + name + ") Eof()", tokString(scanAll(std::string("\\") + name, &msgs)))
+            << name;
+    }
+    for (const char *name : {"", "1a", "a b", "a#b", "a;b", "a}b", "NULL#0"})
+        EXPECT_FALSE(feaGlyphNameWritable(name)) << name;
+    EXPECT_TRUE(feaGlyphNameWritable(std::string(63, 'a').c_str()));
+    EXPECT_FALSE(feaGlyphNameWritable(std::string(64, 'a').c_str()));
 }
 
 TEST(PedScanner, Names)

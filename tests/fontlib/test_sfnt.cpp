@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "bebytes.h"
 #include "fuzzseed.h"
 #include "libmessages.h"
 #include "sfnt.h"
@@ -304,6 +305,58 @@ TEST(Sfnt, SmallTools)
     EXPECT_EQ(out.rfind("text here Table #0 AdressExt ", 0), 0u) << out;
     EXPECT_NE(out.find(" len 5\n"), std::string::npos);
     SfntDispos(&f);
+}
+
+// A directory entry on another table's bytes: its bytes do not sum to its
+// checksum and they overlap the other table's (at its offset, inside it or
+// around its start: an offset moved by a changed byte). An entry whose
+// bytes sum to its own checksum, or that lies beside the other, is sound;
+// so is one of checksum 0 (changed in memory: the bytes a table node put
+// in, longer than the table the file held there).
+TEST(Sfnt, EntryOnAnotherTablesBytes)
+{
+    const std::string os2(96, '\x11'), own(40, '\x25');
+    struct Case {
+        const char *what;
+        uint32_t offset, length;
+        bool ownSum; // the entry's checksum is its bytes' (else the one of its own bytes)
+        bool other;
+        bool changed = false; // checksum 0
+    } cases[] = {
+        {"inside the other", 140, 40, false, true},
+        {"at the other's offset", 100, 40, false, true},
+        {"around the other's start", 80, 40, false, true},
+        {"beside the other", 196, 40, false, false},
+        {"inside, its own checksum", 140, 40, true, false},
+        {"around the other's start, changed", 80, 40, false, false, true},
+    };
+    for (const Case &c : cases) {
+        SfntDirHeader head = {};
+        SfntDirEntry e[2] = {};
+        e[0].tag = tagOf("GSUB");
+        e[0].offset = c.offset;
+        e[0].length = c.length;
+        // The bytes at the entry's offset: what it reads.
+        std::string bytes(c.length, '\0');
+        for (uint32_t i = 0; i < c.length; ++i) {
+            const uint32_t at = c.offset + i;
+            bytes[i] = at >= 100 && at < 196 ? os2[at - 100] : '\x33';
+        }
+        HeapBytes b(bytes);
+        e[0].ExtTable = b.p;
+        e[0].checkSum = CalcTableChecksum(c.ownSum ? b.p : reinterpret_cast<const uint8_t *>(own.data()),
+                                          c.ownSum ? c.length : uint32_t(own.size()));
+        if (c.changed)
+            e[0].checkSum = 0;
+        e[1].tag = tagOf("OS/2");
+        e[1].offset = 100;
+        e[1].length = uint32_t(os2.size());
+        e[1].checkSum = CalcTableChecksum(reinterpret_cast<const uint8_t *>(os2.data()), uint32_t(os2.size()));
+        head.numTables = 2;
+        head.SDEntries = e;
+        EXPECT_EQ(SfntEntryOfOthersBytes(&head, &e[0]) == &e[1], c.other) << c.what;
+        EXPECT_EQ(SfntEntryOfOthersBytes(&head, &e[0]) != nullptr, c.other) << c.what;
+    }
 }
 
 // Every status of the codec has its own words, warnings count as success,

@@ -14,7 +14,8 @@
 // byte 0 selects the reader (CHA, Unihan text, SMF elements, SMF strokes, text
 // table, CFF font through the glyph functions, Unihan binary, variation
 // sequence file; % 8; 8 and 9 the glyph-name list and an AFM file, 10 a
-// settings file), the rest is the file.
+// settings file, 11 an AFM text through the AFM export's check), the rest
+// is the file.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -32,6 +33,7 @@
 #include "cfr.h"
 #include "kerninfo.h"
 #include "lib_conf.h"
+#include "afmcheck.h"
 #include "otflibfilter.h"
 #include "sfnt.h"
 #include "ttaat.h"
@@ -1088,6 +1090,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const LIB_Conf_Result r = LIB_Conf_Check(text, size - 1, false, limits);
         if (r.Sound() != !m.Changed() || (r.Sound() && m.Text != std::string(text, size - 1)))
             abort();
+        return 0;
+    }
+    // Selector 11: an AFM text through the check of the AFM export, in
+    // memory; what it reads of a sound text is a name a metrics line holds.
+    if (data[0] == 11) {
+        AfmRead read;
+        if (afmCheck(reinterpret_cast<const char *>(data + 1), size - 1, &read))
+            for (const std::string &n : read.glyphs)
+                if (n.empty())
+                    abort();
         return 0;
     }
     const char *path = fuzzTempFile(data + 1, size - 1);

@@ -24,6 +24,14 @@ KIND:
            a5 ... a8 against c1 c2 and c3 c4)
   rsub     as layout with a reverse chaining substitution lookup (type 8)
            in calt
+  tags     as layout with the scripts latn and arab (languages URD and
+           SND): the tags of arab, of URD and of salt get two 0xFF bytes
+           (arab as \xff\xffab, URD as \xff\xffD, salt as \xff\xfflt)
+  dupnames .notdef, A, V, W, X with the pairs A V, A W and V X and the
+           variation sequences 0056 FE00 and 0057 FE00; 'post' names V
+           as W (two glyphs of one name)
+  namebytes as three with the names 1, 2, 4, 5 and 6 holding characters
+           beyond ASCII (e, u and i with accents, a copyright sign)
 """
 import sys
 
@@ -52,9 +60,12 @@ def main():
     if kind == "badnames":
         glyphs = [".notdef", "A", "B", "g1", "g2", "g3", "g4", "g5"]
         cmap = {0x41: "A", 0x42: "B"}
-    if kind in ("layout", "rsub"):
+    if kind in ("layout", "rsub", "tags"):
         glyphs += ["B", "A_B", "B.alt"]
         cmap[0x42] = "B"
+    if kind == "dupnames":
+        glyphs = [".notdef", "A", "V", "W", "X"]
+        cmap = {0x41: "A", 0x56: "V", 0x57: "W", 0x58: "X"}
     if kind == "many":
         glyphs = [".notdef"] + ["g%05d" % i for i in range(1, 22000)]
         cmap = {}
@@ -72,7 +83,11 @@ def main():
     fb.setupGlyf(outlines)
     fb.setupHorizontalMetrics({n: (500 + 10 * (i % 50), 50) for i, n in enumerate(glyphs)})
     fb.setupHorizontalHeader(ascent=800, descent=-200)
-    if kind != "bare":
+    if kind == "namebytes":
+        fb.setupNameTable({"familyName": "Caf\u00e9 Fixture", "styleName": "Gr\u00fc\u00dfe",
+                           "fullName": "Caf\u00e9 Fixture Gr\u00fc\u00dfe", "version": "Version 1.0 \u00a9",
+                           "psName": "Caf\u00e9Fixture-Gr\u00fc"}, mac=True)
+    elif kind != "bare":
         fb.setupNameTable({"familyName": "Export Fixture", "styleName": "Regular"})
     if kind == "urls":
         url = "https://example.org/a/b"
@@ -91,6 +106,40 @@ feature liga { sub A B by A_B; } liga;
 feature salt { sub B by B.alt; } salt;
 feature kern { pos A B -50; pos Aring B -30; } kern;
 """)
+    if kind == "tags":
+        addOpenTypeFeaturesFromString(fb.font, """
+languagesystem DFLT dflt;
+languagesystem latn dflt;
+languagesystem arab dflt;
+languagesystem arab URD;
+languagesystem arab SND;
+feature liga { sub A B by A_B; } liga;
+feature salt { sub B by B.alt; } salt;
+feature kern { pos A B -50; pos Aring B -30; } kern;
+""")
+        bad = {"arab": "\xff\xffab", "URD ": "\xff\xffD ", "salt": "\xff\xfflt"}
+        for tag in ("GSUB", "GPOS"):
+            table = fb.font[tag].table
+            for fr in table.FeatureList.FeatureRecord:
+                fr.FeatureTag = bad.get(fr.FeatureTag, fr.FeatureTag)
+            for sr in table.ScriptList.ScriptRecord:
+                sr.ScriptTag = bad.get(sr.ScriptTag, sr.ScriptTag)
+                for ls in sr.Script.LangSysRecord:
+                    ls.LangSysTag = bad.get(ls.LangSysTag, ls.LangSysTag)
+    if kind == "dupnames":
+        from fontTools.ttLib.tables._c_m_a_p import CmapSubtable
+        addOpenTypeFeaturesFromString(fb.font, """
+languagesystem DFLT dflt;
+feature kern { pos A V -40; pos A W -30; pos V X -20; } kern;
+""")
+        uvs = CmapSubtable.newSubtable(14)
+        uvs.platformID, uvs.platEncID, uvs.language = 0, 5, 0
+        uvs.cmap = {}
+        uvs.uvsDict = {0xFE00: [(0x56, "V"), (0x57, "W")]}
+        fb.font["cmap"].tables.append(uvs)
+        fb.save(out)
+        rename_post(out, {"V": b"W"})
+        return
     if kind == "rsub":
         addOpenTypeFeaturesFromString(fb.font, """
 languagesystem DFLT dflt;

@@ -72,6 +72,26 @@ cases:
   postnames glyphs .null, nonmarkingreturn and nonbreakingspace, which the
            'post' table names by the standard Macintosh order (the program
            shows them as uni0000, uni000D and uni00A0).
+  glyphchars glyphs named with the characters of development glyph names
+           (A~x, V^y, C!z, D+p*q, E:q/r, F-r) in pairs and a ligature.
+  shadowlig a ligature set listing g18 g19 -> g24 before g18 g19 g20 -> g23:
+           the longer one never applies in the font (the compilers put it
+           first), so the export leaves it out.
+  emptylookup a GPOS lookup without subtables called from a chaining rule
+           (the rule then matches and applies nothing).
+  emptypref a 'pref' feature without lookups in every language system.
+  nolayout a font without layout tables (its export holds comments only).
+  badnames glyphs named NULL#0 and with 70 characters (names no feature file
+           holds), a mark and a base of a mark attachment, with GDEF glyph
+           classes, mark attachment classes and a mark glyph set naming them.
+  aaltchain 'aalt' of the alternates A -> [B C] and then B -> D: the font
+           applies them one after the other (A shapes as D), feaLib's 'aalt'
+           B -> D first (A shapes as B).
+  overlap  a single substitution whose coverage (format 2) has the ranges
+           s05-s06 and s06-s19, sharing s06 (sound: the shapers and
+           ots-sanitize take it), each at its consistent index.
+  post3cmap a 'post' of format 3 beside a 'cmap' of a format 12 subtable
+           alone: fontTools names the glyphs of U+10300 and U+0300 from it.
 """
 import os
 import sys
@@ -83,6 +103,28 @@ from fontTools.pens.ttGlyphPen import TTGlyphPen
 from fontTools.ttLib.tables import otTables
 
 CASES = {}
+
+
+def raw_post(font, names):
+    """A 'post' of format 2 naming the glyphs by names (as they are, even
+    where fontTools would make them unique), as raw bytes."""
+    import struct
+    from fontTools.ttLib.standardGlyphOrder import standardGlyphOrder
+    from fontTools.ttLib.tables.DefaultTable import DefaultTable
+    p = font["post"]
+    head = struct.pack(">llhhLLLLL", 0x00020000, 0, p.underlinePosition, p.underlineThickness, 0, 0, 0, 0, 0)
+    index, extra = [], []
+    for n in names:
+        if n in standardGlyphOrder:
+            index.append(standardGlyphOrder.index(n))
+        else:
+            index.append(258 + len(extra))
+            extra.append(n)
+    body = struct.pack(">H", len(names)) + b"".join(struct.pack(">H", i) for i in index)
+    body += b"".join(bytes([len(n)]) + n.encode("latin-1") for n in extra)
+    table = DefaultTable("post")
+    table.data = head + body
+    font["post"] = table
 
 
 def case(name, glyphs, fea, strings, marks=(), post=None, names=None, codes=None, post3=False):
@@ -536,6 +578,148 @@ CONTEXT_STRINGS = ["g000 g006 g012 g018", "g001 g007 g000 g006", "g005 g011 g017
                    "g004 g001 g002 g003 g005"]
 case("contexts200", ["g%03d" % i for i in range(120)] + ["x"], contexts_n(200), CONTEXT_STRINGS)
 case("contexts40", ["g%03d" % i for i in range(120)] + ["x"], contexts_n(40), CONTEXT_STRINGS)
+
+
+case("glyphchars", ["A~x", "V^y", "C!z", "D+p*q", "E:q/r", "F-r"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "feature kern { pos A~x V^y -40; pos C!z D+p*q -30; pos E:q/r F-r -20; } kern;\n"
+     "feature liga { sub A~x C!z by F-r; } liga;\n",
+     ["A~x V^y", "C!z D+p*q", "E:q/r F-r", "A~x C!z", "V^y A~x"])
+
+
+def shadowed_ligature(font):
+    """The set of g18 lists its ligatures shortest first."""
+    for lookup in font["GSUB"].table.LookupList.Lookup:
+        for st in lookup.SubTable:
+            if "g18" in st.ligatures:
+                st.ligatures["g18"].sort(key=lambda l: len(l.Component))
+
+
+case("shadowlig", ["g%02d" % i for i in range(18, 25)],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "feature liga { sub g18 g19 g20 by g23; sub g18 g19 by g24; } liga;\n",
+     ["g18 g19 g20", "g18 g19", "g18 g20"], post=shadowed_ligature)
+
+
+def empty_lookup(font):
+    """The lookup the chaining rule calls loses its subtables."""
+    lookup = font["GPOS"].table.LookupList.Lookup[0]
+    lookup.SubTable = []
+    lookup.SubTableCount = 0
+
+
+case("emptylookup", ["A", "B", "C"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "lookup E { pos A 50; } E;\nlookup P { pos C -30; } P;\nlookup C { pos A' lookup E B; pos C' lookup P B; } C;\n"
+     "feature kern { lookup C; } kern;\n",
+     ["AB", "CB", "A"], post=empty_lookup)
+
+
+def empty_pref(font):
+    """A 'pref' feature of no lookups, registered with the others."""
+    table = font["GSUB"].table
+    record = otTables.FeatureRecord()
+    record.FeatureTag = "pref"
+    record.Feature = otTables.Feature()
+    record.Feature.FeatureParams = None
+    record.Feature.LookupListIndex = []
+    record.Feature.LookupCount = 0
+    table.FeatureList.FeatureRecord.append(record)
+    table.FeatureList.FeatureCount += 1
+    index = len(table.FeatureList.FeatureRecord) - 1
+    for sr in table.ScriptList.ScriptRecord:
+        for ls in [sr.Script.DefaultLangSys] + [r.LangSys for r in sr.Script.LangSysRecord]:
+            if ls is not None:
+                ls.FeatureIndex.append(index)
+                ls.FeatureCount += 1
+
+
+case("emptypref", ["A", "B", "C"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\nfeature liga { sub A B by C; } liga;\n",
+     ["AB", "BA"], post=empty_pref)
+
+case("nolayout", ["A", "B"], "", ["AB", "BA"])
+
+
+def bad_names(font):
+    """The glyphs mkx and nul get the names a 'post' may hold but no feature
+    file: NULL#0, and 70 characters."""
+    order = font.getGlyphOrder()
+    names = ["NULL#0" if n == "nul" else "m" * 70 if n == "mkx" else n for n in order]
+    for t in ("cmap", "glyf", "hmtx", "GDEF", "GPOS", "GSUB"):
+        font[t]
+    raw_post(font, names)
+
+
+case("badnames", ["A", "nul", "acute", "mkx", "B"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "markClass [acute] <anchor 250 500> @TOP;\nmarkClass [mkx] <anchor 250 600> @TOP;\n"
+     "@SET = [mkx];\n"
+     "lookup mk { pos base [nul A] <anchor 250 700> mark @TOP; } mk;\n"
+     "lookup onlyset { lookupflag UseMarkFilteringSet @SET; pos nul B -30; } onlyset;\n"
+     "lookup attach { lookupflag MarkAttachmentType @SET; pos A B -20; } attach;\n"
+     "feature mark { lookup mk; } mark;\nfeature kern { lookup onlyset; lookup attach; } kern;\n"
+     "feature liga { sub nul mkx by B; } liga;\n"
+     "table GDEF { GlyphClassDef [A nul B], , [acute mkx], ; } GDEF;\n",
+     ["nul mkx", "A mkx", "A acute", "nul B", "nul acute B", "A mkx B", "A acute B"],
+     marks=["acute", "mkx"], post=bad_names)
+
+
+def aalt_chain(font):
+    """The feature 'salt' renamed 'aalt': the alternates, then B -> D."""
+    salt_as_aalt(font)
+
+
+case("aaltchain", ["A", "B", "C", "D"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "lookup alts { sub A from [B C]; } alts;\nlookup one { sub B by D; } one;\n"
+     "feature salt { lookup alts; lookup one; } salt;\n",
+     ["A", "B", "AB"], post=aalt_chain)
+
+
+def overlapping_ranges(font):
+    """The single substitution's coverage becomes the ranges s05-s06 at index
+    0 and s06-s19 at index 2 (16 slots, slots 1 and 2 both for s06)."""
+    import struct
+    from fontTools.ttLib.tables.DefaultTable import DefaultTable
+    order = font.getGlyphOrder()
+    gid = {n: i for i, n in enumerate(order)}
+    for t in ("cmap", "glyf", "hmtx", "post", "name", "OS/2", "head", "hhea", "maxp"):
+        font[t]
+    raw = font["GSUB"].compile(font)
+    ll = struct.unpack(">H", raw[8:10])[0]
+    lo = ll + struct.unpack(">H", raw[ll + 2:ll + 4])[0]
+    st = lo + struct.unpack(">H", raw[lo + 6:lo + 8])[0]
+    subs = [gid["t05"], gid["t06"], gid["t06"]] + [gid["t%02d" % i] for i in range(7, 20)]
+    body = struct.pack(">HHH", 2, 6 + 2 * len(subs), len(subs)) + b"".join(struct.pack(">H", x) for x in subs)
+    body += struct.pack(">HH", 2, 2) + struct.pack(">HHH", gid["s05"], gid["s06"], 0)
+    body += struct.pack(">HHH", gid["s06"], gid["s19"], 2)
+    table = DefaultTable("GSUB")
+    table.data = raw[:st] + body
+    font["GSUB"] = table
+
+
+case("overlap", ["s%02d" % i for i in range(5, 20)] + ["t%02d" % i for i in range(5, 20)],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\nfeature salt {\n" +
+     "".join(" sub s%02d by t%02d;\n" % (i, i) for i in range(5, 20)) + "} salt;\n",
+     ["s05 s06 s07", "s19", "s06"], post=overlapping_ranges)
+
+
+def cmap_format12_alone(font):
+    """The cmap holds one subtable, (3,10) of format 12."""
+    from fontTools.ttLib.tables._c_m_a_p import CmapSubtable
+    best = dict(font["cmap"].getBestCmap())
+    sub = CmapSubtable.newSubtable(12)
+    sub.platformID, sub.platEncID, sub.language = 3, 10, 0
+    sub.cmap = best
+    font["cmap"].tables = [sub]
+
+
+case("post3cmap", ["A", "B", "gravecomb", "italicA", "alt"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "feature liga { sub A gravecomb by alt; } liga;\nfeature kern { pos italicA B -30; pos A italicA -20; } kern;\n",
+     ["A gravecomb", "italicA B", "A italicA"], codes={"gravecomb": 0x0300, "italicA": 0x10300, "alt": None},
+     post=cmap_format12_alone, post3=True)
 
 
 def codes(glyphs):

@@ -117,6 +117,11 @@ class Flat:
         self.name_of = name_of  # lookup index -> block name
         self.left_out = []
         self.two_class = []  # (lookup, mark) in the mark classes of two subtables
+        # Lookups without subtables: a record of one does nothing (a feature
+        # file holds no such lookup, and a rule is written without it).
+        table = font[tag].table if tag in font else None
+        lookups = table.LookupList.Lookup if table is not None and table.LookupList else []
+        self.empty = {i for i, lk in enumerate(lookups) if not lk.SubTable}
 
     def records(self, recs):
         """(sequence index, lookup index) pairs with the lookups named (a
@@ -174,7 +179,8 @@ class Flat:
                 continue  # matches nothing
             out.append((tuple(tuple(sorted(x)) for x in back), tuple(tuple(sorted(x)) for x in inp),
                         tuple(tuple(sorted(x)) for x in ahead),
-                        tuple((r.SequenceIndex, r.LookupListIndex) for r in recs or [] if r.SequenceIndex < len(inp))))
+                        tuple((r.SequenceIndex, r.LookupListIndex) for r in recs or []
+                              if r.SequenceIndex < len(inp) and r.LookupListIndex not in self.empty)))
         return out
 
     def lookup(self, li, lookup):
@@ -215,7 +221,13 @@ class Flat:
                 elif type_ == 4:
                     for first, ligs in st.ligatures.items():
                         for l in ligs:
-                            data.setdefault((first,) + tuple(l.Component), l.LigGlyph)
+                            key = (first,) + tuple(l.Component)
+                            # A ligature whose first glyphs an earlier one
+                            # (of its set or of an earlier subtable) takes as
+                            # a whole never applies.
+                            if any(key[:k] in data for k in range(1, len(key))):
+                                continue
+                            data.setdefault(key, l.LigGlyph)
                 elif type_ in (5, 6):
                     rules += self.ctx_rules(st, type_, type_ == 6, li, si)
             else:
@@ -765,8 +777,10 @@ def compare_gdef(orig, font):
     oc, oa, ok = gdef_data(orig)
     cc, ca, ck = gdef_data(font)
     oc = {k: v for k, v in oc.items() if 1 <= v <= 4}
-    for d in (oc, oa, ok):
-        for g in [g for g in d if not writable(g)]:
+    # A name no feature file holds is left out, unless the file held the
+    # glyph under a name made for it (which the import reads back).
+    for d, c in ((oc, cc), (oa, ca), (ok, ck)):
+        for g in [g for g in d if not writable(g) and c.get(g) != d[g]]:
             diffs.append("unwritable-name: GDEF %s" % g)
             del d[g]
     for what, o, c in (("classes", oc, cc), ("attachment points", oa, ca), ("carets", ok, ck)):

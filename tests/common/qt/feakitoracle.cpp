@@ -12,6 +12,7 @@
 #include <functional>
 #include <sstream>
 
+#include "featurewriter.h"
 #include "otflibfilter.h"
 #include "qttesthelpers.h"
 #include "qzynffotf.h"
@@ -271,8 +272,15 @@ std::string listOf(const std::string &font, int face, const std::string &dir)
 {
     std::string l;
     const std::vector<std::string> names = fontToolsGlyphOrder(font, face);
+    // Each glyph also by the name the feature export writes where that
+    // differs (a name the syntax cannot hold, a repeated one), as the
+    // import's list has it.
+    std::vector<const char *> own(names.size());
     for (size_t i = 0; i < names.size(); ++i)
-        l += std::to_string(i) + "; " + names[i] + "\n";
+        own[i] = names[i].c_str();
+    const GlyphNameSubstitutes written = feaGlyphNameSubstitutes(own.data(), int32_t(own.size()));
+    for (size_t i = 0; i < names.size(); ++i)
+        l += std::to_string(i) + "; " + names[i] + (written.names[i] != names[i] ? "; " + written.names[i] : "") + "\n";
     const std::string path = dir + "/list.txt";
     writeFile(path, l);
     return path;
@@ -390,14 +398,17 @@ std::string feaCaseFont(const std::string &name)
     return stem;
 }
 
-std::string exportOf(const std::string &font, int face, const std::string &dir)
+std::string exportOf(const std::string &font, int face, const std::string &dir, std::string *result)
 {
     const std::string fea = dir + "/exported.fea";
     QZYNffOTF f(QString::fromStdString(font), 0);
     QZYNffXNode h(&f);
     QString e;
     captureOut([&] { e = ZEROzez::ExportFeatures(h, unsigned(face), QString::fromStdString(fea), 31); });
-    EXPECT_TRUE(e.isEmpty()) << font << ": " << e.toStdString();
+    if (result)
+        *result = e.toStdString();
+    else
+        EXPECT_TRUE(e.isEmpty()) << font << ": " << e.toStdString();
     return fea;
 }
 

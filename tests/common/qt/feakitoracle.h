@@ -66,8 +66,9 @@ std::string listOf(const std::string &font, int face, const std::string &dir);
 // feaLib seconds to build).
 std::string feaCaseFont(const std::string &name);
 
-// The export of face of font as a feature file in dir (its path).
-std::string exportOf(const std::string &font, int face, const std::string &dir);
+// The export of face of font as a feature file in dir (its path); the
+// export's result in *result, else expected to be success.
+std::string exportOf(const std::string &font, int face, const std::string &dir, std::string *result = nullptr);
 
 // The features of a comparison's difference lines (their tags).
 std::set<std::string> differingFeatures(const std::string &compared);

@@ -23,6 +23,13 @@
 
 namespace velmotest {
 
+// The string as a QString (its bytes read as UTF-8): a path or a text of
+// the std::string helpers handed to the Qt side.
+inline QString q(const std::string &s)
+{
+    return QString::fromStdString(s);
+}
+
 // Points the settings store at a new private folder and empties it; the
 // store is emptied again when the running test ends (stateguard.h).
 void isolateSettings();
