@@ -393,7 +393,7 @@ bool buildNameList(QZYNffFont *fi, unsigned font, SITable &names, EncodingList &
     std::vector<std::pair<SISid, UCLNumber>> found;
     found.reserve(size_t(n));
     for (int i = 0; i < n; ++i) {
-        const ZYNGid id = fi->index2zyngid(unsigned(i), font);
+        const ZYNGid id = fi->index2zyngid(ZYNGlyphIndex(unsigned(i)), font);
         const QByteArray name = ascii7(fi->gid2name(id, font));
         const SISid sid = siAssignSid(&names, name.constData());
         if (uclGidType(&id) == UCLNumType && sid != SI_NO_SID)
@@ -699,7 +699,7 @@ QString ZEROzez::ExportAfm(QZYNffXNode &handle, unsigned font, const QString &pa
             }
             return glyphNames[index];
         }
-        QByteArray other = ascii7(fi->gid2name(fi->index2zyngid(index, font), font));
+        QByteArray other = ascii7(fi->gid2name(fi->index2zyngid(ZYNGlyphIndex(index), font), font));
         return afmName(other) ? other : "glyph" + QByteArray::number(index);
     };
     QByteArray text = "StartFontMetrics 3.0\n";
@@ -1087,7 +1087,7 @@ QString ZEROzez::ExportCha(QZYNffXNode &handle, unsigned font, const QString &pa
             file.cancelWriting();
             return QObject::tr("canceled by the user");
         }
-        const ZYNGid g = fi->index2zyngid(unsigned(i), font);
+        const ZYNGid g = fi->index2zyngid(ZYNGlyphIndex(unsigned(i)), font);
         if (uclGidNumber(&g) == UCLNumber(-1))
             continue;
         UCLSize u = withUni ? uclFindGidB(&uni.list, &g, 0) : UCL_NOT_FOUND;

@@ -44,13 +44,16 @@ public:
         return st == 0;
     }
     int numGlyphs(unsigned) override { return int(ids.size()); }
-    ZYNGid index2zyngid(unsigned g, unsigned) override { return g < ids.size() ? ids[g] : zynGidNone(); }
-    unsigned gid2index(ZYNGid id, unsigned) override
+    ZYNGid index2zyngid(ZYNGlyphIndex g, unsigned) override
+    {
+        return g.value() < ids.size() ? ids[g.value()] : zynGidNone();
+    }
+    ZYNGlyphIndex gid2index(ZYNGid id, unsigned) override
     {
         for (size_t i = 0; i < ids.size(); ++i)
             if (id.type != UCLNoType && uclGidCompare(&ids[i], &id) == 0)
-                return unsigned(i);
-        return QZYNff::NoIndex;
+                return ZYNGlyphIndex(unsigned(i));
+        return ZYNGlyphIndex::NoIndex;
     }
     CHALIST *chaList() override { return open ? &table : nullptr; }
 };
@@ -213,16 +216,17 @@ TEST(FontInterface, IdentityAndReducedEncodings)
 TEST(FontInterface, DefaultsOfOutlinesImagesAndCodeLists)
 {
     LayoutFont f;
-    EXPECT_EQ(f.loadOutline(0, 1, 64, 64, 1.0, 1.0, 0), nullptr);
-    EXPECT_EQ(f.loadImage(0, 1, 64, 64, 0), nullptr);
-    EXPECT_EQ(f.loadStemInfo(0, 1), nullptr);
-    EXPECT_EQ(f.pointList(0, 1), nullptr);
+    EXPECT_EQ(f.loadOutline(0, ZYNGlyphIndex(1), 64, 64, 1.0, 1.0, 0), nullptr);
+    EXPECT_EQ(f.loadImage(0, ZYNGlyphIndex(1), 64, 64, 0), nullptr);
+    EXPECT_EQ(f.loadStemInfo(0, ZYNGlyphIndex(1)), nullptr);
+    EXPECT_EQ(f.pointList(0, ZYNGlyphIndex(1)), nullptr);
     // Neither answer looks at the outline or image it is given.
     alignas(16) char dummy[64] = {0};
     std::string out = captureOut(
-        [&] { EXPECT_FALSE(f.setOutline(1, 2, *reinterpret_cast<const QZYNOutline *>(dummy))); });
+        [&] { EXPECT_FALSE(f.setOutline(1, ZYNGlyphIndex(2), *reinterpret_cast<const QZYNOutline *>(dummy))); });
     EXPECT_EQ(out, "[ERROR] setOutline(fid=1,cid=2,outline) not yet implemented.\n");
-    out = captureOut([&] { EXPECT_FALSE(f.setImage(0, 3, *reinterpret_cast<const QZYNImage *>(dummy))); });
+    out = captureOut(
+        [&] { EXPECT_FALSE(f.setImage(0, ZYNGlyphIndex(3), *reinterpret_cast<const QZYNImage *>(dummy))); });
     EXPECT_EQ(out, "[ERROR] setImage(fid=0,cid=3,image) not yet implemented.\n");
 
     unsigned count = 9;
