@@ -49,6 +49,7 @@ TEST(Character, ANewCharacterShowsThePlaceholderFigure)
     EXPECT_EQ(c.unitsPerEm, 1000);
     EXPECT_EQ(c.stateFlags & 0x38, 0x38);
     EXPECT_EQ(c.gid, C::NoGlyph);
+    EXPECT_EQ(c.glyphId().type, UCLNoType);
     EXPECT_EQ(c.Font(), nullptr);
     // In a message state the outline is the placeholder, which outline()
     // does not hand out.
@@ -121,6 +122,9 @@ TEST(Character, MessageStatesByFontAndGlyph)
         f.metricsFail = k.metricsFail;
         f.outlineKind = k.outlineKind;
         std::unique_ptr<C> c = bound(f, k.glyph);
+        const ZYNGid id = c->glyphId();
+        EXPECT_EQ(id.type, k.glyph == C::NoGlyph ? UCLNoType : UCLNumType) << k.what;
+        EXPECT_EQ(uclGidNumber(&id), k.glyph) << k.what;
         c->loadOutline();
         EXPECT_EQ(c->messageState, k.state) << k.what;
         if (k.state >= 3) {

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <map>
 #include <memory>
+#include <type_traits>
 
 #include "characterfixture.h"
 #include "modalanswers.h"
@@ -549,6 +550,13 @@ TEST(CharacterFunction, BodySizeHookOnceForAFont)
     EXPECT_EQ(fresh->updates, updates);
     r.scene.removeItem(&other);
 }
+
+// The editor's glyph information hands the glyph index out in its own type,
+// the id beside it as a number.
+static_assert(std::is_same<decltype(&QZYNffCharacterFunction::getGlyphInfo),
+                           bool (QZYNffCharacterFunction::*)(QZYNffFont **, unsigned *, ZYNGlyphNumber *,
+                                                             ZYNGlyphIndex *, int *) const>::value,
+              "getGlyphInfo: the glyph index as a ZYNGlyphIndex");
 
 TEST(CharacterFunction, GlyphInfoAndPositions)
 {
