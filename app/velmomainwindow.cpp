@@ -108,7 +108,7 @@ void VelmoMainWindow::toolGlyphView()
     QZYNffFile *file = nullptr;
     unsigned fontIndex = 0;
     if (activeFont(file, fontIndex))
-        openGlyphView(file, fontIndex, 0, false);
+        openGlyphView(file, fontIndex, ZYNGlyphIndex(0), false);
 }
 
 void VelmoMainWindow::toolCompView()
@@ -134,22 +134,22 @@ void VelmoMainWindow::toolGlyphEdit()
         openGlyphEditTool(file, fontIndex, chosenGlyph(file, fontIndex), false);
 }
 
-unsigned VelmoMainWindow::chosenGlyph(QZYNffFile *file, unsigned fontIndex) const
+ZYNGlyphIndex VelmoMainWindow::chosenGlyph(QZYNffFile *file, unsigned fontIndex) const
 {
     QZYNffFont *font = QZYNffFontInfo::fontInterfaceOf(file);
     if (!font)
-        return 0;
-    auto highlighted = [&](const QZYNffFontWidget *grid, unsigned &glyph) {
+        return ZYNGlyphIndex(0);
+    auto highlighted = [&](const QZYNffFontWidget *grid, ZYNGlyphIndex &glyph) {
         if (!grid || grid->file() != file || grid->fontIndex() != fontIndex)
             return false;
         for (const ZYNGid &g : grid->hilitegids()) {
             glyph = font->gid2index(g, fontIndex);
-            if (glyph != QZYNff::NoIndex)
+            if (glyph != ZYNGlyphIndex::NoIndex)
                 return true;
         }
         return false;
     };
-    unsigned glyph = 0;
+    ZYNGlyphIndex glyph(0);
     // A grid in focus (the browser's font display, a font viewer): its
     // highlighted cell.
     for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget()) {
@@ -163,14 +163,15 @@ unsigned VelmoMainWindow::chosenGlyph(QZYNffFile *file, unsigned fontIndex) cons
     }
     // A glyph's node or row of a 'glyf' or 'CFF ' glyph list in a selection.
     const unsigned count = unsigned(std::max(0, font->numGlyphs(fontIndex)));
-    auto glyphOf = [&](const QZYNffSelection &sel, unsigned &glyph) {
-        unsigned fi = QZYNff::NoIndex, gi = QZYNff::NoIndex;
+    auto glyphOf = [&](const QZYNffSelection &sel, ZYNGlyphIndex &glyph) {
+        unsigned fi = QZYNff::NoIndex;
+        ZYNGlyphIndex gi;
         if (!sel.path.isEmpty())
             font->path2index(sel.path.constData(), fi, gi);
-        if (gi == QZYNff::NoIndex && fi != QZYNff::NoIndex && !sel.ranges.isEmpty() &&
+        if (gi == ZYNGlyphIndex::NoIndex && fi != QZYNff::NoIndex && !sel.ranges.isEmpty() &&
             (sel.path.endsWith("glyf/List") || sel.path.endsWith("CFF /GlyphInfo")))
-            gi = sel.ranges.at(0).first;
-        if (fi != fontIndex || gi == QZYNff::NoIndex || gi >= count)
+            gi = ZYNGlyphIndex(sel.ranges.at(0).first);
+        if (fi != fontIndex || gi == ZYNGlyphIndex::NoIndex || gi.value() >= count)
             return false;
         glyph = gi;
         return true;
@@ -190,7 +191,7 @@ unsigned VelmoMainWindow::chosenGlyph(QZYNffFile *file, unsigned fontIndex) cons
     if (QZYNffEditor *s = browser ? browser->findSelector(file) : nullptr)
         if (glyphOf(s->selection(), glyph))
             return glyph;
-    return 0;
+    return ZYNGlyphIndex(0);
 }
 
 void VelmoMainWindow::toolBitmapView()
@@ -261,7 +262,8 @@ void VelmoMainWindow::toolCheckView()
 
 void VelmoMainWindow::makeGlyphViewWindow(QZYNffFile *pff, const char *path)
 {
-    unsigned fontIndex = QZYNff::NoIndex, glyphIndex = QZYNff::NoIndex;
+    unsigned fontIndex = QZYNff::NoIndex;
+    ZYNGlyphIndex glyphIndex;
     if (QZYNffFont *font = QZYNffFontInfo::fontInterfaceOf(pff))
         font->path2index(path, fontIndex, glyphIndex);
     if (QApplication::keyboardModifiers() & Qt::ShiftModifier)
@@ -307,7 +309,7 @@ OTFFontDisplay *VelmoMainWindow::openFontView(QZYNffFile *file, unsigned fontInd
     return w;
 }
 
-OTFGlyfDisplay *VelmoMainWindow::openGlyphView(QZYNffFile *file, unsigned fontIndex, unsigned glyphIndex,
+OTFGlyfDisplay *VelmoMainWindow::openGlyphView(QZYNffFile *file, unsigned fontIndex, ZYNGlyphIndex glyphIndex,
                                                bool copyOptions)
 {
     QWidget *active = QApplication::activeWindow();
@@ -396,7 +398,7 @@ OTFGlyfCopyTool *VelmoMainWindow::openGlyfCopyTool()
     return w;
 }
 
-QMainWindow *VelmoMainWindow::openGlyphEditTool(QZYNffFile *file, unsigned fontIndex, unsigned glyphIndex,
+QMainWindow *VelmoMainWindow::openGlyphEditTool(QZYNffFile *file, unsigned fontIndex, ZYNGlyphIndex glyphIndex,
                                                 bool copyOptions)
 {
     QWidget *active = QApplication::activeWindow();
@@ -412,7 +414,7 @@ QMainWindow *VelmoMainWindow::openGlyphEditTool(QZYNffFile *file, unsigned fontI
     w->settingsIO(QZYNSettings::Read);
     w->show();
     const ZYNGid id = font->index2zyngid(glyphIndex, fontIndex);
-    w->setCharInfo(id.type == UCLNumType ? unsigned(id.value.number) : QZYNff::NoIndex);
+    w->setCharInfo(id.type == UCLNumType ? unsigned(id.value.number) : QZYNffCharacter::NoGlyph);
     w->copyOptions(display, copyOptions, true);
     return w;
 }

@@ -5,6 +5,7 @@
 // it has entries.
 #pragma once
 #include "qzynffbrowsermainwindow.h"
+#include "qzynfffont.h"
 
 class OTFBitmapDisplay;
 class OTFBitmapDisplay2;
@@ -35,7 +36,7 @@ public:
     // the browser's font display of the file or the glyph row selected in
     // its table, else the glyph node selected in the file's tree; 0 when
     // none is.
-    unsigned chosenGlyph(QZYNffFile *file, unsigned fontIndex) const;
+    ZYNGlyphIndex chosenGlyph(QZYNffFile *file, unsigned fontIndex) const;
 
     QMenu *toolsMenu() const { return m_tools; }
     QAction *fontViewAction() const { return m_fontView; }
@@ -53,7 +54,7 @@ public:
     // The viewers on a font of an OpenType, TrueType or collection file
     // (null for other files); each closes when the file node goes.
     OTFFontDisplay *openFontView(QZYNffFile *file, unsigned fontIndex);
-    OTFGlyfDisplay *openGlyphView(QZYNffFile *file, unsigned fontIndex, unsigned glyphIndex, bool copyOptions);
+    OTFGlyfDisplay *openGlyphView(QZYNffFile *file, unsigned fontIndex, ZYNGlyphIndex glyphIndex, bool copyOptions);
     OTFLayoutDisplay *openLayoutView(QZYNffFile *file, unsigned fontIndex);
     OTFBitmapDisplay2 *openBitmapView(QZYNffFile *file, unsigned fontIndex);
     // The plain strike viewer: one glyph of one strike with its metrics.
@@ -68,7 +69,7 @@ public:
     OTFGlyfCopyTool *openGlyfCopyTool();
     // A glyph editor window on a glyph of a font file (null for a file that
     // is no font or the font index NoIndex).
-    QMainWindow *openGlyphEditTool(QZYNffFile *file, unsigned fontIndex, unsigned glyphIndex, bool copyOptions);
+    QMainWindow *openGlyphEditTool(QZYNffFile *file, unsigned fontIndex, ZYNGlyphIndex glyphIndex, bool copyOptions);
 
 public slots:
     void toolFontView();

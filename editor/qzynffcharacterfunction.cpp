@@ -62,9 +62,9 @@ bool isIdentity(const QTransform &m)
            std::fabs(m.m21()) <= eps && std::fabs(m.dx()) <= eps && std::fabs(m.dy()) <= eps;
 }
 
-unsigned gidNumber(const ZYNGid &g)
+ZYNGlyphNumber gidNumber(const ZYNGid &g)
 {
-    return g.type == UCLNumType ? unsigned(g.value.number) : QZYNff::NoIndex;
+    return g.type == UCLNumType ? ZYNGlyphNumber(g.value.number) : QZYNffCharacter::NoGlyph;
 }
 
 } // namespace
@@ -92,13 +92,14 @@ QZYNOutline *QZYNffCharacterFunction::itemOutline() const
     return item->messageState == QZYNffCharacter::MessageNone ? item->glyphOutline : nullptr;
 }
 
-bool QZYNffCharacterFunction::getGlyphInfo(QZYNffFont **font, unsigned *fontIndex, unsigned *gid,
-                                           unsigned *glyphIndex, int *glyphFlags) const
+bool QZYNffCharacterFunction::getGlyphInfo(QZYNffFont **font, unsigned *fontIndex, ZYNGlyphNumber *gid,
+                                           ZYNGlyphIndex *glyphIndex, int *glyphFlags) const
 {
     QZYNffFont *f = itemFont();
     const unsigned fi = f ? item->fontIndex : NoIndex;
-    const unsigned g = item ? item->gid : NoIndex;
-    const unsigned gi = (f && fi != NoIndex && g != NoIndex) ? f->gid2index(zynGidNumber(g), fi) : NoIndex;
+    const ZYNGlyphNumber g = item ? item->gid : QZYNffCharacter::NoGlyph;
+    const ZYNGlyphIndex gi = (f && fi != NoIndex && g != QZYNffCharacter::NoGlyph) ? f->gid2index(zynGidNumber(g), fi)
+                                                                                   : ZYNGlyphIndex::NoIndex;
     bool ok = true;
     if (font) {
         *font = f;
@@ -110,14 +111,14 @@ bool QZYNffCharacterFunction::getGlyphInfo(QZYNffFont **font, unsigned *fontInde
     }
     if (gid) {
         *gid = g;
-        ok = ok && g != NoIndex;
+        ok = ok && g != QZYNffCharacter::NoGlyph;
     }
     if (glyphIndex) {
         *glyphIndex = gi;
-        ok = ok && gi != NoIndex;
+        ok = ok && gi != ZYNGlyphIndex::NoIndex;
     }
     if (glyphFlags) {
-        *glyphFlags = (f && gi != NoIndex) ? f->glyphFlags(fi, gi) : 0;
+        *glyphFlags = (f && gi != ZYNGlyphIndex::NoIndex) ? f->glyphFlags(fi, gi) : 0;
         if (ok)
             return (*glyphFlags & 1) != 0;
     }
@@ -147,7 +148,8 @@ QPointF QZYNffCharacterFunction::characterPos(const QPointF &p) const
 bool QZYNffCharacterFunction::isRevertible() const
 {
     QZYNffFont *f = nullptr;
-    unsigned fi = NoIndex, gi = NoIndex;
+    unsigned fi = NoIndex;
+    ZYNGlyphIndex gi;
     if (!getGlyphInfo(&f, &fi, nullptr, &gi, nullptr))
         return false;
     return f->glyphVersionCurrent(fi, gi) != f->glyphVersionOriginal(fi, gi);
@@ -507,15 +509,15 @@ void QZYNffCharacterFunction::restoreSelMode(int mode) const
     o->setSelection(s);
 }
 
-bool QZYNffCharacterFunction::loadCharacter(unsigned gid)
+bool QZYNffCharacterFunction::loadCharacter(ZYNGlyphNumber gid)
 {
-    if (gid == (item ? item->gid : NoIndex))
+    if (gid == (item ? item->gid : QZYNffCharacter::NoGlyph))
         return true;
     QZYNffFont *f = itemFont();
     if (!f)
         return false;
     const unsigned fi = item->fontIndex;
-    if (f->gid2index(zynGidNumber(gid), fi) != NoIndex && item->beginEdit()) {
+    if (f->gid2index(zynGidNumber(gid), fi) != ZYNGlyphIndex::NoIndex && item->beginEdit()) {
         const int mode = selMode();
         item->setCharInfo(gid);
         restoreSelMode(mode);
@@ -539,7 +541,7 @@ void QZYNffCharacterFunction::loadNextCharacter(bool previous, bool wrap)
         charset.charInfoAt(i, nullptr, &g);
         if (item->beginEdit()) {
             charset.currentIndex = i < charset.charCount() ? i : NoIndex;
-            const unsigned number = gidNumber(g);
+            const ZYNGlyphNumber number = gidNumber(g);
             if (number != item->gid) {
                 const int mode = selMode();
                 item->setCharInfo(number);
@@ -567,16 +569,16 @@ void QZYNffCharacterFunction::loadPreviousCharacter()
 
 int QZYNffCharacterFunction::updateCharsetIndex(QZYNffCharset *charset) const
 {
-    if (!charset || !item || item->gid == NoIndex)
+    if (!charset || !item || item->gid == QZYNffCharacter::NoGlyph)
         return -1;
     // In glyph order the glyph's cell is its glyph index: tried first, so
     // that the search over every cell is left for the other orders.
     QZYNffFont *f = charset->fontInterface();
     if (f && !charset->isCodeListInUse() && !charset->shownCells()) {
-        const unsigned i = f->gid2index(zynGidNumber(item->gid), charset->fontIndex());
+        const ZYNGlyphIndex i = f->gid2index(zynGidNumber(item->gid), charset->fontIndex());
         ZYNGid g = zynGidNone();
-        if (i != NoIndex && charset->charInfoAt(i, nullptr, &g) && gidNumber(g) == item->gid)
-            charset->currentIndex = i;
+        if (i != ZYNGlyphIndex::NoIndex && charset->charInfoAt(i.value(), nullptr, &g) && gidNumber(g) == item->gid)
+            charset->currentIndex = i.value();
     }
     const uint32_t pos = charset->moveGid(zynGidNumber(item->gid));
     return pos == NoIndex ? -1 : int(pos);
@@ -602,7 +604,8 @@ bool QZYNffCharacterFunction::updateCharset(QZYNffCharset *charset) const
     }
     if (charset->currentIndex != oldPos)
         changed = true;
-    if (charset->encodingIndex() == NoIndex && charset->currentIndex == NoIndex && item && item->gid != NoIndex)
+    if (charset->encodingIndex() == NoIndex && charset->currentIndex == NoIndex && item &&
+        item->gid != QZYNffCharacter::NoGlyph)
         QZYNApplication::uWarning(trF("[ERROR] Current glyph identifier %1 is missing in font.").arg(item->gid),
                                   true);
     return changed;
@@ -624,7 +627,7 @@ bool QZYNffCharacterFunction::loadCharset(int encoding) const
     if (updateCharsetIndex(&charset) == -1) {
         charset.currentIndex = charset.charCount() ? 0 : NoIndex;
         ZYNGid g = zynGidNone();
-        unsigned number = NoIndex;
+        ZYNGlyphNumber number = QZYNffCharacter::NoGlyph;
         if (charset.currentIndex == 0 && charset.charInfoAt(0, nullptr, &g))
             number = gidNumber(g);
         QZYNOutline *o = itemOutline();
@@ -645,9 +648,9 @@ ZYNGid QZYNffCharacterFunction::gidNext(bool previous, bool wrap) const
     const int n = f->numGlyphs(fi);
     if (n <= 0)
         return zynGidNone();
-    unsigned gi = NoIndex;
+    ZYNGlyphIndex gi;
     getGlyphInfo(nullptr, nullptr, nullptr, &gi, nullptr);
-    const long i = gi == NoIndex ? -1 : long(gi);
+    const long i = gi == ZYNGlyphIndex::NoIndex ? -1 : long(gi.value());
     long next;
     if (!previous)
         next = (i == -1 || i == n - 1) ? (wrap ? 0 : -1) : i + 1;
@@ -655,7 +658,7 @@ ZYNGid QZYNffCharacterFunction::gidNext(bool previous, bool wrap) const
         next = (i == -1 || i == 0) ? (wrap ? n - 1 : -1) : i - 1;
     if (next < 0)
         return zynGidNone();
-    return f->index2zyngid(unsigned(next), fi);
+    return f->index2zyngid(ZYNGlyphIndex(unsigned(next)), fi);
 }
 
 void QZYNffCharacterFunction::loadNewCharacter()
@@ -668,7 +671,7 @@ void QZYNffCharacterFunction::loadNewCharacter()
         return;
     const int mode = selMode();
     const int n = f->numGlyphs(fi);
-    const unsigned last = unsigned(n - 1);
+    const ZYNGlyphIndex last(unsigned(n - 1));
     item->setCharInfo(gidNumber(f->index2zyngid(last, fi)));
     QZYNOutline *o = itemOutline();
     if (o) {
@@ -685,7 +688,7 @@ void QZYNffCharacterFunction::loadNewCharacter()
     restoreSelMode(mode);
     QZYNffCharset &charset = itemCharset();
     charset.selectFontEncoding(NoIndex);
-    charset.currentIndex = last < charset.charCount() ? last : NoIndex;
+    charset.currentIndex = last.value() < charset.charCount() ? last.value() : NoIndex;
     item->endEdit();
 }
 
@@ -694,7 +697,9 @@ void QZYNffCharacterFunction::loadNewCharacter()
 void QZYNffCharacterFunction::saveCharacter(bool confirm)
 {
     QZYNffFont *f = nullptr;
-    unsigned fi = NoIndex, g = NoIndex, gi = NoIndex;
+    unsigned fi = NoIndex;
+    ZYNGlyphNumber g = QZYNffCharacter::NoGlyph;
+    ZYNGlyphIndex gi;
     if (!getGlyphInfo(&f, &fi, &g, &gi, nullptr))
         return;
     QZYNffFile *file = item->fileNode.owner();
@@ -703,7 +708,7 @@ void QZYNffCharacterFunction::saveCharacter(bool confirm)
         return;
     }
     const QString title = trF("Save Single Character");
-    if (f->glyphChanged(fi, gi, 0) == int(gi)) {
+    if (f->glyphChanged(fi, gi, 0) == gi) {
         if (confirm) {
             QZYNModal::Request r;
             r.kind = QZYNModal::Request::Question;

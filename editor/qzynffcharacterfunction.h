@@ -17,6 +17,7 @@
 
 #include "qzyngraphicseditorfunction.h"
 #include "qzynff.h"
+#include "qzynffcharacter.h"
 #include "qzynfffont.h"
 #include "qzynoutline.h"
 
@@ -83,7 +84,9 @@ public:
     static QZYNOutline *changedCopy(const QZYNOutline *original, QZYNOutline *copy);
 
     // ---- glyph information
-    bool getGlyphInfo(QZYNffFont **font, unsigned *fontIndex, unsigned *gid, unsigned *glyphIndex,
+    // The item's font, font index, glyph id number (QZYNffCharacter::NoGlyph
+    // without a glyph) and glyph index; true when all asked for are there.
+    bool getGlyphInfo(QZYNffFont **font, unsigned *fontIndex, ZYNGlyphNumber *gid, ZYNGlyphIndex *glyphIndex,
                       int *glyphFlags) const;
     int getGlyphflags() const;
     QPointF characterPos(const QPointF &p) const;
@@ -93,7 +96,7 @@ public:
     QZYNOutline *itemOutline() const;
 
     // ---- loading glyphs
-    bool loadCharacter(unsigned gid);
+    bool loadCharacter(ZYNGlyphNumber gid);
     void loadNextCharacter(bool previous, bool wrap);
     bool loadCharset(int encoding) const;
     bool updateCharset(QZYNffCharset *charset) const;
@@ -171,7 +174,7 @@ protected:
     struct OutlineDrag
     {
         QZYNOutline *outline = nullptr;
-        unsigned gid = NoIndex;
+        ZYNGlyphNumber gid = QZYNffCharacter::NoGlyph;
         QZYNffFile *file = nullptr;
         unsigned fontIndex = NoIndex;
         int undoCount = 0;

@@ -234,7 +234,8 @@ void QZYNffCharCompFunction::initFontGlyphs()
     for (const auto &f : fonts) {
         const QZYNffItemText::Index i(s, 0);
         if (m_text->beginEditGlyph(i)) {
-            m_text->editGlyph(i, f.first, f.second, NoIndex, 120, 120, 0, 0, 0, 0, 0xA6C091, Qt::black, 0);
+            m_text->editGlyph(i, f.first, f.second, QZYNffCharacter::NoGlyph, 120, 120, 0, 0, 0, 0, 0xA6C091,
+                              Qt::black, 0);
             if (QZYNffCharacterItem *item = m_text->glyphAccess(i))
                 item->stateFlags &= ~QZYNffCharacter::Selected;
             m_text->endEditGlyph(i);
@@ -369,7 +370,7 @@ void QZYNffCharCompFunction::fillFontCodeSel(int line, CodeSet &set) const
             QZYNffFont *font = QZYNffFont::fontInterface(item->fileNode.owner());
             const int glyphs = font->numGlyphs(item->fontIndex);
             for (int g = 0; g < glyphs; ++g) {
-                const ZYNGid id = font->index2zyngid(unsigned(g), item->fontIndex);
+                const ZYNGid id = font->index2zyngid(ZYNGlyphIndex(unsigned(g)), item->fontIndex);
                 const uint32_t number = id.type == UCLNumType ? id.value.number : 0xFFFFFFFFu;
                 if (number != 0xFFFFFFFFu)
                     runs.add(number);
@@ -604,13 +605,13 @@ void QZYNffCharCompFunction::updateFontGlyphs()
         if (!item || !m_text->beginEditGlyph(index))
             continue;
         const CharInfo *info = size_t(i) < m_info.size() ? &m_info[size_t(i)] : nullptr;
-        unsigned gid = code;
+        ZYNGlyphNumber gid = code;
         if (info && uclAttrFlags(&info->codes, 1)) {
             UCLCode c;
             uclCodeInit(&c, UCLNumType);
             uclCodeSetNumber(&c, code);
             const UCLSize k = uclFindCodeB(&info->codes, &c);
-            gid = NoIndex;
+            gid = QZYNffCharacter::NoGlyph;
             if (k != UCLSize(-1))
                 gid = uclGidNumber(uclIndexGid(&info->codes, k));
         }
@@ -684,10 +685,10 @@ void QZYNffCharCompFunction::updateWindowTitle()
     for (int p = 0; p < v; ++p) {
         QZYNffCharacterItem *item = lineGlyph(findPositionIndex(p));
         QZYNffFont *font = item ? QZYNffFont::fontInterface(item->fileNode.owner()) : nullptr;
-        if (!font || item->gid == NoIndex)
+        if (!font || item->gid == QZYNffCharacter::NoGlyph)
             continue;
-        const ZYNGid id = zynGidNumber(item->gid);
-        if (font->gid2index(id, item->fontIndex) == NoIndex)
+        const ZYNGid id = item->glyphId();
+        if (font->gid2index(id, item->fontIndex) == ZYNGlyphIndex::NoIndex)
             continue;
         name = font->gid2psname(id, item->fontIndex);
         if (name.isEmpty())

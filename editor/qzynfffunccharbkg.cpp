@@ -73,7 +73,7 @@ double advanceOf(const QZYNffCharacter *c)
 void init_bkg_parameter(QZYNffFuncCharBkgParam &p)
 {
     PClear(p);
-    p.gid = QZYNff::NoIndex;
+    p.gid = QZYNffCharacter::NoGlyph;
     p.showflags = bkgSettings().showflags();
 }
 
@@ -225,7 +225,7 @@ void QZYNffFuncCharBkg::fileDestroyed(QObject *file)
     P p = current;
     p.file = nullptr;
     p.fontIndex = 0;
-    p.gid = NoIndex;
+    p.gid = QZYNffCharacter::NoGlyph;
     p.showBackground = 0;
     p.unitsPerEm = 0;
     // The offsets stay in their units; no font of that size is left to rescale from.
@@ -359,7 +359,7 @@ void QZYNffFuncCharBkg::execute()
 void QZYNffFuncCharBkg::updateSwapAction()
 {
     if (m_swap)
-        m_swap->setEnabled(m_bkg && m_bkg->fileNode.owner() && m_bkg->gid != NoIndex);
+        m_swap->setEnabled(m_bkg && m_bkg->fileNode.owner() && m_bkg->gid != QZYNffCharacter::NoGlyph);
 }
 
 void QZYNffFuncCharBkg::updateBackgroundItem()
@@ -486,12 +486,12 @@ void QZYNffFuncCharBkg::updateBkgItemGid()
             uclGidSetNumber(&g, item->gid);
             const UCLSize i = uclFindGidB(&m_frgList, &g, 0);
             if (i == UCL_NOT_FOUND) {
-                if (item->gid != NoIndex)
+                if (item->gid != QZYNffCharacter::NoGlyph)
                     QZYNApplication::uWarning(
                         trB(QT_TRANSLATE_NOOP("QZYNffFuncCharBkg", "[WARNING] No unicode mapped to foreground glyph %1."))
                             .arg(item->gid),
                         true);
-                copy.gid = NoIndex;
+                copy.gid = QZYNffCharacter::NoGlyph;
             } else {
                 UCLCode *code = uclEntryCode(uclIndexEntry(&m_frgList, i));
                 const UCLSize j = code ? uclFindCodeB(&m_bkgList, code) : UCL_NOT_FOUND;
@@ -504,7 +504,7 @@ void QZYNffFuncCharBkg::updateBkgItemGid()
                                                                         "background glyph."))
                                                       .arg(uclCodeNumber(code)),
                                                   true);
-                    copy.gid = NoIndex;
+                    copy.gid = QZYNffCharacter::NoGlyph;
                 }
             }
         }

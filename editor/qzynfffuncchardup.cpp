@@ -57,7 +57,8 @@ ZYNGid QZYNffFuncCharDup::duplicateCharacterDialog(const ZYNGid &gid) const
 void QZYNffFuncCharDup::duplicateCharacter()
 {
     QZYNffFont *font = nullptr;
-    unsigned fontIndex = NoIndex, number = NoIndex;
+    unsigned fontIndex = NoIndex;
+    ZYNGlyphNumber number = QZYNffCharacter::NoGlyph;
     if (!getGlyphInfo(&font, &fontIndex, &number, nullptr, nullptr))
         return;
     const ZYNGid fresh = font->gidNew(fontIndex);
@@ -80,7 +81,8 @@ void QZYNffFuncCharDup::duplicateCharacter()
 bool QZYNffFuncCharDup::duplicateCharacter(const ZYNGid &gid)
 {
     QZYNffFont *font = nullptr;
-    unsigned fontIndex = NoIndex, glyphIndex = NoIndex;
+    unsigned fontIndex = NoIndex;
+    ZYNGlyphIndex glyphIndex;
     if (!getGlyphInfo(&font, &fontIndex, nullptr, &glyphIndex, nullptr))
         return false;
     QZYNffXNode list = font->glyphXList(fontIndex);
@@ -89,20 +91,22 @@ bool QZYNffFuncCharDup::duplicateCharacter(const ZYNGid &gid)
         return false;
     const QByteArray path = list.path().bytes();
     QZYNClipboard clipboard;
-    owner->copySelectionToClipboard(&clipboard, QZYNffSelection(path.constData(), glyphIndex, glyphIndex));
-    unsigned target = NoIndex;
+    owner->copySelectionToClipboard(&clipboard,
+                                    QZYNffSelection(path.constData(), glyphIndex.value(), glyphIndex.value()));
+    ZYNGlyphIndex target;
     bool ok = false;
     {
         // Unblocked again on every way out, so a failing step never leaves
         // the file's views deaf.
         const QSignalBlocker blocked(owner);
         target = font->gid2index(gid, fontIndex);
-        if (target == NoIndex)
-            target = unsigned(list.listCount());
-        owner->pasteClipboardToSelection(&clipboard, QZYNffSelection(path.constData(), target, target), 1, true);
+        if (target == ZYNGlyphIndex::NoIndex)
+            target = ZYNGlyphIndex(unsigned(list.listCount()));
+        owner->pasteClipboardToSelection(&clipboard, QZYNffSelection(path.constData(), target.value(), target.value()),
+                                         1, true);
         list.validate();
-        ok = list.node() && target < unsigned(list.listCount()) && font->setGid(fontIndex, target, gid);
+        ok = list.node() && target.value() < unsigned(list.listCount()) && font->setGid(fontIndex, target, gid);
     }
-    owner->fixupSelection(QZYNffSelection(path.constData(), target, target), 5, true);
+    owner->fixupSelection(QZYNffSelection(path.constData(), target.value(), target.value()), 5, true);
     return ok;
 }

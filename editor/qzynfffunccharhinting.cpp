@@ -37,9 +37,10 @@ QZYNffFuncCharHinting::~QZYNffFuncCharHinting() = default;
 
 int QZYNffFuncCharHinting::glyphFlags() const
 {
-    // Without a font, font index or glyph the glyph index is -1: no flags.
+    // Without a font, font index or glyph there is no glyph index: no flags.
     QZYNffFont *font = nullptr;
-    unsigned fontIndex = NoIndex, glyphIndex = NoIndex;
+    unsigned fontIndex = NoIndex;
+    ZYNGlyphIndex glyphIndex;
     if (!getGlyphInfo(&font, &fontIndex, nullptr, &glyphIndex, nullptr))
         return 0;
     return font->glyphFlags(fontIndex, glyphIndex);

@@ -100,7 +100,7 @@ void QZYNffFuncCharHl::settingsIO(QZYNSettings::IOMode mode)
 // The glyph in a message: its name and number, or its number alone.
 QString QZYNffFuncCharHl::glyphText() const
 {
-    if (!item || item->gid == QZYNff::NoIndex)
+    if (!item || item->gid == QZYNffCharacter::NoGlyph)
         return QString();
     QZYNffFont *font = itemFont();
     const QString name = font ? font->gid2name(item->gid, item->fontIndex) : QString();

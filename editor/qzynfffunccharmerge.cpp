@@ -78,7 +78,7 @@ void QZYNffFuncCharMerge::initParameter(QZYNffFuncCharMergeParameter &p)
 {
     p.file = nullptr;
     p.fontIndex = 0;
-    p.gid = QZYNff::NoIndex;
+    p.gid = QZYNffCharacter::NoGlyph;
     p.adjustment = 0;
     p.keepWidth = 0;
     p.yOffset = 0;
@@ -104,7 +104,7 @@ QZYNffFuncCharMerge::~QZYNffFuncCharMerge() = default;
 
 int QZYNffFuncCharMerge::checkP() const
 {
-    return current.file && current.gid != QZYNff::NoIndex && current.adjustment >= 0 && current.adjustment <= 6
+    return current.file && current.gid != QZYNffCharacter::NoGlyph && current.adjustment >= 0 && current.adjustment <= 6
                ? 1
                : 0;
 }
@@ -237,7 +237,7 @@ QZYNffFuncCharMergeParameter QZYNffFuncCharMerge::dropParameter(QGraphicsSceneDr
     QZYNffFuncCharMergeParameter p = current;
     p.file = nullptr;
     p.fontIndex = 0;
-    p.gid = QZYNff::NoIndex;
+    p.gid = QZYNffCharacter::NoGlyph;
     const QMimeData *data = event ? event->mimeData() : nullptr;
     if (!data || !data->hasUrls() || data->urls().isEmpty())
         return p;
@@ -256,7 +256,7 @@ void QZYNffFuncCharMerge::dragEnterEvent(QGraphicsSceneDragDropEvent *event)
 {
     m_dragButtons = int(event->buttons());
     const QZYNffFuncCharMergeParameter p = dropParameter(event);
-    event->setAccepted(p.file && p.gid != QZYNff::NoIndex);
+    event->setAccepted(p.file && p.gid != QZYNffCharacter::NoGlyph);
 }
 
 void QZYNffFuncCharMerge::dropEvent(QGraphicsSceneDragDropEvent *event)
@@ -287,7 +287,7 @@ void QZYNffFuncCharMerge::offerFirstSource()
     QZYNffFont *font = QZYNffFontInfo::fontInterfaceOf(file);
     if (!font || font->numGlyphs(0) <= 0)
         return;
-    const ZYNGid id = font->index2zyngid(0, 0);
+    const ZYNGid id = font->index2zyngid(ZYNGlyphIndex(0), 0);
     if (id.type != UCLNumType)
         return;
     QZYNffFuncCharMergeParameter p = current;

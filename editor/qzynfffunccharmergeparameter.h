@@ -1,8 +1,8 @@
 // The Merge tool's record: the source glyph (an open font file, the font
-// index in it, the glyph index; no file and QZYNff::NoIndex for none), the
-// placement rule 0 to 6, whether the base keeps its advance box, and the
-// vertical offset and numeric position in font units. Compared and copied
-// field by field.
+// index in it, the glyph's id number; no file and QZYNffCharacter::NoGlyph
+// for none), the placement rule 0 to 6, whether the base keeps its advance
+// box, and the vertical offset and numeric position in font units. Compared
+// and copied field by field.
 #pragma once
 #include <cstdint>
 

@@ -19,10 +19,10 @@ QString fn(const char *text)
 
 // The record's metrics from the font's metric tables and glyph box; the
 // counts are the caller's.
-bool fontMetrics(QZYNffFont *font, unsigned fontIndex, unsigned glyphIndex, QZYNffFuncCharMetricsParameter &p)
+bool fontMetrics(QZYNffFont *font, unsigned fontIndex, ZYNGlyphIndex glyphIndex, QZYNffFuncCharMetricsParameter &p)
 {
-    if (!font || fontIndex == QZYNff::NoIndex || glyphIndex == QZYNff::NoIndex ||
-        glyphIndex >= unsigned(font->numGlyphs(fontIndex)))
+    if (!font || fontIndex == QZYNff::NoIndex || glyphIndex == ZYNGlyphIndex::NoIndex ||
+        glyphIndex.value() >= unsigned(font->numGlyphs(fontIndex)))
         return false;
     p.vertical = (font->fontFlags(fontIndex) & QZYNffFont::FontVerticalMetrics) ? 1 : 0;
     font->loadMetrics(fontIndex, glyphIndex, &p.lsb, &p.rsb, &p.tsb, &p.bsb, &p.xMin, &p.yMin, &p.xMax, &p.yMax);
@@ -63,10 +63,9 @@ void QZYNffFuncCharMetrics::getCharMetrics(QZYNffCharacter *character, P &p)
 {
     init_parameter(p);
     QZYNffFont *font = character ? character->Font() : nullptr;
-    if (!font || character->gid == NoIndex || character->fontIndex == NoIndex)
+    if (!font || character->gid == QZYNffCharacter::NoGlyph || character->fontIndex == NoIndex)
         return;
-    if (!fontMetrics(font, character->fontIndex, font->gid2index(zynGidNumber(character->gid), character->fontIndex),
-                     p))
+    if (!fontMetrics(font, character->fontIndex, font->gid2index(character->glyphId(), character->fontIndex), p))
         return;
     character->loadOutline();
     if (character->messageState == QZYNffCharacter::MessageNone)
@@ -79,7 +78,7 @@ void QZYNffFuncCharMetrics::getCharMetrics(QZYNffFile *file, unsigned fontIndex,
     QZYNffFont *font = QZYNffFontInfo::fontInterfaceOf(file);
     if (!font || fontIndex == NoIndex)
         return;
-    const unsigned glyphIndex = font->gid2index(gid, fontIndex);
+    const ZYNGlyphIndex glyphIndex = font->gid2index(gid, fontIndex);
     if (!fontMetrics(font, fontIndex, glyphIndex, p))
         return;
     const std::unique_ptr<QZYNOutline> outline(font->loadOutline(fontIndex, glyphIndex, 0, 0, 1.0, 1.0, 0));

@@ -37,9 +37,10 @@ QZYNffFuncCharReview::~QZYNffFuncCharReview() = default;
 
 // ---------------------------------------------------------------- the walk
 
-unsigned QZYNffFuncCharReview::nextUndoOrRevertGid(unsigned gid, bool backward, bool *hasUndo, bool *hasRedo,
-                                                   bool *changed, unsigned *glyphIndex) const
+ZYNGlyphNumber QZYNffFuncCharReview::nextUndoOrRevertGid(ZYNGlyphNumber gid, bool backward, bool *hasUndo,
+                                                         bool *hasRedo, bool *changed, ZYNGlyphIndex *glyphIndex) const
 {
+    constexpr ZYNGlyphNumber none = QZYNffCharacter::NoGlyph;
     if (hasUndo)
         *hasUndo = false;
     if (hasRedo)
@@ -47,47 +48,48 @@ unsigned QZYNffFuncCharReview::nextUndoOrRevertGid(unsigned gid, bool backward, 
     if (changed)
         *changed = false;
     if (glyphIndex)
-        *glyphIndex = NoIndex;
+        *glyphIndex = ZYNGlyphIndex::NoIndex;
     QZYNffFont *font = itemFont();
     if (!editor() || !font || item->fontIndex == NoIndex)
-        return NoIndex;
+        return none;
     const unsigned fi = item->fontIndex;
-    const unsigned index = font->gid2index(zynGidNumber(gid), fi);
-    if (index == NoIndex || font->numGlyphs(fi) <= 0)
-        return NoIndex;
+    const ZYNGlyphIndex index = font->gid2index(zynGidNumber(gid), fi);
+    if (index == ZYNGlyphIndex::NoIndex || font->numGlyphs(fi) <= 0)
+        return none;
     QZYNUndoStack<unsigned> &undo = editor()->undoStack();
     QZYNUndoStack<unsigned> &redo = editor()->redoStack();
-    unsigned u = NoIndex, r = NoIndex, n = NoIndex;
+    ZYNGlyphNumber u = none, r = none, n = none;
     if (!undo.nextKey(gid, backward, &u))
-        u = NoIndex;
+        u = none;
     if (!redo.nextKey(gid, backward, &r))
-        r = NoIndex;
-    const int c = font->glyphChanged(fi, index, backward ? -1 : 1);
-    if (c >= 0) {
-        const ZYNGid id = font->index2zyngid(unsigned(c), fi);
-        n = id.type == UCLNumType ? unsigned(id.value.number) : NoIndex;
+        r = none;
+    const ZYNGlyphIndex c = font->glyphChanged(fi, index, backward ? -1 : 1);
+    if (c != ZYNGlyphIndex::NoIndex) {
+        const ZYNGid id = font->index2zyngid(c, fi);
+        n = id.type == UCLNumType ? ZYNGlyphNumber(id.value.number) : none;
     }
     // The nearer of two numbers in the walk's direction, either alone when
     // the other is missing.
-    auto nearer = [backward](unsigned a, unsigned b) {
-        if (a == NoIndex)
+    auto nearer = [backward](ZYNGlyphNumber a, ZYNGlyphNumber b) {
+        if (a == none)
             return b;
-        if (b == NoIndex)
+        if (b == none)
             return a;
         return backward ? std::max(a, b) : std::min(a, b);
     };
-    const unsigned found = nearer(nearer(u, r), n);
-    if (found == NoIndex)
-        return NoIndex;
+    const ZYNGlyphNumber found = nearer(nearer(u, r), n);
+    if (found == none)
+        return none;
     if (hasUndo)
         *hasUndo = QZYNUndoStack<unsigned>::holdsData(undo.top(found));
     if (hasRedo)
         *hasRedo = QZYNUndoStack<unsigned>::holdsData(redo.top(found));
-    const unsigned foundIndex = font->gid2index(zynGidNumber(found), fi);
+    const ZYNGlyphIndex foundIndex = font->gid2index(zynGidNumber(found), fi);
     if (glyphIndex)
         *glyphIndex = foundIndex;
     if (changed)
-        *changed = foundIndex != NoIndex && font->glyphChanged(fi, foundIndex, 0) != -1;
+        *changed = foundIndex != ZYNGlyphIndex::NoIndex &&
+                   font->glyphChanged(fi, foundIndex, 0) != ZYNGlyphIndex::NoIndex;
     return found;
 }
 
@@ -104,11 +106,11 @@ int QZYNffFuncCharReview::actionFlags() const
         flags |= F::Revert | F::RevertAll;
     for (bool backward : {false, true}) {
         const int step = backward ? F::Previous : F::Next;
-        unsigned g = item->gid;
-        while (g != NoIndex) {
+        ZYNGlyphNumber g = item->gid;
+        while (g != QZYNffCharacter::NoGlyph) {
             bool u = false, r = false, c = false;
             g = nextUndoOrRevertGid(g, backward, &u, &r, &c, nullptr);
-            if (g == NoIndex)
+            if (g == QZYNffCharacter::NoGlyph)
                 break;
             if (u || r)
                 flags |= F::ClearAll | step;
@@ -199,13 +201,13 @@ void QZYNffFuncCharReview::loadNextUndoOrRevert(bool backward)
 {
     if (!item)
         return;
-    unsigned index = NoIndex;
-    const unsigned g = nextUndoOrRevertGid(item->gid, backward, nullptr, nullptr, nullptr, &index);
-    if (g == NoIndex)
+    ZYNGlyphIndex index;
+    const ZYNGlyphNumber g = nextUndoOrRevertGid(item->gid, backward, nullptr, nullptr, nullptr, &index);
+    if (g == QZYNffCharacter::NoGlyph)
         return;
     m_resetView = true;
     QZYNffCharset &charset = itemCharset();
-    charset.currentIndex = index < charset.charCount() ? index : NoIndex;
+    charset.currentIndex = index.value() < charset.charCount() ? index.value() : NoIndex;
     loadCharacter(g);
     announceChange();
     m_resetView = false;
@@ -266,8 +268,9 @@ void QZYNffFuncCharReview::revertAll()
         QZYNffCharacter other;
         other.setFontInfo(item->fileNode.owner(), item->fontIndex);
         for (bool backward : {false, true}) {
-            unsigned g = item->gid;
-            while ((g = nextUndoOrRevertGid(g, backward, nullptr, nullptr, nullptr, nullptr)) != NoIndex) {
+            ZYNGlyphNumber g = item->gid;
+            while ((g = nextUndoOrRevertGid(g, backward, nullptr, nullptr, nullptr, nullptr)) !=
+                   QZYNffCharacter::NoGlyph) {
                 other.setCharInfo(g);
                 const bool pushed = other.saveForUndo(undo, caption);
                 if (other.revertOutline())

@@ -23,11 +23,11 @@ public:
     void connectW(QZYNffReviewWidget *widget) override;
 
     // The nearest glyph number after (backward: before) gid that has undo
-    // or redo snapshots or is changed in the font; NoIndex when none. The
-    // outputs (each may be null) tell what the glyph found has and give its
-    // glyph index.
-    unsigned nextUndoOrRevertGid(unsigned gid, bool backward, bool *hasUndo, bool *hasRedo, bool *changed,
-                                 unsigned *glyphIndex) const;
+    // or redo snapshots or is changed in the font; QZYNffCharacter::NoGlyph
+    // when none. The outputs (each may be null) tell what the glyph found
+    // has and give its glyph index.
+    ZYNGlyphNumber nextUndoOrRevertGid(ZYNGlyphNumber gid, bool backward, bool *hasUndo, bool *hasRedo,
+                                       bool *changed, ZYNGlyphIndex *glyphIndex) const;
     // The bits of the page's buttons (QZYNffReviewWidget::Flags).
     int actionFlags() const;
 

@@ -82,7 +82,7 @@ void QZYNffFuncCharInterpol::initParameter(QZYNffInterpolParameter &p)
     for (int i = 0; i < 2; ++i) {
         p.file[i] = nullptr;
         p.fontIndex[i] = 0;
-        p.gid[i] = NoIndex;
+        p.gid[i] = QZYNffCharacter::NoGlyph;
         p.contours[i] = zynselection<uint32_t>();
     }
     p.fx = p.fy = p.dx = p.dy = 0;
@@ -163,7 +163,7 @@ void QZYNffFuncCharInterpol::setParameter(const QZYNffInterpolParameter &p)
 
 bool QZYNffFuncCharInterpol::checkSourceInGlyph(const QZYNffInterpolParameter &p) const
 {
-    if (!item || !item->fileNode.owner() || item->gid == NoIndex)
+    if (!item || !item->fileNode.owner() || item->gid == QZYNffCharacter::NoGlyph)
         return true;
     QZYNffFile *f = item->fileNode.owner();
     return p.file[0] == f && p.file[1] == f && p.fontIndex[0] == item->fontIndex &&
@@ -186,7 +186,7 @@ void QZYNffFuncCharInterpol::forgetSource(QZYNffInterpolParameter &p, int i) con
 {
     p.file[i] = nullptr;
     p.fontIndex[i] = 0;
-    p.gid[i] = NoIndex;
+    p.gid[i] = QZYNffCharacter::NoGlyph;
     p.contours[i].rangeArray().clear();
 }
 
@@ -253,7 +253,7 @@ void QZYNffFuncCharInterpol::updateSourceRwbData()
     QString why;
     for (int i = 0; i < 2 && ok; ++i) {
         QZYNffCharacter *c = sourceChar[i];
-        QZYNOutline *o = c && c->gid != NoIndex ? loadedOutline(c) : nullptr;
+        QZYNOutline *o = c && c->gid != QZYNffCharacter::NoGlyph ? loadedOutline(c) : nullptr;
         rwb_data *b = o ? rwb_dup(o->buffer()) : nullptr;
         if (!b) {
             ok = false;

@@ -17,7 +17,7 @@ QZYNffFuncMainWindowTitleSetup::~QZYNffFuncMainWindowTitleSetup() = default;
 QString QZYNffFuncMainWindowTitleSetup::windowTitle(QZYNffCharacterItem *item)
 {
     QZYNffFile *file = item ? item->fileNode.owner() : nullptr;
-    const unsigned gid = item ? item->gid : NoIndex;
+    const ZYNGlyphNumber gid = item ? item->gid : QZYNffCharacter::NoGlyph;
     return QZYNffDisplay::windowTitle(tr("Glyph Editor"), file, gid);
 }
 

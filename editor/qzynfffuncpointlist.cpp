@@ -24,7 +24,7 @@ QZYNffNode *QZYNffFuncPointList::pointListNode() const
 {
     auto *s = qobject_cast<QZYNffCharacterScene *>(editorScene());
     QZYNffCharacterItem *item = s ? s->item : nullptr;
-    if (!item || item->gid == QZYNff::NoIndex)
+    if (!item || item->gid == QZYNffCharacter::NoGlyph)
         return nullptr;
     auto *font = dynamic_cast<QZYNffFont *>(item->fileNode.node());
     if (!font)
@@ -32,10 +32,8 @@ QZYNffNode *QZYNffFuncPointList::pointListNode() const
     // The item's own font of a collection (no font class of a collection
     // answers with a node today, so the choice shows nowhere yet).
     const unsigned fontIndex = item->fontIndex;
-    ZYNGid id;
-    uclGidSetNumber(&id, item->gid);
-    const unsigned index = font->gid2index(id, fontIndex);
-    if (index == QZYNff::NoIndex)
+    const ZYNGlyphIndex index = font->gid2index(item->glyphId(), fontIndex);
+    if (index == ZYNGlyphIndex::NoIndex)
         return nullptr;
     return font->pointList(fontIndex, index);
 }

@@ -48,11 +48,12 @@ void QZYNffFuncSmf::getItemParameter(QZYNffFuncSmfParameter &p) const
 {
     PClear(p);
     QZYNffFont *font = nullptr;
-    unsigned fontIndex = NoIndex, gid = NoIndex;
+    unsigned fontIndex = NoIndex;
+    ZYNGlyphNumber gid = QZYNffCharacter::NoGlyph;
     getGlyphInfo(&font, &fontIndex, &gid, nullptr, nullptr);
     p.font = font;
     p.fontIndex = font ? fontIndex : NoIndex;
-    p.gid = gid == NoIndex ? -1 : int32_t(gid);
+    p.gid = gid == QZYNffCharacter::NoGlyph ? -1 : int32_t(gid);
 }
 
 void QZYNffFuncSmf::updateCharacterFunction()

@@ -52,7 +52,7 @@ void QZYNffInterpolParamWidget::getP(QZYNffInterpolParameter &p)
         p.file[i] = s->getFile();
         p.fontIndex[i] = s->getFontIndex();
         const ZYNGid g = s->getGid();
-        p.gid[i] = g.type == UCLNumType ? uint32_t(g.value.number) : NoIndex;
+        p.gid[i] = g.type == UCLNumType ? uint32_t(g.value.number) : QZYNffCharacter::NoGlyph;
         p.contours[i].rangeArray().clear();
         if (const QZYNOutlineSelection *c = s->getContours()) {
             p.contours[i].rangeArray() = c->rangeArray();

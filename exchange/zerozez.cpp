@@ -290,7 +290,7 @@ GlyphNameSubstitutes uvsGlyphNames(QZYNffFont *fi, unsigned font, std::vector<QB
     const int n = std::max(0, fi->numGlyphs(font));
     std::vector<QByteArray> names(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
-        const ZYNGid id = fi->index2zyngid(unsigned(i), font);
+        const ZYNGid id = fi->index2zyngid(ZYNGlyphIndex(unsigned(i)), font);
         if (uclGidType(&id) == UCLNumType && uclGidNumber(&id) < UCLNumber(n))
             names[size_t(uclGidNumber(&id))] = ascii7(fi->gid2name(id, font));
     }
@@ -895,7 +895,7 @@ QString ZEROzez::ExportAfm(QZYNffXNode &handle, unsigned font, const QString &pa
     auto name = [&](unsigned index) -> QByteArray {
         if (index < unsigned(glyphs))
             return QByteArray::fromStdString(names.names[index]);
-        QByteArray other = ascii7(fi->gid2name(fi->index2zyngid(index, font), font));
+        QByteArray other = ascii7(fi->gid2name(fi->index2zyngid(ZYNGlyphIndex(index), font), font));
         return afmName(other) ? other : "glyph" + QByteArray::number(index);
     };
     // The header's strings in the format's characters (printable ASCII on
@@ -1373,7 +1373,7 @@ QString ZEROzez::ExportCha(QZYNffXNode &handle, unsigned font, const QString &pa
     std::vector<QByteArray> own(static_cast<size_t>(std::max(0, n)));
     std::vector<const char *> ownNames(own.size());
     for (int i = 0; i < n; ++i) {
-        own[size_t(i)] = fi->gid2name(fi->index2zyngid(unsigned(i), font), font).toLocal8Bit();
+        own[size_t(i)] = fi->gid2name(fi->index2zyngid(ZYNGlyphIndex(unsigned(i)), font), font).toLocal8Bit();
         ownNames[size_t(i)] = own[size_t(i)].constData();
     }
     const GlyphNameSubstitutes names = glyphNameSubstitutes(ownNames.data(), uint32_t(own.size()), chaNameHolds, false);
@@ -1396,7 +1396,7 @@ QString ZEROzez::ExportCha(QZYNffXNode &handle, unsigned font, const QString &pa
             file.cancelWriting();
             return QObject::tr("canceled by the user");
         }
-        const ZYNGid g = fi->index2zyngid(unsigned(i), font);
+        const ZYNGid g = fi->index2zyngid(ZYNGlyphIndex(unsigned(i)), font);
         if (uclGidNumber(&g) == UCLNumber(-1))
             continue;
         UCLSize u = withUni ? uclFindGidB(&uni.list, &g, 0) : UCL_NOT_FOUND;

@@ -66,7 +66,7 @@ bool QZYNffCharset::charInfoAt(uint32_t i, ZYNCode *code, ZYNGid *gid, bool *cod
                     g = e->gid;
                 }
             } else if (QZYNffFont *fi = fontInterface()) {
-                const UCLNumber n = fi->index2gid(i, fontIndex());
+                const UCLNumber n = fi->index2gid(ZYNGlyphIndex(i), fontIndex());
                 uclCodeSetNumber(&c, n);
                 uclGidSetNumber(&g, n);
             }
@@ -192,7 +192,7 @@ void QZYNffCharset::updateSelectionList()
             if (QZYNffFont *fi = fontInterface()) {
                 const int n = fi->numGlyphs(fontIndex());
                 for (uint32_t i = 0; n > 0 && i < uint32_t(n); ++i) {
-                    const ZYNGid g = fi->index2zyngid(i, fontIndex());
+                    const ZYNGid g = fi->index2zyngid(ZYNGlyphIndex(i), fontIndex());
                     if (uclGidType(&g) == UCLNumType && m_codeRanges.is_selected(uclGidNumber(&g)))
                         shown.push_back(i);
                 }

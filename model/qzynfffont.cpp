@@ -55,7 +55,7 @@ int QZYNffFont::fontFlags(unsigned) { return 0; }
 ZYNGid QZYNffFont::gidMissingSymbol(unsigned font)
 {
     const ZYNGid zero = zynGidNumber(0);
-    return gid2index(zero, font) != QZYNff::NoIndex ? zero : zynGidNone();
+    return gid2index(zero, font) != ZYNGlyphIndex::NoIndex ? zero : zynGidNone();
 }
 
 ZYNGid QZYNffFont::gidNew(unsigned) { return zynGidNone(); }
@@ -149,7 +149,7 @@ ZYNGidFindResult QZYNffFont::gidFind(const ZYNGid &id, unsigned font)
     ZYNGid bestBelow = zynGidNone(), bestAbove = zynGidNone();
     bool haveBelow = false, haveAbove = false;
     for (int i = 0; i < n; ++i) {
-        const ZYNGid g = index2zyngid(unsigned(i), font);
+        const ZYNGid g = index2zyngid(ZYNGlyphIndex(unsigned(i)), font);
         const int c = uclGidCompare(&g, &id);
         if (c < 0) {
             const int d = haveBelow ? uclGidCompare(&g, &bestBelow) : 1;
@@ -176,14 +176,14 @@ ZYNGidFindResult QZYNffFont::gidFind(const ZYNGid &id, unsigned font)
     return r;
 }
 
-ZYNGlyphIndex QZYNffFont::gid2index(ZYNGid, unsigned) { return QZYNff::NoIndex; }
+ZYNGlyphIndex QZYNffFont::gid2index(ZYNGid, unsigned) { return ZYNGlyphIndex::NoIndex; }
 ZYNGid QZYNffFont::index2zyngid(ZYNGlyphIndex, unsigned) { return zynGidNone(); }
 
 QString QZYNffFont::gid2name(ZYNGid id, unsigned font)
 {
     if (id.type == UCLNamType)
         return QString("F%1C%2").arg(font).arg(QString::fromLatin1(uclGidName(&id)));
-    return QString("F%1C%2").arg(font).arg(gid2index(id, font));
+    return QString("F%1C%2").arg(font).arg(gid2index(id, font).value());
 }
 
 ZYNGid QZYNffFont::name2gid(const QString &name, unsigned font)
@@ -222,17 +222,17 @@ ZYNGid QZYNffFont::name2gid(const QString &name, unsigned font)
             break;
         }
     }
-    if (id.type != UCLNoType && gid2index(id, font) == QZYNff::NoIndex)
+    if (id.type != UCLNoType && gid2index(id, font) == ZYNGlyphIndex::NoIndex)
         id = zynGidNone();
     return id;
 }
 
 std::string QZYNffFont::index2path(unsigned, ZYNGlyphIndex) { return std::string(); }
 
-void QZYNffFont::path2index(const char *, unsigned &font, unsigned &glyph)
+void QZYNffFont::path2index(const char *, unsigned &font, ZYNGlyphIndex &glyph)
 {
     font = QZYNff::NoIndex;
-    glyph = QZYNff::NoIndex;
+    glyph = ZYNGlyphIndex::NoIndex;
 }
 
 bool QZYNffFont::loadMetrics(unsigned, ZYNGlyphIndex, double *lsb, double *rsb, double *tsb, double *bsb, double *xMin,
@@ -253,7 +253,7 @@ int QZYNffFont::glyphVersionOriginal(unsigned font, ZYNGlyphIndex glyph)
 {
     warn(QObject::tr("[ERROR] The saved version of glyph %1 of font %2 is not known: this kind of file does not "
                       "support it.")
-             .arg(glyph)
+             .arg(glyph.value())
              .arg(font + 1));
     return 0;
 }
@@ -262,25 +262,25 @@ int QZYNffFont::glyphVersionCurrent(unsigned font, ZYNGlyphIndex glyph)
 {
     warn(QObject::tr("[ERROR] The current version of glyph %1 of font %2 is not known: this kind of file does not "
                       "support it.")
-             .arg(glyph)
+             .arg(glyph.value())
              .arg(font + 1));
     return 0;
 }
 
-int QZYNffFont::glyphChanged(unsigned font, ZYNGlyphIndex glyph, int direction)
+ZYNGlyphIndex QZYNffFont::glyphChanged(unsigned font, ZYNGlyphIndex glyph, int direction)
 {
     warn(QObject::tr("[ERROR] The change of glyph %1 of font %2 cannot be counted (by %3): this kind of file does not "
                       "support it.")
-             .arg(glyph)
+             .arg(glyph.value())
              .arg(font + 1)
              .arg(direction));
-    return -1;
+    return ZYNGlyphIndex::NoIndex;
 }
 
 int QZYNffFont::glyphFlags(unsigned font, ZYNGlyphIndex glyph)
 {
     warn(QObject::tr("[ERROR] The state of glyph %1 of font %2 is not known: this kind of file does not support it.")
-             .arg(glyph)
+             .arg(glyph.value())
              .arg(font + 1));
     return 0;
 }
@@ -288,7 +288,7 @@ int QZYNffFont::glyphFlags(unsigned font, ZYNGlyphIndex glyph)
 bool QZYNffFont::setOutline(unsigned font, ZYNGlyphIndex glyph, const QZYNOutline &)
 {
     warn(QObject::tr("[ERROR] Glyph %1 of font %2 not changed: this kind of file does not support outline edits.")
-             .arg(glyph)
+             .arg(glyph.value())
              .arg(font + 1));
     return false;
 }
@@ -296,7 +296,7 @@ bool QZYNffFont::setOutline(unsigned font, ZYNGlyphIndex glyph, const QZYNOutlin
 bool QZYNffFont::setImage(unsigned font, ZYNGlyphIndex glyph, const QZYNImage &)
 {
     warn(QObject::tr("[ERROR] Glyph %1 of font %2 not changed: this kind of file does not support image edits.")
-             .arg(glyph)
+             .arg(glyph.value())
              .arg(font + 1));
     return false;
 }
@@ -305,7 +305,7 @@ bool QZYNffFont::setHorizontalMetrics(unsigned font, ZYNGlyphIndex glyph, double
 {
     warn(QObject::tr("[ERROR] Glyph %1 of font %2 not changed: this kind of file does not support setting its "
                       "side bearing to %3 and its advance width to %4.")
-             .arg(glyph)
+             .arg(glyph.value())
              .arg(font + 1)
              .arg(lsb)
              .arg(adw));
@@ -316,7 +316,7 @@ bool QZYNffFont::setVerticalMetrics(unsigned font, ZYNGlyphIndex glyph, double t
 {
     warn(QObject::tr("[ERROR] Glyph %1 of font %2 not changed: this kind of file does not support setting its "
                       "top side bearing to %3 and its advance height to %4.")
-             .arg(glyph)
+             .arg(glyph.value())
              .arg(font + 1)
              .arg(tsb)
              .arg(adh));
@@ -333,7 +333,7 @@ bool QZYNffFont::revertGlyph(unsigned font, ZYNGlyphIndex glyph)
 {
     warn(QObject::tr("[ERROR] Glyph %1 of font %2 cannot be reverted to its saved version: this kind of file does not "
                       "support it.")
-             .arg(glyph)
+             .arg(glyph.value())
              .arg(font + 1));
     return false;
 }
@@ -341,7 +341,7 @@ bool QZYNffFont::revertGlyph(unsigned font, ZYNGlyphIndex glyph)
 bool QZYNffFont::saveGlyph(unsigned font, ZYNGlyphIndex glyph)
 {
     warn(QObject::tr("[ERROR] Glyph %1 of font %2 cannot be saved on its own: this kind of file does not support it.")
-             .arg(glyph)
+             .arg(glyph.value())
              .arg(font + 1));
     return false;
 }
@@ -411,7 +411,7 @@ bool QZYNffFont::loadEncoding(unsigned font, unsigned encoding, ZYNCodeGidList &
         if (temp && uclFillBeginS(&list, uclNumEntries(temp)) == UCL_OK) {
             for (UCLSize i = 0; i < uclNumEntries(temp); ++i) {
                 UCLEntry *e = uclIndexEntry(temp, i);
-                if (e->gid.type != UCLNumType || gid2index(e->gid, font) == QZYNff::NoIndex)
+                if (e->gid.type != UCLNumType || gid2index(e->gid, font) == ZYNGlyphIndex::NoIndex)
                     continue;
                 UCLEntry *to = uclFillNext(&list);
                 if (!to)
@@ -457,7 +457,7 @@ bool QZYNffFont::fillGidIdentEncoding(unsigned font, ZYNCodeGidList &list)
         return false;
     }
     for (int i = 0; i < n; ++i) {
-        const ZYNGid id = index2zyngid(unsigned(i), font);
+        const ZYNGid id = index2zyngid(ZYNGlyphIndex(unsigned(i)), font);
         if (id.type == UCLNoType)
             continue;
         UCLEntry *e = uclFillNext(&list);
@@ -505,7 +505,7 @@ void QZYNffFont::reduceEncoding(unsigned font, ZYNCodeGidList &list)
     UCLSize kept = 0;
     for (UCLSize i = 0; i < n; ++i) {
         UCLEntry *e = uclIndexEntry(&list, i);
-        if (!e || gid2index(e->gid, font) == QZYNff::NoIndex)
+        if (!e || gid2index(e->gid, font) == ZYNGlyphIndex::NoIndex)
             continue;
         if (kept != i)
             *uclIndexEntry(&list, kept) = *e;

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,12 +24,15 @@ struct abfStem;
 // Glyph numbers as the interfaces use them. On its way from a font grid to
 // the saved font one glyph changes form four times; the signatures name
 // each by its type (ZYNGid or ZYNGlyphNumber an id, ZYNGlyphIndex an index;
-// all but ZYNGid plain unsigned numbers):
+// ZYNGlyphNumber a plain unsigned number, ZYNGlyphIndex a type of its own
+// that a number becomes and gives back only explicitly):
 // 1. glyph id (gid): the glyph's number in its font, as the user sees and
 //    types it. Font grids and glyph cells (QZYNffCharacter::gid), selectors,
 //    glyph URLs and the layout and kern viewers hold ids. A ZYNGid is the
 //    typed form: a number (UCLNumType), a glyph name (UCLNamType) or none
-//    (UCLNoType); ZYNGlyphNumber is the number of a UCLNumType id.
+//    (UCLNoType); ZYNGlyphNumber is the number of a UCLNumType id, all
+//    ones (the number uclGidNumber gives an id of no type,
+//    QZYNffCharacter::NoGlyph) where a holder of one shows no glyph.
 // 2. glyph path: the node path of the glyph's record in the file's tree
 //    ("/OTF/glyf/List#12", "/TTC/OTF2/CFF /GlyphInfo#12"), what a grid
 //    hands the main window (takeNode) and a node selection holds;
@@ -38,18 +42,43 @@ struct abfStem;
 //    interface (loadMetrics, loadOutline, loadImage, setOutline, setImage,
 //    revertGlyph, glyphChanged ...) takes an index, and so does the glyph
 //    store's node (QZYNffUGLNode) it hands the index on to; gid2index and
-//    index2zyngid (index2gid for the plain number) convert, NoIndex is
-//    none.
+//    index2zyngid (index2gid for the plain number) convert,
+//    ZYNGlyphIndex::NoIndex is none.
 // 4. glyph id again: saving writes each store entry under the id it
 //    carries (uglIndexGid) into the target 'glyf' or 'CFF ' table.
 // In an OpenType font as read, id and index are one number below
-// numGlyphs, so a call given one for the other goes unnoticed there: keep
-// the forms apart by these names. A code is something else: a character
+// numGlyphs, so a call given one for the other would go unnoticed there:
+// the index's own type keeps the forms apart. A code is something else: a character
 // code of an encoding (a cmap subtable, a CHA column, a variation sequence:
 // UCLCode, CodeGID::code), which the encodings map to glyph ids.
 typedef UCLGid ZYNGid;
 typedef unsigned ZYNGlyphNumber;
-typedef unsigned ZYNGlyphIndex;
+
+// A glyph index: made from a number and read as one only explicitly
+// (value()), so that a glyph id, a count or a list position handed where an
+// index belongs fails to compile instead of going unnoticed. A default one
+// is NoIndex, the index of no glyph (all ones, as a -1 of 32 bits).
+class ZYNGlyphIndex
+{
+public:
+    static const ZYNGlyphIndex NoIndex;
+
+    constexpr ZYNGlyphIndex() = default;
+    constexpr explicit ZYNGlyphIndex(uint32_t index) : m_index(index) {}
+    constexpr uint32_t value() const { return m_index; }
+
+    friend constexpr bool operator==(ZYNGlyphIndex a, ZYNGlyphIndex b) { return a.m_index == b.m_index; }
+    friend constexpr bool operator!=(ZYNGlyphIndex a, ZYNGlyphIndex b) { return a.m_index != b.m_index; }
+    friend constexpr bool operator<(ZYNGlyphIndex a, ZYNGlyphIndex b) { return a.m_index < b.m_index; }
+    friend constexpr bool operator<=(ZYNGlyphIndex a, ZYNGlyphIndex b) { return a.m_index <= b.m_index; }
+    friend constexpr bool operator>(ZYNGlyphIndex a, ZYNGlyphIndex b) { return a.m_index > b.m_index; }
+    friend constexpr bool operator>=(ZYNGlyphIndex a, ZYNGlyphIndex b) { return a.m_index >= b.m_index; }
+
+private:
+    uint32_t m_index = 0xFFFFFFFFu;
+};
+inline constexpr ZYNGlyphIndex ZYNGlyphIndex::NoIndex{};
+
 // The code/glyph-id list as the application holds it: a UCL with typed
 // access to its entries.
 struct ZYNCodeGidList : UCL {
@@ -165,7 +194,9 @@ public:
     virtual QZYNffNode *pointList(unsigned font, ZYNGlyphIndex glyph);
     virtual int glyphVersionOriginal(unsigned font, ZYNGlyphIndex glyph);
     virtual int glyphVersionCurrent(unsigned font, ZYNGlyphIndex glyph);
-    virtual int glyphChanged(unsigned font, ZYNGlyphIndex glyph, int direction);
+    // The changed glyph at glyph (direction 0), or the next after or before
+    // it (1, -1; from NoIndex the first or last); NoIndex none.
+    virtual ZYNGlyphIndex glyphChanged(unsigned font, ZYNGlyphIndex glyph, int direction);
     virtual int glyphFlags(unsigned font, ZYNGlyphIndex glyph);
     virtual bool setOutline(unsigned font, ZYNGlyphIndex glyph, const QZYNOutline &outline);
     virtual bool setImage(unsigned font, ZYNGlyphIndex glyph, const QZYNImage &image);

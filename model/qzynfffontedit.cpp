@@ -58,13 +58,13 @@ QString QZYNffFontEdit::copyCharsetToClipboard(QZYNClipboard &clipboard, const s
     QString error;
     QZYNClipboardList clipboards;
     for (const ZYNGid &gid : gids) {
-        const unsigned index = fi->gid2index(gid, fontIndex);
-        if (index == QZYNff::NoIndex) {
+        const ZYNGlyphIndex index = fi->gid2index(gid, fontIndex);
+        if (index == ZYNGlyphIndex::NoIndex) {
             error = QObject::tr("gid (%1) missing in source font").arg(gidText(gid));
             break;
         }
         QZYNClipboard glyph;
-        file->copySelectionToClipboard(&glyph, QZYNffSelection(path.constData(), index, index));
+        file->copySelectionToClipboard(&glyph, QZYNffSelection(path.constData(), index.value(), index.value()));
         // A glyph the list could not copy would be pasted as nothing, and a
         // cut would delete it.
         if (glyph.count() == 0) {
@@ -99,9 +99,9 @@ QString QZYNffFontEdit::deleteCharset(const std::vector<ZYNGid> &gids, const QZY
         return QString();
     QZYNffSelection selection(list.path().constData());
     for (const ZYNGid &gid : gids) {
-        const unsigned index = fi->gid2index(gid, fontIndex);
-        if (index != QZYNff::NoIndex)
-            selection.ranges.rangeArray().push_back(ZYNIndexSelection::range(index, index));
+        const ZYNGlyphIndex index = fi->gid2index(gid, fontIndex);
+        if (index != ZYNGlyphIndex::NoIndex)
+            selection.ranges.rangeArray().push_back(ZYNIndexSelection::range(index.value(), index.value()));
     }
     selection.ranges.fix_ranges();
     if (selection.ranges.isEmpty())
@@ -130,7 +130,7 @@ QString QZYNffFontEdit::pasteClipboardToCharset(const QZYNClipboard &clipboard, 
     clipboards.pasteFromClipboard(clipboard, clipboardListIdString);
     if (clipboards.isEmpty())
         return QObject::tr("no source glyphs to paste");
-    std::vector<unsigned> indices;
+    std::vector<ZYNGlyphIndex> indices;
     indices.reserve(gids.size());
     for (const ZYNGid &gid : gids)
         indices.push_back(fi->gid2index(gid, fontIndex));
@@ -138,10 +138,10 @@ QString QZYNffFontEdit::pasteClipboardToCharset(const QZYNClipboard &clipboard, 
     {
         BlockedSignals blocked(file);
         for (; k < size_t(clipboards.size()) && k < gids.size(); ++k) {
-            if (indices[k] == QZYNff::NoIndex)
+            if (indices[k] == ZYNGlyphIndex::NoIndex)
                 continue;
             const QZYNClipboard &glyph = clipboards.at(int(k));
-            const QZYNffSelection selection(path.constData(), indices[k], indices[k]);
+            const QZYNffSelection selection(path.constData(), indices[k].value(), indices[k].value());
             QZYNffNode *target = path.isEmpty() ? nullptr : file->findNode(path.constData());
             if (target && target->canPaste(&glyph, selection)) {
                 file->pasteClipboardToSelection(&glyph, selection, 1, false);
@@ -171,15 +171,15 @@ QString QZYNffFontEdit::copyGlyph(const QZYNffFontInfo &target, const ZYNGid &ta
 {
     QZYNffXNode targetList = target.glyphXList();
     QZYNffXNode sourceList = source.glyphXList();
-    unsigned targetIndex = unsigned(target.gid2index(targetGid));
-    const unsigned sourceIndex = unsigned(source.gid2index(sourceGid));
+    ZYNGlyphIndex targetIndex = target.gid2index(targetGid);
+    const ZYNGlyphIndex sourceIndex = source.gid2index(sourceGid);
     targetList.validate();
     QZYNffFile *targetFile = targetList.owner();
     QZYNffFile *sourceFile = sourceList.owner();
     QZYNffFont *targetFont = target.fontInterface();
     if (!targetList.node() || !targetFont || uclGidType(&targetGid) == UCLNoType)
         return QObject::tr("missing target");
-    if (sourceIndex == QZYNff::NoIndex || !sourceFile)
+    if (sourceIndex == ZYNGlyphIndex::NoIndex || !sourceFile)
         return QObject::tr("missing source");
     if (targetFile == sourceFile && targetList.path() == sourceList.path()
         && uclGidCompare(&targetGid, &sourceGid) == 0)
@@ -187,13 +187,13 @@ QString QZYNffFontEdit::copyGlyph(const QZYNffFontInfo &target, const ZYNGid &ta
     const QByteArray targetPath = targetList.path().bytes();
     QZYNClipboard clipboard;
     sourceFile->clearPrefs();
-    sourceFile->copySelectionToClipboard(&clipboard,
-                                         QZYNffSelection(sourceList.path().constData(), sourceIndex, sourceIndex));
+    sourceFile->copySelectionToClipboard(
+        &clipboard, QZYNffSelection(sourceList.path().constData(), sourceIndex.value(), sourceIndex.value()));
     {
         BlockedSignals blocked(targetFile);
-        if (targetIndex == QZYNff::NoIndex)
-            targetIndex = unsigned(targetList.listCount());
-        const QZYNffSelection selection(targetPath.constData(), targetIndex, targetIndex);
+        if (targetIndex == ZYNGlyphIndex::NoIndex)
+            targetIndex = ZYNGlyphIndex(unsigned(targetList.listCount()));
+        const QZYNffSelection selection(targetPath.constData(), targetIndex.value(), targetIndex.value());
         // A list that refuses the glyph leaves the target unchanged: that is
         // no success.
         QZYNffNode *list = targetList.node();
@@ -201,7 +201,7 @@ QString QZYNffFontEdit::copyGlyph(const QZYNffFontInfo &target, const ZYNGid &ta
             return QObject::tr("paste target failed");
         targetFile->pasteClipboardToSelection(&clipboard, selection, 1, true);
         targetList.validate();
-        if (!targetList.node() || targetIndex >= unsigned(targetList.listCount()))
+        if (!targetList.node() || targetIndex.value() >= unsigned(targetList.listCount()))
             return QObject::tr("paste target failed");
     }
     {

@@ -77,11 +77,11 @@ QZYNffXNode QZYNffFontInfo::glyphXList() const
 bool QZYNffFontInfo::gidExists(const ZYNGid &id) const
 {
     QZYNffFont *fi = fontInterface();
-    return fi && fi->gid2index(id, m_fontIndex) != NoIndex;
+    return fi && fi->gid2index(id, m_fontIndex) != ZYNGlyphIndex::NoIndex;
 }
 
-int QZYNffFontInfo::gid2index(const ZYNGid &id) const
+ZYNGlyphIndex QZYNffFontInfo::gid2index(const ZYNGid &id) const
 {
     QZYNffFont *fi = fontInterface();
-    return fi ? int(fi->gid2index(id, m_fontIndex)) : -1;
+    return fi ? fi->gid2index(id, m_fontIndex) : ZYNGlyphIndex::NoIndex;
 }

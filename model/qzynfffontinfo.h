@@ -26,7 +26,7 @@ public:
     double unitsPerEm();
     QZYNffXNode glyphXList() const;
     bool gidExists(const ZYNGid &id) const;
-    int gid2index(const ZYNGid &id) const;
+    ZYNGlyphIndex gid2index(const ZYNGid &id) const;
 
     unsigned fontIndex() const { return m_fontIndex; }
     QZYNffFile *file() const { return m_file.owner(); }

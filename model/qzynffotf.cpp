@@ -266,20 +266,20 @@ static QZYNffUGLNode *storeNode(QZYNffOTFMainNode *m)
     return m ? qobject_cast<QZYNffUGLNode *>(m->uglNode()) : nullptr;
 }
 
-int QZYNffOTF::glyphChanged(unsigned font, ZYNGlyphIndex glyph, int direction)
+ZYNGlyphIndex QZYNffOTF::glyphChanged(unsigned font, ZYNGlyphIndex glyph, int direction)
 {
     // Changed outlines live in the glyph store of the glyph data node; a
     // font without one has none.
     QZYNffOTFMainNode *m = mainNode(font);
     QZYNffUGLNode *u = storeNode(m);
     if (!u)
-        return -1;
-    return int(u->outlineChanged(glyph, direction));
+        return ZYNGlyphIndex::NoIndex;
+    return u->outlineChanged(glyph, direction);
 }
 
-void QZYNffOTF::updateAutohintingParameters(unsigned font, int32_t glyph)
+void QZYNffOTF::updateAutohintingParameters(unsigned font, ZYNGlyphIndex glyph)
 {
-    if (glyph == -1) {
+    if (glyph == ZYNGlyphIndex::NoIndex) {
         updatePrefs();
         if (!prefs().contains("uglautohint"))
             return;
@@ -292,7 +292,7 @@ void QZYNffOTF::updateAutohintingParameters(unsigned font, int32_t glyph)
     if (!store)
         return;
     // A glyph: only when its changed outline is marked for autohinting.
-    if (glyph != -1 && !rwb_autohinting(uglIndexRwbData(store, glyph)))
+    if (glyph != ZYNGlyphIndex::NoIndex && !rwb_autohinting(uglIndexRwbData(store, int32_t(glyph.value()))))
         return;
     QZYNAutohintSettings ah;
     ah.bodysize = 0;
@@ -347,7 +347,7 @@ int QZYNffOTF::glyphVersionOriginal(unsigned, ZYNGlyphIndex)
 
 int QZYNffOTF::glyphVersionCurrent(unsigned font, ZYNGlyphIndex glyph)
 {
-    if (glyphChanged(font, glyph, 0) != -1)
+    if (glyphChanged(font, glyph, 0) != ZYNGlyphIndex::NoIndex)
         return -1;
     return glyphVersionOriginal(font, glyph);
 }
@@ -355,10 +355,10 @@ int QZYNffOTF::glyphVersionCurrent(unsigned font, ZYNGlyphIndex glyph)
 int QZYNffOTF::glyphFlags(unsigned font, ZYNGlyphIndex glyph)
 {
     UGL *store = glyphlist(font);
-    if (!uglIndexGlyphEntry(store, int32_t(glyph)))
+    if (!uglIndexGlyphEntry(store, int32_t(glyph.value())))
         return 0;
     int flags = 1;
-    if (const rwb_data *edit = uglIndexRwbData(store, int32_t(glyph))) {
+    if (const rwb_data *edit = uglIndexRwbData(store, int32_t(glyph.value()))) {
         flags |= 2;
         if (rwb_autohinting(edit))
             flags |= 4;
@@ -438,15 +438,16 @@ QZYNOutline *QZYNffOTF::loadOutline(unsigned font, ZYNGlyphIndex glyph, int pixe
     // 'hmtx') or, in a TrueType font, without its 'glyf' record (a damaged
     // 'glyf' or 'loca', which FreeType may show as an empty glyph), has no
     // outline.
-    if (!m || glyph >= unsigned(numGlyphs(font)) || !loadedElement(m, "hmtx/List", glyph) ||
-        (hasOutlineKind(m->typeflags(), 1) && !loadedElement(m, "glyf/List", glyph)))
+    if (!m || glyph.value() >= unsigned(numGlyphs(font)) || !loadedElement(m, "hmtx/List", glyph.value()) ||
+        (hasOutlineKind(m->typeflags(), 1) && !loadedElement(m, "glyf/List", glyph.value())))
         return nullptr;
     double lsb = 0, rsb = 0, tsb = 0, bsb = 0, xMin = 0, yMin = 0, xMax = 0, yMax = 0;
     loadMetrics(font, glyph, &lsb, &rsb, &tsb, &bsb, &xMin, &yMin, &xMax, &yMax);
     int count = 0, autohinting = 0;
     const float *x = nullptr, *y = nullptr;
     const short *labels = nullptr;
-    if (!m->loadOutline(glyph, pixelWidth, pixelHeight, xScale, yScale, loadFlags, count, x, y, labels, autohinting))
+    if (!m->loadOutline(glyph.value(), pixelWidth, pixelHeight, xScale, yScale, loadFlags, count, x, y, labels,
+                        autohinting))
         return nullptr;
     const double width = lsb + (xMax - xMin) + rsb;
     const double height = tsb + (yMax - yMin) + bsb;
@@ -483,7 +484,7 @@ QZYNOutline *QZYNffOTF::loadOutline(unsigned font, ZYNGlyphIndex glyph, int pixe
     if (type & 8)
         QZYNApplication::uWarning(tr("[NOTE] Glyph %1 of font %2 is a CFF2 outline, which is not edited: it opens "
                                      "read-only.")
-                                      .arg(glyph)
+                                      .arg(glyph.value())
                                       .arg(font + 1),
                                   true);
     if (type & (2 | 8))
@@ -513,7 +514,8 @@ static bool hmtxOf(QZYNffOTFMainNode *m, unsigned glyph, int &advance, int &bear
     return false;
 }
 
-std::vector<QZYNffOTF::MetricsFollower> QZYNffOTF::sharingFonts(unsigned font, unsigned glyph, QStringList &cannot)
+std::vector<QZYNffOTF::MetricsFollower> QZYNffOTF::sharingFonts(unsigned font, ZYNGlyphIndex glyph,
+                                                                QStringList &cannot)
 {
     std::vector<MetricsFollower> out;
     const TTCHeader *h = m_ttc ? m_ttc->ttcheader : nullptr;
@@ -537,7 +539,8 @@ std::vector<QZYNffOTF::MetricsFollower> QZYNffOTF::sharingFonts(unsigned font, u
         if (SfntGetTabPtr(other, 0x686D7478u, &m) && m && metrics && m->ExtTable == metrics->ExtTable)
             continue;
         MetricsFollower follower{unsigned(f), 0, 0};
-        if (glyph < unsigned(numGlyphs(f)) && hmtxOf(mainNode(f), glyph, follower.advance, follower.bearing))
+        if (glyph.value() < unsigned(numGlyphs(f)) &&
+            hmtxOf(mainNode(f), glyph.value(), follower.advance, follower.bearing))
             out.push_back(follower);
         else
             cannot << QString::number(f + 1);
@@ -550,7 +553,9 @@ bool QZYNffOTF::setOutline(unsigned font, ZYNGlyphIndex glyph, const QZYNOutline
     if (QZYNffOTFMainNode *m = mainNode(font))
         if (hasOutlineKind(m->typeflags(), 8)) {
             QZYNApplication::uWarning(
-                tr("[ERROR] Glyph %1 of font %2 not changed: CFF2 outlines are not edited.").arg(glyph).arg(font + 1),
+                tr("[ERROR] Glyph %1 of font %2 not changed: CFF2 outlines are not edited.")
+                    .arg(glyph.value())
+                    .arg(font + 1),
                 true);
             return false;
         }
@@ -564,7 +569,7 @@ bool QZYNffOTF::setOutline(unsigned font, ZYNGlyphIndex glyph, const QZYNOutline
     QStringList cannot;
     std::vector<MetricsFollower> followers = u && b ? sharingFonts(font, glyph, cannot) : std::vector<MetricsFollower>();
     int advanceBefore = 0, bearingBefore = 0;
-    if (!followers.empty() && !hmtxOf(mainNode(font), glyph, advanceBefore, bearingBefore))
+    if (!followers.empty() && !hmtxOf(mainNode(font), glyph.value(), advanceBefore, bearingBefore))
         cannot << QString::number(font + 1);
     if (!followers.empty() && cannot.isEmpty()) {
         // The bearing as written is the outline's, rounded (by a unit at most).
@@ -579,18 +584,18 @@ bool QZYNffOTF::setOutline(unsigned font, ZYNGlyphIndex glyph, const QZYNOutline
                                       "outline, and its 'hmtx' side bearing cannot follow the edit.")
                                  : tr("[ERROR] Glyph %1 of font %2 not changed: fonts %3 of the collection share its "
                                       "outline, and their 'hmtx' side bearings cannot follow the edit.");
-        QZYNApplication::uWarning(text.arg(glyph).arg(font + 1).arg(cannot.join(QStringLiteral(", "))), true);
+        QZYNApplication::uWarning(text.arg(glyph.value()).arg(font + 1).arg(cannot.join(QStringLiteral(", "))), true);
         return false;
     }
     if (!u || !b || !u->setOutline(glyph, outline)) {
         QZYNApplication::uWarning(
-            tr("[ERROR] Glyph %1 of font %2 not changed: its outline cannot be stored.").arg(glyph).arg(font + 1), true);
+            tr("[ERROR] Glyph %1 of font %2 not changed: its outline cannot be stored.").arg(glyph.value()).arg(font + 1), true);
         return false;
     }
     // The side bearing of the glyph as it will be written (the extreme of
     // its curves in a CFF font), not the outline's point box.
     int32_t written = 0;
-    const double lsb = uglIndexWrittenLsb(u->glyphlist(), int32_t(glyph), &written) == 0 ? written : rwb_lsb(b);
+    const double lsb = uglIndexWrittenLsb(u->glyphlist(), int32_t(glyph.value()), &written) == 0 ? written : rwb_lsb(b);
     setHorizontalMetrics(font, glyph, lsb, rwb_twid(b));
     setVerticalMetrics(font, glyph, rwb_tsb(b), rwb_thig(b));
     for (const MetricsFollower &f : followers)
@@ -614,7 +619,7 @@ bool QZYNffOTF::loadMetrics(unsigned font, ZYNGlyphIndex glyph, double *lsb, dou
                             double *xMin, double *yMin, double *xMax, double *yMax)
 {
     double v[8];
-    loadMetricsOfGlyphs(font, glyph, 1, v);
+    loadMetricsOfGlyphs(font, glyph.value(), 1, v);
     double *out[8] = {lsb, rsb, tsb, bsb, xMin, yMin, xMax, yMax};
     for (int i = 0; i < 8; ++i)
         if (out[i])
@@ -704,12 +709,12 @@ static bool setMetrics(QZYNffOTFMainNode *m, const char *list, const char *beari
 
 bool QZYNffOTF::setHorizontalMetrics(unsigned font, ZYNGlyphIndex glyph, double lsb, double adw)
 {
-    return setMetrics(mainNode(font), "hmtx/List", "leftSideBearing", "advanceWidth", glyph, lsb, adw);
+    return setMetrics(mainNode(font), "hmtx/List", "leftSideBearing", "advanceWidth", glyph.value(), lsb, adw);
 }
 
 bool QZYNffOTF::setVerticalMetrics(unsigned font, ZYNGlyphIndex glyph, double tsb, double adh)
 {
-    return setMetrics(mainNode(font), "vmtx/List", "topSideBearing", "advanceHeight", glyph, tsb, adh);
+    return setMetrics(mainNode(font), "vmtx/List", "topSideBearing", "advanceHeight", glyph.value(), tsb, adh);
 }
 
 // ---------------------------------------------------------------- images and embedded bitmaps
@@ -721,7 +726,8 @@ QZYNImage *QZYNffOTF::loadImage(unsigned font, ZYNGlyphIndex glyph, int pixelWid
         return nullptr;
     if (flags & (LoadEmbeddedBitmap | LoadBlocBitmap)) {
         const ZYNGid id = index2zyngid(glyph, font);
-        const unsigned g = uclGidType(&id) == UCLNumType ? unsigned(uclGidNumber(&id)) : QZYNff::NoIndex;
+        // The number of the glyph's id; all ones (no glyph) for an id of no type.
+        const unsigned g = unsigned(uclGidNumber(&id));
         if (QZYNImage *image = m->loadEBImage(g, pixelWidth, pixelHeight, (flags & LoadBlocBitmap) ? 5 : 1))
             return image;
         if (!(flags & LoadRenderFallback))
@@ -729,9 +735,9 @@ QZYNImage *QZYNffOTF::loadImage(unsigned font, ZYNGlyphIndex glyph, int pixelWid
     }
     // An edited glyph has no rendering: the stored file knows only the old one.
     UGL *store = m->glyphlist();
-    if (!store || glyph > 0x7FFFFFFFu || !uglIndexIsTarget(store, int32_t(glyph)))
+    if (!store || glyph.value() > 0x7FFFFFFFu || !uglIndexIsTarget(store, int32_t(glyph.value())))
         return nullptr;
-    QZYNImage *image = m->loadFTImage(unsigned(uglIndexGid(store, int32_t(glyph))), pixelWidth, pixelHeight,
+    QZYNImage *image = m->loadFTImage(unsigned(uglIndexGid(store, int32_t(glyph.value()))), pixelWidth, pixelHeight,
                                       flags & LoadGray, flags & LoadGridFit);
     // The image stays where FreeType draws it, the outline's frame: the
     // box's left edge at the 'hmtx' side bearing from the origin (moving it
@@ -745,15 +751,15 @@ bool QZYNffOTF::setImage(unsigned font, ZYNGlyphIndex glyph, const QZYNImage &im
     const QByteArray &p = prefs();
     const int kind = p.contains("EBEbdt") ? 3 : p.contains("EBBdat") ? 5 : 1;
     ZYNGid id = zynGidNone();
-    if (glyph != QZYNff::NoIndex) {
+    if (glyph != ZYNGlyphIndex::NoIndex) {
         const ZYNGid g = index2zyngid(glyph, font);
-        id = zynGidNumber(uclGidType(&g) == UCLNumType ? unsigned(uclGidNumber(&g)) : QZYNff::NoIndex);
+        id = zynGidNumber(unsigned(uclGidNumber(&g)));
     }
     QZYNffOTFMainNode *m = mainNode(font);
     if (m && m->setImage(id, image, kind))
         return true;
     QZYNApplication::uWarning(
-        tr("[ERROR] Glyph %1 of font %2 not changed: its image cannot be stored.").arg(int32_t(glyph)).arg(font + 1),
+        tr("[ERROR] Glyph %1 of font %2 not changed: its image cannot be stored.").arg(int32_t(glyph.value())).arg(font + 1),
         true);
     return false;
 }
@@ -1314,17 +1320,18 @@ void QZYNffOTF::dumpToFile(const char *fileName)
 std::string QZYNffOTF::index2path(unsigned font, ZYNGlyphIndex glyph)
 {
     QZYNffOTFMainNode *m = mainNode(font);
-    if (!m || glyph == QZYNff::NoIndex)
+    if (!m || glyph == ZYNGlyphIndex::NoIndex)
         return std::string();
     const bool trueType = (m->outlineTypeFlags() & 1) || (!(m->outlineTypeFlags() & 2) && m->findNode("glyf", 3));
-    const QByteArray rel = trueType ? "glyf/List#" + QByteArray::number(glyph) : "CFF /GlyphInfo#" + QByteArray::number(glyph);
+    const QByteArray number = QByteArray::number(glyph.value());
+    const QByteArray rel = trueType ? "glyf/List#" + number : "CFF /GlyphInfo#" + number;
     return OTFFullPath(rel.constData(), this, font).toStdString();
 }
 
 void QZYNffOTF::path2index(const char *path, unsigned &font, ZYNGlyphIndex &glyph)
 {
     font = QZYNff::NoIndex;
-    glyph = QZYNff::NoIndex;
+    glyph = ZYNGlyphIndex::NoIndex;
     if (!path)
         return;
     const QString p = QString::fromLatin1(path);
@@ -1344,7 +1351,7 @@ void QZYNffOTF::path2index(const char *path, unsigned &font, ZYNGlyphIndex &glyp
     const QString num = !g.captured(1).isEmpty() ? g.captured(1) : g.captured(2);
     bool ok = false;
     const uint v = num.toUInt(&ok, 10);
-    glyph = ok ? v : QZYNff::NoIndex;
+    glyph = ok ? ZYNGlyphIndex(v) : ZYNGlyphIndex::NoIndex;
 }
 
 // ---------------------------------------------------------------- statics
@@ -1780,12 +1787,12 @@ int QZYNffOTF::numGlyphs(unsigned font)
 ZYNGlyphIndex QZYNffOTF::gid2index(ZYNGid id, unsigned font)
 {
     const UCLNumber n = uclGidNumber(&id);
-    return unsigned(n) < unsigned(numGlyphs(font)) ? unsigned(n) : QZYNff::NoIndex;
+    return unsigned(n) < unsigned(numGlyphs(font)) ? ZYNGlyphIndex(unsigned(n)) : ZYNGlyphIndex::NoIndex;
 }
 
 ZYNGid QZYNffOTF::index2zyngid(ZYNGlyphIndex glyph, unsigned font)
 {
-    return glyph < unsigned(numGlyphs(font)) ? zynGidNumber(glyph) : zynGidNone();
+    return glyph.value() < unsigned(numGlyphs(font)) ? zynGidNumber(glyph.value()) : zynGidNone();
 }
 
 QZYNffXNode QZYNffOTF::glyphXList(unsigned font)
@@ -1896,11 +1903,12 @@ void QZYNffOTF::clearChangedWhenAsSaved()
     resetChangedFlag();
 }
 
-bool QZYNffOTF::revertGlyph(unsigned font, ZYNGlyphIndex glyph)
+bool QZYNffOTF::revertGlyph(unsigned font, ZYNGlyphIndex glyphIndex)
 {
     QZYNffUGLNode *u = storeNode(mainNode(font));
-    if (!u || !u->revertOutline(glyph))
+    if (!u || !u->revertOutline(glyphIndex))
         return false;
+    const unsigned glyph = glyphIndex.value();
     QZYNffOTFMainNode *m = mainNode(font);
     if (!m)
         return true;
@@ -1959,9 +1967,9 @@ bool QZYNffOTF::revertGlyph(unsigned font, ZYNGlyphIndex glyph)
 
 abfStem *QZYNffOTF::loadStemInfo(unsigned font, ZYNGlyphIndex glyph)
 {
-    if (glyph == QZYNff::NoIndex)
+    if (glyph == ZYNGlyphIndex::NoIndex)
         return nullptr;
-    updateAutohintingParameters(font, int32_t(glyph));
+    updateAutohintingParameters(font, glyph);
     QZYNffUGLNode *u = storeNode(mainNode(font));
     return u ? u->loadStemInfo(glyph) : nullptr;
 }
@@ -1980,7 +1988,7 @@ void QZYNffOTF::updateAutohintStatistics()
         const UGL *read = u ? static_cast<const UGL *>(u->intern()) : nullptr;
         if (!all && !uglAnySingleAutohint(read))
             continue;
-        updateAutohintingParameters(font, -1);
+        updateAutohintingParameters(font, ZYNGlyphIndex::NoIndex);
         int32_t values[TTSTAT_SIZE], glyphs[TTSTAT_SIZE];
         ttstatInit(values, glyphs);
         m->statistics(values, glyphs);

@@ -73,11 +73,11 @@ public:
     int diskComparisons() const { return m_diskComparisons; }
     void sendSuppressedSignals();
     void updatePrefs();
-    // Glyph -1: rebuilds the preference string and, when it asks for
+    // Glyph NoIndex: rebuilds the preference string and, when it asks for
     // autohinting, hands the autohint settings to the font's glyph store
     // (a body of 15000 units); a glyph index does so when the glyph is marked
     // for autohinting.
-    void updateAutohintingParameters(unsigned font, int32_t glyph);
+    void updateAutohintingParameters(unsigned font, ZYNGlyphIndex glyph);
     // The eleven guideline heights of the key glyphs (glyph indices, else
     // the cmap glyphs of the Unicode values) measured by the glyph store at
     // the given body; they become the store's guideline values. Always true.
@@ -102,7 +102,7 @@ public:
     double underlineThickness(unsigned font, bool *ok = nullptr) override;
     bool isFixedPitch(unsigned font, bool *ok = nullptr) override;
     int glyphVersionOriginal(unsigned font, ZYNGlyphIndex glyph) override;
-    int glyphChanged(unsigned font, ZYNGlyphIndex glyph, int direction) override;
+    ZYNGlyphIndex glyphChanged(unsigned font, ZYNGlyphIndex glyph, int direction) override;
     // -1 while the glyph is changed in the store, else the file's version.
     int glyphVersionCurrent(unsigned font, ZYNGlyphIndex glyph) override;
     // 0 without a store entry; else 1, plus 2 for an edited outline, plus 4
@@ -258,7 +258,7 @@ private:
     // Those fonts of a glyph of font; the numbers (from 1) of the fonts
     // that share the outline table but cannot take the glyph's metrics in
     // cannot.
-    std::vector<MetricsFollower> sharingFonts(unsigned font, unsigned glyph, QStringList &cannot);
+    std::vector<MetricsFollower> sharingFonts(unsigned font, ZYNGlyphIndex glyph, QStringList &cannot);
     // Reads the file's bytes for the faces anew and closes every face made
     // before (each font loads unchanged glyphs from the new bytes).
     void renewFaceBytes();

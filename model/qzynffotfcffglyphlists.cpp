@@ -94,7 +94,7 @@ void QZYNffCffGlyphInfoList::buildChildNodes()
 
 bool QZYNffCffGlyphInfoList::loadItem(unsigned index)
 {
-    QZYNffUGLNode::updatePrefs(this, index);
+    QZYNffUGLNode::updatePrefs(this, ZYNGlyphIndex(index));
     const char *name = nullptr;
     int32_t fd = -1, adv = 0, box[4] = {0, 0, 0, 0};
     uglLoadGlyphInfo(m_store, int32_t(index), nullptr, nullptr, &name, nullptr, m_cid ? &fd : nullptr, &adv, &box[0],
@@ -124,7 +124,7 @@ bool QZYNffCffGlyphInfoList::peekBox(unsigned index, int box[4])
         return true;
     }
     // As loadItem reads it.
-    QZYNffUGLNode::updatePrefs(this, index);
+    QZYNffUGLNode::updatePrefs(this, ZYNGlyphIndex(index));
     int32_t b[4] = {0, 0, 0, 0};
     uglLoadGlyphInfo(m_store, int32_t(index), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &b[0], &b[1], &b[2],
                      &b[3]);

@@ -261,7 +261,7 @@ bool QZYNffUGLGlyfList::loadItem(unsigned index)
     releaseParsed();
     if (!m_store || index >= m_count)
         return false;
-    QZYNffUGLNode::updatePrefs(this, index);
+    QZYNffUGLNode::updatePrefs(this, ZYNGlyphIndex(index));
     if (uglLoadGlyfIntern(m_store, int32_t(index), &m_parsed) == 0)
         m_parsedIndex = index;
     const SfntGlyphHeader &h = m_parsed.glyphHeader;
@@ -383,7 +383,7 @@ bool QZYNffUGLLocaList::loadItem(unsigned index)
 {
     if (!m_store || index >= m_count || !m_offsetValue || !m_lengthValue)
         return false;
-    QZYNffUGLNode::updatePrefs(this, index);
+    QZYNffUGLNode::updatePrefs(this, ZYNGlyphIndex(index));
     m_offset = 0;
     m_length = 0;
     uglLoadGlyfLocation(m_store, int32_t(index), &m_offset, &m_length);

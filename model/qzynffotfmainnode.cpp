@@ -1483,7 +1483,7 @@ bool QZYNffOTFMainNode::uglOutline(unsigned glyph, int mode, int &count, const f
     if (!u || !pointBuffers())
         return false;
     int16_t n = 0;
-    if (!u->loadOutline(glyph, mode, PointBufferSize, n, m_x, m_y, m_labels, autohinting)) {
+    if (!u->loadOutline(ZYNGlyphIndex(glyph), mode, PointBufferSize, n, m_x, m_y, m_labels, autohinting)) {
         m_pointCount = 0;
         return false;
     }

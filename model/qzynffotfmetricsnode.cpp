@@ -177,8 +177,9 @@ int QZYNffHmtxEntryList::elementAccess(unsigned index)
     if (!(flags & 2))
         return 2;
     QZYNffOTF *f = QZYNffOTF::OTFNode(this);
-    const int changed = f ? f->glyphChanged(unsigned(m->fontindex()), index, 0) : -1;
-    return changed == -1 ? 1 : 2;
+    const ZYNGlyphIndex changed =
+        f ? f->glyphChanged(unsigned(m->fontindex()), ZYNGlyphIndex(index), 0) : ZYNGlyphIndex::NoIndex;
+    return changed == ZYNGlyphIndex::NoIndex ? 1 : 2;
 }
 
 void QZYNffHmtxEntryList::updateFormat(const char *path)

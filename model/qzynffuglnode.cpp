@@ -211,7 +211,7 @@ int16_t QZYNffUGLNode::IntExt(uint8_t **bytes, uint32_t *length)
     // Unless its dictionaries were edited, the table keeps the bytes it was
     // read from but for the charstrings of the edited glyphs.
     const uint32_t flags =
-        updatePrefs(this, QZYNff::NoIndex) | (m_dictsEdited ? 0u : uint32_t(UGL_WRITE_DICTS_AS_READ));
+        updatePrefs(this, ZYNGlyphIndex::NoIndex) | (m_dictsEdited ? 0u : uint32_t(UGL_WRITE_DICTS_AS_READ));
     const int32_t status = uglIntExtCff(m_store, flags, bytes, length);
     reportUnfitGlyph(status);
     return int16_t(status);
@@ -350,7 +350,7 @@ void QZYNffUGLNode::loadGlyfLocaIntern()
 void QZYNffUGLNode::saveGlyfLocaIntern()
 {
     m_keptAsRead = false;
-    const uint32_t flags = updatePrefs(this, QZYNff::NoIndex);
+    const uint32_t flags = updatePrefs(this, ZYNGlyphIndex::NoIndex);
     uint8_t *glyf = nullptr, *loca = nullptr;
     uint32_t glyfLength = 0, locaLength = 0;
     int16_t locaFormat = 0;
@@ -658,7 +658,7 @@ void QZYNffUGLNode::keepTablesInStep()
 
 QByteArray QZYNffUGLNode::elementPath(ZYNGlyphIndex index)
 {
-    return *nodepath() + (isCff() ? "/GlyphInfo#" : "/List#") + QByteArray::number(int32_t(index));
+    return *nodepath() + (isCff() ? "/GlyphInfo#" : "/List#") + QByteArray::number(int32_t(index.value()));
 }
 
 // ---------------------------------------------------------------- outline interface
@@ -676,7 +676,7 @@ bool QZYNffUGLNode::loadOutline(ZYNGlyphIndex index, int flags, int capacity, in
     count = 0;
     autohint = 0;
     UGL *store = glyphlist();
-    rwb_data *outline = store ? uglIndexRwbDataAlloc(store, int32_t(index), flags) : nullptr;
+    rwb_data *outline = store ? uglIndexRwbDataAlloc(store, int32_t(index.value()), flags) : nullptr;
     bool ok = false;
     if (outline) {
         const int32_t n = rwb_zqtot(outline);
@@ -691,7 +691,7 @@ bool QZYNffUGLNode::loadOutline(ZYNGlyphIndex index, int flags, int capacity, in
         }
         autohint = rwb_autohinting(outline);
     }
-    uglIndexRwbDataCheckFree(store, int32_t(index), &outline);
+    uglIndexRwbDataCheckFree(store, int32_t(index.value()), &outline);
     return ok;
 }
 
@@ -700,7 +700,7 @@ bool QZYNffUGLNode::setOutline(ZYNGlyphIndex index, const QZYNOutline &outline)
     if (settleGlyphEdits())
         keepTablesInStep();
     UGL *store = glyphlist();
-    const int32_t status = uglIndexSetRwb(store, int32_t(index), outline.buffer(), 1);
+    const int32_t status = uglIndexSetRwb(store, int32_t(index.value()), outline.buffer(), 1);
     if (status == 0) {
         const QByteArray p = elementPath(index);
         m_outlineEdit = true;
@@ -714,7 +714,7 @@ bool QZYNffUGLNode::setOutline(ZYNGlyphIndex index, const QZYNOutline &outline)
     const QString code = status == 2 ? QZYN::statusText(status, "out of memory")
                                      : QZYN::rwbStatus(status, "no such glyph in the store");
     QZYNApplication::uWarning(
-        tr("[ERROR] The outline of glyph %1 cannot be stored, error code %2.").arg(int32_t(index)).arg(code), true);
+        tr("[ERROR] The outline of glyph %1 cannot be stored, error code %2.").arg(int32_t(index.value())).arg(code), true);
     return false;
 }
 
@@ -723,7 +723,7 @@ bool QZYNffUGLNode::revertOutline(ZYNGlyphIndex index)
     if (settleGlyphEdits())
         keepTablesInStep();
     UGL *store = glyphlist();
-    const int32_t status = uglIndexRevertGlyph(store, int32_t(index));
+    const int32_t status = uglIndexRevertGlyph(store, int32_t(index.value()));
     if (status == 0) {
         const QByteArray p = elementPath(index);
         m_outlineEdit = true;
@@ -735,10 +735,11 @@ bool QZYNffUGLNode::revertOutline(ZYNGlyphIndex index)
         return true;
     if (status == -2)
         QZYNApplication::uWarning(
-            tr("[ERROR] Failed to revert newly created glyph %1 missing in saved file.").arg(int32_t(index)), true);
+            tr("[ERROR] Failed to revert newly created glyph %1 missing in saved file.").arg(int32_t(index.value())),
+            true);
     else
         QZYNApplication::uWarning(tr("[ERROR] Glyph %1 cannot be reverted to its saved outline, error code %2.")
-                                      .arg(int32_t(index))
+                                      .arg(int32_t(index.value()))
                                       .arg(QZYN::rwbStatus(status, "no such glyph, or a store that cannot revert")),
                                   true);
     return false;
@@ -760,18 +761,18 @@ bool QZYNffUGLNode::asRead()
     return true;
 }
 
-int32_t QZYNffUGLNode::outlineChanged(ZYNGlyphIndex index, int direction)
+ZYNGlyphIndex QZYNffUGLNode::outlineChanged(ZYNGlyphIndex index, int direction)
 {
     // A store not read yet holds no changed glyph: it is not read for that.
     if (!m_store)
-        return -1;
-    return uglIndexGlyphChanged(m_store, int32_t(index), direction);
+        return ZYNGlyphIndex::NoIndex;
+    return ZYNGlyphIndex(uint32_t(uglIndexGlyphChanged(m_store, int32_t(index.value()), direction)));
 }
 
 abfStem *QZYNffUGLNode::loadStemInfo(ZYNGlyphIndex index)
 {
     abfStem *stem = nullptr;
-    uglLoadStemInfo(glyphlist(), int32_t(index), &stem);
+    uglLoadStemInfo(glyphlist(), int32_t(index.value()), &stem);
     return stem;
 }
 
@@ -813,8 +814,8 @@ uint32_t QZYNffUGLNode::updatePrefs(QZYNffNode *node, ZYNGlyphIndex index)
     QZYNffOTF *f = QZYNffOTF::OTFNode(node);
     if (!f)
         return 0;
-    f->updateAutohintingParameters(QZYNffOTF::fontindex(node), int32_t(index));
-    if (index != QZYNff::NoIndex)
+    f->updateAutohintingParameters(QZYNffOTF::fontindex(node), index);
+    if (index != ZYNGlyphIndex::NoIndex)
         return 0;
     uint32_t flags = 0;
     if (f->prefs().contains("uglautohint"))

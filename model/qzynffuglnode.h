@@ -63,14 +63,14 @@ public:
     // Outline interface.
     UGL *glyphlist();
     // The per-glyph calls take the glyph's index in the store (the font's
-    // interface hands its ZYNGlyphIndex on); NoIndex is none.
+    // interface hands its ZYNGlyphIndex on); ZYNGlyphIndex::NoIndex is none.
     bool loadOutline(ZYNGlyphIndex index, int flags, int capacity, int16_t &count, float *x, float *y,
                      int16_t *types, int &autohint);
     bool setOutline(ZYNGlyphIndex index, const QZYNOutline &outline);
     bool revertOutline(ZYNGlyphIndex index);
     // The changed glyph at index (direction 0), or the next after or before
-    // it (1, -1; from NoIndex the first or last); -1 none.
-    int32_t outlineChanged(ZYNGlyphIndex index, int direction);
+    // it (1, -1; from NoIndex the first or last); NoIndex none.
+    ZYNGlyphIndex outlineChanged(ZYNGlyphIndex index, int direction);
     abfStem *loadStemInfo(ZYNGlyphIndex index);
     bool loadCIDCodeList(uint32_t &count, CodeGID *&codes, int &codeWidth, int &codeKind);
     // The CID of a glyph id of the CID-keyed font as read (its charset);

@@ -131,7 +131,8 @@ void QZYNffCharScrollArea::watchFormat(const char *path)
     QZYNffTextWidget *t = textWidget();
     QZYNffFont *f = QZYNffDisplay::fontFile(t->fileNode.owner());
     // The GID stands for the glyph index, the same number in OpenType fonts.
-    const std::string own = f && GID() >= 0 ? f->index2path(t->fontIndex, unsigned(GID())) : std::string();
+    const std::string own =
+        f && GID() >= 0 ? f->index2path(t->fontIndex, ZYNGlyphIndex(unsigned(GID()))) : std::string();
     if (QZYNffCharWidget::changeConcerns(path, own, unsigned(GID())) != 0)
         updateFontData();
 }

@@ -102,13 +102,13 @@ uint QZYNffCharSelector::getGid(uint index) const
     QZYNffFont *f = getFont();
     if (!f || index >= uint(getNumGlyphs()))
         return NoIndex;
-    const ZYNGid id = f->index2zyngid(index, getFontIndex());
+    const ZYNGid id = f->index2zyngid(ZYNGlyphIndex(index), getFontIndex());
     return id.type == UCLNumType ? id.value.number : NoIndex;
 }
 
 ZYNGid QZYNffCharSelector::getGid() const
 {
-    if (m_charWidget && m_charWidget->gid != NoIndex)
+    if (m_charWidget && m_charWidget->gid != QZYNffCharacter::NoGlyph)
         return zynGidNumber(m_charWidget->gid);
     return numericOrNone(getGid(uint(getCharIndex())));
 }
@@ -229,8 +229,8 @@ void QZYNffCharSelector::setCharIndex(int index)
 void QZYNffCharSelector::setGid(uint gid)
 {
     QZYNffFont *f = getFont();
-    const uint index = f ? f->gid2index(zynGidNumber(gid), getFontIndex()) : NoIndex;
-    if (index == NoIndex && (m_flags & 0x2)) {
+    const ZYNGlyphIndex index = f ? f->gid2index(zynGidNumber(gid), getFontIndex()) : ZYNGlyphIndex::NoIndex;
+    if (index == ZYNGlyphIndex::NoIndex && (m_flags & 0x2)) {
         const bool changed = previewGid(gid);
         updateGidEdit(gid);
         updateCodeEdit(gid);
@@ -238,7 +238,7 @@ void QZYNffCharSelector::setGid(uint gid)
             emit gidSelChanged(zynGidNumber(gid));
         return;
     }
-    setCharIndex(int(index));
+    setCharIndex(int(index.value()));
 }
 
 void QZYNffCharSelector::setGid(ZYNGid gg)
@@ -381,14 +381,15 @@ uint QZYNffCharSelector::changedGlyph(const char *path) const
     QZYNffFont *f = getFont();
     if (!f || !path)
         return NoIndex;
-    unsigned font = NoIndex, glyph = NoIndex;
+    unsigned font = NoIndex;
+    ZYNGlyphIndex glyph;
     f->path2index(path, font, glyph);
-    if (glyph != NoIndex && font == getFontIndex() && f->index2path(font, glyph) == path)
-        return glyph;
+    if (glyph != ZYNGlyphIndex::NoIndex && font == getFontIndex() && f->index2path(font, glyph) == path)
+        return glyph.value();
     // A glyph's metrics record (or one of its values) in the font's 'hmtx'
     // or 'vmtx' list, as a metric change and its undo name it: the record's
     // number is the glyph's.
-    const std::string first = f->index2path(getFontIndex(), 0);
+    const std::string first = f->index2path(getFontIndex(), ZYNGlyphIndex(0));
     size_t table = first.find("/glyf/");
     if (table == std::string::npos)
         table = first.find("/CFF /");

@@ -147,9 +147,9 @@ void QZYNffCharWidget::setOutline(QZYNOutline *o)
     if (Font()) {
         if (o)
             messageState = MessageNone;
-        else if (gid == NoIndex)
+        else if (gid == NoGlyph)
             messageState = MessageNoGlyph;
-        else if (glyphIndex() == NoIndex)
+        else if (glyphIndex() == ZYNGlyphIndex::NoIndex)
             messageState = MessageNotInFont;
         else
             messageState = MessageNone;
@@ -323,10 +323,10 @@ void QZYNffCharWidget::toggleSelected()
 std::string QZYNffCharWidget::glyphNodePath() const
 {
     QZYNffFont *f = Font();
-    if (!f || gid == NoIndex)
+    if (!f || gid == NoGlyph)
         return std::string();
-    const unsigned index = f->gid2index(zynGidNumber(gid), fontIndex);
-    if (index == NoIndex)
+    const ZYNGlyphIndex index = f->gid2index(glyphId(), fontIndex);
+    if (index == ZYNGlyphIndex::NoIndex)
         return std::string();
     return f->index2path(fontIndex, index);
 }
@@ -361,7 +361,7 @@ int QZYNffCharWidget::changeConcerns(const char *path, const std::string &glyphP
     if (m.hasMatch()) {
         unsigned n = 0;
         const QString digits = !m.captured(1).isEmpty() ? m.captured(1) : m.captured(2);
-        if (gid != NoIndex && readGlyphNumber(digits, n) && n == gid)
+        if (gid != NoGlyph && readGlyphNumber(digits, n) && n == gid)
             return 2;
     }
     return 0;

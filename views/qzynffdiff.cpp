@@ -345,7 +345,8 @@ QVariant QZYNffDiffModel::headerData(int section, Qt::Orientation orientation, i
         QString text = QZYNffDisplay::fileName(file);
         QZYNffFont *font = QZYNffDisplay::fontFile(file);
         if (font && font->fontCollectionCount() > 0) {
-            unsigned fontIndex = NoIndex, glyph = NoIndex;
+            unsigned fontIndex = NoIndex;
+            ZYNGlyphIndex glyph;
             font->path2index(h.path(), fontIndex, glyph);
             if (fontIndex != NoIndex)
                 text += QString("#%1").arg(fontIndex);

@@ -194,8 +194,8 @@ void QZYNffFontLayout::updateCharWidgetPage(QWidget *container, int topRow)
             c->setFontInfo(f, fontIndex());
         {
             const bool blocked = c->blockSignals(true);
-            c->setCharInfo(NoIndex);
-            c->setCharInfo(id.type == UCLNumType ? id.value.number : NoIndex);
+            c->setCharInfo(QZYNffCharacter::NoGlyph);
+            c->setCharInfo(id.type == UCLNumType ? id.value.number : QZYNffCharacter::NoGlyph);
             c->blockSignals(blocked);
         }
         const Label l = cellLabel(code, codeList);
@@ -239,7 +239,7 @@ void QZYNffFontLayout::DrawPage(QPainter *painter, const QPalette &palette, int 
         charInfoAt(uint32_t(base + i), &code, &id, &codeList);
         QZYNffCharacter ch;
         ch.setFontInfo(file(), fontIndex());
-        ch.setCharInfo(id.type == UCLNumType ? id.value.number : NoIndex);
+        ch.setCharInfo(id.type == UCLNumType ? id.value.number : QZYNffCharacter::NoGlyph);
         const Label l = cellLabel(code, codeList);
         if (l.byCode)
             ch.changeGlyphCode(l.code, l.varsel, l.codeBytes, l.varselBytes, l.hex);

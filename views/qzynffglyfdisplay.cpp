@@ -224,7 +224,8 @@ ZYNCode QZYNffGlyfDisplay::getCodeEdit(QByteArray &buffer) const
     if (!filled) {
         // Glyph order: a glyph of the shown font.
         QZYNffFont *f = Font();
-        if (!f || fontindex() == NoIndex || f->gid2index(zynGidNumber(unsigned(n)), fontindex()) == NoIndex)
+        if (!f || fontindex() == NoIndex ||
+            f->gid2index(zynGidNumber(unsigned(n)), fontindex()) == ZYNGlyphIndex::NoIndex)
             return c;
     }
     if (filled && t == UCLVarType)
@@ -327,9 +328,9 @@ void QZYNffGlyfDisplay::setCodeIndex(int index)
             gid = *uclEntryGid(e);
         }
     } else if (QZYNffFont *f = Font()) {
-        gid = f->index2zyngid(unsigned(index), fontindex());
+        gid = f->index2zyngid(ZYNGlyphIndex(unsigned(index)), fontindex());
         if (uclGidType(&gid) != UCLNumType)
-            gid = zynGidNumber(f->index2gid(0, fontindex()));
+            gid = zynGidNumber(f->index2gid(ZYNGlyphIndex(0), fontindex()));
         if (uclGidType(&gid) == UCLNumType)
             uclCodeSetNumber(&code, uclGidNumber(&gid));
     }
@@ -387,9 +388,9 @@ void QZYNffGlyfDisplay::setCharInfo(int gid)
     QZYNffFont *f = Font();
     if (gid < 0 || !f)
         return;
-    const unsigned index = f->gid2index(zynGidNumber(unsigned(gid)), fontindex());
-    if (index != NoIndex && index <= 0x7FFFFFFF)
-        setCodeIndex(int(index));
+    const ZYNGlyphIndex index = f->gid2index(zynGidNumber(unsigned(gid)), fontindex());
+    if (index != ZYNGlyphIndex::NoIndex && index.value() <= 0x7FFFFFFF)
+        setCodeIndex(int(index.value()));
 }
 
 void QZYNffGlyfDisplay::updateCode()
@@ -417,7 +418,7 @@ void QZYNffGlyfDisplay::updateCode()
     } else if (QZYNffFont *f = Font()) {
         code = getCodeEdit(buffer);
         if (!isNone(code))
-            entry = f->gid2index(zynGidNumber(uclCodeNumber(&code)), fontindex());
+            entry = f->gid2index(zynGidNumber(uclCodeNumber(&code)), fontindex()).value();
     }
     if (isNone(code)) {
         blockAllSignals(true);
@@ -565,9 +566,9 @@ void QZYNffGlyfDisplay::showGlyphInfo()
     if (f && g >= 0) {
         const ZYNGid id = zynGidNumber(unsigned(g));
         name = f->gid2name(id, fontindex());
-        const unsigned index = f->gid2index(id, fontindex());
+        const ZYNGlyphIndex index = f->gid2index(id, fontindex());
         double l = 0, r = 0, t = 0, b = 0, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        if (index != NoIndex && f->loadMetrics(fontindex(), index, &l, &r, &t, &b, &x0, &y0, &x1, &y1)) {
+        if (index != ZYNGlyphIndex::NoIndex && f->loadMetrics(fontindex(), index, &l, &r, &t, &b, &x0, &y0, &x1, &y1)) {
             box[0] = rounded(x0);
             box[1] = rounded(y0);
             box[2] = rounded(x1);

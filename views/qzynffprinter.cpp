@@ -140,7 +140,7 @@ void QZYNffPrinter::drawInfo(QPainter &painter, QZYNffFile *file, unsigned fontI
     if (!font)
         return;
     const ZYNGid id = zynGidNumber(glyph);
-    const unsigned index = font->gid2index(id, fontIndex);
+    const ZYNGlyphIndex index = font->gid2index(id, fontIndex);
     double lsb = 0, rsb = 0, tsb = 0, bsb = 0, xMin = 0, yMin = 0, xMax = 0, yMax = 0;
     if (!font->loadMetrics(fontIndex, index, &lsb, &rsb, &tsb, &bsb, &xMin, &yMin, &xMax, &yMax))
         return;

@@ -244,12 +244,17 @@ QZYNffFont *QZYNffCharacter::font() const
     return fileNode.owner() ? fontInterface : nullptr;
 }
 
-unsigned QZYNffCharacter::glyphIndex() const
+ZYNGid QZYNffCharacter::glyphId() const
+{
+    return gid == NoGlyph ? zynGidNone() : zynGidNumber(gid);
+}
+
+ZYNGlyphIndex QZYNffCharacter::glyphIndex() const
 {
     QZYNffFont *f = font();
-    if (!f || gid == NoIndex)
-        return NoIndex;
-    return f->gid2index(zynGidNumber(gid), fontIndex);
+    if (!f || gid == NoGlyph)
+        return ZYNGlyphIndex::NoIndex;
+    return f->gid2index(glyphId(), fontIndex);
 }
 
 void QZYNffCharacter::setFontInfo(QZYNffFile *file, unsigned index)
@@ -274,10 +279,10 @@ void QZYNffCharacter::setFontInfo(QZYNffFile *file, unsigned index)
         winDescent = 200;
         fontFlags = 0;
     }
-    setCharInfo(NoIndex);
+    setCharInfo(NoGlyph);
 }
 
-void QZYNffCharacter::setCharInfo(unsigned g)
+void QZYNffCharacter::setCharInfo(ZYNGlyphNumber g)
 {
     gid = g;
     clearOutline();
@@ -286,11 +291,11 @@ void QZYNffCharacter::setCharInfo(unsigned g)
     QZYNffFont *f = font();
     if (!f) {
         messageState = MessageNoFont;
-    } else if (gid == NoIndex) {
+    } else if (gid == NoGlyph) {
         messageState = MessageNoGlyph;
     } else {
-        const unsigned index = f->gid2index(zynGidNumber(gid), fontIndex);
-        if (index == NoIndex) {
+        const ZYNGlyphIndex index = f->gid2index(glyphId(), fontIndex);
+        if (index == ZYNGlyphIndex::NoIndex) {
             messageState = MessageNotInFont;
         } else {
             messageState = MessageNone;
@@ -518,10 +523,10 @@ void QZYNffCharacter::saveImage()
 int QZYNffCharacter::revertOutline()
 {
     QZYNffFont *f = font();
-    if (!f || gid == NoIndex)
+    if (!f || gid == NoGlyph)
         return 0;
-    const unsigned index = glyphIndex();
-    QZYN::trace("restore original glyph, fontindex=%u, charindex=%u\n", fontIndex, index);
+    const ZYNGlyphIndex index = glyphIndex();
+    QZYN::trace("restore original glyph, fontindex=%u, charindex=%u\n", fontIndex, index.value());
     const int result = f->revertGlyph(fontIndex, index) ? 1 : 0;
     setCharInfo(gid);
     return result;
@@ -608,7 +613,7 @@ bool QZYNffCharacter::restoreForUndo(QZYNUndoStack<unsigned int> &stack)
 bool QZYNffCharacter::changeGlyphName(const QString &name)
 {
     QString text;
-    if (gid != NoIndex) {
+    if (gid != NoGlyph) {
         QZYNffFont *f = font();
         const QZYNValidator v(nullptr, 13, f ? f->gidDisplayMode(fontIndex) : 1);
         text = v.value(int(gid));

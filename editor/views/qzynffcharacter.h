@@ -183,6 +183,7 @@ public:
 
     // ---- virtual operations, in slot order
     virtual void setFontInfo(QZYNffFile *file, unsigned fontIndex);
+    // Shows the glyph of id number gid (NoGlyph: none).
     virtual void setCharInfo(ZYNGlyphNumber gid);
     virtual void setImage(QZYNImage *image);
     virtual void setOutline(QZYNOutline *outline);
@@ -194,6 +195,8 @@ public:
     // ---- font and glyph
     // The font interface of the bound file (format codes 5 to 13 and 15).
     QZYNffFont *Font() const;
+    // The id of the shown glyph: a number, or an id of no type without one.
+    ZYNGid glyphId() const;
     // The outline, loaded when stale; null in a message state.
     QZYNOutline *outline();
     // The image when ShowImage is set, loaded when stale; else null (and a
@@ -298,8 +301,11 @@ public:
     double unitsPerEm = 1000, ascender = 500, descender = -200, typoAscender = 500, typoDescender = -200,
            winAscent = 500, winDescent = 200, fontXMin = 0, fontYMin = -250, fontXMax = 1000, fontYMax = 750;
     int fontFlags = 0;
-    // The shown glyph by its id (NoIndex: none); glyphIndex() is its index.
-    ZYNGlyphNumber gid = NoIndex;
+    // The number of no glyph, as uclGidNumber gives it for an id of no type.
+    static constexpr ZYNGlyphNumber NoGlyph = 0xFFFFFFFFu;
+    // The shown glyph by the number of its id (NoGlyph: none); glyphId() is
+    // its id, glyphIndex() its index.
+    ZYNGlyphNumber gid = NoGlyph;
     double lsb = 0, rsb = 0, tsb = 0, bsb = 0, xMin = 0, yMin = 0, xMax = 0, yMax = 0;
     QZYNOutline *glyphOutline = nullptr;
     QZYNImage *glyphImage = nullptr;
@@ -317,7 +323,8 @@ public:
 protected:
     // The font interface while the bound file lives.
     QZYNffFont *font() const;
-    // The glyph index of the shown glyph (NoIndex without font or glyph).
+    // The glyph index of the shown glyph (ZYNGlyphIndex::NoIndex without font
+    // or glyph).
     ZYNGlyphIndex glyphIndex() const;
     // The pixel size of one axis for loading; the fallback to the units per
     // em only for outlines.

@@ -536,7 +536,7 @@ void QZYNffCharacter::DrawMessage(QPainter *painter, const QString &text)
 void QZYNffCharacter::DrawHints(QPainter *painter)
 {
     QZYNffFont *f = font();
-    if (!painter || !f || fontIndex == NoIndex || gid == NoIndex)
+    if (!painter || !f || fontIndex == NoIndex || gid == NoGlyph)
         return;
     abfStem *stems = f->loadStemInfo(fontIndex, glyphIndex());
     if (!stems)

@@ -153,7 +153,7 @@ template <class F> F *functionOf(VelmoCharacterMainWindow *e)
 // A glyph editor window on a glyph of the file, as a viewer opens it.
 VelmoCharacterMainWindow *editorOn(QZYNffFile *f, unsigned gid)
 {
-    return qobject_cast<VelmoCharacterMainWindow *>(window()->openGlyphEditTool(f, 0, gid, false));
+    return qobject_cast<VelmoCharacterMainWindow *>(window()->openGlyphEditTool(f, 0, ZYNGlyphIndex(gid), false));
 }
 
 // Tools, Glyph Editor, as the menu triggers it; the one new editor window.
@@ -585,7 +585,7 @@ TEST(NewUser, ClosingTheGlyphEditorLeavesTheViewsOnTheGlyphTheFontHolds)
     QApplication::processEvents();
     // The font, the grid's cell and a new editor: the glyph as it was shown.
     QZYNffFont *font = QZYNffFontInfo::fontInterfaceOf(f);
-    std::unique_ptr<QZYNOutline> held(font->loadOutline(0, 36, 2048, 2048, 1, 1, 0));
+    std::unique_ptr<QZYNOutline> held(font->loadOutline(0, ZYNGlyphIndex(36), 2048, 2048, 1, 1, 0));
     EXPECT_EQ(contourSizes(held.get()), shown);
     EXPECT_EQ(contourSizes(cell->outline()), shown) << "the grid's cell";
     auto *again = editorOn(f, 36);
@@ -598,7 +598,7 @@ TEST(NewUser, ClosingTheGlyphEditorLeavesTheViewsOnTheGlyphTheFontHolds)
     captureOut([&] { EXPECT_EQ(f->saveAs(copy), 1); });
     std::unique_ptr<QZYNffOTF> back;
     captureOut([&] { back.reset(new QZYNffOTF(copy, 0)); });
-    std::unique_ptr<QZYNOutline> saved(back->loadOutline(0, 36, 2048, 2048, 1, 1, 0));
+    std::unique_ptr<QZYNOutline> saved(back->loadOutline(0, ZYNGlyphIndex(36), 2048, 2048, 1, 1, 0));
     EXPECT_EQ(contourSizes(saved.get()), shown) << "the saved glyph";
     // Back to the start copy for the tests after this one.
     captureOut([&] { EXPECT_EQ(f->saveAs(QString::fromStdString(fontCopy())), 1); });

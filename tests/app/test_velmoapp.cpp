@@ -2329,8 +2329,8 @@ TEST(VelmoApplication, ToolsGlyphEditorOpensTheFontsFirstGlyph)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(glyphEditors().isEmpty());
     // No font index: nothing; no file: nothing.
-    EXPECT_EQ(window()->openGlyphEditTool(f, QZYNff::NoIndex, 0, false), nullptr);
-    EXPECT_EQ(window()->openGlyphEditTool(nullptr, 0, 0, false), nullptr);
+    EXPECT_EQ(window()->openGlyphEditTool(f, QZYNff::NoIndex, ZYNGlyphIndex(0), false), nullptr);
+    EXPECT_EQ(window()->openGlyphEditTool(nullptr, 0, ZYNGlyphIndex(0), false), nullptr);
     EXPECT_TRUE(glyphEditors().isEmpty());
 }
 
@@ -2343,7 +2343,7 @@ TEST(VelmoApplication, ClosingTheMergeSourceInTheBrowserForgetsIt)
     openThroughDialog({serif});
     QZYNffFile *source = openFile(serif);
     ASSERT_NE(source, nullptr);
-    window()->openGlyphEditTool(f, 0, 72, false);
+    window()->openGlyphEditTool(f, 0, ZYNGlyphIndex(72), false);
     ASSERT_EQ(glyphEditors().size(), 1);
     VelmoCharacterMainWindow *e = glyphEditors().first();
     QZYNffFuncCharMerge *merge = nullptr;
@@ -2394,8 +2394,8 @@ TEST(VelmoApplication, ClosingAFileClosesItsGlyphEditorsAskingOnce)
         }
         QZYNffFile *f = openFile(path);
         ASSERT_NE(f, nullptr);
-        window()->openGlyphEditTool(f, 0, 36, false);
-        window()->openGlyphEditTool(f, 0, 37, false);
+        window()->openGlyphEditTool(f, 0, ZYNGlyphIndex(36), false);
+        window()->openGlyphEditTool(f, 0, ZYNGlyphIndex(37), false);
         ASSERT_EQ(glyphEditors().size(), 2);
         if (c.change) {
             // An edit through the first editor's function.
@@ -2637,7 +2637,7 @@ TEST(VelmoApplication, ViewersOnTheActiveFontCloseWithTheFile)
     flushDeletes();
     // Other files and no file open nothing.
     EXPECT_EQ(window()->openFontView(nullptr, 0), nullptr);
-    EXPECT_EQ(window()->openGlyphView(nullptr, 0, 0, false), nullptr);
+    EXPECT_EQ(window()->openGlyphView(nullptr, 0, ZYNGlyphIndex(0), false), nullptr);
     EXPECT_EQ(window()->openBitmapView(nullptr, 0), nullptr);
     EXPECT_EQ(window()->openCheckView(nullptr, 0), nullptr);
     EXPECT_EQ(window()->openColorView(nullptr, 0), nullptr);
@@ -2692,7 +2692,7 @@ TEST(VelmoApplication, AGlyphTakenFromTheFontViewerOpensAGlyphViewerOrTheEditor)
     fv->close();
     flushDeletes();
     // A path of no glyph, and a file of no font: nothing opens an editor.
-    EXPECT_EQ(window()->openGlyphEditTool(f, QZYNff::NoIndex, 5, false), nullptr);
+    EXPECT_EQ(window()->openGlyphEditTool(f, QZYNff::NoIndex, ZYNGlyphIndex(5), false), nullptr);
     flushDeletes();
     EXPECT_TRUE(glyphEditors().isEmpty());
 }

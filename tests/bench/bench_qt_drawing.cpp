@@ -99,8 +99,8 @@ int main(int argc, char **argv)
         int pc = 0, ps = 0;
         const unsigned gc = velmobench::pickGlyph(cjk, velmotest::fontPath("NotoSansCJK-Regular.ttc"), -1, &pc),
                        gs = velmobench::pickGlyph(serif, velmotest::fontPath("FreeSerif.otf"), 500, &ps);
-        std::unique_ptr<QZYNOutline> oc(cjk.loadOutline(0, gc, 0, 0, 1.0, 1.0, 0));
-        std::unique_ptr<QZYNOutline> os(serif.loadOutline(0, gs, 0, 0, 1.0, 1.0, 0));
+        std::unique_ptr<QZYNOutline> oc(cjk.loadOutline(0, ZYNGlyphIndex(gc), 0, 0, 1.0, 1.0, 0));
+        std::unique_ptr<QZYNOutline> os(serif.loadOutline(0, ZYNGlyphIndex(gs), 0, 0, 1.0, 1.0, 0));
         if (!oc || !os)
             return 1;
         outline(("NotoSansCJK font 0 glyph " + std::to_string(gc)).c_str(), *oc);
@@ -125,7 +125,7 @@ int main(int argc, char **argv)
 
     // A 4000-ppem image.
     QZYNffOTF dejavu(QString::fromStdString(velmotest::fontPath("DejaVuSans.ttf")), 0);
-    std::unique_ptr<QZYNImage> image(dejavu.loadImage(0, 36, 4000, 4000, 0));
+    std::unique_ptr<QZYNImage> image(dejavu.loadImage(0, ZYNGlyphIndex(36), 4000, 4000, 0));
     if (!image)
         return 1;
     const QZYNCharTrans it = viewOf(2048, 480);

@@ -39,8 +39,8 @@ int main(int argc, char **argv)
         points = 0;
         for (int g = 0; g < n; ++g) {
             double lsb, rsb, tsb, bsb, x0, y0, x1, y1;
-            f.loadMetrics(0, unsigned(g), &lsb, &rsb, &tsb, &bsb, &x0, &y0, &x1, &y1);
-            QZYNOutline *o = f.loadOutline(0, unsigned(g), 0, 0, 1.0, 1.0, 0);
+            f.loadMetrics(0, ZYNGlyphIndex(unsigned(g)), &lsb, &rsb, &tsb, &bsb, &x0, &y0, &x1, &y1);
+            QZYNOutline *o = f.loadOutline(0, ZYNGlyphIndex(unsigned(g)), 0, 0, 1.0, 1.0, 0);
             if (o)
                 points += rwb_zqtot(o->buffer());
             delete o;
@@ -86,16 +86,16 @@ int main(int argc, char **argv)
     constexpr int stemCalls = 100;
     for (int pass = 0; pass < 2; ++pass) {
         if (pass == 1) {
-            QZYNOutline *o = serif.loadOutline(0, h, 0, 0, 1.0, 1.0, 0);
+            QZYNOutline *o = serif.loadOutline(0, ZYNGlyphIndex(h), 0, 0, 1.0, 1.0, 0);
             if (o) {
                 rwb_set_autohinting(o->buffer(), 1);
-                serif.setOutline(0, h, *o);
+                serif.setOutline(0, ZYNGlyphIndex(h), *o);
             }
             delete o;
         }
         const double t0 = velmobench::nowMs();
         for (int i = 0; i < stemCalls; ++i) {
-            abfStem *stem = serif.loadStemInfo(0, h);
+            abfStem *stem = serif.loadStemInfo(0, ZYNGlyphIndex(h));
             abfStemFree(&stem);
         }
         (pass ? stemMarked : stemPlain) = (velmobench::nowMs() - t0) / stemCalls;

@@ -28,18 +28,19 @@ class CountingOTF : public QZYNffOTF
 public:
     using QZYNffOTF::QZYNffOTF;
     long loads = 0;
-    QZYNOutline *loadOutline(unsigned font, unsigned glyph, int pw, int ph, double xs, double ys, int flags) override
+    QZYNOutline *loadOutline(unsigned font, ZYNGlyphIndex glyph, int pw, int ph, double xs, double ys,
+                             int flags) override
     {
         ++loads;
         return QZYNffOTF::loadOutline(font, glyph, pw, ph, xs, ys, flags);
     }
-    QZYNImage *loadImage(unsigned font, unsigned glyph, int pw, int ph, int flags) override
+    QZYNImage *loadImage(unsigned font, ZYNGlyphIndex glyph, int pw, int ph, int flags) override
     {
         ++loads;
         return QZYNffOTF::loadImage(font, glyph, pw, ph, flags);
     }
-    bool loadMetrics(unsigned font, unsigned glyph, double *lsb, double *rsb, double *tsb, double *bsb, double *xMin,
-                     double *yMin, double *xMax, double *yMax) override
+    bool loadMetrics(unsigned font, ZYNGlyphIndex glyph, double *lsb, double *rsb, double *tsb, double *bsb,
+                     double *xMin, double *yMin, double *xMax, double *yMax) override
     {
         ++loads;
         return QZYNffOTF::loadMetrics(font, glyph, lsb, rsb, tsb, bsb, xMin, yMin, xMax, yMax);

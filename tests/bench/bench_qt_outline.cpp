@@ -98,8 +98,8 @@ int main(int argc, char **argv)
     int pc = 0, ps = 0;
     const unsigned gc = velmobench::pickGlyph(cjk, velmotest::fontPath("NotoSansCJK-Regular.ttc"), -1, &pc),
                    gs = velmobench::pickGlyph(serif, velmotest::fontPath("FreeSerif.otf"), 500, &ps);
-    std::unique_ptr<QZYNOutline> oc(cjk.loadOutline(0, gc, 0, 0, 1.0, 1.0, 0));
-    std::unique_ptr<QZYNOutline> os(serif.loadOutline(0, gs, 0, 0, 1.0, 1.0, 0));
+    std::unique_ptr<QZYNOutline> oc(cjk.loadOutline(0, ZYNGlyphIndex(gc), 0, 0, 1.0, 1.0, 0));
+    std::unique_ptr<QZYNOutline> os(serif.loadOutline(0, ZYNGlyphIndex(gs), 0, 0, 1.0, 1.0, 0));
     if (!oc || !os)
         return 1;
     const std::string c = "NotoSansCJK font 0 glyph " + std::to_string(gc);

@@ -62,7 +62,8 @@ int main(int argc, char **argv)
         for (int i = 0; i < edits; ++i)
             edit(unsigned(1 + i * step));
         changed = 0;
-        for (int i = cjk.glyphChanged(0, QZYNff::NoIndex, 1); i >= 0; i = cjk.glyphChanged(0, unsigned(i), 1))
+        for (ZYNGlyphIndex i = cjk.glyphChanged(0, ZYNGlyphIndex::NoIndex, 1); i != ZYNGlyphIndex::NoIndex;
+             i = cjk.glyphChanged(0, i, 1))
             ++changed;
         review->toolAction()->setChecked(true);
         // The glyph in the middle of the font, changed once more: the flags
@@ -90,7 +91,7 @@ int main(int argc, char **argv)
         const double t0 = velmobench::nowMs();
         review->revertAll();
         revert.push_back(velmobench::nowMs() - t0);
-        if (cjk.glyphChanged(0, QZYNff::NoIndex, 1) != -1) {
+        if (cjk.glyphChanged(0, ZYNGlyphIndex::NoIndex, 1) != ZYNGlyphIndex::NoIndex) {
             std::printf("a glyph is still changed after Revert All\n");
             return 1;
         }

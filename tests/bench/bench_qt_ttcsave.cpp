@@ -48,21 +48,22 @@ Run measure(const std::string &source, const std::string &copy, unsigned glyph, 
         r.ok = f.saveAs(path) != 2;
     r.unedited = velmobench::nowMs() - t0;
     if (!second) {
-        std::unique_ptr<QZYNOutline> o(f.loadOutline(0, glyph, 0, 0, 1, 1, 0));
+        std::unique_ptr<QZYNOutline> o(f.loadOutline(0, ZYNGlyphIndex(glyph), 0, 0, 1, 1, 0));
         r.ok = r.ok && o;
         return r;
     }
     if (wholeTable)
         if (QZYNffValue *v = qobject_cast<QZYNffValue *>(f.findNode("/TTC/OTF1/CFF /FontInfo/ItalicAngle")))
             v->changeFNum(-1);
-    std::unique_ptr<QZYNOutline> o(f.loadOutline(0, glyph, 0, 0, 1, 1, 0));
+    std::unique_ptr<QZYNOutline> o(f.loadOutline(0, ZYNGlyphIndex(glyph), 0, 0, 1, 1, 0));
     if (!o || o->numberOfPoints() <= 0) {
         std::fprintf(stderr, "glyph %u has no outline\n", glyph);
         r.ok = false;
         return r;
     }
     o->setSelection(QZYNOutlineSelection(ZYNPointSet(0, uint32_t(o->numberOfPoints() - 1))));
-    if (!o->transformSelectedPoints(QTransform::fromTranslate(10, 0), 0) || !f.setOutline(0, glyph, *o)) {
+    if (!o->transformSelectedPoints(QTransform::fromTranslate(10, 0), 0) ||
+        !f.setOutline(0, ZYNGlyphIndex(glyph), *o)) {
         std::fprintf(stderr, "glyph %u cannot be stored\n", glyph);
         r.ok = false;
         return r;

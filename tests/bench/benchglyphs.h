@@ -27,7 +27,7 @@ inline unsigned countGlyphPoints(QZYNffOTF &f, int target, int *points)
     unsigned best = 0;
     int bestPoints = -1;
     for (int g = 0; g < n; ++g) {
-        std::unique_ptr<QZYNOutline> o(f.loadOutline(0, unsigned(g), 0, 0, 1.0, 1.0, 0));
+        std::unique_ptr<QZYNOutline> o(f.loadOutline(0, ZYNGlyphIndex(unsigned(g)), 0, 0, 1.0, 1.0, 0));
         if (!o)
             continue;
         const int p = rwb_zqtot(o->buffer());

@@ -52,9 +52,10 @@ public:
 
     int numGlyphs(unsigned) override { return glyphs; }
     int fontFlags(unsigned) override { return flags; }
-    unsigned gid2index(ZYNGid id, unsigned) override
+    ZYNGlyphIndex gid2index(ZYNGid id, unsigned) override
     {
-        return id.type == UCLNumType && id.value.number < unsigned(glyphs) ? id.value.number : 0xFFFFFFFFu;
+        return id.type == UCLNumType && id.value.number < unsigned(glyphs) ? ZYNGlyphIndex(id.value.number)
+                                                                          : ZYNGlyphIndex::NoIndex;
     }
     bool loadFontData(unsigned, double &unitsPerEm, double &xMin, double &yMin, double &xMax, double &yMax,
                       double &ascender, double &descender, double &typoAscender, double &typoDescender,
@@ -80,7 +81,7 @@ public:
             *ok = true;
         return italic;
     }
-    bool loadMetrics(unsigned, unsigned, double *lsb, double *rsb, double *tsb, double *bsb, double *xMin,
+    bool loadMetrics(unsigned, ZYNGlyphIndex, double *lsb, double *rsb, double *tsb, double *bsb, double *xMin,
                      double *yMin, double *xMax, double *yMax) override
     {
         double *out[8] = {lsb, rsb, tsb, bsb, xMin, yMin, xMax, yMax};
@@ -89,10 +90,10 @@ public:
                 *out[i] = metrics[i];
         return !metricsFail;
     }
-    QZYNOutline *loadOutline(unsigned, unsigned glyph, int px, int py, double sx, double sy, int f) override
+    QZYNOutline *loadOutline(unsigned, ZYNGlyphIndex glyph, int px, int py, double sx, double sy, int f) override
     {
         ++outlineLoads;
-        lastGlyph = glyph;
+        lastGlyph = glyph.value();
         lastPx = px;
         lastPy = py;
         lastSx = sx;
@@ -104,7 +105,7 @@ public:
             return stored->copy();
         return outlinetest::ring().make(outlineKind);
     }
-    QZYNImage *loadImage(unsigned, unsigned, int px, int py, int f) override
+    QZYNImage *loadImage(unsigned, ZYNGlyphIndex, int px, int py, int f) override
     {
         ++imageLoads;
         lastImagePx = px;
@@ -112,20 +113,20 @@ public:
         lastImageFlags = f;
         return nullptr;
     }
-    int glyphVersionOriginal(unsigned, unsigned) override { return versionOriginal; }
-    int glyphVersionCurrent(unsigned, unsigned) override { return versionCurrent; }
-    bool setOutline(unsigned, unsigned glyph, const QZYNOutline &o) override
+    int glyphVersionOriginal(unsigned, ZYNGlyphIndex) override { return versionOriginal; }
+    int glyphVersionCurrent(unsigned, ZYNGlyphIndex) override { return versionCurrent; }
+    bool setOutline(unsigned, ZYNGlyphIndex glyph, const QZYNOutline &o) override
     {
         ++stores;
-        lastGlyph = glyph;
+        lastGlyph = glyph.value();
         stored.reset(o.copy());
         versionCurrent = -1;
         return true;
     }
-    bool revertGlyph(unsigned, unsigned glyph) override
+    bool revertGlyph(unsigned, ZYNGlyphIndex glyph) override
     {
         ++reverts;
-        lastGlyph = glyph;
+        lastGlyph = glyph.value();
         stored.reset();
         versionCurrent = versionOriginal;
         return true;

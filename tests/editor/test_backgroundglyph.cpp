@@ -280,12 +280,12 @@ TEST(BackgroundGlyph, WarningsForUnmappedGlyphs)
     velmotest::setLogLevel(1);
     std::string out = captureOut([&] { b.show(b.serif.get(), 35, true); });
     EXPECT_NE(out.find("[WARNING] No unicode mapped to foreground glyph 0.\n"), std::string::npos) << out;
-    EXPECT_EQ(b.back()->gid, QZYNff::NoIndex);
+    EXPECT_EQ(b.back()->gid, QZYNffCharacter::NoGlyph);
     EXPECT_FALSE(b.bkg->swapAction()->isEnabled());
     // U+037F is in DejaVuSans (glyph 795) but not in FreeSerif.
     out = captureOut([&] { b.w->fn()->loadCharacter(795); });
     EXPECT_NE(out.find("[WARNING] Unicode 895 not mapped to any background glyph.\n"), std::string::npos) << out;
-    EXPECT_EQ(b.back()->gid, QZYNff::NoIndex);
+    EXPECT_EQ(b.back()->gid, QZYNffCharacter::NoGlyph);
     out = captureOut([&] { b.w->fn()->loadCharacter(36); });
     EXPECT_EQ(out, "");
     EXPECT_EQ(b.back()->gid, 35u);

@@ -48,7 +48,8 @@ TEST(Character, ANewCharacterShowsThePlaceholderFigure)
     EXPECT_TRUE(c.label.isEmpty());
     EXPECT_EQ(c.unitsPerEm, 1000);
     EXPECT_EQ(c.stateFlags & 0x38, 0x38);
-    EXPECT_EQ(c.gid, C::NoIndex);
+    EXPECT_EQ(c.gid, C::NoGlyph);
+    EXPECT_EQ(c.glyphId().type, UCLNoType);
     EXPECT_EQ(c.Font(), nullptr);
     // In a message state the outline is the placeholder, which outline()
     // does not hand out.
@@ -107,7 +108,7 @@ TEST(Character, MessageStatesByFontAndGlyph)
     };
     const Case cases[] = {
         {"no font interface (feature file)", 4, 3, false, 2, 1, "no font selected"},
-        {"no glyph", 11, C::NoIndex, false, 2, 2, "no glyph selected"},
+        {"no glyph", 11, C::NoGlyph, false, 2, 2, "no glyph selected"},
         {"past the glyph count", 11, 50, false, 2, 3, "glyph 50 not in font"},
         {"glyph 700", 11, 700, false, 2, 3, "glyph 700 not in font"},
         {"metrics fail", 11, 3, true, 2, 4, "failed to load glyph 3"},
@@ -121,6 +122,9 @@ TEST(Character, MessageStatesByFontAndGlyph)
         f.metricsFail = k.metricsFail;
         f.outlineKind = k.outlineKind;
         std::unique_ptr<C> c = bound(f, k.glyph);
+        const ZYNGid id = c->glyphId();
+        EXPECT_EQ(id.type, k.glyph == C::NoGlyph ? UCLNoType : UCLNumType) << k.what;
+        EXPECT_EQ(uclGidNumber(&id), k.glyph) << k.what;
         c->loadOutline();
         EXPECT_EQ(c->messageState, k.state) << k.what;
         if (k.state >= 3) {
@@ -292,7 +296,7 @@ TEST(Character, LabelsOfNamesAndCodes)
     EXPECT_EQ(d->label, QZYNValidator(nullptr, 13, 2).value(36));
     EXPECT_NE(d->label, "36");
     // Without a glyph the label is empty whatever the name.
-    c->setCharInfo(C::NoIndex);
+    c->setCharInfo(C::NoGlyph);
     EXPECT_FALSE(c->changeGlyphName("A"));
     EXPECT_TRUE(c->label.isEmpty());
     C none;
@@ -415,7 +419,7 @@ TEST(Character, TheFixUpFollowsTheFormatCode)
     FakeFont f;
     std::unique_ptr<C> c = bound(f, 70);
     c->saveOutline();
-    c->setCharInfo(C::NoIndex);
+    c->setCharInfo(C::NoGlyph);
     c->saveOutline();
     EXPECT_EQ(f.stores, 0);
 }
@@ -459,7 +463,7 @@ TEST(Character, RevertReadsTheGlyphAgain)
     EXPECT_EQ(result, 1);
     EXPECT_EQ(f.reverts, 1);
     EXPECT_TRUE(pointsOf(c->outline()) == pointsOf(outlinetest::ringOutline(outlinetest::Bezier).get()));
-    c->setCharInfo(C::NoIndex);
+    c->setCharInfo(C::NoGlyph);
     EXPECT_EQ(c->revertOutline(), 0);
     EXPECT_EQ(f.reverts, 1);
 }
@@ -549,7 +553,7 @@ TEST(Character, UndoRefusesOtherKindsAndMessageStates)
     EXPECT_FALSE(c->restoreForUndo(stack));
     EXPECT_TRUE(pointsOf(c->outline()) == before);
     // Message states save and restore nothing.
-    for (unsigned g : {C::NoIndex, 60u}) {
+    for (unsigned g : {C::NoGlyph, 60u}) {
         c->setCharInfo(g);
         EXPECT_FALSE(c->saveForUndo(stack, "Edit"));
         EXPECT_FALSE(c->restoreForUndo(stack));

@@ -281,7 +281,7 @@ TEST(CharacterBoxes, SelectionBoxWidensADegenerateSelection)
     o->setSelection(S(ZYNPointSet(), S::SelChar));
     EXPECT_EQ(c.SelectionBox(), view(0, 1000, 1200, 0));
     // In a message state: null.
-    c.setCharInfo(C::NoIndex);
+    c.setCharInfo(C::NoGlyph);
     EXPECT_TRUE(c.SelectionBox().isNull());
 }
 

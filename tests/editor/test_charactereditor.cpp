@@ -60,9 +60,9 @@ public:
     EditFont() : FakeFont(11, 0x31) {}
     int fileSaves = 0;
     void saveChildNodes() override { ++fileSaves; }
-    ZYNGid index2zyngid(unsigned glyph, unsigned) override
+    ZYNGid index2zyngid(ZYNGlyphIndex glyph, unsigned) override
     {
-        return glyph < unsigned(glyphs) ? zynGidNumber(glyph) : zynGidNone();
+        return glyph.value() < unsigned(glyphs) ? zynGidNumber(glyph.value()) : zynGidNone();
     }
 };
 
@@ -244,7 +244,7 @@ TEST(CharacterMainWindow, SceneViewEditorAndBindings)
     EXPECT_EQ(w->characterItem()->gid, 3u);
     w->setFontInfo(&font);
     EXPECT_EQ(w->characterItem()->fontIndex, 0u);
-    EXPECT_EQ(w->characterItem()->gid, QZYNff::NoIndex);
+    EXPECT_EQ(w->characterItem()->gid, QZYNffCharacter::NoGlyph);
     // A window whose central view shows another scene: nothing.
     QZYNffCharacterMainWindow other;
     QGraphicsScene plain;

@@ -152,7 +152,7 @@ TEST(CharacterFonts, EditsStoredAndSavedReachTheFont)
         ASSERT_TRUE(o->transformSelectedPoints(QTransform::fromTranslate(10, 0), 0));
         c->setOutline(o);
         captureOut([&] { c->saveOutline(); });
-        EXPECT_EQ(f.glyphChanged(0, gid, 0), int(gid));
+        EXPECT_EQ(f.glyphChanged(0, ZYNGlyphIndex(gid), 0), ZYNGlyphIndex(gid));
         const PointList edited = pointsOf(c->outline());
         EXPECT_DOUBLE_EQ(c->lsb + c->rsb + c->xMax - c->xMin, advance);
         const std::string log = captureOut([&] { EXPECT_EQ(f.saveAs(QString::fromStdString(saved)), 1); });
@@ -195,7 +195,7 @@ TEST(CharacterFonts, UndoAndRestoreThroughTheSavePath)
                       std::string::npos)
                 << out;
             EXPECT_TRUE(pointsOf(c->outline()) == snapshot) << file;
-            EXPECT_EQ(f.glyphChanged(0, gid, 0), -1);
+            EXPECT_EQ(f.glyphChanged(0, ZYNGlyphIndex(gid), 0), ZYNGlyphIndex::NoIndex);
             captureOut([&] { EXPECT_EQ(f.saveAs(QString::fromStdString(dir + "/a-" + file)), 1); });
             expectPoints(toolGlyph(dir + "/a-" + file, gid), snapshot, file);
             expectPoints(original, snapshot, file);
@@ -239,7 +239,7 @@ TEST(CharacterFonts, UndoAndRestoreThroughTheSavePath)
             EXPECT_TRUE(ok);
             EXPECT_EQ(out.find("restore original glyph"), std::string::npos) << out;
             EXPECT_TRUE(pointsOf(c->outline()) == snapshot) << file;
-            EXPECT_EQ(f.glyphChanged(0, gid, 0), int(gid));
+            EXPECT_EQ(f.glyphChanged(0, ZYNGlyphIndex(gid), 0), ZYNGlyphIndex(gid));
             captureOut([&] { EXPECT_EQ(f.saveAs(QString::fromStdString(dir + "/c-" + file)), 1); });
             EXPECT_TRUE(otsSanitizes(dir + "/c-" + file));
             expectPoints(toolGlyph(dir + "/c-" + file, gid), snapshot, file);
@@ -254,7 +254,7 @@ TEST(CharacterFonts, UndoAndRestoreThroughTheSavePath)
     const PointList before = pointsOf(b->outline());
     EXPECT_FALSE(b->restoreForUndo(stack));
     EXPECT_TRUE(pointsOf(b->outline()) == before);
-    EXPECT_EQ(cff.glyphChanged(0, 36, 0), -1);
+    EXPECT_EQ(cff.glyphChanged(0, ZYNGlyphIndex(36), 0), ZYNGlyphIndex::NoIndex);
 }
 
 TEST(CharacterFonts, DamagedCopiesGiveMessageStates)

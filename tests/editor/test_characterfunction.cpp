@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <map>
 #include <memory>
+#include <type_traits>
 
 #include "characterfixture.h"
 #include "modalanswers.h"
@@ -53,9 +54,9 @@ public:
     bool saveGlyphResult = true;
     int encodings = 0;
 
-    ZYNGid index2zyngid(unsigned glyph, unsigned) override
+    ZYNGid index2zyngid(ZYNGlyphIndex glyph, unsigned) override
     {
-        return glyph < unsigned(glyphs) ? zynGidNumber(glyph) : zynGidNone();
+        return glyph.value() < unsigned(glyphs) ? zynGidNumber(glyph.value()) : zynGidNone();
     }
     QString codeGIDListName(unsigned, unsigned) override { return QStringLiteral("GID"); }
     bool changeFontFlags(unsigned, int f) override
@@ -65,13 +66,16 @@ public:
         flags = f;
         return true;
     }
-    int glyphChanged(unsigned, unsigned glyph, int) override { return glyphStore.count(glyph) ? int(glyph) : -1; }
-    int glyphFlags(unsigned, unsigned glyph) override { return glyphStore.count(glyph) ? 3 : 0; }
-    bool saveGlyph(unsigned, unsigned glyph) override
+    ZYNGlyphIndex glyphChanged(unsigned, ZYNGlyphIndex glyph, int) override
+    {
+        return glyphStore.count(glyph.value()) ? glyph : ZYNGlyphIndex::NoIndex;
+    }
+    int glyphFlags(unsigned, ZYNGlyphIndex glyph) override { return glyphStore.count(glyph.value()) ? 3 : 0; }
+    bool saveGlyph(unsigned, ZYNGlyphIndex glyph) override
     {
         ++singleSaves;
         if (saveGlyphResult)
-            glyphStore.erase(glyph);
+            glyphStore.erase(glyph.value());
         return saveGlyphResult;
     }
     void saveChildNodes() override { ++fileSaves; }
@@ -84,7 +88,7 @@ public:
     int encodingCount(unsigned) override { return encodings; }
     int verticalMetricsSets = 0;
     double lastTsb = 0, lastAdh = 0;
-    bool setVerticalMetrics(unsigned, unsigned, double tsb, double adh) override
+    bool setVerticalMetrics(unsigned, ZYNGlyphIndex, double tsb, double adh) override
     {
         ++verticalMetricsSets;
         lastTsb = tsb;
@@ -92,16 +96,16 @@ public:
         return true;
     }
     bool loadEncoding(unsigned, unsigned, ZYNCodeGidList &) override { return false; }
-    int glyphVersionCurrent(unsigned, unsigned glyph) override { return glyphStore.count(glyph) ? -1 : 7; }
-    int glyphVersionOriginal(unsigned, unsigned) override { return 7; }
-    QZYNOutline *loadOutline(unsigned font, unsigned glyph, int px, int py, double sx, double sy, int f) override
+    int glyphVersionCurrent(unsigned, ZYNGlyphIndex glyph) override { return glyphStore.count(glyph.value()) ? -1 : 7; }
+    int glyphVersionOriginal(unsigned, ZYNGlyphIndex) override { return 7; }
+    QZYNOutline *loadOutline(unsigned font, ZYNGlyphIndex glyph, int px, int py, double sx, double sy, int f) override
     {
-        auto it = glyphStore.find(glyph);
+        auto it = glyphStore.find(glyph.value());
         if (it != glyphStore.end()) {
             ++outlineLoads;
             return it->second->copy();
         }
-        auto k = kinds.find(glyph);
+        auto k = kinds.find(glyph.value());
         const int keep = outlineKind;
         if (k != kinds.end())
             outlineKind = k->second;
@@ -110,16 +114,16 @@ public:
         outlineKind = keep;
         return o;
     }
-    bool setOutline(unsigned, unsigned glyph, const QZYNOutline &o) override
+    bool setOutline(unsigned, ZYNGlyphIndex glyph, const QZYNOutline &o) override
     {
         ++stores;
-        glyphStore[glyph].reset(o.copy());
+        glyphStore[glyph.value()].reset(o.copy());
         return true;
     }
-    bool revertGlyph(unsigned, unsigned glyph) override
+    bool revertGlyph(unsigned, ZYNGlyphIndex glyph) override
     {
         ++reverts;
-        glyphStore.erase(glyph);
+        glyphStore.erase(glyph.value());
         return true;
     }
 };
@@ -547,17 +551,26 @@ TEST(CharacterFunction, BodySizeHookOnceForAFont)
     r.scene.removeItem(&other);
 }
 
+// The editor's glyph information hands the glyph index out in its own type,
+// the id beside it as a number.
+static_assert(std::is_same<decltype(&QZYNffCharacterFunction::getGlyphInfo),
+                           bool (QZYNffCharacterFunction::*)(QZYNffFont **, unsigned *, ZYNGlyphNumber *,
+                                                             ZYNGlyphIndex *, int *) const>::value,
+              "getGlyphInfo: the glyph index as a ZYNGlyphIndex");
+
 TEST(CharacterFunction, GlyphInfoAndPositions)
 {
     Rig r;
     QZYNffFont *f = nullptr;
-    unsigned fi = 9, g = 9, gi = 9;
+    unsigned fi = 9;
+    ZYNGlyphNumber g = 9;
+    ZYNGlyphIndex gi(9);
     int flags = -1;
     EXPECT_TRUE(r.fn->getGlyphInfo(&f, &fi, &g, &gi, nullptr));
     EXPECT_EQ(f, static_cast<QZYNffFont *>(&r.font));
     EXPECT_EQ(fi, 0u);
     EXPECT_EQ(g, 3u);
-    EXPECT_EQ(gi, 3u);
+    EXPECT_EQ(gi, ZYNGlyphIndex(3));
     EXPECT_FALSE(r.fn->getGlyphInfo(nullptr, nullptr, nullptr, nullptr, &flags)) << "no store entry";
     EXPECT_EQ(flags, 0);
     r.selectAll();
@@ -582,7 +595,7 @@ TEST(CharacterFunction, GlyphInfoAndPositions)
     EXPECT_FALSE(none.getGlyphInfo(&f, nullptr, nullptr, nullptr, nullptr));
     EXPECT_EQ(none.selMode(), 0);
     EXPECT_FALSE(none.loadCharacter(2));
-    EXPECT_TRUE(none.loadCharacter(QZYNff::NoIndex));
+    EXPECT_TRUE(none.loadCharacter(QZYNffCharacter::NoGlyph));
 }
 
 // ---------------------------------------------------------------- selection modes

@@ -629,7 +629,7 @@ TEST(CharComp, DrawsTheGlyphAsSaved)
     // the font at path and gives the point's index.
     const auto editAndSave = [&](int from, const QString &path) {
         const unsigned gid = 37;
-        std::unique_ptr<QZYNOutline> o(file->loadOutline(0, gid, 0, 0, 1.0, 1.0, 0));
+        std::unique_ptr<QZYNOutline> o(file->loadOutline(0, ZYNGlyphIndex(gid), 0, 0, 1.0, 1.0, 0));
         if (!o)
             return -1;
         rwb_data *b = o->buffer();
@@ -641,7 +641,7 @@ TEST(CharComp, DrawsTheGlyphAsSaved)
             return -1;
         rwb_y(b)[p] += 40;
         rwb_update_charheader(b, 0, 1);
-        if (!file->setOutline(0, gid, *o) || file->saveAs(path) != 1)
+        if (!file->setOutline(0, ZYNGlyphIndex(gid), *o) || file->saveAs(path) != 1)
             return -1;
         return p;
     };

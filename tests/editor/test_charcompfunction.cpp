@@ -40,9 +40,9 @@ class CodeFont : public FakeFont
 public:
     explicit CodeFont(const char *path) { setFilePath(path); }
     std::vector<std::pair<unsigned, unsigned>> codes;
-    ZYNGid index2zyngid(unsigned glyph, unsigned) override
+    ZYNGid index2zyngid(ZYNGlyphIndex glyph, unsigned) override
     {
-        return glyph < unsigned(glyphs) ? zynGidNumber(glyph) : zynGidNone();
+        return glyph.value() < unsigned(glyphs) ? zynGidNumber(glyph.value()) : zynGidNone();
     }
     int encodingUnicodeIndex(unsigned) override { return codes.empty() ? -1 : 0; }
     bool loadEncoding(unsigned, unsigned encoding, ZYNCodeGidList &list) override
@@ -110,7 +110,7 @@ TEST(CharCompFunction, AFontWithoutUnicodeIsComparedByGlyphNumber)
     t.type(t.f()->validator().value(5));
     EXPECT_EQ(t.f()->sliderCode(), 5);
     EXPECT_EQ(t.gid(0), 5u);
-    EXPECT_EQ(t.gid(1), QZYNff::NoIndex);
+    EXPECT_EQ(t.gid(1), QZYNffCharacter::NoGlyph);
     // The title names the glyph of the first font that has it.
     EXPECT_EQ(t.tool->windowTitle(),
               QCoreApplication::applicationName() + " Side by Side Viewer - " + t.f()->validator().value(5) + " - " +

@@ -368,7 +368,7 @@ TEST(CharMetrics, DejaVuSansAdvanceTypedIsOneUndoStep)
     EXPECT_EQ(now.xMin, start.xMin);
     EXPECT_EQ(w.metrics->isExecutable(), 0) << "applied";
     double lsb = 0, rsb = 0;
-    w.font->loadMetrics(0, 36, &lsb, &rsb, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    w.font->loadMetrics(0, ZYNGlyphIndex(36), &lsb, &rsb, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     EXPECT_EQ(lsb, 16);
     EXPECT_EQ(rsb, start.rsb + 1);
     EXPECT_EQ(w.panel->ui.m_rsb_edit->text(), QString::number(int(start.rsb) + 1));
@@ -417,7 +417,7 @@ TEST(CharMetrics, NotoSansCJKVerticalMetrics)
     EXPECT_EQ(now.bsb, start.bsb + 1);
     EXPECT_EQ(now.advanceWidth, start.advanceWidth);
     double t = 0, b = 0;
-    w.font->loadMetrics(0, gid, nullptr, nullptr, &t, &b, nullptr, nullptr, nullptr, nullptr);
+    w.font->loadMetrics(0, ZYNGlyphIndex(gid), nullptr, nullptr, &t, &b, nullptr, nullptr, nullptr, nullptr);
     EXPECT_EQ(t, tsb + 1) << "'vmtx' follows";
     EXPECT_EQ(b, start.bsb + 1);
 }

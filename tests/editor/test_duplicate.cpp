@@ -34,7 +34,7 @@ class RefusingFont : public QZYNffOTF
 {
 public:
     explicit RefusingFont(const QString &path) : QZYNffOTF(path, 3) {}
-    bool setGid(unsigned, unsigned, const ZYNGid &) override { return false; }
+    bool setGid(unsigned, ZYNGlyphIndex, const ZYNGid &) override { return false; }
 };
 
 int glyphCount(const std::string &path)

@@ -78,9 +78,9 @@ public:
         flags = f;
         return true;
     }
-    ZYNGid index2zyngid(unsigned glyph, unsigned) override
+    ZYNGid index2zyngid(ZYNGlyphIndex glyph, unsigned) override
     {
-        return glyph < unsigned(glyphs) ? zynGidNumber(glyph) : zynGidNone();
+        return glyph.value() < unsigned(glyphs) ? zynGidNumber(glyph.value()) : zynGidNone();
     }
 };
 
@@ -660,9 +660,9 @@ TEST(GlyphEditCommands, TheFirstEditOfASharedTableSaysItAppliesToEveryFont)
     for (size_t at = first.find(note); at != std::string::npos; at = first.find(note, at + 1))
         ++said;
     EXPECT_EQ(said, 1u) << first;
-    EXPECT_EQ(w.file->glyphChanged(0, 1234, 0), 1234);
+    EXPECT_EQ(w.file->glyphChanged(0, ZYNGlyphIndex(1234), 0), ZYNGlyphIndex(1234));
     const std::string later = edit(1234) + edit(1300);
-    EXPECT_EQ(w.file->glyphChanged(0, 1300, 0), 1300);
+    EXPECT_EQ(w.file->glyphChanged(0, ZYNGlyphIndex(1300), 0), ZYNGlyphIndex(1300));
     EXPECT_EQ(later.find("is shared by"), std::string::npos) << later;
     QZYNApplication::instance()->closeLog(stdout);
 }

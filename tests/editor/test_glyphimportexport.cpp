@@ -518,7 +518,7 @@ TEST(GlyphExport, WritesTheGlyphAsSaved)
         SCOPED_TRACE(path.toStdString());
         // A corner point (no implied point moves with it) up by 40 units.
         std::unique_ptr<QZYNOutline> o;
-        captureOut([&] { o.reset(w.file->loadOutline(0, b, 0, 0, 1.0, 1.0, 0)); });
+        captureOut([&] { o.reset(w.file->loadOutline(0, ZYNGlyphIndex(b), 0, 0, 1.0, 1.0, 0)); });
         ASSERT_NE(o, nullptr);
         rwb_data *d = o->buffer();
         int p = from;
@@ -530,7 +530,7 @@ TEST(GlyphExport, WritesTheGlyphAsSaved)
         const std::vector<QPointF> saved = pointsOf(o.get());
         int status = 0;
         captureOut([&] {
-            ASSERT_TRUE(w.file->setOutline(0, b, *o));
+            ASSERT_TRUE(w.file->setOutline(0, ZYNGlyphIndex(b), *o));
             status = w.file->saveAs(path);
         });
         ASSERT_EQ(status, 1);

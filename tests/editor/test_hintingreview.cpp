@@ -256,7 +256,7 @@ struct Review
     {
         captureOut([&] { QTest::mouseClick(b, Qt::LeftButton); });
     }
-    bool changed(unsigned gid) { return w.file->glyphChanged(0, gid, 0) != -1; }
+    bool changed(unsigned gid) { return w.file->glyphChanged(0, ZYNGlyphIndex(gid), 0) != ZYNGlyphIndex::NoIndex; }
 
     Window w;
     QZYNffFuncCharReview *tool = nullptr;

@@ -184,7 +184,7 @@ TEST(InterpolRecord, EqualityFieldByFieldAndOverTheRanges)
     P base;
     QZYNffFuncCharInterpol::initParameter(base);
     EXPECT_EQ(base.flags, 4);
-    EXPECT_EQ(base.gid[0], QZYNff::NoIndex);
+    EXPECT_EQ(base.gid[0], QZYNffCharacter::NoGlyph);
     base.contours[0].select(3, 7);
     base.contours[1].select(10, 12);
     QZYNffFile *someFile = reinterpret_cast<QZYNffFile *>(&base);

@@ -53,12 +53,12 @@ class PointListFont : public QZYNffOTF
 {
 public:
     explicit PointListFont(const QString &path) : QZYNffOTF(path, 0) {}
-    QZYNffNode *pointList(unsigned font, unsigned glyph) override
+    QZYNffNode *pointList(unsigned font, ZYNGlyphIndex glyph) override
     {
         QZYNffOTFMainNode *m = mainNode(font);
         if (!m)
             return nullptr;
-        return QZYNffXNode(m).movedP(glyph % 2 ? "head" : "glyf/List").node();
+        return QZYNffXNode(m).movedP(glyph.value() % 2 ? "head" : "glyf/List").node();
     }
 };
 
@@ -69,13 +69,13 @@ class PointRecordFont : public ZQTestFont
 {
 public:
     PointRecordFont() : ZQTestFont("FreeSerif.otf") {}
-    QZYNffNode *pointList(unsigned font, unsigned glyph) override
+    QZYNffNode *pointList(unsigned font, ZYNGlyphIndex glyph) override
     {
         if (font != 0)
             return nullptr;
-        RecordList *&l = lists[glyph];
+        RecordList *&l = lists[glyph.value()];
         if (!l)
-            l = new RecordList(this, ("points" + std::to_string(glyph)).c_str(), glyph + 1);
+            l = new RecordList(this, ("points" + std::to_string(glyph.value())).c_str(), glyph.value() + 1);
         return l;
     }
     std::map<unsigned, RecordList *> lists;
@@ -219,7 +219,7 @@ TEST(PointList, RecordListsOfTheZQTestFont)
     ASSERT_NE(dock, nullptr);
     auto *table = qobject_cast<QZYNffWidget *>(dock->widget());
     ASSERT_NE(table, nullptr);
-    const unsigned index36 = font->gid2index(zynGidNumber(36), 0);
+    const unsigned index36 = font->gid2index(zynGidNumber(36), 0).value();
     ASSERT_EQ(font->lists.count(index36), 1u);
     EXPECT_EQ(table->xnode.node(), font->lists[index36]);
     EXPECT_EQ(font->lists[index36]->count(), index36 + 1);
@@ -230,7 +230,7 @@ TEST(PointList, RecordListsOfTheZQTestFont)
     // The dock follows the glyph.
     captureOut([&] { w.fn()->loadCharacter(40); });
     QApplication::processEvents();
-    const unsigned index40 = font->gid2index(zynGidNumber(40), 0);
+    const unsigned index40 = font->gid2index(zynGidNumber(40), 0).value();
     ASSERT_EQ(font->lists.count(index40), 1u);
     EXPECT_EQ(table->xnode.node(), font->lists[index40]);
     QApplication::processEvents();

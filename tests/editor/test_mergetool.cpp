@@ -62,7 +62,7 @@ TEST(MergeTool, LengthsRescaledWithoutDrift)
 {
     QZYNffFuncCharMergeParameter ref;
     QZYNffFuncCharMerge::initParameter(ref);
-    EXPECT_EQ(ref.gid, QZYNff::NoIndex);
+    EXPECT_EQ(ref.gid, QZYNffCharacter::NoGlyph);
     ref.xNumeric = 15000;
     ref.yOffset = 1500;
     for (int round = 0; round < 3; ++round) {

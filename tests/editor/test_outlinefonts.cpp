@@ -40,7 +40,7 @@ namespace {
 std::unique_ptr<QZYNOutline> load(QZYNffOTF &f, unsigned font, unsigned gid)
 {
     QZYNOutline *o = nullptr;
-    captureOut([&] { o = f.loadOutline(font, gid, 0, 0, 1.0, 1.0, 0); });
+    captureOut([&] { o = f.loadOutline(font, ZYNGlyphIndex(gid), 0, 0, 1.0, 1.0, 0); });
     return std::unique_ptr<QZYNOutline>(o);
 }
 
@@ -273,7 +273,7 @@ Saved editAndSave(const char *file, const char *as, const std::string &glyph, in
     EXPECT_TRUE(edit(*o)) << glyph;
     EXPECT_TRUE(o->fixupExtern(target));
     bool ok = false;
-    captureOut([&] { ok = f.setOutline(0, r.gid, *o); });
+    captureOut([&] { ok = f.setOutline(0, ZYNGlyphIndex(r.gid), *o); });
     EXPECT_TRUE(ok);
     const rwb_data *b = o->buffer();
     r.x.assign(b->x, b->x + b->zqtot);
@@ -504,7 +504,7 @@ TEST(OutlineFonts, AVariableGlyphKeepsItsStoredPointsOrLosesItsVariations)
         ASSERT_NE(out, nullptr);
         ASSERT_TRUE(c.edit(*out));
         bool ok = false;
-        captureOut([&] { ok = f.setOutline(0, o, *out); });
+        captureOut([&] { ok = f.setOutline(0, ZYNGlyphIndex(o), *out); });
         ASSERT_TRUE(ok);
         const std::string saved = dir + "/var-" + c.name + ".ttf";
         const std::string log = captureOut([&] { EXPECT_EQ(f.saveAs(QString::fromStdString(saved)), 1); });
@@ -595,7 +595,7 @@ TEST(OutlineFonts, AVariableGlyphMovedByARemovalKeepsItsVariations)
         out->setSelection(S(ZYNPointSet(uint32_t(at), uint32_t(at))));
         ASSERT_TRUE(out->transformSelectedPoints(QTransform::fromTranslate(10, 0), 0));
         bool ok = false;
-        captureOut([&] { ok = f.setOutline(0, 2, *out); });
+        captureOut([&] { ok = f.setOutline(0, ZYNGlyphIndex(2), *out); });
         ASSERT_TRUE(ok);
         QZYNffXNode main = QZYNffOTF::OTFMainXNode(QZYNffXNode(&f), 0);
         captureOut([&] { EXPECT_TRUE(ZEROzez::UpdateStatistics(main).isEmpty()); });

@@ -80,7 +80,7 @@ std::unique_ptr<QZYNOutline> fontOutline(const std::string &file, const char *gl
     const unsigned gid =
         unsigned(std::atoi(velmotest::fontToolsEval(path, std::string("f.getGlyphID('") + glyph + "')").c_str()));
     QZYNOutline *raw = nullptr;
-    velmotest::captureOut([&] { raw = f.loadOutline(0, gid, 0, 0, 1.0, 1.0, 0); });
+    velmotest::captureOut([&] { raw = f.loadOutline(0, ZYNGlyphIndex(gid), 0, 0, 1.0, 1.0, 0); });
     return std::unique_ptr<QZYNOutline>(raw);
 }
 

@@ -348,7 +348,7 @@ TEST(OutlinePaint, ARealGlyphWithPointsControlLinesAndSelection)
     QZYNffOTF f(QString::fromStdString(path), 0);
     const unsigned gid = unsigned(std::atoi(velmotest::fontToolsEval(path, "f.getGlyphID('g')").c_str()));
     QZYNOutline *raw = nullptr;
-    velmotest::captureOut([&] { raw = f.loadOutline(0, gid, 0, 0, 1.0, 1.0, 0); });
+    velmotest::captureOut([&] { raw = f.loadOutline(0, ZYNGlyphIndex(gid), 0, 0, 1.0, 1.0, 0); });
     std::unique_ptr<O> o(raw);
     ASSERT_NE(o, nullptr);
     const QZYNCharSettings settings;

@@ -53,13 +53,13 @@ class HexFont : public QZYNffFont
 {
 public:
     int numGlyphs(unsigned) override { return 6253; }
-    ZYNGid index2zyngid(unsigned g, unsigned) override { return zynGidNumber(g); }
-    unsigned gid2index(ZYNGid id, unsigned) override
+    ZYNGid index2zyngid(ZYNGlyphIndex g, unsigned) override { return zynGidNumber(g.value()); }
+    ZYNGlyphIndex gid2index(ZYNGid id, unsigned) override
     {
-        return uclGidType(&id) == UCLNumType && uclGidNumber(&id) < 6253 ? uclGidNumber(&id) : NoIndex;
+        return uclGidType(&id) == UCLNumType && uclGidNumber(&id) < 6253 ? ZYNGlyphIndex(uclGidNumber(&id))
+                                                                        : ZYNGlyphIndex::NoIndex;
     }
     int fontFlags(unsigned) override { return 0x80; }
-    static constexpr unsigned NoIndex = 0xFFFFFFFFu;
 };
 
 class SmfNavigator : public ::testing::Test

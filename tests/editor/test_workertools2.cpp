@@ -584,7 +584,7 @@ TEST(HiddenLinesTool, NothingOverlapsNothingChanges)
         ASSERT_NE(w.hlPage(), nullptr);
         const std::string hints = program(w.path, name);
         ASSERT_GT(hints.size(), 10u) << "the glyph's instructions";
-        const int version = w.file->glyphVersionCurrent(0, gid);
+        const int version = w.file->glyphVersionCurrent(0, ZYNGlyphIndex(gid));
         rwb_data *before = rwb_dup(w.outline()->buffer());
         ASSERT_NE(before, nullptr);
         w.check(w.hl);
@@ -595,7 +595,7 @@ TEST(HiddenLinesTool, NothingOverlapsNothingChanges)
             w.press(w.hlPage()->ui.m_exec_button);
             EXPECT_EQ(w.undoCount(), steps) << code;
             EXPECT_EQ(rwb_compare(before, w.outline()->buffer(), 0), 0) << code;
-            EXPECT_EQ(w.file->glyphVersionCurrent(0, gid), version) << code;
+            EXPECT_EQ(w.file->glyphVersionCurrent(0, ZYNGlyphIndex(gid)), version) << code;
         }
         rwb_free(&before);
         if (std::string(name) == "O")

@@ -297,14 +297,14 @@ TEST(Exports, Cff2FontOpensReadOnlyAndExportsNamesAndBoxes)
     EXPECT_TRUE(f.fontFlags(0) & QZYNffFont::FontCff);
     EXPECT_FALSE(f.fontFlags(0) & QZYNffFont::FontTrueType);
     QZYNOutline *outline = nullptr;
-    std::string log = captureOut([&] { outline = f.loadOutline(0, 1, 0, 0, 1, 1, 0); });
+    std::string log = captureOut([&] { outline = f.loadOutline(0, ZYNGlyphIndex(1), 0, 0, 1, 1, 0); });
     ASSERT_NE(outline, nullptr);
     EXPECT_GT(rwb_zqtot(outline->buffer()), 0);
     EXPECT_NE(log.find("[NOTE] Glyph 1 of font 1 is a CFF2 outline, which is not edited: it opens read-only."),
               std::string::npos)
         << log;
     bool set = true;
-    log = captureOut([&] { set = f.setOutline(0, 1, *outline); });
+    log = captureOut([&] { set = f.setOutline(0, ZYNGlyphIndex(1), *outline); });
     delete outline;
     EXPECT_FALSE(set);
     EXPECT_NE(log.find("[ERROR] Glyph 1 of font 1 not changed: CFF2 outlines are not edited."), std::string::npos)

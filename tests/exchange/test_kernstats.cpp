@@ -316,7 +316,7 @@ void moveGlyph(QZYNffUGLNode *n, int32_t gid, float dx, float dy)
     const QZYNOutline moved(count, x.data(), y.data(), k.data(), nullptr, rwb_twid(o), rwb_lsb(o) + dx, rwb_thig(o),
                             rwb_tsb(o), rwb_kh(o, uglTargetBodysize(store)), rwb_kxytype(o));
     uglIndexRwbDataCheckFree(store, gid, &o);
-    captureOut([&] { EXPECT_TRUE(n->setOutline(gid, moved)); });
+    captureOut([&] { EXPECT_TRUE(n->setOutline(ZYNGlyphIndex(gid), moved)); });
 }
 
 int value(QZYNffOTF &f, const char *path)

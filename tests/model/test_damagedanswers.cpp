@@ -61,8 +61,8 @@ Answers ask(QZYNffOTF &f, const std::vector<unsigned> &glyphs)
     all.push_back(0xFFFFu);
     for (unsigned g : all) {
         double v[8];
-        const bool metrics = f.loadMetrics(0, g, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7]);
-        std::unique_ptr<QZYNOutline> o(f.loadOutline(0, g, 0, 0, 1.0, 1.0, 0));
+        const bool metrics = f.loadMetrics(0, ZYNGlyphIndex(g), &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7]);
+        std::unique_ptr<QZYNOutline> o(f.loadOutline(0, ZYNGlyphIndex(g), 0, 0, 1.0, 1.0, 0));
         const bool inside = int(g) < n;
         a.metrics += metrics && inside;
         a.outlines += o && inside;

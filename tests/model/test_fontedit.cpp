@@ -91,14 +91,15 @@ public:
         return glyphs;
     }
     int numGlyphs(unsigned) override { return int(list()->count()); }
-    unsigned gid2index(ZYNGid id, unsigned font) override
+    ZYNGlyphIndex gid2index(ZYNGid id, unsigned font) override
     {
         const unsigned n = uclGidNumber(&id);
-        return uclGidType(&id) == UCLNumType && n < unsigned(numGlyphs(font)) ? n : QZYNff::NoIndex;
+        return uclGidType(&id) == UCLNumType && n < unsigned(numGlyphs(font)) ? ZYNGlyphIndex(n)
+                                                                              : ZYNGlyphIndex::NoIndex;
     }
-    ZYNGid index2zyngid(unsigned glyph, unsigned font) override
+    ZYNGid index2zyngid(ZYNGlyphIndex glyph, unsigned font) override
     {
-        return glyph < unsigned(numGlyphs(font)) ? zynGidNumber(glyph) : zynGidNone();
+        return glyph.value() < unsigned(numGlyphs(font)) ? zynGidNumber(glyph.value()) : zynGidNone();
     }
     QZYNffXNode glyphXList(unsigned) override { return QZYNffXNode(list()); }
 };

@@ -28,7 +28,7 @@ TEST(FontInfo, BindingAndNotifications)
     Counting c;
     EXPECT_EQ(c.fontIndex(), QZYNff::NoIndex);
     EXPECT_EQ(c.unitsPerEm(), 1000.0);
-    EXPECT_EQ(c.gid2index(zynGidNumber(0)), -1);
+    EXPECT_EQ(c.gid2index(zynGidNumber(0)), ZYNGlyphIndex::NoIndex);
     EXPECT_FALSE(c.gidExists(zynGidNumber(0)));
     EXPECT_TRUE(c.changeFontInfo(&a, 0));
     EXPECT_EQ(c.info, 1);

@@ -1,16 +1,19 @@
 // Font interface defaults: layout-file encodings, glyph name lookups through
 // the layout file, identity and reduced encodings, the not-implemented
-// answers, and the caches of the font node.
+// answers, and the caches of the font node; the glyph index a type of its
+// own on the interface and the glyph store's node.
 #include <gtest/gtest.h>
 #include <QString>
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "qttesthelpers.h"
 #include "../common/testfonts.h"
 #include "chafun.h"
 #include "qzynffotf.h"
 #include "qzynffotfmainnode.h"
+#include "qzynffuglnode.h"
 #include "ttcmap.h"
 
 // This file's tests and helpers in a namespace of their own: the files of a
@@ -20,6 +23,55 @@ namespace test_fontinterface {
 
 namespace {
 using velmotest::captureOut;
+
+// A glyph index is made from a number and read as one only explicitly: no
+// number, id or count passes for one, and it passes for no number.
+static_assert(!std::is_convertible<unsigned, ZYNGlyphIndex>::value, "an unsigned is no glyph index");
+static_assert(!std::is_convertible<int, ZYNGlyphIndex>::value, "an int is no glyph index");
+static_assert(!std::is_convertible<ZYNGlyphIndex, unsigned>::value, "a glyph index is no unsigned");
+static_assert(!std::is_convertible<ZYNGlyphIndex, int>::value, "a glyph index is no int");
+static_assert(!std::is_convertible<ZYNGlyphIndex, bool>::value, "a glyph index is no truth value");
+static_assert(!std::is_constructible<unsigned, ZYNGlyphIndex>::value, "value() is the only way to the number");
+static_assert(!std::is_constructible<ZYNGlyphIndex, ZYNGid>::value, "an id becomes an index through gid2index");
+static_assert(std::is_constructible<ZYNGlyphIndex, unsigned>::value, "explicitly from a number");
+static_assert(std::is_trivially_copyable<ZYNGlyphIndex>::value && sizeof(ZYNGlyphIndex) == 4, "one 32-bit word");
+static_assert(ZYNGlyphIndex().value() == 0xFFFFFFFFu && ZYNGlyphIndex() == ZYNGlyphIndex::NoIndex,
+              "a default index is NoIndex, all ones");
+static_assert(ZYNGlyphIndex(3) < ZYNGlyphIndex(4) && ZYNGlyphIndex(4) != ZYNGlyphIndex(3), "ordered as numbers");
+
+// The per-glyph calls of the font interface and of the glyph store's node
+// take a ZYNGlyphIndex and no plain number (Accepts<G> is true when the call
+// compiles with a glyph of type G); the answers that are indexes are ones.
+template <class G> G glyph();
+#define VELMO_ACCEPTS(name, call)                                                                                  \
+    template <class G, class = void> struct name : std::false_type                                                 \
+    {                                                                                                              \
+    };                                                                                                             \
+    template <class G> struct name<G, std::void_t<decltype(call)>> : std::true_type                               \
+    {                                                                                                              \
+    };
+VELMO_ACCEPTS(LoadsMetrics, std::declval<QZYNffFont &>().loadMetrics(0u, glyph<G>(), nullptr, nullptr, nullptr,
+                                                                       nullptr, nullptr, nullptr, nullptr, nullptr))
+VELMO_ACCEPTS(LoadsOutline, std::declval<QZYNffFont &>().loadOutline(0u, glyph<G>(), 0, 0, 1.0, 1.0, 0))
+VELMO_ACCEPTS(SetsOutline, std::declval<QZYNffFont &>().setOutline(0u, glyph<G>(), std::declval<QZYNOutline &>()))
+VELMO_ACCEPTS(RevertsGlyph, std::declval<QZYNffFont &>().revertGlyph(0u, glyph<G>()))
+VELMO_ACCEPTS(NamesId, std::declval<QZYNffFont &>().index2zyngid(glyph<G>(), 0u))
+VELMO_ACCEPTS(FindsPathIndex, std::declval<QZYNffFont &>().path2index("", std::declval<unsigned &>(), glyph<G &>()))
+VELMO_ACCEPTS(StoresOutline, std::declval<QZYNffUGLNode &>().setOutline(glyph<G>(), std::declval<QZYNOutline &>()))
+VELMO_ACCEPTS(FindsChanged, std::declval<QZYNffUGLNode &>().outlineChanged(glyph<G>(), 0))
+#undef VELMO_ACCEPTS
+static_assert(LoadsMetrics<ZYNGlyphIndex>::value && !LoadsMetrics<unsigned>::value && !LoadsMetrics<int>::value, "");
+static_assert(LoadsOutline<ZYNGlyphIndex>::value && !LoadsOutline<unsigned>::value, "");
+static_assert(SetsOutline<ZYNGlyphIndex>::value && !SetsOutline<unsigned>::value, "");
+static_assert(RevertsGlyph<ZYNGlyphIndex>::value && !RevertsGlyph<unsigned>::value, "");
+static_assert(NamesId<ZYNGlyphIndex>::value && !NamesId<unsigned>::value, "");
+static_assert(FindsPathIndex<ZYNGlyphIndex>::value && !FindsPathIndex<unsigned>::value, "");
+static_assert(StoresOutline<ZYNGlyphIndex>::value && !StoresOutline<unsigned>::value, "");
+static_assert(FindsChanged<ZYNGlyphIndex>::value && !FindsChanged<int>::value, "");
+static_assert(std::is_same<decltype(std::declval<QZYNffFont &>().gid2index(zynGidNone(), 0u)), ZYNGlyphIndex>::value &&
+                  std::is_same<decltype(std::declval<QZYNffFont &>().glyphChanged(0u, ZYNGlyphIndex(), 0)),
+                               ZYNGlyphIndex>::value,
+              "gid2index and glyphChanged answer indexes");
 
 // A font of five glyphs with the number ids 0..4 (or ids given by a table),
 // with an optional layout table.
@@ -44,13 +96,16 @@ public:
         return st == 0;
     }
     int numGlyphs(unsigned) override { return int(ids.size()); }
-    ZYNGid index2zyngid(unsigned g, unsigned) override { return g < ids.size() ? ids[g] : zynGidNone(); }
-    unsigned gid2index(ZYNGid id, unsigned) override
+    ZYNGid index2zyngid(ZYNGlyphIndex g, unsigned) override
+    {
+        return g.value() < ids.size() ? ids[g.value()] : zynGidNone();
+    }
+    ZYNGlyphIndex gid2index(ZYNGid id, unsigned) override
     {
         for (size_t i = 0; i < ids.size(); ++i)
             if (id.type != UCLNoType && uclGidCompare(&ids[i], &id) == 0)
-                return unsigned(i);
-        return QZYNff::NoIndex;
+                return ZYNGlyphIndex(unsigned(i));
+        return ZYNGlyphIndex::NoIndex;
     }
     CHALIST *chaList() override { return open ? &table : nullptr; }
 };
@@ -213,16 +268,16 @@ TEST(FontInterface, IdentityAndReducedEncodings)
 TEST(FontInterface, DefaultsOfOutlinesImagesAndCodeLists)
 {
     LayoutFont f;
-    EXPECT_EQ(f.loadOutline(0, 1, 64, 64, 1.0, 1.0, 0), nullptr);
-    EXPECT_EQ(f.loadImage(0, 1, 64, 64, 0), nullptr);
-    EXPECT_EQ(f.loadStemInfo(0, 1), nullptr);
-    EXPECT_EQ(f.pointList(0, 1), nullptr);
+    EXPECT_EQ(f.loadOutline(0, ZYNGlyphIndex(1), 64, 64, 1.0, 1.0, 0), nullptr);
+    EXPECT_EQ(f.loadImage(0, ZYNGlyphIndex(1), 64, 64, 0), nullptr);
+    EXPECT_EQ(f.loadStemInfo(0, ZYNGlyphIndex(1)), nullptr);
+    EXPECT_EQ(f.pointList(0, ZYNGlyphIndex(1)), nullptr);
     // Neither answer looks at the outline or image it is given.
     alignas(16) char dummy[64] = {0};
     std::string out = captureOut(
-        [&] { EXPECT_FALSE(f.setOutline(1, 2, *reinterpret_cast<const QZYNOutline *>(dummy))); });
+        [&] { EXPECT_FALSE(f.setOutline(1, ZYNGlyphIndex(2), *reinterpret_cast<const QZYNOutline *>(dummy))); });
     EXPECT_EQ(out, "[ERROR] Glyph 2 of font 2 not changed: this kind of file does not support outline edits.\n");
-    out = captureOut([&] { EXPECT_FALSE(f.setImage(0, 3, *reinterpret_cast<const QZYNImage *>(dummy))); });
+    out = captureOut([&] { EXPECT_FALSE(f.setImage(0, ZYNGlyphIndex(3), *reinterpret_cast<const QZYNImage *>(dummy))); });
     EXPECT_EQ(out, "[ERROR] Glyph 3 of font 1 not changed: this kind of file does not support image edits.\n");
 
     unsigned count = 9;

@@ -175,7 +175,7 @@ TEST(GlyphImages, FreeTypeRenderingsEqualFreeTypesOwn)
         for (int g = 0; g < n; g += 61) {
             SCOPED_TRACE("glyph " + std::to_string(g) + " flags " + std::to_string(c.flags) + " size " +
                          std::to_string(c.pw) + "x" + std::to_string(c.ph));
-            std::unique_ptr<QZYNImage> image(f.loadImage(0, unsigned(g), c.pw, c.ph, c.flags));
+            std::unique_ptr<QZYNImage> image(f.loadImage(0, ZYNGlyphIndex(unsigned(g)), c.pw, c.ph, c.flags));
             // A pixel height of 0 is the width, as for FreeType.
             EXPECT_EQ(compareWithFreeType(ft.face, unsigned(g), c.pw, c.ph ? c.ph : c.pw, c.mode, image.get(), 0), "");
             ++compared;
@@ -205,7 +205,7 @@ TEST(GlyphImages, TheImageCoversTheGlyphBox)
         const double moved = path == fontPath("DejaVuSans.ttf") ? 0 : 300;
         QZYNffOTF f(QString::fromStdString(path), 0);
         for (int flags : {0, 2, 4}) {
-            std::unique_ptr<QZYNImage> image(f.loadImage(0, 36, 20, 20, flags));
+            std::unique_ptr<QZYNImage> image(f.loadImage(0, ZYNGlyphIndex(36), 20, 20, flags));
             ASSERT_NE(image, nullptr);
             const double pixel = double(kUpm) / 20;
             EXPECT_NEAR(image->left(), xMin + moved, pixel) << flags;
@@ -226,7 +226,7 @@ TEST(GlyphImages, OutlineAndImageShareOneFrame)
     for (const std::string &path : {fontPath("DejaVuSans.ttf"), fontWith("lsbframe.ttf", {{"hmtx", hmtx}})}) {
         SCOPED_TRACE(path);
         QZYNffOTF f(QString::fromStdString(path), 0);
-        std::unique_ptr<QZYNOutline> o(f.loadOutline(0, 36, 0, 0, 1, 1, 0));
+        std::unique_ptr<QZYNOutline> o(f.loadOutline(0, ZYNGlyphIndex(36), 0, 0, 1, 1, 0));
         ASSERT_NE(o, nullptr);
         rwb_data *b = o->buffer();
         ASSERT_GT(rwb_zqtot(b), 0);
@@ -234,7 +234,7 @@ TEST(GlyphImages, OutlineAndImageShareOneFrame)
         for (int32_t i = 0; i < rwb_zqtot(b); ++i)
             left = std::min(left, double(rwb_x(b)[i])), right = std::max(right, double(rwb_x(b)[i]));
         for (int flags : {0, 4}) {
-            std::unique_ptr<QZYNImage> image(f.loadImage(0, 36, 20, 20, flags));
+            std::unique_ptr<QZYNImage> image(f.loadImage(0, ZYNGlyphIndex(36), 20, 20, flags));
             ASSERT_NE(image, nullptr);
             const double pixel = double(kUpm) / 20;
             EXPECT_NEAR(image->left(), left, pixel) << flags;
@@ -246,30 +246,30 @@ TEST(GlyphImages, OutlineAndImageShareOneFrame)
 TEST(GlyphImages, MissingBitmapsFallBackToFreeTypeOnlyWhenAsked)
 {
     QZYNffOTF f(QString::fromStdString(fontPath("DejaVuSans.ttf")), 0);
-    std::unique_ptr<QZYNImage> plain(f.loadImage(0, 36, 20, 20, 0));
+    std::unique_ptr<QZYNImage> plain(f.loadImage(0, ZYNGlyphIndex(36), 20, 20, 0));
     ASSERT_NE(plain, nullptr);
-    EXPECT_EQ(f.loadImage(0, 36, 20, 20, 0x10000), nullptr);
-    EXPECT_EQ(f.loadImage(0, 36, 20, 20, 0x20000), nullptr);
+    EXPECT_EQ(f.loadImage(0, ZYNGlyphIndex(36), 20, 20, 0x10000), nullptr);
+    EXPECT_EQ(f.loadImage(0, ZYNGlyphIndex(36), 20, 20, 0x20000), nullptr);
     for (int flags : {0x10001, 0x20001, 0x30001}) {
-        std::unique_ptr<QZYNImage> fallback(f.loadImage(0, 36, 20, 20, flags));
+        std::unique_ptr<QZYNImage> fallback(f.loadImage(0, ZYNGlyphIndex(36), 20, 20, flags));
         ASSERT_NE(fallback, nullptr);
         EXPECT_EQ(imageRows(*fallback), imageRows(*plain));
         EXPECT_EQ(fallback->left(), plain->left());
     }
     // No glyph beyond the font, none for a negative size.
-    EXPECT_EQ(f.loadImage(0, unsigned(f.numGlyphs(0)), 20, 20, 0x10001), nullptr);
-    EXPECT_EQ(f.loadImage(0, 36, -3, 20, 0), nullptr);
+    EXPECT_EQ(f.loadImage(0, ZYNGlyphIndex(unsigned(f.numGlyphs(0))), 20, 20, 0x10001), nullptr);
+    EXPECT_EQ(f.loadImage(0, ZYNGlyphIndex(36), -3, 20, 0), nullptr);
     EXPECT_EQ(f.mainNode(0)->loadFTImage(QZYNff::NoIndex, 20, 20, false, false), nullptr);
 }
 
 TEST(GlyphImages, AnEditedGlyphHasNoFreeTypeImage)
 {
     QZYNffOTF f(QString::fromStdString(copyToTemp(fontPath("DejaVuSans.ttf"), "edited.ttf")), 0);
-    std::unique_ptr<QZYNOutline> o(f.loadOutline(0, 36, 0, 0, 1, 1, 0));
+    std::unique_ptr<QZYNOutline> o(f.loadOutline(0, ZYNGlyphIndex(36), 0, 0, 1, 1, 0));
     ASSERT_NE(o, nullptr);
-    captureOut([&] { ASSERT_TRUE(f.setOutline(0, 36, *o)); });
-    EXPECT_EQ(f.loadImage(0, 36, 20, 20, 0), nullptr);
-    EXPECT_NE(std::unique_ptr<QZYNImage>(f.loadImage(0, 37, 20, 20, 0)), nullptr);
+    captureOut([&] { ASSERT_TRUE(f.setOutline(0, ZYNGlyphIndex(36), *o)); });
+    EXPECT_EQ(f.loadImage(0, ZYNGlyphIndex(36), 20, 20, 0), nullptr);
+    EXPECT_NE(std::unique_ptr<QZYNImage>(f.loadImage(0, ZYNGlyphIndex(37), 20, 20, 0)), nullptr);
 }
 
 // FreeType's failures name its code with FreeType's own words. The face is
@@ -286,7 +286,7 @@ TEST(GlyphImages, AFaceThatCannotOpenSaysWhy)
         int e = 1;
         const std::string log = captureOut([&] { e = f.mainNode(0)->ftNewFace(); });
         EXPECT_EQ(e, 0) << log;
-        EXPECT_NE(std::unique_ptr<QZYNImage>(f.loadImage(0, 36, 20, 20, 0)), nullptr);
+        EXPECT_NE(std::unique_ptr<QZYNImage>(f.loadImage(0, ZYNGlyphIndex(36), 20, 20, 0)), nullptr);
     }
     std::string bytes = readFile(fontPath("DejaVuSans.ttf"));
     const size_t entry = bytes.find("hhea");
@@ -526,7 +526,7 @@ TEST(GlyphImages, EmbeddedBitmapsOfEveryImageFormatEqualFontTools)
         const int gid = std::stoi(e.first.substr(3));
         SCOPED_TRACE("glyph " + std::to_string(gid));
         std::unique_ptr<QZYNImage> image;
-        captureOut([&] { image.reset(f.loadImage(0, unsigned(gid), 20, 20, 0x10000)); });
+        captureOut([&] { image.reset(f.loadImage(0, ZYNGlyphIndex(unsigned(gid)), 20, 20, 0x10000)); });
         ASSERT_NE(image, nullptr);
         EXPECT_EQ(ourGlyph(*image, 20), e.second);
         // Placement and advance in font units, exactly.
@@ -541,10 +541,10 @@ TEST(GlyphImages, EmbeddedBitmapsOfEveryImageFormatEqualFontTools)
     EXPECT_EQ(rowsOf(f.mainNode(0)->loadEBImage(36, 20, 20, 3)), joined(pattern(36, 7, 9, 0, 9, 8).rows));
     // Another size, a glyph without a bitmap, no glyph: none; with flag 1
     // FreeType's rendering.
-    EXPECT_EQ(f.loadImage(0, 36, 21, 20, 0x10000), nullptr);
-    EXPECT_EQ(f.loadImage(0, 45, 20, 20, 0x10000), nullptr);
+    EXPECT_EQ(f.loadImage(0, ZYNGlyphIndex(36), 21, 20, 0x10000), nullptr);
+    EXPECT_EQ(f.loadImage(0, ZYNGlyphIndex(45), 20, 20, 0x10000), nullptr);
     EXPECT_EQ(f.mainNode(0)->loadEBImage(QZYNff::NoIndex, 20, 20, 1), nullptr);
-    std::unique_ptr<QZYNImage> rendered(f.loadImage(0, 36, 21, 20, 0x10001));
+    std::unique_ptr<QZYNImage> rendered(f.loadImage(0, ZYNGlyphIndex(36), 21, 20, 0x10001));
     ASSERT_NE(rendered, nullptr);
     EXPECT_EQ(rendered->xPpem(), 21);
 }
@@ -561,8 +561,8 @@ TEST(GlyphImages, TheKindChoosesBetweenEBLCAndBloc)
             EXPECT_EQ(rowsOf(m->loadEBImage(37, 20, 20, 1)), expectEblc);
             EXPECT_EQ(rowsOf(m->loadEBImage(37, 20, 20, 3)), expectEblc);
             EXPECT_EQ(rowsOf(m->loadEBImage(37, 20, 20, 5)), expectBloc);
-            EXPECT_EQ(rowsOf(both.loadImage(0, 37, 20, 20, 0x10000)), expectEblc);
-            EXPECT_EQ(rowsOf(both.loadImage(0, 37, 20, 20, 0x30000)), expectBloc);
+            EXPECT_EQ(rowsOf(both.loadImage(0, ZYNGlyphIndex(37), 20, 20, 0x10000)), expectEblc);
+            EXPECT_EQ(rowsOf(both.loadImage(0, ZYNGlyphIndex(37), 20, 20, 0x30000)), expectBloc);
         });
     }
     QZYNffOTF apples(QString::fromStdString(fixtureFont("bloc-only.ttf", false, true)), 0);
@@ -613,13 +613,13 @@ TEST(GlyphImages, DamagedBitmapDataGivesNoImage)
     {
         QZYNffOTF f(QString::fromStdString(fontWith("tall.ttf", {{"EBLC", pair.first}, {"EBDT", tall}})), 0);
         log = captureOut([&] {
-            EXPECT_EQ(f.loadImage(0, 36, 20, 20, 0x10000), nullptr);
-            EXPECT_NE(std::unique_ptr<QZYNImage>(f.loadImage(0, 37, 20, 20, 0x10000)), nullptr);
+            EXPECT_EQ(f.loadImage(0, ZYNGlyphIndex(36), 20, 20, 0x10000), nullptr);
+            EXPECT_NE(std::unique_ptr<QZYNImage>(f.loadImage(0, ZYNGlyphIndex(37), 20, 20, 0x10000)), nullptr);
         });
     }
     {
         QZYNffOTF f(QString::fromStdString(fontWith("cut.ttf", {{"EBLC", pair.first}, {"EBDT", cut}})), 0);
-        log = captureOut([&] { EXPECT_EQ(f.loadImage(0, 55, 20, 20, 0x10000), nullptr); });
+        log = captureOut([&] { EXPECT_EQ(f.loadImage(0, ZYNGlyphIndex(55), 20, 20, 0x10000), nullptr); });
     }
     // Location and data tables cut at many lengths: never a crash, and an
     // image only with the rows the glyph has.
@@ -637,7 +637,7 @@ TEST(GlyphImages, DamagedBitmapDataGivesNoImage)
             std::map<int, std::string> got;
             captureOut([&] {
                 for (const auto &e : expected)
-                    if (QZYNImage *image = f.loadImage(0, unsigned(e.first), 20, 20, 0x10000))
+                    if (QZYNImage *image = f.loadImage(0, ZYNGlyphIndex(unsigned(e.first)), 20, 20, 0x10000))
                         got[e.first] = rowsOf(image);
             });
             for (const auto &g : got)
@@ -694,23 +694,24 @@ TEST(GlyphImages, AStoredImageIsSavedAndReadByFontTools)
         // Unsaved edits of other tables stay through the making of the tables.
         captureOut([&] {
             f.mainNode(0)->changeINumber("OS2/Struct/usWeightClass", 555, true);
-            ASSERT_TRUE(f.setHorizontalMetrics(0, 5, 11, 1234));
+            ASSERT_TRUE(f.setHorizontalMetrics(0, ZYNGlyphIndex(5), 11, 1234));
         });
-        std::unique_ptr<QZYNImage> a(f.loadImage(0, 36, 16, 16, 0)), b(f.loadImage(0, 37, 24, 24, 2));
+        std::unique_ptr<QZYNImage> a(f.loadImage(0, ZYNGlyphIndex(36), 16, 16, 0)),
+            b(f.loadImage(0, ZYNGlyphIndex(37), 24, 24, 2));
         ASSERT_NE(a, nullptr);
         ASSERT_NE(b, nullptr);
         sixteen = imageRows(*a);
         twentyFour = imageRows(*b);
         const std::string log = captureOut([&] {
-            EXPECT_TRUE(f.setImage(0, 36, *a));
-            EXPECT_TRUE(f.setImage(0, 37, *b));
+            EXPECT_TRUE(f.setImage(0, ZYNGlyphIndex(36), *a));
+            EXPECT_TRUE(f.setImage(0, ZYNGlyphIndex(37), *b));
             // Without a glyph only the strike is made.
-            EXPECT_TRUE(f.setImage(0, QZYNff::NoIndex, QZYNImage(kUpm, 30, 30)));
+            EXPECT_TRUE(f.setImage(0, ZYNGlyphIndex::NoIndex, QZYNImage(kUpm, 30, 30)));
         });
         EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
         EXPECT_TRUE(f.isModified());
         // Read back before saving, from the glyph records' own images.
-        std::unique_ptr<QZYNImage> back(f.loadImage(0, 36, 16, 16, 0x10000));
+        std::unique_ptr<QZYNImage> back(f.loadImage(0, ZYNGlyphIndex(36), 16, 16, 0x10000));
         ASSERT_NE(back, nullptr);
         EXPECT_EQ(imageRows(*back), sixteen);
         EXPECT_EQ(std::lround(back->left()), std::lround(a->left() / 128) * 128);
@@ -730,7 +731,7 @@ TEST(GlyphImages, AStoredImageIsSavedAndReadByFontTools)
     // The saved strikes load as the stored images.
     QZYNffOTF g(QString::fromStdString(saved), 0);
     std::unique_ptr<QZYNImage> again;
-    captureOut([&] { again.reset(g.loadImage(0, 36, 16, 16, 0x10000)); });
+    captureOut([&] { again.reset(g.loadImage(0, ZYNGlyphIndex(36), 16, 16, 0x10000)); });
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(imageRows(*again), sixteen);
 }
@@ -740,20 +741,20 @@ TEST(GlyphImages, ThePreferenceChoosesTheTablesAndFailuresAreReported)
     const std::string path = copyToTemp(fontPath("DejaVuSans.ttf"), "apple.ttf");
     QZYNffOTF f(QString::fromStdString(path), 0);
     f.setPrefs("EBBdat");
-    std::unique_ptr<QZYNImage> a(f.loadImage(0, 40, 12, 12, 0));
+    std::unique_ptr<QZYNImage> a(f.loadImage(0, ZYNGlyphIndex(40), 12, 12, 0));
     ASSERT_NE(a, nullptr);
-    captureOut([&] { EXPECT_TRUE(f.setImage(0, 40, *a)); });
+    captureOut([&] { EXPECT_TRUE(f.setImage(0, ZYNGlyphIndex(40), *a)); });
     EXPECT_EQ(tableBytes(f, "EBLC"), "missing");
     EXPECT_NE(tableBytes(f, "bloc"), "missing");
-    EXPECT_EQ(rowsOf(f.loadImage(0, 40, 12, 12, 0x20000)), imageRows(*a));
+    EXPECT_EQ(rowsOf(f.loadImage(0, ZYNGlyphIndex(40), 12, 12, 0x20000)), imageRows(*a));
     // A size no strike can have, a glyph beyond the font: false, reported.
-    std::string log = captureOut([&] { EXPECT_FALSE(f.setImage(0, 41, QZYNImage(kUpm, 300, 300))); });
+    std::string log = captureOut([&] { EXPECT_FALSE(f.setImage(0, ZYNGlyphIndex(41), QZYNImage(kUpm, 300, 300))); });
     EXPECT_NE(log.find("[ERROR] Glyph 41 of font 1 not changed: its image cannot be stored."), std::string::npos)
         << log;
     // Through the font interface as the viewers reach it.
     QZYNffFont *font = qobject_cast<QZYNffFont *>(&f);
     ASSERT_NE(font, nullptr);
-    log = captureOut([&] { EXPECT_FALSE(font->setImage(0, unsigned(f.numGlyphs(0)), *a)); });
+    log = captureOut([&] { EXPECT_FALSE(font->setImage(0, ZYNGlyphIndex(unsigned(f.numGlyphs(0))), *a)); });
     EXPECT_NE(log.find("[ERROR] Glyph " + std::to_string(f.numGlyphs(0)) + " of font 1 not changed: its image cannot be "
                        "stored."),
               std::string::npos)
@@ -793,7 +794,7 @@ TEST(GlyphImages, MonochromeImagesSurviveScanlineOutlinesAndAnScFile)
     int checked = 0;
     for (int ppem : {16, 24}) {
         for (unsigned gid = 0; gid < unsigned(f.numGlyphs(0)); gid += 29) {
-            std::unique_ptr<QZYNImage> image(f.loadImage(0, gid, ppem, ppem, 0));
+            std::unique_ptr<QZYNImage> image(f.loadImage(0, ZYNGlyphIndex(gid), ppem, ppem, 0));
             if (!image || image->width() == 0 || image->height() == 0)
                 continue;
             const std::string want = inkFrom(*image, 0, 0);
@@ -832,10 +833,11 @@ TEST(GlyphImages, AnEditedImageIsSavedWithExactlyItsBitsAndMetrics)
     std::string edited, other;
     {
         QZYNffOTF f(QString::fromStdString(path), 0);
-        std::unique_ptr<QZYNImage> a(f.loadImage(0, 36, 16, 16, 0)), b(f.loadImage(0, 40, 16, 16, 0));
+        std::unique_ptr<QZYNImage> a(f.loadImage(0, ZYNGlyphIndex(36), 16, 16, 0)),
+            b(f.loadImage(0, ZYNGlyphIndex(40), 16, 16, 0));
         ASSERT_NE(a, nullptr);
         ASSERT_NE(b, nullptr);
-        std::string log = captureOut([&] { EXPECT_TRUE(f.setImage(0, 40, *b)); });
+        std::string log = captureOut([&] { EXPECT_TRUE(f.setImage(0, ZYNGlyphIndex(40), *b)); });
         other = ourGlyph(*b, 16);
         // Pixels inverted inside, set outside to the left and below (the
         // image grows, its placement with it), one cleared.
@@ -848,12 +850,12 @@ TEST(GlyphImages, AnEditedImageIsSavedWithExactlyItsBitsAndMetrics)
         EXPECT_EQ(a->width(), w + 2);
         EXPECT_EQ(a->height(), hgt + 2);
         edited = ourGlyph(*a, 16);
-        log += captureOut([&] { EXPECT_TRUE(f.setImage(0, 36, *a)); });
+        log += captureOut([&] { EXPECT_TRUE(f.setImage(0, ZYNGlyphIndex(36), *a)); });
         // Metrics the 8-bit fields cannot hold: refused and reported.
-        std::unique_ptr<QZYNImage> far(f.loadImage(0, 37, 16, 16, 0));
+        std::unique_ptr<QZYNImage> far(f.loadImage(0, ZYNGlyphIndex(37), 16, 16, 0));
         ASSERT_NE(far, nullptr);
         far->shift(130.0 * kUpm / 16, 0);
-        const std::string refused = captureOut([&] { EXPECT_FALSE(f.setImage(0, 37, *far)); });
+        const std::string refused = captureOut([&] { EXPECT_FALSE(f.setImage(0, ZYNGlyphIndex(37), *far)); });
         EXPECT_NE(refused.find("[ERROR] Glyph 37 of font 1 not changed: its image cannot be stored."),
                   std::string::npos)
             << refused;

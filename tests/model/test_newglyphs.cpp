@@ -40,12 +40,12 @@ int toolsInt(const std::string &path, const std::string &expr)
 bool markForAutohinting(QZYNffOTF &f, uint32_t gid)
 {
     QZYNOutline *o = nullptr;
-    captureOut([&] { o = f.loadOutline(0, gid, 0, 0, 1.0, 1.0, 0); });
+    captureOut([&] { o = f.loadOutline(0, ZYNGlyphIndex(gid), 0, 0, 1.0, 1.0, 0); });
     if (!o)
         return false;
     rwb_set_autohinting(o->buffer(), 1);
     bool ok = false;
-    captureOut([&] { ok = f.setOutline(0, gid, *o); });
+    captureOut([&] { ok = f.setOutline(0, ZYNGlyphIndex(gid), *o); });
     delete o;
     return ok;
 }
@@ -74,8 +74,8 @@ TEST(NewGlyphs, NextIdAndCopyOfGlyphZero)
     // The new glyph is glyph 0 again, with its advance.
     QZYNOutline *zero = nullptr, *last = nullptr;
     captureOut([&] {
-        zero = f.loadOutline(0, 0, 0, 0, 1.0, 1.0, 0);
-        last = f.loadOutline(0, unsigned(n), 0, 0, 1.0, 1.0, 0);
+        zero = f.loadOutline(0, ZYNGlyphIndex(0), 0, 0, 1.0, 1.0, 0);
+        last = f.loadOutline(0, ZYNGlyphIndex(unsigned(n)), 0, 0, 1.0, 1.0, 0);
     });
     ASSERT_NE(zero, nullptr);
     ASSERT_NE(last, nullptr);
@@ -89,7 +89,7 @@ TEST(NewGlyphs, NextIdAndCopyOfGlyphZero)
     delete zero;
     delete last;
     // A glyph created since the last save cannot be reverted.
-    captureOut([&] { EXPECT_FALSE(f.revertGlyph(0, unsigned(n))); });
+    captureOut([&] { EXPECT_FALSE(f.revertGlyph(0, ZYNGlyphIndex(unsigned(n)))); });
     // No font node: no id.
     QZYNffOTF none(QStringLiteral("/nonexistent/x.ttf"), 0);
     id = none.gidNew(0);
@@ -131,8 +131,8 @@ TEST(NewGlyphs, CffFontsNameTheNewGlyph)
         // A copy of glyph 0.
         QZYNOutline *zero = nullptr, *last = nullptr;
         captureOut([&] {
-            zero = f.loadOutline(0, 0, 0, 0, 1.0, 1.0, 0);
-            last = f.loadOutline(0, unsigned(n), 0, 0, 1.0, 1.0, 0);
+            zero = f.loadOutline(0, ZYNGlyphIndex(0), 0, 0, 1.0, 1.0, 0);
+            last = f.loadOutline(0, ZYNGlyphIndex(unsigned(n)), 0, 0, 1.0, 1.0, 0);
         });
         ASSERT_NE(zero, nullptr);
         ASSERT_NE(last, nullptr);
@@ -167,32 +167,32 @@ TEST(NewGlyphs, RevertRestoresOutlineAndMetrics)
     const int advance = toolsInt(path, "f['hmtx']['a'][0]"), lsb = toolsInt(path, "f['hmtx']['a'][1]");
     QZYNffOTF f(QString::fromStdString(path), 3);
     QZYNOutline *o = nullptr;
-    captureOut([&] { o = f.loadOutline(0, a, 0, 0, 1.0, 1.0, 0); });
+    captureOut([&] { o = f.loadOutline(0, ZYNGlyphIndex(a), 0, 0, 1.0, 1.0, 0); });
     ASSERT_NE(o, nullptr);
     const float y0 = rwb_y(o->buffer())[0];
     o->shiftPoints(30, 40);
     rwb_copy_header_hv(o->buffer(), -1, rwb_twid(o->buffer()) + 70, rwb_lsb(o->buffer()) + 30, rwb_thig(o->buffer()),
                        rwb_tsb(o->buffer()));
     bool ok = false;
-    captureOut([&] { ok = f.setOutline(0, a, *o); });
+    captureOut([&] { ok = f.setOutline(0, ZYNGlyphIndex(a), *o); });
     ASSERT_TRUE(ok);
     delete o;
     const QByteArray adv = "hmtx/List#" + QByteArray::number(a) + "/advanceWidth";
     const QByteArray side = "hmtx/List#" + QByteArray::number(a) + "/leftSideBearing";
     EXPECT_EQ(f.mainNode(0)->findINumber(adv.constData()), advance + 70);
     EXPECT_EQ(f.mainNode(0)->findINumber(side.constData()), lsb + 30);
-    captureOut([&] { ok = f.revertGlyph(0, a); });
+    captureOut([&] { ok = f.revertGlyph(0, ZYNGlyphIndex(a)); });
     EXPECT_TRUE(ok);
-    EXPECT_EQ(f.glyphChanged(0, a, 0), -1);
-    EXPECT_EQ(f.glyphFlags(0, a), 1);
+    EXPECT_EQ(f.glyphChanged(0, ZYNGlyphIndex(a), 0), ZYNGlyphIndex::NoIndex);
+    EXPECT_EQ(f.glyphFlags(0, ZYNGlyphIndex(a)), 1);
     EXPECT_EQ(f.mainNode(0)->findINumber(adv.constData()), advance);
     EXPECT_EQ(f.mainNode(0)->findINumber(side.constData()), lsb);
-    captureOut([&] { o = f.loadOutline(0, a, 0, 0, 1.0, 1.0, 0); });
+    captureOut([&] { o = f.loadOutline(0, ZYNGlyphIndex(a), 0, 0, 1.0, 1.0, 0); });
     ASSERT_NE(o, nullptr);
     EXPECT_FLOAT_EQ(rwb_y(o->buffer())[0], y0);
     delete o;
     // Beyond the stored glyphs.
-    captureOut([&] { EXPECT_FALSE(f.revertGlyph(0, 70000)); });
+    captureOut([&] { EXPECT_FALSE(f.revertGlyph(0, ZYNGlyphIndex(70000))); });
 }
 
 TEST(NewGlyphs, StatisticsWithFontPrograms)
@@ -230,7 +230,7 @@ TEST(NewGlyphs, ALongerFontProgramKeepsTheInstructionSize)
     const unsigned a = unsigned(toolsInt(path, "f.getGlyphID('a')"));
     QZYNffOTF f(QString::fromStdString(path), 3);
     ASSERT_TRUE(markForAutohinting(f, a));
-    EXPECT_EQ(f.glyphFlags(0, a), 7);
+    EXPECT_EQ(f.glyphFlags(0, ZYNGlyphIndex(a)), 7);
     QZYNffOTFMainNode *m = f.mainNode(0);
     // Marked values: maxPoints is set again, the instruction size is kept.
     QZYNffNode *maxp = nullptr;
@@ -254,24 +254,24 @@ TEST(NewGlyphs, StemsOfAGlyphAndOfAnEditMarkedForAutohinting)
     const unsigned h = unsigned(toolsInt(path, "f.getGlyphID('H')"));
     QZYNffOTF f(QString::fromStdString(path), 3);
     abfStem *plain = nullptr;
-    captureOut([&] { plain = f.loadStemInfo(0, h); });
+    captureOut([&] { plain = f.loadStemInfo(0, ZYNGlyphIndex(h)); });
     ASSERT_NE(plain, nullptr);
     const uint32_t hstems = abfHStemCount(plain), vstems = abfVStemCount(plain);
     EXPECT_GT(hstems + vstems, 0u);
     abfStemFree(&plain);
-    EXPECT_EQ(f.loadStemInfo(0, QZYNff::NoIndex), nullptr);
+    EXPECT_EQ(f.loadStemInfo(0, ZYNGlyphIndex::NoIndex), nullptr);
     // The same stems once the glyph is an edit marked for autohinting, which
     // applies the autohint settings first.
     ASSERT_TRUE(markForAutohinting(f, h));
-    EXPECT_EQ(f.glyphFlags(0, h), 7);
+    EXPECT_EQ(f.glyphFlags(0, ZYNGlyphIndex(h)), 7);
     abfStem *marked = nullptr;
-    captureOut([&] { marked = f.loadStemInfo(0, h); });
+    captureOut([&] { marked = f.loadStemInfo(0, ZYNGlyphIndex(h)); });
     ASSERT_NE(marked, nullptr);
     EXPECT_EQ(abfHStemCount(marked), hstems);
     EXPECT_EQ(abfVStemCount(marked), vstems);
     abfStemFree(&marked);
     QZYNffOTF none(QStringLiteral("/nonexistent/x.otf"), 0);
-    EXPECT_EQ(none.loadStemInfo(0, 1), nullptr);
+    EXPECT_EQ(none.loadStemInfo(0, ZYNGlyphIndex(1)), nullptr);
 }
 
 TEST(NewGlyphs, AutohintOnSaveForcesTheOutlineTableAndRaisesMaxp)

@@ -420,24 +420,25 @@ TEST(OTF, PathHelpers)
     EXPECT_EQ(QZYNffOTF::otfkeypath("/TTC/OTF12/glyf/List#3"), "/OTF/glyf/List#3");
     EXPECT_EQ(QZYNffOTF::otfkeypath("/OTF/head"), "/OTF/head");
     QZYNffOTF f(QString::fromStdString(fontPath("DejaVuSans.ttf")), 0);
-    unsigned font, glyph;
+    unsigned font;
+    ZYNGlyphIndex glyph;
     f.path2index("/OTF/glyf/List#12", font, glyph);
     EXPECT_EQ(font, 0u);
-    EXPECT_EQ(glyph, 12u);
+    EXPECT_EQ(glyph, ZYNGlyphIndex(12));
     f.path2index("/TTC/OTF3/CFF /GlyphInfo#7", font, glyph);
     EXPECT_EQ(font, 2u);
-    EXPECT_EQ(glyph, 7u);
+    EXPECT_EQ(glyph, ZYNGlyphIndex(7));
     f.path2index("/OTF/glyf", font, glyph);
-    EXPECT_EQ(glyph, QZYNff::NoIndex);
+    EXPECT_EQ(glyph, ZYNGlyphIndex::NoIndex);
     f.path2index("/TTC/OTF0/glyf", font, glyph);
     EXPECT_EQ(font, QZYNff::NoIndex);
     f.path2index("/OTF/CFF ", font, glyph);
     EXPECT_EQ(font, 0u);
-    EXPECT_EQ(glyph, QZYNff::NoIndex);
-    EXPECT_EQ(f.index2path(0, 5), "/OTF/glyf/List#5");
+    EXPECT_EQ(glyph, ZYNGlyphIndex::NoIndex);
+    EXPECT_EQ(f.index2path(0, ZYNGlyphIndex(5)), "/OTF/glyf/List#5");
     QZYNffOTF c(QString::fromStdString(fontPath("FreeSerif.otf")), 0);
-    EXPECT_EQ(c.index2path(0, 5), "/OTF/CFF /GlyphInfo#5");
-    EXPECT_EQ(c.index2path(0, QZYNff::NoIndex), "");
+    EXPECT_EQ(c.index2path(0, ZYNGlyphIndex(5)), "/OTF/CFF /GlyphInfo#5");
+    EXPECT_EQ(c.index2path(0, ZYNGlyphIndex::NoIndex), "");
     QZYNffFont *iface = qobject_cast<QZYNffFont *>(static_cast<QObject *>(&f));
     EXPECT_EQ(iface, static_cast<QZYNffFont *>(&f));
 }
@@ -473,9 +474,9 @@ TEST(Font, UrlsAndDefaults)
     EXPECT_EQ(f.QZYNffFont::gid2name(zynGidNumber(70000), 0), "F0C4294967295");
     EXPECT_EQ(f.QZYNffFont::fontName(0, QZYNffFont::FamilyName), "font-index0-name-string-id2-not-available");
     // An unedited glyph reverts to what it is.
-    const std::string out = captureOut([&] { EXPECT_TRUE(f.revertGlyph(0, 3)); });
+    const std::string out = captureOut([&] { EXPECT_TRUE(f.revertGlyph(0, ZYNGlyphIndex(3))); });
     EXPECT_EQ(out.find("[ERROR]"), std::string::npos) << out;
-    EXPECT_EQ(f.glyphVersionOriginal(0, 0), f.fileVersion());
+    EXPECT_EQ(f.glyphVersionOriginal(0, ZYNGlyphIndex(0)), f.fileVersion());
     EXPECT_NE(f.fileVersion(), 0);
 }
 
@@ -487,17 +488,17 @@ TEST(OTF, EveryReadAndWriteGivesANewGlyphVersion)
     const std::string dir = tempDir();
     QZYNffOTF f(QString::fromStdString(fontPath("DejaVuSans.ttf")), 0);
     QZYNffOTF g(QString::fromStdString(fontPath("DejaVuSans.ttf")), 0);
-    const int read = f.glyphVersionOriginal(0, 5);
-    EXPECT_NE(read, g.glyphVersionOriginal(0, 5));
-    EXPECT_EQ(f.glyphVersionCurrent(0, 5), read);
+    const int read = f.glyphVersionOriginal(0, ZYNGlyphIndex(5));
+    EXPECT_NE(read, g.glyphVersionOriginal(0, ZYNGlyphIndex(5)));
+    EXPECT_EQ(f.glyphVersionCurrent(0, ZYNGlyphIndex(5)), read);
     captureOut([&] { EXPECT_EQ(f.saveAs(QString::fromStdString(dir + "/v1.ttf")), 1); });
-    const int written = f.glyphVersionOriginal(0, 5);
+    const int written = f.glyphVersionOriginal(0, ZYNGlyphIndex(5));
     EXPECT_NE(written, read);
     EXPECT_NE(written, -1);
-    EXPECT_EQ(f.glyphVersionCurrent(0, 5), written);
+    EXPECT_EQ(f.glyphVersionCurrent(0, ZYNGlyphIndex(5)), written);
     captureOut([&] { EXPECT_EQ(f.saveAs(QString::fromStdString(dir + "/v2.ttf")), 1); });
-    EXPECT_NE(f.glyphVersionOriginal(0, 5), written);
-    EXPECT_NE(f.glyphVersionOriginal(0, 5), read);
+    EXPECT_NE(f.glyphVersionOriginal(0, ZYNGlyphIndex(5)), written);
+    EXPECT_NE(f.glyphVersionOriginal(0, ZYNGlyphIndex(5)), read);
 }
 
 namespace {
@@ -508,7 +509,7 @@ public:
     std::vector<unsigned> ids;
     int flags = 0;
     int numGlyphs(unsigned) override { return int(ids.size()); }
-    ZYNGid index2zyngid(unsigned g, unsigned) override { return zynGidNumber(ids[g]); }
+    ZYNGid index2zyngid(ZYNGlyphIndex g, unsigned) override { return zynGidNumber(ids[g.value()]); }
     int fontFlags(unsigned) override { return flags; }
 };
 } // namespace
@@ -528,9 +529,9 @@ TEST(Font, GidFindAndDisplayMode)
     EXPECT_EQ(f.gidDisplayMode(0), 1);
     f.flags = 0x80;
     EXPECT_EQ(f.gidDisplayMode(0), 2);
-    EXPECT_TRUE(f.setGid(0, 1, zynGidNumber(7)));
-    EXPECT_FALSE(f.setGid(0, 1, zynGidNumber(8)));
-    EXPECT_EQ(f.index2gid(2, 0), 5u);
+    EXPECT_TRUE(f.setGid(0, ZYNGlyphIndex(1), zynGidNumber(7)));
+    EXPECT_FALSE(f.setGid(0, ZYNGlyphIndex(1), zynGidNumber(8)));
+    EXPECT_EQ(f.index2gid(ZYNGlyphIndex(2), 0), 5u);
 }
 
 } // namespace test_otf

@@ -93,7 +93,7 @@ int checkFont(QZYNffOTF &f, unsigned font, const std::vector<std::pair<int, std:
     // The table conversions' notes are not shown.
     captureOut([&] {
         for (const auto &g : expected) {
-            QZYNOutline *o = f.loadOutline(font, unsigned(g.first), 0, 0, 1.0, 1.0, 0);
+            QZYNOutline *o = f.loadOutline(font, ZYNGlyphIndex(unsigned(g.first)), 0, 0, 1.0, 1.0, 0);
             const std::string d = compare(o, g.second);
             if (!d.empty() && ++failures <= 5)
                 differences.push_back("glyph " + std::to_string(g.first) + ": " + d);
@@ -163,7 +163,7 @@ TEST(Outlines, OutlineKindsBodyAndEdgeCases)
     // The space has no contours: an outline without points.
     const unsigned space = unsigned(std::atoi(fontToolsEval(path, "f.getGlyphID('space')").c_str()));
     QZYNOutline *o = nullptr;
-    captureOut([&] { o = f.loadOutline(0, space, 0, 0, 1.0, 1.0, 0); });
+    captureOut([&] { o = f.loadOutline(0, ZYNGlyphIndex(space), 0, 0, 1.0, 1.0, 0); });
     ASSERT_NE(o, nullptr);
     EXPECT_EQ(rwb_zqtot(o->buffer()), 0);
     EXPECT_EQ(o->format(), 1);
@@ -179,7 +179,7 @@ TEST(Outlines, OutlineKindsBodyAndEdgeCases)
               "f['glyf'][n].endPtsOfContours[:-1]], f['glyf'][n].endPtsOfContours))][0]");
     const unsigned g = unsigned(std::atoi(allOff.c_str()));
     ASSERT_GT(g, 0u);
-    captureOut([&] { o = f.loadOutline(0, g, 0, 0, 1.0, 1.0, 0); });
+    captureOut([&] { o = f.loadOutline(0, ZYNGlyphIndex(g), 0, 0, 1.0, 1.0, 0); });
     ASSERT_NE(o, nullptr);
     EXPECT_GT(rwb_zqtot(o->buffer()), 0);
     // Every control point of it is followed by an on-curve point.
@@ -194,13 +194,13 @@ TEST(Outlines, OutlineKindsBodyAndEdgeCases)
     delete o;
     // A CFF font gives Bezier outlines; no font node gives none.
     QZYNffOTF cff(QString::fromStdString(fontPath("FreeSerif.otf")), 0);
-    captureOut([&] { o = cff.loadOutline(0, 40, 0, 0, 1.0, 1.0, 0); });
+    captureOut([&] { o = cff.loadOutline(0, ZYNGlyphIndex(40), 0, 0, 1.0, 1.0, 0); });
     ASSERT_NE(o, nullptr);
     EXPECT_EQ(o->format(), 2);
     EXPECT_EQ(o->bezierBuffer(), o->buffer());
     delete o;
     QZYNffOTF none(QStringLiteral("/nonexistent/font.ttf"), 0);
-    captureOut([&] { EXPECT_EQ(none.loadOutline(0, 1, 0, 0, 1.0, 1.0, 0), nullptr); });
+    captureOut([&] { EXPECT_EQ(none.loadOutline(0, ZYNGlyphIndex(1), 0, 0, 1.0, 1.0, 0), nullptr); });
     EXPECT_EQ(none.fontFlags(0), 0x21);
 }
 
@@ -241,7 +241,7 @@ TEST(Outlines, PointBufferLimit)
     for (const int points : {29998, 29999}) {
         QZYNffOTF f(QString::fromStdString(bigGlyphFont(points)), 0);
         QZYNOutline *o = nullptr;
-        captureOut([&] { o = f.loadOutline(0, 1, 0, 0, 1.0, 1.0, 0); });
+        captureOut([&] { o = f.loadOutline(0, ZYNGlyphIndex(1), 0, 0, 1.0, 1.0, 0); });
         if (points == 29998) {
             ASSERT_NE(o, nullptr);
             EXPECT_EQ(rwb_zqtot(o->buffer()), 29999);
@@ -298,7 +298,7 @@ TEST(Outlines, MetricsAgainstFontTools)
             int gid, adv, lsbT, x0, y0, x1, y1;
             l >> gid >> adv >> lsbT >> x0 >> y0 >> x1 >> y1;
             double lsb, rsb, tsb, bsb, xMin, yMin, xMax, yMax;
-            f.loadMetrics(0, unsigned(gid), &lsb, &rsb, &tsb, &bsb, &xMin, &yMin, &xMax, &yMax);
+            f.loadMetrics(0, ZYNGlyphIndex(unsigned(gid)), &lsb, &rsb, &tsb, &bsb, &xMin, &yMin, &xMax, &yMax);
             const bool ok = lsb == lsbT && rsb == adv - lsbT - x1 + x0 && xMin == x0 && yMin == y0 && xMax == x1 &&
                             yMax == y1 && tsb == 0 && bsb == 0;
             if (!ok && ++failures <= 5) {
@@ -334,7 +334,7 @@ TEST(Outlines, MetricsOfALoadedElementAreItsValues)
     advance->setINumber(advance->inumber() + 30);
     f.loadMetricsOfGlyphs(0, 40, 3, after);
     double lsb = 0, rsb = 0;
-    f.loadMetrics(0, 41, &lsb, &rsb, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    f.loadMetrics(0, ZYNGlyphIndex(41), &lsb, &rsb, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     EXPECT_EQ(after[8], before[8] + 7);
     EXPECT_EQ(after[9], before[9] + 23); // the advance 30 more, the bearing 7
     EXPECT_EQ(lsb, after[8]);
@@ -386,13 +386,13 @@ TEST(Outlines, HorizontalMetricsRounding)
         int storedLsb, storedAdw;
     };
     for (const Case &c : {Case{-0.5, 499.5, -1, 500}, Case{10.9, 600.49, 10, 600}, Case{-3.0, 2.5, -3, 3}}) {
-        captureOut([&] { EXPECT_TRUE(f.setHorizontalMetrics(0, 5, c.lsb, c.adw)); });
+        captureOut([&] { EXPECT_TRUE(f.setHorizontalMetrics(0, ZYNGlyphIndex(5), c.lsb, c.adw)); });
         EXPECT_EQ(f.mainNode(0)->findINumber("hmtx/List#5/leftSideBearing"), c.storedLsb) << c.lsb;
         EXPECT_EQ(f.mainNode(0)->findINumber("hmtx/List#5/advanceWidth"), c.storedAdw) << c.adw;
     }
     // Beyond the list and without 'vmtx': false, nothing written.
-    captureOut([&] { EXPECT_FALSE(f.setHorizontalMetrics(0, 100000, 1, 1)); });
-    captureOut([&] { EXPECT_FALSE(f.setVerticalMetrics(0, 5, 1, 1)); });
+    captureOut([&] { EXPECT_FALSE(f.setHorizontalMetrics(0, ZYNGlyphIndex(100000), 1, 1)); });
+    captureOut([&] { EXPECT_FALSE(f.setVerticalMetrics(0, ZYNGlyphIndex(5), 1, 1)); });
     // No other table changes.
     EXPECT_EQ(f.mainNode(0)->findINumber("hhea/Struct/advanceWidthMax"),
               std::atoi(fontToolsEval(path, "f['hhea'].advanceWidthMax").c_str()));
@@ -407,34 +407,34 @@ TEST(Outlines, EditedOutlineIsStoredChangedAndSaved)
     {
         QZYNffOTF f(QString::fromStdString(path), 3);
         QZYNOutline *o = nullptr;
-        captureOut([&] { o = f.loadOutline(0, a, 0, 0, 1.0, 1.0, 0); });
+        captureOut([&] { o = f.loadOutline(0, ZYNGlyphIndex(a), 0, 0, 1.0, 1.0, 0); });
         ASSERT_NE(o, nullptr);
         const int n = rwb_zqtot(o->buffer());
-        EXPECT_EQ(f.glyphChanged(0, a, 0), -1);
-        EXPECT_EQ(f.glyphFlags(0, a), 1);
-        EXPECT_GT(f.glyphVersionCurrent(0, a), 0);
+        EXPECT_EQ(f.glyphChanged(0, ZYNGlyphIndex(a), 0), ZYNGlyphIndex::NoIndex);
+        EXPECT_EQ(f.glyphFlags(0, ZYNGlyphIndex(a)), 1);
+        EXPECT_GT(f.glyphVersionCurrent(0, ZYNGlyphIndex(a)), 0);
         // Moved up by 100 units and 50 units wider.
         o->shiftPoints(0, 100);
         rwb_copy_header_hv(o->buffer(), -1, rwb_twid(o->buffer()) + 50, rwb_lsb(o->buffer()), rwb_thig(o->buffer()),
                            rwb_tsb(o->buffer()));
         const double lsb = rwb_lsb(o->buffer()), width = rwb_twid(o->buffer());
         bool ok = false;
-        captureOut([&] { ok = f.setOutline(0, a, *o); });
+        captureOut([&] { ok = f.setOutline(0, ZYNGlyphIndex(a), *o); });
         EXPECT_TRUE(ok);
-        EXPECT_EQ(f.glyphChanged(0, a, 0), int(a));
-        EXPECT_EQ(f.glyphChanged(0, QZYNff::NoIndex, 1), int(a));
-        EXPECT_EQ(f.glyphChanged(0, QZYNff::NoIndex, -1), int(a));
-        EXPECT_EQ(f.glyphChanged(0, a, 1), -1);
-        EXPECT_EQ(f.glyphFlags(0, a), 3);
-        EXPECT_EQ(f.glyphVersionCurrent(0, a), -1);
+        EXPECT_EQ(f.glyphChanged(0, ZYNGlyphIndex(a), 0), ZYNGlyphIndex(a));
+        EXPECT_EQ(f.glyphChanged(0, ZYNGlyphIndex::NoIndex, 1), ZYNGlyphIndex(a));
+        EXPECT_EQ(f.glyphChanged(0, ZYNGlyphIndex::NoIndex, -1), ZYNGlyphIndex(a));
+        EXPECT_EQ(f.glyphChanged(0, ZYNGlyphIndex(a), 1), ZYNGlyphIndex::NoIndex);
+        EXPECT_EQ(f.glyphFlags(0, ZYNGlyphIndex(a)), 3);
+        EXPECT_EQ(f.glyphVersionCurrent(0, ZYNGlyphIndex(a)), -1);
         EXPECT_EQ(f.mainNode(0)->findINumber(("hmtx/List#" + std::to_string(a) + "/advanceWidth").c_str()),
                   int(width + 0.5));
         EXPECT_EQ(f.mainNode(0)->findINumber(("hmtx/List#" + std::to_string(a) + "/leftSideBearing").c_str()),
                   int(std::floor(lsb)));
         // The edit loads from the store; load flag 8 gives the source outline.
         QZYNOutline *edited = nullptr, *source = nullptr;
-        captureOut([&] { edited = f.loadOutline(0, a, 0, 0, 1.0, 1.0, 0); });
-        captureOut([&] { source = f.loadOutline(0, a, 0, 0, 1.0, 1.0, 8); });
+        captureOut([&] { edited = f.loadOutline(0, ZYNGlyphIndex(a), 0, 0, 1.0, 1.0, 0); });
+        captureOut([&] { source = f.loadOutline(0, ZYNGlyphIndex(a), 0, 0, 1.0, 1.0, 8); });
         ASSERT_NE(edited, nullptr);
         ASSERT_NE(source, nullptr);
         ASSERT_EQ(rwb_zqtot(edited->buffer()), n);
@@ -556,7 +556,7 @@ TEST(Outlines, SavedEditsLoadAsSaved)
         const unsigned face = unsigned(c.face);
         const auto load = [&]() {
             QZYNOutline *o = nullptr;
-            captureOut([&] { o = f->loadOutline(face, gid, 0, 0, 1.0, 1.0, 0); });
+            captureOut([&] { o = f->loadOutline(face, ZYNGlyphIndex(gid), 0, 0, 1.0, 1.0, 0); });
             return std::unique_ptr<QZYNOutline>(o);
         };
         std::string saved = path;
@@ -572,7 +572,7 @@ TEST(Outlines, SavedEditsLoadAsSaved)
             movePoint(o.get(), p, float(dx), float(dy));
             expected = pointsOf(o.get());
             bool ok = false;
-            captureOut([&] { ok = f->setOutline(face, gid, *o); });
+            captureOut([&] { ok = f->setOutline(face, ZYNGlyphIndex(gid), *o); });
             ASSERT_TRUE(ok);
         };
         const auto save = [&](const std::string &to) {
@@ -596,7 +596,7 @@ TEST(Outlines, SavedEditsLoadAsSaved)
         // An edit reverted to saved: the outline of the last save.
         const std::vector<Point> kept = expected;
         edit(1, 20, 20);
-        captureOut([&] { EXPECT_TRUE(f->revertGlyph(face, gid)); });
+        captureOut([&] { EXPECT_TRUE(f->revertGlyph(face, ZYNGlyphIndex(gid))); });
         expected = kept;
         EXPECT_EQ(compare(load().get(), expected), "") << "reverted";
     }
@@ -614,14 +614,14 @@ TEST(Outlines, AFractionOfACffPointIsKept)
     std::unique_ptr<QZYNffOTF> f;
     captureOut([&] { f.reset(new QZYNffOTF(QString::fromStdString(path), 3)); });
     std::unique_ptr<QZYNOutline> o;
-    captureOut([&] { o.reset(f->loadOutline(0, gid, 0, 0, 1.0, 1.0, 0)); });
+    captureOut([&] { o.reset(f->loadOutline(0, ZYNGlyphIndex(gid), 0, 0, 1.0, 1.0, 0)); });
     ASSERT_NE(o, nullptr);
     const int p = cornerPoint(o.get(), 1, false);
     ASSERT_GE(p, 0);
     movePoint(o.get(), p, 10.3f, 0.75f);
     const std::vector<Point> expected = pointsOf(o.get());
     bool ok = false;
-    captureOut([&] { ok = f->setOutline(0, gid, *o); });
+    captureOut([&] { ok = f->setOutline(0, ZYNGlyphIndex(gid), *o); });
     ASSERT_TRUE(ok);
     std::string log = captureOut([&] { EXPECT_EQ(f->saveAs(QString::fromStdString(path)), 1); });
     EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
@@ -635,7 +635,7 @@ TEST(Outlines, AFractionOfACffPointIsKept)
     captureOut([&] { again.reset(new QZYNffOTF(QString::fromStdString(path), 0)); });
     for (QZYNffOTF *font : {f.get(), again.get()}) {
         std::unique_ptr<QZYNOutline> loaded;
-        captureOut([&] { loaded.reset(font->loadOutline(0, gid, 0, 0, 1.0, 1.0, 0)); });
+        captureOut([&] { loaded.reset(font->loadOutline(0, ZYNGlyphIndex(gid), 0, 0, 1.0, 1.0, 0)); });
         ASSERT_NE(loaded, nullptr);
         const std::vector<Point> pts = pointsOf(loaded.get());
         ASSERT_EQ(pts.size(), tools.size());
@@ -667,7 +667,7 @@ TEST(Outlines, StaleBoxesKeepTheUnmovedPoints)
         gids.push_back(gid);
         const std::vector<Point> before = savedPoints(path, 0, gid);
         QZYNOutline *o = nullptr;
-        captureOut([&] { o = f->loadOutline(0, gid, 0, 0, 1.0, 1.0, 0); });
+        captureOut([&] { o = f->loadOutline(0, ZYNGlyphIndex(gid), 0, 0, 1.0, 1.0, 0); });
         ASSERT_NE(o, nullptr);
         std::unique_ptr<QZYNOutline> held(o);
         EXPECT_EQ(compare(o, before), "") << "as loaded";
@@ -681,7 +681,7 @@ TEST(Outlines, StaleBoxesKeepTheUnmovedPoints)
             movePoint(o, moved, -10, 0);
         expected.push_back(pointsOf(o));
         bool ok = false;
-        captureOut([&] { ok = f->setOutline(0, gid, *o); });
+        captureOut([&] { ok = f->setOutline(0, ZYNGlyphIndex(gid), *o); });
         ASSERT_TRUE(ok);
     }
     const std::string log = captureOut([&] { EXPECT_EQ(f->saveAs(QString::fromStdString(saved)), 1); });

@@ -83,11 +83,12 @@ std::vector<FontRead> readBack(const std::string &path, const std::vector<unsign
 // The outline of a glyph of font `font` moved right by dx and stored.
 bool moveGlyph(QZYNffOTF &f, unsigned font, unsigned gid, float dx)
 {
-    std::unique_ptr<QZYNOutline> o(f.loadOutline(font, gid, 0, 0, 1, 1, 0));
+    std::unique_ptr<QZYNOutline> o(f.loadOutline(font, ZYNGlyphIndex(gid), 0, 0, 1, 1, 0));
     if (!o || o->numberOfPoints() <= 0)
         return false;
     o->setSelection(QZYNOutlineSelection(ZYNPointSet(0, uint32_t(o->numberOfPoints() - 1))));
-    return o->transformSelectedPoints(QTransform::fromTranslate(dx, 0), 0) && f.setOutline(font, gid, *o);
+    return o->transformSelectedPoints(QTransform::fromTranslate(dx, 0), 0) &&
+           f.setOutline(font, ZYNGlyphIndex(gid), *o);
 }
 
 // What fontTools draws of every glyph of every font (ttc_shared.py glyphs):
@@ -126,8 +127,8 @@ bool dragTopLeftPoint(QZYNOutline &o, float dx)
 // The same of a glyph of font `font`, stored.
 bool dragTopLeftPoint(QZYNffOTF &f, unsigned font, unsigned gid, float dx)
 {
-    std::unique_ptr<QZYNOutline> o(f.loadOutline(font, gid, 0, 0, 1, 1, 0));
-    return o && o->numberOfPoints() > 0 && dragTopLeftPoint(*o, dx) && f.setOutline(font, gid, *o);
+    std::unique_ptr<QZYNOutline> o(f.loadOutline(font, ZYNGlyphIndex(gid), 0, 0, 1, 1, 0));
+    return o && o->numberOfPoints() > 0 && dragTopLeftPoint(*o, dx) && f.setOutline(font, ZYNGlyphIndex(gid), *o);
 }
 
 size_t count(const std::string &text, const std::string &what)
@@ -301,10 +302,10 @@ TEST(TTCShare, EveryFontSharingGlyfReadsTheNewLocaFormat)
     QZYNffOTF f(QString::fromStdString(path), 0);
     f.childNodes(3);
     std::string log = captureOut([&] {
-        std::unique_ptr<QZYNOutline> polygon(f.loadOutline(1, 1, 0, 0, 1, 1, 0));
+        std::unique_ptr<QZYNOutline> polygon(f.loadOutline(1, ZYNGlyphIndex(1), 0, 0, 1, 1, 0));
         ASSERT_NE(polygon, nullptr);
         for (unsigned gid = 2; gid <= 11; ++gid)
-            ASSERT_TRUE(f.setOutline(1, gid, *polygon));
+            ASSERT_TRUE(f.setOutline(1, ZYNGlyphIndex(gid), *polygon));
         EXPECT_EQ(f.saveAs(QString::fromStdString(path)), 1);
     });
     EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
@@ -410,7 +411,7 @@ TEST(TTCShare, EverySharingFontsSideBearingFollowsTheEdit)
     std::vector<std::vector<double>> shown;
     for (unsigned gid : {1u, 2u}) {
         std::unique_ptr<QZYNOutline> o;
-        captureOut([&] { o.reset(f->loadOutline(1, gid, 0, 0, 1, 1, 0)); });
+        captureOut([&] { o.reset(f->loadOutline(1, ZYNGlyphIndex(gid), 0, 0, 1, 1, 0)); });
         ASSERT_TRUE(o && o->numberOfPoints() > 0);
         ASSERT_TRUE(dragTopLeftPoint(*o, -30));
         double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
@@ -418,7 +419,7 @@ TEST(TTCShare, EverySharingFontsSideBearingFollowsTheEdit)
         shown.push_back({x0, y0, x1, y1});
         std::string log;
         bool ok = false;
-        log = captureOut([&] { ok = f->setOutline(1, gid, *o); });
+        log = captureOut([&] { ok = f->setOutline(1, ZYNGlyphIndex(gid), *o); });
         EXPECT_TRUE(ok) << log;
     }
     bool moved = true;
@@ -428,7 +429,7 @@ TEST(TTCShare, EverySharingFontsSideBearingFollowsTheEdit)
                            "its 'hmtx' side bearing cannot follow the edit."),
               std::string::npos)
         << refused;
-    EXPECT_EQ(f->glyphChanged(1, 3, 0), -1);
+    EXPECT_EQ(f->glyphChanged(1, ZYNGlyphIndex(3), 0), ZYNGlyphIndex::NoIndex);
     const std::string log = captureOut([&] { EXPECT_EQ(f->saveAs(QString::fromStdString(saved)), 1); });
     EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
     const std::vector<FontRead> after = readBack(saved, {1, 2, 3});

@@ -74,7 +74,7 @@ Points load(QZYNffUGLNode *n, int32_t gid, int capacity = Capacity, int flags = 
     p.x.resize(Capacity);
     p.y.resize(Capacity);
     p.k.resize(Capacity);
-    p.ok = n->loadOutline(gid, flags, capacity, p.count, p.x.data(), p.y.data(), p.k.data(), p.autohint);
+    p.ok = n->loadOutline(ZYNGlyphIndex(gid), flags, capacity, p.count, p.x.data(), p.y.data(), p.k.data(), p.autohint);
     return p;
 }
 
@@ -218,8 +218,8 @@ TEST(UglNode, LoadingOutlinesOfBothKinds)
         EXPECT_TRUE(space.ok);
         EXPECT_EQ(space.count, 0);
         // Nothing changed yet.
-        EXPECT_EQ(n->outlineChanged(-1, 1), -1);
-        EXPECT_EQ(f.glyphChanged(0, unsigned(a), 0), -1);
+        EXPECT_EQ(n->outlineChanged(ZYNGlyphIndex::NoIndex, 1), ZYNGlyphIndex::NoIndex);
+        EXPECT_EQ(f.glyphChanged(0, ZYNGlyphIndex(unsigned(a)), 0), ZYNGlyphIndex::NoIndex);
     }
 }
 
@@ -264,13 +264,13 @@ TEST(UglNode, StoringAndRevertingOutlines)
     std::unique_ptr<QZYNOutline> o = moved(n, a, 100);
     ASSERT_TRUE(o);
     std::string log;
-    log = captureOut([&] { EXPECT_TRUE(n->setOutline(a, *o)); });
+    log = captureOut([&] { EXPECT_TRUE(n->setOutline(ZYNGlyphIndex(a), *o)); });
     EXPECT_NE(log.find("has been changed at \"/OTF/glyf/List#" + std::to_string(a) + "\""), std::string::npos) << log;
     EXPECT_TRUE(f.changed());
-    EXPECT_EQ(n->outlineChanged(a, 0), a);
-    EXPECT_EQ(n->outlineChanged(-1, 1), a);
-    EXPECT_EQ(n->outlineChanged(-1, -1), a);
-    EXPECT_EQ(n->outlineChanged(a, 1), -1);
+    EXPECT_EQ(n->outlineChanged(ZYNGlyphIndex(a), 0), ZYNGlyphIndex(a));
+    EXPECT_EQ(n->outlineChanged(ZYNGlyphIndex::NoIndex, 1), ZYNGlyphIndex(a));
+    EXPECT_EQ(n->outlineChanged(ZYNGlyphIndex::NoIndex, -1), ZYNGlyphIndex(a));
+    EXPECT_EQ(n->outlineChanged(ZYNGlyphIndex(a), 1), ZYNGlyphIndex::NoIndex);
     // The held outline comes back; flag 2 asks for the source.
     Points held = load(n, a);
     ASSERT_EQ(held.count, before.count);
@@ -278,22 +278,22 @@ TEST(UglNode, StoringAndRevertingOutlines)
     Points source = load(n, a, Capacity, 2);
     EXPECT_NEAR(minOf(source, source.x), minOf(before, before.x), 0.01);
     // The same outline again reports nothing.
-    log = captureOut([&] { EXPECT_TRUE(n->setOutline(a, *o)); });
+    log = captureOut([&] { EXPECT_TRUE(n->setOutline(ZYNGlyphIndex(a), *o)); });
     EXPECT_EQ(log.find("has been changed"), std::string::npos) << log;
     // A glyph index outside the font.
-    log = captureOut([&] { EXPECT_FALSE(n->setOutline(70000, *o)); });
+    log = captureOut([&] { EXPECT_FALSE(n->setOutline(ZYNGlyphIndex(70000), *o)); });
     EXPECT_NE(log.find("[ERROR] The outline of glyph 70000 cannot be stored, error code 1 (no such glyph in the store)."),
               std::string::npos)
         << log;
     // Reverting reports the glyph; a second revert has nothing to do.
-    log = captureOut([&] { EXPECT_TRUE(n->revertOutline(a)); });
+    log = captureOut([&] { EXPECT_TRUE(n->revertOutline(ZYNGlyphIndex(a))); });
     EXPECT_NE(log.find("has been changed at \"/OTF/glyf/List#" + std::to_string(a) + "\""), std::string::npos) << log;
-    EXPECT_EQ(n->outlineChanged(a, 0), -1);
+    EXPECT_EQ(n->outlineChanged(ZYNGlyphIndex(a), 0), ZYNGlyphIndex::NoIndex);
     Points back = load(n, a);
     EXPECT_NEAR(minOf(back, back.x), minOf(before, before.x), 0.01);
-    log = captureOut([&] { EXPECT_TRUE(n->revertOutline(a)); });
+    log = captureOut([&] { EXPECT_TRUE(n->revertOutline(ZYNGlyphIndex(a))); });
     EXPECT_EQ(log, "");
-    log = captureOut([&] { EXPECT_FALSE(n->revertOutline(-1)); });
+    log = captureOut([&] { EXPECT_FALSE(n->revertOutline(ZYNGlyphIndex::NoIndex)); });
     EXPECT_NE(log.find("[ERROR] Glyph -1 cannot be reverted to its saved outline, error code 1 (no such glyph, or a store "
                        "that cannot revert)."),
               std::string::npos)
@@ -310,20 +310,20 @@ TEST(UglNode, StoringAndRevertingOutlines)
     captureOut([&] { l->pasteClipboardToSelection(&cb, QZYNffSelection("/OTF/glyf/List"), 1, true); });
     ASSERT_EQ(int(l->count()), count + 2);
     for (int gid : {count, count + 1}) {
-        log = captureOut([&] { EXPECT_FALSE(n->revertOutline(gid)); });
+        log = captureOut([&] { EXPECT_FALSE(n->revertOutline(ZYNGlyphIndex(gid))); });
         EXPECT_EQ(log, "[ERROR] Failed to revert newly created glyph " + std::to_string(gid) +
                            " missing in saved file.\n");
     }
     std::unique_ptr<QZYNOutline> p = moved(n, count, 5);
-    captureOut([&] { EXPECT_TRUE(n->setOutline(count, *p)); });
-    log = captureOut([&] { EXPECT_FALSE(n->revertOutline(count)); });
+    captureOut([&] { EXPECT_TRUE(n->setOutline(ZYNGlyphIndex(count), *p)); });
+    log = captureOut([&] { EXPECT_FALSE(n->revertOutline(ZYNGlyphIndex(count))); });
     EXPECT_NE(log.find("newly created glyph " + std::to_string(count)), std::string::npos) << log;
     // After a save they are the font's own glyphs.
     captureOut([&] { EXPECT_EQ(f.saveAs(path), 1); });
-    log = captureOut([&] { EXPECT_TRUE(n->revertOutline(count)); });
+    log = captureOut([&] { EXPECT_TRUE(n->revertOutline(ZYNGlyphIndex(count))); });
     EXPECT_EQ(log.find("has been changed"), std::string::npos) << log;
     EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
-    EXPECT_EQ(n->outlineChanged(-1, 1), -1);
+    EXPECT_EQ(n->outlineChanged(ZYNGlyphIndex::NoIndex, 1), ZYNGlyphIndex::NoIndex);
 }
 
 TEST(UglNode, StemsAndCidCodes)
@@ -336,7 +336,7 @@ TEST(UglNode, StemsAndCidCodes)
         EXPECT_EQ(n->uglFontType(), 0u); // nothing read yet
         ASSERT_NE(n->glyphlist(), nullptr);
         EXPECT_EQ(n->uglFontType(), uint32_t(UGL_FONT_CFF));
-        abfStem *s = n->loadStemInfo(glyphId(path, "H"));
+        abfStem *s = n->loadStemInfo(ZYNGlyphIndex(glyphId(path, "H")));
         ASSERT_NE(s, nullptr);
         EXPECT_GT(abfHStemCount(s) + abfVStemCount(s), 0u);
         abfStemFree(&s);
@@ -388,7 +388,7 @@ TEST(UglNode, StemsAndCidCodes)
             EXPECT_TRUE(p.ok) << gid;
             EXPECT_GT(p.count, 0) << gid;
         }
-        abfStem *s = n->loadStemInfo(1000);
+        abfStem *s = n->loadStemInfo(ZYNGlyphIndex(1000));
         abfStemFree(&s);
     }
 }
@@ -408,7 +408,7 @@ TEST(UglNode, ChangedOutlineSavesIntoCff)
         ASSERT_NE(n, nullptr);
         std::unique_ptr<QZYNOutline> o = moved(n, a, 50);
         ASSERT_TRUE(o);
-        captureOut([&] { EXPECT_TRUE(n->setOutline(a, *o)); });
+        captureOut([&] { EXPECT_TRUE(n->setOutline(ZYNGlyphIndex(a), *o)); });
         const std::string log = captureOut([&] { EXPECT_EQ(f.saveAs(path), 1); });
         EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
     }
@@ -445,7 +445,7 @@ TEST(UglNode, ChangedOutlineSavesIntoGlyf)
         QZYNffUGLNode *n = uglNode(f, "/OTF/glyf");
         ASSERT_NE(n, nullptr);
         std::unique_ptr<QZYNOutline> o = moved(n, a, 64);
-        captureOut([&] { EXPECT_TRUE(n->setOutline(a, *o)); });
+        captureOut([&] { EXPECT_TRUE(n->setOutline(ZYNGlyphIndex(a), *o)); });
         const std::string log = captureOut([&] { EXPECT_EQ(f.saveAs(path), 1); });
         EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
     }
@@ -520,14 +520,15 @@ TEST(UglNode, AutohintSettingsReachTheStoreWithTheirGuidelines)
     captureOut([&] { store = n->glyphlist(); });
     ASSERT_NE(store, nullptr);
     // Without autohinting on saving nothing reaches the store.
-    captureOut([&] { EXPECT_EQ(QZYNffUGLNode::updatePrefs(n, -1), 0u); });
+    captureOut([&] { EXPECT_EQ(QZYNffUGLNode::updatePrefs(n, ZYNGlyphIndex::NoIndex), 0u); });
     EXPECT_EQ(store->ahp.fogl[6], 0.0f);
     QZYNAutohintSettings ah;
     ah.bodysize = 0;
     ah.setDefaults(1000);
     ah.flags |= QZYNAutohintSettings::AutohintOnSave;
     ah.settingsIO("/tool/gedt/func", QZYNSettings::Write);
-    std::string log = captureOut([&] { EXPECT_EQ(QZYNffUGLNode::updatePrefs(n, -1), uint32_t(UGL_WRITE_AUTOHINT)); });
+    std::string log = captureOut(
+        [&] { EXPECT_EQ(QZYNffUGLNode::updatePrefs(n, ZYNGlyphIndex::NoIndex), uint32_t(UGL_WRITE_AUTOHINT)); });
     EXPECT_NE(log.find("uglEvalAutohintingGuidelines() was called"), std::string::npos) << log;
     EXPECT_FLOAT_EQ(store->ahp.bodysize, 15000.0f);
     // The default key characters: 'O' (entry 1, its bottom), 'x' (4), 'o'

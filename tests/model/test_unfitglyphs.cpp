@@ -124,7 +124,7 @@ TEST_P(UnfitGlyphs, MovedOrScaledGlyphsAreRefusedNamedAndTheFileStays)
                 if (!marked) {
                     std::unique_ptr<QZYNOutline> q(QZYNOutline::rwboutline(o));
                     ASSERT_TRUE(q);
-                    captureOut([&] { ASSERT_TRUE(n->setOutline(g, *q)); });
+                    captureOut([&] { ASSERT_TRUE(n->setOutline(ZYNGlyphIndex(g), *q)); });
                     marked = true;
                     if (firstEdited < 0) {
                         firstEdited = g;

@@ -109,7 +109,7 @@ TEST_F(CharScrollAreaTest, ReloadsForChangesThatConcernTheGlyph)
     QZYNffTextWidget *t = a.textWidget();
     a.setFontInfo(&f);
     a.setCharInfo(7);
-    const std::string own = f.index2path(0, 7);
+    const std::string own = f.index2path(0, ZYNGlyphIndex(7));
     struct Case
     {
         std::string path;

@@ -285,9 +285,9 @@ TEST_F(CharSelectorTest, GlyphChangeKeepsTheSelectionAndCodes)
     QZYNffCharSelector &s = *f.s;
     const UCLSize codes = uclNumEntries(&s.codeList());
     GidCount gids(s);
-    std::unique_ptr<QZYNOutline> o(font->loadOutline(0, 36, 0, 0, 1.0, 1.0, 0));
+    std::unique_ptr<QZYNOutline> o(font->loadOutline(0, ZYNGlyphIndex(36), 0, 0, 1.0, 1.0, 0));
     ASSERT_TRUE(o);
-    captureOut([&] { EXPECT_TRUE(font->setOutline(0, 36, *o)); });
+    captureOut([&] { EXPECT_TRUE(font->setOutline(0, ZYNGlyphIndex(36), *o)); });
     EXPECT_EQ(f.preview->gid, 36u);
     EXPECT_EQ(f.code->text(), hex(0x41));
     EXPECT_EQ(f.gid->text(), "36");
@@ -301,9 +301,9 @@ TEST_F(CharSelectorTest, GlyphChangeKeepsTheSelectionAndCodes)
     QTest::keyClick(f.code, Qt::Key_Backspace);
     QTest::keyClicks(f.code, hex(0x42));
     ASSERT_TRUE(f.code->isModified());
-    std::unique_ptr<QZYNOutline> other(font->loadOutline(0, 38, 0, 0, 1.0, 1.0, 0));
+    std::unique_ptr<QZYNOutline> other(font->loadOutline(0, ZYNGlyphIndex(38), 0, 0, 1.0, 1.0, 0));
     ASSERT_TRUE(other);
-    captureOut([&] { EXPECT_TRUE(font->setOutline(0, 36, *other)); });
+    captureOut([&] { EXPECT_TRUE(font->setOutline(0, ZYNGlyphIndex(36), *other)); });
     EXPECT_EQ(f.preview->gid, 37u);
     EXPECT_GT(gids.count(), 0);
 

@@ -37,9 +37,9 @@ namespace {
 class PathFont : public FakeFont
 {
 public:
-    std::string index2path(unsigned font, unsigned glyph) override
+    std::string index2path(unsigned font, ZYNGlyphIndex glyph) override
     {
-        return "/OTF/glyf/List#" + std::to_string(glyph) + (font ? "x" : "");
+        return "/OTF/glyf/List#" + std::to_string(glyph.value()) + (font ? "x" : "");
     }
 };
 
@@ -79,7 +79,7 @@ TEST_F(CharWidgetTest, ANewWidgetHasNoFile)
 {
     QZYNffCharWidget w;
     EXPECT_EQ(w.messageState, 1);
-    EXPECT_EQ(w.gid, QZYNff::NoIndex);
+    EXPECT_EQ(w.gid, QZYNffCharacter::NoGlyph);
     EXPECT_EQ(w.windowTitle(), "no file (read only)");
     EXPECT_FALSE(w.contoursEnabled());
     EXPECT_FALSE(w.autozoomEnabled());
@@ -237,7 +237,7 @@ TEST_F(CharWidgetTest, ContourPickingByMouse)
     EXPECT_EQ(contours.count(), 4);
 
     // No glyph: nothing is picked.
-    w.setCharInfo(QZYNff::NoIndex);
+    w.setCharInfo(QZYNffCharacter::NoGlyph);
     w.selectContours(QZYNOutlineSelection(zynselection<uint32_t>(0, 9)));
     EXPECT_EQ(contours.count(), 4);
 }
@@ -252,7 +252,7 @@ TEST_F(CharWidgetTest, FormatChangesReloadTheWidgetsTheyConcern)
     a.setCharInfo(7);
     b.setFontInfo(&f, 0);
     b.setCharInfo(17);
-    const std::string own = f.index2path(0, 7);
+    const std::string own = f.index2path(0, ZYNGlyphIndex(7));
     ASSERT_FALSE(own.empty());
     struct Case
     {

@@ -417,7 +417,7 @@ TEST_F(FontWidgetTest, GlyphListChangesRebuildTheSet)
     ASSERT_NE(ch.outline(), nullptr);
     QZYNOutline *o = ch.outline()->copy();
     o->shiftPoints(10, 0);
-    captureOut([&] { f->setOutline(0, 36, *o); });
+    captureOut([&] { f->setOutline(0, ZYNGlyphIndex(36), *o); });
     delete o;
     emit f->formatChanged();
     EXPECT_EQ(hiliteText(w), "3 - 4");

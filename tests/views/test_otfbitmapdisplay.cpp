@@ -128,7 +128,7 @@ TEST_F(OTFBitmapDisplayTest, StrikesGlyphsAndMetricsEqualFontTools)
     EXPECT_FALSE(w.m_gid_spinbox->isEnabled());
     EXPECT_EQ(w.m_gid_spinbox->maximum(), 0);
     EXPECT_EQ(w.GID(), -1);
-    EXPECT_EQ(w.m_CharWidget->gid, QZYNff::NoIndex);
+    EXPECT_EQ(w.m_CharWidget->gid, QZYNffCharacter::NoGlyph);
     EXPECT_TRUE(w.strikeHandle().path().constData()[0] == 0);
 }
 
@@ -219,7 +219,7 @@ TEST_F(OTFBitmapDisplayTest, OutlivesItsFile)
     EXPECT_TRUE(w.isVisible());
     // Nothing refers to the file any more; using the window does nothing.
     EXPECT_EQ(w.filenode(), nullptr);
-    EXPECT_EQ(w.m_CharWidget->gid, QZYNff::NoIndex);
+    EXPECT_EQ(w.m_CharWidget->gid, QZYNffCharacter::NoGlyph);
     EXPECT_EQ(w.m_size_combo->count(), 0);
     EXPECT_EQ(w.m_ebdtbdat_combo->count(), 0);
     EXPECT_EQ(w.GID(), -1);

@@ -276,7 +276,7 @@ TEST_F(OTFBitmapDisplay2Test, PairsSizesGlyphsMetricsAndPixelsEqualFontTools)
             EXPECT_FALSE(w.m_strike_scroll->isVisibleTo(&w));
             EXPECT_FALSE(w.m_gid_spinbox->isEnabled());
             EXPECT_EQ(w.m_gid_spinbox->maximum(), 0);
-            EXPECT_EQ(w.scene()->characterItem()->gid, QZYNff::NoIndex);
+            EXPECT_EQ(w.scene()->characterItem()->gid, QZYNffCharacter::NoGlyph);
             EXPECT_EQ(w.function()->Gid(), -1);
         }
         saveShot(w, QString("otfbitmapdisplay2-") + QString(c.font).section('.', 0, 0));
@@ -604,7 +604,7 @@ TEST_F(OTFBitmapDisplay2Test, NewStrikeFilledByFreeTypeAndAFailingFill)
         // Each stored bitmap is FreeType's monochrome hinted rendering.
         std::map<int, std::string> rendered;
         for (int g = 0; g < 5; ++g) {
-            std::unique_ptr<QZYNImage> image(f->loadImage(0, unsigned(g), 16, 16, 3));
+            std::unique_ptr<QZYNImage> image(f->loadImage(0, ZYNGlyphIndex(unsigned(g)), 16, 16, 3));
             ASSERT_TRUE(image);
             rendered[g] = imageRows(image.get());
             captureOut([&] { w.m_strike_scroll->setValue(g); });
@@ -828,7 +828,7 @@ TEST_F(OTFBitmapDisplay2Test, DropsOfImageFilesAndGlyphs)
     EXPECT_NE(log.find("[NOTE] User refused to replace existing glyph 7 (" + seven.toStdString() + ")."),
               std::string::npos)
         << log;
-    std::unique_ptr<QZYNImage> rendered30(f->loadImage(0, 30, 12, 12, 3));
+    std::unique_ptr<QZYNImage> rendered30(f->loadImage(0, ZYNGlyphIndex(30), 12, 12, 3));
     std::set<int> gids;
     for (int i = 0; i < w.function()->strikeHandle().listCount(); ++i)
         gids.insert(w.function()->strikeHandle().listINumber(unsigned(i), "GID"));
@@ -849,7 +849,7 @@ TEST_F(OTFBitmapDisplay2Test, DropsOfImageFilesAndGlyphs)
     }
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].text, "Replace existing bitmap for glyph 7 (" + seven + ")\n(use shift key to skip dialogs)");
-    std::unique_ptr<QZYNImage> rendered40(f->loadImage(0, 40, 12, 12, 3));
+    std::unique_ptr<QZYNImage> rendered40(f->loadImage(0, ZYNGlyphIndex(40), 12, 12, 3));
     EXPECT_EQ(w.function()->Gid(), 7);
     EXPECT_EQ(imageRows(shownImage(w)), imageRows(rendered40.get()));
     // One glyph shown elsewhere (3) replacing 20 without Ctrl: the viewer
@@ -872,8 +872,8 @@ TEST_F(OTFBitmapDisplay2Test, DropsOfImageFilesAndGlyphs)
 
     const std::vector<ToolStrike> before = toolStrikes(fixture("eb.ttf"));
     std::map<int, std::string> expected = before[0].rows;
-    std::unique_ptr<QZYNImage> rendered3(f->loadImage(0, 3, 12, 12, 3));
-    std::unique_ptr<QZYNImage> rendered20(f->loadImage(0, 20, 12, 12, 3));
+    std::unique_ptr<QZYNImage> rendered3(f->loadImage(0, ZYNGlyphIndex(3), 12, 12, 3));
+    std::unique_ptr<QZYNImage> rendered20(f->loadImage(0, ZYNGlyphIndex(20), 12, 12, 3));
     expected[3] = imageRows(rendered3.get());
     expected[7] = imageRows(rendered40.get());
     expected[9] = ".*./.*./.*./.*./.*.";

@@ -172,10 +172,11 @@ TEST_F(OTFFontDisplayTest, CodeRangesOnDejaVuSans)
     QTest::mouseDClick(cell, Qt::LeftButton, Qt::NoModifier, cell->rect().center());
     ASSERT_EQ(take.size(), 1u);
     EXPECT_EQ(take[0].first, &f);
-    unsigned font = 9, glyph = 9;
+    unsigned font = 9;
+    ZYNGlyphIndex glyph(9);
     f.path2index(take[0].second.constData(), font, glyph);
     EXPECT_EQ(font, 0u);
-    EXPECT_EQ(glyph, 3u) << take[0].second.constData();
+    EXPECT_EQ(glyph, ZYNGlyphIndex(3)) << take[0].second.constData();
 }
 
 TEST_F(OTFFontDisplayTest, CollectionAndSelectors)

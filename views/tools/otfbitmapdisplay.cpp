@@ -196,7 +196,7 @@ void OTFBitmapDisplay::updateGIDSpinBoxRange()
 void OTFBitmapDisplay::updateCharWidgetGID()
 {
     const int g = GID();
-    m_CharWidget->setCharInfo(g < 0 ? NoIndex : unsigned(g));
+    m_CharWidget->setCharInfo(g < 0 ? QZYNffCharacter::NoGlyph : unsigned(g));
     // The glyph model labels the glyph with its id, then the name.
     m_CharWidget->changeGlyphName(glyphname());
     m_CharWidget->update();
@@ -261,7 +261,7 @@ void OTFBitmapDisplay::forgetFile()
     m_strike.wrapNode(nullptr);
     m_sizeTable.wrapNode(nullptr);
     m_CharWidget->forgetFileNode();
-    m_CharWidget->setCharInfo(NoIndex);
+    m_CharWidget->setCharInfo(QZYNffCharacter::NoGlyph);
     for (QComboBox *c : {m_ttc_combo, m_ebdtbdat_combo, m_size_combo}) {
         const bool blocked = c->blockSignals(true);
         c->clear();

@@ -427,7 +427,7 @@ void OTFBitmapFunction::updateGidSpinBoxRange()
 void OTFBitmapFunction::updateGid()
 {
     const int g = Gid();
-    setCharInfo(g < 0 ? NoIndex : unsigned(g));
+    setCharInfo(g < 0 ? QZYNffCharacter::NoGlyph : unsigned(g));
 }
 
 void OTFBitmapFunction::updateGidSpinBoxValue()
@@ -527,7 +527,8 @@ void OTFBitmapFunction::mousePressEvent(QGraphicsSceneMouseEvent *event)
     if (code != 1 && code != 3)
         return;
     QZYNffFont *font = nullptr;
-    unsigned fontIndex = NoIndex, glyphIndex = NoIndex;
+    unsigned fontIndex = NoIndex;
+    ZYNGlyphIndex glyphIndex;
     if (!getGlyphInfo(&font, &fontIndex, nullptr, &glyphIndex, nullptr))
         return;
     QZYNImage *image = nullptr;
@@ -713,7 +714,7 @@ QString OTFBitmapFunction::createNewStrike(QZYNffFont *font, unsigned fontIndex,
     font->loadFontData(fontIndex, upm, xMin, yMin, xMax, yMax, asc, desc, tAsc, tDesc, wAsc, wDesc, flags);
     const QZYNImage image(upm, ppemX, ppemY);
     setEBFileNodePrefs();
-    font->setImage(fontIndex, NoIndex, image);
+    font->setImage(fontIndex, ZYNGlyphIndex::NoIndex, image);
     clearEBFileNodePrefs();
     QString error;
     const int index = findSizeIndexByPpem(ppemX, ppemY);
@@ -783,8 +784,9 @@ QImage *OTFBitmapFunction::readImageFile(const QString &path, QSize *tooLarge) c
 QString OTFBitmapFunction::tooLargeText(const QSize &size) const
 {
     QZYNffFont *font = itemFont();
-    const unsigned g = item ? item->gid : NoIndex;
-    const QString name = font && g != NoIndex ? font->gid2name(zynGidNumber(g), item->fontIndex) : QString();
+    const unsigned g = item ? item->gid : QZYNffCharacter::NoGlyph;
+    const QString name =
+        font && g != QZYNffCharacter::NoGlyph ? font->gid2name(zynGidNumber(g), item->fontIndex) : QString();
     return tr("unable to set bitmap of size %1 x %2 for glyph %3 (%4)")
         .arg(size.width())
         .arg(size.height())
@@ -827,7 +829,7 @@ QString OTFBitmapFunction::importImage(QZYNffFont *font, unsigned fontIndex, int
                                        const QImage &source)
 {
     ZYNGid target = zynGidNone();
-    if (item && item->gid != NoIndex)
+    if (item && item->gid != QZYNffCharacter::NoGlyph)
         target = zynGidNumber(item->gid);
     if (!isNumber(target) || !shiftHeld())
         if (!targetGidDialog(font, fontIndex, target))
@@ -859,7 +861,7 @@ QString OTFBitmapFunction::importImage(QZYNffFont *font, unsigned fontIndex, int
     ste_free(&probeInfo, 0);
     if (!fits)
         return failure;
-    const unsigned glyphIndex = font->gid2index(target, fontIndex);
+    const ZYNGlyphIndex glyphIndex = font->gid2index(target, fontIndex);
     setEBFileNodePrefs();
     const bool ok = font->setImage(fontIndex, glyphIndex, image);
     clearEBFileNodePrefs();
@@ -884,8 +886,8 @@ QString OTFBitmapFunction::importFreeTypeBitmaps(QZYNffFont *font, unsigned font
     ZYNGid target = zynGidNone(), last = zynGidNone();
     waitCursor();
     bool skip = shiftHeld();
-    const bool keep = ctrlHeld() && gids.size() == 1 && item && item->gid != NoIndex;
-    const ZYNGid shown = item && item->gid != NoIndex ? zynGidNumber(item->gid) : zynGidNone();
+    const bool keep = ctrlHeld() && gids.size() == 1 && item && item->gid != QZYNffCharacter::NoGlyph;
+    const ZYNGid shown = item ? item->glyphId() : zynGidNone();
 
     SfntEblcStrike copy{};
     ste_info copyInfo;
@@ -916,8 +918,8 @@ QString OTFBitmapFunction::importFreeTypeBitmaps(QZYNffFont *font, unsigned font
     for (size_t k = 0; k < gids.size() && error.isEmpty(); ++k) {
         const ZYNGid g = gids[k];
         QZYNImage *image = nullptr;
-        unsigned glyphIndex = NoIndex;
-        if (uclGidType(&g) != UCLNoType && (glyphIndex = font->gid2index(g, fontIndex)) != NoIndex)
+        ZYNGlyphIndex glyphIndex;
+        if (uclGidType(&g) != UCLNoType && (glyphIndex = font->gid2index(g, fontIndex)) != ZYNGlyphIndex::NoIndex)
             image = font->loadImage(fontIndex, glyphIndex, ppemX, ppemY,
                                     QZYNffFont::LoadRenderFallback | QZYNffFont::LoadGridFit);
         if (!image) {

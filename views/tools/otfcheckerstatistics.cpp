@@ -227,7 +227,7 @@ bool OTFCheckerStatistics::calculateStatistics()
     {
         WaitCursor wait;
         QZYNffNode *node = m_xnode.validate();
-        QZYNffUGLNode::updatePrefs(node, QZYNff::NoIndex);
+        QZYNffUGLNode::updatePrefs(node, ZYNGlyphIndex::NoIndex);
         if (auto *font = qobject_cast<QZYNffOTFMainNode *>(node))
             calculated = font->statistics(statValues, statGids);
         if (calculated) {

@@ -12,10 +12,10 @@ ZQTestFont::ZQTestFont(const std::string &font) : QZYNffOTF(QString::fromStdStri
 
 ZQTestFont::~ZQTestFont() = default;
 
-QZYNOutline *ZQTestFont::loadOutline(unsigned font, unsigned glyph, int pixelWidth, int pixelHeight, double xScale,
-                                     double yScale, int loadFlags)
+QZYNOutline *ZQTestFont::loadOutline(unsigned font, ZYNGlyphIndex glyph, int pixelWidth, int pixelHeight,
+                                     double xScale, double yScale, int loadFlags)
 {
-    auto it = m_stored.find(glyph);
+    auto it = m_stored.find(glyph.value());
     if (it != m_stored.end() && !(loadFlags & 8))
         return it->second->copy();
     std::unique_ptr<QZYNOutline> own(
@@ -32,24 +32,24 @@ QZYNOutline *ZQTestFont::loadOutline(unsigned font, unsigned glyph, int pixelWid
     return zq;
 }
 
-bool ZQTestFont::setOutline(unsigned, unsigned glyph, const QZYNOutline &outline)
+bool ZQTestFont::setOutline(unsigned, ZYNGlyphIndex glyph, const QZYNOutline &outline)
 {
     QZYNOutline *copy = outline.copy();
     if (!copy)
         return false;
-    m_stored[glyph].reset(copy);
+    m_stored[glyph.value()].reset(copy);
     ++stores;
     return true;
 }
 
-int ZQTestFont::glyphVersionCurrent(unsigned font, unsigned glyph)
+int ZQTestFont::glyphVersionCurrent(unsigned font, ZYNGlyphIndex glyph)
 {
-    return m_stored.count(glyph) ? -1 : QZYNffOTF::glyphVersionCurrent(font, glyph);
+    return m_stored.count(glyph.value()) ? -1 : QZYNffOTF::glyphVersionCurrent(font, glyph);
 }
 
-bool ZQTestFont::revertGlyph(unsigned, unsigned glyph)
+bool ZQTestFont::revertGlyph(unsigned, ZYNGlyphIndex glyph)
 {
-    m_stored.erase(glyph);
+    m_stored.erase(glyph.value());
     return true;
 }
 

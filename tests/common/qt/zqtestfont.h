@@ -21,11 +21,11 @@ public:
     explicit ZQTestFont(const std::string &font = "FreeSerif.otf");
     ~ZQTestFont() override;
 
-    QZYNOutline *loadOutline(unsigned font, unsigned glyph, int pixelWidth, int pixelHeight, double xScale,
+    QZYNOutline *loadOutline(unsigned font, ZYNGlyphIndex glyph, int pixelWidth, int pixelHeight, double xScale,
                              double yScale, int loadFlags) override;
-    bool setOutline(unsigned font, unsigned glyph, const QZYNOutline &outline) override;
-    int glyphVersionCurrent(unsigned font, unsigned glyph) override;
-    bool revertGlyph(unsigned font, unsigned glyph) override;
+    bool setOutline(unsigned font, ZYNGlyphIndex glyph, const QZYNOutline &outline) override;
+    int glyphVersionCurrent(unsigned font, ZYNGlyphIndex glyph) override;
+    bool revertGlyph(unsigned font, ZYNGlyphIndex glyph) override;
     // The file's flags with 4, as a font of ZQ outlines has (the improve
     // page shows its ZQ and BE checks for it).
     int fontFlags(unsigned font) override;
