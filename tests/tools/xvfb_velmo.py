@@ -282,9 +282,13 @@ class Velmo:
     def main_window(self, title=None, what="the main window"):
         """The main window, titled title or (without one) any "Velmo:" title,
         once it has painted (settled)."""
+        def shown():
+            found = [w for w, n in top_windows() if (n == title if title else n.startswith("Velmo:"))]
+            if not found and self.proc.poll() is not None:
+                raise SystemExit("velmo ended before " + what + " was shown")
+            return found
         try:
-            main = wait_for(lambda: [w for w, n in top_windows() if (n == title if title else n.startswith("Velmo:"))],
-                            what)[0]
+            main = wait_for(shown, what)[0]
         except SystemExit as e:
             raise SystemExit("%s\n%s" % (e, self.state())) from None
         print("main window:", main)
@@ -353,6 +357,27 @@ def start_with_tool(velmo, font, name, steps, prefix, what, close_others=False):
     return run, main, window
 
 
+# The status of an inner run whose display could not be reached, the texts
+# that tell it in a failure, and how many fresh displays a run tries. Two
+# xvfb-run -a of other programs on the machine can take one display number,
+# and a server can go before the program connects; the run then says so and
+# starts again instead of failing on the machine's state.
+DISPLAY_LOST = 75
+DISPLAY_FAILURES = ("could not connect to display", "The window system could not be started")
+DISPLAY_ATTEMPTS = 3
+
+
+def display_answers(seconds=10):
+    """Whether the X server of DISPLAY answers within seconds."""
+    deadline = time.time() + seconds
+    while True:
+        if subprocess.call(["xwininfo", "-root"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL) == 0:
+            return True
+        if time.time() > deadline:
+            return False
+        time.sleep(0.2)
+
+
 def xvfb_main(script, doc, inner, count, fonts=slice(1, 2), least=False, work_name=None):
     """The command line of a runner script: its count arguments (at least
     count where least says so), the fonts among them (a slice of them)
@@ -363,7 +388,19 @@ def xvfb_main(script, doc, inner, count, fonts=slice(1, 2), least=False, work_na
     run's screen layout depends on their length."""
     if len(sys.argv) >= 2 and sys.argv[1] == "--inner":
         if len(sys.argv) - 2 == count or (least and len(sys.argv) - 2 > count):
-            inner(*sys.argv[2:])
+            if not display_answers():
+                print("the virtual display %s does not answer" % os.environ.get("DISPLAY"))
+                sys.exit(DISPLAY_LOST)
+            try:
+                inner(*sys.argv[2:])
+            except SystemExit as e:
+                # velmo could not reach the display the run was given (a
+                # server that went away, or a number another run took):
+                # the outer run tries again on a fresh display.
+                if isinstance(e.code, str) and any(m in e.code for m in DISPLAY_FAILURES):
+                    print(e.code)
+                    sys.exit(DISPLAY_LOST)
+                raise
             return
     args = sys.argv[1:]
     if len(args) != count and not (least and len(args) > count):
@@ -377,7 +414,12 @@ def xvfb_main(script, doc, inner, count, fonts=slice(1, 2), least=False, work_na
             copy = os.path.join(work, os.path.basename(args[i]))
             shutil.copyfile(args[i], copy)
             args[i] = copy
-    rc = subprocess.call(["xvfb-run", "-a", "-s", SCREEN, sys.executable, os.path.abspath(script), "--inner"] + args)
+    for attempt in range(DISPLAY_ATTEMPTS):
+        rc = subprocess.call(["xvfb-run", "-a", "-s", SCREEN, sys.executable, os.path.abspath(script), "--inner"] + args)
+        if rc != DISPLAY_LOST:
+            break
+        print("the virtual display was lost (attempt %d of %d)%s" %
+              (attempt + 1, DISPLAY_ATTEMPTS, ": trying a fresh one" if attempt + 1 < DISPLAY_ATTEMPTS else ""))
     if work:
         shutil.rmtree(work, ignore_errors=True)
     sys.exit(rc)
