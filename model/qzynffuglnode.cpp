@@ -1032,8 +1032,12 @@ void QZYNffUGLNode::renumberTables(const std::vector<int32_t> &map, uint32_t new
     for (const Row &r : rows) {
         const uint32_t tag = uint32_t(strToInt32(r.tag));
         // The variation tables hold data for each glyph: appended glyphs
-        // get theirs too. One that could not follow goes at the save.
+        // get theirs too. One that could not follow goes at the save, as
+        // does a layout table: either would be written for other glyphs
+        // than its own (a layout table's variation data with it: feature
+        // variations, device deltas, GDEF's item variation store).
         const bool variations = r.kind == Gvar || r.kind == Hvar || r.kind == Vvar;
+        const bool layout = r.kind == Gdef || r.kind == Gsub || r.kind == Gpos;
         if (tag == m_tag || (idsKept && r.kind != Hdmx && r.kind != Ltsh && !variations) || m_unfollowed.count(tag))
             continue;
         SfntDirEntryPtr e = nullptr;
@@ -1105,7 +1109,7 @@ void QZYNffUGLNode::renumberTables(const std::vector<int32_t> &map, uint32_t new
             st = put;
         }
         std::free(out);
-        if (variations) {
+        if (variations || layout) {
             m_unfollowed.insert(tag);
             QZYNApplication::uWarning(tr("[WARNING] The data of the '%1' table cannot follow the glyphs removed or "
                                          "inserted (%2): the table is removed from the font when it is saved.")

@@ -11,12 +11,13 @@
 // glyph index; otherwise a removal that would leave a composite glyph with
 // a component that is gone is undone with an error. The glyph ids of the
 // other tables then follow the glyphs ('cmap', 'kern', 'VORG', 'COLR',
-// 'hdmx', 'LTSH', the layout tables; mappings of removed glyphs are
-// dropped); tables whose ids cannot be renumbered are named in a warning.
-// The variation data of the glyphs ('gvar', 'HVAR', 'VVAR') follows them
-// too: a removed glyph's goes, an inserted glyph gets none; such a table
-// that cannot follow is removed at the next save, with a warning naming it,
-// rather than written for other glyphs than its own.
+// 'hdmx', 'LTSH', the layout tables with their feature variations and
+// GDEF's item variation store; mappings of removed glyphs are dropped);
+// other tables whose ids cannot be renumbered are named in a warning. The
+// variation data of the glyphs ('gvar', 'HVAR', 'VVAR') follows them too: a
+// removed glyph's goes, an inserted glyph gets none. A layout or variation
+// table that cannot follow is removed at the next save, with a warning
+// naming it, rather than written for other glyphs than its own.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -132,9 +133,9 @@ private:
     // that it was before glyphs were removed or inserted, -1 for one
     // inserted since; empty while every glyph keeps its id.
     std::vector<int32_t> m_origin;
-    // Variation tables whose glyph data could not follow the glyphs removed
-    // or inserted: the next save removes them. Those it removed, for the
-    // font node to show once the file is written.
+    // Variation and layout tables whose glyph data could not follow the
+    // glyphs removed or inserted: the next save removes them. Those it
+    // removed, for the font node to show once the file is written.
     std::set<uint32_t> m_unfollowed;
     std::vector<uint32_t> m_removedAtSave;
     bool isGlyf() const { return m_tag == 0x676C7966u; }

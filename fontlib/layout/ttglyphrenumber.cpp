@@ -9,7 +9,6 @@
 
 #include "ttcmap.h"
 #include "ttcolr.h"
-#include "ttcursor.h"
 #include "ttdevice.h"
 #include "ttgdef.h"
 #include "ttgpos.h"
@@ -422,13 +421,12 @@ class LayoutRenumber
     uint32_t outside = 0, firstOutside = 0;
 
     int16_t table(SfntLayoutTable &t, bool gpos);
-    int16_t gdef(SfntGdefTable &g, const uint8_t *bytes, uint32_t length);
+    int16_t gdef(SfntGdefTable &g);
 
   private:
     const TTGlyphMap &m_map;
     // A check walks the model without changing what it keeps: subtables of
-    // formats the codec keeps undecoded, feature variations and an item
-    // variation store are taken as they are.
+    // formats the codec keeps undecoded are taken as they are.
     bool m_check;
 
     int32_t id(uint32_t g)
@@ -862,9 +860,10 @@ int16_t LayoutRenumber::gpos(uint16_t type, SubTableStruct &s)
 
 int16_t LayoutRenumber::table(SfntLayoutTable &t, bool isGpos)
 {
-    // The codec does not keep the feature variations.
-    if (!m_check && (uint32_t)t.Version == LAYOUT_VERSION_1_1 && t.OffToFeatVarTab)
-        return TT_UNSUPPORTED_FORMAT_ERR;
+    // Feature variations (version 1.1) name axes, features and lookups by
+    // index, no glyph: the lookups they substitute are lookups of the list,
+    // renumbered below, every lookup and feature keeps its index, and their
+    // bytes are written as read.
     LookupListTable &l = t.LookLisTab;
     if (l.LookupCount && !l.pLookupTable)
         return TT_SYNTAX_ERR;
@@ -879,21 +878,12 @@ int16_t LayoutRenumber::table(SfntLayoutTable &t, bool isGpos)
     return 0;
 }
 
-int16_t LayoutRenumber::gdef(SfntGdefTable &g, const uint8_t *bytes, uint32_t length)
+int16_t LayoutRenumber::gdef(SfntGdefTable &g)
 {
+    // The item variation store of version 1.3 names no glyph (device tables
+    // name its items by index): its bytes are written as read.
     if (g.Version != 0x00010000 && g.Version != 0x00010002 && g.Version != 0x00010003)
         return TT_UNSUPPORTED_FORMAT_ERR;
-    if (g.Version == 0x00010003 && !m_check) {
-        // A table with an item variation store stays as it is (its
-        // variation data is not renumbered here).
-        TTTableCursor c(bytes, length);
-        TTCursor v = c.sub(14);
-        const uint32_t store = v.u32();
-        if (!v.ok())
-            return TT_SYNTAX_ERR;
-        if (store)
-            return TT_UNSUPPORTED_FORMAT_ERR;
-    }
     if ((g.GlyphClassDefOff && !g.pGlyphClassDef) || (g.MarkAttachClassDefOff && !g.pMarkAttachClassDef))
         return TT_UNSUPPORTED_FORMAT_ERR;
     int16_t st = classDef(g.pGlyphClassDef);
@@ -985,7 +975,7 @@ int16_t ttRenumberGdef(const uint8_t *bytes, uint32_t length, const TTGlyphMap &
         SfntFreeIntGdef(t);
     };
     return renumberModel<SfntGdefTable>(bytes, length, out, outLength, SfntExtIntGdef, SfntIntExtGdef, release,
-                                        [&](SfntGdefTable &g) { return r.gdef(g, bytes, length); });
+                                        [&](SfntGdefTable &g) { return r.gdef(g); });
 }
 
 int16_t ttCheckLayoutGlyphs(const uint8_t *bytes, uint32_t length, uint32_t tag, uint32_t glyphCount,
@@ -1005,7 +995,7 @@ int16_t ttCheckLayoutGlyphs(const uint8_t *bytes, uint32_t length, uint32_t tag,
         SfntGdefTable *g = nullptr;
         st = SfntExtIntGdef(bytes, &g, length);
         if (st == 0)
-            st = r.gdef(*g, bytes, length);
+            st = r.gdef(*g);
         r.dropped.restore();
         SfntFreeIntGdef(&g);
     } else {

@@ -60,17 +60,20 @@ int16_t ttRenumberHdmx(const uint8_t *bytes, uint32_t length, const TTGlyphMap &
 // ligature, a pair's second glyph; removed alternates leave their set and an
 // empty alternate, ligature or pair set drops its glyph). A delta single
 // substitution whose delta no longer holds for every kept glyph becomes
-// format 2. 7022 for subtables the codec does not decode (context format 1
-// and 3 of 'GSUB', chaining context format 1, context positioning formats 1
-// and 3, unknown lookup types and formats, anchors of unknown formats) and
-// for feature variations.
+// format 2. The feature variations of version 1.1 are written as read: they
+// name features and lookups by index, and the lookups they substitute are
+// renumbered with the others. 7022 for subtables the codec does not decode
+// (context format 1 and 3 of 'GSUB', chaining context format 1, context
+// positioning formats 1 and 3, unknown lookup types and formats, anchors of
+// unknown formats).
 int16_t ttRenumberGsub(const uint8_t *bytes, uint32_t length, const TTGlyphMap &m, uint8_t **out,
                        uint32_t *outLength);
 int16_t ttRenumberGpos(const uint8_t *bytes, uint32_t length, const TTGlyphMap &m, uint8_t **out,
                        uint32_t *outLength);
-// 'GDEF' (versions 1.0, 1.2, 1.3 without an item variation store): glyph and
-// mark attachment classes, attachment points, ligature carets (entries of
-// removed glyphs dropped) and mark glyph sets.
+// 'GDEF' (versions 1.0, 1.2 and 1.3): glyph and mark attachment classes,
+// attachment points, ligature carets (entries of removed glyphs dropped) and
+// mark glyph sets; the item variation store of version 1.3, which names no
+// glyph, is written as read.
 int16_t ttRenumberGdef(const uint8_t *bytes, uint32_t length, const TTGlyphMap &m, uint8_t **out,
                        uint32_t *outLength);
 // 'LTSH': the linear threshold of every glyph; a new glyph gets 1. 7022 when
@@ -98,9 +101,8 @@ int16_t ttRenumberMetricsVariations(const uint8_t *bytes, uint32_t length, const
 // The check of a compiled 'GSUB', 'GPOS' or 'GDEF' (tag) before a font takes
 // it, through the same walk: the model reads; every subtable, coverage,
 // class definition, caret and anchor is of a format the table defines (the
-// formats the codec keeps undecoded, feature variations and an item
-// variation store are taken as they are); coverages count what they index;
-// every glyph id is below glyphCount. 0, else a status with why saying what
-// is wrong (7006 for glyph ids beyond the font).
+// formats the codec keeps undecoded are taken as they are); coverages count
+// what they index; every glyph id is below glyphCount. 0, else a status with
+// why saying what is wrong (7006 for glyph ids beyond the font).
 int16_t ttCheckLayoutGlyphs(const uint8_t *bytes, uint32_t length, uint32_t tag, uint32_t glyphCount,
                             std::string *why);

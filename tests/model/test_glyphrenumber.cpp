@@ -83,24 +83,72 @@ std::string firstDifference(const std::string &a, const std::string &b)
                                                       std::to_string(b.size());
 }
 
-// ots-sanitize takes the font, or a copy without the table tag (one that kept
-// its glyph ids).
-bool otsSanitizesWithout(const std::string &path, const char *tag)
-{
-    if (!tag)
-        return otsSanitizes(path);
-    const std::string copy = tempDir() + "/without-" + tag + "-" + path.substr(path.rfind('/') + 1);
-    const std::string cmd = fontToolsPython() + " -c \"import sys; from fontTools.ttLib import TTFont; "
-                                                "f=TTFont(sys.argv[1]); del f[sys.argv[3]]; f.save(sys.argv[2])\" '" +
-                            path + "' '" + copy + "' '" + tag + "'";
-    EXPECT_EQ(runCommand(cmd), 0) << cmd;
-    return otsSanitizes(copy);
-}
-
 bool renumberWarned(const std::string &log, const char *tag)
 {
     return log.find(std::string("[WARNING] Glyph ids of the '") + tag + "' table were not renumbered") !=
            std::string::npos;
+}
+
+// The warning of an edit naming a table that cannot follow the glyphs, and
+// that of the save removing it.
+bool followRefused(const std::string &log, const char *tag)
+{
+    return log.find(std::string("[WARNING] The data of the '") + tag + "' table cannot follow") != std::string::npos;
+}
+
+bool removedAtSave(const std::string &log, const char *tag)
+{
+    return log.find(std::string("[WARNING] The '") + tag + "' table is removed from the font") != std::string::npos;
+}
+
+// An edit's log: the layout tables followed the glyphs but `gone`, which
+// the edit names as one the save removes.
+void expectLayoutFollowed(const std::string &log, const char *gone, const char *font)
+{
+    for (const char *tag : {"GSUB", "GPOS", "GDEF"}) {
+        EXPECT_FALSE(renumberWarned(log, tag)) << font << " " << tag;
+        EXPECT_EQ(followRefused(log, tag), gone && std::string(gone) == tag) << font << " " << tag << log;
+    }
+}
+
+// A save's log and the saved font: `gone` removed and named, the other
+// layout tables kept.
+void expectLayoutRemoved(const std::string &log, const std::string &path, const char *gone, const char *font)
+{
+    std::string kept;
+    for (const char *tag : {"GDEF", "GPOS", "GSUB"}) {
+        const bool removed = gone && std::string(gone) == tag;
+        EXPECT_EQ(removedAtSave(log, tag), removed) << font << " " << tag << log;
+        kept += removed ? "" : std::string(kept.empty() ? "" : " ") + tag;
+    }
+    EXPECT_EQ(fontToolsEval(path, "' '.join(t for t in ('GDEF', 'GPOS', 'GSUB') if t in f)"), kept) << font;
+}
+
+// Glyph "x" of DejaVu Sans copied to a clipboard.
+void copyDejaVuX(QZYNClipboard *to)
+{
+    QZYNffOTF sans(QString::fromStdString(fontPath("DejaVuSans.ttf")), 0);
+    const unsigned x = unsigned(std::stoi(fontToolsEval(fontPath("DejaVuSans.ttf"), "f.getGlyphID('x')")));
+    captureOut([&] { sans.findNode(kList)->copySelectionToClipboard(to, QZYNffSelection(kList, x, x)); });
+    ASSERT_EQ(to->count(), 5);
+}
+
+// Removes glyph `removed` of the store's list, then inserts the glyphs of
+// `glyphs` before glyph `at` of the list that is left; the log.
+std::string removeAndInsert(QZYNffOTF &f, const char *list, const char *store, unsigned removed,
+                            const QZYNClipboard &glyphs, unsigned at)
+{
+    QZYNffList *l = node<QZYNffList>(f, list);
+    EXPECT_NE(l, nullptr);
+    if (!l)
+        return std::string();
+    return captureOut([&] {
+        l->removeSelection(QZYNffSelection(list, removed, removed), 1, true);
+        QZYNffSelection before(list);
+        before.ranges.rangeArray().push_back(ZYNIndexSelection::range(at, at));
+        EXPECT_TRUE(node<QZYNffUGLNode>(f, store)->glyphlistPasteClipboardToNode(glyphs, before));
+        l->fixupSelection(QZYNffSelection(list), 1, true);
+    });
 }
 
 } // namespace
@@ -304,9 +352,9 @@ TEST(GlyphRenumbering, PerGlyphTablesFollowTheGlyphs)
 }
 
 // A 'CFF ' font: the mappings, kerning pairs and 'GPOS' and 'GDEF' entries
-// of the later glyphs follow. Its 'GSUB' keeps its glyph ids (it holds
-// chaining context subtables of format 1, which the codec does not decode):
-// the warning names it.
+// of the later glyphs follow. Its 'GSUB' cannot (it holds chaining context
+// subtables of format 1, which the codec does not decode): the edit names
+// it, and the save removes it rather than write it for other glyphs.
 TEST(GlyphRenumbering, CffGlyphsRemovedInTheMiddle)
 {
     const std::string original = fontPath("FreeSerif.otf");
@@ -320,20 +368,24 @@ TEST(GlyphRenumbering, CffGlyphsRemovedInTheMiddle)
         const unsigned count = l->count();
         const std::string log = captureOut([&] { l->removeSelection(QZYNffSelection(list, 500, 509), 1, true); });
         EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
-        EXPECT_NE(log.find("[WARNING] Glyph ids of the 'GSUB' table were not renumbered"), std::string::npos) << log;
-        for (const char *tag : {"cmap", "kern", "GDEF", "GPOS"})
+        EXPECT_TRUE(followRefused(log, "GSUB")) << log;
+        for (const char *tag : {"cmap", "kern", "GDEF", "GPOS"}) {
             EXPECT_EQ(log.find(std::string("'") + tag + "' table were not renumbered"), std::string::npos) << log;
+            EXPECT_FALSE(followRefused(log, tag)) << log;
+        }
         EXPECT_EQ(l->count(), count - 10);
-        captureOut([&] { EXPECT_EQ(f.saveAs(path), 1); });
+        const std::string saved = captureOut([&] { EXPECT_EQ(f.saveAs(path), 1); });
+        expectLayoutRemoved(saved, path.toStdString(), "GSUB", "FreeSerif.otf");
     }
     EXPECT_EQ(glyphRefs(path.toStdString()), glyphRefs(original, removed));
+    EXPECT_TRUE(otsSanitizes(path.toStdString()));
 }
 
 // Glyphs removed in the middle: one of a ligature, kerned glyphs, marks
 // (DejaVu Sans); a ligature component, kerned, substituted and mark glyphs
-// (FreeSerif, whose 'GSUB' cannot be renumbered). The layout tables that are
-// renumbered say by glyph name what they said, less the removed glyphs, and
-// ots-sanitize takes the saved font.
+// (FreeSerif, whose 'GSUB' cannot be renumbered: the save removes it). The
+// layout tables that are renumbered say by glyph name what they said, less
+// the removed glyphs, and ots-sanitize takes the saved font.
 TEST(GlyphRenumbering, LayoutTablesFollowRemovedGlyphs)
 {
     struct Case {
@@ -341,7 +393,7 @@ TEST(GlyphRenumbering, LayoutTablesFollowRemovedGlyphs)
         const char *list;
         std::vector<std::pair<unsigned, unsigned>> ranges;
         const char *renumbered; // tables compared
-        const char *kept; // the layout table that keeps its glyph ids
+        const char *gone; // the layout table that cannot be renumbered
     } cases[] = {
         {"DejaVuSans.ttf",
          "/OTF/glyf/List",
@@ -369,29 +421,29 @@ TEST(GlyphRenumbering, LayoutTablesFollowRemovedGlyphs)
             const std::string log = captureOut([&] { l->removeSelection(selection, 1, true); });
             EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
             EXPECT_EQ(l->count(), count - n) << c.font;
-            for (const char *tag : {"GSUB", "GPOS", "GDEF"})
-                EXPECT_EQ(renumberWarned(log, tag), c.kept && std::string(c.kept) == tag) << c.font << " " << tag;
-            captureOut([&] { EXPECT_EQ(f.saveAs(path), 1); });
+            expectLayoutFollowed(log, c.gone, c.font);
+            const std::string saved = captureOut([&] { EXPECT_EQ(f.saveAs(path), 1); });
+            expectLayoutRemoved(saved, path.toStdString(), c.gone, c.font);
         }
         const std::string p = path.toStdString();
         const std::string before = layoutRefs(original, c.renumbered, removed);
         EXPECT_GT(before.size(), 10000u) << c.font;
         EXPECT_EQ(firstDifference(layoutRefs(p, c.renumbered), before), "") << c.font;
-        // ots-sanitize takes the font without the tables that kept their ids.
-        EXPECT_TRUE(otsSanitizesWithout(p, c.kept)) << c.font;
+        EXPECT_TRUE(otsSanitizes(p)) << c.font;
     }
 }
 
 // Glyphs of another font inserted in the middle and after the last: the
 // layout tables that are renumbered name the same glyphs as before and none
-// of the inserted ones (DejaVu Sans; FreeSerif, whose 'GSUB' keeps its ids).
+// of the inserted ones (DejaVu Sans; FreeSerif, whose 'GSUB' the save
+// removes).
 TEST(GlyphRenumbering, LayoutTablesFollowInsertedGlyphs)
 {
     struct Case {
         const char *font, *list, *store, *from;
         unsigned first, last, at; // glyphs of the other font, inserted before at
         const char *renumbered;
-        const char *kept; // the layout table that keeps its glyph ids
+        const char *gone; // the layout table that cannot be renumbered
     } cases[] = {
         {"DejaVuSans.ttf", kList, "/OTF/glyf", "DejaVuSerif.ttf", 36, 38, 50, "GSUB,GPOS,GDEF", nullptr},
         {"FreeSerif.otf", "/OTF/CFF /GlyphInfo", "/OTF/CFF ", "FreeSans.otf", 36, 37, 1866, "GPOS,GDEF", "GSUB"},
@@ -417,10 +469,10 @@ TEST(GlyphRenumbering, LayoutTablesFollowInsertedGlyphs)
                 l->fixupSelection(QZYNffSelection(c.list), 1, true);
             });
             EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
-            for (const char *tag : {"GSUB", "GPOS", "GDEF"})
-                EXPECT_EQ(renumberWarned(log, tag), c.kept && std::string(c.kept) == tag) << c.font << " " << tag;
+            expectLayoutFollowed(log, c.gone, c.font);
             EXPECT_EQ(l->count(), unsigned(count + 2 * n)) << c.font;
-            captureOut([&] { EXPECT_EQ(f.saveAs(path), 1); });
+            const std::string saved = captureOut([&] { EXPECT_EQ(f.saveAs(path), 1); });
+            expectLayoutRemoved(saved, path.toStdString(), c.gone, c.font);
         }
         const std::string p = path.toStdString();
         std::string inserted;
@@ -429,7 +481,7 @@ TEST(GlyphRenumbering, LayoutTablesFollowInsertedGlyphs)
         const std::string before = layoutRefs(original, c.renumbered);
         EXPECT_GT(before.size(), 100000u) << c.font;
         EXPECT_EQ(firstDifference(layoutRefs(p, c.renumbered, inserted), before), "") << c.font;
-        EXPECT_TRUE(otsSanitizesWithout(p, c.kept)) << c.font;
+        EXPECT_TRUE(otsSanitizes(p)) << c.font;
     }
 }
 
@@ -576,11 +628,8 @@ TEST(GlyphRenumbering, VariationTablesFollowTheGlyphs)
 {
     const std::string tool = fontToolsPython() + " '" + VELMO_TEST_TOOLS + "/var_glyphs_fixture.py'",
                       dir = tempDir();
-    QZYNffOTF sans(QString::fromStdString(fontPath("DejaVuSans.ttf")), 0);
-    const unsigned x = unsigned(std::stoi(fontToolsEval(fontPath("DejaVuSans.ttf"), "f.getGlyphID('x')")));
     QZYNClipboard one;
-    captureOut([&] { sans.findNode(kList)->copySelectionToClipboard(&one, QZYNffSelection(kList, x, x)); });
-    ASSERT_EQ(one.count(), 5);
+    copyDejaVuX(&one);
     struct Case {
         const char *kind;    // the fixture's 'HVAR' and 'VVAR'
         const char *damaged; // the table made unreadable
@@ -600,28 +649,18 @@ TEST(GlyphRenumbering, VariationTablesFollowTheGlyphs)
             QZYNffOTF f(QString::fromStdString(opened), 0);
             QZYNffUGLGlyfList *l = node<QZYNffUGLGlyfList>(f, kList);
             ASSERT_NE(l, nullptr);
-            const std::string log = captureOut([&] {
-                l->removeSelection(QZYNffSelection(kList, 2, 2), 1, true);
-                QZYNffSelection at(kList);
-                at.ranges.rangeArray().push_back(ZYNIndexSelection::range(4, 4));
-                EXPECT_TRUE(node<QZYNffUGLNode>(f, "/OTF/glyf")->glyphlistPasteClipboardToNode(one, at));
-                l->fixupSelection(QZYNffSelection(kList), 1, true);
-            });
+            const std::string log = removeAndInsert(f, kList, "/OTF/glyf", 2, one, 4);
             EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
             EXPECT_EQ(log.find("were not renumbered"), std::string::npos) << log;
             for (const char *tag : {"gvar", "HVAR", "VVAR"})
-                EXPECT_EQ(log.find(std::string("The data of the '") + tag + "' table cannot follow") != std::string::npos,
-                          c.damaged && std::string(c.damaged) == tag)
-                    << tag << log;
+                EXPECT_EQ(followRefused(log, tag), c.damaged && std::string(c.damaged) == tag) << tag << log;
             EXPECT_EQ(l->count(), 7u);
             const std::string saved = captureOut([&] { EXPECT_EQ(f.saveAs(QString::fromStdString(path)), 1); });
             EXPECT_EQ(saved.find("[ERROR]"), std::string::npos) << saved;
             EXPECT_EQ(saved.find("does not hold together"), std::string::npos) << saved;
             EXPECT_EQ(saved.find("variation data is removed"), std::string::npos) << saved;
             if (c.damaged)
-                EXPECT_NE(saved.find(std::string("[WARNING] The '") + c.damaged + "' table is removed from the font"),
-                          std::string::npos)
-                    << saved;
+                EXPECT_TRUE(removedAtSave(saved, c.damaged)) << saved;
             // The font node no longer shows a table the save removed.
             if (c.damaged)
                 EXPECT_EQ(f.findNode((std::string("/OTF/") + c.damaged).c_str()), nullptr);
@@ -653,6 +692,58 @@ TEST(GlyphRenumbering, VariationTablesFollowTheGlyphs)
                   "");
         EXPECT_TRUE(otsSanitizes(path));
     }
+}
+
+// The variable font of tests/tools/var_layout_fixture.py with a GPOS 1.1
+// (fontTools.varLib from two fontBuilder masters: 'gvar', 'HVAR', a GDEF
+// 1.3 whose item variation store the kerning and mark anchors of GPOS name
+// through device tables of variation indexes, a mark filtering set, a GSUB
+// 1.1 substituting dollar.alt for dollar from wght 500 on, a GPOS 1.1 adding
+// a kerning lookup to 'kern' there): glyph "o" removed, a DejaVu Sans glyph
+// inserted before "dollar", saved. fontTools reads every table and finds the
+// store behind every variation device; its instancer at the axis ends gives
+// every other glyph, its positions and its substitutions as before; hb-shape
+// at the axis ends shapes the strings without "o" as before; ots-sanitize
+// takes the font.
+TEST(GlyphRenumbering, LayoutVariationsFollowTheGlyphs)
+{
+    const std::string tool = fontToolsPython() + " '" + VELMO_TEST_TOOLS + "/var_layout_fixture.py'",
+                      built = tempDir() + "/renumber-var-layout.ttf",
+                      path = tempDir() + "/renumber-var-layout-saved.ttf";
+    ASSERT_EQ(0, runCommand(tool + " '" + built + "' gposvar"));
+    QZYNClipboard one;
+    copyDejaVuX(&one);
+    {
+        QZYNffOTF f(QString::fromStdString(built), 0);
+        const std::string log = removeAndInsert(f, kList, "/OTF/glyf", 3, one, 4);
+        EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+        EXPECT_EQ(log.find("were not renumbered"), std::string::npos) << log;
+        EXPECT_EQ(log.find("cannot follow"), std::string::npos) << log;
+        const std::string saved = captureOut([&] { EXPECT_EQ(f.saveAs(QString::fromStdString(path)), 1); });
+        EXPECT_EQ(saved.find("[ERROR]"), std::string::npos) << saved;
+        EXPECT_EQ(saved.find("is removed from the font"), std::string::npos) << saved;
+    }
+    EXPECT_EQ(names(path, 0, 6), ".notdef a b acutecomb x dollar dollar.alt");
+    // Every table reads; the variation data of the layout tables is there.
+    EXPECT_EQ(commandOutput(fontToolsPython() + " -c \"from fontTools.ttLib import TTFont\nt=TTFont('" + path +
+                            "')\nfor k in t.keys():\n  t[k]\nprint(hex(t['GDEF'].table.Version), "
+                            "hex(t['GSUB'].table.Version), hex(t['GPOS'].table.Version), "
+                            "len(t['GSUB'].table.FeatureVariations.FeatureVariationRecord), "
+                            "len(t['GPOS'].table.FeatureVariations.FeatureVariationRecord))\""),
+              "0x10003 0x10001 0x10001 1 1\n");
+    // The pair b o and the base o went with their devices.
+    EXPECT_EQ(commandOutput(tool + " devices '" + built + "'"), "devices 7 store 1 resolved 7\n");
+    EXPECT_EQ(commandOutput(tool + " devices '" + path + "'"), "devices 5 store 1 resolved 5\n");
+    const std::string before = commandOutput(tool + " instances '" + built + "' o");
+    EXPECT_NE(before.find("900 GPOS L2 S0 classpair 0 1 {XAdvance=-90}"), std::string::npos) << before;
+    EXPECT_NE(before.find("900 GSUB L0 S0 single dollar dollar.alt"), std::string::npos) << before;
+    EXPECT_NE(before.find("900 GPOS L1 S0 base a [{Format=1,XCoordinate=250,YCoordinate=650}]"), std::string::npos)
+        << before;
+    EXPECT_EQ(firstDifference(commandOutput(tool + " instances '" + path + "' x"), before), "");
+    const std::string shaped = commandOutput(tool + " shape '" + built + "' o");
+    EXPECT_EQ(std::count(shaped.begin(), shaped.end(), '\n'), 8) << shaped;
+    EXPECT_EQ(firstDifference(commandOutput(tool + " shape '" + path + "' o"), shaped), "");
+    EXPECT_TRUE(otsSanitizes(path));
 }
 
 } // namespace test_glyphrenumber

@@ -15,6 +15,8 @@ subtables by index ("S0"):
   class<k> g c                        class definitions (class 0 left out)
   rule ...                            context rules by class or glyph
   glyphclass / markclass g c, attach g points, caret g carets, markset i g
+  featvar i conditions > feature lookups ...   feature variations (no glyphs)
+  varstore ...                        GDEF's item variation store (no glyphs)
 
 usage: layout_refs.py font output [--tables=GSUB,GPOS,GDEF] [glyph ...]
 """
@@ -202,6 +204,14 @@ class Lines:
             for i, fr in enumerate(table.FeatureList.FeatureRecord):
                 self.add([], "%s feature %d %s %s %s" % (tag, i, fr.FeatureTag, list(fr.Feature.LookupListIndex),
                                                         show(fr.Feature.FeatureParams)))
+        variations = getattr(table, "FeatureVariations", None)
+        if variations:
+            for i, r in enumerate(variations.FeatureVariationRecord):
+                subst = r.FeatureTableSubstitution.SubstitutionRecord if r.FeatureTableSubstitution else []
+                self.add([], "%s featvar %d %s > %s" % (tag, i, show(r.ConditionSet.ConditionTable),
+                                                         " ".join("%d:%s" % (x.FeatureIndex,
+                                                                             list(x.Feature.LookupListIndex))
+                                                                  for x in subst)))
         if not table.LookupList:
             return
         for li, lk in enumerate(table.LookupList.Lookup):
@@ -236,6 +246,9 @@ class Lines:
         if sets:
             for i, cov in enumerate(sets.Coverage):
                 self.coverage("GDEF markset", i, cov)
+        store = getattr(g, "VarStore", None)
+        if store:
+            self.add([], "GDEF varstore %s" % show(store))
 
 
 def main():

@@ -35,7 +35,7 @@ from fontTools.ttLib import TTFont
 from fontTools.ttLib.tables._g_l_y_f import Glyph, GlyphComponent
 
 # The glyph 'o' and the build from two masters of the layout fixture.
-from var_layout_fixture import o_glyph, two_masters
+from var_layout_fixture import instance_glyphs, o_glyph, two_masters
 
 GLYPHS = [".notdef", "a", "b", "o", "ring", "d", "e"]
 CODES = {"a": 0x61, "b": 0x62, "o": 0x6F, "d": 0x64, "e": 0x65, "ring": 0x2DA}
@@ -110,15 +110,10 @@ def instances(path, left_out):
     from fontTools.varLib.instancer import instantiateVariableFont
     for wght in (100, 500, 900):
         font = instantiateVariableFont(TTFont(path), {"wght": float(wght)})
-        glyf = font["glyf"]
-        for name in font.getGlyphOrder():
-            if name in left_out:
-                continue
-            coords, ends, flags = glyf[name].getCoordinates(glyf)
+        for name, points, ends in instance_glyphs(font, left_out):
             aw, lsb = font["hmtx"][name]
             ah, tsb = font["vmtx"][name]
-            points = " ".join("%d,%d,%d" % (round(x), round(y), f & 1) for (x, y), f in zip(coords, flags))
-            print(name, wght, aw, lsb, ah, tsb, points, list(ends))
+            print(name, wght, aw, lsb, ah, tsb, points, ends)
 
 
 def shape(path):

@@ -9,7 +9,10 @@ acutecomb, dollar, dollar.alt. The contour of 'o' starts at an off-curve
 point, holds an on-curve point that is the midpoint of its two off-curve
 neighbours and two off-curve points in a row (an implied on-curve point).
 
-usage: var_layout_fixture.py OUT.ttf
+usage: var_layout_fixture.py OUT.ttf [gposvar]
+         gposvar: a GPOS 1.1 too, whose feature variations add a lookup
+         kerning a with dollar and dollar.alt (its value varying) to 'kern'
+         from wght 500 on
        var_layout_fixture.py glyph FONT NAME [wght]
          the points of glyph NAME at the location (the default without
          wght; through the instancer otherwise), one line a contour:
@@ -18,10 +21,17 @@ usage: var_layout_fixture.py OUT.ttf
          "devices N store S resolved R": the GPOS device tables of variation
          indexes, whether GDEF has an item variation store (0 or 1), and how
          many of the devices name an item the store holds
-       var_layout_fixture.py shape FONT
+       var_layout_fixture.py shape FONT [LEFT-OUT...]
          hb-shape of a few strings (kerning, marks, the 'rvrn' glyph) at
-         wght 100 and 900, one line each
+         wght 100 and 900, one line each; without the strings holding one
+         of the glyphs left out (names)
+       var_layout_fixture.py instances FONT [LEFT-OUT...]
+         the instances at wght 100 and 900 (fontTools' instancer): every
+         glyph but those left out, one line each ("name wght advance lsb
+         x,y,on ..."), then the lines of tests/tools/layout_refs.py of the
+         instance's GSUB, GPOS and GDEF without those naming them
 """
+import os
 import sys
 
 from fontTools.designspaceLib import AxisDescriptor, DesignSpaceDocument, SourceDescriptor
@@ -30,7 +40,7 @@ from fontTools.fontBuilder import FontBuilder
 from fontTools.pens.ttGlyphPen import TTGlyphPen
 from fontTools.ttLib.tables._g_l_y_f import Glyph, GlyphCoordinates
 from fontTools.varLib import build
-from fontTools.varLib.featureVars import addFeatureVariations
+from fontTools.varLib.featureVars import addFeatureVariations, addFeatureVariationsRaw
 
 GLYPHS = [".notdef", "a", "b", "o", "acutecomb", "dollar", "dollar.alt"]
 CODES = {"a": 0x61, "b": 0x62, "o": 0x6F, "acutecomb": 0x301, "dollar": 0x24}
@@ -44,6 +54,7 @@ lookup MARK {
   lookupflag UseMarkFilteringSet [acutecomb];
   pos base [a b o] <anchor 250 %(base)d> mark @TOP;
 } MARK;
+%(kernvar)s
 feature kern { lookup KERN; } kern;
 feature mark { lookup MARK; } mark;
 table GDEF { GlyphClassDef [a b o dollar dollar.alt], , [acutecomb], ; } GDEF;
@@ -67,7 +78,12 @@ def o_glyph(scale):
     return g
 
 
-def master(weight):
+# Lookup 2 of GPOS (after KERN and MARK), in no feature but through the
+# feature variations.
+KERNVAR = "lookup KERNVAR { pos a [dollar dollar.alt] %d; } KERNVAR;"
+
+
+def master(weight, gposvar=False):
     bold = weight > 400
     scale = 1.5 if bold else 1.0
     fb = FontBuilder(1000, isTTF=True)
@@ -94,7 +110,7 @@ def master(weight):
     fb.setupPost()
     addOpenTypeFeaturesFromString(fb.font, FEATURES % {
         "top": 700 if bold else 600, "kern": -80 if bold else -50, "kern2": 30 if bold else 10,
-        "base": 650 if bold else 550})
+        "base": 650 if bold else 550, "kernvar": KERNVAR % (-90 if bold else -40) if gposvar else ""})
     return fb.font
 
 
@@ -114,9 +130,11 @@ def two_masters(master):
     return font
 
 
-def make(out):
-    font = two_masters(master)
+def make(out, gposvar=False):
+    font = two_masters(lambda weight: master(weight, gposvar))
     addFeatureVariations(font, [([{"wght": (0.5, 1.0)}], {"dollar": "dollar.alt"})], featureTag="rvrn")
+    if gposvar:
+        addFeatureVariationsRaw(font, font["GPOS"].table, [({"wght": (0.5, 1.0)}, [2])], featureTag="kern")
     font.save(out)
 
 
@@ -165,21 +183,54 @@ def devices(path):
     print("devices %d store %d resolved %d" % (len(found), 1 if store else 0, resolved))
 
 
-def shape(path):
+def shape(path, left_out=()):
     import subprocess
+    chars = set(chr(CODES[n]) for n in left_out if n in CODES)
     for wght in (100, 900):
-        for text in ("ab", "bo", "a\u0301", "o\u0301", "$"):
+        for text in ("ab", "bo", "a\u0301", "o\u0301", "$", "a$"):
+            if chars & set(text):
+                continue
             out = subprocess.run(["hb-shape", "--variations=wght=%d" % wght, path, text], check=True,
                                  capture_output=True, text=True).stdout.strip()
             print(wght, out)
+
+
+def instance_glyphs(font, left_out):
+    """(name, "x,y,on ..." with components resolved, contour ends) of every
+    glyph of a font but those left out."""
+    glyf = font["glyf"]
+    for name in font.getGlyphOrder():
+        if name in left_out:
+            continue
+        coords, ends, flags = glyf[name].getCoordinates(glyf)
+        yield name, " ".join("%d,%d,%d" % (round(x), round(y), f & 1) for (x, y), f in zip(coords, flags)), list(ends)
+
+
+def instances(path, left_out):
+    from fontTools.ttLib import TTFont
+    from fontTools.varLib.instancer import instantiateVariableFont
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    import layout_refs
+    for wght in (100, 900):
+        font = instantiateVariableFont(TTFont(path), {"wght": float(wght)})
+        for name, points, ends in instance_glyphs(font, left_out):
+            print(name, wght, font["hmtx"][name][0], font["hmtx"][name][1], points, ends)
+        lines = layout_refs.Lines(font, set(left_out))
+        for tag in ("GSUB", "GPOS"):
+            lines.layout(tag)
+        lines.gdef()
+        for line in lines.lines:
+            print(wght, line)
 
 
 if __name__ == "__main__":
     if sys.argv[1] == "devices":
         devices(sys.argv[2])
     elif sys.argv[1] == "shape":
-        shape(sys.argv[2])
+        shape(sys.argv[2], sys.argv[3:])
+    elif sys.argv[1] == "instances":
+        instances(sys.argv[2], sys.argv[3:])
     elif sys.argv[1] == "glyph":
         glyph(sys.argv[2], sys.argv[3], sys.argv[4] if len(sys.argv) > 4 else None)
     else:
-        make(sys.argv[1])
+        make(sys.argv[1], sys.argv[2:] == ["gposvar"])
