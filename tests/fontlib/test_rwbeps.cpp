@@ -1027,6 +1027,17 @@ TEST_F(RwbEps, WhiteStrokesAndClipsAsTheDrawingShows)
                                        squarePath(20, 20, 80, true) + "stroke"},
         {"a white stroke across a black square", squarePath(0, 0, 120, true) + "fill 1 setgray 12 setlinewidth "
                                                  "1 setlinecap 0 0 moveto 120 120 lineto stroke"},
+        {"a mitred zigzag", "6 setlinewidth 10 25 moveto 30 95 lineto 50 25 lineto 70 95 lineto 90 25 lineto "
+                            "110 95 lineto stroke"},
+        {"a zigzag beyond the mitre limit", "6 setlinewidth 2 setmiterlimit 10 25 moveto 30 95 lineto 50 25 lineto "
+                                            "70 95 lineto 90 25 lineto 110 95 lineto stroke"},
+        {"a bevelled triangle", "14 setlinewidth 2 setlinejoin 15 15 moveto 105 15 lineto 60 100 lineto closepath "
+                                "stroke"},
+        {"a path crossing itself", "10 setlinewidth 10 10 moveto 110 110 lineto 110 10 lineto 10 110 lineto stroke"},
+        {"a hairpin, round joins", "16 setlinewidth 1 setlinejoin 10 50 moveto 100 50 lineto 10 70 lineto stroke"},
+        {"a small circle, a wide pen", "30 setlinewidth " + discPath(60, 60, 10, true) + "stroke"},
+        {"a dashed zigzag, round caps", "8 setlinewidth 1 setlinecap [12 9] 0 setdash 10 25 moveto 30 95 lineto "
+                                        "50 25 lineto 70 95 lineto stroke"},
     };
     drawingsAgainstGhostscript(dir, drawings);
 }
