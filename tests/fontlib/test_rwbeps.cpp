@@ -991,6 +991,11 @@ TEST_F(RwbEps, WhiteStrokesAndClipsAsTheDrawingShows)
     if (!haveGhostscript())
         GTEST_SKIP() << "Ghostscript missing";
     Quiet q;
+    // (Lines along the axes: Ghostscript's strokes at other angles take
+    // a pixel more along their edges than the same area filled.)
+    const std::string crossingLines = "6 setlinewidth 10 40 moveto 110 40 lineto stroke 10 80 moveto 110 80 lineto "
+                                      "stroke 40 10 moveto 40 110 lineto stroke 80 10 moveto 80 110 lineto stroke "
+                                      "20 60 moveto 100 60 lineto stroke 60 20 moveto 60 100 lineto stroke ";
     const std::vector<Drawing> drawings = {
         {"white background, then a black square", "1 setgray " + squarePath(0, 0, 120, true) + "fill 0 setgray " +
                                                       squarePath(30, 30, 60, true) + "fill"},
@@ -1038,6 +1043,9 @@ TEST_F(RwbEps, WhiteStrokesAndClipsAsTheDrawingShows)
         {"a small circle, a wide pen", "30 setlinewidth " + discPath(60, 60, 10, true) + "stroke"},
         {"a dashed zigzag, round caps", "8 setlinewidth 1 setlinecap [12 9] 0 setdash 10 25 moveto 30 95 lineto "
                                         "50 25 lineto 70 95 lineto stroke"},
+        {"crossing lines of one colour", crossingLines},
+        {"white across crossing lines", crossingLines + "1 setgray 0 50 moveto 120 50 lineto 120 70 lineto 0 70 lineto "
+                                                        "closepath fill"},
     };
     drawingsAgainstGhostscript(dir, drawings);
 }
