@@ -640,6 +640,7 @@ struct Swept {
     int Copy;    // the contour it belongs to
     int32_t At;  // its place along that contour
     double X0, X1, Y0, Y1;
+    bool Tracked = false; // its piece knows where its edges lie
 };
 template <typename Pair> void sweepPairs(std::vector<Swept> &Segs, double Margin, int64_t &Work, Pair &&Each)
 {
@@ -681,38 +682,64 @@ template <typename Pair> void sweepPairs(std::vector<Swept> &Segs, double Margin
 // the segment an entry leaves by (Seg_2) after its parameter there, or,
 // without one, the first in the table not before it by more than 1e-6 (as
 // the table's own reordering picks them, without a walk of the table for
-// each entry).
-void reorderTable()
+// each entry). The entries are bucketed by the segment they arrive on
+// (Seg_1), through the place in Segs each segment's ZQ_Cnt holds; an entry
+// on a segment outside Segs goes to a bucket of its own, found by search.
+void reorderTable(const std::vector<Swept> &Segs)
 {
     using namespace TGF_Composition;
-    // The entries by the segment they arrive on, then by their parameter
-    // there, then in the table's order.
     struct Ranked {
         const LCx_Format_Decl *Seg;
         double Par;
         size_t Order;
         Composition_Entry *E;
     };
-    std::vector<Ranked> all;
+    auto bucketOf = [&](const LCx_Format_Decl *S) -> size_t {
+        const int32_t tag = S ? S->ZQ_Cnt : 0;
+        return tag > 0 && static_cast<size_t>(tag) <= Segs.size() && Segs[static_cast<size_t>(tag) - 1].S == S
+                   ? static_cast<size_t>(tag) - 1
+                   : Segs.size();
+    };
+    // The entries by bucket (a counting sort), then by segment (the extra
+    // bucket), parameter and table order within each.
+    std::vector<size_t> start(Segs.size() + 2, 0);
     size_t order = 0;
-    for (Composition_Entry *m = Composition_Table; m; m = m->Link, order++)
+    for (Composition_Entry *m = Composition_Table; m; m = m->Link)
         if (m->Seg_1)
-            all.push_back({m->Seg_1, m->Par_1, order, m});
-    std::sort(all.begin(), all.end(), [](const Ranked &a, const Ranked &b) {
-        return a.Seg != b.Seg ? std::less<const LCx_Format_Decl *>()(a.Seg, b.Seg)
-                              : a.Par != b.Par ? a.Par < b.Par : a.Order < b.Order;
+            start[bucketOf(m->Seg_1) + 1]++;
+    for (size_t b = 1; b < start.size(); b++)
+        start[b] += start[b - 1];
+    std::vector<Ranked> all(start.back());
+    {
+        std::vector<size_t> at(start.begin(), start.end() - 1);
+        for (Composition_Entry *m = Composition_Table; m; m = m->Link, order++)
+            if (m->Seg_1)
+                all[at[bucketOf(m->Seg_1)]++] = {m->Seg_1, m->Par_1, order, m};
+    }
+    auto byPar = [](const Ranked &a, const Ranked &b) { return a.Par != b.Par ? a.Par < b.Par : a.Order < b.Order; };
+    for (size_t b = 0; b < Segs.size(); b++)
+        if (start[b + 1] - start[b] > 1)
+            std::sort(all.begin() + static_cast<long>(start[b]), all.begin() + static_cast<long>(start[b + 1]), byPar);
+    const auto extra = all.begin() + static_cast<long>(start[Segs.size()]);
+    std::sort(extra, all.end(), [&](const Ranked &a, const Ranked &b) {
+        return a.Seg != b.Seg ? std::less<const LCx_Format_Decl *>()(a.Seg, b.Seg) : byPar(a, b);
     });
     for (Composition_Entry *e = Composition_Table; e; e = e->Link) {
         e->Next_Entry = nullptr;
         if (!e->Seg_2)
             continue;
         const LCx_Format_Decl *seg = e->Seg_2;
-        const auto lo = std::lower_bound(all.begin(), all.end(), seg, [](const Ranked &r, const LCx_Format_Decl *s) {
-            return std::less<const LCx_Format_Decl *>()(r.Seg, s);
-        });
-        auto hi = lo;
-        while (hi != all.end() && hi->Seg == seg)
-            ++hi;
+        const size_t b = bucketOf(seg);
+        auto lo = all.begin() + static_cast<long>(start[b]), hi = all.begin() + static_cast<long>(start[b + 1]);
+        if (b == Segs.size()) {
+            lo = std::lower_bound(lo, hi, seg, [](const Ranked &r, const LCx_Format_Decl *s) {
+                return std::less<const LCx_Format_Decl *>()(r.Seg, s);
+            });
+            auto end = lo;
+            while (end != hi && end->Seg == seg)
+                ++end;
+            hi = end;
+        }
         if (lo == hi)
             continue;
         const double par = e->Par_2;
@@ -764,17 +791,17 @@ bool decompose(std::vector<Piece> &Pieces, const std::vector<int> &Group, std::v
         std::vector<Swept> segs;
         // Each segment of a copy is an edge of its piece's polygon: the
         // segment's ZQ_Cnt (which the composition carries and never sets)
-        // holds its place in segs, plus 1, where the piece knows its edges.
+        // holds its place in segs, plus 1.
         for (int c = 0; c < static_cast<int>(copies.size()); c++) {
             int32_t at = 0;
             forSegments(copies[c]->UU.LCx_Data, [&](LCx_Format_Decl *s) {
-                s->ZQ_Cnt = 0;
+                s->ZQ_Cnt = static_cast<int32_t>(segs.size() + 1);
                 segs.push_back({s, c, at++, 0, 0, 0, 0});
             });
             const Piece &q = Pieces[Group[c]];
             if (static_cast<size_t>(at) == q.Edges.size() && q.Edges.size() == q.Poly.size())
                 for (size_t i = segs.size() - static_cast<size_t>(at); i < segs.size(); i++)
-                    segs[i].S->ZQ_Cnt = static_cast<int32_t>(i + 1);
+                    segs[i].Tracked = true;
         }
         Composition_Table = nullptr;
         Last_Entry = nullptr;
@@ -792,7 +819,7 @@ bool decompose(std::vector<Piece> &Pieces, const std::vector<int> &Group, std::v
             else
                 Segment_Intersection(A.S, B.S);
         });
-        reorderTable();
+        reorderTable(segs);
         for (Composition_Entry *e = Composition_Table; e; e = e->Link) {
             if (e->Drawn)
                 continue;
@@ -823,7 +850,7 @@ bool decompose(std::vector<Piece> &Pieces, const std::vector<int> &Group, std::v
                 push(q.Poly, cur->Xp, cur->Yp);
                 const int32_t tag = from->Seg_2 ? from->Seg_2->ZQ_Cnt : 0;
                 if (tag <= 0 || static_cast<size_t>(tag) > segs.size() || segs[tag - 1].S != from->Seg_2 ||
-                    cur->Seg_1 != from->Seg_2) {
+                    !segs[tag - 1].Tracked || cur->Seg_1 != from->Seg_2) {
                     tracked = false;
                 } else if (tracked) {
                     const Swept &g = segs[static_cast<size_t>(tag - 1)];
