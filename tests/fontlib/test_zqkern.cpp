@@ -424,12 +424,13 @@ void sq(Outline &o, ContourList &l, real x0, real y0, real side, bool ccw)
     l.end(o);
 }
 
-// Hundreds of contours whose boxes all overlap, nested without crossing:
-// stacks (each contour inside the one before, in order or shuffled), piles
-// of equal contours (also inside stacks), two stacks side by side in one
-// contour, many small contours in one, and contours drawn either way round.
-// Beyond the candidates a contour is tested against, the header counts the
-// contours that hold it along the forest of the contours: the same counts.
+// Hundreds of contours whose boxes all overlap: stacks (each contour inside
+// the one before, in order or shuffled), piles of equal contours (also
+// inside stacks), two stacks side by side in one contour, small squares in
+// a fan of squares that overlap without holding one another, many small
+// contours in one, contours drawn either way round. Beyond the candidates a
+// contour is tested against, the header counts the contours that hold it
+// along the forest of the contours where their boxes nest: the same counts.
 TEST_F(ZqKern, NestingOfStacksAndPilesAsContourAgainstContour)
 {
     struct Layout {
@@ -463,6 +464,10 @@ TEST_F(ZqKern, NestingOfStacksAndPilesAsContourAgainstContour)
              std::shuffle(at.begin(), at.end(), r);
              sq(o, l, -10, -10, 2000, true);
              for (int i : at) sq(o, l, (i % 2) * 1000 + (i / 2) * 1.f, (i / 2) * 1.f, 900 - (i / 2) * 2.f, false);
+         }},
+        {"small squares in a fan of overlapping ones", [](Outline &o, ContourList &l, std::mt19937 &) {
+             for (int i = 0; i < 300; ++i) sq(o, l, i * 1.f, i * 0.5f, 900, i % 2 == 0);
+             for (int k = 0; k < 100; ++k) sq(o, l, 320 + (k % 10) * 40.f, 320 + (k / 10) * 40.f, 20, true);
          }},
         {"many in one", [](Outline &o, ContourList &l, std::mt19937 &) {
              sq(o, l, 0, 0, 3000, true);

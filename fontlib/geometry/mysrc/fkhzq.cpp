@@ -312,7 +312,8 @@ static void nesting(real *x, real *y, integer istrt, shortint *khead, integer ia
         const bool shut = ej > aj && x[aj - 1] == x[ej - 1] && y[aj - 1] == y[ej - 1];
         for (integer s = 0; s < ntest; ++s) {
             const real qx = sx[s], qy = sy[s];
-            if (shut && !(qx < lx || qy < ly || qy > hy || (fin && qx > hx)) && insideOdd(x, y, aj, ej, qx, qy))
+            if (shut && !(qx < lx || qy < ly || qy > hy || (fin && qx > hx)) &&
+                insideOdd(x, y, aj, ej, qx, qy))
                 ++in;
             else if (all) break;
             // The count decided: more than half inside already, or
@@ -455,7 +456,8 @@ static void nesting(real *x, real *y, integer istrt, shortint *khead, integer ia
         kcount[(size_t)i] = k;
     };
     makeGrid();
-    bool exact = true;
+    // (Too many contours over many cells: every contour has too many.)
+    bool exact = grid.wide.size() <= (size_t)Nest_Exact_Candidates;
     for (integer i = 1; i <= ianzko && exact; ++i)
         if (leads(i)) {
             exact = candidates(i, (size_t)Nest_Exact_Candidates);
@@ -465,13 +467,60 @@ static void nesting(real *x, real *y, integer istrt, shortint *khead, integer ia
     if (!exact) {
         group();
         makeGrid();
+        // The forest counts as the pair test where the contours are nested
+        // as their boxes are: the contours over many cells (those that make
+        // the candidates many) each inside the one before by their boxes,
+        // largest first, and a contour's others in its cells nested with it
+        // by their boxes. Else (boxes that overlap without one holding the
+        // other, as the regions of a drawing's colours do) every candidate
+        // is tested.
+        auto holds = [&](integer a, integer b) {
+            const HeadBox &p = box[a], &q = box[b];
+            return p.x0 <= q.x0 && p.x1 >= q.x1 && p.y0 <= q.y0 && p.y1 >= q.y1;
+        };
+        std::vector<integer> wide = grid.wide;
+        auto boxArea = [&](integer j) {
+            return ((long long)box[j].x1 - box[j].x0 + 1) * ((long long)box[j].y1 - box[j].y0 + 1);
+        };
+        std::stable_sort(wide.begin(), wide.end(), [&](integer a, integer b) { return boxArea(a) > boxArea(b); });
+        bool chain = true;
+        for (size_t k = 1; k < wide.size() && chain; ++k) chain = holds(wide[k - 1], wide[k]);
+        // The contours in cells (a wide contour looks at them all, not at
+        // its cells).
+        std::vector<char> isWide(n1, 0);
+        for (integer j : grid.wide) isWide[(size_t)j] = 1;
+        std::vector<integer> celled;
+        for (integer j = 1; j <= ianzko; ++j)
+            if (leads(j) && !isWide[(size_t)j] && box[j].x0 <= box[j].x1 && box[j].y0 <= box[j].y1)
+                celled.push_back(j);
+        auto cellsNested = [&](integer i) {
+            const HeadBox &bi = box[i];
+            if (!(bi.x0 <= bi.x1 && bi.y0 <= bi.y1)) return true;
+            const integer a = grid.cx(bi.x0), b = grid.cx(bi.x1), c = grid.cy(bi.y0), d = grid.cy(bi.y1);
+            if ((b - a + 1) * (d - c + 1) > 16) {
+                for (integer j : celled)
+                    if (j != i && overlaps(i, j) && !holds(i, j) && !holds(j, i)) return false;
+                return true;
+            }
+            for (integer u = a; u <= b; ++u)
+                for (integer v = c; v <= d; ++v)
+                    for (integer q = grid.at[(size_t)(u * grid.g + v)], qe = grid.at[(size_t)(u * grid.g + v) + 1];
+                         q < qe; ++q) {
+                        const integer j = grid.list[(size_t)q];
+                        if (j != i && overlaps(i, j) && !holds(i, j) && !holds(j, i)) return false;
+                    }
+            return true;
+        };
         for (integer i = 1; i <= ianzko; ++i) {
             if (!leads(i)) continue;
             if (candidates(i, (size_t)Nest_Exact_Candidates)) {
                 count1(i);
-            } else {
+            } else if (chain && cellsNested(i)) {
                 forest[(size_t)i] = 1;
                 anyForest = true;
+            } else {
+                candidates(i, (size_t)-1);
+                count1(i);
             }
         }
     }
