@@ -1126,6 +1126,9 @@ std::unordered_map<const TGF_Signet *, std::vector<Wait>> &waits()
 }
 // The points of all waiting regions.
 int64_t Waiting_Points = 0;
+// The trees a waiting region may meet before the colour's waiting regions
+// are united (see paintRegion).
+constexpr size_t Most_Met = 64;
 
 // A new run or its end: the regions waiting stay as painted.
 void forgetWaits()
@@ -1601,6 +1604,13 @@ void paintRegion(PS_Environment *Environment, PS_Converter &C, std::vector<PS_Re
             noteRefusal(Environment, op);
         C.Collected_Points += delta;
     }
+    // A region that met many others (fills piled at one place, a stack of
+    // them, the waiting ones among them) has the colour's waiting regions
+    // united now: each later one would meet all of them, and one union of
+    // a whole pile would test every pair of its edges.
+    const auto w = waits().find(sign);
+    if (w != waits().end() && !w->second.empty() && w->second.back().Met.size() >= Most_Met)
+        unite(Environment, C, sign, work);
     joinBounds(sign, added.Bounds, empty);
     PS_Spend_Work(Environment, work / 2);
 }
