@@ -294,12 +294,24 @@ void PS_Current_Place(PS_Environment *Environment, int32_t &Line, int32_t &Colum
     else
         while (at > 0 && regular(in->Data[at - 1]))
             at--;
-    int32_t line = 1, start = 0;
-    for (int32_t i = 0; i < at; i++)
+    // From the place counted last when it lies before (the paint hooks ask
+    // for the place of every paint operation: a count from the start each
+    // time grew with the square of the file).
+    PS_Input_Stream *s = const_cast<PS_Input_Stream *>(in);
+    int32_t line = 1, start = 0, from = 0;
+    if (s->Counted_Line > 0 && s->Counted_To <= at) {
+        line = s->Counted_Line;
+        start = s->Counted_Start;
+        from = s->Counted_To;
+    }
+    for (int32_t i = from; i < at; i++)
         if (in->Data[i] == '\n' || (in->Data[i] == '\r' && (i + 1 >= in->Size || in->Data[i + 1] != '\n'))) {
             line++;
             start = i + 1;
         }
+    s->Counted_To = at;
+    s->Counted_Line = line;
+    s->Counted_Start = start;
     Line = line;
     Column = at - start + 1;
 }
@@ -429,6 +441,10 @@ void PS_Execute(PS_Environment *Environment)
     }
     b.Exec_Nesting -= 1;
     if (b.Exec_Nesting <= 0) {
+        if (void (*finish)(PS_Environment *) = Environment->PS_Paint_Finish) {
+            Environment->PS_Paint_Finish = nullptr;
+            finish(Environment);
+        }
         Environment->PS_Stop = false; // a stop outside every stopped ends the run
         if (Environment->PS_Aborting)
             PS_Clear_Exec(Environment);

@@ -20,6 +20,10 @@ struct PS_Input_Stream {
     int32_t Size;
     int32_t Position;    // next byte to read
     Boolean Failed;      // a read went past the end
+    // The lines counted before byte Counted_To (0 when none were): Counted_Line
+    // is the line that holds it, starting at byte Counted_Start, so that
+    // places further on are counted from there.
+    int32_t Counted_To, Counted_Line, Counted_Start;
 };
 
 struct PS_File {

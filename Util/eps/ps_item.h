@@ -300,6 +300,9 @@ struct PS_Environment {
     PS_Message_Procedure Message_Procedure;
     PS_Interrupt_Procedure Interrupt_Procedure;
     // Our own fields, set by the host.
+    // Called (and cleared) when the outermost PS_Execute ends: set by a
+    // painting hook that left work to finish when the run is over.
+    void (*PS_Paint_Finish)(PS_Environment *Environment);
     PS_Budget Budget;
     Boolean PS_Import_Mode;     // only PS_Import_File may be opened
     Varying PS_Import_File;

@@ -403,34 +403,6 @@ void findCrossings(std::vector<Piece> &Pieces, int64_t &Work)
             Pieces[p].Group = findSet(up, p);
 }
 
-// An LC contour of lines through the points; closed, back to the first.
-TGF_Contour *lcOf(const std::vector<P2> &Poly, bool Closed = true)
-{
-    TGF_Contour *c = nullptr;
-    TGF_Create_Contour(c, LC_Format, 0);
-    if (!c)
-        return nullptr;
-    LC_Format_Decl **link = &c->UU.LC_Data;
-    for (size_t i = 0; i < Poly.size() + (Closed ? 1 : 0); i++) {
-        LC_Format_Decl *e = nullptr;
-        VM_Get(sizeof(LC_Format_Decl), e, 0);
-        if (!e) {
-            TGF_Dispose_Contour(c, 0);
-            return nullptr;
-        }
-        const P2 &p = Poly[i % Poly.size()];
-        e->L_C = LC_Line;
-        e->UU.U0.Dx = static_cast<float>(p.X);
-        e->UU.U0.Dy = static_cast<float>(p.Y);
-        *link = e;
-        link = &e->Link;
-        c->N++;
-    }
-    c->Closed = Closed;
-    TGF_MinMax_Contour(c);
-    return c;
-}
-
 // The dashes of a polyline (closed: its first point again at its end):
 // the pieces the pattern draws, the pattern starting Offset into it.
 void dashPieces(const std::vector<P2> &Line, const std::vector<double> &Dashes, double Offset,
@@ -668,6 +640,7 @@ struct Swept {
     int Copy;    // the contour it belongs to
     int32_t At;  // its place along that contour
     double X0, X1, Y0, Y1;
+    bool Tracked = false; // its piece knows where its edges lie
 };
 template <typename Pair> void sweepPairs(std::vector<Swept> &Segs, double Margin, int64_t &Work, Pair &&Each)
 {
@@ -709,38 +682,64 @@ template <typename Pair> void sweepPairs(std::vector<Swept> &Segs, double Margin
 // the segment an entry leaves by (Seg_2) after its parameter there, or,
 // without one, the first in the table not before it by more than 1e-6 (as
 // the table's own reordering picks them, without a walk of the table for
-// each entry).
-void reorderTable()
+// each entry). The entries are bucketed by the segment they arrive on
+// (Seg_1), through the place in Segs each segment's ZQ_Cnt holds; an entry
+// on a segment outside Segs goes to a bucket of its own, found by search.
+void reorderTable(const std::vector<Swept> &Segs)
 {
     using namespace TGF_Composition;
-    // The entries by the segment they arrive on, then by their parameter
-    // there, then in the table's order.
     struct Ranked {
         const LCx_Format_Decl *Seg;
         double Par;
         size_t Order;
         Composition_Entry *E;
     };
-    std::vector<Ranked> all;
+    auto bucketOf = [&](const LCx_Format_Decl *S) -> size_t {
+        const int32_t tag = S ? S->ZQ_Cnt : 0;
+        return tag > 0 && static_cast<size_t>(tag) <= Segs.size() && Segs[static_cast<size_t>(tag) - 1].S == S
+                   ? static_cast<size_t>(tag) - 1
+                   : Segs.size();
+    };
+    // The entries by bucket (a counting sort), then by segment (the extra
+    // bucket), parameter and table order within each.
+    std::vector<size_t> start(Segs.size() + 2, 0);
     size_t order = 0;
-    for (Composition_Entry *m = Composition_Table; m; m = m->Link, order++)
+    for (Composition_Entry *m = Composition_Table; m; m = m->Link)
         if (m->Seg_1)
-            all.push_back({m->Seg_1, m->Par_1, order, m});
-    std::sort(all.begin(), all.end(), [](const Ranked &a, const Ranked &b) {
-        return a.Seg != b.Seg ? std::less<const LCx_Format_Decl *>()(a.Seg, b.Seg)
-                              : a.Par != b.Par ? a.Par < b.Par : a.Order < b.Order;
+            start[bucketOf(m->Seg_1) + 1]++;
+    for (size_t b = 1; b < start.size(); b++)
+        start[b] += start[b - 1];
+    std::vector<Ranked> all(start.back());
+    {
+        std::vector<size_t> at(start.begin(), start.end() - 1);
+        for (Composition_Entry *m = Composition_Table; m; m = m->Link, order++)
+            if (m->Seg_1)
+                all[at[bucketOf(m->Seg_1)]++] = {m->Seg_1, m->Par_1, order, m};
+    }
+    auto byPar = [](const Ranked &a, const Ranked &b) { return a.Par != b.Par ? a.Par < b.Par : a.Order < b.Order; };
+    for (size_t b = 0; b < Segs.size(); b++)
+        if (start[b + 1] - start[b] > 1)
+            std::sort(all.begin() + static_cast<long>(start[b]), all.begin() + static_cast<long>(start[b + 1]), byPar);
+    const auto extra = all.begin() + static_cast<long>(start[Segs.size()]);
+    std::sort(extra, all.end(), [&](const Ranked &a, const Ranked &b) {
+        return a.Seg != b.Seg ? std::less<const LCx_Format_Decl *>()(a.Seg, b.Seg) : byPar(a, b);
     });
     for (Composition_Entry *e = Composition_Table; e; e = e->Link) {
         e->Next_Entry = nullptr;
         if (!e->Seg_2)
             continue;
         const LCx_Format_Decl *seg = e->Seg_2;
-        const auto lo = std::lower_bound(all.begin(), all.end(), seg, [](const Ranked &r, const LCx_Format_Decl *s) {
-            return std::less<const LCx_Format_Decl *>()(r.Seg, s);
-        });
-        auto hi = lo;
-        while (hi != all.end() && hi->Seg == seg)
-            ++hi;
+        const size_t b = bucketOf(seg);
+        auto lo = all.begin() + static_cast<long>(start[b]), hi = all.begin() + static_cast<long>(start[b + 1]);
+        if (b == Segs.size()) {
+            lo = std::lower_bound(lo, hi, seg, [](const Ranked &r, const LCx_Format_Decl *s) {
+                return std::less<const LCx_Format_Decl *>()(r.Seg, s);
+            });
+            auto end = lo;
+            while (end != hi && end->Seg == seg)
+                ++end;
+            hi = end;
+        }
         if (lo == hi)
             continue;
         const double par = e->Par_2;
@@ -792,17 +791,17 @@ bool decompose(std::vector<Piece> &Pieces, const std::vector<int> &Group, std::v
         std::vector<Swept> segs;
         // Each segment of a copy is an edge of its piece's polygon: the
         // segment's ZQ_Cnt (which the composition carries and never sets)
-        // holds its place in segs, plus 1, where the piece knows its edges.
+        // holds its place in segs, plus 1.
         for (int c = 0; c < static_cast<int>(copies.size()); c++) {
             int32_t at = 0;
             forSegments(copies[c]->UU.LCx_Data, [&](LCx_Format_Decl *s) {
-                s->ZQ_Cnt = 0;
+                s->ZQ_Cnt = static_cast<int32_t>(segs.size() + 1);
                 segs.push_back({s, c, at++, 0, 0, 0, 0});
             });
             const Piece &q = Pieces[Group[c]];
             if (static_cast<size_t>(at) == q.Edges.size() && q.Edges.size() == q.Poly.size())
                 for (size_t i = segs.size() - static_cast<size_t>(at); i < segs.size(); i++)
-                    segs[i].S->ZQ_Cnt = static_cast<int32_t>(i + 1);
+                    segs[i].Tracked = true;
         }
         Composition_Table = nullptr;
         Last_Entry = nullptr;
@@ -820,7 +819,7 @@ bool decompose(std::vector<Piece> &Pieces, const std::vector<int> &Group, std::v
             else
                 Segment_Intersection(A.S, B.S);
         });
-        reorderTable();
+        reorderTable(segs);
         for (Composition_Entry *e = Composition_Table; e; e = e->Link) {
             if (e->Drawn)
                 continue;
@@ -851,7 +850,7 @@ bool decompose(std::vector<Piece> &Pieces, const std::vector<int> &Group, std::v
                 push(q.Poly, cur->Xp, cur->Yp);
                 const int32_t tag = from->Seg_2 ? from->Seg_2->ZQ_Cnt : 0;
                 if (tag <= 0 || static_cast<size_t>(tag) > segs.size() || segs[tag - 1].S != from->Seg_2 ||
-                    cur->Seg_1 != from->Seg_2) {
+                    !segs[tag - 1].Tracked || cur->Seg_1 != from->Seg_2) {
                     tracked = false;
                 } else if (tracked) {
                     const Swept &g = segs[static_cast<size_t>(tag - 1)];
@@ -1073,6 +1072,209 @@ TGF_Contour *output(Piece &P, bool Ccw)
 
 } // namespace
 
+namespace {
+
+// Appends an on-curve point of a Bezier-kind polygon, unless it repeats the
+// point before it.
+void onCurve(std::vector<ZQ_Format_Point> &V, ZQ_Type K, double X, double Y)
+{
+    const float x = static_cast<float>(X), y = static_cast<float>(Y);
+    if (!V.empty() && V.back().K != Curve_Point && V.back().X == x && V.back().Y == y)
+        return;
+    V.push_back({V.empty() ? Start_Point : K, x, y});
+}
+
+// The arc about (Cx, Cy) of radius R from (X0, Y0) at angle A0 through Sweep
+// radians (counter-clockwise when positive) to (Ex, Ey), as cubic pieces of
+// at most a quarter circle appended to a polygon whose last point is its
+// start: their ends on the circle smooth points, the last a corner.
+void appendArc(std::vector<ZQ_Format_Point> &V, double Cx, double Cy, double R, double X0, double Y0, double A0,
+               double Sweep, double Ex, double Ey)
+{
+    const int n = std::max(1, static_cast<int>(std::ceil(std::fabs(Sweep) / (Pi / 2) - 1e-9)));
+    const double step = Sweep / n, k = 4.0 / 3.0 * std::tan(std::fabs(step) / 4), dir = Sweep > 0 ? 1 : -1;
+    double x = X0, y = Y0, a = A0;
+    for (int i = 1; i <= n; i++) {
+        const double b = a + step;
+        const double ex = i == n ? Ex : Cx + R * std::cos(b), ey = i == n ? Ey : Cy + R * std::sin(b);
+        zqAppend(V, Curve_Point, x - dir * k * R * std::sin(a), y + dir * k * R * std::cos(a));
+        zqAppend(V, Curve_Point, ex + dir * k * R * std::sin(b), ey - dir * k * R * std::cos(b));
+        zqAppend(V, i == n ? Corner_Point : Tangent_Point, ex, ey);
+        x = ex;
+        y = ey;
+        a = b;
+    }
+}
+
+// One side of the pen along a polyline: the offset of each segment by W to
+// its right, joined at each vertex. Turn[k] is +1 where the polyline turns
+// away from this side (its outer side: the join by the style), -1 where it
+// turns towards it (the inner side: the two offsets cut back to where they
+// cross, or, where they cross beyond either, taken round the vertex), 0
+// where it runs straight on. Closed: the vertices all round, the first one
+// last; else from the first point's offset to the last one's.
+// Round the vertex on the inner side, the side runs back over the pen's
+// own area: its winding there grows, and the nonzero rule paints the union
+// of the segments' rectangles and the joins all the same.
+void penSide(const std::vector<P2> &P, const std::vector<int> &Turn, bool Closed, double W, int32_t Join,
+             double Limit, std::vector<ZQ_Format_Point> &V)
+{
+    const size_t n = P.size(), m = Closed ? n : n - 1;
+    std::vector<P2> d(m);
+    std::vector<double> len(m);
+    for (size_t i = 0; i < m; i++) {
+        const P2 &a = P[i], &b = P[(i + 1) % n];
+        len[i] = std::hypot(b.X - a.X, b.Y - a.Y);
+        d[i] = {(b.X - a.X) / len[i], (b.Y - a.Y) / len[i]};
+    }
+    auto right = [&](size_t i, size_t at) { return P2{P[at].X + W * d[i].Y, P[at].Y - W * d[i].X}; };
+    // Where the two offsets about vertex k cross, with its parameters along
+    // the incoming offset (from its nominal start) and the outgoing one.
+    struct Cut {
+        P2 I;
+        double T, S;
+        bool Ok;
+    };
+    auto cut = [&](size_t k) {
+        const size_t in = (k + m - 1) % m, out = k % m;
+        const P2 &a = d[in], &b = d[out];
+        const double den = 1 + a.X * b.X + a.Y * b.Y;
+        Cut c{{0, 0}, 0, 0, den > 1e-12};
+        if (!c.Ok)
+            return c;
+        const P2 &v = P[k % n];
+        c.I = {v.X + W * (a.Y + b.Y) / den, v.Y - W * (a.X + b.X) / den};
+        const P2 s0 = right(in, in), b0 = right(out, k % n);
+        c.T = ((c.I.X - s0.X) * a.X + (c.I.Y - s0.Y) * a.Y) / len[in];
+        c.S = ((c.I.X - b0.X) * b.X + (c.I.Y - b0.Y) * b.Y) / len[out];
+        return c;
+    };
+    // The join at vertex k; From the parameter along the incoming offset
+    // where this side's run of it starts; returns that of the outgoing one.
+    auto join = [&](size_t k, double From) {
+        const size_t in = (k + m - 1) % m, out = k % m;
+        const P2 &v = P[k % n];
+        const P2 A = right(in, k % n), B = right(out, k % n);
+        const Cut c = cut(k);
+        const double dot = d[in].X * d[out].X + d[in].Y * d[out].Y;
+        if (Turn[k % n] == 0 && c.Ok) {
+            onCurve(V, Corner_Point, c.I.X, c.I.Y);
+            return 0.0;
+        }
+        if (Turn[k % n] < 0) {
+            if (c.Ok && c.T >= From && c.T <= 1 && c.S >= 0 && c.S <= 1) {
+                onCurve(V, Corner_Point, c.I.X, c.I.Y);
+                return c.S;
+            }
+            onCurve(V, Corner_Point, A.X, A.Y);
+            onCurve(V, Corner_Point, v.X, v.Y);
+            onCurve(V, Corner_Point, B.X, B.Y);
+            return 0.0;
+        }
+        if (Join == 0 && c.Ok && 1 + dot >= 2 / (Limit * Limit)) {
+            onCurve(V, Corner_Point, c.I.X, c.I.Y);
+            return 0.0;
+        }
+        onCurve(V, Corner_Point, A.X, A.Y);
+        if (Join == 1) {
+            const double cross = d[in].X * d[out].Y - d[in].Y * d[out].X;
+            const double turn = cross == 0 && dot < 0 ? Pi : std::atan2(cross, dot);
+            appendArc(V, v.X, v.Y, W, A.X, A.Y, std::atan2(A.Y - v.Y, A.X - v.X), turn, B.X, B.Y);
+        }
+        onCurve(V, Corner_Point, B.X, B.Y);
+        return 0.0;
+    };
+    if (!Closed) {
+        const P2 s = right(0, 0);
+        onCurve(V, Corner_Point, s.X, s.Y);
+        double from = 0;
+        for (size_t k = 1; k < n - 1; k++)
+            from = join(k, from);
+        const P2 e = right(m - 1, n - 1);
+        onCurve(V, Corner_Point, e.X, e.Y);
+        return;
+    }
+    // The first vertex decided as if the last offset ran whole, made again
+    // round the vertex when the run before it starts past its cut.
+    const Cut c0 = cut(0);
+    const bool cut0 = Turn[0] < 0 && c0.Ok && c0.T >= 0 && c0.T <= 1 && c0.S >= 0 && c0.S <= 1;
+    double from = cut0 ? c0.S : 0;
+    for (size_t k = 1; k < n; k++)
+        from = join(k, from);
+    // (A parameter beyond the offset's end makes the cut fail.)
+    join(0, cut0 && c0.T >= from ? from : 2.0);
+}
+
+// The polygon closed (back to its first point, where a round cap may end
+// already) as a contour appended to Out; nothing for fewer than three points.
+void closePolygon(std::vector<ZQ_Format_Point> &V, std::vector<TGF_Contour *> &Out)
+{
+    if (V.size() < 3)
+        return;
+    if (!(V.back().X == V.front().X && V.back().Y == V.front().Y))
+        V.push_back({Corner_Point, V.front().X, V.front().Y});
+    if (TGF_Contour *z = zqContour(V))
+        Out.push_back(z);
+}
+
+// The pen's outline along a polyline of two or more points without repeats
+// (Closed: its last point joined to its first): closed Bezier-kind polygons
+// whose nonzero winding covers what the pen paints (the right side out, a
+// cap, the left side back, a cap; a closed one two loops, the left one
+// reversed), appended to Out.
+void penOutline(const std::vector<P2> &L, bool Closed, double W, int32_t Cap, int32_t Join, double Limit,
+                std::vector<TGF_Contour *> &Out)
+{
+    const size_t n = L.size();
+    // Each vertex's turn: left (+1, a half turn counted so), right (-1),
+    // straight on (0); the ends of an open line have none.
+    std::vector<int> turn(n, 0);
+    for (size_t k = Closed ? 0 : 1; k < (Closed ? n : n - 1); k++) {
+        const P2 &p = L[(k + n - 1) % n], &v = L[k], &q = L[(k + 1) % n];
+        const double ax = v.X - p.X, ay = v.Y - p.Y, bx = q.X - v.X, by = q.Y - v.Y;
+        const double cross = ax * by - ay * bx, dot = ax * bx + ay * by;
+        turn[k] = cross > 0 || (cross == 0 && dot < 0) ? 1 : cross < 0 ? -1 : 0;
+    }
+    std::vector<P2> back(L.rbegin(), L.rend());
+    std::vector<int> backTurn(n);
+    for (size_t k = 0; k < n; k++)
+        backTurn[k] = -turn[n - 1 - k];
+    if (Closed) {
+        // Reversed, the closed line's vertices: back[0] is L[n - 1], whose
+        // incoming segment there is L[0] to L[n - 1].
+        std::vector<ZQ_Format_Point> v;
+        penSide(L, turn, true, W, Join, Limit, v);
+        closePolygon(v, Out);
+        v.clear();
+        penSide(back, backTurn, true, W, Join, Limit, v);
+        closePolygon(v, Out);
+        return;
+    }
+    std::vector<ZQ_Format_Point> v;
+    auto cap = [&](const P2 &At, const P2 &Dir) {
+        // From the point right of At (going along Dir) round the end.
+        const P2 r{Dir.Y, -Dir.X};
+        if (Cap == 2) {
+            onCurve(v, Corner_Point, At.X + W * (r.X + Dir.X), At.Y + W * (r.Y + Dir.Y));
+            onCurve(v, Corner_Point, At.X + W * (Dir.X - r.X), At.Y + W * (Dir.Y - r.Y));
+        } else if (Cap == 1) {
+            appendArc(v, At.X, At.Y, W, At.X + W * r.X, At.Y + W * r.Y, std::atan2(r.Y, r.X), Pi, At.X - W * r.X,
+                      At.Y - W * r.Y);
+        }
+    };
+    auto unit = [](const P2 &A, const P2 &B) {
+        const double l = std::hypot(B.X - A.X, B.Y - A.Y);
+        return P2{(B.X - A.X) / l, (B.Y - A.Y) / l};
+    };
+    penSide(L, turn, false, W, Join, Limit, v);
+    cap(L[n - 1], unit(L[n - 2], L[n - 1]));
+    penSide(back, backTurn, false, W, Join, Limit, v);
+    cap(L[0], unit(L[1], L[0]));
+    closePolygon(v, Out);
+}
+
+} // namespace
+
 bool PS_Region_Stroke(TGF_Contour *Path, bool Closed, double Half_Width, int32_t Cap, int32_t Join,
                       double Miter_Limit, const std::vector<double> &Dashes, double Dash_Offset,
                       std::vector<PS_Region_Piece> &Out, int64_t &Work)
@@ -1100,42 +1302,19 @@ bool PS_Region_Stroke(TGF_Contour *Path, bool Closed, double Half_Width, int32_t
     } else {
         pieces.push_back(line);
     }
-    const size_t start = Out.size();
-    for (const std::vector<P2> &p : pieces) {
-        TGF_Contour *lc = lcOf(p, Closed);
-        if (!lc)
+    std::vector<TGF_Contour *> made;
+    for (std::vector<P2> &p : pieces) {
+        // Without repeated points (a dash may end where a vertex lies).
+        p.erase(std::unique(p.begin(), p.end(), samePoint), p.end());
+        if (Closed && p.size() > 1 && samePoint(p.front(), p.back()))
+            p.pop_back();
+        if (p.size() < 2)
             continue;
-        TGF_Contour *outline = TGF_Linewidth_Contour(lc, static_cast<float>(Half_Width), Cap, Join,
-                                                     static_cast<float>(Miter_Limit), 0);
-        TGF_Dispose_Contour(lc, 0);
-        Work += 300 + static_cast<int64_t>(p.size()) * 100; // the outline's making, as timed
-        if (!outline)
-            continue;
-        // The outline's contours by the even-odd rule: a ring's two
-        // boundaries run alike.
-        std::vector<TGF_Contour *> all;
-        PS_Region_Collect(outline, all);
-        std::vector<PS_Region_Piece> loops;
-        for (TGF_Contour *c : all) {
-            c->Next_Contour[0] = c->Next_Contour[1] = nullptr;
-            loops.push_back({c, false});
-        }
-        TGF_Contour *region = nullptr;
-        if (!PS_Region_Build(loops, PS_Winding_Rule::Even_Odd, region, Work)) {
-            for (PS_Region_Piece &l : loops)
-                TGF_Dispose_Contour(l.Contour, 0);
-            for (size_t i = start; i < Out.size(); i++)
-                TGF_Dispose_Contour(Out[i].Contour, 0);
-            Out.resize(start);
-            return false;
-        }
-        std::vector<TGF_Contour *> kept;
-        PS_Region_Collect(region, kept);
-        for (TGF_Contour *c : kept) {
-            c->Next_Contour[0] = c->Next_Contour[1] = nullptr;
-            Out.push_back({c, false});
-        }
+        penOutline(p, Closed, Half_Width, Cap, Join, Miter_Limit, made);
+        Work += 10 + static_cast<int64_t>(p.size()) * 4;
     }
+    for (TGF_Contour *c : made)
+        Out.push_back({c, false});
     return true;
 }
 
@@ -1220,22 +1399,9 @@ TGF_Contour *PS_Region_LC_To_Bezier(TGF_Contour *Contour, bool Reversed)
                 zqAppend(v, Corner_Point, s->Xe, s->Ye);
                 return;
             }
-            const double xm = s->UU.U1.Xm, ym = s->UU.U1.Ym, r = std::fabs(s->UU.U1.Rad);
-            const double dir = s->UU.U1.Rad > 0 ? 1 : -1;
-            const double a0 = std::atan2(s->Ya - ym, s->Xa - xm), sweep = std::fabs(s->Te) * Pi / 180;
-            const int n = std::max(1, static_cast<int>(std::ceil(sweep / (Pi / 2) - 1e-9)));
-            const double step = dir * sweep / n, k = 4.0 / 3.0 * std::tan(std::fabs(step) / 4);
-            double x = s->Xa, y = s->Ya, a = a0;
-            for (int i = 1; i <= n; i++) {
-                const double b = a + step;
-                const double ex = i == n ? s->Xe : xm + r * std::cos(b), ey = i == n ? s->Ye : ym + r * std::sin(b);
-                zqAppend(v, Curve_Point, x - dir * k * r * std::sin(a), y + dir * k * r * std::cos(a));
-                zqAppend(v, Curve_Point, ex + dir * k * r * std::sin(b), ey - dir * k * r * std::cos(b));
-                zqAppend(v, i == n ? Corner_Point : Tangent_Point, ex, ey);
-                x = ex;
-                y = ey;
-                a = b;
-            }
+            const double xm = s->UU.U1.Xm, ym = s->UU.U1.Ym, sweep = std::fabs(s->Te) * Pi / 180;
+            appendArc(v, xm, ym, std::fabs(s->UU.U1.Rad), s->Xa, s->Ya, std::atan2(s->Ya - ym, s->Xa - xm),
+                      s->UU.U1.Rad > 0 ? sweep : -sweep, s->Xe, s->Ye);
         });
     }
     TGF_Dispose_Contour(made, 0);

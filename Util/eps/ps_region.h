@@ -48,12 +48,14 @@ bool PS_Region_Build(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule,
 TGF_Contour *PS_Region_LC_To_Bezier(TGF_Contour *Contour, bool Reversed);
 
 // The pen's outline along one subpath (a ZQ contour of Bezier kinds; Closed
-// as closepath closed it): its region as pieces (counter-clockwise outer
-// contours, clockwise holes) appended to Out. Half_Width, the dash lengths
-// and offset in the contour's units; Cap 0 butt, 1 round, 2 square; Join 0
-// mitre (a bevel beyond Miter_Limit), 1 round, 2 bevel. An empty dash array
-// draws the whole subpath. False when the outline could not be made (no
-// memory); Out is then as it was.
+// as closepath closed it), its curves flattened: closed polygons appended to
+// Out whose winding numbers, taken together by the nonzero rule, cover what
+// the pen paints (the segments' rectangles, the joins and the caps).
+// Half_Width, the dash lengths and offset in the contour's units; Cap 0
+// butt, 1 round, 2 square; Join 0 mitre (a bevel beyond Miter_Limit), 1
+// round (as cubic pieces), 2 bevel. An empty dash array draws the whole
+// subpath. False when the outline could not be made (no memory); Out is
+// then as it was.
 bool PS_Region_Stroke(TGF_Contour *Path, bool Closed, double Half_Width, int32_t Cap, int32_t Join,
                       double Miter_Limit, const std::vector<double> &Dashes, double Dash_Offset,
                       std::vector<PS_Region_Piece> &Out, int64_t &Work);

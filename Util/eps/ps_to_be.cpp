@@ -907,6 +907,7 @@ void Color_Insert_Stroke(TGF_Signet *Sign, TGF_Contour *Postscript_Tree)
 
 namespace {
 void resetClipCache();
+void forgetWaits();
 } // namespace
 
 void PS_Converter_Set_Limit(PS_Converter &C, int64_t Point_Limit)
@@ -914,6 +915,7 @@ void PS_Converter_Set_Limit(PS_Converter &C, int64_t Point_Limit)
     // A new run or its end: the signets of the last may be gone.
     forestIndexes().clear();
     forestIndexes().rehash(0);
+    forgetWaits();
     resetClipCache();
     C.Point_Limit = Point_Limit;
     C.Collected_Points = 0;
@@ -1087,16 +1089,246 @@ void orientEvenOdd(TGF_Contour *Tree, int Parent = 0)
 namespace {
 
 // A paint operation whose region could not be built: counted, the first
-// named with its place.
-void noteRefusal(PS_Environment *Environment, const char *Operator)
+// named with its place (where the file is now, unless given).
+void noteRefusal(PS_Environment *Environment, const char *Operator, int32_t Line = -1, int32_t Column = 0)
 {
     if (Environment->PS_Refused_Regions++ > 0)
         return;
-    int32_t line = 0, column = 0;
-    PS_Current_Place(Environment, line, column);
+    if (Line < 0)
+        PS_Current_Place(Environment, Line, Column);
     std::snprintf(Environment->PS_First_Refused_Region, sizeof Environment->PS_First_Refused_Region,
-                  line > 0 ? "%s at line %d, column %d" : "%s", Operator, static_cast<int>(line),
-                  static_cast<int>(column));
+                  Line > 0 ? "%s at line %d, column %d" : "%s", Operator, static_cast<int>(Line),
+                  static_cast<int>(Column));
+}
+
+// Paint that waits to be united with its colour's region. A region that
+// meets the colour's region (the top-level trees whose bounds are not apart
+// from its own, among them other waiting regions) joins the forest at its
+// end as it is, noted here with the trees it met; when the run ends (or
+// before anything else changes the colour's forest: white paint, a region
+// taken as drawn, the converter's limit coming near) the waiting regions
+// are united with what they met: each group of them that met one another
+// (through the trees they met too) in one union, its result where its last
+// region lies in the forest. A union at every paint left the same forest
+// (one paint and what it met give the same union), but re-made the whole
+// region of a colour whose paint overlaps at every paint: a chart of
+// crossing lines took the square of its lines.
+struct Wait {
+    std::vector<TGF_Contour *> Tops, Met; // its top-level contours; the trees it met
+    int64_t Points;
+    const char *Op;
+    int32_t Line, Column;
+};
+std::unordered_map<const TGF_Signet *, std::vector<Wait>> &waits()
+{
+    static std::unordered_map<const TGF_Signet *, std::vector<Wait>> all;
+    return all;
+}
+// The points of all waiting regions.
+int64_t Waiting_Points = 0;
+// The trees a waiting region may meet before the colour's waiting regions
+// are united (see paintRegion).
+constexpr size_t Most_Met = 64;
+
+// A new run or its end: the regions waiting stay as painted.
+void forgetWaits()
+{
+    waits().clear();
+    Waiting_Points = 0;
+}
+
+int findGroup(std::vector<int> &Up, int I)
+{
+    while (Up[I] != I)
+        I = Up[I] = Up[Up[I]];
+    return I;
+}
+
+// The colour's waiting regions united with what they met (above); the
+// points the signet holds, the work charged.
+void unite(PS_Environment *Environment, PS_Converter &C, TGF_Signet *Sign, int64_t &Work)
+{
+    auto at = waits().find(Sign);
+    if (at == waits().end())
+        return;
+    std::vector<Wait> list = std::move(at->second);
+    waits().erase(at);
+    int64_t waiting = 0;
+    for (const Wait &w : list)
+        waiting += w.Points;
+    Waiting_Points -= waiting;
+    C.Collected_Points += waiting;
+    ForestIndex &I = forestIndex(Sign);
+    if (list.empty() || !indexReady(I, Sign))
+        return; // no room for the index: the regions stay as painted
+    // The groups: every top-level contour taking part, joined by union and
+    // find with the others of its paint and those it met.
+    struct Group {
+        std::vector<TGF_Contour *> Trees;  // met, not waiting: in forest order
+        std::vector<const Wait *> Members; // in the order painted
+        TGF_Contour *Last = nullptr;      // where its result goes
+    };
+    std::unordered_map<TGF_Contour *, int> id;
+    std::vector<int> up;
+    std::unordered_map<int, Group> groups;
+    std::vector<TGF_Contour *> level;
+    try {
+        for (TGF_Contour *c = Sign->Contours; c; c = c->Next_Contour[1])
+            level.push_back(c);
+        // A wait whose contours are no longer all on the top level (its
+        // forest changed otherwise) stays as painted.
+        std::unordered_map<TGF_Contour *, bool> onTop;
+        for (TGF_Contour *c : level)
+            onTop[c] = true;
+        auto current = [&](const Wait &W) {
+            for (const std::vector<TGF_Contour *> *v : {&W.Tops, &W.Met})
+                for (TGF_Contour *c : *v)
+                    if (!onTop.count(c))
+                        return false;
+            return !W.Tops.empty();
+        };
+        list.erase(std::remove_if(list.begin(), list.end(), [&](const Wait &W) { return !current(W); }),
+                   list.end());
+        auto idOf = [&](TGF_Contour *T) {
+            const auto r = id.emplace(T, static_cast<int>(up.size()));
+            if (r.second)
+                up.push_back(r.first->second);
+            return r.first->second;
+        };
+        auto join = [&](int A, int B) { up[static_cast<size_t>(findGroup(up, A))] = findGroup(up, B); };
+        for (const Wait &w : list) {
+            const int a = idOf(w.Tops.front());
+            for (TGF_Contour *t : w.Tops)
+                join(a, idOf(t));
+            for (TGF_Contour *m : w.Met)
+                join(a, idOf(m));
+        }
+        std::unordered_map<TGF_Contour *, bool> waitingTop;
+        for (const Wait &w : list) {
+            Group &g = groups[findGroup(up, id[w.Tops.front()])];
+            g.Members.push_back(&w);
+            g.Last = w.Tops.back();
+            for (TGF_Contour *t : w.Tops)
+                waitingTop[t] = true;
+        }
+        for (TGF_Contour *c : level) {
+            const auto f = id.find(c);
+            if (f != id.end() && !waitingTop.count(c))
+                groups[findGroup(up, f->second)].Trees.push_back(c);
+        }
+    } catch (const std::bad_alloc &) {
+        return; // no room to group them: the regions stay as painted
+    }
+    std::vector<TGF_Contour *> top; // the new top level
+    for (TGF_Contour *c : level) {
+        const auto f = id.find(c);
+        if (f == id.end()) {
+            top.push_back(c);
+            continue;
+        }
+        Group &g = groups[findGroup(up, f->second)];
+        if (c != g.Last)
+            continue;
+        // The union, its inputs as a union at the group's one paint takes
+        // them: each tree met (in forest order), then the paint's contours
+        // (from its top level as a forest).
+        std::vector<TGF_Contour *> inputs;
+        int64_t removed = 0;
+        for (TGF_Contour *t : g.Trees) {
+            t->Next_Contour[1] = nullptr;
+            const size_t from = inputs.size();
+            PS_Region_Collect(t, inputs);
+            for (size_t i = from; i < inputs.size(); i++)
+                removed += inputs[i]->N;
+        }
+        for (const Wait *w : g.Members) {
+            for (size_t i = 0; i < w->Tops.size(); i++)
+                w->Tops[i]->Next_Contour[1] = i + 1 < w->Tops.size() ? w->Tops[i + 1] : nullptr;
+            PS_Region_Collect(w->Tops.front(), inputs);
+            removed += w->Points;
+        }
+        std::vector<PS_Region_Piece> pieces;
+        for (TGF_Contour *q : inputs)
+            pieces.push_back({q, false});
+        TGF_Contour *united = nullptr;
+        if (PS_Region_Build(pieces, PS_Winding_Rule::Nonzero, united, Work)) {
+            C.Collected_Points += pointsOf(united) - removed;
+            for (TGF_Contour *u = united; u; u = u->Next_Contour[1])
+                top.push_back(u);
+        } else {
+            // As painted, each paint's region as it was.
+            const Wait *first = g.Members.front();
+            noteRefusal(Environment, first->Op, first->Line, first->Column);
+            for (TGF_Contour *t : g.Trees)
+                top.push_back(t);
+            for (const Wait *w : g.Members)
+                for (TGF_Contour *t : w->Tops)
+                    top.push_back(t);
+        }
+    }
+    for (size_t i = 0; i < top.size(); i++)
+        top[i]->Next_Contour[1] = i + 1 < top.size() ? top[i + 1] : nullptr;
+    Sign->Contours = top.empty() ? nullptr : top.front();
+    try {
+        rebuildIndex(I, Sign);
+    } catch (const std::bad_alloc &) {
+        resetIndex(I, nullptr);
+    }
+}
+
+// Every colour's waiting regions united; the work charged to the budget.
+void uniteAll(PS_Environment *Environment, PS_Converter &C)
+{
+    if (waits().empty())
+        return;
+    int64_t work = 0;
+    for (TGF_Signet_Chain *l = Environment->Postscript_Color_Signs; l; l = l->Link)
+        if (l->Signet)
+            unite(Environment, C, l->Signet, work);
+    // Regions of signets no longer in the chain went with them.
+    waits().clear();
+    Waiting_Points = 0;
+    PS_Spend_Work(Environment, work / 2);
+}
+
+void finishPainting(PS_Environment *Environment) { uniteAll(Environment, BE_Converter); }
+
+// The region of a paint operation (in the regions' form) at the end of the
+// colour's forest: as it is when it meets nothing of the colour, else to
+// be united with what it meets when the run ends (above). False when there
+// is no room for the forest's index (nothing done).
+bool waitOrAppend(PS_Environment *Environment, PS_Converter &C, TGF_Signet *Sign, TGF_Contour *Region,
+                  int64_t Points, const char *Op)
+{
+    ForestIndex &I = forestIndex(Sign);
+    if (!indexReady(I, Sign))
+        return false;
+    Wait w{{}, {}, Points, Op, 0, 0};
+    try {
+        std::vector<std::pair<uint64_t, TGF_Contour *>> met;
+        for (TGF_Contour *h = Region; h; h = h->Next_Contour[1]) {
+            meeting(I, h, met);
+            for (const auto &m : met)
+                w.Met.push_back(m.second);
+            w.Tops.push_back(h);
+        }
+        std::sort(w.Met.begin(), w.Met.end());
+        w.Met.erase(std::unique(w.Met.begin(), w.Met.end()), w.Met.end());
+        if (!w.Met.empty())
+            waits()[Sign].reserve(waits()[Sign].size() + 1);
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
+    appendIndexed(I, Sign, Region);
+    if (w.Met.empty()) {
+        C.Collected_Points += Points;
+        return true;
+    }
+    PS_Current_Place(Environment, w.Line, w.Column);
+    waits()[Sign].push_back(std::move(w));
+    Waiting_Points += Points;
+    Environment->PS_Paint_Finish = finishPainting;
+    return true;
 }
 
 // The subpaths of one fill or eofill: their region by the rule, joined to
@@ -1255,6 +1487,9 @@ void paintRegion(PS_Environment *Environment, PS_Converter &C, std::vector<PS_Re
                 disposeAll();
                 return;
             }
+            int64_t spent = 0;
+            unite(Environment, C, sign, spent);
+            PS_Spend_Work(Environment, spent / 2);
             forestIndexes().erase(sign);
             TGF_Contour **end = &sign->Contours;
             while (*end)
@@ -1294,6 +1529,8 @@ void paintRegion(PS_Environment *Environment, PS_Converter &C, std::vector<PS_Re
                 TGF_Dispose_Contour(q.Contour, 0);
         if (!sign)
             sign = Get_Color_Sign(Environment);
+        if (sign)
+            unite(Environment, C, sign, work);
         TGF_Contour *tree = nullptr;
         for (PS_Region_Piece &p : Pieces) {
             C.Collected_Points += p.Contour->N;
@@ -1327,6 +1564,7 @@ void paintRegion(PS_Environment *Environment, PS_Converter &C, std::vector<PS_Re
         return;
     }
     if (white) {
+        uniteAll(Environment, C);
         for (TGF_Signet_Chain *l = Environment->Postscript_Color_Signs; l; l = l->Link) {
             if (!l->Signet || !l->Signet->Contours)
                 continue;
@@ -1346,20 +1584,33 @@ void paintRegion(PS_Environment *Environment, PS_Converter &C, std::vector<PS_Re
     // painting that would go past it collects nothing and stops the run
     // (the union only keeps or drops the points it gets, but for its
     // crossings).
+    // Waiting regions count with all their points until they are united.
     const int64_t points = pointsOf(painted);
-    if (C.Point_Limit > 0 && C.Collected_Points + points > C.Point_Limit) {
-        TGF_Dispose_Tree(painted, 0);
-        C.Limit_Reached = true;
-        PS_Stop_Run(Environment, "limitcheck", Varying(op));
-        return;
+    if (C.Point_Limit > 0 && C.Collected_Points + Waiting_Points + points > C.Point_Limit) {
+        uniteAll(Environment, C);
+        if (C.Collected_Points + points > C.Point_Limit) {
+            TGF_Dispose_Tree(painted, 0);
+            C.Limit_Reached = true;
+            PS_Stop_Run(Environment, "limitcheck", Varying(op));
+            return;
+        }
     }
     TGF_Signet added;
     const bool empty = !sign->Contours;
     TGF_MinMax_Signet_Contour_Tree(&added, painted);
-    int64_t delta = 0;
-    if (!combineIndexed(sign, painted, work, delta, false))
-        noteRefusal(Environment, op);
-    C.Collected_Points += delta;
+    if (!waitOrAppend(Environment, C, sign, painted, points, op)) {
+        int64_t delta = 0;
+        if (!combineIndexed(sign, painted, work, delta, false))
+            noteRefusal(Environment, op);
+        C.Collected_Points += delta;
+    }
+    // A region that met many others (fills piled at one place, a stack of
+    // them, the waiting ones among them) has the colour's waiting regions
+    // united now: each later one would meet all of them, and one union of
+    // a whole pile would test every pair of its edges.
+    const auto w = waits().find(sign);
+    if (w != waits().end() && !w->second.empty() && w->second.back().Met.size() >= Most_Met)
+        unite(Environment, C, sign, work);
     joinBounds(sign, added.Bounds, empty);
     PS_Spend_Work(Environment, work / 2);
 }
@@ -1426,6 +1677,9 @@ PS_Item *PS_Converter_Paint_Combined(PS_Environment *Environment, PS_Converter &
                 // so that the colour's region keeps its holes.
                 if (PS_Region_Area(piece) < 0)
                     reverseContour(piece);
+                int64_t spent = 0;
+                unite(Environment, C, sign, spent);
+                PS_Spend_Work(Environment, spent / 2);
                 ForestIndex &I = forestIndex(sign);
                 if (indexReady(I, sign)) {
                     TGF_Signet added;

@@ -48,8 +48,11 @@ namespace {
 
 void silent(void *, const char *) {}
 
+// The error a run of ours ended on.
+std::string runError;
+
 // Runs the file Reps times in an environment made beforehand: the
-// milliseconds of the runs, -1 when a run ended on an error.
+// milliseconds of the runs, -1 when a run ended on an error (runError).
 double interpreter(const std::string &File, int Reps)
 {
     PS_Environment *e = nullptr;
@@ -79,6 +82,8 @@ double interpreter(const std::string &File, int Reps)
         PS_Execute(e);
         total += nowMs() - t0;
         failed = e->PS_Abort_Error.Length() || e->PS_Last_Error.Length();
+        if (failed)
+            runError = e->PS_Abort_Error.Length() ? e->PS_Abort_Error.Body() : e->PS_Last_Error.Body();
         PS_Reset(e);
         TGF_Dispose_Sign_Chain(e->Postscript_Color_Signs, 0);
         PS_Converter_Set_Limit(PS_BE_Converter(), 0);
@@ -87,7 +92,8 @@ double interpreter(const std::string &File, int Reps)
     return failed ? -1 : total;
 }
 
-// The milliseconds of Reps imports of the file, -1 when one was refused.
+// The milliseconds of Reps imports of the file, -1 when one was refused
+// (runError its status).
 double import(const std::string &File, int Reps)
 {
     double total = 0;
@@ -96,6 +102,8 @@ double import(const std::string &File, int Reps)
         rwb_data *b = rwb_import_eps(File.c_str(), 15000);
         total += nowMs() - t0;
         const bool refused = !b || rwb_ista(b) != 0;
+        if (refused)
+            runError = "status " + std::to_string(b ? rwb_ista(b) : -1);
         rwb_free(&b);
         if (refused)
             return -1;
@@ -159,7 +167,8 @@ struct Lcg {
 // A drawing as an illustration program writes one: its prologue, then
 // Shapes closed shapes of four curves, each filled in a colour of its own
 // inside gsave and grestore, every third also stroked in black, every
-// seventh dashed; the last quarter inside a clip.
+// seventh dashed; the last quarter inside a clip. 600 shapes are some
+// 25,000 outline points, within the 30,000 an import holds.
 std::string illustration(int Shapes)
 {
     std::string t = "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 500 500\n"
@@ -235,7 +244,7 @@ int main(int argc, char **argv)
         if (!velmobench::writeBenchmarkEps(files.back()))
             return 1;
         files.push_back(dir + "/illustration.eps");
-        velmotest::writeFile(files.back(), illustration(velmobench::smoke() ? 40 : 1500));
+        velmotest::writeFile(files.back(), illustration(velmobench::smoke() ? 40 : 600));
         files.push_back(dir + "/chart.eps");
         velmotest::writeFile(files.back(), chart(velmobench::smoke() ? 10 : 120, velmobench::smoke() ? 20 : 800));
         drawings = 2;
@@ -268,7 +277,8 @@ int main(int argc, char **argv)
     // benchmark: its time would be no measure of the work.
     const auto failed = [&](const std::string &f, const char *step) {
         utilSetOutputSink(old);
-        fprintf(stderr, "epsvsgs: %s failed on %s: no figures\n", step, f.c_str());
+        fprintf(stderr, "epsvsgs: %s failed on %s%s%s%s: no figures\n", step, f.c_str(), runError.empty() ? "" : " (",
+                runError.c_str(), runError.empty() ? "" : ")");
         return 1;
     };
     std::vector<double> drawingRatios;

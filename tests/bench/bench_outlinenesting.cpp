@@ -5,8 +5,11 @@
 //   (coinciding), 7,000 squares each inside the one before (stacked), 4,000
 //   squares at distinct places (far-flung; the import holds 5,000 contours
 //   on one level).
-// - SVG (rwb_import_svg): 12,000 small triangles, one of them with a
-//   coordinate of 290e9 (refused: no font holds it).
+// - SVG (rwb_import_svg): 7,000 squares at one place (coinciding), 7,000
+//   squares each inside the one before (stacked), 7,000 squares at
+//   distinct places (far-flung), whose contour header nests them; 12,000
+//   small triangles, one of them with a coordinate of 290e9 (refused: no
+//   font holds it).
 // Goal: each import within 1 s.
 #include <cstdio>
 #include <string>
@@ -41,6 +44,43 @@ std::string farFlung(int N)
            "0 1 rlineto -1 0 rlineto closepath fill } for\n";
 }
 
+std::string svgPath(const std::string &D)
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 1000 1000\"><path d=\"" + D + "\"/></svg>\n";
+}
+
+std::string svgCoinciding(int N)
+{
+    std::string d;
+    for (int i = 0; i < N; i++)
+        d += "M0 0 L10 0 L10 10 L0 10 Z ";
+    return svgPath(d);
+}
+
+std::string svgStacked(int N)
+{
+    std::string d;
+    char b[96];
+    for (int i = 0; i < N; i++) {
+        const double lo = i * 0.1, hi = 2000 - i * 0.1;
+        std::snprintf(b, sizeof b, "M%.1f %.1f L%.1f %.1f L%.1f %.1f L%.1f %.1f Z ", lo, lo, hi, lo, hi, hi, lo, hi);
+        d += b;
+    }
+    return svgPath(d);
+}
+
+std::string svgFarFlung(int N)
+{
+    std::string d;
+    char b[96];
+    for (int i = 0; i < N; i++) {
+        const int x = (i % 100) * 20, y = (i / 100) * 20;
+        std::snprintf(b, sizeof b, "M%d %d L%d %d L%d %d L%d %d Z ", x, y, x + 10, y, x + 10, y + 10, x, y + 10);
+        d += b;
+    }
+    return svgPath(d);
+}
+
 std::string triangles(int N)
 {
     std::string d;
@@ -53,7 +93,7 @@ std::string triangles(int N)
             std::snprintf(b, sizeof b, "M%d %d L%d %d L%d %d Z ", x, y, x + 3, y, x, y + 3);
         d += b;
     }
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 1000 1000\"><path d=\"" + d + "\"/></svg>\n";
+    return svgPath(d);
 }
 
 // The best time of a few imports of the file, its status.
@@ -87,6 +127,9 @@ int main()
         {"EPS coinciding fills", coinciding, 7000 / scale, false},
         {"EPS stacked fills", stacked, 7000 / scale, false},
         {"EPS far-flung fills", farFlung, 4000 / scale, false},
+        {"SVG coinciding squares", svgCoinciding, 7000 / scale, true},
+        {"SVG stacked squares", svgStacked, 7000 / scale, true},
+        {"SVG far-flung squares", svgFarFlung, 7000 / scale, true},
         {"SVG triangles, one huge", triangles, 12000 / scale, true},
     };
     int slow = 0;

@@ -991,6 +991,11 @@ TEST_F(RwbEps, WhiteStrokesAndClipsAsTheDrawingShows)
     if (!haveGhostscript())
         GTEST_SKIP() << "Ghostscript missing";
     Quiet q;
+    // (Lines along the axes: Ghostscript's strokes at other angles take
+    // a pixel more along their edges than the same area filled.)
+    const std::string crossingLines = "6 setlinewidth 10 40 moveto 110 40 lineto stroke 10 80 moveto 110 80 lineto "
+                                      "stroke 40 10 moveto 40 110 lineto stroke 80 10 moveto 80 110 lineto stroke "
+                                      "20 60 moveto 100 60 lineto stroke 60 20 moveto 60 100 lineto stroke ";
     const std::vector<Drawing> drawings = {
         {"white background, then a black square", "1 setgray " + squarePath(0, 0, 120, true) + "fill 0 setgray " +
                                                       squarePath(30, 30, 60, true) + "fill"},
@@ -1027,6 +1032,20 @@ TEST_F(RwbEps, WhiteStrokesAndClipsAsTheDrawingShows)
                                        squarePath(20, 20, 80, true) + "stroke"},
         {"a white stroke across a black square", squarePath(0, 0, 120, true) + "fill 1 setgray 12 setlinewidth "
                                                  "1 setlinecap 0 0 moveto 120 120 lineto stroke"},
+        {"a mitred zigzag", "6 setlinewidth 10 25 moveto 30 95 lineto 50 25 lineto 70 95 lineto 90 25 lineto "
+                            "110 95 lineto stroke"},
+        {"a zigzag beyond the mitre limit", "6 setlinewidth 2 setmiterlimit 10 25 moveto 30 95 lineto 50 25 lineto "
+                                            "70 95 lineto 90 25 lineto 110 95 lineto stroke"},
+        {"a bevelled triangle", "14 setlinewidth 2 setlinejoin 15 15 moveto 105 15 lineto 60 100 lineto closepath "
+                                "stroke"},
+        {"a path crossing itself", "10 setlinewidth 10 10 moveto 110 110 lineto 110 10 lineto 10 110 lineto stroke"},
+        {"a hairpin, round joins", "16 setlinewidth 1 setlinejoin 10 50 moveto 100 50 lineto 10 70 lineto stroke"},
+        {"a small circle, a wide pen", "30 setlinewidth " + discPath(60, 60, 10, true) + "stroke"},
+        {"a dashed zigzag, round caps", "8 setlinewidth 1 setlinecap [12 9] 0 setdash 10 25 moveto 30 95 lineto "
+                                        "50 25 lineto 70 95 lineto stroke"},
+        {"crossing lines of one colour", crossingLines},
+        {"white across crossing lines", crossingLines + "1 setgray 0 50 moveto 120 50 lineto 120 70 lineto 0 70 lineto "
+                                                        "closepath fill"},
     };
     drawingsAgainstGhostscript(dir, drawings);
 }

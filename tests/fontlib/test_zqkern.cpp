@@ -314,14 +314,64 @@ TEST_F(ZqKern, CrossingTestAsPlainCount)
 // and left, right, below and above other contours, and with more than 64
 // contours (the cell grid of the boxes). The header's quicker rejections
 // must give the same counts, and its rotation senses drsinn_'s.
+// The nesting header builds: the builder, its samples a contour, whether
+// every sample must lie inside.
+struct NestHeader {
+    int (*build)(shortint *, real *, real *, integer *, shortint *, integer *, integer *);
+    integer lim;
+    bool all;
+};
+const NestHeader nestHeaders[] = {{fkhzq_, 5, false}, {fkhzq20_, 20, false}, {fkhzq1000_, 200, true}};
+
+// The contours of an outline: the first point (0-based) and the point count
+// of each, and whether it ends where it begins.
+struct ContourList {
+    std::vector<int> first, count;
+    std::vector<bool> closed;
+    void end(const Outline &o)
+    {
+        count.push_back((int)o.n() - first.back());
+        const size_t f0 = (size_t)first.back();
+        closed.push_back(o.x[f0] == o.x.back() && o.y[f0] == o.y.back());
+    }
+};
+
+// Contour i's nesting as the header counts it, contour against contour: the
+// closed contours whose boxes overlap its own that hold more than half of
+// its samples (all of them for the fine header).
+integer pairwiseNesting(const Outline &o, const ContourList &l, int i, const NestHeader &hd)
+{
+    auto box = [&](int j, bool ofX, bool hi) {
+        real v = ofX ? o.x[(size_t)l.first[(size_t)j]] : o.y[(size_t)l.first[(size_t)j]];
+        for (int p = l.first[(size_t)j]; p < l.first[(size_t)j] + l.count[(size_t)j]; ++p)
+            v = hi ? std::max(v, ofX ? o.x[(size_t)p] : o.y[(size_t)p])
+                   : std::min(v, ofX ? o.x[(size_t)p] : o.y[(size_t)p]);
+        return v;
+    };
+    integer want = 0;
+    const integer ipu = l.count[(size_t)i] - 1, ntest = std::min<integer>(ipu, hd.lim);
+    const int contours = (int)l.first.size();
+    for (int j = 0; j < contours && l.closed[(size_t)i]; ++j) {
+        if (j == i || !l.closed[(size_t)j] || box(i, true, false) > box(j, true, true) ||
+            box(i, true, true) < box(j, true, false) || box(i, false, false) > box(j, false, true) ||
+            box(i, false, true) < box(j, false, false))
+            continue;
+        integer inside = 0, a = l.first[(size_t)j] + 1, e = l.first[(size_t)j] + l.count[(size_t)j];
+        for (integer s = 0; s < ntest; ++s) {
+            const integer p = l.first[(size_t)i] + (integer)std::round((real)s * (real)ipu / (real)ntest);
+            integer ix = 1;
+            Outline &w = const_cast<Outline &>(o);
+            inaus4_(w.x.data(), w.y.data(), &a, &e, &w.x[(size_t)p], &w.y[(size_t)p], &ix);
+            inside += ix != 1;
+        }
+        want += hd.all ? inside == ntest : inside > ntest / 2;
+    }
+    return want;
+}
+
 TEST_F(ZqKern, NestingCountsEqualEverySampleCounted)
 {
-    struct Header {
-        int (*build)(shortint *, real *, real *, integer *, shortint *, integer *, integer *);
-        integer lim;
-        bool all;
-    } headers[] = {{fkhzq_, 5, false}, {fkhzq20_, 20, false}, {fkhzq1000_, 200, true}};
-    for (const Header &hd : headers) {
+    for (const NestHeader &hd : nestHeaders) {
         std::mt19937 rng(93), labels(7);
         std::uniform_int_distribution<int> negative(0, 29);
         struct Case {
@@ -331,11 +381,10 @@ TEST_F(ZqKern, NestingCountsEqualEverySampleCounted)
             std::uniform_int_distribution<int> coord(0, c.grid), len(3, 10), cut(0, 9);
             for (int round = 0; round < c.outlines; ++round) {
                 Outline o;
-                std::vector<int> first, count;
-                std::vector<bool> closed;
+                ContourList l;
                 for (int j = 0; j < c.contours; ++j) {
                     const int n = len(rng), x0 = coord(rng) / 2, y0 = coord(rng) / 2;
-                    first.push_back((int)o.n());
+                    l.first.push_back((int)o.n());
                     // Now and then a point labelled below 0, which the
                     // rotation sense passes over.
                     for (int i = 0; i < n; ++i)
@@ -344,45 +393,20 @@ TEST_F(ZqKern, NestingCountsEqualEverySampleCounted)
                     // Mostly closed; now and then left open (closed all the
                     // same when it ends where it began).
                     if (cut(rng) != 0)
-                        o.add(13, o.x[(size_t)first.back()], o.y[(size_t)first.back()]);
-                    count.push_back((int)o.n() - first.back());
-                    const size_t f0 = (size_t)first.back();
-                    closed.push_back(o.x[f0] == o.x.back() && o.y[f0] == o.y.back());
+                        o.add(13, o.x[(size_t)l.first.back()], o.y[(size_t)l.first.back()]);
+                    l.end(o);
                 }
                 std::vector<shortint> kh((size_t)(6 * c.contours + 2));
                 integer lk = (integer)kh.size(), st, n = o.n();
                 hd.build(o.k.data(), o.x.data(), o.y.data(), &n, kh.data(), &lk, &st);
                 ASSERT_EQ(st, 0);
-                auto box = [&](int j, bool ofX, bool hi) {
-                    real v = ofX ? o.x[(size_t)first[(size_t)j]] : o.y[(size_t)first[(size_t)j]];
-                    for (int p = first[(size_t)j]; p < first[(size_t)j] + count[(size_t)j]; ++p)
-                        v = hi ? std::max(v, ofX ? o.x[(size_t)p] : o.y[(size_t)p])
-                               : std::min(v, ofX ? o.x[(size_t)p] : o.y[(size_t)p]);
-                    return v;
-                };
                 for (int i = 0; i < c.contours; ++i) {
-                    integer want = 0;
-                    const integer ipu = count[(size_t)i] - 1, ntest = std::min<integer>(ipu, hd.lim);
-                    for (int j = 0; j < c.contours && closed[(size_t)i]; ++j) {
-                        if (j == i || !closed[(size_t)j] || box(i, true, false) > box(j, true, true) ||
-                            box(i, true, true) < box(j, true, false) || box(i, false, false) > box(j, false, true) ||
-                            box(i, false, true) < box(j, false, false))
-                            continue;
-                        integer inside = 0, a = first[(size_t)j] + 1, e = first[(size_t)j] + count[(size_t)j];
-                        for (integer s = 0; s < ntest; ++s) {
-                            const integer p = first[(size_t)i] + (integer)std::round((real)s * (real)ipu / (real)ntest);
-                            integer ix = 1;
-                            inaus4_(o.x.data(), o.y.data(), &a, &e, &o.x[(size_t)p], &o.y[(size_t)p], &ix);
-                            inside += ix != 1;
-                        }
-                        want += hd.all ? inside == ntest : inside > ntest / 2;
-                    }
                     integer idreh, ilage, a, e;
                     ASSERT_EQ(zq4poic(kh.data(), i, &idreh, &ilage, &a, &e), 0);
-                    ASSERT_EQ(ilage, want) << hd.lim << " samples, " << c.contours << " contours, outline " << round
-                                           << ", contour " << i;
+                    ASSERT_EQ(ilage, pairwiseNesting(o, l, i, hd))
+                        << hd.lim << " samples, " << c.contours << " contours, outline " << round << ", contour " << i;
                     // The rotation sense is drsinn_'s.
-                    integer da = first[(size_t)i] + 1, de = first[(size_t)i] + count[(size_t)i], dst = 0;
+                    integer da = l.first[(size_t)i] + 1, de = l.first[(size_t)i] + l.count[(size_t)i], dst = 0;
                     real dreh = 0;
                     drsinn_(o.k.data(), o.x.data(), o.y.data(), &da, &de, &dreh, &dst);
                     ASSERT_EQ(idreh, dst ? 0 : (integer)dreh) << "outline " << round << ", contour " << i;
@@ -390,6 +414,84 @@ TEST_F(ZqKern, NestingCountsEqualEverySampleCounted)
             }
         }
     }
+}
+
+// A square contour appended to the outline and its list.
+void sq(Outline &o, ContourList &l, real x0, real y0, real side, bool ccw)
+{
+    l.first.push_back((int)o.n());
+    square(o, x0, y0, side, ccw);
+    l.end(o);
+}
+
+// Hundreds of contours whose boxes all overlap: stacks (each contour inside
+// the one before, in order or shuffled), piles of equal contours (also
+// inside stacks), two stacks side by side in one contour, small squares in
+// a fan of squares that overlap without holding one another, many small
+// contours in one, contours drawn either way round. Beyond the candidates a
+// contour is tested against, the header counts the contours that hold it
+// along the forest of the contours where their boxes nest: the same counts.
+TEST_F(ZqKern, NestingOfStacksAndPilesAsContourAgainstContour)
+{
+    struct Layout {
+        const char *name;
+        void (*draw)(Outline &, ContourList &, std::mt19937 &);
+    };
+    const Layout layouts[] = {
+        {"stack", [](Outline &o, ContourList &l, std::mt19937 &) {
+             for (int i = 0; i < 400; ++i) sq(o, l, i * 0.5f, i * 0.5f, 1000 - i * 1.f, i % 2 == 0);
+         }},
+        {"shuffled stack", [](Outline &o, ContourList &l, std::mt19937 &r) {
+             std::vector<int> at(400);
+             for (int i = 0; i < 400; ++i) at[(size_t)i] = i;
+             std::shuffle(at.begin(), at.end(), r);
+             for (int i : at) sq(o, l, i * 0.5f, i * 0.5f, 1000 - i * 1.f, true);
+         }},
+        {"pile", [](Outline &o, ContourList &l, std::mt19937 &) {
+             for (int i = 0; i < 400; ++i) sq(o, l, 10, 10, 50, true);
+             for (int i = 0; i < 10; ++i) sq(o, l, 5 + i, 70, 3, true);
+         }},
+        {"piles in a stack", [](Outline &o, ContourList &l, std::mt19937 &r) {
+             std::vector<int> at;
+             for (int i = 0; i < 280; ++i)
+                 for (int k = 0; k < 2; ++k) at.push_back(i);
+             std::shuffle(at.begin(), at.end(), r);
+             for (int i : at) sq(o, l, i * 1.f, i * 1.f, 600 - i * 2.f, i % 3 != 0);
+         }},
+        {"two stacks in one", [](Outline &o, ContourList &l, std::mt19937 &r) {
+             std::vector<int> at(300);
+             for (int i = 0; i < 300; ++i) at[(size_t)i] = i;
+             std::shuffle(at.begin(), at.end(), r);
+             sq(o, l, -10, -10, 2000, true);
+             for (int i : at) sq(o, l, (i % 2) * 1000 + (i / 2) * 1.f, (i / 2) * 1.f, 900 - (i / 2) * 2.f, false);
+         }},
+        {"small squares in a fan of overlapping ones", [](Outline &o, ContourList &l, std::mt19937 &) {
+             for (int i = 0; i < 300; ++i) sq(o, l, i * 1.f, i * 0.5f, 900, i % 2 == 0);
+             for (int k = 0; k < 100; ++k) sq(o, l, 320 + (k % 10) * 40.f, 320 + (k / 10) * 40.f, 20, true);
+         }},
+        {"many in one", [](Outline &o, ContourList &l, std::mt19937 &) {
+             sq(o, l, 0, 0, 3000, true);
+             for (int i = 0; i < 500; ++i) sq(o, l, 10 + (i % 25) * 100.f, 10 + (i / 25) * 100.f, 50, false);
+             for (int i = 0; i < 300; ++i) sq(o, l, 1 + i * 0.2f, 1 + i * 0.2f, 2998 - i * 0.4f, true);
+         }},
+    };
+    for (const NestHeader &hd : nestHeaders)
+        for (const Layout &ly : layouts) {
+            std::mt19937 rng(11);
+            Outline o;
+            ContourList l;
+            ly.draw(o, l, rng);
+            const int contours = (int)l.first.size();
+            std::vector<shortint> kh((size_t)(6 * contours + 2));
+            integer lk = (integer)kh.size(), st, n = o.n();
+            hd.build(o.k.data(), o.x.data(), o.y.data(), &n, kh.data(), &lk, &st);
+            ASSERT_EQ(st, 0);
+            for (int i = 0; i < contours; ++i) {
+                integer idreh, ilage, a, e;
+                ASSERT_EQ(zq4poic(kh.data(), i, &idreh, &ilage, &a, &e), 0);
+                ASSERT_EQ(ilage, pairwiseNesting(o, l, i, hd)) << ly.name << ", " << hd.lim << " samples, contour " << i;
+            }
+        }
 }
 
 // fkhzqrange_ builds fkhzq_'s header and gives weite4xy's range, bit for bit

@@ -101,6 +101,48 @@ TEST(PsUnionLW, OverlappingSquaresInOneColourBecomeOne)
     }
 }
 
+// The EPS import's fills of one colour: a fill that meets the colour's
+// region is united with what it met when the run ends, all the fills that
+// met one another in one union, and the forest comes out as a union at
+// each fill leaves it: the union where its last fill lies, the fills that
+// met nothing where they were painted. White paint takes from the union.
+TEST(PsUnionLW, FillsThatMeetComeOutAsAUnionAtEachFill)
+{
+    auto square = [](int X0, int X1) {
+        return "newpath " + std::to_string(X0) + " 0 moveto " + std::to_string(X1) + " 0 lineto " + std::to_string(X1) +
+               " 10 lineto " + std::to_string(X0) + " 10 lineto closepath fill ";
+    };
+    Hooked h(PS_To_BE_Color_Fill);
+    // A, C (apart), B meeting A, E (apart), D meeting B, F meeting E.
+    h.paint(square(0, 10) + square(100, 110) + square(5, 15) + square(200, 210) + square(12, 20) + square(205, 215));
+    ASSERT_EQ(h.colours(), 1);
+    std::vector<std::pair<float, float>> top;
+    for (TGF_Contour *c = h.colour()->Contours; c; c = c->Next_Contour[1])
+        top.push_back({c->Bounds.X_Min, c->Bounds.X_Max});
+    const std::vector<std::pair<float, float>> want = {{100, 110}, {0, 20}, {200, 215}};
+    EXPECT_EQ(top, want);
+    double area = 0;
+    for (TGF_Contour *c = h.colour()->Contours; c; c = c->Next_Contour[1])
+        area += PS_Region_Area(c) / 2;
+    // (Edges along one another are moved apart by a hair before the cut.)
+    EXPECT_NEAR(area, 100 + 200 + 150, 0.1);
+    EXPECT_EQ(h.colour()->Bounds.X_Max, 215);
+    // White over the overlap of two fills that wait: taken from their union.
+    h.paint(square(0, 10) + square(5, 15) + "1 setgray newpath 3 3 moveto 12 3 lineto 12 7 lineto 3 7 lineto "
+                                            "closepath fill");
+    ASSERT_EQ(h.colours(), 1);
+    area = 0;
+    int n = 0;
+    std::vector<TGF_Contour *> all;
+    PS_Region_Collect(h.colour()->Contours, all);
+    for (TGF_Contour *c : all) {
+        area += PS_Region_Area(c) / 2;
+        ++n;
+    }
+    EXPECT_EQ(n, 2); // the union's outline and the white hole
+    EXPECT_NEAR(std::fabs(area), 150 - 36, 0.1);
+}
+
 TEST(PsUnionLW, StrokeOutlines)
 {
     struct Case {

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <utility>
 #include <vector>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -143,8 +146,9 @@ int drsinn_(shortint *k, real *x, real *y, integer *koanf, integer *koend, real 
 namespace {
 struct BoxGrid {
     integer g = 1, x0 = 0, y0 = 0, w = 1, h = 1;
-    std::vector<std::vector<integer>> cells;
-    std::vector<integer> wide;
+    // The contours of cell c: list[at[c]] to list[at[c + 1]] (one array
+    // for all cells, filled by counting first).
+    std::vector<integer> at, list, wide;
     integer cx(integer v) const { return (integer)(((long long)(v - x0) * g) / w); }
     integer cy(integer v) const { return (integer)(((long long)(v - y0) * g) / h); }
 };
@@ -178,13 +182,58 @@ struct NestWork {
     std::vector<ContourPass> own;
     // The header build's pass over the contours (1-based).
     std::vector<ContourPass> pass;
+    // Equal contours: each one's first equal (itself for the first) and,
+    // of a first, how many there are; the contours by a key of their
+    // points.
+    std::vector<integer> first, mult;
+    std::vector<std::pair<uint64_t, integer>> keys;
+    // The counts of the nesting, and the containment forest: each
+    // contour's place in it, its parent (0 at the top) and how many
+    // contours its ancestors are.
+    std::vector<integer> kcount, rank, parent, above, order;
+    std::vector<char> forest;
+    std::vector<double> area;
+    BoxGrid grid;
 };
 NestWork &nestWork()
 {
     static NestWork w;
     return w;
 }
+
+// A contour's points as a key: equal points give equal keys (0 and -0 alike,
+// as they compare).
+uint64_t pointsKey(const real *x, const real *y, integer first, integer cnt)
+{
+    uint64_t h = 0x9E3779B97F4A7C15ull ^ (uint64_t)cnt;
+    auto mix = [&](real v) {
+        uint32_t b = 0;
+        if (v != 0.f) std::memcpy(&b, &v, sizeof b);
+        h ^= b + 0x632BE59BD9B4E019ull + (h << 6) + (h >> 2);
+        h *= 0xBF58476D1CE4E5B9ull;
+    };
+    for (integer p = first; p < first + cnt; ++p) {
+        mix(x[p - 1]);
+        mix(y[p - 1]);
+    }
+    return h ^ (h >> 31);
+}
+
+bool samePoints(const real *x, const real *y, integer a, integer b, integer cnt)
+{
+    for (integer p = 0; p < cnt; ++p)
+        if (!(x[a + p - 1] == x[b + p - 1] && y[a + p - 1] == y[b + p - 1])) return false;
+    return true;
+}
 } // namespace
+
+// Beyond this many contours whose boxes overlap its own, a contour's nesting
+// is the count of its ancestors in the containment forest (each contour
+// under the smallest one that holds it) instead of a test against each of
+// them: nested contours hold what the contours inside them hold, so the two
+// agree where contours do not cross; a stack or a pile of thousands of
+// contours costs no square. No glyph comes near it.
+constexpr integer Nest_Exact_Candidates = 256;
 
 // The exact x and y ranges of every contour's points (1-based by contour),
 // when the caller has them, and whether all of a contour's coordinates are
@@ -197,6 +246,8 @@ NestWork &nestWork()
 // strict crossing is such an edge, and a run of vertices on the line counts
 // one for each such edge at its two ends. A closed contour changes sides an
 // even number of times, so the count is even.
+// Contours with equal points hold each other alike: only the first of them
+// is tested, the others counted with it.
 static void nesting(real *x, real *y, integer istrt, shortint *khead, integer ianzko, integer lim,
                     bool all = false, const ContourPass *ranges = nullptr)
 {
@@ -233,9 +284,93 @@ static void nesting(real *x, real *y, integer istrt, shortint *khead, integer ia
     const integer *start = w.start.data(), *count = w.count.data();
     const char *open = w.open.data();
     const HeadBox *box = w.box.data();
-    BoxGrid grid;
-    const bool useGrid = ianzko > 64;
-    if (useGrid) {
+    const size_t room = lim > 0 ? (size_t)lim : 0;
+    if (w.sx.size() < room) w.sx.resize(room), w.sy.resize(room);
+    real *sx = w.sx.data(), *sy = w.sy.data();
+    // The sample points of one contour, the same for every other contour.
+    integer sampled = 0, ntest = 0, need = 0;
+    auto sample = [&](integer i) {
+        if (sampled == i) return;
+        sampled = i;
+        const integer ai = start[i], ipu = count[i] - 1;
+        ntest = ipu < lim ? ipu : lim;
+        need = ntest / 2;
+        for (integer s = 0; s < ntest; ++s) {
+            const integer p = ai + zqNestSample(s, ipu, ntest);
+            sx[s] = x[p - 1];
+            sy[s] = y[p - 1];
+        }
+    };
+    // Whether the contour sampled lies inside closed contour j.
+    auto inside = [&](integer j) {
+        integer in = 0;
+        const integer aj = start[j], ej = aj + count[j] - 1;
+        const real lx = rg[j].x0, hx = rg[j].x1, ly = rg[j].y0, hy = rg[j].y1;
+        const bool fin = rg[j].fin != 0;
+        // inaus4_'s test: no sample lies inside a contour that does not
+        // end where it begins.
+        const bool shut = ej > aj && x[aj - 1] == x[ej - 1] && y[aj - 1] == y[ej - 1];
+        for (integer s = 0; s < ntest; ++s) {
+            const real qx = sx[s], qy = sy[s];
+            if (shut && !(qx < lx || qy < ly || qy > hy || (fin && qx > hx)) &&
+                insideOdd(x, y, aj, ej, qx, qy))
+                ++in;
+            else if (all) break;
+            // The count decided: more than half inside already, or
+            // too few samples left to get there.
+            if (!all && (in > need || in + (ntest - s - 1) <= need)) break;
+        }
+        return all ? in == ntest : in > need;
+    };
+    auto overlaps = [&](integer i, integer j) {
+        const HeadBox &a = box[i], &b = box[j];
+        return a.x0 <= b.x1 && a.x1 >= b.x0 && a.y0 <= b.y1 && a.y1 >= b.y0;
+    };
+    if (ianzko <= 64) {
+        for (integer i = 1; i <= ianzko; ++i) {
+            if (open[(size_t)i]) continue;
+            sample(i);
+            integer kcount = 0;
+            for (integer j = 1; j <= ianzko; ++j)
+                if (j != i && !open[(size_t)j] && overlaps(i, j) && inside(j)) ++kcount;
+            H(6 * i) = (shortint)kcount;
+        }
+        for (integer i = 1; i <= ianzko; ++i)
+            if (H(6 * i) == -2) H(6 * i) = 0;
+        return;
+    }
+    // Each closed contour its own first; equal ones grouped (below) only
+    // when some contour has too many candidates.
+    std::vector<integer> &first = w.first, &mult = w.mult;
+    first.assign(n1, 0), mult.assign(n1, 0);
+    for (integer j = 1; j <= ianzko; ++j)
+        if (!open[(size_t)j]) first[(size_t)j] = j, mult[(size_t)j] = 1;
+    // Equal closed contours: the first of them stands for all.
+    auto group = [&]() {
+        first.assign(n1, 0), mult.assign(n1, 0);
+        w.keys.clear();
+        for (integer j = 1; j <= ianzko; ++j)
+            if (!open[(size_t)j]) w.keys.push_back({pointsKey(x, y, start[j], count[j]), j});
+        std::sort(w.keys.begin(), w.keys.end());
+        for (size_t a = 0; a < w.keys.size();) {
+            size_t e = a + 1;
+            while (e < w.keys.size() && w.keys[e].first == w.keys[a].first) ++e;
+            for (size_t i = a; i < e; ++i) {
+                const integer j = w.keys[i].second;
+                for (size_t k = a; k < i && !first[(size_t)j]; ++k) {
+                    const integer f = w.keys[k].second;
+                    if (first[(size_t)f] == f && count[f] == count[j] && samePoints(x, y, start[f], start[j], count[j]))
+                        first[(size_t)j] = f;
+                }
+                if (!first[(size_t)j]) first[(size_t)j] = j;
+                ++mult[(size_t)first[(size_t)j]];
+            }
+            a = e;
+        }
+    };
+    auto leads = [&](integer j) { return !open[(size_t)j] && first[(size_t)j] == j; };
+    BoxGrid &grid = w.grid;
+    auto makeGrid = [&]() {
         integer gx0 = 32767, gx1 = -32768, gy0 = 32767, gy1 = -32768;
         for (integer j = 1; j <= ianzko; ++j) {
             gx0 = std::min<integer>(gx0, box[j].x0), gx1 = std::max<integer>(gx1, box[j].x1);
@@ -246,88 +381,194 @@ static void nesting(real *x, real *y, integer istrt, shortint *khead, integer ia
         grid.g = g;
         grid.x0 = gx0, grid.y0 = gy0;
         grid.w = std::max<integer>(1, gx1 - gx0 + 1), grid.h = std::max<integer>(1, gy1 - gy0 + 1);
-        grid.cells.resize((size_t)(g * g));
-        for (integer j = 1; j <= ianzko; ++j) {
-            const HeadBox &b = box[j];
-            if (open[(size_t)j] || b.x0 > b.x1 || b.y0 > b.y1) continue;
-            const integer a = grid.cx(b.x0), c1 = grid.cx(b.x1), c = grid.cy(b.y0), d = grid.cy(b.y1);
-            if ((c1 - a + 1) * (d - c + 1) > 16) {
-                grid.wide.push_back(j);
-                continue;
+        grid.at.assign((size_t)(g * g) + 1, 0);
+        grid.wide.clear();
+        // Each contour's cells, once to count and once to enter.
+        for (int fill = 0; fill < 2; ++fill) {
+            for (integer j = 1; j <= ianzko; ++j) {
+                const HeadBox &b = box[j];
+                if (!leads(j) || b.x0 > b.x1 || b.y0 > b.y1) continue;
+                const integer a = grid.cx(b.x0), c1 = grid.cx(b.x1), c = grid.cy(b.y0), d = grid.cy(b.y1);
+                if ((c1 - a + 1) * (d - c + 1) > 16) {
+                    if (fill) grid.wide.push_back(j);
+                    continue;
+                }
+                for (integer u = a; u <= c1; ++u)
+                    for (integer v = c; v <= d; ++v) {
+                        const size_t cell = (size_t)(u * g + v);
+                        if (fill)
+                            grid.list[(size_t)grid.at[cell]++] = j;
+                        else
+                            ++grid.at[cell + 1];
+                    }
             }
-            for (integer u = a; u <= c1; ++u)
-                for (integer v = c; v <= d; ++v) grid.cells[(size_t)(u * g + v)].push_back(j);
+            if (!fill) {
+                for (size_t c = 1; c < grid.at.size(); ++c) grid.at[c] += grid.at[c - 1];
+                grid.list.resize((size_t)grid.at.back());
+            }
+        }
+        // Entering moved each start to the next cell's: back by one.
+        for (size_t c = grid.at.size() - 1; c > 0; --c) grid.at[c] = grid.at[c - 1];
+        grid.at[0] = 0;
+    };
+    std::vector<integer> &seen = w.seen, &cand = w.cand;
+    seen.assign(n1, 0);
+    integer stamp = 0;
+    // The other first contours whose boxes may overlap contour i's: false
+    // (the list unfinished) when there are more than Limit.
+    auto candidates = [&](integer i, size_t Limit) {
+        cand.clear();
+        if (grid.wide.size() > Limit) return false;
+        ++stamp;
+        auto take = [&](integer j) {
+            if (seen[(size_t)j] != stamp && j != i) {
+                seen[(size_t)j] = stamp;
+                cand.push_back(j);
+            }
+        };
+        for (integer j : grid.wide) take(j);
+        const HeadBox &bi = box[i];
+        if (bi.x0 <= bi.x1 && bi.y0 <= bi.y1) {
+            const integer a = grid.cx(bi.x0), b = grid.cx(bi.x1), c = grid.cy(bi.y0), d = grid.cy(bi.y1);
+            for (integer u = a; u <= b; ++u)
+                for (integer v = c; v <= d; ++v)
+                    for (integer q = grid.at[(size_t)(u * grid.g + v)], qe = grid.at[(size_t)(u * grid.g + v) + 1];
+                         q < qe; ++q) {
+                        take(grid.list[(size_t)q]);
+                        if (cand.size() > Limit) return false;
+                    }
+        }
+        return true;
+    };
+    // Contour i's equals inside it (each holds the others alike).
+    auto equals = [&](integer i) { return mult[(size_t)i] > 1 && overlaps(i, i) && inside(i) ? mult[(size_t)i] - 1 : 0; };
+    std::vector<integer> &kcount = w.kcount;
+    std::vector<char> &forest = w.forest;
+    kcount.assign(n1, 0), forest.assign(n1, 0);
+    // Every contour against its candidates; when one has too many, equal
+    // contours are taken as one, and those with too many are counted
+    // along the forest.
+    auto count1 = [&](integer i) {
+        sample(i);
+        integer k = equals(i);
+        for (integer j : cand)
+            if (overlaps(i, j) && inside(j)) k += mult[(size_t)j];
+        kcount[(size_t)i] = k;
+    };
+    makeGrid();
+    // (Too many contours over many cells: every contour has too many.)
+    bool exact = grid.wide.size() <= (size_t)Nest_Exact_Candidates;
+    for (integer i = 1; i <= ianzko && exact; ++i)
+        if (leads(i)) {
+            exact = candidates(i, (size_t)Nest_Exact_Candidates);
+            if (exact) count1(i);
+        }
+    bool anyForest = false;
+    if (!exact) {
+        group();
+        makeGrid();
+        // The forest counts as the pair test where the contours are nested
+        // as their boxes are: the contours over many cells (those that make
+        // the candidates many) each inside the one before by their boxes,
+        // largest first, and a contour's others in its cells nested with it
+        // by their boxes. Else (boxes that overlap without one holding the
+        // other, as the regions of a drawing's colours do) every candidate
+        // is tested.
+        auto holds = [&](integer a, integer b) {
+            const HeadBox &p = box[a], &q = box[b];
+            return p.x0 <= q.x0 && p.x1 >= q.x1 && p.y0 <= q.y0 && p.y1 >= q.y1;
+        };
+        std::vector<integer> wide = grid.wide;
+        auto boxArea = [&](integer j) {
+            return ((long long)box[j].x1 - box[j].x0 + 1) * ((long long)box[j].y1 - box[j].y0 + 1);
+        };
+        std::stable_sort(wide.begin(), wide.end(), [&](integer a, integer b) { return boxArea(a) > boxArea(b); });
+        bool chain = true;
+        for (size_t k = 1; k < wide.size() && chain; ++k) chain = holds(wide[k - 1], wide[k]);
+        // The contours in cells (a wide contour looks at them all, not at
+        // its cells).
+        std::vector<char> isWide(n1, 0);
+        for (integer j : grid.wide) isWide[(size_t)j] = 1;
+        std::vector<integer> celled;
+        for (integer j = 1; j <= ianzko; ++j)
+            if (leads(j) && !isWide[(size_t)j] && box[j].x0 <= box[j].x1 && box[j].y0 <= box[j].y1)
+                celled.push_back(j);
+        auto cellsNested = [&](integer i) {
+            const HeadBox &bi = box[i];
+            if (!(bi.x0 <= bi.x1 && bi.y0 <= bi.y1)) return true;
+            const integer a = grid.cx(bi.x0), b = grid.cx(bi.x1), c = grid.cy(bi.y0), d = grid.cy(bi.y1);
+            if ((b - a + 1) * (d - c + 1) > 16) {
+                for (integer j : celled)
+                    if (j != i && overlaps(i, j) && !holds(i, j) && !holds(j, i)) return false;
+                return true;
+            }
+            for (integer u = a; u <= b; ++u)
+                for (integer v = c; v <= d; ++v)
+                    for (integer q = grid.at[(size_t)(u * grid.g + v)], qe = grid.at[(size_t)(u * grid.g + v) + 1];
+                         q < qe; ++q) {
+                        const integer j = grid.list[(size_t)q];
+                        if (j != i && overlaps(i, j) && !holds(i, j) && !holds(j, i)) return false;
+                    }
+            return true;
+        };
+        for (integer i = 1; i <= ianzko; ++i) {
+            if (!leads(i)) continue;
+            if (candidates(i, (size_t)Nest_Exact_Candidates)) {
+                count1(i);
+            } else if (chain && cellsNested(i)) {
+                forest[(size_t)i] = 1;
+                anyForest = true;
+            } else {
+                candidates(i, (size_t)-1);
+                count1(i);
+            }
         }
     }
-    std::vector<integer> &seen = w.seen, &cand = w.cand;
-    seen.assign(useGrid ? n1 : 0, 0);
-    const size_t room = lim > 0 ? (size_t)lim : 0;
-    if (w.sx.size() < room) w.sx.resize(room), w.sy.resize(room);
-    real *sx = w.sx.data(), *sy = w.sy.data();
-    for (integer i = 1; i <= ianzko; ++i) {
-        if (open[(size_t)i]) continue;
-        const integer ni = count[i], ai = start[i];
-        const integer ipu = ni - 1;
-        const integer ntest = ipu < lim ? ipu : lim;
-        const integer need = ntest / 2;
-        integer kcount = 0;
-        // The sample points of contour i, the same for every other contour.
-        for (integer s = 0; s < ntest; ++s) {
-            const integer p = ai + zqNestSample(s, ipu, ntest);
-            sx[s] = x[p - 1];
-            sy[s] = y[p - 1];
-        }
-        const HeadBox bi = box[i];
-        // Contour i against closed contour j whose box overlaps its own.
-        auto test = [&](integer j) {
-            integer inside = 0;
+    if (anyForest) {
+        // The forest of the first contours by falling area: each under the
+        // smallest contour placed before it that holds it, tried first the
+        // contour placed last (the next of a stack lies in it), then the
+        // others whose boxes overlap, smallest first.
+        std::vector<double> &area = w.area;
+        std::vector<integer> &order = w.order, &rank = w.rank, &parent = w.parent, &above = w.above;
+        area.assign(n1, 0.), rank.assign(n1, 0), parent.assign(n1, 0), above.assign(n1, 0);
+        order.clear();
+        for (integer j = 1; j <= ianzko; ++j) {
+            if (!leads(j)) continue;
+            double a2 = 0.;
             const integer aj = start[j], ej = aj + count[j] - 1;
-            const real lx = rg[j].x0, hx = rg[j].x1, ly = rg[j].y0, hy = rg[j].y1;
-            const bool fin = rg[j].fin != 0;
-            // inaus4_'s test: no sample lies inside a contour that does not
-            // end where it begins.
-            const bool shut = ej > aj && x[aj - 1] == x[ej - 1] && y[aj - 1] == y[ej - 1];
-            for (integer s = 0; s < ntest; ++s) {
-                const real qx = sx[s], qy = sy[s];
-                if (shut && !(qx < lx || qy < ly || qy > hy || (fin && qx > hx)) &&
-                    insideOdd(x, y, aj, ej, qx, qy))
-                    ++inside;
-                else if (all) break;
-                // The count decided: more than half inside already, or
-                // too few samples left to get there.
-                if (!all && (inside > need || inside + (ntest - s - 1) <= need)) break;
-            }
-            if (all ? inside == ntest : inside > need) ++kcount;
-        };
-        auto overlaps = [&](integer j) {
-            const HeadBox &b = box[j];
-            return bi.x0 <= b.x1 && bi.x1 >= b.x0 && bi.y0 <= b.y1 && bi.y1 >= b.y0;
-        };
-        if (useGrid) {
-            cand.clear();
-            auto take = [&](integer j) {
-                if (seen[(size_t)j] != i) {
-                    seen[(size_t)j] = i;
-                    cand.push_back(j);
-                }
-            };
-            for (integer j : grid.wide) take(j);
-            if (bi.x0 <= bi.x1 && bi.y0 <= bi.y1) {
-                const integer a = grid.cx(bi.x0), b = grid.cx(bi.x1), c = grid.cy(bi.y0), d = grid.cy(bi.y1);
-                for (integer u = a; u <= b; ++u)
-                    for (integer v = c; v <= d; ++v)
-                        for (integer j : grid.cells[(size_t)(u * grid.g + v)]) take(j);
-            }
-            for (integer j : cand)
-                if (j != i && !open[(size_t)j] && overlaps(j)) test(j);
-        } else {
-            for (integer j = 1; j <= ianzko; ++j)
-                if (j != i && !open[(size_t)j] && overlaps(j)) test(j);
+            for (integer p = aj; p < ej; ++p) a2 += (double)x[p - 1] * y[p] - (double)x[p] * y[p - 1];
+            area[(size_t)j] = std::isfinite(a2) ? std::fabs(a2) : 0.;
+            order.push_back(j);
         }
-        H(6 * i) = (shortint)kcount;
+        std::stable_sort(order.begin(), order.end(), [&](integer a, integer b) { return area[(size_t)a] > area[(size_t)b]; });
+        for (size_t r = 0; r < order.size(); ++r) rank[(size_t)order[r]] = (integer)r + 1;
+        integer last = 0;
+        for (integer c : order) {
+            sample(c);
+            integer par = 0;
+            if (last && overlaps(c, last) && inside(last)) {
+                par = last;
+            } else {
+                candidates(c, (size_t)-1);
+                size_t keep = 0;
+                for (integer j : cand)
+                    if (rank[(size_t)j] < rank[(size_t)c] && overlaps(c, j)) cand[keep++] = j;
+                cand.resize(keep);
+                std::sort(cand.begin(), cand.end(), [&](integer a, integer b) {
+                    return area[(size_t)a] != area[(size_t)b] ? area[(size_t)a] < area[(size_t)b] : rank[(size_t)a] > rank[(size_t)b];
+                });
+                for (size_t t = 0; t < cand.size() && t < (size_t)Nest_Exact_Candidates && !par; ++t)
+                    if (inside(cand[t])) par = cand[t];
+            }
+            parent[(size_t)c] = par;
+            above[(size_t)c] = par ? above[(size_t)par] + mult[(size_t)par] : 0;
+            if (forest[(size_t)c]) kcount[(size_t)c] = above[(size_t)c] + equals(c);
+            last = c;
+        }
     }
     for (integer i = 1; i <= ianzko; ++i)
-        if (H(6 * i) == -2) H(6 * i) = 0;
+        H(6 * i) = open[(size_t)i] ? 0 : (shortint)kcount[(size_t)first[(size_t)i]];
 }
 
 int kolage_(real *x, real *y, integer *istrt, shortint *khead, integer *ianzko)
