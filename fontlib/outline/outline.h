@@ -4,7 +4,8 @@
 // `rwbcross` where contours cross; `rwbconv` `rwbzqbe` `rwbbeqq` the outline
 // kind conversions of the buffer; `rwbeps` EPS export and import; `rwbsvg*`
 // over `svgkit/`, the SVG layer over libxml2), `velmo_*` `hidden_lines`
-// `velmotools.h` (tool workers), `contouringneu` `wincnbe` (the Contouring
+// `velmotools.h` (tool workers), `improver` (the outline improver's driver
+// over the checks of geometry/), `contouringneu` `wincnbe` (the Contouring
 // tool), `removerect` `foldparaminit`, `zz*` `rwbzz` `rwbzzc` (sectioned
 // containers .zz and .zb, container characters), `rwsdata` (outline font file
 // handle), `ttglyfbridge` `ttglyfrwb` (glyf records and CFF glyphs into the
@@ -14,6 +15,7 @@
 #pragma once
 
 #include "contouring.h"
+#include "improver.h"
 #include "rwbconvint.h"
 #include "rwbcross.h"
 #include "rwbdata.h"
