@@ -9,9 +9,8 @@
 // tool), `removerect` `foldparaminit`, `zz*` `rwbzz` `rwbzzc` (sectioned
 // containers .zz and .zb, container characters), `rwsdata` (outline font file
 // handle), `ttglyfbridge` `ttglyfrwb` (glyf records and CFF glyphs into the
-// buffer and back). Uses sfnt/, tables/ and geometry/; `rwbzz.cpp` and
-// `ttglyfrwb.cpp` take the autohinter's character header (hinting/),
-// `ttglyfbridge.h` the CFF glyph reader (cff/).
+// buffer, glyph boxes). Uses sfnt/, tables/ and geometry/; `ttglyfbridge.h`
+// takes the CFF glyph reader (cff/).
 #pragma once
 
 #include "contouring.h"

@@ -1,5 +1,6 @@
 // Glyph outline bridges: glyf records drawn into the outline buffer or listed
-// as points, CFF glyphs read as point lists, glyph boxes by Unicode value.
+// as points, CFF glyphs read as point lists, glyph boxes by Unicode value. The
+// records autohinted from outlines are the autohinter's (ttautohglyf.h).
 #pragma once
 #include <cstdint>
 
@@ -23,16 +24,6 @@ struct SfntSimpleGlyph;
 // ends the drawing. Stops at the first contour whose range is not inside the
 // points. Always 0.
 int16_t ttglyfRwbDrawSimpleGlyph(rwb_data *prwb, const SfntSimpleGlyph *pglyph);
-
-struct ZZ_TABLES;
-struct ZZ_FORMAT;
-
-// A glyf record with autohinted instructions from a container character (the
-// outputs may be null): 0 and a new record the caller frees, or the
-// autohinter's status with no record.
-int16_t ttglyfZZStructsExtGlyf(ZZ_TABLES *pTabs, ZZ_FORMAT *pChar, uint8_t **ppglyph, uint32_t *plength);
-// The same from an outline buffer; 100 when the container structures cannot be made.
-int16_t ttglyfRwbExtGlyf(rwb_data *prwb, uint8_t **ppglyph, uint32_t *plength);
 
 // Point list of a raw simple glyph: the stored flag byte per point, labels and
 // absolute coordinates, every contour closed by a copy of its first point.
