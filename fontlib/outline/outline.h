@@ -8,9 +8,9 @@
 // over the checks of geometry/), `contouringneu` `wincnbe` (the Contouring
 // tool), `removerect` `foldparaminit`, `zz*` `rwbzz` `rwbzzc` (sectioned
 // containers .zz and .zb, container characters), `rwsdata` (outline font file
-// handle), `ttglyfbridge` `ttglyfrwb` (glyf records and CFF glyphs into the
-// buffer, glyph boxes). Uses sfnt/, tables/ and geometry/; `ttglyfbridge.h`
-// takes the CFF glyph reader (cff/).
+// handle), `ttglyfbridge` `ttglyfrwb` (glyf records into the buffer and as
+// point lists, glyph boxes by Unicode value). Uses sfnt/, tables/ and
+// geometry/.
 #pragma once
 
 #include "contouring.h"
