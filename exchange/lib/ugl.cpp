@@ -34,6 +34,7 @@
 #include "rwbdata.h"
 #include "rwsdata.h"
 #include "sfnt.h"
+#include "ttautohglyf.h"
 #include "ttglyf.h"
 #include "ttglyfbridge.h"
 #include "ttmessage.h"

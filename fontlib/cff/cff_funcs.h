@@ -6,7 +6,8 @@
 // recovery record. The whole font can be exported into an outline font file.
 //
 // Files: `cff_funcs` (`cffuncCtx`): single glyphs of an OpenType file as BE/ZQ outlines with
-// headers, names; for the glyph bridges (`ttglyfbridge`) and the outline store; and the export of
+// headers, names; for the outline store, and as point lists and boxes by Unicode value
+// (`cffpoints`, beside the glyf ones of `ttglyfbridge`); and the export of
 // every glyph into an outline font file (`cff_save_as_bezq_font`: BE/ZQ record files on unit 67 in
 // buffered mode, ZZ/ZB containers), numbered from a CHA layout table, the Unicode values or the
 // glyph indices, with a CHA output of the numbers. `cffread.h` (`cff*`, the older kit API): the
@@ -17,6 +18,7 @@
 #include <cstdio>
 
 #include "cffread.h"
+#include "sfnt.h"
 
 struct CHALIST;
 
@@ -141,3 +143,29 @@ int32_t cff_status_proc(int32_t code, const char *text);
 // Passes a formatted message (at most 1023 bytes) with code 0 to the
 // context's message procedure; dropped when it has none.
 void cff_message(cffuncCtx *pc, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
+
+// ---------------------------------------------------------------------------
+// Point lists of single glyphs (cffpoints.cpp), for the glyph bridges
+// (ttglyfbridge.h) and the dumps.
+
+// One glyph of a font's CFF outlines through the CFF glyph reader (body size
+// 1000, BE kind): labels and points (x in font units), metrics and the glyph's
+// name ("***" without one; lname bytes). The arrays hold capacity points.
+// Returns 0, or the reader's status when the context cannot be opened or the
+// glyph cannot be converted, TT_SYNTAX_ERR when the arrays are too small.
+int32_t get_one_otf_glyph(const char *path, uint32_t gid, int16_t *k, float *x, float *y, int32_t capacity,
+                          int32_t *zqtot, int32_t *slsb, int32_t *srsb, int32_t *stotw, int32_t *xmin, int32_t *xmax,
+                          int32_t *ymin, int32_t *ymax, char *PostScriptName, size_t lname, cffMessageProc cs);
+int32_t get_one_otf_glyph_test(const char *path, uint32_t gid, int16_t *k, float *x, float *y, int32_t capacity,
+                               int32_t *zqtot, int32_t *slsb, int32_t *srsb, int32_t *stotw, int32_t *xmin,
+                               int32_t *xmax, int32_t *ymin, int32_t *ymax, char *PostScriptName, size_t lname,
+                               cffMessageProc cs);
+// The same on a reader context that the caller keeps open.
+int32_t get_one_otf_glyph_fast(cffuncCtx *pc, uint32_t gid, int16_t *k, float *x, float *y, int32_t capacity,
+                               int32_t *zqtot, int32_t *slsb, int32_t *srsb, int32_t *stotw, int32_t *xmin,
+                               int32_t *xmax, int32_t *ymin, int32_t *ymax, char *PostScriptName, size_t lname);
+// Box of the glyph a Unicode value maps to (through the format 4 cmap
+// subtable, get_character_glyph of ttglyfbridge.h), from its CFF outline;
+// status 0 on success, 1 otherwise.
+void get_character_extrema_otf(const char *path, SfntDataPtr pSfnt, uint16_t unicode, int32_t *ixmin,
+                               int32_t *ixmax, int32_t *iymin, int32_t *iymax, int32_t *status);

@@ -8,9 +8,8 @@
 // the back-fit onto a Bezier outline), `inflections` `tanparac` `lgbkre`
 // `lgeloc` `geoparams` (display aids, shapes, nearest points, moments),
 // `zynguidelines` (guide lines), `*disconnector` `disconnect.h` (the
-// disconnectors), `improver` `markpoints` (the outline improver). Uses
-// sfnt/; the improver's entry (`improver.cpp`) takes the outline buffer of
-// outline/.
+// disconnectors), `markpoints` (the improver's mark list; its driver is
+// outline/'s `improver`). Uses sfnt/.
 #pragma once
 
 #include "backtoqq.h"
@@ -18,7 +17,7 @@
 #include "conic2bezier.h"
 #include "deletepoints.h"
 #include "disconnect.h"
-#include "improver.h"
+#include "markpoints.h"
 #include "zqdetail.h"
 #include "zqdisplay.h"
 #include "zqgeometry.h"

@@ -1,6 +1,6 @@
 // The improver's mark list: one position and shape per finding, each stored
 // once.
-#include "improver.h"
+#include "markpoints.h"
 
 extern "C" void MarkPoints(float *px, float *py, int32_t *pSharp, int32_t *lTotal,
                            int32_t *pIndex, float fx, float fy, int32_t sharp)

@@ -198,43 +198,6 @@ int32_t autohintStemRecords(ZZ_FORMAT *z, int16_t *khead, const AutohintParams *
     return absolute ? st : 0;
 }
 
-int32_t zqhead2zzhead(const float *head, ZZ_CHARHEAD *h)
-{
-    h->ulCharNum = (uint32_t)(int32_t)head[3];
-    h->ulUnit = (uint32_t)(int32_t)head[16];
-    h->ulTotalDigs = (uint32_t)(int32_t)head[7];
-    float *v[8] = {&h->TotalWidth, &h->Leftsb, &h->Width, &h->Rightsb, &h->Xmin, &h->Xmax, &h->Ymin, &h->Ymax};
-    for (int i = 0; i < 8; ++i) *v[i] = head[8 + i];
-    return 0;
-}
-
-int32_t zqdigs2zzdigs(int32_t zqtot, const int16_t *k, const float *x, const float *y, ZZ_OUTLINE *o)
-{
-    for (int32_t i = 0; i < zqtot; ++i) {
-        o->psKenn[i] = k[i];
-        o->pX[i] = x[i];
-        o->pY[i] = y[i];
-    }
-    o->ulNumOfPoints = (uint32_t)(zqtot > 0 ? zqtot : 0);
-    return 0;
-}
-
-int32_t zqkhead2zzcontdir(int16_t *khead, ZZ_CONTDIR *d)
-{
-    // The directory ends at its capacity or at a contour the header does not describe.
-    int32_t n = autohintContours(khead), c = 0;
-    for (; c < n && (uint32_t)c < d->ulContMem; ++c) {
-        integer sense = 0, nesting = 0, a = 0, e = 0;
-        if (zq4poic(khead, c, &sense, &nesting, &a, &e) || e < a) break;
-        d->pulContEnd[c] = (uint32_t)e;
-        d->psRotSense[c] = (int16_t)sense;
-        d->psContNesting[c] = (int16_t)nesting;
-        d->psColor[c] = 0;
-    }
-    d->ulNumOfConts = (uint32_t)c;
-    return 0;
-}
-
 Autohint_T1_Hints *autohint_alloc_t1_hints(void)
 {
     Autohint_T1_Hints *h = static_cast<Autohint_T1_Hints *>(calloc(1, sizeof(Autohint_T1_Hints)));

@@ -2,14 +2,16 @@
 //
 // Files: `ttautoh` `ttinstrautoh` `ttfindautoh` `ttmoveautoh`
 // `ttsingleautoh` `ttsupflags` `ttvtttalk` `hintinstr` (TrueType
-// autohinting), `autohint*` `t1image` `t1hints` `t1counter` (Type 1
-// autohinting and hints), `stem*` (stem finder, scaling with kept stems, stem
-// balancing), `rwbstemadjust` (the stem adjustment of the glyph tools). Uses
-// sfnt/, geometry/ and outline/.
+// autohinting), `ttautohglyf` (outlines made autohinted glyf records),
+// `autohint*` `t1image` `t1hints` `t1counter` (Type 1 autohinting and hints),
+// `stem*` (stem finder, scaling with kept stems, stem balancing),
+// `rwbstemadjust` (the stem adjustment of the glyph tools). Uses sfnt/,
+// geometry/ and outline/.
 #pragma once
 
 #include "autohintint.h"
 #include "stemfind.h"
 #include "t1hints.h"
 #include "ttautoh.h"
+#include "ttautohglyf.h"
 #include "ttinstrautoh.h"

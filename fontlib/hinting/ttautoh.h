@@ -10,8 +10,7 @@
 // codes 3, 8, 14, 15 or standard widths would need a 'cvt ' and 'prep' holding the guide lines and
 // widths, which nothing builds), `hintinstr` the hint instruction records of container characters
 // (append, guarded insert, remapping, reversed-contour indices); `autohint` the Type 1 autohinting
-// of a BE glyph (`autohint`, the `Autohint_T1_Hints` pair, the outline-to-container copies
-// `zqhead2zzhead`, `zqdigs2zzdigs`, `zqkhead2zzcontdir`) and `autohintqq` the stem records and
+// of a BE glyph (`autohint`, the `Autohint_T1_Hints` pair) and `autohintqq` the stem records and
 // reference tables of a quadratic glyph, both over the shared steps of `autohintint.h`; `t1hints.h`
 // the Type 1 conversion of stem records: `t1image` point image and knots, `t1hints` stems, ghosts,
 // hint replacement categories and groups (`hintzz2hintt1_kyt`), `t1counter` counter bands
@@ -416,11 +415,6 @@ int32_t autohint(float *head, int16_t *khead, int32_t *lkhead, int16_t *kbe, flo
 // last record ran out of memory.
 int32_t autohintqq(float *headqq, int16_t *kheadqq, int32_t *lkheadqq, int16_t *kqq, float *xqq, float *yqq,
                    float *bodysizeqq, const AutohintParams *pAHP, ZZ_TABLES **ppzztabs, ZZ_FORMAT **ppzzchar);
-// Copies of an outline store outline into a container character: the float
-// header, zqtot points (the outline must have room) and the contour header.
-int32_t zqhead2zzhead(const float *head, ZZ_CHARHEAD *pzzhead);
-int32_t zqdigs2zzdigs(int32_t zqtot, const int16_t *k, const float *x, const float *y, ZZ_OUTLINE *pzzoutline);
-int32_t zqkhead2zzcontdir(int16_t *khead, ZZ_CONTDIR *pzzcontdir);
 
 // Allocation family of the records (n points). The record allocators return
 // 1 at the first failure, the others 1004; free operations skip null arrays.

@@ -4,16 +4,17 @@
 // `rwbcross` where contours cross; `rwbconv` `rwbzqbe` `rwbbeqq` the outline
 // kind conversions of the buffer; `rwbeps` EPS export and import; `rwbsvg*`
 // over `svgkit/`, the SVG layer over libxml2), `velmo_*` `hidden_lines`
-// `velmotools.h` (tool workers), `contouringneu` `wincnbe` (the Contouring
+// `velmotools.h` (tool workers), `improver` (the outline improver's driver
+// over the checks of geometry/), `contouringneu` `wincnbe` (the Contouring
 // tool), `removerect` `foldparaminit`, `zz*` `rwbzz` `rwbzzc` (sectioned
 // containers .zz and .zb, container characters), `rwsdata` (outline font file
-// handle), `ttglyfbridge` `ttglyfrwb` (glyf records and CFF glyphs into the
-// buffer and back). Uses sfnt/, tables/ and geometry/; `rwbzz.cpp` and
-// `ttglyfrwb.cpp` take the autohinter's character header (hinting/),
-// `ttglyfbridge.h` the CFF glyph reader (cff/).
+// handle), `ttglyfbridge` `ttglyfrwb` (glyf records into the buffer and as
+// point lists, glyph boxes by Unicode value). Uses sfnt/, tables/ and
+// geometry/.
 #pragma once
 
 #include "contouring.h"
+#include "improver.h"
 #include "rwbconvint.h"
 #include "rwbcross.h"
 #include "rwbdata.h"

@@ -3,7 +3,6 @@
 
 #include <cstdlib>
 
-#include "ttautoh.h"
 #include "zynmalloc.h"
 
 int32_t rwb_fill_zzchar(rwb_data *prwb, ZZ_FORMAT *f)

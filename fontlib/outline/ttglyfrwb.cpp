@@ -1,10 +1,5 @@
-// Glyf glyphs drawn into the outline buffer, and outlines made glyf records.
-#include <cstdlib>
-#include <cstring>
-
+// Glyf glyphs drawn into the outline buffer.
 #include "rwbdata.h"
-#include "rwbzz.h"
-#include "ttautoh.h"
 #include "ttglyf.h"
 #include "ttglyfbridge.h"
 
@@ -45,38 +40,4 @@ int16_t ttglyfRwbDrawSimpleGlyph(rwb_data *prwb, const SfntSimpleGlyph *pglyph)
             rwb_draw_cntlto(prwb, x0, y0);
     }
     return 0;
-}
-
-int16_t ttglyfZZStructsExtGlyf(ZZ_TABLES *pTabs, ZZ_FORMAT *pChar, uint8_t **ppglyph, uint32_t *plength)
-{
-    if (ppglyph)
-        *ppglyph = nullptr;
-    if (plength)
-        *plength = 0;
-    Ucode uc;
-    memset(&uc, 0, sizeof uc);
-    int16_t st = SfntSingleAutoh(pTabs, pChar, 0, &uc);
-    if (st == 0 && ppglyph) {
-        *ppglyph = uc.pLocation;
-        if (plength)
-            *plength = uc.length;
-    } else {
-        free(uc.pLocation);
-    }
-    return st;
-}
-
-int16_t ttglyfRwbExtGlyf(rwb_data *prwb, uint8_t **ppglyph, uint32_t *plength)
-{
-    if (ppglyph)
-        *ppglyph = nullptr;
-    if (plength)
-        *plength = 0;
-    ZZ_TABLES *tabs = nullptr;
-    ZZ_FORMAT *chr = nullptr;
-    int16_t st = (int16_t)rwb_alloc_zzstructs(prwb, &tabs, &chr);
-    if (!st)
-        st = ttglyfZZStructsExtGlyf(tabs, chr, ppglyph, plength);
-    rwb_free_zzstructs(&tabs, &chr);
-    return st;
 }

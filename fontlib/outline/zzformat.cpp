@@ -1,4 +1,5 @@
-// Container characters in memory: allocation and release.
+// Container characters in memory: allocation and release, and the copies of
+// outline store outlines into a character.
 #include "zzformat.h"
 
 #include <algorithm>
@@ -6,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "zqkern.h"
 #include "zynmalloc.h"
 
 ZZ_FORMAT *AllocFORMAT(uint32_t ulConts, uint32_t ulPoints)
@@ -163,6 +165,48 @@ int IsHinted(const ZZ_FORMAT *f)
     for (int k = 0; k < ZZ_NUM_INSTRUCT; ++k)
         if (f->pINSTR[k].usNumOfInstr)
             return 1;
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Outline store outlines (float header, points, contour header) copied into
+// a container character.
+
+int32_t zqhead2zzhead(const float *head, ZZ_CHARHEAD *h)
+{
+    h->ulCharNum = (uint32_t)(int32_t)head[3];
+    h->ulUnit = (uint32_t)(int32_t)head[16];
+    h->ulTotalDigs = (uint32_t)(int32_t)head[7];
+    float *v[8] = {&h->TotalWidth, &h->Leftsb, &h->Width, &h->Rightsb, &h->Xmin, &h->Xmax, &h->Ymin, &h->Ymax};
+    for (int i = 0; i < 8; ++i) *v[i] = head[8 + i];
+    return 0;
+}
+
+int32_t zqdigs2zzdigs(int32_t zqtot, const int16_t *k, const float *x, const float *y, ZZ_OUTLINE *o)
+{
+    for (int32_t i = 0; i < zqtot; ++i) {
+        o->psKenn[i] = k[i];
+        o->pX[i] = x[i];
+        o->pY[i] = y[i];
+    }
+    o->ulNumOfPoints = (uint32_t)(zqtot > 0 ? zqtot : 0);
+    return 0;
+}
+
+int32_t zqkhead2zzcontdir(int16_t *khead, ZZ_CONTDIR *d)
+{
+    // The directory ends at its capacity or at a contour the header does not describe.
+    const int32_t words = khead[0] * 2048 + khead[1];
+    int32_t n = words >= 2 ? (words - 2) / 6 : 0, c = 0;
+    for (; c < n && (uint32_t)c < d->ulContMem; ++c) {
+        integer sense = 0, nesting = 0, a = 0, e = 0;
+        if (zq4poic(khead, c, &sense, &nesting, &a, &e) || e < a) break;
+        d->pulContEnd[c] = (uint32_t)e;
+        d->psRotSense[c] = (int16_t)sense;
+        d->psContNesting[c] = (int16_t)nesting;
+        d->psColor[c] = 0;
+    }
+    d->ulNumOfConts = (uint32_t)c;
     return 0;
 }
 

@@ -1,7 +1,8 @@
 // Container character structures in memory: one character (ZZ_FORMAT) with
 // its head, contour directory, outline and hint instruction table, and the
 // reference tables (ZZ_TABLES: standard stem widths and guide lines) that its
-// instruction records refer to. Allocation failures give status 17.
+// instruction records refer to, and the copies of an outline store outline
+// into a character. Allocation failures give status 17.
 #pragma once
 #include <cstdint>
 
@@ -81,6 +82,12 @@ void FreeOUTLINE(ZZ_OUTLINE *pZQC);
 uint16_t ZZUnit(const ZZ_CHARHEAD *pCharH);
 // 1 when the character has at least one instruction record.
 int IsHinted(const ZZ_FORMAT *pZZForm);
+
+// Copies of an outline store outline into a container character: the float
+// header, zqtot points (the outline must have room) and the contour header.
+int32_t zqhead2zzhead(const float *head, ZZ_CHARHEAD *pzzhead);
+int32_t zqdigs2zzdigs(int32_t zqtot, const int16_t *k, const float *x, const float *y, ZZ_OUTLINE *pzzoutline);
+int32_t zqkhead2zzcontdir(int16_t *khead, ZZ_CONTDIR *pzzcontdir);
 
 // An instruction table of 26 empty slots (codes 1-26), or null.
 ZZ_INSTRUCT *AllocINSTRUCT();

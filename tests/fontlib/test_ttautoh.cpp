@@ -13,6 +13,7 @@
 #include "sfntbytes.h"
 #include "testfonts.h"
 #include "ttautoh.h"
+#include "ttautohglyf.h"
 #include "ttglyf.h"
 #include "ttglyfbridge.h"
 #include "ttutil.h"

@@ -256,6 +256,10 @@ TEST(TtGlyfBridge, ExtremaWithoutFormat4)
     EXPECT_EQ(status, 1);
     EXPECT_EQ(x0, 0);
     EXPECT_EQ(y1, 0);
+    // The lookup both box functions share finds no glyph either.
+    uint32_t gid = 7;
+    EXPECT_EQ(get_character_glyph(f, 'A', &gid), 1);
+    EXPECT_EQ(gid, 7u);
     SfntDispos(&f);
 }
 
@@ -396,9 +400,16 @@ TEST(TtGlyfBridge, FreeSerifCffGlyphsAgreeWithFontTools)
     get_character_extrema_otf(path.c_str(), f, 'A', &x0, &x1, &y0, &y1, &status);
     EXPECT_EQ(status, 0);
     CffGlyph a;
-    for (const std::string &l : lines)
-        if (l.compare(0, 2, "A ") == 0)
-            a = parseCff(l);
+    size_t aGid = lines.size();
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].compare(0, 2, "A ") == 0) {
+            a = parseCff(lines[i]);
+            aGid = i;
+        }
+    // The glyph the box is measured on: the one fontTools names "A".
+    uint32_t gid = 0;
+    EXPECT_EQ(get_character_glyph(f, 'A', &gid), 0);
+    EXPECT_EQ(gid, aGid);
     EXPECT_LE(std::abs(x0 - a.box[0]), 1);
     EXPECT_LE(std::abs(y1 - a.box[3]), 1);
     // Read through a file that is not the font: the glyph read fails, so does the box.

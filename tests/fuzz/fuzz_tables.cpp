@@ -49,6 +49,7 @@
 #include "tteblc.h"
 #include "ttgdef.h"
 #include "ttgeticode.h"
+#include "ttautohglyf.h"
 #include "ttglyf.h"
 #include "ttglyfgvar.h"
 #include "ttglyfbridge.h"

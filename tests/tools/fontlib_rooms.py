@@ -5,20 +5,23 @@ The font library keeps its files in rooms, one folder of fontlib/ a job
 (with its kit folders inside it), beside the generated sources
 (fontlib/generated/). README.md's table headed
 "| Room | Entry header | What it does | May use |" lists the rooms from the
-bottom. The check fails where
+bottom; the library code beside the Qt side (the lib/ folders of the Qt
+side's folders, VELMO_QT_FOLDERS of CMakeLists.txt: exchange/lib/) builds
+into the same library and lies above every room. The check fails where
 - a room of the table has no folder, or a folder of fontlib/ no row;
 - a room's entry header is missing;
 - a source or header lies directly in fontlib/ (scripts/fontlib-rooms places
   it by name);
 - two headers of the library share a name (includes are bare names, found
-  through the include folders, every folder of fontlib/ that holds headers);
+  through the include folders: every folder of fontlib/ that holds headers
+  and the lib/ folders);
 - a room names in "May use" a room that is not below it;
 - a file of a room includes a header of another room that its row does not
-  name under "May use", unless the README lists that include as a crossing,
-  in the words "`ROOM/FILE` includes `ROOM/HEADER`" (a crossing listed that
-  the code no longer has fails too).
+  name under "May use", or a header of a lib/ folder. There are no
+  exceptions: a piece two rooms need lies in the lower one.
 Includes resolve as the compiler resolves them: a quoted name in the
-including file's folder first, then in the include folders.
+including file's folder first, then in the include folders; a name in angle
+brackets in the include folders only.
 
 Usage: fontlib_rooms.py SOURCE_FOLDER
 Exit status 0 when the map and the tree agree, 1 with one line per
@@ -34,36 +37,51 @@ from readme_layers import names, table  # noqa: E402 (the table reader of README
 HEADER = ['room', 'entry header', 'what it does', 'may use']
 NOT_ROOMS = ('generated',)
 SOURCE_SUFFIXES = ('.c', '.cpp', '.h')
-INCLUDE_RE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
-CROSSING_RE = re.compile(r'`([^`]+)`\s+includes\s+`([^`]+)`')
+INCLUDE_RE = re.compile(r'^\s*#\s*include\s*(["<])([^">]+)[">]')
+QT_FOLDERS_RE = re.compile(r'^set\(VELMO_QT_FOLDERS\s+([^)]*)\)', re.M)
 
 
 def read_map(path):
-    """([(room, entry header, [may use])] from the bottom, {(file, header)})."""
+    """[(room, entry header, [may use])] from the bottom."""
     with open(path, encoding='utf-8') as f:
         lines = f.read().split('\n')
     rows = table(lines, HEADER)
     if rows is None:
         raise ValueError('no table headed | Room | Entry header | What it does | May use |')
-    rows = [(c[0].strip('`').rstrip('/'), c[1].strip('`'), names(c[3])) for c in rows]
-    crossings = set()
-    rooms = set(r[0] for r in rows)
-    for m in CROSSING_RE.finditer(' '.join(lines)):
-        if m.group(1).split('/')[0] in rooms and m.group(2).split('/')[0] in rooms:
-            crossings.add((m.group(1), m.group(2)))
-    return rows, crossings
+    return [(c[0].strip('`').rstrip('/'), c[1].strip('`'), names(c[3])) for c in rows]
 
 
-def main(argv):
-    if len(argv) != 2:
-        sys.stderr.write('usage: fontlib_rooms.py SOURCE_FOLDER\n')
-        return 2
-    top = os.path.join(argv[1], 'fontlib')
+def qt_folders(source):
+    """The Qt side's folders (VELMO_QT_FOLDERS of the top CMakeLists.txt,
+    "folder:layer" pairs), whose lib/ folders hold library code."""
     try:
-        rows, crossings = read_map(os.path.join(top, 'README.md'))
-    except (OSError, ValueError) as e:
-        sys.stderr.write('fontlib/README.md: %s\n' % e)
-        return 2
+        with open(os.path.join(source, 'CMakeLists.txt'), encoding='utf-8') as f:
+            m = QT_FOLDERS_RE.search(f.read())
+    except OSError:
+        return []
+    return sorted(set(pair.split(':')[0] for pair in m.group(1).split())) if m else []
+
+
+def walk(folder, prefix):
+    """The source files below folder (paths prefix/...) and the folders among
+    them that hold headers."""
+    files, header_dirs = [], []
+    for here, dirs, found in os.walk(folder):
+        dirs[:] = sorted(d for d in dirs if not d.startswith('.'))
+        rel = os.path.relpath(here, folder)
+        rel = prefix if rel == '.' else prefix + '/' + rel
+        mine = [f for f in sorted(found) if f.endswith(SOURCE_SUFFIXES)]
+        files += [rel + '/' + f for f in mine]
+        if any(f.endswith('.h') for f in mine):
+            header_dirs.append(rel)
+    return files, header_dirs
+
+
+def check(source):
+    """(the differences, one line each; the summary line) of the tree at
+    source. Raises OSError or ValueError when the README cannot be read."""
+    top = os.path.join(source, 'fontlib')
+    rows = read_map(os.path.join(top, 'README.md'))
     faults = []
     folders = sorted(d for d in os.listdir(top)
                      if os.path.isdir(os.path.join(top, d)) and d not in NOT_ROOMS and not d.startswith('.'))
@@ -80,71 +98,85 @@ def main(argv):
         if fn.endswith(SOURCE_SUFFIXES) and os.path.isfile(os.path.join(top, fn)):
             faults.append('fontlib/%s: outside the rooms (scripts/fontlib-rooms places it)' % fn)
 
-    # Every file of the library (path inside fontlib/) and the include folders.
-    files = []
-    include_dirs = ['']
-    for folder, dirs, found in os.walk(top):
-        dirs[:] = sorted(d for d in dirs if not d.startswith('.'))
-        rel = os.path.relpath(folder, top)
-        rel = '' if rel == '.' else rel
-        here = [f for f in sorted(found) if f.endswith(SOURCE_SUFFIXES)]
-        if rel:
-            files += [rel + '/' + f for f in here]
-            if any(f.endswith('.h') for f in here):
-                include_dirs.append(rel)
+    # Every file of the library (paths from the source folder) and the
+    # include folders: fontlib/ itself, its folders that hold headers, the
+    # lib/ folders.
+    files, include_dirs = [], ['fontlib']
+    for d in sorted(os.listdir(top)):
+        if os.path.isdir(os.path.join(top, d)) and not d.startswith('.'):
+            f, h = walk(os.path.join(top, d), 'fontlib/' + d)
+            files += f
+            include_dirs += h
+    lib_dirs = [d + '/lib' for d in qt_folders(source) if os.path.isdir(os.path.join(source, d, 'lib'))]
+    for lib in lib_dirs:
+        f, h = walk(os.path.join(source, lib), lib)
+        files += f
+        include_dirs += h
     known = set(files)
     seen = {}
     for f in files:
         if f.endswith('.h'):
             base = os.path.basename(f)
             if base in seen:
-                faults.append('fontlib/%s and fontlib/%s: two headers named %s' % (seen[base], f, base))
+                faults.append('%s and %s: two headers named %s' % (seen[base], f, base))
             seen[base] = f
 
-    below = {}
     for i, (name, _, uses) in enumerate(rows):
-        below[name] = set(room_names[:i])
         for u in uses:
-            if u not in below[name]:
+            if u not in room_names[:i]:
                 faults.append('%s: may use %s, which is not a room below it' % (name, u))
     may_use = {name: set(uses) for name, _, uses in rows}
 
     def room_of(path):
-        first = path.split('/')[0]
-        return first if first in may_use else None
+        """The room of a library file, '' for a lib/ folder's, None for the
+        rest (fontlib/generated/)."""
+        parts = path.split('/')
+        if parts[0] == 'fontlib':
+            return parts[1] if len(parts) > 2 and parts[1] in may_use else None
+        return ''
 
-    found_crossings = set()
     checked = 0
     for f in files:
         room = room_of(f)
-        if room is None:
-            continue
-        with open(os.path.join(top, f), encoding='utf-8', errors='replace') as src:
+        if not room:
+            continue  # a lib/ folder lies above every room; generated/ sources are no room's
+        with open(os.path.join(source, f), encoding='utf-8', errors='replace') as src:
             for number, line in enumerate(src, 1):
                 m = INCLUDE_RE.match(line)
                 if not m:
                     continue
-                name = m.group(1)
-                candidates = [os.path.normpath(os.path.join(os.path.dirname(f), name))]
+                name = m.group(2)
+                candidates = [os.path.normpath(os.path.join(os.path.dirname(f), name))] if m.group(1) == '"' else []
                 candidates += [os.path.normpath(os.path.join(d, name)) for d in include_dirs]
                 target = next((c for c in candidates if c in known), None)
                 if target is None:
-                    continue  # outside the library (Util/, exchange/lib/, system)
+                    continue  # outside the library (Util/, system)
                 checked += 1
                 to_room = room_of(target)
                 if to_room is None or to_room == room or to_room in may_use[room]:
                     continue
-                if (f, target) in crossings:
-                    found_crossings.add((f, target))
-                    continue
-                faults.append('fontlib/%s:%d: %s includes %s of %s, not in its "May use"' % (
-                    f, number, room, target, to_room))
-    for f, target in sorted(crossings - found_crossings):
-        faults.append('crossing `%s` includes `%s` listed in fontlib/README.md, not in the code' % (f, target))
+                if to_room == '':
+                    faults.append('%s:%d: %s includes %s, above the rooms' % (f, number, room, target))
+                else:
+                    faults.append('%s:%d: %s includes %s of %s, not in its "May use"' % (
+                        f, number, room, target, to_room))
+    summary = '%d rooms, %d files, %d includes within the library checked, %d differences' % (
+        len(rows), len(files), checked, len(faults))
+    return faults, summary
+
+
+def main(argv):
+    if len(argv) != 2:
+        sys.stderr.write('usage: fontlib_rooms.py SOURCE_FOLDER\n')
+        return 2
+    try:
+        faults, summary = check(argv[1])
+    except (OSError, ValueError) as e:
+        sys.stderr.write('fontlib/README.md: %s\n' % e)
+        return 2
     for fault in faults:
         print(fault)
-    print('%d rooms, %d files, %d includes within the library checked, %d crossings, %d differences' % (
-        len(rows), len(files), checked, len(found_crossings), len(faults)))
+    print(summary)
     return 1 if faults else 0
 
 

@@ -1,6 +1,6 @@
 // The feature compiler of the kit: feature texts whose glyphs are all
 // written as glyph ids ("\<gid>", the form the reductions of
-// exchange/lib/otflibfilter.h give) compiled into the layout tables 'GSUB',
+// otflibfilter.h give) compiled into the layout tables 'GSUB',
 // 'GPOS', 'GDEF', 'BASE' and 'name'. The texts are read by the statement
 // parser (pedfeat.h): its blocks and statements give the structure, and the
 // operands of each statement are read from the statement's text.

@@ -37,7 +37,7 @@
 #include <cstdarg>
 
 #include "zqkern.h"
-#include "../improver.h"
+#include "../markpoints.h"
 
 extern "C" {
 

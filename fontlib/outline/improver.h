@@ -1,23 +1,21 @@
 // The outline improver: automatic checks of one glyph outline (ZQ, BE or QQ)
 // that report their findings as marks and, on request, correct them.  The
-// checks are numeric routines (mysrc/zqimprove.h); this header holds what
-// the glyph tool sees: the switches and tolerances, the marks handed back and
-// the driver.  No Qt.
+// checks are numeric routines (geometry/mysrc/zqimprove.h); this header holds
+// what the glyph tool sees: the switches and tolerances, the marks handed back
+// and the driver, which works on the outline buffer's kinds and calls its
+// channelizing worker (velmotools.h).  No Qt.
 //
-// Files: `improver.h`: the switches `ImproveParam`, the marks `IdMarks` and
-// `MarkPoints` (markpoints.cpp), and the driver `velmo_improver` with `ImproveParamInit`
-// (improver.cpp; QQ outlines through their BE form for the BE-only checks).
+// Files: `improver.h`: the switches `ImproveParam`, the marks `IdMarks` (the
+// mark list `MarkPoints` of geometry/markpoints.h), and the driver
+// `velmo_improver` with `ImproveParamInit` (improver.cpp; QQ outlines through
+// their BE form for the BE-only checks).
 #pragma once
 
 #include <cstdint>
 
-extern "C" {
+#include "markpoints.h"
 
-// Appends the mark (fx, fy, sharp) at position *pIndex (0-based) of px, py,
-// pSharp unless the arrays are full (*pIndex >= *lTotal) or an equal mark
-// (same position and shape) is already there.
-void MarkPoints(float *px, float *py, int32_t *pSharp, int32_t *lTotal, int32_t *pIndex,
-                float fx, float fy, int32_t sharp);
+extern "C" {
 
 // Switches (0 off) and tolerances (font units) of one improver run.
 struct ImproveParam {

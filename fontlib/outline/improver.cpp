@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "mysrc/zqimprove.h"
+#include "zqimprove.h"
 #include "backtoqq.h"
 #include "rwbdata.h"
 #include "ttmessage.h"
