@@ -159,6 +159,16 @@ static void *resized_copy(const void *old, size_t nold, size_t nnew, size_t esiz
     return p;
 }
 
+// The same for a point array, whose entries past the copied ones are left
+// as they come (only those below zqtot hold points): an edit's work room is
+// not filled each time it is had.
+static void *resized_points(const void *old, size_t nold, size_t nnew, size_t esize)
+{
+    void *p = malloc(std::max<size_t>(nnew, 1) * esize);
+    if (p && old) memcpy(p, old, std::min(nold, nnew) * esize);
+    return p;
+}
+
 int32_t rwb_check_lkxy(rwb_data *prwb, int ifun, int32_t lkxy)
 {
     int32_t req = lkxy <= 0 ? 1 : lkxy;
@@ -175,9 +185,9 @@ int32_t rwb_check_lkxy(rwb_data *prwb, int ifun, int32_t lkxy)
         // All new blocks are made before any old one is released, so that a
         // failure leaves the buffer exactly as it was.
         const size_t o = static_cast<size_t>(cur), n = static_cast<size_t>(req);
-        int16_t *nk = static_cast<int16_t *>(resized_copy(prwb->k, o, n, sizeof(int16_t)));
-        float *nx = static_cast<float *>(resized_copy(prwb->x, o, n, sizeof(float)));
-        float *ny = static_cast<float *>(resized_copy(prwb->y, o, n, sizeof(float)));
+        int16_t *nk = static_cast<int16_t *>(resized_points(prwb->k, o, n, sizeof(int16_t)));
+        float *nx = static_cast<float *>(resized_points(prwb->x, o, n, sizeof(float)));
+        float *ny = static_cast<float *>(resized_points(prwb->y, o, n, sizeof(float)));
         int32_t *ns = nullptr;
         bool ok = nk && nx && ny;
         if (ok && prwb->sel) {

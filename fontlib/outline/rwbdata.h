@@ -146,7 +146,8 @@ bool rwb_recycle(rwb_data *prwb);
 // buffer's points leaves its refusal.
 int32_t rwb_alloc_kxyhead(rwb_data *prwb);
 // ifun bit 1: may grow, bit 2: may shrink to exactly lkxy points. A buffer
-// without arrays that may grow gets them with exactly lkxy points.
+// without arrays that may grow gets them with exactly lkxy points. Points
+// past the old capacity are not zeroed (a selection's flags are).
 int32_t rwb_check_lkxy(rwb_data *prwb, int ifun, int32_t lkxy);
 // Room for ncont contours (6 * ncont + 2 words); ifun as above.
 int32_t rwb_check_lkhead(rwb_data *prwb, int ifun, int32_t ncont);
