@@ -1989,9 +1989,27 @@ void QZYNffOTF::updateAutohintStatistics()
         if (!all && !uglAnySingleAutohint(read))
             continue;
         updateAutohintingParameters(font, ZYNGlyphIndex::NoIndex);
+        // The glyph programs call the autohinter's font program functions
+        // where the font can define them; the statistics make every glyph
+        // as the save will, so that they tell whether one calls them.
+        UGL *store = m->glyphlist();
+        const int32_t base = m->autohintFunctionBase();
+        uglSetAutohintFunctions(store, base);
         int32_t values[TTSTAT_SIZE], glyphs[TTSTAT_SIZE];
         ttstatInit(values, glyphs);
         m->statistics(values, glyphs);
+        if (base >= 0 && uglAutohintFunctionsCalled(store)) {
+            const int32_t length = m->defineAutohintFunctions(base);
+            if (length < 0) {
+                // Without them the programs hold every instruction.
+                uglSetAutohintFunctions(store, -1);
+                ttstatInit(values, glyphs);
+                m->statistics(values, glyphs);
+            } else if (length > values[TTSTAT_MAX_INSTRUCTIONS]) {
+                values[TTSTAT_MAX_INSTRUCTIONS] = length;
+                glyphs[TTSTAT_MAX_INSTRUCTIONS] = -2;
+            }
+        }
         QZYNffNode *maxp = m->findNode("maxp/Struct", 3);
         if (!maxp)
             continue;

@@ -31,6 +31,7 @@
 #include "qzynimage.h"
 #include "qzynsavefile.h"
 #include "ttdump.h"
+#include "ttfuncautoh.h"
 #include "ttname.h"
 #include "ttpost.h"
 #include "generated/ttpostlists.h"
@@ -1517,6 +1518,74 @@ bool QZYNffOTFMainNode::loadOutline(unsigned glyph, int pixelWidth, int pixelHei
     }
     return uglOutline(glyph, source ? UGL_DRAW_ANCHORS | UGL_DRAW_SOURCE : UGL_DRAW_ANCHORS, count, x, y, labels,
                       autohinting);
+}
+
+// The font program as the directory holds it (null, 0 without one).
+static const uint8_t *fontProgram(SfntData *s, uint32_t *length)
+{
+    SfntDirEntryPtr e = nullptr;
+    *length = 0;
+    if (!s || !SfntGetTabPtr(s, 0x6670676Du, &e) || !e || !e->ExtTable)
+        return nullptr;
+    *length = e->length;
+    return e->ExtTable;
+}
+
+int32_t QZYNffOTFMainNode::autohintFunctionBase()
+{
+    if (!m_data || uglTargetFontType(glyphlist()) != UGL_FONT_GLYF || QZYNffOTF::collectionOf(this))
+        return -1;
+    if (QZYNffOTFTabNode *t = getChildNode<QZYNffOTFTabNode>("fpgm"))
+        if (t->isModified() && t->intern())
+            return -1;
+    uint32_t length = 0;
+    const uint8_t *fpgm = fontProgram(m_data, &length);
+    const int32_t defined = SfntAutohFunctionBase(fpgm, length);
+    if (defined >= 0)
+        return defined;
+    // Above every id the font program defines (where it can be told) and
+    // every one maxp counts.
+    const int32_t own = SfntFontProgramFunctionEnd(fpgm, length);
+    bool ok = false;
+    const int counted = findINumber("maxp/Struct/maxFunctionDefs", &ok, 3);
+    if (own < 0 || !ok || counted < 0)
+        return -1;
+    const int32_t base = std::max(own, int32_t(counted));
+    return base <= 32767 - kAutohFunctionCount ? base : -1;
+}
+
+int32_t QZYNffOTFMainNode::defineAutohintFunctions(int32_t base)
+{
+    QZYNffNode *maxp = findNode("maxp/Struct", 3);
+    const uint32_t block = SfntAutohFunctions(base, nullptr);
+    if (!m_data || !maxp || block == 0)
+        return -1;
+    uint32_t length = 0;
+    const uint8_t *fpgm = fontProgram(m_data, &length);
+    if (SfntAutohFunctionBase(fpgm, length) != base) {
+        // The definitions go after the font's own, whose functions keep their ids.
+        const uint32_t total = length + block;
+        uint8_t *bytes = static_cast<uint8_t *>(zynmalloc((total + 3) & ~3u));
+        if (!bytes)
+            return -1;
+        if (length)
+            std::memcpy(bytes, fpgm, length);
+        SfntAutohFunctions(base, bytes + length);
+        QZYNffOTFTabNode *existing = getChildNode<QZYNffOTFTabNode>("fpgm");
+        if (QZYNffOTFTabNode::putFontTable(this, m_data, 0x6670676Du, bytes, total) != 0) {
+            std::free(bytes);
+            return -1;
+        }
+        if (existing) {
+            existing->releaseIntern();
+            existing->invalidateChildNodes();
+            existing->setModified(false);
+        }
+        length = total;
+    }
+    if (maxp->findINumber("maxFunctionDefs") < base + kAutohFunctionCount)
+        maxp->changeINumber("maxFunctionDefs", base + kAutohFunctionCount, true);
+    return int32_t(length);
 }
 
 bool QZYNffOTFMainNode::hasComponent(unsigned a, unsigned b)

@@ -175,6 +175,18 @@ public:
     // the font programs of 'fpgm' (-2) and 'prep' (-3) counted for the
     // longest instructions (index 10).
     bool statistics(int32_t *values, int32_t *glyphs);
+    // Autohinting on saving: the first id of the autohinter's font program
+    // functions (ttfuncautoh.h) that the glyph programs are to call: where
+    // 'fpgm' defines them already, there; else maxp.maxFunctionDefs, above
+    // every function of the font's own. -1 where the programs are to call
+    // none: a font that is no 'glyf' font, one of a collection (its fonts
+    // may share 'fpgm' with counts of their own) or one whose font program
+    // holds unsaved edits.
+    int32_t autohintFunctionBase();
+    // Defines those functions at base in 'fpgm' unless it does already (a
+    // new 'fpgm' for a font without one) and raises maxp.maxFunctionDefs to
+    // count them: the font program's length, -1 when it could not be put.
+    int32_t defineAutohintFunctions(int32_t base);
     // 'glyf' fonts: glyph b is a component of glyph a at any depth.
     bool hasComponent(unsigned a, unsigned b);
 

@@ -316,7 +316,10 @@ bool QZYNOutline::beginEditXYKSel(int capacity, int selType, bool saveOrigin)
 {
     if (!beginEdit())
         return false;
-    if (!rwb || (capacity >= 0 && rwb_zqmax(rwb) < capacity)) {
+    // The buffer is made at the size of its glyph: an edit gets the room the
+    // tools' workers were written for (their own work arrays hold as many
+    // points), which must hold the capacity it asks for.
+    if (!rwb || rwb_reserve_work(rwb) || (capacity >= 0 && rwb_zqmax(rwb) < capacity)) {
         endEdit();
         return false;
     }

@@ -137,7 +137,8 @@ public:
     static QZYNOutline *rwboutline(rwb_data *buffer);
 
     // ---- edit bracket
-    // capacity >= 0: the buffer must hold that many points; selType 16 or
+    // The buffer grows to the work room of the outline tools (rwb_reserve_work);
+    // capacity >= 0: it must then hold that many points; selType 16 or
     // 32 hands the selection to the buffer as point or contour flags, other
     // values >= 0 drop the buffer's selection, -1 leaves it.
     bool beginEditXYKSel(int capacity, int selType, bool saveOrigin);

@@ -491,6 +491,12 @@ rwb_data *QZYNImage::rwbAlloc(long direction) const
         return nullptr;
     rwb_set_kxytype(b, RWBS_KXY_SC);
     b->kh = int32_t(m_emSize);
+    // The scanlines fill the storage's work room; the buffer keeps what they
+    // take.
+    if (rwb_reserve_work(b)) {
+        rwb_free(&b);
+        return nullptr;
+    }
     const int32_t maxLines = rwb_max_scanlines(b), maxLeaps = rwb_max_scanleaps(b);
     int32_t *starts = rwb_scanlines(b);
     int16_t *runs = rwb_scanleaps(b);
@@ -549,5 +555,6 @@ rwb_data *QZYNImage::rwbAlloc(long direction) const
     b->twid = m_advance;
     b->lsb = m_lsb;
     rwb_update_charheader(b, 0, 1);
+    rwb_trim(b, 0, 0);
     return b;
 }

@@ -36,6 +36,7 @@
 #include "sfnt.h"
 #include "ttautohglyf.h"
 #include "ttglyf.h"
+#include "ttfuncautoh.h"
 #include "ttglyfbridge.h"
 #include "ttmessage.h"
 #include "ttpost.h"
@@ -86,6 +87,7 @@ UGL *uglNew()
         return nullptr;
     p->windex = -1;
     p->wfailed = -1;
+    p->ahfuncs = -1;
     for (int i = 0; i < 256; i++)
         p->encoding[i] = -1;
     return p;
@@ -1543,6 +1545,34 @@ static int32_t keepTmp(UGL *pugl, const uint8_t *bytes, uint32_t length, uint32_
 static rwb_data *autohintOutline(UGL *pugl, int32_t index, int drawFlags);
 static void printAutohintParams(const AutohintParams &p);
 
+// Is the unedited glyph of the entry a composite of its 'glyf' source that an
+// autohinting write keeps as it is? Its components are glyphs of their own,
+// hinted in the same write (or hinted already), and FreeType hints each
+// before it places it: a composite that only moves its components, by
+// offsets rounded to the pixel grid, shows them hinted, as the decomposed
+// glyph would be, for the bytes of its component records. One that scales
+// or turns a component (whose hinting does not hold then), places one by
+// unrounded offsets or by points, or a write under the flag 4 (no
+// composites) draws it and hints the whole outline.
+static bool keptCompositeOf(const UGL *pugl, const UGLGlyphEntry *e)
+{
+    const UGLGlyfFont *g = glyfFontOf(e->fid);
+    const UGLFont *t = uglTargetFid(pugl);
+    const uint8_t *b;
+    uint32_t l;
+    if ((pugl->opflags & UGL_WRITE_NOCOMPOSITE) || !g || !t || t->type != UGL_FONT_GLYF ||
+        uglFidBodysize(e->fid, 0) != uglTargetBodysize(pugl) || uglGlyfFontSlice(g, e->gid, &b, &l, nullptr) != 0 ||
+        l < 10 || SfntGetExtGlyphNumberOfContours(b, l) >= 0 || !SfntGetExtGlyphPartPtr(b, l, 0))
+        return false;
+    for (const uint8_t *pp = SfntGetExtGlyphPartPtr(b, l, 0); pp; pp = SfntGetExtGlyphNextPart(b, l, pp)) {
+        const uint16_t flags = (uint16_t)(pp[0] << 8 | pp[1]);
+        if ((flags & (ARGS_ARE_XY_VALUES | ROUND_XY_TO_GRID)) != (ARGS_ARE_XY_VALUES | ROUND_XY_TO_GRID) ||
+            (flags & (WE_HAVE_A_SCALE | WE_HAVE_AN_X_AND_Y_SCALE | WE_HAVE_A_TWO_BY_TWO)))
+            return false;
+    }
+    return true;
+}
+
 // Are all components of a composite written in the stand-alone write?
 static bool componentsWritten(const UGL *pugl, const uint8_t *b, uint32_t l)
 {
@@ -1907,6 +1937,37 @@ static int32_t keptGlyfData(UGL *pugl, const UGLWriteKeep *k, uint32_t i, int32_
     return 0;
 }
 
+void uglSetAutohintFunctions(UGL *pugl, int32_t base)
+{
+    if (!pugl)
+        return;
+    pugl->ahfuncs = base >= 0 ? base : -1;
+    pugl->ahfuncsCalled = false;
+}
+
+int32_t uglAutohintFunctionsCalled(const UGL *pugl)
+{
+    return pugl && pugl->ahfuncsCalled ? 1 : 0;
+}
+
+// The program of an autohinted glyph record made shorter in place: loop
+// counts that change nothing left out and, unless the write stands alone,
+// the runs the font program functions hold called there.
+static void compactAutohintProgram(UGL *pugl, uint8_t *g, uint32_t *pl)
+{
+    uint16_t n = 0;
+    const uint8_t *ins = g ? SfntGetExtGlyphInstructions(g, *pl, &n) : nullptr;
+    if (!ins || n == 0)
+        return;
+    const int32_t base = (pugl->opflags & UGL_WRITE_STANDALONE) ? -1 : pugl->ahfuncs;
+    // In place: the program read first, then written over its start.
+    uint8_t *at = g + (ins - g);
+    bool calls = false;
+    const uint32_t len = SfntCompactAutohProgram(ins, n, base, SfntGetExtGlyphNumberOfPoints(g, *pl), at, &calls);
+    if (len < n && SfntShrinkExtGlyphInstructions(g, pl, at, (uint16_t)len) == 0 && calls)
+        pugl->ahfuncsCalled = true;
+}
+
 // The autohinted glyph bytes of a QQ outline at the target's body size: a
 // copy at body 15000 through autohintqq, the character scaled back.
 // 0, 3 (conversion), 4 (autohint) or the record writer's status.
@@ -1939,6 +2000,8 @@ static int32_t autohintGlyf(UGL *pugl, int32_t index, const rwb_data *o, uint8_t
         int16_t r = ttglyfZZStructsExtGlyf(tabs, chr, pgb, pgl);
         if (r)
             st = r;
+        else
+            compactAutohintProgram(pugl, *pgb, pgl);
     }
     if (tabs) {
         FreeTABLES(tabs);
@@ -1966,7 +2029,7 @@ int32_t uglIndexGlyfData(UGL *pugl, int32_t index, int writing, const uint8_t **
     const bool autoh = !(!writing && !e->prwb) && uglTargetKxytype(pugl) == RWBS_KXY_QQ && uglIndexAutohint(pugl, index);
     if (!writing && !e->prwb) {
         raw = true;
-    } else if (!e->prwb && !autoh) {
+    } else if (!e->prwb && (!autoh || keptCompositeOf(pugl, e))) {
         const UGLGlyfFont *g = glyfFontOf(e->fid);
         const UGLFont *t = uglTargetFid(pugl);
         if (g && t && t->type == UGL_FONT_GLYF && uglFidBodysize(e->fid, 0) == uglTargetBodysize(pugl)) {

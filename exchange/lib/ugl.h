@@ -165,6 +165,11 @@ struct UGL {
     // not for its first view. uglSettleEntries writes them.
     uint32_t pending;
     UGLLongMetric *pendingMetrics[2];
+    // The font program functions that autohinted 'glyf' glyphs call
+    // (uglSetAutohintFunctions): their first id, -1 for none; and whether a
+    // glyph made since calls them.
+    int32_t ahfuncs;
+    bool ahfuncsCalled;
 };
 
 // Writes the implied entries of a store just read (UGL::pending); code
@@ -389,6 +394,14 @@ int32_t uglIndexIsHinted(UGL *pugl, int32_t index);
 int32_t uglIndexCheckGlyfDataInstructions(UGL *pugl, int32_t index);
 void uglSetSimpleAutohintingParameters(UGL *pugl, float bodysize, int32_t flags, float stemTolerance,
                                        float stemLength, float referenceSize);
+// The autohinted programs of 'glyf' glyphs call the autohinter's font
+// program functions (SfntAutohFunctions in ttfuncautoh.h) defined from id
+// base, which the font's 'fpgm' must then define; -1 (the default): they
+// call none and hold every instruction themselves. A stand-alone write
+// (write flag 8) calls none whatever is set. Forgets earlier calls.
+void uglSetAutohintFunctions(UGL *pugl, int32_t base);
+// 1 when a glyph made since uglSetAutohintFunctions calls the functions.
+int32_t uglAutohintFunctionsCalled(const UGL *pugl);
 void uglEvalAutohintingGuidelines(UGL *pugl, float bodysize, const int32_t *keyGlyphs, float *heights);
 int32_t uglLoadStemInfo(UGL *pugl, int32_t index, abfStem **ppstems);
 // Type 1 autohinting of one glyph of a BE target: *ppo the hinted outline

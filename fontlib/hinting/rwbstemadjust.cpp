@@ -36,7 +36,8 @@ int32_t rwb_stem_adjust(rwb_data *prwb, const StemAdjustParam *p)
     float values[5];
     for (int i = 0; i < 5; ++i)
         values[i] = lfun == 0 ? 1.f + float(in[i]) / 10000.f : float(in[i]);
-    if (!prwb->sel || rwb_alloc_kxyhead(prwb))
+    // The worker balances the stems within the arrays' capacities.
+    if (!prwb->sel || rwb_reserve_work(prwb))
         return prwb->ista = 0;
     float body = (float)rwb_kh(prwb, 15000);
     int32_t lcur = 0, lswit = 0, lhw = 0, istat = 0;

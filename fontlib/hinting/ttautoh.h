@@ -2,7 +2,8 @@
 // instructions, and the per-glyph record the font writers collect.
 //
 // Files: `ttautoh.h` `ttinstrautoh` `ttsingleautoh` autohinting (`ttinstrautoh` the TrueType glyph
-// program of a hinted character with the push packing; `ttinstrautoh.h` its parts: `ttsupflags`
+// program of a hinted character with the push packing; `ttfuncautoh` the font program functions
+// that glyph programs call, and the compaction of a program into calls of them; `ttinstrautoh.h` its parts: `ttsupflags`
 // support flags in the point labels, TrueType point numbering and the font reference values,
 // `ttfindautoh` the finders from stem records to work lists, `ttmoveautoh` the move emitters;
 // `ttvtttalk` the VTT talk program written instead on request; autohinted characters hold codes 1,

@@ -284,10 +284,12 @@ int16_t SfntFindBeforeStems(ZZ_FORMAT *z, int16_t dir, TTWork *wk)
     int16_t ref = 0;
     if (!z->CTDR.ulNumOfConts || SfntFindMinStem(z, dir, wk, &pos, &rp, &ref) < 0) return 0;
     eachPoint(z, [&](int32_t p, int16_t tt) {
-        float c = QQCoord(z, dir, p);
-        if (!touchable(z, dir, p) || inList(l, tt)) return;
-        if (c < pos || (c == pos && (!QQOnStem(z, dir, p, pos) || ref < 0)))
-            put(l, wk->cap, tt, ref, pointType(z, dir, p));
+        const float c = QQCoord(z, dir, p);
+        // The list is searched last: it grows with the glyph's points.
+        if (!touchable(z, dir, p) || !(c < pos || (c == pos && (!QQOnStem(z, dir, p, pos) || ref < 0))) ||
+            inList(l, tt))
+            return;
+        put(l, wk->cap, tt, ref, pointType(z, dir, p));
     });
     return 0;
 }
@@ -301,7 +303,7 @@ int16_t SfntFindBehindStems(ZZ_FORMAT *z, int16_t dir, TTWork *wk)
     int16_t ref = 0;
     if (!z->CTDR.ulNumOfConts || SfntFindMaxStem(z, dir, wk, &pos, &rp, &ref) < 0) return 0;
     eachPoint(z, [&](int32_t p, int16_t tt) {
-        if (touchable(z, dir, p) && !inList(l, tt) && QQCoord(z, dir, p) > pos)
+        if (touchable(z, dir, p) && QQCoord(z, dir, p) > pos && !inList(l, tt))
             put(l, wk->cap, tt, ref, pointType(z, dir, p));
     });
     return 0;
@@ -317,10 +319,11 @@ int16_t SfntFindBetweenStems(ZZ_FORMAT *z, int16_t dir, TTWork *wk)
     if (!z->CTDR.ulNumOfConts || SfntFindMinStem(z, dir, wk, &lo, &rp, &r0) < 0) return 0;
     while (SfntFindNextStem(z, dir, wk, lo, &hi, &rp, &r1) >= 0) {
         eachPoint(z, [&](int32_t p, int16_t tt) {
-            float c = QQCoord(z, dir, p);
-            if (!touchable(z, dir, p) || inList(l, tt)) return;
-            if ((c > lo && c < hi) || (c == hi && (!QQOnStem(z, dir, p, hi) || r1 < 0)))
-                put(l, wk->cap, tt, r0, r1, pointType(z, dir, p));
+            const float c = QQCoord(z, dir, p);
+            if (!touchable(z, dir, p) || !((c > lo && c < hi) || (c == hi && (!QQOnStem(z, dir, p, hi) || r1 < 0))) ||
+                inList(l, tt))
+                return;
+            put(l, wk->cap, tt, r0, r1, pointType(z, dir, p));
         });
         lo = hi;
         r0 = r1;

@@ -28,9 +28,24 @@ struct TTRefValues {
 };
 TTRefValues SfntRefValues(const ZZ_TABLES *pZZTables);
 
-// Coordinate of a character point in a direction (0 x, 1 y).
-float QQCoord(const ZZ_FORMAT *pZZ, int16_t dir, int32_t point);
-int16_t QQOnStem(const ZZ_FORMAT *pZZ, int16_t dir, int32_t Point, float StemPos);
+// Coordinate of a character point in a direction (0 x, 1 y); whether the
+// point lies on a stem at StemPos there (inline: the finders ask for every
+// point of every stem).
+inline float QQCoord(const ZZ_FORMAT *z, int16_t dir, int32_t p)
+{
+    return dir ? z->ZQC.pY[p] : z->ZQC.pX[p];
+}
+inline int16_t QQOnStem(const ZZ_FORMAT *z, int16_t dir, int32_t p, float pos)
+{
+    if (p < 0 || (uint32_t)p >= z->ZQC.ulNumOfPoints || QQCoord(z, dir, p) != pos) return 0;
+    uint16_t l = (uint16_t)z->ZQC.psKenn[p];
+    if (l == 14) return 0;
+    uint16_t extr = dir ? SF_YEXTR : SF_XEXTR;
+    if ((l & SF_SMOOTH) && !((l & extr) && !(l & SF_RELEXTR))) return 0;
+    if (l & (dir ? (SF_SERIFB | SF_VPEAK) : (SF_SERIFA | SF_HPEAK))) return 0;
+    if ((l & SF_INSERIF) && !(l & (dir ? SF_SERIFA : SF_SERIFB))) return 0;
+    return 1;
+}
 
 // Work lists of one direction: up to cap entries each.
 struct TTWorkList {

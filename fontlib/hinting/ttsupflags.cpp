@@ -152,19 +152,3 @@ TTRefValues SfntRefValues(const ZZ_TABLES *t)
     return v;
 }
 
-float QQCoord(const ZZ_FORMAT *z, int16_t dir, int32_t p)
-{
-    return dir ? z->ZQC.pY[p] : z->ZQC.pX[p];
-}
-
-int16_t QQOnStem(const ZZ_FORMAT *z, int16_t dir, int32_t p, float pos)
-{
-    if (p < 0 || (uint32_t)p >= z->ZQC.ulNumOfPoints || QQCoord(z, dir, p) != pos) return 0;
-    uint16_t l = (uint16_t)z->ZQC.psKenn[p];
-    if (l == 14) return 0;
-    uint16_t extr = dir ? SF_YEXTR : SF_XEXTR;
-    if ((l & SF_SMOOTH) && !((l & extr) && !(l & SF_RELEXTR))) return 0;
-    if (l & (dir ? (SF_SERIFB | SF_VPEAK) : (SF_SERIFA | SF_HPEAK))) return 0;
-    if ((l & SF_INSERIF) && !(l & (dir ? SF_SERIFA : SF_SERIFB))) return 0;
-    return 1;
-}

@@ -64,6 +64,9 @@ int32_t velmo_contouringneu(rwb_data *prwb, int32_t kegelhoehe, const CN_PARAM *
 {
     (void)kegelhoehe;
     if (!prwb || !cn_param || !selarray || !prwb->khead || !prwb->head) return 1;
+    // The contour and its header go into the buffer's arrays, within their
+    // capacities.
+    if (rwb_reserve_work(prwb)) return 1;
     ZqA1<shortint> H{prwb->khead};
     integer nko = prwb->lkhead >= 2 ? (2048 * H(1) + H(2) - 2) / 6 : 0;
     real body = (real)rwb_kh(prwb, 15000);

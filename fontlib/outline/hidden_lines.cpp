@@ -189,6 +189,9 @@ int32_t hidden_lines(rwb_data *prwb, int32_t ifhl)
     if (kind != RWBS_KXY_ZQ && kind != RWBS_KXY_BE && kind != RWBS_KXY_QQ)
         return 0;
     const int32_t n = rwb_zqtot(prwb);
+    // The result goes into the buffer's arrays, within their capacities.
+    if (rwb_reserve_work(prwb))
+        return 1;
     int16_t *k = rwb_k(prwb), *khead = rwb_khead(prwb);
     float *x = rwb_x(prwb), *y = rwb_y(prwb);
     int32_t *sel = rwb_sel(prwb, 1);

@@ -107,8 +107,6 @@ int32_t betozq(rwb_data *prwb)
         h[14] = ny0;
         h[15] = ny1;
     }
-    if (prwb->zqtot < 30000 && prwb->lkxy > 30000)
-        rwb_check_lkxy(prwb, 2, 30000);
     return 0;
 }
 

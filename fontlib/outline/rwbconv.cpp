@@ -111,9 +111,15 @@ int32_t rwb_reinsert_qq_anchor(rwb_data *prwb)
     if (prwb->zqtot <= 0 || rwb_kxytype(prwb) != RWBS_KXY_QQ)
         return 0;
     int32_t n = prwb->zqtot;
+    // At most one point goes in after each point: room for twice the
+    // points, and after it what the outline holds (or held room for).
+    const int32_t had = prwb->lkxy;
+    if (rwb_check_lkxy(prwb, 1, 2 * n))
+        return prwb->ista;
     prwb->ista = reinsertanchor(&n, prwb->k, prwb->x, prwb->y, prwb->lkxy);
     if (!prwb->ista) {
         prwb->zqtot = n;
+        rwb_trim(prwb, had, 0);
         rwb_update_charheader(prwb, 0, 1);
     }
     return prwb->ista;

@@ -13,6 +13,7 @@
 // for the Bezier contouring pipeline (`wincnbe_pc` with conversion method 99).
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -59,7 +60,9 @@ inline bool finite(const rwb_data *prwb)
 
 // Runs a conversion on a copy of the buffer and installs the copy only on
 // success: on failure the buffer keeps its outline, kind and metrics and
-// holds the status in ista.
+// holds the status in ista. The copy has the work room the numeric routines
+// were written for (rwb_reserve_work), and keeps of it, installed, what the
+// converted outline holds or the buffer had.
 template <class F> int32_t guarded(rwb_data *prwb, F fn)
 {
     if (!prwb)
@@ -69,8 +72,11 @@ template <class F> int32_t guarded(rwb_data *prwb, F fn)
     rwb_data w;
     rwb_init(&w);
     int32_t st = rwb_alloc_kxyhead(prwb);
+    const int32_t lkxy = prwb->lkxy, lkhead = prwb->lkhead;
     if (!st)
-        st = rwb_check_lkxy(&w, 1, prwb->lkxy);
+        st = rwb_check_lkxy(&w, 1, std::max(lkxy, RWB_WORK_LKXY));
+    if (!st)
+        st = rwb_reserve_work(&w);
     if (!st)
         st = rwb_copy(&w, prwb);
     if (!st) {
@@ -78,6 +84,8 @@ template <class F> int32_t guarded(rwb_data *prwb, F fn)
         w.yorig = prwb->yorig;
         st = fn(&w);
     }
+    if (!st)
+        st = rwb_trim(&w, lkxy, lkhead);
     if (!st)
         std::swap(*prwb, w);
     rwb_exit(&w);

@@ -10,46 +10,6 @@
 #include "zynmalloc.h"
 
 // ---------------------------------------------------------------------------
-// Spare point arrays.  Arrays of the default capacity released by rwb_exit are
-// kept for the next buffer, so that a caller making and dropping buffers glyph
-// by glyph does not hand 300 KB back to the system and fault it in again each
-// time.  Their contents are whatever the last owner left.
-
-namespace {
-
-constexpr int kSpareSets = 4;
-
-struct SparePool {
-    void *k[kSpareSets];
-    void *xy[2 * kSpareSets];
-    int nk = 0, nxy = 0;
-};
-
-SparePool g_spare;
-
-void *take_spare(void **pool, int &n, size_t bytes)
-{
-    return n > 0 ? pool[--n] : malloc(bytes);
-}
-
-void keep_spare(void **pool, int &n, int cap, void *p)
-{
-    if (!p) return;
-    if (n < cap)
-        pool[n++] = p;
-    else
-        free(p);
-}
-
-} // namespace
-
-void rwb_release_spares()
-{
-    while (g_spare.nk > 0) free(g_spare.k[--g_spare.nk]);
-    while (g_spare.nxy > 0) free(g_spare.xy[--g_spare.nxy]);
-}
-
-// ---------------------------------------------------------------------------
 // Life cycle
 
 rwb_data *rwb_alloc()
@@ -103,15 +63,6 @@ int32_t rwb_exit(rwb_data *prwb)
     if (!prwb) return RWBS_NO_RWB_DATA;
     fifa(&prwb->head);
     fifa(&prwb->khead);
-    // Arrays of a buffer hold at least lkxy entries, so those of the default
-    // capacity serve the next buffer as they are.
-    if (prwb->lkxy == RWB_DEFAULT_LKXY) {
-        keep_spare(g_spare.k, g_spare.nk, kSpareSets, prwb->k);
-        keep_spare(g_spare.xy, g_spare.nxy, 2 * kSpareSets, prwb->x);
-        keep_spare(g_spare.xy, g_spare.nxy, 2 * kSpareSets, prwb->y);
-        prwb->k = nullptr;
-        prwb->x = prwb->y = nullptr;
-    }
     fifa(&prwb->k);
     fifa(&prwb->x);
     fifa(&prwb->y);
@@ -133,54 +84,63 @@ static void set_scan_views(rwb_data *prwb)
 bool rwb_recycle(rwb_data *prwb)
 {
     if (!prwb || !prwb->head || !prwb->khead || !prwb->k || !prwb->x || !prwb->y || prwb->sel || prwb->zzi ||
-        prwb->lkhead != RWB_DEFAULT_LKHEAD || prwb->lkxy != RWB_DEFAULT_LKXY)
+        prwb->lkhead < 2 || prwb->lkxy < 1)
         return false;
     // The rebuilds wrote no word past the length the last one recorded; a
     // header of one lone point is 8 words.
     const int32_t used = 2048 * static_cast<uint16_t>(prwb->khead[0]) + static_cast<uint16_t>(prwb->khead[1]);
-    const size_t clear = static_cast<size_t>(std::clamp<int32_t>(used, 8, RWB_DEFAULT_LKHEAD));
+    const size_t clear =
+        static_cast<size_t>(std::clamp<int32_t>(used, std::min<int32_t>(8, prwb->lkhead), prwb->lkhead));
     float *head = prwb->head;
     int16_t *khead = prwb->khead, *k = prwb->k;
     float *x = prwb->x, *y = prwb->y;
+    const int32_t lkhead = prwb->lkhead, lkxy = prwb->lkxy;
     memset(head, 0, RWB_HEAD_SIZE * sizeof(float));
     memset(khead, 0, clear * sizeof(int16_t));
     rwb_init(prwb);
     prwb->head = head;
     prwb->khead = khead;
-    prwb->lkhead = RWB_DEFAULT_LKHEAD;
+    prwb->lkhead = lkhead;
     prwb->k = k;
     prwb->x = x;
     prwb->y = y;
-    prwb->lkxy = RWB_DEFAULT_LKXY;
+    prwb->lkxy = lkxy;
     set_scan_views(prwb);
     return true;
 }
 
-// The default arrays when the buffer has none; the status is left as it is
+// The arrays of a buffer that has none: lkxy points (at least 1) and a
+// contour header of lkhead words (at least 2); the status is left as it is
 // unless they cannot be had.
-static int32_t ensure_arrays(rwb_data *prwb)
+static int32_t make_arrays(rwb_data *prwb, int32_t lkxy, int32_t lkhead)
 {
-    if (!prwb) return RWBS_NO_RWB_DATA;
-    if (prwb->head) return 0;
-    const size_t n = RWB_DEFAULT_LKXY;
+    const size_t n = static_cast<size_t>(std::max(lkxy, 1)), nh = static_cast<size_t>(std::max(lkhead, 2));
     prwb->head = static_cast<float *>(zynmalloc(RWB_HEAD_SIZE * sizeof(float)));
-    prwb->khead = static_cast<int16_t *>(zynmalloc(RWB_DEFAULT_LKHEAD * sizeof(int16_t)));
+    prwb->khead = static_cast<int16_t *>(zynmalloc(nh * sizeof(int16_t)));
     // The point arrays are not zeroed: only the entries below zqtot hold
-    // points, and filling 30000 entries per buffer would cost more than most
-    // glyphs' whole conversion.
-    prwb->k = static_cast<int16_t *>(take_spare(g_spare.k, g_spare.nk, n * sizeof(int16_t)));
-    prwb->x = static_cast<float *>(take_spare(g_spare.xy, g_spare.nxy, n * sizeof(float)));
-    prwb->y = static_cast<float *>(take_spare(g_spare.xy, g_spare.nxy, n * sizeof(float)));
+    // points.
+    prwb->k = static_cast<int16_t *>(malloc(n * sizeof(int16_t)));
+    prwb->x = static_cast<float *>(malloc(n * sizeof(float)));
+    prwb->y = static_cast<float *>(malloc(n * sizeof(float)));
     if (!prwb->head || !prwb->khead || !prwb->k || !prwb->x || !prwb->y) {
         rwb_exit(prwb);
         prwb->ista = RWBS_NO_MEMORY;
         return prwb->ista;
     }
-    prwb->lkhead = RWB_DEFAULT_LKHEAD;
-    prwb->lkxy = RWB_DEFAULT_LKXY;
+    prwb->lkhead = static_cast<int32_t>(nh);
+    prwb->lkxy = static_cast<int32_t>(n);
     prwb->zqtot = 0;
     set_scan_views(prwb);
     return 0;
+}
+
+// The first arrays when the buffer has none: room for a small glyph, which
+// grows with what is put in.
+static int32_t ensure_arrays(rwb_data *prwb)
+{
+    if (!prwb) return RWBS_NO_RWB_DATA;
+    if (prwb->head) return 0;
+    return make_arrays(prwb, RWB_DEFAULT_LKXY, RWB_DEFAULT_LKHEAD);
 }
 
 int32_t rwb_alloc_kxyhead(rwb_data *prwb)
@@ -199,19 +159,35 @@ static void *resized_copy(const void *old, size_t nold, size_t nnew, size_t esiz
     return p;
 }
 
+// The same for a point array, whose entries past the copied ones are left
+// as they come (only those below zqtot hold points): an edit's work room is
+// not filled each time it is had.
+static void *resized_points(const void *old, size_t nold, size_t nnew, size_t esize)
+{
+    void *p = malloc(std::max<size_t>(nnew, 1) * esize);
+    if (p && old) memcpy(p, old, std::min(nold, nnew) * esize);
+    return p;
+}
+
 int32_t rwb_check_lkxy(rwb_data *prwb, int ifun, int32_t lkxy)
 {
+    int32_t req = lkxy <= 0 ? 1 : lkxy;
+    // A buffer without arrays that may grow gets them at the size asked
+    // for at once.
+    if (prwb && !prwb->head && (ifun & 1)) {
+        prwb->ista = 0;
+        return make_arrays(prwb, req, RWB_DEFAULT_LKHEAD);
+    }
     int32_t st = rwb_alloc_kxyhead(prwb);
     if (st) return st;
-    int32_t req = lkxy <= 0 ? 1 : lkxy;
     int32_t cur = prwb->lkxy;
     if ((req > cur && (ifun & 1)) || (req < cur && (ifun & 2))) {
         // All new blocks are made before any old one is released, so that a
         // failure leaves the buffer exactly as it was.
         const size_t o = static_cast<size_t>(cur), n = static_cast<size_t>(req);
-        int16_t *nk = static_cast<int16_t *>(resized_copy(prwb->k, o, n, sizeof(int16_t)));
-        float *nx = static_cast<float *>(resized_copy(prwb->x, o, n, sizeof(float)));
-        float *ny = static_cast<float *>(resized_copy(prwb->y, o, n, sizeof(float)));
+        int16_t *nk = static_cast<int16_t *>(resized_points(prwb->k, o, n, sizeof(int16_t)));
+        float *nx = static_cast<float *>(resized_points(prwb->x, o, n, sizeof(float)));
+        float *ny = static_cast<float *>(resized_points(prwb->y, o, n, sizeof(float)));
         int32_t *ns = nullptr;
         bool ok = nk && nx && ny;
         if (ok && prwb->sel) {
@@ -249,9 +225,13 @@ int32_t rwb_check_lkxy(rwb_data *prwb, int ifun, int32_t lkxy)
 
 int32_t rwb_check_lkhead(rwb_data *prwb, int ifun, int32_t ncont)
 {
+    int64_t need64 = 6 * static_cast<int64_t>(ncont < 0 ? 0 : ncont) + 2;
+    if (prwb && !prwb->head && (ifun & 1) && need64 <= INT32_MAX / 2) {
+        prwb->ista = 0;
+        return make_arrays(prwb, RWB_DEFAULT_LKXY, std::max(static_cast<int32_t>(need64), RWB_DEFAULT_LKHEAD));
+    }
     int32_t st = rwb_alloc_kxyhead(prwb);
     if (st) return st;
-    int64_t need64 = 6 * static_cast<int64_t>(ncont < 0 ? 0 : ncont) + 2;
     int32_t cur = prwb->lkhead;
     if ((need64 > cur && (ifun & 1)) || (need64 < cur && (ifun & 2))) {
         int16_t *nh = nullptr;
@@ -270,6 +250,33 @@ int32_t rwb_check_lkhead(rwb_data *prwb, int ifun, int32_t ncont)
         st = RWBS_MAXKHEAD_ERR;
     }
     prwb->ista = st;
+    return st;
+}
+
+int32_t rwb_reserve_work(rwb_data *prwb)
+{
+    if (!prwb) return RWBS_NO_RWB_DATA;
+    int32_t st = prwb->head && prwb->lkxy >= RWB_WORK_LKXY ? rwb_alloc_kxyhead(prwb)
+                                                          : rwb_check_lkxy(prwb, 1, RWB_WORK_LKXY);
+    if (!st && prwb->lkhead < RWB_WORK_LKHEAD) st = rwb_check_lkhead(prwb, 1, (RWB_WORK_LKHEAD + 3) / 6);
+    return st;
+}
+
+int32_t rwb_trim(rwb_data *prwb, int32_t lkxy, int32_t lkhead)
+{
+    if (!prwb) return RWBS_NO_RWB_DATA;
+    if (!prwb->head) return 0;
+    const int32_t points = std::max({rwb_sc_min_lkxy(prwb), prwb->zqtot, lkxy, 1});
+    int32_t st = points < prwb->lkxy ? rwb_check_lkxy(prwb, 2, points) : 0;
+    // The contour header: the words its length word counts and those the
+    // contours' starts need.
+    int32_t starts = 0;
+    for (int32_t i = 0; prwb->k && !rwb_is_sc(prwb) && i < prwb->zqtot; ++i) starts += prwb->k[i] == 12;
+    const int32_t used = prwb->lkhead >= 2 ? 2048 * static_cast<uint16_t>(prwb->khead[0]) +
+                                                 static_cast<uint16_t>(prwb->khead[1])
+                                           : 0;
+    const int32_t words = std::max({used, 6 * starts + 2, lkhead, RWB_DEFAULT_LKHEAD});
+    if (!st && words < prwb->lkhead) st = rwb_check_lkhead(prwb, 2, (words + 3) / 6);
     return st;
 }
 

@@ -105,10 +105,18 @@ inline constexpr UtilStatusEntry RWBS_STATUS_TABLE[] = {RWBS_STATUS_LIST(UTIL_ST
 // Statuses from here up are another library's (rwb_other_error).
 constexpr int32_t RWBS_MAX_ERR = 1000;
 
-// Default capacities of a buffer's arrays.
+// The capacities of a buffer's arrays. A buffer gets its arrays at the size
+// the first operation that needs them asks for (a copy, a load, a drawing
+// grow them to the points and contours they put in), or, when it asks for
+// none, room for a small glyph (RWB_DEFAULT_*), which grows with what is
+// put in. The numeric routines that fill the arrays up to a capacity they
+// are given were written for the work room (RWB_WORK_*): their callers grow
+// a buffer to it first (rwb_reserve_work).
 constexpr int32_t RWB_HEAD_SIZE = 100;
-constexpr int32_t RWB_DEFAULT_LKHEAD = 6000;
-constexpr int32_t RWB_DEFAULT_LKXY = 30000;
+constexpr int32_t RWB_DEFAULT_LKHEAD = 6 * 8 + 2; // 8 contours
+constexpr int32_t RWB_DEFAULT_LKXY = 64;
+constexpr int32_t RWB_WORK_LKHEAD = 6000; // 999 contours
+constexpr int32_t RWB_WORK_LKXY = 30000;
 
 // ---------------------------------------------------------------------------
 // Life cycle and capacities
@@ -116,37 +124,46 @@ constexpr int32_t RWB_DEFAULT_LKXY = 30000;
 rwb_data *rwb_alloc();
 void rwb_free(rwb_data **pprwb);
 int32_t rwb_init(rwb_data *prwb);
-// Releases the arrays; point arrays of the default capacity are kept (up to
-// four sets) for the next buffer.
+// Releases the arrays.
 int32_t rwb_exit(rwb_data *prwb);
-// Frees the kept point arrays (for leak checks and tests).
-void rwb_release_spares();
-// Makes a buffer of the default capacities (no selection, no instructions)
-// the same as a new one after rwb_alloc_kxyhead, keeping its arrays, for the
-// next glyph of a loop: the character header cleared, the contour header
-// cleared over the words its length word (words 0 and 1) counts, at least 8,
-// and every other field as rwb_init leaves it. For a buffer whose contour
-// header was written since its last clearing only by header rebuilds
-// (rwb_update_charheader, rwb_update_contourheader) none of them longer than
-// the last, whose length word is then that of the longest; the caller sees
-// to it. False (buffer untouched) for a buffer of other capacities.
+// Makes a buffer with arrays (no selection, no instructions) the same as a
+// new one after rwb_alloc_kxyhead, keeping its arrays and their capacities,
+// for the next glyph of a loop: the character header cleared, the contour
+// header cleared over the words its length word (words 0 and 1) counts, at
+// least 8 (or its capacity), and every other field as rwb_init leaves it.
+// For a buffer whose contour header was written since its last clearing
+// only by header rebuilds (rwb_update_charheader, rwb_update_contourheader)
+// none of them longer than the last, whose length word is then that of the
+// longest; the caller sees to it. False (buffer untouched) for a buffer
+// without arrays or with a selection or instructions.
 bool rwb_recycle(rwb_data *prwb);
-// Allocates the default arrays when the buffer has none; clears ista first
-// (an operation on the buffer starts so). The point arrays are not zeroed.
+// Allocates the first arrays (RWB_DEFAULT_*) when the buffer has none;
+// clears ista first (an operation on the buffer starts so). The point
+// arrays are not zeroed.
 // The accessors of arrays and counts (rwb_k, rwb_x, rwb_y, rwb_head,
 // rwb_khead, rwb_lkhead, rwb_zqmax, rwb_max_scanlines, rwb_max_scanleaps)
 // allocate the same way but never change the status: reading a refused
 // buffer's points leaves its refusal.
 int32_t rwb_alloc_kxyhead(rwb_data *prwb);
-// ifun bit 1: may grow, bit 2: may shrink to exactly lkxy points.
+// ifun bit 1: may grow, bit 2: may shrink to exactly lkxy points. A buffer
+// without arrays that may grow gets them with exactly lkxy points. Points
+// past the old capacity are not zeroed (a selection's flags are).
 int32_t rwb_check_lkxy(rwb_data *prwb, int ifun, int32_t lkxy);
 // Room for ncont contours (6 * ncont + 2 words); ifun as above.
 int32_t rwb_check_lkhead(rwb_data *prwb, int ifun, int32_t ncont);
+// Grows the arrays to at least the work room (RWB_WORK_LKXY points, a
+// contour header of RWB_WORK_LKHEAD words) for a numeric routine that fills
+// them up to their capacities; never shrinks. 0, 100 or 103.
+int32_t rwb_reserve_work(rwb_data *prwb);
+// Shrinks the arrays to what the outline holds (its points, or the storage
+// of its scanline data; its contour header's words), to no fewer than lkxy
+// points and lkhead words; never grows. 0 or 100.
+int32_t rwb_trim(rwb_data *prwb, int32_t lkxy, int32_t lkhead);
 // The point capacity a copy of this outline needs.
 int32_t rwb_sc_min_lkxy(const rwb_data *prwb);
 
 // ---------------------------------------------------------------------------
-// Arrays and counts (the array accessors allocate the default arrays)
+// Arrays and counts (the array accessors allocate the first arrays)
 
 int16_t *rwb_k(rwb_data *prwb);
 float *rwb_x(rwb_data *prwb);

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int32_t kDrawStateMask = 0xB00;
-constexpr int32_t kDrawGrowStep = 30000;
 
 // Open contour: drawing in progress with a contour started.
 constexpr int32_t kOpen = RWBS_DRAW_CHARACTER_STARTED | RWBS_DRAW_CONTOUR_STARTED;
@@ -45,9 +44,11 @@ int32_t rwb_draw_check(rwb_data *prwb, int32_t nnew, int32_t lflags)
     }
     const int64_t need = int64_t(prwb->zqtot) + (nnew > 0 ? nnew : 0);
     if (need > prwb->lkxy || !prwb->k) {
-        const int64_t cur = prwb->k ? prwb->lkxy : 0;
-        const int64_t steps = (need - cur + kDrawGrowStep - 1) / kDrawGrowStep;
-        const int64_t cap = cur + (steps > 0 ? steps : 0) * kDrawGrowStep;
+        // Doubled (from the first arrays' room) until the points fit: a
+        // drawn glyph's buffer holds less than twice its points, and a
+        // glyph of n points grows about log2(n / 64) times.
+        int64_t cap = prwb->k && prwb->lkxy > 0 ? prwb->lkxy : RWB_DEFAULT_LKXY;
+        while (cap < need) cap *= 2;
         if (cap > INT32_MAX) {
             prwb->ista = RWBS_NO_MEMORY;
             return prwb->ista;

@@ -297,7 +297,9 @@ rwb_data *rwb_read_eps(const char *fname, double kh)
     rwb_data *b = rwb_alloc();
     if (!b)
         return nullptr;
-    if (rwb_check_lkxy(b, 0, 0) || !rwb_k(b) || !rwb_x(b) || !rwb_y(b))
+    // The reader fills the arrays up to their capacity; the outline gets
+    // the room it needs at the end.
+    if (rwb_reserve_work(b) || !rwb_k(b) || !rwb_x(b) || !rwb_y(b))
         return b;
     const int32_t s = eps2be_test(fname, rwb_head(b), b->k, b->x, b->y, rwb_zqmax(b));
     if (s) {
@@ -377,6 +379,7 @@ rwb_data *rwb_read_eps(const char *fname, double kh)
     // The buffer's total width goes with the header words it was scaled in.
     rwb_copy_twid(b, static_cast<double>(rwb_head(b)[8]));
     rwb_update_charheader(b, 0, 0);
+    rwb_trim(b, 0, 0);
     return b;
 }
 

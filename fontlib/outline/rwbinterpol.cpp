@@ -179,7 +179,9 @@ int32_t rwb_interpol_prepare(rwb_data *prwb1, rwb_data *prwb2)
 {
     if (!prwb1 || !prwb2)
         return 1;
-    if (rwb_alloc_kxyhead(prwb1) || rwb_alloc_kxyhead(prwb2))
+    // The header builders, the contour sort and the point correction fill
+    // the arrays up to their capacities.
+    if (rwb_reserve_work(prwb1) || rwb_reserve_work(prwb2))
         return 1;
     bool go = true;
     if (prwb1->zqtot <= 0 && prwb2->zqtot <= 0) {

@@ -42,6 +42,10 @@ int32_t rwb_insert_point(rwb_data *prwb, float x, float y, int32_t on_contour_fl
 {
     if (!prwb)
         return RWBS_NO_RWB_DATA;
+    // The point editors add points and rebuild the contour header within the
+    // capacities they are given: the room they were written for.
+    if (rwb_reserve_work(prwb))
+        return prwb->ista;
     return velmo_insert_point(rwb_kxytype(prwb), &prwb->zqtot, prwb->k, prwb->x, prwb->y, &prwb->lkxy, prwb->khead,
                               &prwb->lkhead, &x, &y, on_contour_flag);
 }
@@ -50,6 +54,8 @@ int32_t rwb_change_point_label(rwb_data *prwb, float x, float y)
 {
     if (!prwb)
         return RWBS_NO_RWB_DATA;
+    if (rwb_reserve_work(prwb))
+        return prwb->ista;
     return velmo_change_point_label(rwb_kxytype(prwb), &prwb->zqtot, prwb->k, prwb->x, prwb->y, &prwb->lkxy,
                                     prwb->khead, &prwb->lkhead, &x, &y);
 }
@@ -58,6 +64,8 @@ int32_t rwb_delete_point(rwb_data *prwb, float x, float y)
 {
     if (!prwb)
         return RWBS_NO_RWB_DATA;
+    if (rwb_reserve_work(prwb))
+        return prwb->ista;
     const int32_t ipu = selectNearest(prwb, x, y);
     if (ipu == -2)
         return RWBS_NO_MEMORY;

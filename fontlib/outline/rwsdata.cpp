@@ -514,7 +514,10 @@ int32_t rwbs_read(rws_data *h, rwb_data *b, int32_t zynNum, int bnext)
         return RWBS_NO_RWS_DATA;
     if (!b)
         return h->ista = RWBS_NO_RWB_DATA;
-    int32_t st = rwb_alloc_kxyhead(b);
+    // The record readers fill the arrays up to their capacities: the room
+    // they were written for, and after the read what the character holds.
+    const int32_t lkxy = b->head ? b->lkxy : 0, lkhead = b->head ? b->lkhead : 0;
+    int32_t st = rwb_reserve_work(b);
     if (st)
         return h->ista = st;
     int32_t kind = 0, num = zynNum;
@@ -574,6 +577,7 @@ int32_t rwbs_read(rws_data *h, rwb_data *b, int32_t zynNum, int bnext)
     }
     b->thig = kh;
     b->tsb = kh - b->head[15] - abst;
+    rwb_trim(b, lkxy, lkhead);
     b->ista = st;
     return h->ista = st;
 }

@@ -61,7 +61,7 @@ int32_t velmo_merge(rwb_data *prwb_bas, const rwb_data *prwb_acc, int32_t adjust
         return 1;
     }
     const int32_t nb = rwb_zqtot(prwb_bas), na = rwb_zqtot(acc);
-    if (rwb_zqmax(prwb_bas) < nb + na) {
+    if (rwb_zqmax(prwb_bas) < nb + na && rwb_check_lkxy(prwb_bas, 1, nb + na)) {
         rwb_free(&acc);
         return 1;
     }

@@ -93,7 +93,8 @@ int32_t velmo_rounding(rwb_data *prwb, int32_t *selarray, RoundingParam *param)
     const int32_t kind = rwb_kxytype(prwb);
     const int32_t body = rwb_kh(prwb, 15000);
     KernelArgs a = kernel_args(*param, body);
-    int32_t st = rwb_check_lkxy(prwb, 0, 30000);
+    // The kernels work in the room they were written for.
+    int32_t st = rwb_reserve_work(prwb);
     if (st != 0) return st;
     const int32_t n = rwb_zqtot(prwb), cap = rwb_zqmax(prwb);
     int16_t *k = rwb_k(prwb), *khead = rwb_khead(prwb);

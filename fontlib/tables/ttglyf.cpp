@@ -200,6 +200,28 @@ int16_t SfntRemoveExtGlyphInstructions(uint8_t *pglyph, uint32_t *plength)
     return 0;
 }
 
+int16_t SfntShrinkExtGlyphInstructions(uint8_t *pglyph, uint32_t *plength, const uint8_t *pinstr, uint16_t count)
+{
+    if (!pglyph || !plength || *plength < 10 || char2ToInt16(pglyph) < 0)
+        return TT_SYNTAX_ERR;
+    uint32_t len = *plength;
+    uint32_t cw = instructionCountOffset(pglyph, len);
+    if (!cw)
+        return TT_SYNTAX_ERR;
+    uint32_t n = (uint16_t)char2ToInt16(pglyph + cw);
+    uint32_t end = cw + 2 + n;
+    if (end > len || count > n || (count && !pinstr))
+        return TT_SYNTAX_ERR;
+    memmove(pglyph + cw + 2, pinstr, count);
+    memmove(pglyph + cw + 2 + count, pglyph + end, len - end);
+    int16ToChar2((int16_t)count, pglyph + cw);
+    len -= n - count;
+    if (len & 1)
+        pglyph[len++] = 0; // inside the old record: it lost at least one byte
+    *plength = len;
+    return 0;
+}
+
 const uint8_t *SfntGetExtGlyphByGid(const uint8_t *pglyf, uint32_t glyfLength, const uint32_t *locations,
                                     uint32_t numLocations, uint32_t gid, uint32_t *plength)
 {

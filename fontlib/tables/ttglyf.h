@@ -128,6 +128,9 @@ int16_t SfntSetExtGlyphPartGid(uint8_t *pglyph, uint32_t length, uint32_t n, uin
 // Removes the instructions in place; *plength is updated (the buffer must hold
 // one more byte when the new length is odd: it is padded with a zero byte).
 int16_t SfntRemoveExtGlyphInstructions(uint8_t *pglyph, uint32_t *plength);
+// Puts count instruction bytes (at most as many as the simple glyph has; they
+// may lie inside its record) in place of its instructions; *plength as above.
+int16_t SfntShrinkExtGlyphInstructions(uint8_t *pglyph, uint32_t *plength, const uint8_t *pinstr, uint16_t count);
 // A glyph's record in the raw glyf bytes: from its offset to the next, inside
 // glyf, offsets non-decreasing and the record longer than 10 bytes; else null.
 const uint8_t *SfntGetExtGlyphByGid(const uint8_t *pglyf, uint32_t glyfLength, const uint32_t *locations,

@@ -1,12 +1,14 @@
 // Benchmark: the glyph store autohinting unhinted copies of DejaVuSans.ttf
-// and of FreeSans.otf made quadratic ('glyf' with TrueType programs) and of
-// FreeSerif.otf ('CFF ' with Type 1 hints) under the autohint write flag;
-// the store's lines go to /dev/null.  The written 'glyf' and 'loca' get a
-// digest (the same before and after a change: the same instructions, byte
-// for byte).  Where ttfautohint is installed, its whole run over the same
+// and of FreeSans.otf made quadratic ('glyf' with TrueType programs that
+// call the autohinter's functions, as a save of a font without 'fpgm'
+// writes them) and of FreeSerif.otf ('CFF ' with Type 1 hints) under the
+// autohint write flag; the store's lines go to /dev/null.  The written
+// 'glyf', 'loca' and font program get a digest (the same before and after a
+// change: the same instructions, byte for byte).  Where ttfautohint is installed, its whole run over the same
 // unhinted DejaVuSans.ttf and over a large TrueType CJK face (benchcjktt.h,
 // not in the smoke run) goes in turn with ours, three pairs each, each
-// pair's ratio printed (goal at most 1.0), with the two 'glyf' sizes.
+// pair's ratio printed (goal at most 1.0), with the two 'glyf' sizes and
+// those with the font programs.
 // Times are processor seconds (user and system).
 #include <algorithm>
 #include <ctime>
@@ -24,6 +26,7 @@
 #include "fonttables.h"
 #include "sfntbytes.h"
 #include "testfonts.h"
+#include "ttfuncautoh.h"
 #include "ugl.h"
 
 using namespace velmotest;
@@ -91,7 +94,7 @@ static uint64_t digest(const uint8_t *p, uint32_t n, uint64_t h = 14695981039346
 
 struct GlyfRun {
     double sec = 0;
-    uint32_t glyphs = 0, bytes = 0;
+    uint32_t glyphs = 0, bytes = 0, fpgm = 0;
     int32_t status = 0;
     uint64_t digest = 0;
 };
@@ -106,6 +109,9 @@ static GlyfRun glyfRun(const std::string &path)
                       (uint32_t)loca.size(), (int16_t)be16(head, 50), be16(head, 18), &s);
     uglLoadExtHVmtx(s, (const uint8_t *)hmtx.data(), (uint32_t)hmtx.size(), nullptr, 0);
     params(s, path);
+    // As the save of a font without a font program: the glyph programs call
+    // the autohinter's functions from id 0, which the new 'fpgm' defines.
+    uglSetAutohintFunctions(s, 0);
     uint8_t *g = nullptr, *l = nullptr;
     uint32_t gl = 0, ll = 0;
     int16_t f = 0;
@@ -113,7 +119,13 @@ static GlyfRun glyfRun(const std::string &path)
     r.sec = quiet([&] { r.status = uglWriteGlyfData(s, 0, nullptr, 2, &g, &gl, &l, &ll, &f, &u); });
     r.glyphs = uglNumberOfGlyphEntries(s);
     r.bytes = gl;
-    r.digest = digest(l, ll, digest(g, gl));
+    std::string fpgm;
+    if (uglAutohintFunctionsCalled(s)) {
+        fpgm.resize(SfntAutohFunctions(0, nullptr));
+        SfntAutohFunctions(0, (uint8_t *)&fpgm[0]);
+    }
+    r.fpgm = (uint32_t)fpgm.size();
+    r.digest = digest((const uint8_t *)fpgm.data(), r.fpgm, digest(l, ll, digest(g, gl)));
     free(g);
     free(l);
     uglFree(&s);
@@ -126,11 +138,7 @@ static double median(std::vector<double> v)
     return v.empty() ? 0. : v[v.size() / 2];
 }
 
-// The 'glyf' table's size in a font file, 0 without one.
-static size_t glyfSize(const std::string &path)
-{
-    return fontTable(path, "glyf").size();
-}
+
 
 // Our autohinting of the unhinted TrueType font at path and, where
 // ttfautohint is installed (not in the smoke run), ttfautohint's whole run
@@ -161,17 +169,21 @@ static int againstTtfautohint(const std::string &path, const char *label, int pa
         theirs.push_back(t);
         ratios.push_back(r.sec / t);
     }
-    printf("%s, %u glyphs autohinted and written ('glyf' %u bytes, status %d, digest %016" PRIx64 "): %.2f s\n",
-           label, r.glyphs, r.bytes, r.status, r.digest, median(ours));
+    printf("%s, %u glyphs autohinted and written ('glyf' %u bytes, 'fpgm' %u, status %d, digest %016" PRIx64
+           "): %.2f s\n",
+           label, r.glyphs, r.bytes, r.fpgm, r.status, r.digest, median(ours));
     failed += r.status != 0;
     if (r.status != 0)
         ratios.clear();
     if (!ratios.empty()) {
-        const size_t theirGlyf = glyfSize(out), theirFont = readFile(out).size();
+        const size_t theirGlyf = fontTable(out, "glyf").size(), theirFpgm = fontTable(out, "fpgm").size(),
+                     theirFont = readFile(out).size();
         printf("  ttfautohint's whole run: %.2f s; ours/ttfautohint, %zu pairs: %s (goal at most 1.0); 'glyf' %u "
-               "bytes against ttfautohint's %zu (%.2f times; its whole font %zu bytes)\n",
+               "bytes against ttfautohint's %zu (%.2f times), with the font programs %u against %zu (%.2f times; "
+               "its whole font %zu bytes)\n",
                median(theirs), ratios.size(), velmobench::pairRatios(ratios).c_str(), r.bytes, theirGlyf,
-               theirGlyf ? double(r.bytes) / double(theirGlyf) : 0.0, theirFont);
+               theirGlyf ? double(r.bytes) / double(theirGlyf) : 0.0, r.bytes + r.fpgm, theirGlyf + theirFpgm,
+               theirGlyf ? double(r.bytes + r.fpgm) / double(theirGlyf + theirFpgm) : 0.0, theirFont);
     } else if (!peer) {
         printf("  ttfautohint not installed or the smoke run: our figure only\n");
     }

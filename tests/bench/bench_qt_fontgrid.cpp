@@ -10,7 +10,8 @@
 // 12 ms), and the best of the four after it; the best of five of the others.
 // Before them a label is shown, as the main window shows its texts before
 // any font is viewed: Qt reads the system's font list at the first text of
-// the process, which is no part of a font's view (timed apart).
+// the process, which is no part of a font's view (timed apart). The memory
+// the outline buffers of the first view's glyphs hold is printed.
 #include <QApplication>
 #include <QLabel>
 #include <QLayout>
@@ -24,9 +25,37 @@
 #include "qzynffcharwidget.h"
 #include "qzynfffontwidget.h"
 #include "qzynffotf.h"
+#include "qzynoutline.h"
+#include "rwbdata.h"
 #include "testfonts.h"
 
 namespace {
+
+// The memory an outline buffer holds: the record and its arrays at their
+// capacities.
+size_t bufferBytes(const rwb_data *b)
+{
+    if (!b)
+        return 0;
+    size_t n = sizeof(rwb_data);
+    if (b->head)
+        n += RWB_HEAD_SIZE * sizeof(float) + size_t(b->lkhead) * sizeof(int16_t) +
+             size_t(b->lkxy) * (sizeof(int16_t) + 2 * sizeof(float) + (b->sel ? sizeof(int32_t) : 0));
+    return n;
+}
+
+// The outline a cell shows, its buffer and its Bezier copy where it has one
+// of its own, into the glyph count and bytes.
+void outlineBytes(QZYNffCharWidget *cell, int *glyphs, size_t *bytes)
+{
+    const QZYNOutline *o = cell ? cell->outline() : nullptr;
+    if (!o)
+        return;
+    ++*glyphs;
+    *bytes += bufferBytes(o->buffer());
+    if (o->bezierBuffer() != o->buffer())
+        *bytes += bufferBytes(o->bezierBuffer());
+}
 
 class CountingGrid : public QZYNffFontWidget
 {
@@ -56,7 +85,8 @@ int main(int argc, char **argv)
         firstText = velmobench::nowMs() - t;
     }
     std::vector<double> bind, paint, view, page, hilite;
-    int made = 0, cells = 0, rebound = 0;
+    int made = 0, cells = 0, rebound = 0, glyphs = 0;
+    size_t bytes = 0;
     for (int round = 0; round < 5; ++round) {
         CountingGrid w;
         w.setColumns(10);
@@ -71,6 +101,9 @@ int main(int argc, char **argv)
         const double t1p = velmobench::nowMs();
         made = w.made;
         cells = w.rows * w.cols;
+        if (round == 0)
+            for (int i = 0; i < cells; ++i)
+                outlineBytes(w.cellContainer()->findChild<QZYNffCharWidget *>(QString::number(i)), &glyphs, &bytes);
         std::vector<unsigned> before;
         for (int i = 0; i < cells; ++i)
             before.push_back(w.cellContainer()->findChild<QZYNffCharWidget *>(QString::number(i))->gid);
@@ -108,8 +141,10 @@ int main(int argc, char **argv)
                  "(goal 12)\n"
                  "later views: bind, layout and scroll range %.2f ms (goal 20), paint %.2f ms, both %.2f ms (goal "
                  "12)\n"
-                 "best: page change with painting %.2f ms (goal 20), highlight change %.3f ms (goal 5)\n",
+                 "best: page change with painting %.2f ms (goal 20), highlight change %.3f ms (goal 5)\n"
+                 "outline buffers of the first view's %d glyphs: %.1f KB, %.2f KB a glyph\n",
                  firstText, cells, made, rebound, cjk.numGlyphs(0), bind.front(), paint.front(), view.front(), later(bind), later(paint),
-                 later(view), velmobench::best(page), velmobench::best(hilite));
+                 later(view), velmobench::best(page), velmobench::best(hilite), glyphs, double(bytes) / 1024,
+                 glyphs ? double(bytes) / 1024 / glyphs : 0.0);
     return 0;
 }

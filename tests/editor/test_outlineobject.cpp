@@ -3,6 +3,7 @@
 // clipboard entries and which clipboard kinds an outline takes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -130,9 +131,10 @@ TEST(OutlineBracket, CapacitySelectionHandOverAndInstructions)
         std::unique_ptr<QZYNOutline> o(p.make(kind, 1200, 100, 1000, 0, 1000, instr.data()));
         ASSERT_NE(rwb_zzi(o->buffer()), nullptr);
         o->selection.select(2, 3);
-        // a capacity beyond the buffer's: refused, the buffer's selection untouched
+        // a capacity beyond the room an edit grows the buffer to: refused, the
+        // buffer's selection untouched
         rwb_copy_sel(o->buffer(), nullptr, 0);
-        EXPECT_FALSE(o->beginEditXYKSel(rwb_zqmax(o->buffer()) + 1, RWBS_SEL_PNT, false));
+        EXPECT_FALSE(o->beginEditXYKSel(std::max(rwb_zqmax(o->buffer()), RWB_WORK_LKXY) + 1, RWBS_SEL_PNT, false));
         EXPECT_EQ(rwb_sel(o->buffer(), 0), nullptr);
         EXPECT_NE(rwb_zzi(o->buffer()), nullptr);
         // point flags handed over and taken back

@@ -397,9 +397,19 @@ TEST(ShiftTool, AFailedMiddleClickCommitsNothing)
     ShiftWindow w("DejaVuSans.ttf");
     QPointF mid;
     ASSERT_TRUE(w.lineMiddle(mid));
-    // A buffer without room for another point: the insertion fails.
+    // A buffer without room for another point: the glyph and, far beside
+    // it, a contour that fills the room an edit grows the buffer to; the
+    // insertion fails.
     rwb_data *b = w.outline()->buffer();
-    b->lkxy = b->zqtot;
+    const int32_t n = rwb_zqtot(b);
+    ASSERT_EQ(rwb_check_lkxy(b, 1, RWB_WORK_LKXY), 0);
+    for (int32_t i = n; i < RWB_WORK_LKXY; ++i) {
+        b->k[i] = i == n ? 12 : 13;
+        b->x[i] = i + 1 == RWB_WORK_LKXY ? 20000.f : 20000.f + float(i - n);
+        b->y[i] = i + 1 == RWB_WORK_LKXY ? 0.f : float((i - n) % 2) * 10.f;
+    }
+    b->zqtot = RWB_WORK_LKXY;
+    ASSERT_EQ(rwb_update_contourheader(b), 0);
     // A click on the canvas is no action asked for by name: the message
     // window tells, with the status's words, and no box interrupts.
     ModalAnswers box(QMessageBox::Ok);

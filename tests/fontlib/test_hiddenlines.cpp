@@ -147,17 +147,18 @@ TEST(HiddenLines, TwoSquaresUniteInFrontOfTheRest)
     Buf sc;
     load(sc.p, RWBS_KXY_SC, 1000, rwbtest::square(0, 0, 100));
     EXPECT_EQ(hidden_lines(sc.p, 3), 0);
-    // no room for the result: too many points for the outline, unchanged
+    // a buffer of the outline's size grows to hold the result (only one
+    // beyond the work room of 30,000 points is refused, HL_TOO_MANY_POINTS)
     kont_reset();
     Buf small;
-    // a square crossed by a bar: the union has 12 corners, more than the 10 points of room
+    // a square crossed by a bar: the union has 12 corners (and its closing copy), more than the 10 points of room
     const std::vector<Pt> bar{{-50, 40, 12}, {150, 40, 13}, {150, 60, 13}, {-50, 60, 13}, {-50, 40, 13}};
     load(small.p, RWBS_KXY_ZQ, 1000, rwbtest::square(0, 0, 100) + bar);
     ASSERT_EQ(rwb_check_lkxy(small.p, 2, 10), 0);
     selectContours(small.p, {0, 1});
-    EXPECT_EQ(hidden_lines(small.p, 3), HL_TOO_MANY_POINTS);
-    EXPECT_EQ(rwb_zqtot(small.p), 10);
-    EXPECT_EQ(rwb_x(small.p)[5], -50);
+    EXPECT_EQ(hidden_lines(small.p, 3), 0);
+    EXPECT_EQ(contours(small.p), 1);
+    EXPECT_EQ(rwb_zqtot(small.p), 13);
     // a selected point that is not a finite number: refused with a status
     // of its own, unchanged (it came back as a union with points of no
     // number in it, status 0)

@@ -314,14 +314,15 @@ TEST(MergeGeo, MergeItalicKindsAndFailures)
     for (int32_t i = 5; i < rwb_zqtot(q.p); ++i) ymax = std::fmax(ymax, rwb_y(q.p)[i]);
     EXPECT_NEAR(ymax, 200, 0.5);
 
-    // too little room, or a kind without merging: 1 and the base unchanged
+    // a base without room for both outlines grows to hold them; a kind
+    // without merging: 1 and the base unchanged
     Buf small, acc;
     glyph(small.p, RWBS_KXY_ZQ, 50, 0, 100, 50, 200);
-    ASSERT_EQ(rwb_check_lkxy(small.p, 2, 8), 0);
+    ASSERT_EQ(rwb_check_lkxy(small.p, 2, 5), 0);
     glyph(acc.p, RWBS_KXY_ZQ, 0, 0, 40, 10, 60);
-    EXPECT_EQ(velmo_merge(small.p, acc.p, 0, 0, 0, 0, 0, 0), 1);
-    EXPECT_EQ(rwb_zqtot(small.p), 5);
-    EXPECT_EQ(rwb_twid(small.p), 200);
+    EXPECT_EQ(velmo_merge(small.p, acc.p, 0, 0, 0, 0, 0, 0), 0);
+    EXPECT_EQ(rwb_zqtot(small.p), 10);
+    EXPECT_GE(rwb_zqmax(small.p), 10);
     rwb_set_kxytype(acc.p, RWBS_KXY_SC);
     EXPECT_EQ(velmo_merge(b2.p, acc.p, 0, 0, 0, 0, 0, 0), 1);
     EXPECT_EQ(velmo_merge(b2.p, nullptr, 0, 0, 0, 0, 0, 0), 1);

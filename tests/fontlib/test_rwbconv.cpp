@@ -303,7 +303,7 @@ TEST_F(RwbConv, PairsWithoutRouteKeepTheOutline)
 
 TEST_F(RwbConv, BeToQqCapacityKeepsTheOutline)
 {
-    // 3000 points fit the default capacity ten times; 3001 do not.
+    // 3000 points fit the conversions' work room ten times; 3001 do not.
     for (int32_t squares : {600, 601}) {
         FontGlyph g;
         for (int32_t c = 0; c < squares; ++c) {
@@ -315,7 +315,7 @@ TEST_F(RwbConv, BeToQqCapacityKeepsTheOutline)
         g.tw = 1300;
         Buffer b;
         load(b.b, g, RWBS_KXY_BE, 1000);
-        ASSERT_EQ(rwb_zqmax(b.b), RWB_DEFAULT_LKXY);
+        ASSERT_LT(rwb_zqmax(b.b), RWB_WORK_LKXY);
         FontGlyph before = points(b.b);
         const int32_t st = rwb_betoqq(b.b, 1000);
         if (squares == 600) {

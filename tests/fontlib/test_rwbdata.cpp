@@ -1,6 +1,7 @@
 // Outline buffer: life cycle, capacities, flags, status and the instruction blob.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <set>
@@ -34,12 +35,13 @@ TEST(RwbData, NewBufferHasNoArraysUntilFirstAccess)
     EXPECT_EQ(rwb_kxytype(p), 0);
     EXPECT_EQ(p->head, nullptr);
     EXPECT_EQ(p->k, nullptr);
+    // The first arrays: room for a small glyph.
     ASSERT_NE(rwb_k(p), nullptr);
-    EXPECT_EQ(rwb_zqmax(p), 30000);
-    EXPECT_EQ(p->lkhead, 6000);
-    EXPECT_EQ(*rwb_lkhead(p), 6000);
-    EXPECT_EQ(p->lisc, 60000);
-    EXPECT_EQ(p->lis, 30000);
+    EXPECT_EQ(rwb_zqmax(p), RWB_DEFAULT_LKXY);
+    EXPECT_EQ(p->lkhead, RWB_DEFAULT_LKHEAD);
+    EXPECT_EQ(*rwb_lkhead(p), RWB_DEFAULT_LKHEAD);
+    EXPECT_EQ(p->lisc, 2 * RWB_DEFAULT_LKXY);
+    EXPECT_EQ(p->lis, RWB_DEFAULT_LKXY);
     EXPECT_EQ(static_cast<void *>(p->isc), static_cast<void *>(p->x));
     EXPECT_EQ(static_cast<void *>(p->isczei), static_cast<void *>(p->y));
     rwb_free(&p);
@@ -47,42 +49,84 @@ TEST(RwbData, NewBufferHasNoArraysUntilFirstAccess)
     rwb_free(&p);  // null is allowed
 }
 
-TEST(RwbData, ReleasedDefaultArraysServeTheNextBuffer)
-{
-    rwb_release_spares();
-    rwb_data *a = rwb_alloc();
-    ASSERT_NE(rwb_k(a), nullptr);
-    const void *ka = a->k, *xa = a->x, *ya = a->y;
-    rwb_free(&a);
-    rwb_data *b = rwb_alloc();
-    ASSERT_NE(rwb_k(b), nullptr);
-    EXPECT_EQ(static_cast<const void *>(b->k), ka);
-    EXPECT_TRUE(static_cast<const void *>(b->x) == ya || static_cast<const void *>(b->x) == xa);
-    EXPECT_EQ(rwb_zqmax(b), 30000);
-    EXPECT_EQ(rwb_check_lkxy(b, 0, 30001), RWBS_MAXKXY_ERR);
-    // The whole capacity is usable, and the header still starts zeroed.
-    b->k[29999] = 13;
-    b->x[29999] = b->y[29999] = 1.5f;
-    for (int i = 0; i < RWB_HEAD_SIZE; ++i)
-        ASSERT_EQ(b->head[i], 0.f) << i;
-    // Arrays of another capacity are released, not kept.
-    ASSERT_EQ(rwb_check_lkxy(b, 2, 10), 0);
-    const void *small = b->k;
-    rwb_free(&b);
-    rwb_data *c = rwb_alloc();
-    ASSERT_NE(rwb_k(c), nullptr);
-    EXPECT_NE(static_cast<const void *>(c->k), small);
-    EXPECT_EQ(rwb_zqmax(c), 30000);
-    rwb_free(&c);
-    // More buffers than kept sets come and go without loss.
-    std::vector<rwb_data *> many;
-    for (int i = 0; i < 6; ++i) {
-        many.push_back(rwb_alloc());
-        ASSERT_NE(rwb_x(many.back()), nullptr);
+// n square contours side by side (4 points and the closing copy each) as
+// arrays.
+struct Squares {
+    std::vector<int16_t> k;
+    std::vector<float> x, y;
+    explicit Squares(int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            const float x0 = 20.f * (i % 40), y0 = 20.f * (i / 40);
+            const float px[5] = {x0, x0 + 10, x0 + 10, x0, x0}, py[5] = {y0, y0, y0 + 10, y0 + 10, y0};
+            for (int j = 0; j < 5; ++j) {
+                k.push_back(j == 0 ? 12 : 13);
+                x.push_back(px[j]);
+                y.push_back(py[j]);
+            }
+        }
     }
-    for (rwb_data *&p : many)
-        rwb_free(&p);
-    rwb_release_spares();
+    int32_t n() const { return (int32_t)k.size(); }
+};
+
+// A buffer is made at the size its outline needs: a copy, a duplicate and a
+// blob's outline get exactly its points and the contour header of its
+// contours; a drawing grows by doubling; the work room of the numeric
+// routines is had and given back.
+TEST(RwbData, BufferIsMadeAtTheSizeItsOutlineNeeds)
+{
+    const Squares sq(300);
+    rwb_data *p = rwb_alloc();
+    ASSERT_EQ(rwb_copy_kxy(p, sq.n(), sq.k.data(), sq.x.data(), sq.y.data()), 0);
+    EXPECT_EQ(rwb_zqmax(p), 1500);
+    EXPECT_EQ(p->lkhead, 6 * 300 + 2);
+    // Every point of the capacity is usable: the sanitizers see a write past it.
+    p->k[1499] = 13;
+    rwb_data *d = rwb_dup(p);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(rwb_zqmax(d), 1500);
+    EXPECT_EQ(d->lkhead, 6 * 300 + 2);
+    uint32_t length = 0;
+    ASSERT_EQ(rwb_deflate(p, 0, nullptr, &length), 0);
+    std::vector<uint8_t> blob(length);
+    ASSERT_EQ(rwb_deflate(p, 0, blob.data(), &length), 0);
+    rwb_data *q = rwb_alloc();
+    uint32_t used = length;
+    ASSERT_EQ(rwb_inflate(q, blob.data(), &used), 0);
+    EXPECT_EQ(rwb_zqtot(q), 1500);
+    EXPECT_EQ(rwb_zqmax(q), 1500);
+    // Growing to exactly the request, also a buffer without arrays.
+    rwb_data *e = rwb_alloc();
+    ASSERT_EQ(rwb_check_lkxy(e, 1, 10), 0);
+    EXPECT_EQ(rwb_zqmax(e), 10);
+    EXPECT_EQ(rwb_check_lkxy(e, 0, 11), RWBS_MAXKXY_ERR);
+    EXPECT_EQ(rwb_zqmax(e), 10);
+    // A drawing of 500 points: the room doubled from 10 until they fit.
+    rwb_draw_begin(e);
+    rwb_draw_moveto(e, 0, 0);
+    for (int i = 1; i < 500; ++i)
+        rwb_draw_lineto(e, (float)i, (float)(i % 7));
+    rwb_draw_end(e);
+    EXPECT_EQ(rwb_ista(e), 0);
+    EXPECT_GE(rwb_zqtot(e), 500);
+    EXPECT_EQ(rwb_zqmax(e), 640);
+    // The work room, and back to what the outline holds, not below the floors.
+    ASSERT_EQ(rwb_reserve_work(p), 0);
+    EXPECT_EQ(rwb_zqmax(p), RWB_WORK_LKXY);
+    EXPECT_GE(p->lkhead, RWB_WORK_LKHEAD);
+    ASSERT_EQ(rwb_reserve_work(p), 0);
+    EXPECT_EQ(rwb_zqmax(p), RWB_WORK_LKXY);
+    ASSERT_EQ(rwb_trim(p, 2000, 0), 0);
+    EXPECT_EQ(rwb_zqmax(p), 2000);
+    EXPECT_EQ(p->lkhead, 6 * 300 + 2);
+    ASSERT_EQ(rwb_trim(p, 0, 0), 0);
+    EXPECT_EQ(rwb_zqmax(p), 1500);
+    EXPECT_EQ(rwb_zqtot(p), 1500);
+    EXPECT_EQ(rwb_compare(p, d, 1), 0);
+    EXPECT_EQ(rwb_trim(nullptr, 0, 0), RWBS_NO_RWB_DATA);
+    EXPECT_EQ(rwb_reserve_work(nullptr), RWBS_NO_RWB_DATA);
+    for (rwb_data **b : {&p, &d, &q, &e})
+        rwb_free(b);
 }
 
 // A drawing of n square contours side by side (n 0: no points; -1: one
@@ -108,25 +152,27 @@ void drawSquares(rwb_data *p, int n)
 }
 
 // A buffer recycled after a glyph is the same as a new one: both headers
-// all zero (the contour header over its whole capacity, whatever the glyph
-// before it held), the fields as rwb_init leaves them; drawing the next
-// glyph into it gives the headers a new buffer gets. Buffers that grew are
-// refused and left as they were.
+// all zero (the contour header over the words the glyph before it used,
+// whatever it held), the fields as rwb_init leaves them, its arrays and
+// capacities kept; drawing the next glyph into it gives the headers a new
+// buffer gets. Buffers with a selection or instructions, or without arrays,
+// are refused and left as they were.
 TEST(RwbData, RecycledBufferIsLikeANewOne)
 {
-    rwb_release_spares();
     rwb_data *p = rwb_alloc();
     ASSERT_NE(rwb_k(p), nullptr);
-    const int order[] = {999, 3, -1, 0, 120, 1, 64, 65, 2, 999, 0};
+    const int order[] = {999, 3, -1, 0, 120, 1, 64, 65, 2, 999, 1200, 0};
     for (size_t t = 0; t + 1 < sizeof order / sizeof order[0]; ++t) {
         SCOPED_TRACE(order[t]);
         drawSquares(p, order[t]);
         ASSERT_EQ(rwb_ista(p), 0);
-        ASSERT_EQ(p->lkhead, RWB_DEFAULT_LKHEAD);
         const int16_t *k = p->k;
+        const int32_t lkxy = p->lkxy, lkhead = p->lkhead;
         ASSERT_TRUE(rwb_recycle(p));
         EXPECT_EQ(p->k, k);
-        for (int i = 0; i < RWB_DEFAULT_LKHEAD; ++i)
+        EXPECT_EQ(p->lkxy, lkxy);
+        EXPECT_EQ(p->lkhead, lkhead);
+        for (int i = 0; i < p->lkhead; ++i)
             ASSERT_EQ(p->khead[i], 0) << i;
         for (int i = 0; i < RWB_HEAD_SIZE; ++i)
             ASSERT_EQ(p->head[i], 0.f) << i;
@@ -136,31 +182,28 @@ TEST(RwbData, RecycledBufferIsLikeANewOne)
         EXPECT_EQ(p->kh, 0);
         EXPECT_EQ(p->twid, 0.);
         EXPECT_EQ(p->ista, 0);
-        EXPECT_EQ(p->lkxy, RWB_DEFAULT_LKXY);
         EXPECT_EQ(static_cast<void *>(p->isc), static_cast<void *>(p->x));
-        EXPECT_EQ(p->lis, RWB_DEFAULT_LKXY);
+        EXPECT_EQ(p->lis, lkxy);
         // The next glyph as a new buffer draws it.
         rwb_data *q = rwb_alloc();
         drawSquares(p, order[t + 1]);
         drawSquares(q, order[t + 1]);
-        ASSERT_EQ(memcmp(p->khead, q->khead, RWB_DEFAULT_LKHEAD * sizeof(int16_t)), 0);
+        const int32_t words = std::min(p->lkhead, q->lkhead);
+        ASSERT_EQ(memcmp(p->khead, q->khead, size_t(words) * sizeof(int16_t)), 0);
+        for (int i = words; i < p->lkhead; ++i)
+            ASSERT_EQ(p->khead[i], 0) << i;
         ASSERT_EQ(memcmp(p->head, q->head, RWB_HEAD_SIZE * sizeof(float)), 0);
         rwb_free(&q);
         ASSERT_TRUE(rwb_recycle(p));
     }
-    // A contour header grown past its default capacity, a selection, an
-    // instruction blob: not recycled, nothing changed.
-    drawSquares(p, 1200);
-    ASSERT_GT(p->lkhead, RWB_DEFAULT_LKHEAD);
-    const int16_t word = p->khead[3];
-    const int32_t points = p->zqtot;
-    ASSERT_GT(points, 0);
-    EXPECT_FALSE(rwb_recycle(p));
-    EXPECT_EQ(p->khead[3], word);
-    EXPECT_EQ(p->zqtot, points);
     rwb_free(&p);
+    // A selection, an instruction blob: not recycled, nothing changed.
     p = rwb_alloc();
     drawSquares(p, 2);
+    ASSERT_NE(rwb_sel(p, 1), nullptr);
+    EXPECT_FALSE(rwb_recycle(p));
+    EXPECT_EQ(p->zqtot, 10);
+    rwb_sel(p, 4);
     const std::vector<uint8_t> blob = makeZzi(12, 3);
     ASSERT_EQ(rwb_copy_zzi(p, blob.data()), 0);
     const int32_t two = p->zqtot;
@@ -171,7 +214,6 @@ TEST(RwbData, RecycledBufferIsLikeANewOne)
     rwb_data *fresh = rwb_alloc();
     EXPECT_FALSE(rwb_recycle(fresh)); // no arrays yet
     rwb_free(&fresh);
-    rwb_release_spares();
 }
 
 TEST(RwbData, NullBufferGivesNeutralValues)
@@ -194,9 +236,10 @@ TEST(RwbData, NullBufferGivesNeutralValues)
 TEST(RwbData, PointCapacityGrowsShrinksOrRefuses)
 {
     rwb_data *p = rwb_alloc();
-    EXPECT_EQ(rwb_check_lkxy(p, 0, 30001), RWBS_MAXKXY_ERR);
+    EXPECT_EQ(rwb_check_lkxy(p, 0, RWB_DEFAULT_LKXY + 1), RWBS_MAXKXY_ERR);
     EXPECT_EQ(rwb_ista(p), RWBS_MAXKXY_ERR);
-    EXPECT_EQ(rwb_zqmax(p), 30000);
+    EXPECT_EQ(rwb_zqmax(p), RWB_DEFAULT_LKXY);
+    ASSERT_EQ(rwb_check_lkxy(p, 1, 30000), 0);
     p->x[29999] = 42.5f;
     p->k[29999] = 13;
     EXPECT_EQ(rwb_check_lkxy(p, 1, 30001), 0);
@@ -221,9 +264,12 @@ TEST(RwbData, PointCapacityGrowsShrinksOrRefuses)
 TEST(RwbData, ContourHeaderCapacity)
 {
     rwb_data *p = rwb_alloc();
-    EXPECT_EQ(rwb_check_lkhead(p, 0, 999), 0);
+    EXPECT_EQ(rwb_check_lkhead(p, 0, 8), 0);
+    EXPECT_EQ(rwb_check_lkhead(p, 0, 9), RWBS_MAXKHEAD_ERR);
+    EXPECT_EQ(p->lkhead, RWB_DEFAULT_LKHEAD);
+    EXPECT_EQ(rwb_check_lkhead(p, 1, 999), 0);
+    EXPECT_EQ(p->lkhead, 5996);
     EXPECT_EQ(rwb_check_lkhead(p, 0, 1000), RWBS_MAXKHEAD_ERR);
-    EXPECT_EQ(p->lkhead, 6000);
     EXPECT_EQ(rwb_check_lkhead(p, 1, 1000), 0);
     EXPECT_EQ(p->lkhead, 6002);
     EXPECT_EQ(rwb_check_lkhead(p, 3, 10), 0);
@@ -281,6 +327,9 @@ TEST(RwbData, ScanlineViews)
     EXPECT_EQ(rwb_max_scanlines(p), 0);  // not SC
     EXPECT_EQ(rwb_scanlines(p), nullptr);
     rwb_set_kxytype(p, RWBS_KXY_SC);
+    EXPECT_EQ(rwb_max_scanlines(p), RWB_DEFAULT_LKXY - 2);
+    EXPECT_EQ(rwb_max_scanleaps(p), 2 * RWB_DEFAULT_LKXY);
+    ASSERT_EQ(rwb_reserve_work(p), 0);
     EXPECT_EQ(rwb_max_scanlines(p), 29998);
     EXPECT_EQ(rwb_max_scanleaps(p), 60000);
     int32_t head[4] = {5, 2, 3, 2};

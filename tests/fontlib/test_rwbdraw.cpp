@@ -129,26 +129,26 @@ TEST(RwbDraw, CloseWithinTolerance)
     EXPECT_EQ(rwb_zqtot(b.p), 4);
 }
 
-TEST(RwbDraw, GrowsInStepsOfThirtyThousand)
+TEST(RwbDraw, GrowsByDoublingItsRoom)
 {
     Buf b;
     rwb_draw_begin(b.p);
-    EXPECT_EQ(rwb_zqmax(b.p), 30000);
+    EXPECT_EQ(rwb_zqmax(b.p), RWB_DEFAULT_LKXY);
     rwb_draw_moveto(b.p, 0, 0);
     for (int i = 1; i < 30001; ++i) rwb_draw_lineto(b.p, static_cast<float>(i % 1000), 1.f);
     EXPECT_EQ(rwb_zqtot(b.p), 30001);
-    EXPECT_EQ(rwb_zqmax(b.p), 60000);
+    EXPECT_EQ(rwb_zqmax(b.p), 32768);
     rwb_draw_end(b.p);
     EXPECT_EQ(rwb_ista(b.p), 0);
     EXPECT_EQ(rwb_zqtot(b.p), 30002);
-    // A block larger than a step grows by as many steps as needed.
+    // A block grows the room as many times as it needs.
     Buf c;
     std::vector<int16_t> k(70000, 13);
     std::vector<float> x(70000, 1.f), y(70000, 2.f);
     rwb_draw_begin(c.p);
     rwb_draw_moveto(c.p, 0, 0);
     rwb_draw_kxyto(c.p, 5, 5, k.data(), x.data(), y.data(), 70000);
-    EXPECT_EQ(rwb_zqmax(c.p), 90000);
+    EXPECT_EQ(rwb_zqmax(c.p), 131072);
     EXPECT_EQ(rwb_zqtot(c.p), 70001);
     EXPECT_EQ(c.p->x[70000], 5.f);
 }

@@ -191,6 +191,7 @@ TEST(RwbHead, OpenContourIsNeverAroundAPoint)
 TEST(RwbHead, ContourHeaderLengthWords)
 {
     Buf b;
+    ASSERT_EQ(rwb_check_lkhead(b.p, 1, 999), 0);
     int16_t *kh = rwb_khead(b.p);
     kh[0] = 0;
     kh[1] = 2048;
@@ -200,7 +201,7 @@ TEST(RwbHead, ContourHeaderLengthWords)
     EXPECT_EQ(rwb_number_of_contours(b.p), 341);
     // A length beyond the header's capacity counts only what fits.
     kh[0] = 30;
-    EXPECT_EQ(rwb_number_of_contours(b.p), (6000 - 2) / 6);
+    EXPECT_EQ(rwb_number_of_contours(b.p), 999);
     kh[0] = 0;
     kh[1] = 1;
     EXPECT_EQ(rwb_number_of_contours(b.p), 0);

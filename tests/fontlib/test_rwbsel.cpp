@@ -42,7 +42,7 @@ TEST(RwbSel, AllocateReleaseClearSelectAll)
     // selected too.
     s = rwb_sel(b.p, 5);
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s[29999], 1);
+    EXPECT_EQ(s[b.p->lkxy - 1], 1);
     rwb_set_seltype(b.p, RWBS_SEL_CNT);
     EXPECT_EQ(rwb_sel_size(b.p), 2);
     EXPECT_EQ(s[0] + s[1], 2);

@@ -24,6 +24,7 @@
 #include "rwbtest.h"
 #include "sfntbytes.h"
 #include "testfonts.h"
+#include "ttfuncautoh.h"
 #include "ugl.h"
 #include "ugltest.h"
 
@@ -346,6 +347,164 @@ TEST(UglAutohint, GlyfFontsSavedWithAutohinting)
         EXPECT_GT(readFile(png).size(), 100u);
         FT_Done_FreeType(lib);
     }
+}
+
+namespace {
+
+// A copy of src at out with the written 'glyf' and 'loca' and, when fpgm is
+// not empty, that font program, 'maxp' raised for the programs (fontTools).
+void assembleFont(const std::string &src, const WrittenGlyfTables &w, const std::string &fpgm,
+                  const std::string &out)
+{
+    const std::string dir = tempDir(), gp = dir + "/a-glyf.bin", lp = dir + "/a-loca.bin", fp = dir + "/a-fpgm.bin";
+    ASSERT_TRUE(writeFile(gp, std::string((const char *)w.glyf, w.gl)));
+    ASSERT_TRUE(writeFile(lp, std::string((const char *)w.loca, w.ll)));
+    ASSERT_TRUE(writeFile(fp, fpgm));
+    std::string res;
+    ASSERT_EQ(0, runScript("import sys\n"
+                           "from fontTools.ttLib import TTFont, newTable\n"
+                           "f = TTFont(sys.argv[1])\n"
+                           "f['head'].indexToLocFormat = int(sys.argv[4])\n"
+                           "loca = newTable('loca'); loca.decompile(open(sys.argv[3], 'rb').read(), f); f['loca'] = loca\n"
+                           "glyf = newTable('glyf'); glyf.decompile(open(sys.argv[2], 'rb').read(), f); f['glyf'] = glyf\n"
+                           "fpgm = open(sys.argv[5], 'rb').read(); m = f['maxp']\n"
+                           "if fpgm:\n"
+                           "    t = newTable('fpgm'); t.decompile(fpgm, f); f['fpgm'] = t\n"
+                           "    m.maxFunctionDefs = max(m.maxFunctionDefs, int(sys.argv[7]))\n"
+                           "m.maxStackElements = max(m.maxStackElements, 4000)\n"
+                           "m.maxSizeOfInstructions = max(m.maxSizeOfInstructions, 4000)\n"
+                           "f.save(sys.argv[6])\n",
+                           "'" + src + "' " + gp + " " + lp + " " + std::to_string(w.format) + " " + fp + " '" + out +
+                               "' " + std::to_string(kAutohFunctionCount),
+                           &res))
+        << res;
+}
+
+// A glyph as FreeType renders it hinted (its own instructions, pedantic).
+struct Render {
+    FT_Error error = 0;
+    int left = 0, top = 0;
+    long advance = 0;
+    unsigned width = 0, rows = 0;
+    std::vector<uint8_t> pixels;
+    bool operator==(const Render &o) const
+    {
+        return error == o.error && left == o.left && top == o.top && advance == o.advance && width == o.width &&
+               rows == o.rows && pixels == o.pixels;
+    }
+};
+
+Render render(FT_Face face, FT_UInt gid, int ppem)
+{
+    Render r;
+    FT_Set_Pixel_Sizes(face, 0, (FT_UInt)ppem);
+    r.error = FT_Load_Glyph(face, gid, FT_LOAD_NO_AUTOHINT | FT_LOAD_PEDANTIC);
+    if (!r.error)
+        r.error = FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL);
+    if (r.error)
+        return r;
+    const FT_Bitmap &b = face->glyph->bitmap;
+    r.left = face->glyph->bitmap_left;
+    r.top = face->glyph->bitmap_top;
+    r.advance = face->glyph->advance.x;
+    r.width = b.width;
+    r.rows = b.rows;
+    for (unsigned y = 0; y < b.rows; ++y)
+        r.pixels.insert(r.pixels.end(), b.buffer + y * b.pitch, b.buffer + y * b.pitch + b.width);
+    return r;
+}
+
+} // namespace
+
+// Autohinted glyph programs that call the autohinter's font program
+// functions render, glyph for glyph under FreeType's two interpreters, as
+// the programs that hold every instruction; the 'glyf' is smaller. The
+// write keeps the composites whose components it hints (their records as
+// the source has them) and draws them all under the flag 4.
+TEST(UglAutohint, GlyphProgramsCallingFunctionsRenderAsTheWholePrograms)
+{
+    const std::string src = unhinted("DejaVuSans.ttf");
+    ASSERT_FALSE(src.empty());
+    const std::string dir = tempDir(), whole = dir + "/whole-programs.ttf", calling = dir + "/calling.ttf";
+    Store s;
+    ASSERT_NO_FATAL_FAILURE(glyfStore(&s.p, src));
+    WrittenGlyfTables a, b;
+    testing::internal::CaptureStdout();
+    uglSetAutohintFunctions(s.p, -1);
+    ASSERT_EQ(0, uglWriteGlyfData(s.p, 0, nullptr, UGL_WRITE_AUTOHINT, &a.glyf, &a.gl, &a.loca, &a.ll, &a.format,
+                                  &a.upm));
+    EXPECT_EQ(0, uglAutohintFunctionsCalled(s.p));
+    uglSetAutohintFunctions(s.p, 0);
+    ASSERT_EQ(0, uglWriteGlyfData(s.p, 0, nullptr, UGL_WRITE_AUTOHINT, &b.glyf, &b.gl, &b.loca, &b.ll, &b.format,
+                                  &b.upm));
+    EXPECT_EQ(1, uglAutohintFunctionsCalled(s.p));
+    // A stand-alone copy holds every instruction itself.
+    WrittenGlyfTables c;
+    const int32_t H = std::atoi(fontToolsEval(src, "f.getGlyphID('H')").c_str());
+    uglSetAutohintFunctions(s.p, 0);
+    ASSERT_EQ(0, uglWriteGlyfData(s.p, 1, &H, UGL_WRITE_AUTOHINT | UGL_WRITE_STANDALONE, &c.glyf, &c.gl, &c.loca,
+                                  &c.ll, &c.format, &c.upm));
+    EXPECT_EQ(0, uglAutohintFunctionsCalled(s.p));
+    // Under the flag 4 every composite is drawn.
+    WrittenGlyfTables d;
+    ASSERT_EQ(0, uglWriteGlyfData(s.p, 0, nullptr, UGL_WRITE_AUTOHINT | UGL_WRITE_NOCOMPOSITE, &d.glyf, &d.gl,
+                                  &d.loca, &d.ll, &d.format, &d.upm));
+    testing::internal::GetCapturedStdout();
+    EXPECT_LT(b.gl, a.gl);
+    std::string fpgm(SfntAutohFunctions(0, nullptr), '\0');
+    SfntAutohFunctions(0, (uint8_t *)&fpgm[0]);
+    ASSERT_NO_FATAL_FAILURE(assembleFont(src, a, "", whole));
+    ASSERT_NO_FATAL_FAILURE(assembleFont(src, b, fpgm, calling));
+    EXPECT_EQ(0, runCommand("ots-sanitize '" + calling + "' > /dev/null 2>&1"));
+
+    // Composites: kept as the source has them, every one drawn under the flag 4.
+    const auto t = fontTables(src);
+    const std::string &sg = t.at("glyf"), &sl = t.at("loca");
+    const bool longLoca = be16(t.at("head"), 50) != 0;
+    const auto slice = [](const std::string &glyf, const std::string &loca, bool lng, uint32_t g) {
+        const uint32_t o0 = lng ? be32(loca, 4 * g) : 2u * be16(loca, 2 * g),
+                       o1 = lng ? be32(loca, 4 * g + 4) : 2u * be16(loca, 2 * g + 2);
+        return glyf.substr(o0, o1 - o0);
+    };
+    const std::string bg((const char *)b.glyf, b.gl), bl((const char *)b.loca, b.ll), dg((const char *)d.glyf, d.gl),
+        dl((const char *)d.loca, d.ll);
+    const uint32_t glyphs = uglNumberOfGlyphEntries(s.p);
+    int composites = 0, kept = 0, drawn = 0;
+    for (uint32_t g = 0; g < glyphs; ++g) {
+        const std::string source = slice(sg, sl, longLoca, g);
+        if (source.size() < 10 || (int16_t)be16(source, 0) >= 0)
+            continue;
+        ++composites;
+        const std::string written = slice(bg, bl, b.format != 0, g);
+        kept += written == source;
+        const std::string decomposed = slice(dg, dl, d.format != 0, g);
+        drawn += decomposed.size() >= 10 && (int16_t)be16(decomposed, 0) > 0;
+    }
+    EXPECT_GT(composites, 500 / (int)sweepStep());
+    EXPECT_GT(kept, composites * 9 / 10) << kept << " of " << composites;
+    EXPECT_EQ(composites, drawn);
+
+    FT_Library lib;
+    ASSERT_EQ(0, FT_Init_FreeType(&lib));
+    for (FT_UInt version : {35u, 40u}) {
+        FT_Property_Set(lib, "truetype", "interpreter-version", &version);
+        FT_Face fa, fb;
+        ASSERT_EQ(0, FT_New_Face(lib, whole.c_str(), 0, &fa));
+        ASSERT_EQ(0, FT_New_Face(lib, calling.c_str(), 0, &fb));
+        int differ = 0, errors = 0;
+        for (FT_Long gid = 0; gid < fa->num_glyphs; ++gid)
+            for (int ppem : {9, 12, 13, 16, 20, 24, 48}) {
+                const Render ra = render(fa, (FT_UInt)gid, ppem), rb = render(fb, (FT_UInt)gid, ppem);
+                errors += rb.error != 0;
+                if (!(ra == rb) && ++differ <= 5)
+                    ADD_FAILURE() << "v" << version << " gid " << gid << " ppem " << ppem;
+            }
+        EXPECT_EQ(0, differ) << "v" << version;
+        EXPECT_EQ(0, errors) << "v" << version;
+        FT_Done_Face(fa);
+        FT_Done_Face(fb);
+    }
+    FT_Done_FreeType(lib);
 }
 
 // The unhinted FreeSerif copy that the CFF save and the grid test read, made

@@ -2,8 +2,10 @@
 // the next glyph id, a copy of glyph 0 appended (named GID or the next CID in
 // CFF fonts), the 65536th glyph refused, an edit reverted with its stored
 // metrics, the store's statistics with the font programs (a longer program
-// keeps 'maxp''s instruction size), the stems of a glyph, and saving with
-// autohinting on that forces the outline table and raises 'maxp'.
+// keeps 'maxp''s instruction size), the stems of a glyph, saving with
+// autohinting on that forces the outline table and raises 'maxp', and the
+// font program functions the autohinted programs call (a new 'fpgm', or
+// after a hinted font's own).
 #include <gtest/gtest.h>
 #include <QString>
 #include <cmath>
@@ -19,6 +21,8 @@
 #include "qzynffxnode.h"
 #include "qzynoutline.h"
 #include "rwbdata.h"
+#include "fonttables.h"
+#include "ttfuncautoh.h"
 #include "ttstat.h"
 #include "ucl.h"
 
@@ -48,6 +52,32 @@ bool markForAutohinting(QZYNffOTF &f, uint32_t gid)
     captureOut([&] { ok = f.setOutline(0, ZYNGlyphIndex(gid), *o); });
     delete o;
     return ok;
+}
+
+// Writes the autohint settings with autohinting on saving.
+void autohintOnSave()
+{
+    QZYNAutohintSettings s;
+    s.bodysize = 0;
+    s.setDefaults(1000);
+    s.flags |= QZYNAutohintSettings::AutohintOnSave;
+    s.settingsIO("/tool/gedt/func", QZYNSettings::Write);
+}
+
+// The font program that defines the autohinter's functions at base.
+std::string autohintFunctions(int32_t base)
+{
+    std::string f(SfntAutohFunctions(base, nullptr), '\0');
+    SfntAutohFunctions(base, reinterpret_cast<uint8_t *>(&f[0]));
+    return f;
+}
+
+// How many programs of the glyphs named (all by default) call a function
+// (CALL or LOOPCALL outside their pushes).
+int callingPrograms(const std::string &path, const std::string &names = "f.getGlyphOrder()")
+{
+    return toolsInt(path, "sum(1 for n in " + names + " if hasattr(f['glyf'][n], 'program') and "
+                          "any(i.startswith(('CALL', 'LOOPCALL')) for i in f['glyf'][n].program.getAssembly()))");
 }
 
 } // namespace
@@ -277,11 +307,7 @@ TEST(NewGlyphs, StemsOfAGlyphAndOfAnEditMarkedForAutohinting)
 TEST(NewGlyphs, AutohintOnSaveForcesTheOutlineTableAndRaisesMaxp)
 {
     isolateSettings();
-    QZYNAutohintSettings s;
-    s.bodysize = 0;
-    s.setDefaults(1000);
-    s.flags |= QZYNAutohintSettings::AutohintOnSave;
-    s.settingsIO("/tool/gedt/func", QZYNSettings::Write);
+    autohintOnSave();
     const std::string path = copyToTemp(fontPath("DejaVuSans.ttf"), "autohint.ttf");
     const std::string saved = tempDir() + "/autohinted.ttf";
     {
@@ -306,6 +332,73 @@ TEST(NewGlyphs, AutohintOnSaveForcesTheOutlineTableAndRaisesMaxp)
     if (longest > toolsInt(saved, "len(f['prep'].program.getBytecode())")) {
         EXPECT_EQ(toolsInt(saved, "f['maxp'].maxSizeOfInstructions"), longest);
     }
+}
+
+TEST(NewGlyphs, AutohintedProgramsCallFunctionsOfANewFontProgram)
+{
+    // An unhinted font saved with autohinting on: its glyph programs call
+    // the autohinter's functions, which its new 'fpgm' defines.
+    isolateSettings();
+    autohintOnSave();
+    const std::string dir = tempDir(), path = dir + "/unhinted-few.ttf", saved = dir + "/autohinted-few.ttf";
+    std::string bytes;
+    ASSERT_TRUE(cachedCommandOutput("unhinted-few-DejaVuSans.ttf",
+                                    fontToolsPython() + " -m fontTools.subset '" + fontPath("DejaVuSans.ttf") +
+                                        "' --text='HOdbxop10AEae' --unicodes=U+00C1,U+00C9,U+00E9 --no-hinting --notdef-outline "
+                                        "--output-file='" + path + "' > /dev/null 2>&1 && cat '" + path + "'",
+                                    {fontPath("DejaVuSans.ttf")}, &bytes));
+    ASSERT_TRUE(writeFile(path, bytes));
+    ASSERT_EQ(0, toolsInt(path, "int('fpgm' in f)"));
+    // Above every function 'maxp' counts (none left by the subsetter).
+    const int base = toolsInt(path, "f['maxp'].maxFunctionDefs");
+    {
+        QZYNffOTF f(QString::fromStdString(path), 3);
+        const std::string log = captureOut([&] { EXPECT_EQ(f.saveAs(QString::fromStdString(saved)), 1); });
+        EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+    }
+    EXPECT_TRUE(otsSanitizes(saved));
+    EXPECT_EQ(fontTable(saved, "fpgm"), autohintFunctions(base));
+    EXPECT_EQ(toolsInt(saved, "f['maxp'].maxFunctionDefs"), base + kAutohFunctionCount);
+    EXPECT_GT(callingPrograms(saved), 5);
+    EXPECT_GE(toolsInt(saved, "f['maxp'].maxSizeOfInstructions"), int(autohintFunctions(base).size()));
+    // Saved again, the font program stays as it is.
+    const std::string again = dir + "/autohinted-again.ttf";
+    {
+        QZYNffOTF f(QString::fromStdString(saved), 3);
+        const std::string log = captureOut([&] { EXPECT_EQ(f.saveAs(QString::fromStdString(again)), 1); });
+        EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+    }
+    EXPECT_EQ(fontTable(again, "fpgm"), autohintFunctions(base));
+    EXPECT_EQ(toolsInt(again, "f['maxp'].maxFunctionDefs"), base + kAutohFunctionCount);
+}
+
+TEST(NewGlyphs, AutohintedGlyphOfAHintedFontCallsFunctionsAfterTheFontsOwn)
+{
+    // One glyph of a hinted font marked for autohinting: the functions come
+    // after the font program's own (8 of them), whose ids and glyphs stay.
+    isolateSettings();
+    const std::string path = copyToTemp(fontPath("DejaVuSans.ttf"), "hinted-one.ttf");
+    const std::string saved = tempDir() + "/hinted-one-saved.ttf";
+    const std::string own = fontTable(path, "fpgm");
+    const int functions = toolsInt(path, "f['maxp'].maxFunctionDefs");
+    ASSERT_EQ(8, functions);
+    const unsigned a = unsigned(toolsInt(path, "f.getGlyphID('a')"));
+    {
+        QZYNffOTF f(QString::fromStdString(path), 3);
+        ASSERT_TRUE(markForAutohinting(f, a));
+        const std::string log = captureOut([&] { EXPECT_EQ(f.saveAs(QString::fromStdString(saved)), 1); });
+        EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+    }
+    EXPECT_TRUE(otsSanitizes(saved));
+    EXPECT_EQ(fontTable(saved, "fpgm"), own + autohintFunctions(functions));
+    EXPECT_EQ(toolsInt(saved, "f['maxp'].maxFunctionDefs"), functions + kAutohFunctionCount);
+    EXPECT_EQ(1, callingPrograms(saved, "['a']"));
+    // The other glyphs keep their programs.
+    const std::string program = "len([n for n in f.getGlyphOrder() if n != 'a' and hasattr(f['glyf'][n], 'program') "
+                                "and f['glyf'][n].program.getBytecode()])";
+    EXPECT_EQ(toolsInt(path, program), toolsInt(saved, program));
+    const std::string H = "f['glyf']['H'].program.getBytecode().hex()";
+    EXPECT_EQ(fontToolsEval(path, H), fontToolsEval(saved, H));
 }
 
 } // namespace test_newglyphs
