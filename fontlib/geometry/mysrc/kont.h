@@ -477,6 +477,12 @@ integer dropcopies(integer m, shortint *k, real *x, real *y);
 // of every place stays as it was), copies of a contour taken once; false
 // when the work area cannot hold the outline or a step fails.
 bool selfloops(std::vector<shortint> &k, std::vector<real> &x, std::vector<real> &y);
+// The area where the nonzero fills of two outlines differ, their contours
+// (label 12 a contour's start) as the polygons of their points, closing
+// copies included, measured along rows through the first outline's box, and
+// the first outline's fill area (the check of a union against its outline).
+void fillgap(const shortint *ka, const real *xa, const real *ya, integer na, const shortint *kb, const real *xb,
+             const real *yb, integer nb, int rows, double &gap, double &area);
 // Whether the one-outline union, where a combination of two parts fails
 // both ways round, tries it once more with their contours that touch
 // themselves split into loops and the corners where contours meet at one
