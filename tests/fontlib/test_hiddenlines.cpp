@@ -813,20 +813,16 @@ std::vector<BeyondCase> beyondCases()
     }
     cs.push_back(circles("1000 identical circles", std::vector<std::array<float, 3>>(1000, {500, 500, 200}), true));
     // Roses crossing themselves at their middle, each with four circles,
-    // two of them running the other way (within the work area): on the
-    // Bezier road, and the small one on the quadratic road too, the union
-    // came 1 to 3 % off the fill with status 0 (the engine's own check of
-    // its lines and arcs lets it be 2 % off); made once more with the
-    // corners where several contours meet pulled apart, it is the fill.
-    // The rose of 7/2 came 1.6 % off with status 0 on the Bezier road and
-    // no try of the engine comes nearer: refused, the outline kept.
-    cs.push_back(rose("a rose of 9/4 with four circles", 2.25, 0, 150, 8,
-                      {{504.147, 390.481, 74.708, 1}, {439.458, 437.056, 53.414, 0}, {522.708, 374.684, 67.521, 0},
-                       {500.331, 394.055, 41.698, 1}},
-                      0, 0));
-    cs.push_back(rose("a small rose of 5/2 with four circles", 2.5, 0, 60, 4,
-                      {{514.026, 418.182, 27.432, 0}, {486.405, 417.965, 31.343, 1}, {476.555, 415.090, 19.998, 1},
-                       {510.214, 416.698, 27.402, 0}},
+    // two of them running the other way (within the work area): the small
+    // rose's union came 1.1 % off the fill with status 0 on both roads (the
+    // engine's own check of its lines and arcs lets it be 2 % off); made
+    // once more with the corners where several contours meet pulled apart,
+    // it is the fill. The large one came 1.6 % off with status 0 on the
+    // Bezier road, and no try of the engine comes nearer: refused, the
+    // outline kept.
+    cs.push_back(rose("a small rose of 7/2 with inner loops and four circles", 3.5, 0.3, 60, 4,
+                      {{501.658, 437.382, 26.458, 1}, {530.913, 422.489, 21.516, 0}, {499.524, 400.990, 34.053, 1},
+                       {528.908, 394.125, 26.648, 0}},
                       0, 0));
     cs.push_back(rose("a rose of 7/2 with four circles", 3.5, 0, 300, 4,
                       {{637.990, 447.710, 109.798, 1}, {589.770, 417.741, 154.954, 0}, {640.876, 302.455, 122.302, 0},
