@@ -480,16 +480,27 @@ int32_t hidden_lines(rwb_data *prwb, int32_t ifhl)
     // its own check by the polygons of its points lets be up to 2 % off.
     // Such a union is made once more with the corners where several
     // contours meet pulled apart from the first try on (where the level
-    // parts' combinations then succeed), and refused when still off.
+    // parts' combinations then succeed), then, pulled so too, cut in two
+    // along a line from the first step (each side's overlaps shallower),
+    // and refused, in the words of the first try, when still off.
     if (ifhl == 3 && kind != RWBS_KXY_ZQ && !fillchecked(sel0, r, kind == RWBS_KXY_BE)) {
         if (retrying)
             return HL_FILL_CHECK;
+        const std::string off = cause;
         retrying = true;
-        kont::pullcorners(true);
-        const int32_t again = hidden_lines(prwb, ifhl);
-        kont::pullcorners(false);
+        int32_t again = HL_FILL_CHECK;
+        for (int way = 0; way < 2 && again != 0 && again != HL_CANCELLED; ++way) {
+            kont::pullcorners(true);
+            kont::cutfirst(way == 1);
+            again = hidden_lines(prwb, ifhl);
+            kont::cutfirst(false);
+            kont::pullcorners(false);
+        }
         retrying = false;
-        return again;
+        if (again == 0 || again == HL_CANCELLED)
+            return again;
+        cause = off;
+        return HL_FILL_CHECK;
     }
 
     const int32_t total = r.n + u.n;

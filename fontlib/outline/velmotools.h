@@ -85,8 +85,9 @@ inline constexpr UtilStatusEntry HL_STATUS_TABLE[] = {HL_STATUS_LIST(UTIL_STATUS
 // hidden_lines_cause), an intersection or difference beyond its work area
 // and a result that does not fit the outline; HL_FILL_CHECK for a union off
 // the nonzero fill (on the BE and QQ roads: more than 0.5 % of its area,
-// the curves flattened, after a second try with the corners where several
-// contours meet pulled apart; its words in hidden_lines_cause); HL_CANCELLED when the host's poll asked to stop; 1
+// the curves flattened, after a try with the corners where several
+// contours meet pulled apart and one also cut in two from the first step;
+// its words in hidden_lines_cause); HL_CANCELLED when the host's poll asked to stop; 1
 // without memory, when the QQ points cannot be made explicit or the
 // combination cannot be made; else the status of the mapping back (the
 // outline unchanged on every nonzero status).

@@ -813,13 +813,14 @@ std::vector<BeyondCase> beyondCases()
     }
     cs.push_back(circles("1000 identical circles", std::vector<std::array<float, 3>>(1000, {500, 500, 200}), true));
     // Roses crossing themselves at their middle, each with four circles,
-    // two of them running the other way (within the work area): the small
-    // rose's union came 1.1 % off the fill with status 0 on both roads (the
-    // engine's own check of its lines and arcs lets it be 2 % off); made
-    // once more with the corners where several contours meet pulled apart,
-    // it is the fill. The large one came 1.6 % off with status 0 on the
-    // Bezier road, and no try of the engine comes nearer: refused, the
-    // outline kept.
+    // two of them running the other way (within the work area), whose
+    // union came 1.1 % (the small rose of 7/2, both roads), 1.6 % (the
+    // rose of 7/2, Bezier road) and 2.2 % (the rose of 11/2, Bezier road)
+    // off the fill with status 0: the engine's own check of its lines and
+    // arcs lets it be 2 % off. Made once more with the corners where
+    // several contours meet pulled apart, and then also cut in two from
+    // the first step, the first two are the fill; the engine gives the
+    // third no nearer, which is refused, the outline kept.
     cs.push_back(rose("a small rose of 7/2 with inner loops and four circles", 3.5, 0.3, 60, 4,
                       {{501.658, 437.382, 26.458, 1}, {530.913, 422.489, 21.516, 0}, {499.524, 400.990, 34.053, 1},
                        {528.908, 394.125, 26.648, 0}},
@@ -827,6 +828,10 @@ std::vector<BeyondCase> beyondCases()
     cs.push_back(rose("a rose of 7/2 with four circles", 3.5, 0, 300, 4,
                       {{637.990, 447.710, 109.798, 1}, {589.770, 417.741, 154.954, 0}, {640.876, 302.455, 122.302, 0},
                        {554.830, 608.654, 135.298, 1}},
+                      0, 0));
+    cs.push_back(rose("a small rose of 11/2 with inner loops and four circles", 5.5, 0.3, 60, 4,
+                      {{493.981, 403.062, 30.833, 0}, {509.253, 364.231, 23.205, 1}, {500.087, 400.679, 26.218, 0},
+                       {517.173, 386.933, 19.202, 1}},
                       HL_FILL_CHECK, 0));
     // outlines of lines, the same on both roads
     auto lines = [&](const char *name, bool one, const std::vector<Pt> &pts) { cs.push_back({name, pts, pts, one}); };
@@ -979,6 +984,7 @@ TEST(HiddenLines, AContourCrossingItselfBesideFourOthers)
         EXPECT_LE(sd, 0.005 * g.area) << road;
     }
 }
+
 
 
 } // namespace test_hiddenlines

@@ -490,6 +490,13 @@ void fillgap(const shortint *ka, const real *xa, const real *ya, integer na, con
 // slivers where contours run along each other; hlcluster_ sets it for
 // its last try).
 void pullcorners(bool on);
+// Whether the one-outline union of hlcluster_ takes the outline as one
+// part and cuts it in two along a line from the first step, each side
+// united (and cut) as before and the two joined, instead of uniting it
+// whole where the work area holds it (off unless set: for a union whose
+// whole result its caller's check refused, where the engine's union of
+// the whole misses a piece that the smaller sides do not).
+void cutfirst(bool on);
 // That no contour meets itself in the segments as they are now, once a
 // pass asked selfmeet of every contour: markselfclean tells it, selfclean
 // is true until the segments change.
