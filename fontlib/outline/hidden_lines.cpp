@@ -119,6 +119,8 @@ bool (*hostpoll)(void *) = nullptr;
 void *hostcontext = nullptr;
 float lastscale = 1.f;
 std::string cause;
+// The second try of a union that failed its check (fillchecked) is running.
+bool retrying = false;
 
 // The poll of the engine set for one call of hidden_lines, taken off at its end.
 struct PollScope {
@@ -158,6 +160,96 @@ int32_t hlStatus(integer st)
     if (st == KONT_ST_FILL) return HL_FILL_CHECK;
     if (st == KONT_ST_CANCEL) return HL_CANCELLED;
     return (int32_t)st;
+}
+
+// The contours of a BE outline (two controls 14 a cubic) or of a QQ one
+// (controls 14, two of them implying the on-curve point between) as
+// polygons, each curve in pieces that keep within a quarter of a unit of it
+// (at the body of 15000), each contour with its closing copy (label 12 a
+// contour's start, 13 the others).
+Pts flattened(const Pts &p, bool cubic)
+{
+    Pts out;
+    out.room(0);
+    auto add = [&](int16_t l, double px, double py) {
+        out.k.push_back(l);
+        out.x.push_back((float)px);
+        out.y.push_back((float)py);
+        ++out.n;
+    };
+    for (int32_t f = 0; f < p.n;) {
+        int32_t l = f + 1;
+        while (l < p.n && p.k[l] != 12) ++l;
+        --l;
+        const int32_t first = out.n;
+        add(12, p.x[f], p.y[f]);
+        double ax = p.x[f], ay = p.y[f];
+        for (int32_t i = f + 1; i <= l; ++i) {
+            if (p.k[i] != 14 || i == l || (cubic && i + 2 > l)) {
+                ax = p.x[i];
+                ay = p.y[i];
+                add(13, ax, ay);
+                continue;
+            }
+            double bx = p.x[i], by = p.y[i], cx, cy, ex, ey;
+            if (cubic) {
+                cx = p.x[i + 1];
+                cy = p.y[i + 1];
+                ex = p.x[i + 2];
+                ey = p.y[i + 2];
+            } else {
+                // (the end a point between two controls, else the next point)
+                ex = p.k[i + 1] == 14 ? 0.5 * ((double)p.x[i] + p.x[i + 1]) : p.x[i + 1];
+                ey = p.k[i + 1] == 14 ? 0.5 * ((double)p.y[i] + p.y[i + 1]) : p.y[i + 1];
+                cx = cy = 0.;
+            }
+            // (n pieces keep within |second derivative| / (8 n^2) of the curve)
+            const double d2 = cubic ? 6. * std::max(std::hypot(ax - 2. * bx + cx, ay - 2. * by + cy),
+                                                    std::hypot(bx - 2. * cx + ex, by - 2. * cy + ey))
+                                    : 2. * std::hypot(ax - 2. * bx + ex, ay - 2. * by + ey);
+            const int steps = (int)std::min(256., std::max(1., std::ceil(std::sqrt(d2 / (8. * 0.25)))));
+            for (int st = 1; st <= steps; ++st) {
+                const double t = (double)st / steps, u = 1. - t;
+                if (cubic)
+                    add(13, u * u * u * ax + 3. * u * u * t * bx + 3. * u * t * t * cx + t * t * t * ex,
+                        u * u * u * ay + 3. * u * u * t * by + 3. * u * t * t * cy + t * t * t * ey);
+                else
+                    add(13, u * u * ax + 2. * u * t * bx + t * t * ex, u * u * ay + 2. * u * t * by + t * t * ey);
+            }
+            ax = ex;
+            ay = ey;
+            i += cubic ? 2 : p.k[i + 1] == 14 ? 0 : 1;
+        }
+        // (closed by a copy of its start where the last piece ends elsewhere)
+        if (out.x.back() != out.x[first] || out.y.back() != out.y[first]) add(13, out.x[first], out.y[first]);
+        f = l + 1;
+    }
+    return out;
+}
+
+// The most the union of the Bezier and quadratic roads may differ from
+// the selection's nonzero fill, a part of its area: the engine's own
+// check measures its outlines of lines and arcs by their points' polygons,
+// which the arcs' chords leave a percent or two off; the curves flattened
+// finely allow a tight check.
+constexpr double kFillTolerance = 5e-3;
+
+// Whether the union r (BE or QQ, as cubic says) is within kFillTolerance of
+// the nonzero fill of the selection in, measured along 1024 rows through
+// its box; else the cause says by how much it is off.
+bool fillchecked(const Pts &in, const Pts &r, bool cubic)
+{
+    const Pts a = flattened(in, cubic), b = flattened(r, cubic);
+    double gap = 0., area = 0.;
+    kont::fillgap(a.k.data(), a.x.data(), a.y.data(), a.n, b.k.data(), b.x.data(), b.y.data(), b.n, 1024, gap, area);
+    if (!(area > 0.) || gap <= kFillTolerance * area) return true;
+    char buf[200];
+    std::snprintf(buf, sizeof buf,
+                  "the union differs from the selected contours' nonzero fill by %.2f %% of its area "
+                  "(at most %.1f %% allowed)",
+                  100. * gap / area, 100. * kFillTolerance);
+    cause = buf;
+    return false;
 }
 
 }  // namespace
@@ -384,6 +476,35 @@ int32_t hidden_lines(rwb_data *prwb, int32_t ifhl)
         return hlStatus(st);
     if (same)
         return 0;
+    // The union of the curves checked against the selection's fill: where
+    // contours of both senses overlap many deep and the fill by levels
+    // fails (a rose whose petals all meet at one point, circles running
+    // either way over it), the engine takes its union by the trees, which
+    // its own check by the polygons of its points lets be up to 2 % off.
+    // Such a union is made once more with the corners where several
+    // contours meet pulled apart from the first try on (where the level
+    // parts' combinations then succeed), then, pulled so too, cut in two
+    // along a line from the first step (each side's overlaps shallower),
+    // and refused, in the words of the first try, when still off.
+    if (ifhl == 3 && kind != RWBS_KXY_ZQ && !fillchecked(sel0, r, kind == RWBS_KXY_BE)) {
+        if (retrying)
+            return HL_FILL_CHECK;
+        const std::string off = cause;
+        retrying = true;
+        int32_t again = HL_FILL_CHECK;
+        for (int way = 0; way < 2 && again != 0 && again != HL_CANCELLED; ++way) {
+            kont::pullcorners(true);
+            kont::cutfirst(way == 1);
+            again = hidden_lines(prwb, ifhl);
+            kont::cutfirst(false);
+            kont::pullcorners(false);
+        }
+        retrying = false;
+        if (again == 0 || again == HL_CANCELLED)
+            return again;
+        cause = off;
+        return HL_FILL_CHECK;
+    }
 
     const int32_t total = r.n + u.n;
     if (total > rwb_zqmax(prwb))

@@ -84,7 +84,10 @@ inline constexpr UtilStatusEntry HL_STATUS_TABLE[] = {HL_STATUS_LIST(UTIL_STATUS
 // cannot hold (one contour of more than a run of it holds: its words in
 // hidden_lines_cause), an intersection or difference beyond its work area
 // and a result that does not fit the outline; HL_FILL_CHECK for a union off
-// the nonzero fill; HL_CANCELLED when the host's poll asked to stop; 1
+// the nonzero fill (on the BE and QQ roads: more than 0.5 % of its area,
+// the curves flattened, after a try with the corners where several
+// contours meet pulled apart and one also cut in two from the first step;
+// its words in hidden_lines_cause); HL_CANCELLED when the host's poll asked to stop; 1
 // without memory, when the QQ points cannot be made explicit or the
 // combination cannot be made; else the status of the mapping back (the
 // outline unchanged on every nonzero status).
@@ -98,7 +101,9 @@ const char *hidden_lines_status_text(int32_t status);
 void hidden_lines_set_poll(bool (*poll)(void *context), void *context);
 // What the last call of hidden_lines refused with HL_TOO_MANY_POINTS could
 // not unite, in words with the part's contours, points, pieces and place
-// (in the outline's units); empty when it refused nothing so.
+// (in the outline's units), or by how much a union it refused with
+// HL_FILL_CHECK on the BE or QQ road was off the fill; empty when it
+// refused nothing so.
 const char *hidden_lines_cause(void);
 
 // ---------------------------------------------------------------------------

@@ -674,7 +674,11 @@ TEST(HiddenLines, TiledGlyphsUniteGroupByGroup)
 // union is one contour (the tiles, the pile, the rings round one middle,
 // the copies) come back as one. The group beyond the work area is cut in
 // two and the halves joined again until each part fits; contours that
-// all turn one way are first united in batches.
+// all turn one way are first united in batches. Besides them, roses of 380
+// cubics crossing themselves under four circles, rounded to whole units
+// as fonts hold them: status 0 and the fill within 0.5 %, or the refusal
+// of a union that fails its check against the fill (its words in
+// hidden_lines_cause, the outline as it was).
 namespace {
 
 // A circle of radius r at (cx, cy) of eight conics, counter-clockwise,
@@ -693,7 +697,77 @@ struct BeyondCase {
     const char *name;
     std::vector<Pt> be, qq;  // the outline on each road
     bool onecontour;         // its union is one contour
+    // the status on each road (BE, QQ): 0, or HL_FILL_CHECK where the
+    // engine's union is off the fill and the outline is kept
+    int32_t status[2] = {0, 0};
 };
+
+// A cubic as two conics, split at its middle, each half's conic of the
+// control (3 (c1 + c2) - (p0 + p3)) / 4 of the half's points p0, c1, c2,
+// p3: control, middle, control, end, each rounded to a whole unit.
+void twoconics(std::vector<Pt> &v, const double p[4][2])
+{
+    double h[5][2];
+    for (int d = 0; d < 2; ++d) {
+        const double a = p[0][d], b = p[1][d], c = p[2][d], e = p[3][d];
+        const double ab = (a + b) / 2, bc = (b + c) / 2, ce = (c + e) / 2, abc = (ab + bc) / 2, bce = (bc + ce) / 2;
+        const double m = (abc + bce) / 2;
+        h[0][d] = a, h[1][d] = (3 * (ab + abc) - (a + m)) / 4, h[2][d] = m, h[3][d] = (3 * (bce + ce) - (m + e)) / 4;
+        h[4][d] = e;
+    }
+    for (int i = 1; i <= 4; ++i)
+        v.push_back({(float)std::nearbyint(h[i][0]), (float)std::nearbyint(h[i][1]), (int16_t)(i % 2 ? 14 : 13)});
+}
+
+// A glyph of a rose r = R (a + cos k t) / (1 + a) round (500, 400), t over
+// turns half turns, drawn by 380 cubics through points on it (their
+// tangents those of a Catmull-Rom spline), and four circles (x, y, r, 1 for
+// counter-clockwise) of four cubics each, every point rounded to a whole
+// unit as a font holds it; on the quadratic road each cubic as two conics.
+// The rose crosses itself at its middle and wherever its petals overlap.
+BeyondCase rose(const char *name, double k, double a, double R, int turns,
+                const std::vector<std::array<double, 4>> &circles, int32_t beStatus, int32_t qqStatus)
+{
+    BeyondCase c{name, {}, {}, false, {beStatus, qqStatus}};
+    std::vector<std::vector<std::array<double, 8>>> cubics(1);
+    const int n = 380;
+    std::vector<std::array<double, 2>> on((size_t)n);
+    for (int i = 0; i < n; ++i) {
+        const double t = turns * M_PI * i / n, r = R * (a + std::cos(k * t)) / (1 + a);
+        on[(size_t)i] = {500 + r * std::cos(t), 400 + r * std::sin(t)};
+    }
+    for (int i = 0; i < n; ++i) {
+        const auto &p0 = on[(size_t)i], &p1 = on[(size_t)(i + 1) % n], &pm = on[(size_t)(i + n - 1) % n],
+                   &p2 = on[(size_t)(i + 2) % n];
+        cubics[0].push_back({p0[0], p0[1], p0[0] + (p1[0] - pm[0]) / 6, p0[1] + (p1[1] - pm[1]) / 6,
+                             p1[0] - (p2[0] - p0[0]) / 6, p1[1] - (p2[1] - p0[1]) / 6, p1[0], p1[1]});
+    }
+    for (const auto &q : circles) {
+        const double x = q[0], y = q[1], r = q[2], m = 0.5523 * r;
+        std::vector<std::array<double, 2>> p{{x + r, y},     {x + r, y + m}, {x + m, y + r}, {x, y + r}, {x - m, y + r},
+                                             {x - r, y + m}, {x - r, y},     {x - r, y - m}, {x - m, y - r}, {x, y - r},
+                                             {x + m, y - r}, {x + r, y - m}, {x + r, y}};
+        if (q[3] == 0) std::reverse(p.begin(), p.end());
+        cubics.emplace_back();
+        for (int i = 0; i < 4; ++i)
+            cubics.back().push_back({p[3 * i][0], p[3 * i][1], p[3 * i + 1][0], p[3 * i + 1][1], p[3 * i + 2][0],
+                                     p[3 * i + 2][1], p[3 * i + 3][0], p[3 * i + 3][1]});
+    }
+    for (const auto &contour : cubics) {
+        double p[4][2];
+        for (size_t i = 0; i < contour.size(); ++i) {
+            for (int j = 0; j < 4; ++j)
+                for (int d = 0; d < 2; ++d) p[j][d] = std::nearbyint(contour[i][(size_t)(2 * j + d)]);
+            if (i == 0) {
+                c.be.push_back({(float)p[0][0], (float)p[0][1], 12});
+                c.qq.push_back({(float)p[0][0], (float)p[0][1], 12});
+            }
+            for (int j = 1; j <= 3; ++j) c.be.push_back({(float)p[j][0], (float)p[j][1], (int16_t)(j < 3 ? 14 : 13)});
+            twoconics(c.qq, p);
+        }
+    }
+    return c;
+}
 
 // The circles (cx, cy, r) of a case on both roads.
 BeyondCase circles(const char *name, const std::vector<std::array<float, 3>> &cs, bool one)
@@ -739,6 +813,27 @@ std::vector<BeyondCase> beyondCases()
         cs.push_back(circles("700 circles in an overlapping chain", g, true));
     }
     cs.push_back(circles("1000 identical circles", std::vector<std::array<float, 3>>(1000, {500, 500, 200}), true));
+    // Roses crossing themselves at their middle, each with four circles,
+    // two of them running the other way (within the work area), whose
+    // union came 1.1 % (the small rose of 7/2, both roads), 1.6 % (the
+    // rose of 7/2, Bezier road) and 2.2 % (the rose of 11/2, Bezier road)
+    // off the fill with status 0: the engine's own check of its lines and
+    // arcs lets it be 2 % off. Made once more with the corners where
+    // several contours meet pulled apart, and then also cut in two from
+    // the first step, the first two are the fill; the engine gives the
+    // third no nearer, which is refused, the outline kept.
+    cs.push_back(rose("a small rose of 7/2 with inner loops and four circles", 3.5, 0.3, 60, 4,
+                      {{501.658, 437.382, 26.458, 1}, {530.913, 422.489, 21.516, 0}, {499.524, 400.990, 34.053, 1},
+                       {528.908, 394.125, 26.648, 0}},
+                      0, 0));
+    cs.push_back(rose("a rose of 7/2 with four circles", 3.5, 0, 300, 4,
+                      {{637.990, 447.710, 109.798, 1}, {589.770, 417.741, 154.954, 0}, {640.876, 302.455, 122.302, 0},
+                       {554.830, 608.654, 135.298, 1}},
+                      0, 0));
+    cs.push_back(rose("a small rose of 11/2 with inner loops and four circles", 5.5, 0.3, 60, 4,
+                      {{493.981, 403.062, 30.833, 0}, {509.253, 364.231, 23.205, 1}, {500.087, 400.679, 26.218, 0},
+                       {517.173, 386.933, 19.202, 1}},
+                      HL_FILL_CHECK, 0));
     // outlines of lines, the same on both roads
     auto lines = [&](const char *name, bool one, const std::vector<Pt> &pts) { cs.push_back({name, pts, pts, one}); };
     {
@@ -803,7 +898,17 @@ void uniteBeyond(const std::string &key, std::initializer_list<const char *> whi
             const int32_t kind = road == 0 ? RWBS_KXY_BE : RWBS_KXY_QQ;
             const char *roadName = road == 0 ? "BE" : "QQ";
             fillcheck::Pts r;
-            ASSERT_EQ(uniteAll(kind, road == 0 ? c.be : c.qq, r), 0) << c.name << " " << roadName;
+            const std::vector<Pt> &in = road == 0 ? c.be : c.qq;
+            ASSERT_EQ(uniteAll(kind, in, r), c.status[road]) << c.name << " " << roadName;
+            if (c.status[road] != 0) {
+                // (refused: its cause in words, the outline as it was)
+                EXPECT_NE(std::string(hidden_lines_cause()).find("nonzero fill"), std::string::npos) << c.name;
+                ASSERT_EQ(r.n(), (int)in.size()) << c.name;
+                for (size_t i = 0; i < in.size(); ++i)
+                    ASSERT_TRUE(r.k[i] == in[i].k && r.x[i] == in[i].x && r.y[i] == in[i].y) << c.name << " " << i;
+                ++checked;
+                continue;
+            }
             double sd = 0, area = 0;
             fillcheck::compare(fillcheck::flatten(r, road == 0), g.fill, &sd, &area);
             EXPECT_GT(g.area, 0) << c.name;
@@ -837,6 +942,11 @@ TEST(HiddenLines, CirclesOnARimBeyondTheWorkArea)
 TEST(HiddenLines, AChainOfCirclesBeyondTheWorkArea)
 {
     uniteBeyond("hiddenlines_chain.txt", {"chain"});
+}
+
+TEST(HiddenLines, RosesCrossingThemselvesWithFourCircles)
+{
+    uniteBeyond("hiddenlines_roses.txt", {"rose"});
 }
 
 // A contour crossing itself beside four others that overlap it, the glyph
@@ -875,6 +985,8 @@ TEST(HiddenLines, AContourCrossingItselfBesideFourOthers)
         EXPECT_LE(sd, 0.005 * g.area) << road;
     }
 }
+
+
 
 } // namespace test_hiddenlines
 } // namespace

@@ -17,6 +17,9 @@
 
 namespace {
 
+// The union cut in two from the first step (kont::cutfirst).
+bool cutting = false;
+
 struct Box {
     real xn, xx, yn, yx;
     bool meets(const Box &o) const { return xn <= o.xx && o.xn <= xx && yn <= o.yx && o.yn <= yx; }
@@ -1022,8 +1025,10 @@ integer cutpart(Pts &p, int depth, Ctx &cx, bool fine)
     const double want = largest(p);
     dropcopies(p);
     Size s = sizeofpart(p, cx.walker);
-    if (s.fits(fine) && uniteinengine(p, cx) == 0) return 0;
-    if (onesense(p)) {
+    // (the outline as a whole is cut at once where the caller asks so)
+    const bool whole = !(cutting && depth == 0);
+    if (whole && s.fits(fine) && uniteinengine(p, cx) == 0) return 0;
+    if (whole && onesense(p)) {
         Pts b = p;
         if (bybatches(b, depth, cx)) {
             p = std::move(b);
@@ -1069,7 +1074,7 @@ int hlcluster_(integer *ifhl, shortint *k, real *x, real *y, integer *lkxy, real
     auto attempt = [&]() -> integer {
         refusal = {};
         integer failed = 0;
-        if (fits) {
+        if (fits && !(unite && cutting)) {
             std::copy(h0, h0 + 17, head);
             integer mode = 1, fun = 0, st = 0;
             lghl_(&mode, &fun, ifhl, k, x, y, c0, s0, ds, head, &st);
@@ -1083,7 +1088,7 @@ int hlcluster_(integer *ifhl, shortint *k, real *x, real *y, integer *lkxy, real
         p.y.assign(y, y + n);
         // (copies of a contour, piled in one place, would make one group)
         dropcopies(p);
-        integer st = unitebygroups(p, 0, cx);
+        integer st = cutting ? (integer)GROUPS_ONE : unitebygroups(p, 0, cx);
         if (st == GROUPS_ONE || st == GROUPS_UNEVEN) st = cutpart(p, 0, cx, false);
         // the whole outline's own status where the work area held it, else
         // the failing part's, or too many points for the work area
@@ -1112,3 +1117,8 @@ const kont_refusal *kont_refused(void)
 }
 
 }  // extern "C"
+
+void kont::cutfirst(bool on)
+{
+    cutting = on;
+}

@@ -477,6 +477,12 @@ integer dropcopies(integer m, shortint *k, real *x, real *y);
 // of every place stays as it was), copies of a contour taken once; false
 // when the work area cannot hold the outline or a step fails.
 bool selfloops(std::vector<shortint> &k, std::vector<real> &x, std::vector<real> &y);
+// The area where the nonzero fills of two outlines differ, their contours
+// (label 12 a contour's start) as the polygons of their points, closing
+// copies included, measured along rows through the first outline's box, and
+// the first outline's fill area (the check of a union against its outline).
+void fillgap(const shortint *ka, const real *xa, const real *ya, integer na, const shortint *kb, const real *xb,
+             const real *yb, integer nb, int rows, double &gap, double &area);
 // Whether the one-outline union, where a combination of two parts fails
 // both ways round, tries it once more with their contours that touch
 // themselves split into loops and the corners where contours meet at one
@@ -484,6 +490,13 @@ bool selfloops(std::vector<shortint> &k, std::vector<real> &x, std::vector<real>
 // slivers where contours run along each other; hlcluster_ sets it for
 // its last try).
 void pullcorners(bool on);
+// Whether the one-outline union of hlcluster_ takes the outline as one
+// part and cuts it in two along a line from the first step, each side
+// united (and cut) as before and the two joined, instead of uniting it
+// whole where the work area holds it (off unless set: for a union whose
+// whole result its caller's check refused, where the engine's union of
+// the whole misses a piece that the smaller sides do not).
+void cutfirst(bool on);
 // That no contour meets itself in the segments as they are now, once a
 // pass asked selfmeet of every contour: markselfclean tells it, selfclean
 // is true until the segments change.

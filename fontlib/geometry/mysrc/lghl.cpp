@@ -981,9 +981,9 @@ void turnlike(Part &p, double want)
 // The area where the nonzero fills of two outlines differ (their contours
 // as the polygons of their points, closing copies included), over rows
 // through the first outline's box, and the first outline's fill area: a
-// check of a union against the outline it was made of.
+// check of a union against the outline it was made of (kont::fillgap).
 void fillgap(const shortint *ka, const real *xa, const real *ya, integer na, const shortint *kb, const real *xb,
-             const real *yb, integer nb, double &gap, double &area)
+             const real *yb, integer nb, double &gap, double &area, int rows = 128)
 {
     gap = area = 0.;
     double yn = 1e300, yx = -1e300;
@@ -991,8 +991,7 @@ void fillgap(const shortint *ka, const real *xa, const real *ya, integer na, con
         yn = std::min(yn, (double)ya[i]);
         yx = std::max(yx, (double)ya[i]);
     }
-    if (!(yx > yn)) return;
-    const int rows = 128;
+    if (!(yx > yn) || rows < 1) return;
     const double h = (yx - yn) / rows;
     // the crossings of the rows, bucketed by row (counted, then placed),
     // in work arrays kept from call to call
@@ -1547,6 +1546,12 @@ public:
 }  // namespace
 
 namespace kont {
+
+void fillgap(const shortint *ka, const real *xa, const real *ya, integer na, const shortint *kb, const real *xb,
+             const real *yb, integer nb, int rows, double &gap, double &area)
+{
+    ::fillgap(ka, xa, ya, na, kb, xb, yb, nb, gap, area, rows);
+}
 
 void pullcorners(bool on)
 {
