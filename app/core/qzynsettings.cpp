@@ -1,6 +1,7 @@
 #include "qzynsettings.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
@@ -21,6 +22,118 @@
 #include "velmotools.h"
 
 QZYNSettings uSet;
+
+namespace {
+
+// A settings object whose syncs read only checked text: Qt syncs it by
+// itself after a change (an update request at the event loop) and when it
+// is deleted, and reads the file again then when another program changed
+// it; the owner checks the file first.
+class CheckedSettings : public QSettings
+{
+public:
+    CheckedSettings(const QString &path, QZYNSettings &owner)
+        : QSettings(path, QSettings::NativeFormat), m_owner(owner)
+    {
+    }
+    ~CheckedSettings() override { m_owner.checkBeforeSync(fileName()); }
+
+protected:
+    bool event(QEvent *e) override
+    {
+        if (e->type() == QEvent::UpdateRequest)
+            m_owner.checkBeforeSync(fileName());
+        return QSettings::event(e);
+    }
+
+private:
+    QZYNSettings &m_owner;
+};
+
+} // namespace
+
+QSettings *QZYNSettings::checkedSettings(const QString &path)
+{
+    return new CheckedSettings(path, *this);
+}
+
+bool QZYNSettings::readText(const QString &path, QByteArray &text, bool &truncated, std::string &reason)
+{
+    LIB_Input_Status input;
+    const int fd = LIB_Input_Open(QFile::encodeName(path).constData(), LIB_INPUT_NO_LIMIT, &input);
+    if (fd < 0) {
+        reason = input.Reason;
+        return false;
+    }
+    QFile file;
+    truncated = false;
+    if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        text = file.read(MaxFileBytes);
+        truncated = !file.atEnd();
+    } else {
+        ::close(fd);
+    }
+    return true;
+}
+
+void QZYNSettings::mendWarnings(const LIB_Conf_Mended &check, const QString &path, QStringList &warnings)
+{
+    // Named one by one, the first few of a file damaged all over.
+    const int named = 20;
+    for (int i = 0; i < int(check.Refused.size()) && i < named; ++i)
+        warnings << QCoreApplication::translate("QZYNSettings",
+                                                "[WARNING] The setting \"%1\" in \"%2\" cannot be read (%3): it "
+                                                "is left out and its default is used.")
+                        .arg(QString::fromUtf8(check.Refused[i].Key.c_str()), path,
+                             QString::fromUtf8(check.Refused[i].Why.c_str()));
+    if (int(check.Refused.size()) > named)
+        warnings << QCoreApplication::translate("QZYNSettings",
+                                                "[WARNING] %1 more settings in \"%2\" cannot be read: they are "
+                                                "left out and their defaults are used.")
+                        .arg(QString::number(int(check.Refused.size()) - named), path);
+    if (check.Cut)
+        warnings << (check.Cut_Key.empty()
+                         ? QCoreApplication::translate("QZYNSettings",
+                                                       "[WARNING] The settings file \"%1\" is larger than %2 MB: "
+                                                       "the rest is left out.")
+                               .arg(path, QString::number(MaxFileBytes >> 20))
+                         : QCoreApplication::translate("QZYNSettings",
+                                                       "[WARNING] The settings file \"%1\" holds more than %2 "
+                                                       "settings: \"%3\" and those after it are left out.")
+                               .arg(path, QString::number(qulonglong(LIB_Conf_Limits().Max_Keys)),
+                                    QString::fromUtf8(check.Cut_Key.c_str())));
+}
+
+void QZYNSettings::checkBeforeSync(const QString &path)
+{
+    // The run's own store aside is no other program's to write.
+    if (m_session && m_session->isValid() && path.startsWith(m_session->path() + '/'))
+        return;
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile())
+        return;
+    QByteArray text;
+    bool truncated = false;
+    std::string reason;
+    if (!readText(path, text, truncated, reason))
+        return;
+    const LIB_Conf_Mended check = LIB_Conf_Mend(text.constData(), size_t(text.size()), truncated);
+    if (!check.Changed())
+        return;
+    QStringList found;
+    mendWarnings(check, path, found);
+    const QByteArray bytes(check.Text.data(), int(check.Text.size()));
+    QZYNSaveFile out(path);
+    if (!(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit()))
+        found << QCoreApplication::translate("QZYNSettings",
+                                             "[WARNING] The settings file \"%1\" cannot be written back (%2): "
+                                             "settings are kept only until the program ends.")
+                     .arg(path, out.reason());
+    for (const QString &w : found) {
+        m_warnings << w;
+        QZYNApplication::uWarning(w, true);
+    }
+}
 
 float QZYNLength::roundedFloat(float value, int decimals)
 {
@@ -121,7 +234,7 @@ QSettings *QZYNSettings::openChecked(QStringList &warnings)
     if (!info.exists()) {
         if (canWrite) {
             m_session.reset();
-            return new QSettings(path, QSettings::NativeFormat);
+            return checkedSettings(path);
         }
         return aside(unwritable, QByteArray());
     }
@@ -129,61 +242,28 @@ QSettings *QZYNSettings::openChecked(QStringList &warnings)
         return aside(unwritable, QByteArray());
     QByteArray text;
     bool truncated = false;
-    {
-        LIB_Input_Status input;
-        const int fd = LIB_Input_Open(name.constData(), LIB_INPUT_NO_LIMIT, &input);
-        if (fd < 0)
-            return aside(QCoreApplication::translate("QZYNSettings",
-                                                     "[WARNING] The settings file \"%1\" cannot be read (%2): it "
-                                                     "is not read, and settings are kept only until the program "
-                                                     "ends.")
-                             .arg(path, QString::fromLocal8Bit(input.Reason.c_str())),
-                         QByteArray());
-        QFile file;
-        if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-            text = file.read(MaxFileBytes);
-            truncated = !file.atEnd();
-        } else {
-            ::close(fd);
-        }
-    }
+    std::string reason;
+    if (!readText(path, text, truncated, reason))
+        return aside(QCoreApplication::translate("QZYNSettings",
+                                                 "[WARNING] The settings file \"%1\" cannot be read (%2): it "
+                                                 "is not read, and settings are kept only until the program "
+                                                 "ends.")
+                         .arg(path, QString::fromLocal8Bit(reason.c_str())),
+                     QByteArray());
     // The text the settings object will read is the text checked: the
     // mended one checked again until sound (lib_conf.h).
     const LIB_Conf_Mended check = LIB_Conf_Mend(text.constData(), size_t(text.size()), truncated);
-    // Named one by one, the first few of a file damaged all over.
-    const int named = 20;
-    for (int i = 0; i < int(check.Refused.size()) && i < named; ++i)
-        warnings << QCoreApplication::translate("QZYNSettings",
-                                                "[WARNING] The setting \"%1\" in \"%2\" cannot be read (%3): it "
-                                                "is left out and its default is used.")
-                        .arg(QString::fromUtf8(check.Refused[i].Key.c_str()), path,
-                             QString::fromUtf8(check.Refused[i].Why.c_str()));
-    if (int(check.Refused.size()) > named)
-        warnings << QCoreApplication::translate("QZYNSettings",
-                                                "[WARNING] %1 more settings in \"%2\" cannot be read: they are "
-                                                "left out and their defaults are used.")
-                        .arg(QString::number(int(check.Refused.size()) - named), path);
-    if (check.Cut)
-        warnings << (check.Cut_Key.empty()
-                         ? QCoreApplication::translate("QZYNSettings",
-                                                       "[WARNING] The settings file \"%1\" is larger than %2 MB: "
-                                                       "the rest is left out.")
-                               .arg(path, QString::number(MaxFileBytes >> 20))
-                         : QCoreApplication::translate("QZYNSettings",
-                                                       "[WARNING] The settings file \"%1\" holds more than %2 "
-                                                       "settings: \"%3\" and those after it are left out.")
-                               .arg(path, QString::number(qulonglong(LIB_Conf_Limits().Max_Keys)),
-                                    QString::fromUtf8(check.Cut_Key.c_str())));
+    mendWarnings(check, path, warnings);
     if (!canWrite)
         return aside(unwritable, QByteArray(check.Text.data(), int(check.Text.size())));
     m_session.reset();
     if (!check.Changed())
-        return new QSettings(path, QSettings::NativeFormat);
+        return checkedSettings(path);
     // The sound rest written back, so that the next start reads it as it is.
     const QByteArray bytes(check.Text.data(), int(check.Text.size()));
     QZYNSaveFile out(path);
     if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit())
-        return new QSettings(path, QSettings::NativeFormat);
+        return checkedSettings(path);
     warnings << QCoreApplication::translate("QZYNSettings",
                                             "[WARNING] The settings file \"%1\" cannot be written back (%2): "
                                             "settings are kept only until the program ends.")

@@ -32,9 +32,11 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <string>
 #include <type_traits>
 
 class QSettings;
+struct LIB_Conf_Mended;
 class QTemporaryDir;
 struct QZYNValueType;
 class QWidget;
@@ -311,10 +313,24 @@ public:
             widget.setChecked(checked);
     }
 
+    // Before the settings object syncs with its file (Qt's own sync after a
+    // change, and the flush): the file, which another program may have
+    // written since it was read, is checked again, its sound rest written
+    // back and what was left out warned about, so that Qt reads only
+    // checked text.
+    void checkBeforeSync(const QString &path);
+
 private:
     QSettings *settings();
     // Makes the settings object over the checked file.
     QSettings *openChecked(QStringList &warnings);
+    // The file's text read (at most MaxFileBytes; truncated says whether
+    // there was more), or false with the reason where it cannot be opened.
+    static bool readText(const QString &path, QByteArray &text, bool &truncated, std::string &reason);
+    // The warnings of what a check left out of the file at path.
+    static void mendWarnings(const LIB_Conf_Mended &check, const QString &path, QStringList &warnings);
+    // The settings object over path, with its syncs checked.
+    QSettings *checkedSettings(const QString &path);
     QSettings *m_settings = nullptr;
     // Where the settings of a run whose file cannot be read are kept.
     std::unique_ptr<QTemporaryDir> m_session;

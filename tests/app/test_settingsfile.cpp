@@ -235,6 +235,57 @@ TEST(SettingsFile, EverySeedOfTheCheckOpensWithItsWarnings)
     writeFile(path.toStdString(), kept);
 }
 
+// Another program writes the settings file while the program runs: the
+// seeds of the check's fuzz target after a sound section. Qt syncs the
+// store by itself after a change and when it is flushed, and reads the file
+// again then; it reads only checked text: no abort, the warnings, the other
+// program's sound key and the program's own changes kept, the file sound.
+TEST(SettingsFile, AFileAnotherProgramWritesIsCheckedBeforeEachSync)
+{
+    const QString path = QZYNSettings::userFilePath();
+    uSet.flushSettings();
+    const std::string kept = readFile(path.toStdString());
+    const QDir seeds(QStringLiteral(VELMO_TEST_DATA "/../fuzz/seeds/settings"));
+    const QStringList names = seeds.entryList(QDir::Files, QDir::Name);
+    ASSERT_GE(names.size(), 7);
+    const auto sound = [&] {
+        const std::string text = readFile(path.toStdString());
+        return LIB_Conf_Check(text.data(), text.size(), false).Sound();
+    };
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const std::string damaged =
+            "[directory]\nfont=/fonts\n" + readFile(seeds.filePath(name).toStdString());
+        uSet.flushSettings();
+        QFile::remove(path);
+        uSet.setValue("/test/mine", 1);
+        QCoreApplication::sendPostedEvents();
+        ASSERT_TRUE(QFileInfo::exists(path));
+        // Written while the store is open, then a change synced at the
+        // event loop.
+        ASSERT_TRUE(writeFile(path.toStdString(), damaged));
+        int warned = uSet.warnings().size();
+        uSet.setValue("/test/after", 2);
+        QCoreApplication::sendPostedEvents();
+        EXPECT_GT(uSet.warnings().size(), warned);
+        EXPECT_TRUE(sound());
+        EXPECT_EQ(uSet.value("/directory/font").toString(), "/fonts");
+        EXPECT_EQ(uSet.value("/test/after").toInt(), 2);
+        // Written again before a change is flushed.
+        uSet.setValue("/test/last", 3);
+        ASSERT_TRUE(writeFile(path.toStdString(), damaged));
+        warned = uSet.warnings().size();
+        uSet.flushSettings();
+        EXPECT_GT(uSet.warnings().size(), warned);
+        EXPECT_TRUE(sound());
+        EXPECT_EQ(uSet.value("/directory/font").toString(), "/fonts");
+        EXPECT_EQ(uSet.value("/test/last").toInt(), 3);
+    }
+    uSet.flushSettings();
+    QFile::remove(path);
+    writeFile(path.toStdString(), kept);
+}
+
 // A settings file the user cannot read (its mode 000 for a user other than
 // root: the open refused through the hook), a folder that takes no new file
 // (the settings could not be saved) and a settings path that is a dangling
