@@ -383,9 +383,19 @@ def inner(velmo, font, outdir):
     if head is None:
         raise SystemExit("no row selected in the tree")
     before = run.windows()
+
+    def node_window():
+        return [w for w in run.windows() if w not in before and (window_name(w) or "").endswith("/OTF/head")]
     click(mg[0] + 120, head + 8, repeat=2)
-    node = wait_for(lambda: [w for w in run.windows() if w not in before and
-                             (window_name(w) or "").endswith("/OTF/head")], "the node window of 'head'", 20)[0]
+    try:
+        node = wait_for(node_window, "the node window of 'head'", 20)[0]
+    except SystemExit:
+        # On a loaded machine the two clicks can come further apart than a
+        # double-click's interval, and the row is only selected again: the
+        # user double-clicks once more.
+        step("no node window after the double-click: once more")
+        click(mg[0] + 120, head + 8, repeat=2)
+        node = wait_for(node_window, "the node window of 'head'", 40)[0]
     # The window's own pixels (on this display a new top-level window may
     # show black in a dump of the whole screen).
     settled(node)
