@@ -61,6 +61,35 @@ QString refused(const QString &key, const QString &path, const QString &why)
         .arg(key, path, why);
 }
 
+// The user's settings file as a test found it, put back when the test
+// ends, however it ends (the store flushed first, so that nothing of the
+// test's is written after it).
+struct KeptSettingsFile {
+    const QString path = QZYNSettings::userFilePath();
+    std::string text;
+    KeptSettingsFile()
+    {
+        uSet.flushSettings();
+        text = readFile(path.toStdString());
+    }
+    ~KeptSettingsFile()
+    {
+        uSet.flushSettings();
+        QFile::remove(path);
+        writeFile(path.toStdString(), text);
+    }
+};
+
+// The seeds of the settings check's fuzz target, as paths in name order.
+QStringList settingsSeeds()
+{
+    const QDir folder(QStringLiteral(VELMO_TEST_DATA "/../fuzz/seeds/settings"));
+    QStringList paths;
+    for (const QString &name : folder.entryList(QDir::Files, QDir::Name))
+        paths << folder.filePath(name);
+    return paths;
+}
+
 } // namespace
 
 // Started over a file whose window geometries claim 2^31-1 list items and
@@ -106,9 +135,8 @@ TEST(SettingsFile, TheProgramStartsOverADamagedFileAndSaysWhatItLeftOut)
 // left as it is and not read), and a value written comes back.
 TEST(SettingsFile, EveryKindOfDamageLeavesTheDefaults)
 {
-    const QString path = QZYNSettings::userFilePath();
-    uSet.flushSettings();
-    const std::string kept = readFile(path.toStdString());
+    const KeptSettingsFile keep;
+    const QString &path = keep.path;
     std::mt19937 random(142);
     std::string noise(65536, '\0');
     for (char &c : noise)
@@ -185,8 +213,9 @@ TEST(SettingsFile, EveryKindOfDamageLeavesTheDefaults)
             const std::string now = readFile(path.toStdString());
             EXPECT_EQ(now.find("messenger="), std::string::npos);
             EXPECT_LT(now.size(), size_t(2) << 20);
-            if (c.what != std::string("two million keys") && c.what != std::string("random bytes"))
+            if (c.what != std::string("two million keys") && c.what != std::string("random bytes")) {
                 EXPECT_EQ(uSet.value("/directory/font").toString(), "/fonts");
+            }
         }
         // What the program writes comes back.
         uSet.setValue("/display/check", 142);
@@ -198,9 +227,6 @@ TEST(SettingsFile, EveryKindOfDamageLeavesTheDefaults)
         else if (S_ISDIR(before.st_mode))
             rmdir(path.toLocal8Bit().constData());
     }
-    // The file as the test found it.
-    QFile::remove(path);
-    writeFile(path.toStdString(), kept);
 }
 
 // The seeds of the settings check's fuzz target (damaged files whose text
@@ -209,15 +235,13 @@ TEST(SettingsFile, EveryKindOfDamageLeavesTheDefaults)
 // the user's key is kept, and the file written back reads as it is.
 TEST(SettingsFile, EverySeedOfTheCheckOpensWithItsWarnings)
 {
-    const QString path = QZYNSettings::userFilePath();
-    uSet.flushSettings();
-    const std::string kept = readFile(path.toStdString());
-    const QDir seeds(QStringLiteral(VELMO_TEST_DATA "/../fuzz/seeds/settings"));
-    const QStringList names = seeds.entryList(QDir::Files, QDir::Name);
-    ASSERT_GE(names.size(), 7);
-    for (const QString &name : names) {
-        SCOPED_TRACE(name.toStdString());
-        const std::string text = "[directory]\nfont=/fonts\n" + readFile(seeds.filePath(name).toStdString());
+    const KeptSettingsFile keep;
+    const QString &path = keep.path;
+    const QStringList seeds = settingsSeeds();
+    ASSERT_GE(seeds.size(), 7);
+    for (const QString &seed : seeds) {
+        SCOPED_TRACE(seed.toStdString());
+        const std::string text = "[directory]\nfont=/fonts\n" + readFile(seed.toStdString());
         uSet.flushSettings();
         QFile::remove(path);
         ASSERT_TRUE(writeFile(path.toStdString(), text));
@@ -230,9 +254,6 @@ TEST(SettingsFile, EverySeedOfTheCheckOpensWithItsWarnings)
         const std::string mended = readFile(path.toStdString());
         EXPECT_TRUE(LIB_Conf_Check(mended.data(), mended.size(), false).Sound());
     }
-    uSet.flushSettings();
-    QFile::remove(path);
-    writeFile(path.toStdString(), kept);
 }
 
 // Another program writes the settings file while the program runs: the
@@ -242,20 +263,18 @@ TEST(SettingsFile, EverySeedOfTheCheckOpensWithItsWarnings)
 // program's sound key and the program's own changes kept, the file sound.
 TEST(SettingsFile, AFileAnotherProgramWritesIsCheckedBeforeEachSync)
 {
-    const QString path = QZYNSettings::userFilePath();
-    uSet.flushSettings();
-    const std::string kept = readFile(path.toStdString());
-    const QDir seeds(QStringLiteral(VELMO_TEST_DATA "/../fuzz/seeds/settings"));
-    const QStringList names = seeds.entryList(QDir::Files, QDir::Name);
-    ASSERT_GE(names.size(), 7);
+    const KeptSettingsFile keep;
+    const QString &path = keep.path;
+    const QStringList seeds = settingsSeeds();
+    ASSERT_GE(seeds.size(), 7);
     const auto sound = [&] {
         const std::string text = readFile(path.toStdString());
         return LIB_Conf_Check(text.data(), text.size(), false).Sound();
     };
-    for (const QString &name : names) {
-        SCOPED_TRACE(name.toStdString());
+    for (const QString &seed : seeds) {
+        SCOPED_TRACE(seed.toStdString());
         const std::string damaged =
-            "[directory]\nfont=/fonts\n" + readFile(seeds.filePath(name).toStdString());
+            "[directory]\nfont=/fonts\n" + readFile(seed.toStdString());
         uSet.flushSettings();
         QFile::remove(path);
         uSet.setValue("/test/mine", 1);
@@ -281,9 +300,6 @@ TEST(SettingsFile, AFileAnotherProgramWritesIsCheckedBeforeEachSync)
         EXPECT_EQ(uSet.value("/directory/font").toString(), "/fonts");
         EXPECT_EQ(uSet.value("/test/last").toInt(), 3);
     }
-    uSet.flushSettings();
-    QFile::remove(path);
-    writeFile(path.toStdString(), kept);
 }
 
 // A settings file the user cannot read (its mode 000 for a user other than
@@ -294,9 +310,8 @@ TEST(SettingsFile, AFileAnotherProgramWritesIsCheckedBeforeEachSync)
 // ends (the user's file or link stays as it was).
 TEST(SettingsFile, UnreadableUnwritableAndDanglingFilesAreSaidOnce)
 {
-    const QString path = QZYNSettings::userFilePath();
-    uSet.flushSettings();
-    const std::string kept = readFile(path.toStdString());
+    const KeptSettingsFile keep;
+    const QString &path = keep.path;
     const std::string text = "[directory]\nfont=/fonts\n";
     struct Case
     {
@@ -371,9 +386,6 @@ TEST(SettingsFile, UnreadableUnwritableAndDanglingFilesAreSaidOnce)
         EXPECT_FALSE(uSet.contains("/display/check"));
         EXPECT_EQ(uSet.warnings().size(), warned + 1);
     }
-    uSet.flushSettings();
-    QFile::remove(path);
-    writeFile(path.toStdString(), kept);
 }
 
 // A file beyond 8 MB is cut at its last whole line within them; a damaged
@@ -381,9 +393,8 @@ TEST(SettingsFile, UnreadableUnwritableAndDanglingFilesAreSaidOnce)
 // left as it is, and the run keeps its sound rest aside.
 TEST(SettingsFile, ATooLargeFileIsCutAndOneNotWrittenBackIsKeptAside)
 {
-    const QString path = QZYNSettings::userFilePath();
-    uSet.flushSettings();
-    const std::string kept = readFile(path.toStdString());
+    const KeptSettingsFile keep;
+    const QString &path = keep.path;
     std::string big = "[big]\n";
     for (int i = 0; big.size() < (size_t(9) << 20); ++i)
         big += "key" + std::to_string(i) + "=" + std::string(200, 'v') + "\n";
@@ -421,9 +432,6 @@ TEST(SettingsFile, ATooLargeFileIsCutAndOneNotWrittenBackIsKeptAside)
     EXPECT_EQ(readFile(path.toStdString()), damaged);
     EXPECT_FALSE(uSet.contains("/display/messenger"));
     EXPECT_EQ(uSet.value("/directory/font").toString(), "/fonts");
-    uSet.flushSettings();
-    QFile::remove(path);
-    writeFile(path.toStdString(), kept);
 }
 
 } // namespace test_settingsfile
