@@ -22,9 +22,9 @@ import os
 import sys
 
 from fontTools.feaLib.builder import addOpenTypeFeaturesFromString
-from fontTools.fontBuilder import FontBuilder
-from fontTools.pens.ttGlyphPen import TTGlyphPen
 from fontTools.ttLib.tables import otTables
+
+from box_font import box_font
 
 GSUB = """
 languagesystem DFLT dflt;
@@ -67,21 +67,7 @@ feature kern { lookup k1; } kern;
 
 def font(features):
     names = [".notdef"] + ["g%02d" % i for i in range(1, 21)]
-    fb = FontBuilder(1000, isTTF=True)
-    fb.setupGlyphOrder(names)
-    fb.setupCharacterMap({0x41 + i: n for i, n in enumerate(names[1:])})
-    pen = TTGlyphPen(None)
-    pen.moveTo((0, 0))
-    pen.lineTo((100, 0))
-    pen.lineTo((100, 100))
-    pen.closePath()
-    box = pen.glyph()
-    fb.setupGlyf({n: box for n in names})
-    fb.setupHorizontalMetrics({n: (500, 0) for n in names})
-    fb.setupHorizontalHeader(ascent=800, descent=-200)
-    fb.setupNameTable({"familyName": "Frame Fixture", "styleName": "Regular"})
-    fb.setupOS2()
-    fb.setupPost()
+    fb = box_font(names, {0x41 + i: n for i, n in enumerate(names[1:])}, "Frame Fixture")
     addOpenTypeFeaturesFromString(fb.font, features)
     return fb.font
 

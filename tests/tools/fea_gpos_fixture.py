@@ -13,8 +13,8 @@ usage: fea_gpos_fixture.py output.ttf
 import sys
 
 from fontTools.feaLib.builder import addOpenTypeFeaturesFromString
-from fontTools.fontBuilder import FontBuilder
-from fontTools.pens.ttGlyphPen import TTGlyphPen
+
+from box_font import box_font
 
 FEATURES = r"""
 languagesystem DFLT dflt;
@@ -47,21 +47,7 @@ table name {
 
 def main():
     names = [".notdef"] + ["g%02d" % i for i in range(1, 41)]
-    fb = FontBuilder(1000, isTTF=True)
-    fb.setupGlyphOrder(names)
-    fb.setupCharacterMap({0x41 + i: n for i, n in enumerate(names[1:27])})
-    pen = TTGlyphPen(None)
-    pen.moveTo((0, 0))
-    pen.lineTo((100, 0))
-    pen.lineTo((100, 100))
-    pen.closePath()
-    box = pen.glyph()
-    fb.setupGlyf({n: box for n in names})
-    fb.setupHorizontalMetrics({n: (500, 0) for n in names})
-    fb.setupHorizontalHeader(ascent=800, descent=-200)
-    fb.setupNameTable({"familyName": "GPOS Fixture", "styleName": "Regular"})
-    fb.setupOS2()
-    fb.setupPost()
+    fb = box_font(names, {0x41 + i: n for i, n in enumerate(names[1:27])}, "GPOS Fixture")
     addOpenTypeFeaturesFromString(fb.font, FEATURES)
     fb.save(sys.argv[1])
 

@@ -12,28 +12,14 @@ usage: fea_overflow_fixture.py FOLDER
 import os
 import sys
 
-from fontTools.fontBuilder import FontBuilder
-from fontTools.pens.ttGlyphPen import TTGlyphPen
+from box_font import box_font
+
 
 
 def main():
     folder = sys.argv[1]
     names = [".notdef"] + ["g%04d" % i for i in range(1, 1601)]
-    fb = FontBuilder(1000, isTTF=True)
-    fb.setupGlyphOrder(names)
-    fb.setupCharacterMap({0x4E00 + i: n for i, n in enumerate(names[1:])})
-    pen = TTGlyphPen(None)
-    pen.moveTo((0, 0))
-    pen.lineTo((100, 0))
-    pen.lineTo((100, 100))
-    pen.closePath()
-    box = pen.glyph()
-    fb.setupGlyf({n: box for n in names})
-    fb.setupHorizontalMetrics({n: (500, 0) for n in names})
-    fb.setupHorizontalHeader(ascent=800, descent=-200)
-    fb.setupNameTable({"familyName": "Overflow", "styleName": "Regular"})
-    fb.setupOS2()
-    fb.setupPost()
+    fb = box_font(names, {0x4E00 + i: n for i, n in enumerate(names[1:])}, "Overflow")
     fb.save(os.path.join(folder, "overflow.ttf"))
     with open(os.path.join(folder, "carets.fea"), "w") as f:
         f.write("languagesystem DFLT dflt;\ntable GDEF {\n")

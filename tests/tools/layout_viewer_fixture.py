@@ -20,10 +20,10 @@ import subprocess
 import sys
 
 from fontTools.feaLib.builder import addOpenTypeFeaturesFromString
-from fontTools.fontBuilder import FontBuilder
-from fontTools.pens.ttGlyphPen import TTGlyphPen
 from fontTools.ttLib import TTFont
 from fontTools.ttLib.tables.DefaultTable import DefaultTable
+
+from box_font import box_font
 
 APPLY = """
 languagesystem DFLT dflt;
@@ -74,21 +74,7 @@ feature ss01 { sub g01 by g02; sub ghost1 by g03; sub g04 by ghost2; } ss01;
 
 def build(features, names=None, extra=()):
     names = names or [".notdef"] + ["g%02d" % i for i in range(1, 21)]
-    fb = FontBuilder(1000, isTTF=True)
-    fb.setupGlyphOrder(names)
-    fb.setupCharacterMap({0x61 + i: n for i, n in enumerate(names[1:21])})
-    pen = TTGlyphPen(None)
-    pen.moveTo((0, 0))
-    pen.lineTo((100, 0))
-    pen.lineTo((100, 100))
-    pen.closePath()
-    box = pen.glyph()
-    fb.setupGlyf({n: box for n in names})
-    fb.setupHorizontalMetrics({n: (500, 0) for n in names})
-    fb.setupHorizontalHeader(ascent=800, descent=-200)
-    fb.setupNameTable({"familyName": "Layout Viewer Fixture", "styleName": "Regular"})
-    fb.setupOS2()
-    fb.setupPost()
+    fb = box_font(names, {0x61 + i: n for i, n in enumerate(names[1:21])}, "Layout Viewer Fixture")
     if extra:
         # Compiled against glyphs the font does not have.
         fb.font.setGlyphOrder(names + list(extra))
