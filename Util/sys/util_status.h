@@ -36,3 +36,10 @@ constexpr const char *utilStatusTextOr(const UtilStatusEntry (&table)[N], int32_
     const char *text = utilStatusText(table, code);
     return text ? text : fallback;
 }
+
+// A family as an enum of its constants, its table and its text function
+// (fallback for a code it does not list), all from its list.
+#define UTIL_STATUS_FAMILY(LIST, TABLE, function, fallback)                                     \
+    enum { LIST(UTIL_STATUS_ENUMERATOR) };                                                        \
+    inline constexpr UtilStatusEntry TABLE[] = {LIST(UTIL_STATUS_ENTRY)};                         \
+    inline const char *function(int32_t status) { return utilStatusTextOr(TABLE, status, fallback); }

@@ -59,12 +59,7 @@ struct KernPairIndex;
     X(KERN_GPOS_UNREADABLE, 1, "'maxp' or 'GPOS' cannot be read")                                  \
     X(KERN_GPOS_MISSING, 2, "no 'GPOS' table")                                                     \
     X(KERN_GPOS_LIST_FULL, 3, "the pair list cannot grow")
-enum { KERN_GPOS_STATUS_LIST(UTIL_STATUS_ENUMERATOR) };
-inline constexpr UtilStatusEntry KERN_GPOS_STATUS_TABLE[] = {KERN_GPOS_STATUS_LIST(UTIL_STATUS_ENTRY)};
-inline const char *kern_gpos_status_text(int32_t status)
-{
-    return utilStatusTextOr(KERN_GPOS_STATUS_TABLE, status, "unknown status");
-}
+UTIL_STATUS_FAMILY(KERN_GPOS_STATUS_LIST, KERN_GPOS_STATUS_TABLE, kern_gpos_status_text, "unknown status")
 int32_t get_kern_values_from_gpos(SfntDataPtr pSfnt, KernInfo *ki, char **psnames);
 int32_t getFeature_and_Lookup_ListTables_GPOS(const FeatureListTable *pFeatureList,
                                               const LookupListTable *pLookupList, int32_t NumGlyphs,

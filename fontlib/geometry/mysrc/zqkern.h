@@ -87,12 +87,7 @@ int nextind_(integer *koanf, integer *koend, integer *irich, integer *ind, integ
     X(FKHZQ_OPEN_CONTOUR, 1, "a contour is not closed")                                            \
     X(FKHZQ_EMPTY_CONTOUR, 2, "an empty contour")                                                  \
     X(FKHZQ_HEADER_FULL, 17, "the contour header is full")
-enum { FKHZQ_STATUS_LIST(UTIL_STATUS_ENUMERATOR) };
-inline constexpr UtilStatusEntry FKHZQ_STATUS_TABLE[] = {FKHZQ_STATUS_LIST(UTIL_STATUS_ENTRY)};
-inline const char *fkhzq_status_text(int32_t status)
-{
-    return utilStatusTextOr(FKHZQ_STATUS_TABLE, status, "unknown status");
-}
+UTIL_STATUS_FAMILY(FKHZQ_STATUS_LIST, FKHZQ_STATUS_TABLE, fkhzq_status_text, "unknown status")
 int fkhzq_(shortint *k, real *x, real *y, integer *zqtot, shortint *khead, integer *lkhead,
            integer *ista);
 // fkhzq_, and weite4xy's range of the points into range[4] with *known 1
