@@ -151,6 +151,11 @@ std::string fontToolsPython()
     return access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
 }
 
+std::string tool(const std::string &script)
+{
+    return fontToolsPython() + " '" VELMO_TEST_TOOLS "/" + script + "'";
+}
+
 std::string copyToTemp(const std::string &source, const std::string &as)
 {
     const std::string target = tempDir() + "/" + as;

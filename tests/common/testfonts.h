@@ -54,6 +54,9 @@ std::string commandOutput(const std::string &command);
 // runs "SCRIPT ARGS..." as the system's Python does (and "-c CODE ARGS..."
 // by becoming it).
 std::string fontToolsPython();
+// The command that runs tests/tools/<script> with fontToolsPython(), the
+// script's path quoted; its arguments follow.
+std::string tool(const std::string &script);
 // A writable copy of a file (an installed font by fontPath, say) under the
 // name `as` in a new temporary folder; its path.
 std::string copyToTemp(const std::string &source, const std::string &as);

@@ -34,11 +34,6 @@ using namespace velmotest;
 
 namespace {
 
-std::string tool(const std::string &script)
-{
-    return fontToolsPython() + " '" VELMO_TEST_TOOLS "/" + script + "'";
-}
-
 // An export of the font at path by run (handle, path of the file), with its
 // result and log.
 struct Exported {

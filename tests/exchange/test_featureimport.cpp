@@ -73,11 +73,6 @@ std::string writeFea(const QString &folder, const char *name, const std::string 
     return path;
 }
 
-std::string tools(const std::string &script)
-{
-    return fontToolsPython() + " '" VELMO_TEST_TOOLS "/" + script + "'";
-}
-
 QString importInto(QZYNffOTF &f, unsigned font, const std::string &fea, int mask, std::string *log)
 {
     QZYNffXNode h(&f);
@@ -130,7 +125,7 @@ TEST(FeatureImport, DejaVuSansEqualsFeaLib)
     reduced.erase(at, strlen("  sub f f_f_i by fi;\n"));
     const std::string oracle = writeFea(folder, "reduced.fea", reduced);
     const std::string out =
-        commandOutput(tools("fea_roundtrip.py") + " compare '" + saved + "' 0 '" + oracle + "' GSUB,GPOS,GDEF,BASE");
+        commandOutput(tool("fea_roundtrip.py") + " compare '" + saved + "' 0 '" + oracle + "' GSUB,GPOS,GDEF,BASE");
     EXPECT_EQ("compiled\n", out);
     // Names: the font keeps its others, id 1 replaced, the feature name added.
     const std::string names = commandOutput(
@@ -411,10 +406,10 @@ TEST(FeatureImport, KeptTablesKeepWhatTheyNameInTheGdef)
     };
     for (const char *kind : {"otf", "ttf"}) {
         const std::string font = folder.toStdString() + "/keep." + kind;
-        ASSERT_EQ(0, runCommand(tools("gdef_keep_fixture.py") + " '" + font + "'"));
+        ASSERT_EQ(0, runCommand(tool("gdef_keep_fixture.py") + " '" + font + "'"));
         const std::string reference = folder.toStdString() + "/keep-" + kind + ".ref";
-        ASSERT_EQ(0, runCommand(tools("fea_shape.py") + " reference '" + font + "' 0 > '" + reference + "'"));
-        ASSERT_EQ(keptGpos, commandOutput(tools("gdef_keep_fixture.py") + " refs '" + font + "'"));
+        ASSERT_EQ(0, runCommand(tool("fea_shape.py") + " reference '" + font + "' 0 > '" + reference + "'"));
+        ASSERT_EQ(keptGpos, commandOutput(tool("gdef_keep_fixture.py") + " refs '" + font + "'"));
         for (const Case &c : cases) {
             SCOPED_TRACE(std::string(kind) + " " + c.name);
             const std::string bytes = readFile(font);
@@ -435,9 +430,9 @@ TEST(FeatureImport, KeptTablesKeepWhatTheyNameInTheGdef)
                 EXPECT_NE(log.find(n), std::string::npos) << n << "\n" << log;
             const std::string saved = saveCopy(f, folder, (std::string("keep-saved.") + kind).c_str());
             EXPECT_TRUE(otsSanitizes(saved));
-            EXPECT_EQ(c.gsub + keptGpos, commandOutput(tools("gdef_keep_fixture.py") + " refs '" + saved + "'"));
+            EXPECT_EQ(c.gsub + keptGpos, commandOutput(tool("gdef_keep_fixture.py") + " refs '" + saved + "'"));
             const std::string shaped =
-                commandOutput(tools("fea_shape.py") + " compare '" + reference + "' '" + saved + "' 0");
+                commandOutput(tool("fea_shape.py") + " compare '" + reference + "' '" + saved + "' 0");
             EXPECT_EQ(0u, shaped.find("same ")) << shaped;
         }
     }
@@ -453,7 +448,7 @@ TEST(FeatureImport, KeptFeatureNamesKeepTheirNameIds)
     PrivateTemp tmp;
     const QString folder = QString::fromStdString(tempDir());
     const std::string font = folder.toStdString() + "/names.ttf";
-    ASSERT_EQ(0, runCommand(tools("gdef_keep_fixture.py") + " '" + font + "'"));
+    ASSERT_EQ(0, runCommand(tool("gdef_keep_fixture.py") + " '" + font + "'"));
     ASSERT_EQ(0, runCommand(fontToolsPython() + " -c \"from fontTools.ttLib import TTFont\nfrom fontTools.feaLib."
                                                 "builder import addOpenTypeFeaturesFromString as add\nf=TTFont('" +
                             font + "')\nadd(f, 'feature ss01 { featureNames { name \\\"Alternates\\\"; }; sub a by b; "
@@ -491,7 +486,7 @@ TEST(FeatureImport, ExternalCompilerOutputIsReadBack)
     isolateSettings();
     PrivateTemp tmp;
     const std::string folder = tempDir();
-    ASSERT_EQ(0, runCommand(tools("fea_overflow_fixture.py") + " '" + folder + "'"));
+    ASSERT_EQ(0, runCommand(tool("fea_overflow_fixture.py") + " '" + folder + "'"));
     const std::string font = folder + "/overflow.ttf", bytes = readFile(font);
     const struct {
         const char *file, *table;
@@ -542,15 +537,15 @@ TEST(FeatureImport, AVariableFontKeepsItsVariationsOrSaysWhatGoes)
     PrivateTemp tmp;
     const QString folder = QString::fromStdString(tempDir());
     const std::string font = folder.toStdString() + "/var.ttf";
-    ASSERT_EQ(0, runCommand(tools("var_layout_fixture.py") + " '" + font + "'"));
-    const std::string shaped = commandOutput(tools("var_layout_fixture.py") + " shape '" + font + "'");
-    ASSERT_EQ("devices 6 store 1 resolved 6\n", commandOutput(tools("var_layout_fixture.py") + " devices '" + font + "'"));
+    ASSERT_EQ(0, runCommand(tool("var_layout_fixture.py") + " '" + font + "'"));
+    const std::string shaped = commandOutput(tool("var_layout_fixture.py") + " shape '" + font + "'");
+    ASSERT_EQ("devices 6 store 1 resolved 6\n", commandOutput(tool("var_layout_fixture.py") + " devices '" + font + "'"));
     fuzzTableSeed("gpos_variation_indexes", "rGpos", 7, fontTable(font, "GPOS"));
     fuzzTableSeed("gdef_item_variation_store", "rGdef", 7, fontTable(font, "GDEF"));
     fuzzTableSeed("gsub_feature_variations", "rGsub", 7, fontTable(font, "GSUB"));
     auto shapesBelow = [&](const std::string &saved, int wght) {
         std::string want, got;
-        std::istringstream a(shaped), b(commandOutput(tools("var_layout_fixture.py") + " shape '" + saved + "'"));
+        std::istringstream a(shaped), b(commandOutput(tool("var_layout_fixture.py") + " shape '" + saved + "'"));
         for (std::string l; std::getline(a, l);)
             if (l.compare(0, 4, std::to_string(wght) + " ") == 0 && l.find("dollar") == std::string::npos)
                 want += l + "\n";
@@ -580,7 +575,7 @@ TEST(FeatureImport, AVariableFontKeepsItsVariationsOrSaysWhatGoes)
         // The default instance's values.
         EXPECT_NE(text.find("pos \\a \\b <0 0 -50 0 <device NULL>"), std::string::npos) << text;
         const std::string saved = saveCopy(f, folder, "var-exported.ttf");
-        EXPECT_EQ(shaped, commandOutput(tools("var_layout_fixture.py") + " shape '" + saved + "'"));
+        EXPECT_EQ(shaped, commandOutput(tool("var_layout_fixture.py") + " shape '" + saved + "'"));
         // The import dialog's lines say what replacing each table loses.
         QZYNffXNode m = QZYNffOTF::OTFMainXNode(h, 0);
         EXPECT_NE(OTFFeatureImportDialog::effectText("GPOS", QByteArray(), m.validate())
@@ -613,7 +608,7 @@ TEST(FeatureImport, AVariableFontKeepsItsVariationsOrSaysWhatGoes)
         const std::string saved = saveCopy(f, folder, "var-liga.ttf");
         EXPECT_TRUE(otsSanitizes(saved));
         EXPECT_EQ("devices 6 store 1 resolved 6\n",
-                  commandOutput(tools("var_layout_fixture.py") + " devices '" + saved + "'"));
+                  commandOutput(tool("var_layout_fixture.py") + " devices '" + saved + "'"));
         for (int wght : {100, 900}) {
             const auto s = shapesBelow(saved, wght);
             EXPECT_EQ(s.first, s.second) << wght;
@@ -688,7 +683,7 @@ TEST(FeatureImport, ExportedFeaturesRoundTrip)
         EXPECT_NE(log.find("[NOTE] Adding imported version of 'GPOS' table."), std::string::npos) << c.font;
         EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << c.font << errorsOf(log);
         const std::string saved = saveCopy(f, folder, (std::string("imported-") + c.font).c_str());
-        const std::string out = commandOutput(tools("fea_roundtrip.py") + " fonts '" + font + "' 0 '" + saved +
+        const std::string out = commandOutput(tool("fea_roundtrip.py") + " fonts '" + font + "' 0 '" + saved +
                                               "' 0 GSUB,GPOS");
         std::set<std::string> kinds;
         std::istringstream lines(out);
@@ -740,7 +735,7 @@ FaceWork faceWork(const std::string &font, int face, const std::string &bare, co
     const std::string dir = tempDir();
     const std::string made = dir + "/" + key + ".made", order = dir + "/glyphorder.txt";
     const std::string names = bare.substr(0, bare.find_last_of('/')) + "/uinames.txt";
-    const std::string cmd = tools("fea_shape.py") + " face '" + font + "' " + std::to_string(face) + " '" + bare +
+    const std::string cmd = tool("fea_shape.py") + " face '" + font + "' " + std::to_string(face) + " '" + bare +
                             "' '" + (haveReference ? "-" : made) + "' '" + (haveOrder ? "-" : order) + "' 1500" +
                             (extra.empty() ? std::string() : " '" + extra + "'");
     EXPECT_EQ(0, runCommand(cmd + " > '" + names + "'")) << cmd;
@@ -827,7 +822,7 @@ ShapeTrip shapeTrip(const std::string &font, int face, bool withFeaLib, const st
             // feaLib, its compilation in the same run, after a line "----".
             std::string both;
             if (withFeaLib) {
-                const std::string all = commandOutput(tools("fea_shape.py") + " checkfealib '" + reference + "' '" +
+                const std::string all = commandOutput(tool("fea_shape.py") + " checkfealib '" + reference + "' '" +
                                                       saved + "' '" + bare + "' '" + t.fea + "' '" + feaLibFont + "'");
                 const size_t end = all.find("\n----\n");
                 both = all.substr(0, end == std::string::npos ? end : end + 1);
@@ -836,7 +831,7 @@ ShapeTrip shapeTrip(const std::string &font, int face, bool withFeaLib, const st
                     feaLibRun = true;
                 }
             } else {
-                both = commandOutput(tools("fea_shape.py") + " check '" + reference + "' '" + saved + "' 0");
+                both = commandOutput(tool("fea_shape.py") + " check '" + reference + "' '" + saved + "' 0");
             }
             const size_t cut = both.find("\n--\n");
             if (cut == std::string::npos) {
@@ -856,7 +851,7 @@ ShapeTrip shapeTrip(const std::string &font, int face, bool withFeaLib, const st
         // then the comparison (with the check of the import's font when that
         // ran).
         const std::string c = feaLibRun ? feaLibOut
-                                        : commandOutput(tools("fea_shape.py") + " fealib '" + bare + "' '" + t.fea +
+                                        : commandOutput(tool("fea_shape.py") + " fealib '" + bare + "' '" + t.fea +
                                                         "' '" + feaLibFont + "' '" + reference + "'");
         const std::string compiled = "compiled\n";
         t.feaLib = trimmed(c.compare(0, compiled.size(), compiled) == 0 ? c.substr(compiled.size()) : c);
@@ -951,11 +946,11 @@ TEST(FeatureRoundTrip, FaultCases)
                                                                   << readFile(t.fea);
         EXPECT_NE(readFile(t.fea).find(c.text), std::string::npos) << c.name << ": " << c.text;
         if (c.tables) {
-            EXPECT_EQ("compiled\n", commandOutput(tools("fea_roundtrip.py") + " compare '" + font + "' 0 '" + t.fea +
+            EXPECT_EQ("compiled\n", commandOutput(tool("fea_roundtrip.py") + " compare '" + font + "' 0 '" + t.fea +
                                                   "' GSUB,GPOS,GDEF,name"))
                 << c.name << "\n" << readFile(t.fea);
             // The import's tables too (its compiler takes no device table).
-            EXPECT_EQ("compiled\n", commandOutput(tools("fea_roundtrip.py") + " fonts '" + font + "' 0 '" +
+            EXPECT_EQ("compiled\n", commandOutput(tool("fea_roundtrip.py") + " fonts '" + font + "' 0 '" +
                                                   t.importedFont + "' 0 GSUB,GPOS"))
                 << c.name;
         }

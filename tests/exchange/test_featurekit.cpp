@@ -204,7 +204,7 @@ TEST(FeatureKit, LookupListsPast64KB)
     // (R, A and the 300 context lookups of each table).
     const std::string kit = dir + "/kit.otf", merged = dir + "/merged.ttf";
     ASSERT_EQ(0, compileWith(QString(), dir, fea, listOf(font, 0, dir), kit)) << kitLog;
-    ASSERT_EQ(0, runCommand(kitTool("fea_oracle.py") + " merge '" + font + "' 0 '" + kit + "' '" + merged + "'"));
+    ASSERT_EQ(0, runCommand(tool("fea_oracle.py") + " merge '" + font + "' 0 '" + kit + "' '" + merged + "'"));
     EXPECT_TRUE(otsSanitizes(merged));
     EXPECT_EQ("301 301 30", kitOutput(fontToolsPython() + " -c \"from fontTools.ttLib import TTFont\nt=TTFont('" +
                                       merged + "')\nl=t['GPOS'].table.LookupList.Lookup\nprint(len(t['GSUB'].table."
@@ -398,7 +398,7 @@ TEST(FeatureKit, ImportCancelLeavesTheFontUntouched)
     const QString copy = copyFont("DejaVuSans.ttf", "cancel.ttf");
     const std::string dir = QFileInfo(copy).absolutePath().toStdString();
     const std::string list = dir + "/list.txt";
-    ASSERT_EQ(0, runCommand(kitTool("fea_oracle.py") + " list '" + fontPath("DejaVuSans.ttf") + "' 0 '" + list + "'"));
+    ASSERT_EQ(0, runCommand(tool("fea_oracle.py") + " list '" + fontPath("DejaVuSans.ttf") + "' 0 '" + list + "'"));
     std::vector<std::string> names;
     {
         std::istringstream in(readFile(list));

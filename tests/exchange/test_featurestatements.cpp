@@ -33,11 +33,6 @@ using namespace velmotest;
 
 namespace {
 
-std::string tool(const std::string &script)
-{
-    return fontToolsPython() + " '" VELMO_TEST_TOOLS "/" + script + "'";
-}
-
 // The fixture font (fea_statements.py font), built once into the test
 // cache and again when the script changes.
 std::string fixtureFont()

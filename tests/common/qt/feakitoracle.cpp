@@ -38,11 +38,6 @@ int kitMessages(int flag, char *text)
 
 } // namespace
 
-std::string kitTool(const std::string &script)
-{
-    return fontToolsPython() + " '" VELMO_TEST_TOOLS "/" + script + "'";
-}
-
 std::string kitOutput(const std::string &cmd)
 {
     std::string out = commandOutput(cmd);
@@ -261,7 +256,7 @@ std::string feaLibStub(const std::string &dir, const std::string &font, int face
         reduced = reducedText(dir, fea, list);
     const std::string made = feaLibStubMade(key);
     const bool compiled = !reduced.empty() &&
-                          runCommand(kitTool("fea_oracle.py") + " fealibstub '" + font + "' " + std::to_string(face) +
+                          runCommand(tool("fea_oracle.py") + " fealibstub '" + font + "' " + std::to_string(face) +
                                      " '" + reduced + "' '" + made + "' '" + list + "' 2>/dev/null") == 0;
     return keepFeaLibStub(key, made, compiled);
 }
@@ -318,7 +313,7 @@ Oracle oracle(const std::string &font, int face, const std::string &fea, const s
             // read once for the three.
             const std::string made = feaLibStubMade(key);
             const std::string all =
-                kitOutput(kitTool("fea_oracle.py") + " fealibstubs2" + at + "'" + reduced + "' '" + made + "' '" +
+                kitOutput(tool("fea_oracle.py") + " fealibstubs2" + at + "'" + reduced + "' '" + made + "' '" +
                           list + "' '" + kit + "' '" + mk + "' GSUB,GPOS,GDEF GSUB,GPOS 2>/dev/null");
             const std::string tookLine = "fealib: compiled\n", refused = "fealib: refused\n";
             const bool took = all.compare(0, tookLine.size(), tookLine) == 0;
@@ -340,15 +335,15 @@ Oracle oracle(const std::string &font, int face, const std::string &fea, const s
         // makeotfexe refused the text: the kit against feaLib alone.
         o.makeotf = "refused: " + refusal;
         if (!fl.empty())
-            o.feaLib = kitOutput(kitTool("fea_oracle.py") + " stubs" + at + "'" + fl + "' '" + kit + "' GSUB,GPOS");
+            o.feaLib = kitOutput(tool("fea_oracle.py") + " stubs" + at + "'" + fl + "' '" + kit + "' GSUB,GPOS");
         runs |= kShapeAsFeaLib;
         if (fl.empty())
             runs &= ~kShape;
     } else if (fl.empty()) {
-        o.makeotf = kitOutput(kitTool("fea_oracle.py") + " stubs" + at + "'" + mk + "' '" + kit + "'");
+        o.makeotf = kitOutput(tool("fea_oracle.py") + " stubs" + at + "'" + mk + "' '" + kit + "'");
     } else {
         // Both comparisons in one run: the face and the kit's stub read once.
-        const std::string both = kitOutput(kitTool("fea_oracle.py") + " stubs2" + at + "'" + kit + "' '" + mk +
+        const std::string both = kitOutput(tool("fea_oracle.py") + " stubs2" + at + "'" + kit + "' '" + mk +
                                            "' GSUB,GPOS,GDEF '" + fl + "' GSUB,GPOS");
         const size_t cut = both.find("\n--\n");
         EXPECT_NE(cut, std::string::npos) << both;
@@ -362,7 +357,7 @@ Oracle oracle(const std::string &font, int face, const std::string &fea, const s
     // Both merged into copies of the face, the other's shaped and the
     // kit's compared with it, in one run.
     const std::string ref = dir + "/makeotf.ref", shaped = dir + "/shaped.txt";
-    EXPECT_EQ(0, runCommand(kitTool("fea_oracle.py") + " mergeshape" + at + "'" + kit + "' '" + kf + "' '" +
+    EXPECT_EQ(0, runCommand(tool("fea_oracle.py") + " mergeshape" + at + "'" + kit + "' '" + kf + "' '" +
                             ((runs & kShapeAsFeaLib) ? fl : mk) + "' '" + mf + "' 600 '" + ref + "' > '" + shaped +
                             "'"));
     o.shaped = readFile(shaped);
@@ -389,7 +384,7 @@ std::string feaCaseFont(const std::string &name)
     // Built apart and renamed complete (the font first, the strings last),
     // for test programs run beside this one.
     const std::string dir = tempDir();
-    EXPECT_EQ(0, runCommand(kitTool("fea_cases.py") + " '" + dir + "' " + name));
+    EXPECT_EQ(0, runCommand(tool("fea_cases.py") + " '" + dir + "' " + name));
     for (const char *ext : {".ttf", ".txt"}) {
         QFile::remove(QString::fromStdString(stem + ext));
         EXPECT_TRUE(QFile::rename(QString::fromStdString(dir + "/fea-case-" + name + ext),

@@ -15,8 +15,6 @@
 
 namespace velmotest {
 
-// A tool of tests/tools run by fontTools' Python, as a command's start.
-std::string kitTool(const std::string &script);
 // The output of a command without its trailing blanks and newlines.
 std::string kitOutput(const std::string &cmd);
 
