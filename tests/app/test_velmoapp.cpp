@@ -1002,8 +1002,9 @@ TEST(BrowserMainWindow, SaveSaveAllAndCloseAllEnabling)
     EXPECT_FALSE(window()->m_closeAll->isEnabled());
     clickItem(fa, "/OTF/head/Struct");
     typeValue("/OTF/head/Struct/unitsPerEm", "1000");
+    // The one file changed, in focus: Save and Save All.
     EXPECT_TRUE(window()->m_save->isEnabled());
-    EXPECT_FALSE(window()->m_saveAll->isEnabled());
+    EXPECT_TRUE(window()->m_saveAll->isEnabled());
     EXPECT_FALSE(window()->m_closeAll->isEnabled());
     openThroughDialog({b});
     QZYNffFile *fb = openFile(b);
