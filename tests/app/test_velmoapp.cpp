@@ -72,6 +72,7 @@
 #include "qzynffcharacteritem.h"
 #include "qzynffcharacterfunction.h"
 #include "qzynfffunccharmerge.h"
+#include "qzynfffunccharsetup.h"
 #include "qzyneditor.h"
 #include "velmopreferencesdialog.h"
 
@@ -2534,6 +2535,132 @@ TEST(VelmoApplication, ColorViewerEntryForAColourFont)
     flushDeletes();
     EXPECT_TRUE(topLevels<OTFColrDisplay>().isEmpty());
     closeFile(fp);
+}
+
+namespace {
+
+// The glyphs of every face of a collection as fontTools reads them
+// (two_faces.py glyphs): one line a glyph.
+QStringList facesGlyphs(const std::string &path)
+{
+    const std::string out = tempDir() + "/faces.txt";
+    EXPECT_EQ(std::system((tool("two_faces.py") + " glyphs '" + path + "' > '" + out + "'").c_str()), 0);
+    return QString::fromStdString(readFile(out)).split('\n', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+// In a collection the face the browser's "TTC Selector" shows and the
+// glyph highlighted in its grid are what the Tools menu opens: the glyph
+// editor shows that face's glyph, its title names the face and the glyph by
+// that face's own name, an edit saved changes that face only (fontTools),
+// and after Save As the title names the new file at once; the glyph viewer
+// and the other viewers open on that face too.
+TEST(VelmoApplication, TheFaceTheSelectorShowsIsTheFaceEdited)
+{
+    velmotest::isolateSettings();
+    const std::string folder = tempDir();
+    const std::string ttc = folder + "/two.ttc";
+    ASSERT_EQ(std::system((tool("two_faces.py") + " build '" + ttc + "'").c_str()), 0);
+    const QStringList before = facesGlyphs(ttc);
+    ASSERT_EQ(before.size(), 6);
+    closeAllFiles();
+    openThroughDialog({QString::fromStdString(ttc)});
+    QZYNffFile *f = openFile(QString::fromStdString(ttc));
+    ASSERT_NE(f, nullptr);
+    clickItem(f, "/");
+    QZYNffEditor *current = browser()->currentEditor();
+    ASSERT_NE(current, nullptr);
+    auto *d = qobject_cast<OTFFontDisplay *>(current->widget());
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->m_ttc_combo->count(), 2);
+    EXPECT_TRUE(d->m_ttc_combo->isVisible());
+    // Face 2 chosen in the selector, its glyph 2 highlighted by a click.
+    d->m_ttc_combo->setCurrentIndex(1);
+    emit d->m_ttc_combo->activated(1);
+    ASSERT_EQ(d->fontWidget()->fontIndex(), 1u);
+    QApplication::setActiveWindow(window());
+    QApplication::processEvents();
+    QZYNffCharWidget *cell = nullptr;
+    for (QZYNffCharWidget *c : d->fontWidget()->cellContainer()->findChildren<QZYNffCharWidget *>())
+        if (c->isVisible() && c->gid == 2)
+            cell = c;
+    ASSERT_NE(cell, nullptr);
+    QTest::mouseClick(cell, Qt::LeftButton, Qt::NoModifier, cell->rect().center());
+    ASSERT_EQ(d->fontWidget()->hilitegids().size(), 1u);
+    QZYNffFile *file = nullptr;
+    unsigned face = 9;
+    ASSERT_TRUE(window()->activeFont(file, face));
+    EXPECT_EQ(file, f);
+    EXPECT_EQ(face, 1u);
+
+    window()->glyphEditAction()->trigger();
+    ASSERT_EQ(glyphEditors().size(), 1);
+    VelmoCharacterMainWindow *e = glyphEditors().first();
+    EXPECT_EQ(e->characterItem()->fontIndex, 1u);
+    EXPECT_EQ(e->characterItem()->gid, 2u);
+    auto *fn = qobject_cast<QZYNffCharacterFunction *>(e->editor()->functions().at(1));
+    ASSERT_NE(fn, nullptr);
+    // Face 2's triangle (its closing point repeated), not face 1's square.
+    EXPECT_EQ(fn->itemOutline()->numberOfPoints(), 4);
+    EXPECT_EQ(e->windowTitle(), "Velmo Glyph Editor - two.ttc, face 2 of 2 - 2 - ampersand.mono");
+    fn->selectAllPoints();
+    captureOut([&] { fn->shiftOutlinePoint(fn->outlinePointScenePos(0) + QPointF(2, 0), 0); });
+    ASSERT_TRUE(f->changed());
+    QZYNffFuncCharSetup *setup = nullptr;
+    for (QZYNEditorFunction *g : e->editor()->functions())
+        if (auto *s = qobject_cast<QZYNffFuncCharSetup *>(g))
+            setup = s;
+    ASSERT_NE(setup, nullptr);
+    {
+        ModalAnswers answers(QMessageBox::Yes);
+        captureOut([&] { setup->saveAction()->trigger(); });
+    }
+    EXPECT_FALSE(f->changed());
+    const QStringList after = facesGlyphs(ttc);
+    ASSERT_EQ(after.size(), 6);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(after[i], before[i]) << "glyph line " << i;
+    EXPECT_TRUE(after[5].startsWith("1 2 ampersand.mono ")) << after[5].toStdString();
+    EXPECT_NE(after[5], before[5]);
+
+    // The viewers on that face and glyph (highlighted again: the save
+    // read the grid's glyphs anew).
+    QApplication::setActiveWindow(window());
+    for (QZYNffCharWidget *c : d->fontWidget()->cellContainer()->findChildren<QZYNffCharWidget *>())
+        if (c->isVisible() && c->gid == 2)
+            cell = c;
+    QTest::mouseClick(cell, Qt::LeftButton, Qt::NoModifier, cell->rect().center());
+    ASSERT_EQ(d->fontWidget()->hilitegids().size(), 1u);
+    window()->glyphViewAction()->trigger();
+    window()->fontViewAction()->trigger();
+    window()->checkViewAction()->trigger();
+    const QList<OTFGlyfDisplay *> glyphs = topLevels<OTFGlyfDisplay>();
+    const QList<OTFFontDisplay *> fonts = topLevels<OTFFontDisplay>();
+    const QList<OTFChecker *> checkers = topLevels<OTFChecker>();
+    ASSERT_EQ(glyphs.size(), 1);
+    ASSERT_EQ(fonts.size(), 1);
+    ASSERT_EQ(checkers.size(), 1);
+    EXPECT_EQ(glyphs[0]->fontindex(), 1u);
+    EXPECT_EQ(glyphs[0]->GID(), 2);
+    EXPECT_EQ(fonts[0]->fontWidget()->fontIndex(), 1u);
+    EXPECT_EQ(checkers[0]->m_ttc_combo->currentIndex(), 1);
+    for (QWidget *w : {static_cast<QWidget *>(glyphs[0]), static_cast<QWidget *>(fonts[0]),
+                       static_cast<QWidget *>(checkers[0])})
+        w->close();
+
+    // Save As: the editor's title names the new file at once.
+    const QString renamed = QString::fromStdString(folder + "/renamed.ttc");
+    browser()->findSelector(f)->setFocus();
+    {
+        ModalAnswers as([&](const QZYNModal::Request &) { return filesAnswer({renamed}); });
+        captureOut([&] { window()->m_saveAs->trigger(); });
+    }
+    ASSERT_EQ(f->filePath(), renamed);
+    EXPECT_EQ(e->windowTitle(), "Velmo Glyph Editor - renamed.ttc, face 2 of 2 - 2 - ampersand.mono");
+    e->close();
+    closeFile(f);
+    flushDeletes();
 }
 
 TEST(VelmoApplication, ViewersOnTheActiveFontCloseWithTheFile)
