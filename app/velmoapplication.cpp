@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTimer>
 #include <cerrno>
 
 #include "otffontdisplay.h"
@@ -40,12 +41,19 @@ VelmoApplication::VelmoApplication(int &argc, char **argv)
     mainWindow = w;
     w->setObjectName("VelmoMainWindow");
     w->show();
-    // A damaged settings file was mended: the message window says what was left out.
-    if (!uSet.warnings().isEmpty())
-        showMessenger();
     // The count left after the toolkit removed its own options.
     for (int i = 1; i < argc; ++i)
         w->fileOpenPath(QString::fromLocal8Bit(argv[i]));
+    // What the settings file held that the program could not take (left
+    // out by the file's check, or a value a setting's reader refused, of
+    // the windows made and the fonts opened so far, and of those shown
+    // first when the event loop starts): the message window says it.
+    if (!uSet.warnings().isEmpty())
+        showMessenger();
+    QTimer::singleShot(0, this, [this, said = uSet.warnings().size()] {
+        if (uSet.warnings().size() > said)
+            showMessenger();
+    });
 }
 
 VelmoApplication::~VelmoApplication()
