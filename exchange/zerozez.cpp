@@ -2792,16 +2792,30 @@ QString ZEROzez::CopyGlyph(QZYNffXNode &source, unsigned sourceFont, QZYNffXNode
     auto *targetFontNode = qobject_cast<QZYNffOTFMainNode *>(targetMain.validate());
     if (!targetFontNode)
         return QObject::tr("missing target OTF main node");
-    if (!sourceList.validate())
-        return QObject::tr("missing source 'glyf' or 'CFF ' table");
-    if (!targetList.validate())
-        return QObject::tr("missing target 'glyf' or 'CFF ' table");
+    // A glyph table that does not read (a damaged 'loca') is named with why.
+    if (!sourceList.validate()) {
+        const QString why = sourceFontNode->outlinesUnread();
+        return why.isEmpty() ? QObject::tr("missing source 'glyf' or 'CFF ' table")
+                             : QObject::tr("no glyph of the source font can be copied: %1").arg(why);
+    }
+    if (!targetList.validate()) {
+        const QString why = targetFontNode->outlinesUnread();
+        return why.isEmpty() ? QObject::tr("missing target 'glyf' or 'CFF ' table")
+                             : QObject::tr("no glyph can be copied into the target font: %1").arg(why);
+    }
     QZYNffFile *sourceFile = sourceList.owner();
     QZYNffFile *targetFile = targetList.owner();
     const int sourceType = sourceFontNode->typeflags();
     const int targetType = targetFontNode->typeflags();
     const int sourceUnits = unitsPerEm(sourceFontNode);
     const int targetUnits = unitsPerEm(targetFontNode);
+    // The copy scales by the two units per em: one outside what 'head'
+    // allows (a swapped or damaged entry) would make the glyph a thousand
+    // times too large, or shrink it to nothing, and the save take it.
+    if (sourceUnits < 16 || sourceUnits > 16384)
+        return QObject::tr("the source font's units per em, %1, lie outside 16 to 16384").arg(sourceUnits);
+    if (targetUnits < 16 || targetUnits > 16384)
+        return QObject::tr("the target font's units per em, %1, lie outside 16 to 16384").arg(targetUnits);
 
     const unsigned sourceCount = unsigned(std::max(sourceList.listCount(), 0));
     const unsigned targetCount = unsigned(std::max(targetList.listCount(), 0));

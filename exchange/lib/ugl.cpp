@@ -1001,7 +1001,8 @@ int32_t uglGlyfDataFontNew(const uint8_t *glyf, uint32_t glyfLength, const uint8
     int16_t st = ttlocaInit(&g->loca, loca, loca ? locaLength : 0, locaFormat);
     if (st) {
         free(g);
-        return st;
+        // Offsets that are no table of offsets: the 'loca' is named.
+        return st == TT_SYNTAX_ERR ? UGL_LOCA_DAMAGED : st;
     }
     if (glyf && glyfLength) {
         g->glyf = static_cast<uint8_t *>(malloc(glyfLength));
@@ -1087,8 +1088,14 @@ static void scanEncoding(UGL *pugl, cffrwMemoryContext *ctx)
 static int32_t newCffFont(const uint8_t *bytes, uint32_t length, cffrwMemoryContext **ppctx, bool inPlace = false)
 {
     *ppctx = nullptr;
-    if ((inPlace ? cffrwMemoryContextNewInPlace(bytes, length, ppctx) : cffrwMemoryContextNew(bytes, length, ppctx)) != 0)
-        return 2;
+    int reader = 0;
+    const int32_t st = inPlace ? cffrwMemoryContextNewInPlace(bytes, length, ppctx, &reader)
+                               : cffrwMemoryContextNew(bytes, length, ppctx, &reader);
+    // The reader's refusal in its own words; the rest is memory.
+    if (st == 4 && reader > 0)
+        return UGL_CFF_READ + reader;
+    if (st != 0)
+        return st == 4 ? UGL_CFF_READ + cfrErrSrcStream : RWBS_NO_MEMORY;
     cffrwMemoryStream *src = cffrwReadStream(*ppctx);
     src->ext = nullptr;
     src->length = 0;
@@ -1116,16 +1123,16 @@ static int32_t extIntCff(const uint8_t *bytes, uint32_t length, bool inPlace, UG
     if (!p)
         return 1;
     cffrwMemoryContext *ctx = nullptr;
-    if (newCffFont(bytes, length, &ctx, inPlace)) {
+    if (const int32_t st = newCffFont(bytes, length, &ctx, inPlace)) {
         uglFree(&p);
-        return 2;
+        return st;
     }
     uint32_t n = cffrwNumberOfGlyphs(ctx);
     const bool cid = cffrwIsCID(ctx) != 0;
     if (n > UGL_MAX_SFNT_GLYPHS) {
         freeCffFont(ctx);
         uglFree(&p);
-        return 2;
+        return UGL_CFF_GLYPHS;
     }
     if (!cid)
         scanEncoding(p, ctx);
@@ -1245,8 +1252,8 @@ int32_t uglInsertCff(UGL *pugl, int32_t position, const uint8_t *bytes, uint32_t
     if (!entryBlockOk(entries, entriesLength, &ne))
         return 1;
     cffrwMemoryContext *ctx = nullptr;
-    if (newCffFont(bytes, length, &ctx))
-        return 2;
+    if (const int32_t st = newCffFont(bytes, length, &ctx))
+        return st;
     uint32_t n = cffrwNumberOfGlyphs(ctx);
     uint32_t t = uglTargetFontType(pugl);
     if ((t == UGL_FONT_GLYF || uglIsFontTypeCff(t)) && n > 0 && (uint64_t)pugl->nglyphs + n - 1 > UGL_MAX_SFNT_GLYPHS) {
@@ -4526,6 +4533,8 @@ const char *uglStatusText(int32_t status)
         (status >= TT_WARNING && status <= TT_LOCA_NUMGLYPHS_WARNING))
         return ttStatusText(int16_t(status));
     if (const char *text = utilStatusText(UGL_STATUS_TABLE, status))
+        return text;
+    if (const char *text = utilStatusTextAt(CFR_STATUS_TABLE, UGL_CFF_READ, status))
         return text;
     return rwb_status_text(status);
 }

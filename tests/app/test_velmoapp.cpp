@@ -62,6 +62,7 @@
 #include "qzynffsqueezeintree.h"
 #include "qzynffbytesview.h"
 #include "qzynffwidget.h"
+#include "qzynmessenger.h"
 #include "qzynmodal.h"
 #include "qzynvalidator.h"
 #include "sfntbytes.h"
@@ -2661,6 +2662,123 @@ TEST(VelmoApplication, TheFaceTheSelectorShowsIsTheFaceEdited)
     e->close();
     closeFile(f);
     flushDeletes();
+}
+
+// Every failure a user meets here carries its own reason, told where the
+// user looks: a damaged 'CFF ' and a damaged 'loca' in the glyph editor's
+// message and in the glyph copy tool's box (the CFF reader's words, the
+// 'loca' named), units per em of 2 and 65535 in a copy's source in that box
+// (the value named), and the message window's save into a folder that
+// takes no file in a box with the system's reason.
+TEST(VelmoApplication, EveryFailureCarriesItsOwnReason)
+{
+    velmotest::isolateSettings();
+    closeAllFiles();
+    const std::string folder = tempDir();
+    auto changed = [&](const std::string &font, const char *name,
+                       const std::function<void(std::map<std::string, std::string> &)> &change) {
+        auto t = fontTables(font);
+        change(t);
+        const QString path = QString::fromStdString(folder + "/" + name);
+        EXPECT_TRUE(
+            writeFile(path.toStdString(), makeFont(std::vector<std::pair<std::string, std::string>>(t.begin(), t.end()))));
+        return path;
+    };
+    auto upem = [](uint16_t units) {
+        return [units](std::map<std::string, std::string> &t) {
+            t["head"][18] = char(units >> 8);
+            t["head"][19] = char(units);
+        };
+    };
+    const std::string dejavu = fontPath("DejaVuSans.ttf");
+    const QString cff = changed(fontPath("FreeSerif.otf"), "damaged-cff.otf", [](auto &t) {
+        t["CFF "][4] = t["CFF "][5] = char(0xFF);
+        t["CFF "][6] = 4;
+    });
+    const QString loca = changed(dejavu, "damaged-loca.ttf", [](auto &t) { t["loca"][40] = char(0x7F); });
+    const QString two = changed(dejavu, "upem-2.ttf", upem(2)), big = changed(dejavu, "upem-65535.ttf", upem(65535));
+    const QString target = QString::fromStdString(copyToTemp(dejavu, "reasons-target.ttf"));
+    openThroughDialog({cff, loca, two, big, target});
+    const QString cffWhy = "its 'CFF ' table cannot be read: bad INDEX (count, offsets or data outside the table) (304)";
+    const QString locaWhy = "its 'glyf' table cannot be read: a damaged 'loca' table (its offsets run back or fit no "
+                            "offset size) (24)";
+    const struct
+    {
+        const char *what;
+        QString source, editorSays, copySays;
+    } cases[] = {
+        {"a damaged 'CFF '", cff, "failed to load glyph 36: " + cffWhy,
+         "no glyph of the source font can be copied: " + cffWhy},
+        {"a damaged 'loca'", loca, "failed to load glyph 36: " + locaWhy,
+         "no glyph of the source font can be copied: " + locaWhy},
+        {"units per em 2", two, QString(), "the source font's units per em, 2, lie outside 16 to 16384"},
+        {"units per em 65535", big, QString(), "the source font's units per em, 65535, lie outside 16 to 16384"},
+    };
+    QZYNffFile *into = openFile(target);
+    ASSERT_NE(into, nullptr);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QZYNffFile *f = openFile(c.source);
+        ASSERT_NE(f, nullptr);
+        if (!c.editorSays.isEmpty()) {
+            captureOut([&] { window()->openGlyphEditTool(f, 0, ZYNGlyphIndex(36), false); });
+            ASSERT_EQ(glyphEditors().size(), 1);
+            VelmoCharacterMainWindow *e = glyphEditors().first();
+            captureOut([&] { e->characterItem()->outline(); });
+            EXPECT_EQ(e->characterItem()->messageState, int(QZYNffCharacter::MessageLoadFailed));
+            EXPECT_EQ(e->characterItem()->messageText(), c.editorSays);
+            e->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        OTFGlyfCopyTool *tool = window()->openGlyfCopyTool();
+        ASSERT_NE(tool, nullptr);
+        tool->m_source_font_combo->setCurrentIndex(tool->m_source_font_combo->findText(c.source));
+        tool->m_target_font_combo->setCurrentIndex(tool->m_target_font_combo->findText(target));
+        ASSERT_EQ(tool->targetFileNode(), into);
+        tool->m_source_gid_edit->setFocus();
+        tool->m_source_gid_edit->selectAll();
+        QTest::keyClicks(tool->m_source_gid_edit, "36");
+        QTest::keyClick(tool->m_source_gid_edit, Qt::Key_Return);
+        const int glyphs = into->findINumber("/OTF/maxp/Struct/numGlyphs");
+        ModalAnswers boxes(QMessageBox::Ok);
+        captureOut([&] { QTest::mouseClick(tool->m_copy_button, Qt::LeftButton); });
+        ASSERT_EQ(boxes.requests.size(), 1u);
+        EXPECT_EQ(boxes.requests[0].kind, QZYNModal::Request::Warning);
+        EXPECT_EQ(boxes.requests[0].text, "[ERROR] Glyph Copy Tool failure : " + c.copySays + ".");
+        EXPECT_EQ(into->findINumber("/OTF/maxp/Struct/numGlyphs"), glyphs);
+        EXPECT_FALSE(into->changed());
+        tool->close();
+        flushDeletes();
+    }
+    // The message window's "Save As Text File ..." into a folder that
+    // takes no new file.
+    QZYNMessenger *messages = app()->logWindow();
+    ASSERT_NE(messages, nullptr);
+    const QString log = QString::fromStdString(folder + "/log.txt");
+    std::vector<QZYNModal::Request> boxes;
+    {
+        ModalAnswers a([&](const QZYNModal::Request &q) {
+            if (q.kind == QZYNModal::Request::SaveFileName)
+                return filesAnswer({log});
+            boxes.push_back(q);
+            return buttonAnswer(QMessageBox::Ok);
+        });
+        LIB_Save_Hooks readOnly = {nullptr, nullptr, nullptr, nullptr, nullptr};
+        readOnly.Make_Temp = [](char *) {
+            errno = EROFS;
+            return -1;
+        };
+        const LIB_Save_Hooks old = LIB_Save_Set_Hooks(readOnly);
+        captureOut([&] { messages->m_button_save->click(); });
+        LIB_Save_Set_Hooks(old);
+    }
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, QZYNModal::Request::Warning);
+    EXPECT_EQ(boxes[0].title, "Save Log Messages");
+    EXPECT_TRUE(boxes[0].text.contains(QString::fromLocal8Bit(std::strerror(EROFS)))) << boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes[0].text.contains(log)) << boxes[0].text.toStdString();
+    EXPECT_FALSE(QFile::exists(log));
+    closeAllFiles();
 }
 
 TEST(VelmoApplication, ViewersOnTheActiveFontCloseWithTheFile)
