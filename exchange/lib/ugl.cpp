@@ -3920,6 +3920,37 @@ void walkComponents(UGL *pugl, int32_t index, std::vector<uint8_t> &onPath, std:
     onPath[index] = 0;
 }
 
+// Whether the 'glyf' record of glyph index, and those its components reach,
+// read through the glyph reader; state: 0 not seen, 1 on the path, 2 read,
+// 3 refused (a cycle and what lies deeper than TTGLYF_MAX_DEPTH are not
+// followed, as the statistics do not follow them).
+bool glyfTreeReads(UGL *pugl, int32_t index, std::vector<uint8_t> &state, int depth)
+{
+    if (index < 0 || (uint32_t)index >= state.size())
+        return true;
+    if (state[index] >= 2)
+        return state[index] == 2;
+    if (state[index] == 1 || depth > TTGLYF_MAX_DEPTH)
+        return true;
+    const uint8_t *b;
+    uint32_t l;
+    if (uglIndexGlyfData(pugl, index, 1, &b, &l, nullptr) != 0 || l < 12)
+        return true;
+    SfntGlyph glyph;
+    bool reads = ttglyfInit(&glyph, b, l) == 0;
+    if (reads)
+        ttglyfExit(&glyph);
+    std::vector<uint16_t> parts;
+    if (reads && SfntGetExtGlyphNumberOfContours(b, l) < 0)
+        for (const uint8_t *pp = SfntGetExtGlyphPartPtr(b, l, 0); pp; pp = SfntGetExtGlyphNextPart(b, l, pp))
+            parts.push_back(SfntGetExtGlyphPartGID(pp));
+    state[index] = 1;
+    for (size_t i = 0; reads && i < parts.size(); ++i)
+        reads = glyfTreeReads(pugl, parts[i], state, depth + 1);
+    state[index] = reads ? 2 : 3;
+    return reads;
+}
+
 // The component ids of a composite glyph as it is written; none for
 // another glyph.
 std::vector<uint16_t> glyphParts(UGL *pugl, int32_t index)
@@ -3945,11 +3976,12 @@ int32_t uglStatistics(UGL *pugl, uint32_t flags, int32_t *stats, int32_t *gids)
     const uint32_t saved = pugl->opflags;
     pugl->opflags = flags;
     const uint32_t tt = uglTargetFontType(pugl);
-    std::vector<uint8_t> onPath;
+    std::vector<uint8_t> onPath, reads;
     rwb_data *work = nullptr;
     if (tt == UGL_FONT_GLYF) {
         try {
             onPath.assign(pugl->nglyphs, 0);
+            reads.assign(pugl->nglyphs, 0);
         } catch (...) {
             pugl->opflags = saved;
             return 1;
@@ -4009,10 +4041,18 @@ int32_t uglStatistics(UGL *pugl, uint32_t flags, int32_t *stats, int32_t *gids)
             }
         }
         if (outline) {
-            if (depth == 0) {
+            // A 'glyf' record the glyph reader refuses (or a composite that
+            // reaches one) claims in its header what its bytes do not hold:
+            // it raises no point or contour maximum (asked only of a glyph
+            // that would, so that few records are decoded).
+            const int32_t pointsAt = depth == 0 ? TTSTAT_MAX_POINTS : TTSTAT_MAX_COMPOSITE_POINTS;
+            const int32_t contoursAt = depth == 0 ? TTSTAT_MAX_CONTOURS : TTSTAT_MAX_COMPOSITE_CONTOURS;
+            const bool counts = tt != UGL_FONT_GLYF || (points <= st[pointsAt] && contours <= st[contoursAt]) ||
+                                glyfTreeReads(pugl, g, reads, 0);
+            if (depth == 0 && counts) {
                 ttstatUpdMax(st, gi, TTSTAT_MAX_POINTS, points, g);
                 ttstatUpdMax(st, gi, TTSTAT_MAX_CONTOURS, contours, g);
-            } else {
+            } else if (counts) {
                 ttstatUpdMax(st, gi, TTSTAT_MAX_COMPOSITE_POINTS, points, g);
                 ttstatUpdMax(st, gi, TTSTAT_MAX_COMPOSITE_CONTOURS, contours, g);
                 ttstatUpdMax(st, gi, TTSTAT_MAX_COMPONENTS, comps, g);
