@@ -15,6 +15,7 @@
 #include "qzynffotfmainnode.h"
 #include "qzynffxnode.h"
 #include "lib_input.h"
+#include "featurefolder.h"
 #include "qzynffotfnodedict.h"
 #include "qzynmodal.h"
 #include "qzynsettings.h"
@@ -35,6 +36,8 @@ VelmoApplication::VelmoApplication(int &argc, char **argv)
     openLog(stdout);
     createLogWindow(nullptr);
     initTranslator();
+    // The private folders of feature compilations a killed run left.
+    removeLeftFeatureFolders();
     // The dictionary fixes its translated texts when built: after the translation.
     QZYNff::NodeDict = new QZYNffOTFNodeDict(this);
     VelmoMainWindow *w = new VelmoMainWindow();

@@ -52,6 +52,7 @@
 #include "qzynffotfcmapnode.h"
 #include "qzynffotfkernnode.h"
 #include "qzynffotfmainnode.h"
+#include "featurefolder.h"
 #include "qzynffotfnamenode.h"
 #include "otffeatimpdlg.h"
 #include "otflib.h"
@@ -2227,9 +2228,11 @@ QString ZEROzez::getImportLayoutTables(QZYNffXNode &handle, unsigned font, int m
     // the reading of a large text take their time too.
     FeatureProgress progress(path);
     FeatureProgress::poll(0);
-    // One private folder for each import, removed on every path.
-    QTemporaryDir dir(QDir(QDir::tempPath()).absoluteFilePath("velmo-fea-XXXXXX"));
+    // One private folder for each import, removed on every path; its lock
+    // tells the next start that its compilation is still running.
+    QTemporaryDir dir(QDir(QDir::tempPath()).absoluteFilePath(kFeatureFolderTemplate));
     const QString folder = dir.isValid() ? dir.path() : QString();
+    const FeatureFolderLock running(folder);
     const QString list = QDir(folder).absoluteFilePath("name2gid.txt");
     const QString stub = QDir(folder).absoluteFilePath("features.otf");
     handle.validate();
