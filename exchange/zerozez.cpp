@@ -52,6 +52,7 @@
 #include "qzynffotfcmapnode.h"
 #include "qzynffotfkernnode.h"
 #include "qzynffotfmainnode.h"
+#include "featurefolder.h"
 #include "qzynffotfnamenode.h"
 #include "otffeatimpdlg.h"
 #include "otflib.h"
@@ -2227,9 +2228,11 @@ QString ZEROzez::getImportLayoutTables(QZYNffXNode &handle, unsigned font, int m
     // the reading of a large text take their time too.
     FeatureProgress progress(path);
     FeatureProgress::poll(0);
-    // One private folder for each import, removed on every path.
-    QTemporaryDir dir(QDir(QDir::tempPath()).absoluteFilePath("velmo-fea-XXXXXX"));
+    // One private folder for each import, removed on every path; its lock
+    // tells the next start that its compilation is still running.
+    QTemporaryDir dir(QDir(QDir::tempPath()).absoluteFilePath(kFeatureFolderTemplate));
     const QString folder = dir.isValid() ? dir.path() : QString();
+    const FeatureFolderLock running(folder);
     const QString list = QDir(folder).absoluteFilePath("name2gid.txt");
     const QString stub = QDir(folder).absoluteFilePath("features.otf");
     handle.validate();
@@ -2792,16 +2795,30 @@ QString ZEROzez::CopyGlyph(QZYNffXNode &source, unsigned sourceFont, QZYNffXNode
     auto *targetFontNode = qobject_cast<QZYNffOTFMainNode *>(targetMain.validate());
     if (!targetFontNode)
         return QObject::tr("missing target OTF main node");
-    if (!sourceList.validate())
-        return QObject::tr("missing source 'glyf' or 'CFF ' table");
-    if (!targetList.validate())
-        return QObject::tr("missing target 'glyf' or 'CFF ' table");
+    // A glyph table that does not read (a damaged 'loca') is named with why.
+    if (!sourceList.validate()) {
+        const QString why = sourceFontNode->outlinesUnread();
+        return why.isEmpty() ? QObject::tr("missing source 'glyf' or 'CFF ' table")
+                             : QObject::tr("no glyph of the source font can be copied: %1").arg(why);
+    }
+    if (!targetList.validate()) {
+        const QString why = targetFontNode->outlinesUnread();
+        return why.isEmpty() ? QObject::tr("missing target 'glyf' or 'CFF ' table")
+                             : QObject::tr("no glyph can be copied into the target font: %1").arg(why);
+    }
     QZYNffFile *sourceFile = sourceList.owner();
     QZYNffFile *targetFile = targetList.owner();
     const int sourceType = sourceFontNode->typeflags();
     const int targetType = targetFontNode->typeflags();
     const int sourceUnits = unitsPerEm(sourceFontNode);
     const int targetUnits = unitsPerEm(targetFontNode);
+    // The copy scales by the two units per em: one outside what 'head'
+    // allows (a swapped or damaged entry) would make the glyph a thousand
+    // times too large, or shrink it to nothing, and the save take it.
+    if (sourceUnits < 16 || sourceUnits > 16384)
+        return QObject::tr("the source font's units per em, %1, lie outside 16 to 16384").arg(sourceUnits);
+    if (targetUnits < 16 || targetUnits > 16384)
+        return QObject::tr("the target font's units per em, %1, lie outside 16 to 16384").arg(targetUnits);
 
     const unsigned sourceCount = unsigned(std::max(sourceList.listCount(), 0));
     const unsigned targetCount = unsigned(std::max(targetList.listCount(), 0));

@@ -865,6 +865,12 @@ QString QZYNffOTF::fontName(unsigned font, FontNameId id, const QString *fallbac
     return m ? m->fontName(id, fallback) : QZYNffFont::fontName(font, id, fallback);
 }
 
+QString QZYNffOTF::glyphsUnread(unsigned font)
+{
+    QZYNffOTFMainNode *m = mainNode(font);
+    return m ? m->outlinesUnread() : QString();
+}
+
 QString QZYNffOTF::fontCollectionName(unsigned font)
 {
     const QByteArray path = "/TTC/OTF" + QByteArray::number(font + 1);

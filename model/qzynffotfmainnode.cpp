@@ -581,6 +581,24 @@ QZYNffNode *QZYNffOTFMainNode::uglNode()
     return qobject_cast<QZYNffUGLNode *>(findNode("glyf", 3));
 }
 
+QString QZYNffOTFMainNode::outlinesUnread()
+{
+    for (const char *tag : {"CFF ", "glyf"}) {
+        auto *table = qobject_cast<QZYNffOTFTabNode *>(findNode(tag, 3));
+        if (!table)
+            continue;
+        if (!table->intern() && table->loadStatus() == 0)
+            table->updateChildNodes();
+        const int16_t status = table->loadStatus();
+        if (status == 0)
+            return QString();
+        return tr("its '%1' table cannot be read: %2 (%3)")
+            .arg(QString::fromLatin1(tag), QString::fromLatin1(table->conversionStatusText(status)))
+            .arg(status);
+    }
+    return QString();
+}
+
 UGL *QZYNffOTFMainNode::glyphlist()
 {
     QZYNffUGLNode *u = qobject_cast<QZYNffUGLNode *>(uglNode());

@@ -62,6 +62,10 @@ public:
     // the font has none.
     QZYNffNode *uglNode();
     UGL *glyphlist();
+    // Why the glyph data table ('CFF ', else 'glyf') cannot be read (read
+    // now when it was not tried yet): "its 'glyf' table cannot be read: a
+    // damaged 'loca' table ... (24)"; empty when it reads or is not there.
+    QString outlinesUnread();
     // The CFF charset and encoding compliance of the glyph list (bits of
     // the predefined charsets; 1 Standard, 2 Expert encoding), kept until
     // the instant-access data is invalidated; -1 without a glyph list.

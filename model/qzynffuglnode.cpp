@@ -537,6 +537,16 @@ void QZYNffUGLNode::raiseMaxp(const uint8_t *glyf, uint32_t glyfLength, const ui
         if (ok && now >= 0 && uint32_t(now) < f.second && f.second <= 0xFFFF)
             m->changeINumber(f.first, int(f.second), true);
     }
+    // Records written as they were that the glyph reader refuses count for
+    // no maximum (their headers claim what their bytes do not hold).
+    if (x.unread > 0)
+        QZYNApplication::uWarning(tr("[WARNING] \"%1\" holds glyphs whose 'glyf' records cannot be read (glyph %2 "
+                                     "\"%3\" among them): they are written as they were, and 'maxp' keeps its values "
+                                     "for them.")
+                                      .arg(QZYNffOTF::OTFNode(this) ? QZYNffOTF::OTFNode(this)->filePath() : QString())
+                                      .arg(x.firstUnread)
+                                      .arg(QString::fromLatin1(m->gid2name(uint32_t(x.firstUnread)))),
+                                  true);
 }
 
 // After the write: 'gvar' and the new 'glyf' hold together (glyph count,

@@ -1001,7 +1001,8 @@ int32_t uglGlyfDataFontNew(const uint8_t *glyf, uint32_t glyfLength, const uint8
     int16_t st = ttlocaInit(&g->loca, loca, loca ? locaLength : 0, locaFormat);
     if (st) {
         free(g);
-        return st;
+        // Offsets that are no table of offsets: the 'loca' is named.
+        return st == TT_SYNTAX_ERR ? UGL_LOCA_DAMAGED : st;
     }
     if (glyf && glyfLength) {
         g->glyf = static_cast<uint8_t *>(malloc(glyfLength));
@@ -1087,8 +1088,14 @@ static void scanEncoding(UGL *pugl, cffrwMemoryContext *ctx)
 static int32_t newCffFont(const uint8_t *bytes, uint32_t length, cffrwMemoryContext **ppctx, bool inPlace = false)
 {
     *ppctx = nullptr;
-    if ((inPlace ? cffrwMemoryContextNewInPlace(bytes, length, ppctx) : cffrwMemoryContextNew(bytes, length, ppctx)) != 0)
-        return 2;
+    int reader = 0;
+    const int32_t st = inPlace ? cffrwMemoryContextNewInPlace(bytes, length, ppctx, &reader)
+                               : cffrwMemoryContextNew(bytes, length, ppctx, &reader);
+    // The reader's refusal in its own words; the rest is memory.
+    if (st == 4 && reader > 0)
+        return UGL_CFF_READ + reader;
+    if (st != 0)
+        return st == 4 ? UGL_CFF_READ + cfrErrSrcStream : RWBS_NO_MEMORY;
     cffrwMemoryStream *src = cffrwReadStream(*ppctx);
     src->ext = nullptr;
     src->length = 0;
@@ -1116,16 +1123,16 @@ static int32_t extIntCff(const uint8_t *bytes, uint32_t length, bool inPlace, UG
     if (!p)
         return 1;
     cffrwMemoryContext *ctx = nullptr;
-    if (newCffFont(bytes, length, &ctx, inPlace)) {
+    if (const int32_t st = newCffFont(bytes, length, &ctx, inPlace)) {
         uglFree(&p);
-        return 2;
+        return st;
     }
     uint32_t n = cffrwNumberOfGlyphs(ctx);
     const bool cid = cffrwIsCID(ctx) != 0;
     if (n > UGL_MAX_SFNT_GLYPHS) {
         freeCffFont(ctx);
         uglFree(&p);
-        return 2;
+        return UGL_CFF_GLYPHS;
     }
     if (!cid)
         scanEncoding(p, ctx);
@@ -1245,8 +1252,8 @@ int32_t uglInsertCff(UGL *pugl, int32_t position, const uint8_t *bytes, uint32_t
     if (!entryBlockOk(entries, entriesLength, &ne))
         return 1;
     cffrwMemoryContext *ctx = nullptr;
-    if (newCffFont(bytes, length, &ctx))
-        return 2;
+    if (const int32_t st = newCffFont(bytes, length, &ctx))
+        return st;
     uint32_t n = cffrwNumberOfGlyphs(ctx);
     uint32_t t = uglTargetFontType(pugl);
     if ((t == UGL_FONT_GLYF || uglIsFontTypeCff(t)) && n > 0 && (uint64_t)pugl->nglyphs + n - 1 > UGL_MAX_SFNT_GLYPHS) {
@@ -3913,6 +3920,37 @@ void walkComponents(UGL *pugl, int32_t index, std::vector<uint8_t> &onPath, std:
     onPath[index] = 0;
 }
 
+// Whether the 'glyf' record of glyph index, and those its components reach,
+// read through the glyph reader; state: 0 not seen, 1 on the path, 2 read,
+// 3 refused (a cycle and what lies deeper than TTGLYF_MAX_DEPTH are not
+// followed, as the statistics do not follow them).
+bool glyfTreeReads(UGL *pugl, int32_t index, std::vector<uint8_t> &state, int depth)
+{
+    if (index < 0 || (uint32_t)index >= state.size())
+        return true;
+    if (state[index] >= 2)
+        return state[index] == 2;
+    if (state[index] == 1 || depth > TTGLYF_MAX_DEPTH)
+        return true;
+    const uint8_t *b;
+    uint32_t l;
+    if (uglIndexGlyfData(pugl, index, 1, &b, &l, nullptr) != 0 || l < 12)
+        return true;
+    SfntGlyph glyph;
+    bool reads = ttglyfInit(&glyph, b, l) == 0;
+    if (reads)
+        ttglyfExit(&glyph);
+    std::vector<uint16_t> parts;
+    if (reads && SfntGetExtGlyphNumberOfContours(b, l) < 0)
+        for (const uint8_t *pp = SfntGetExtGlyphPartPtr(b, l, 0); pp; pp = SfntGetExtGlyphNextPart(b, l, pp))
+            parts.push_back(SfntGetExtGlyphPartGID(pp));
+    state[index] = 1;
+    for (size_t i = 0; reads && i < parts.size(); ++i)
+        reads = glyfTreeReads(pugl, parts[i], state, depth + 1);
+    state[index] = reads ? 2 : 3;
+    return reads;
+}
+
 // The component ids of a composite glyph as it is written; none for
 // another glyph.
 std::vector<uint16_t> glyphParts(UGL *pugl, int32_t index)
@@ -3938,11 +3976,12 @@ int32_t uglStatistics(UGL *pugl, uint32_t flags, int32_t *stats, int32_t *gids)
     const uint32_t saved = pugl->opflags;
     pugl->opflags = flags;
     const uint32_t tt = uglTargetFontType(pugl);
-    std::vector<uint8_t> onPath;
+    std::vector<uint8_t> onPath, reads;
     rwb_data *work = nullptr;
     if (tt == UGL_FONT_GLYF) {
         try {
             onPath.assign(pugl->nglyphs, 0);
+            reads.assign(pugl->nglyphs, 0);
         } catch (...) {
             pugl->opflags = saved;
             return 1;
@@ -4002,10 +4041,18 @@ int32_t uglStatistics(UGL *pugl, uint32_t flags, int32_t *stats, int32_t *gids)
             }
         }
         if (outline) {
-            if (depth == 0) {
+            // A 'glyf' record the glyph reader refuses (or a composite that
+            // reaches one) claims in its header what its bytes do not hold:
+            // it raises no point or contour maximum (asked only of a glyph
+            // that would, so that few records are decoded).
+            const int32_t pointsAt = depth == 0 ? TTSTAT_MAX_POINTS : TTSTAT_MAX_COMPOSITE_POINTS;
+            const int32_t contoursAt = depth == 0 ? TTSTAT_MAX_CONTOURS : TTSTAT_MAX_COMPOSITE_CONTOURS;
+            const bool counts = tt != UGL_FONT_GLYF || (points <= st[pointsAt] && contours <= st[contoursAt]) ||
+                                glyfTreeReads(pugl, g, reads, 0);
+            if (depth == 0 && counts) {
                 ttstatUpdMax(st, gi, TTSTAT_MAX_POINTS, points, g);
                 ttstatUpdMax(st, gi, TTSTAT_MAX_CONTOURS, contours, g);
-            } else {
+            } else if (counts) {
                 ttstatUpdMax(st, gi, TTSTAT_MAX_COMPOSITE_POINTS, points, g);
                 ttstatUpdMax(st, gi, TTSTAT_MAX_COMPOSITE_CONTOURS, contours, g);
                 ttstatUpdMax(st, gi, TTSTAT_MAX_COMPONENTS, comps, g);
@@ -4526,6 +4573,8 @@ const char *uglStatusText(int32_t status)
         (status >= TT_WARNING && status <= TT_LOCA_NUMGLYPHS_WARNING))
         return ttStatusText(int16_t(status));
     if (const char *text = utilStatusText(UGL_STATUS_TABLE, status))
+        return text;
+    if (const char *text = utilStatusTextAt(CFR_STATUS_TABLE, UGL_CFF_READ, status))
         return text;
     return rwb_status_text(status);
 }

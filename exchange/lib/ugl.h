@@ -184,15 +184,27 @@ void uglSettleEntries(const UGL *pugl);
 //   names the glyph and the reason.
 // UGL_CANCELLED: its poll ended a write of the whole store (uglSetPoll):
 //   nothing is written.
-#define UGL_STATUS_LIST(X)                                  \
-    X(UGL_GLYPH_UNFIT, 20, "a glyph its table cannot hold") \
-    X(UGL_CANCELLED, 21, "canceled by the user")
+// UGL_CFF_GLYPHS: a 'CFF ' table read (uglExtIntCff) claims more glyphs
+//   than a font holds.
+// UGL_LOCA_DAMAGED: the 'loca' of 'glyf' data read (uglExtIntGlyfData,
+//   uglInsertGlyfData) is no table of offsets: they run back, or its length
+//   fits no offset size; no glyph can be found in the 'glyf' then.
+#define UGL_STATUS_LIST(X)                                                    \
+    X(UGL_GLYPH_UNFIT, 20, "a glyph its table cannot hold")                   \
+    X(UGL_CANCELLED, 21, "canceled by the user")                              \
+    X(UGL_CFF_GLYPHS, 23, "a 'CFF ' table of more glyphs than a font holds") \
+    X(UGL_LOCA_DAMAGED, 24, "a damaged 'loca' table (its offsets run back or fit no offset size)")
 UGL_STATUS_LIST(UTIL_STATUS_CONSTANT)
 inline constexpr UtilStatusEntry UGL_STATUS_TABLE[] = {UGL_STATUS_LIST(UTIL_STATUS_ENTRY)};
+// A 'CFF ' table the CFF reader refuses (uglExtIntCff, uglInsertCff): UGL_CFF_READ plus
+// the reader's status (cfr.h: cfrErrBadHeader, cfrErrBadIndex, ...), told
+// in the reader's words.
+constexpr int32_t UGL_CFF_READ = 300;
 
 // The words of a status of the store's conversions and writes: the font
-// file statuses (7000 and up, ttStatusText), UGL_GLYPH_UNFIT and
-// UGL_CANCELLED, and the outline statuses (rwb_status_text) for the rest.
+// file statuses (7000 and up, ttStatusText), the store's own (UGL_GLYPH_UNFIT,
+// UGL_CANCELLED, UGL_CFF_GLYPHS), the CFF reader's (from UGL_CFF_READ), and
+// the outline statuses (rwb_status_text) for the rest.
 const char *uglStatusText(int32_t status);
 
 // The poll of the long writes of the store (the glyph loops of a 'CFF '
@@ -307,6 +319,9 @@ int32_t uglEntriesToBlock(const UGL *pugl, int32_t first, int32_t last, uint8_t 
 
 // ---- building, inserting, metrics ----------------------------------------------
 
+// A store of the glyphs of a 'CFF ' table. Status 0; 1 no bytes or no
+// store; UGL_CFF_READ plus the CFF reader's status for a table it refuses;
+// UGL_CFF_GLYPHS; RWBS_NO_MEMORY; uglInsertCff gives the same for its bytes.
 int32_t uglExtIntCff(const uint8_t *bytes, uint32_t length, UGL **ppugl);
 // The same over a 'CFF ' table of the font directory, read in place: its
 // bytes are not copied until they are about to be freed (every freeing of

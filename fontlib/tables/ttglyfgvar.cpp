@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 #include "sfnt.h"
 #include "ttcursor.h"
@@ -535,19 +536,48 @@ TTGlyfMaxima ttGlyfMaxima(const TTGlyfBytes &font)
     std::vector<uint32_t> at(count + 1);
     for (uint32_t i = 0; i <= count; ++i)
         at[i] = locaAt(font, i);
+    // Whether a glyph's record, or one its components reach, is one the
+    // glyph reader refuses: 0 not seen, 1 on the path, 2 reads, 3 refused
+    // (a cycle and what lies deeper are not followed, as the counts do not).
+    // Asked only of a glyph that would raise a maximum: few records decoded.
+    std::vector<uint8_t> state(count, 0);
+    std::function<bool(uint32_t, int)> refused = [&](uint32_t g, int depth) {
+        if (state[g] >= 2)
+            return state[g] == 3;
+        if (state[g] == 1 || depth > TTGLYF_MAX_DEPTH)
+            return false;
+        uint32_t len = 0;
+        const uint8_t *r = SfntGetExtGlyphByGid(font.glyf, font.glyfLength, at.data(), count + 1, g, &len);
+        SfntGlyph glyph;
+        bool bad = r && ttglyfInit(&glyph, r, len) != 0;
+        if (r && !bad)
+            ttglyfExit(&glyph);
+        state[g] = 1;
+        if (!bad && r && SfntGetExtGlyphNumberOfContours(r, len) < 0)
+            for (const uint8_t *p = SfntGetExtGlyphPartPtr(r, len, 0); p && !bad;
+                 p = SfntGetExtGlyphNextPart(r, len, p))
+                bad = SfntGetExtGlyphPartGID(p) < count && refused(SfntGetExtGlyphPartGID(p), depth + 1);
+        state[g] = bad ? 3 : 2;
+        return bad;
+    };
     for (uint32_t g = 0; g < count; ++g) {
         SfntGlyphStat st = {};
         const uint8_t *r = SfntGetExtGlyphStatInfo(font.glyf, font.glyfLength, at.data(), count + 1, g, nullptr, &st);
         if (!r)
             continue;
         const uint32_t points = uint32_t(std::max(0, st.numPoints)), contours = uint32_t(std::max(0, st.numContours));
-        if (SfntGetExtGlyphNumberOfContours(r, at[g + 1] - at[g]) < 0) {
-            m.compositePoints = std::max(m.compositePoints, points);
-            m.compositeContours = std::max(m.compositeContours, contours);
-        } else {
-            m.points = std::max(m.points, points);
-            m.contours = std::max(m.contours, contours);
+        const bool composite = SfntGetExtGlyphNumberOfContours(r, at[g + 1] - at[g]) < 0;
+        uint32_t &maxPoints = composite ? m.compositePoints : m.points;
+        uint32_t &maxContours = composite ? m.compositeContours : m.contours;
+        if (points <= maxPoints && contours <= maxContours)
+            continue;
+        if (refused(g, 0)) {
+            if (m.unread++ == 0)
+                m.firstUnread = int32_t(g);
+            continue;
         }
+        maxPoints = std::max(maxPoints, points);
+        maxContours = std::max(maxContours, contours);
     }
     return m;
 }

@@ -47,9 +47,16 @@ int16_t ttGvarReorder(const uint8_t *gvar, uint32_t gvarLength, const int32_t *f
                       std::string *out);
 
 // The outline maxima of 'maxp' over the glyphs of a 'glyf': points and
-// contours of a simple glyph, of the simple glyphs a composite reaches.
+// contours of a simple glyph, of the simple glyphs a composite reaches. A
+// glyph whose record the glyph reader (ttglyfInit) refuses, or a composite
+// reaching one, counts for none: its header's counts claim what its bytes
+// do not hold (a record of 256 contours and the end points of two). Such a
+// glyph that would have raised a maximum is counted in unread (only those
+// are decoded), the first of them in firstUnread (-1: none).
 struct TTGlyfMaxima {
     uint32_t points = 0, contours = 0, compositePoints = 0, compositeContours = 0;
+    uint32_t unread = 0;
+    int32_t firstUnread = -1;
 };
 TTGlyfMaxima ttGlyfMaxima(const TTGlyfBytes &font);
 

@@ -15,13 +15,18 @@
 #include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <set>
+#include <signal.h>
 #include <sstream>
+#include <sys/time.h>
+#include <time.h>
 
 #include "feakitoracle.h"
 #include "featest.h"
@@ -37,6 +42,7 @@
 #include "qzynffxnode.h"
 #include "qzynsettings.h"
 #include "testfonts.h"
+#include "featurefolder.h"
 #include "zerozez.h"
 
 // This file's tests and helpers in a namespace of their own: the files of a
@@ -254,15 +260,33 @@ TEST(FeatureImport, AnExternalCompilerBeyondItsLimitsLeavesTheFont)
 namespace {
 // The processes whose command line names path (the stand-in compiler by
 // the link made for one test).
-int processesNaming(const QString &path)
+QStringList pidsNaming(const QString &path)
 {
-    int n = 0;
+    QStringList pids;
     for (const QString &pid : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile f("/proc/" + pid + "/cmdline");
         if (pid.toInt() > 0 && f.open(QIODevice::ReadOnly) && f.readAll().contains(QFile::encodeName(path)))
-            ++n;
+            pids << pid;
     }
-    return n;
+    return pids;
+}
+
+int processesNaming(const QString &path)
+{
+    return pidsNaming(path).size();
+}
+
+// The processor-time limit of a process as /proc shows it: its soft and
+// hard limits, or empty.
+QString cpuLimit(const QString &pid)
+{
+    QFile f("/proc/" + pid + "/limits");
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith("Max cpu time"))
+            return QString::fromLatin1(line.mid(12)).simplified();
+    return QString();
 }
 } // namespace
 
@@ -284,6 +308,7 @@ TEST(FeatureImport, AnExternalCompilerIsWatchedThroughTheEventLoop)
     uSet.setValue(kFeatureCompilerSecondsKey, 20);
     QZYNffOTF f(copy, 0);
     int fired = 0, running = 0;
+    QString limit;
     QElapsedTimer sinceCancel;
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
@@ -291,6 +316,8 @@ TEST(FeatureImport, AnExternalCompilerIsWatchedThroughTheEventLoop)
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->objectName() == "FeatureImportProgress" && w->isVisible() && !sinceCancel.isValid()) {
                 running = processesNaming(sleeping);
+                if (running == 1)
+                    limit = cpuLimit(pidsNaming(sleeping).first());
                 // The loop runs on while the child does: some more fires first.
                 if (fired > 20)
                     if (auto *d = qobject_cast<QProgressDialog *>(w)) {
@@ -307,6 +334,8 @@ TEST(FeatureImport, AnExternalCompilerIsWatchedThroughTheEventLoop)
     ASSERT_TRUE(sinceCancel.isValid()) << log;
     EXPECT_LT(sinceCancel.elapsed(), 1000);
     EXPECT_EQ(1, running);
+    // The compiler's time limit is its processor-time limit too.
+    EXPECT_EQ(limit, "20 21 seconds");
     EXPECT_EQ(0, processesNaming(sleeping));
     EXPECT_TRUE(r.isEmpty()) << r.toStdString();
     EXPECT_NE(log.find("[NOTE] Import feature file canceled by user."), std::string::npos) << log;
@@ -315,6 +344,104 @@ TEST(FeatureImport, AnExternalCompilerIsWatchedThroughTheEventLoop)
     EXPECT_EQ(readFile(copy.toStdString()), bytes);
     EXPECT_TRUE(tmp.entries().isEmpty()) << tmp.entries().join(",").toStdString();
     uSet.setValue(kFeatureCompilerKey, QString());
+}
+
+// The program's stand-in for the test below: a feature import whose
+// compiler never ends, run until the test kills this process. Only with
+// VELMO_STANDIN_COMPILE set (the font, the feature file and the compiler).
+TEST(FeatureImport, DISABLED_StandInCompilesUntilKilled)
+{
+    const QStringList spec = QString::fromLocal8Bit(qgetenv("VELMO_STANDIN_COMPILE")).split('\n');
+    if (spec.size() != 3)
+        GTEST_SKIP() << "run by AProgramKilledDuringACompileTakesItsCompilerAlong";
+    isolateSettings();
+    uSet.setValue(kFeatureCompilerKey, spec[2]);
+    uSet.setValue(kFeatureCompilerSecondsKey, 120);
+    QZYNffOTF f(spec[0], 0);
+    std::string log;
+    importInto(f, 0, spec[1].toStdString(), 31, &log);
+}
+
+// The program killed during a compile with the external compiler (its
+// stand-in, this test program running the test above, killed as a crash or
+// the system would): the compiler goes with it within a second (its
+// parent-death signal), and the private folder the compile left is removed
+// by the next start; a folder whose compile runs (its lock held), a young
+// one, a link of the folders' pattern, a file and a folder of another name
+// stay, and nothing is followed out of the folder removed.
+TEST(FeatureImport, AProgramKilledDuringACompileTakesItsCompilerAlong)
+{
+    isolateSettings();
+    PrivateTemp tmp;
+    const QString copy = copyFont("DejaVuSans.ttf", "killed.ttf");
+    const QString folder = QFileInfo(copy).absolutePath();
+    const std::string good = writeFea(folder, "good.fea", "feature liga { sub f i by fi; } liga;\n");
+    const QString sleeping = folder + "/sleeping-compiler-orphaned";
+    ASSERT_TRUE(QFile::link(VELMO_GREEDY_COMPILER, sleeping));
+    QProcess standIn;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VELMO_STANDIN_COMPILE", copy + "\n" + QString::fromStdString(good) + "\n" + sleeping);
+    env.remove("VELMO_TEST_REPORT");
+    standIn.setProcessEnvironment(env);
+    standIn.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    standIn.start(QCoreApplication::applicationFilePath(),
+                  {"--gtest_filter=FeatureImport.DISABLED_StandInCompilesUntilKilled", "--gtest_also_run_disabled_tests"});
+    ASSERT_TRUE(standIn.waitForStarted(30000));
+    QElapsedTimer waited;
+    waited.start();
+    while (processesNaming(sleeping) == 0 && waited.elapsed() < 60000 && standIn.state() == QProcess::Running)
+        standIn.waitForFinished(20);
+    ASSERT_EQ(processesNaming(sleeping), 1) << standIn.readAllStandardOutput().toStdString();
+    const QStringList left = QDir(QDir::tempPath()).entryList({"velmo-fea-*"}, QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(left.size(), 1);
+    ::kill(pid_t(standIn.processId()), SIGKILL);
+    ASSERT_TRUE(standIn.waitForFinished(10000));
+    QElapsedTimer sinceKill;
+    sinceKill.start();
+    while (processesNaming(sleeping) > 0 && sinceKill.elapsed() < 5000)
+        QThread::msleep(10);
+    EXPECT_EQ(processesNaming(sleeping), 0);
+    EXPECT_LT(sinceKill.elapsed(), 1000);
+    for (const QString &pid : pidsNaming(sleeping)) // none left to the machine either way
+        ::kill(pid_t(pid.toInt()), SIGKILL);
+    ASSERT_TRUE(QFileInfo(QDir(QDir::tempPath()).filePath(left[0])).isDir());
+
+    // Beside it: a running compile's folder, a young one, a link of the
+    // pattern to a folder outside, a file of the pattern, a folder of
+    // another name; in the left folder, a link to a file outside.
+    QDir temp(QDir::tempPath());
+    const QString outside = QString::fromStdString(tempDir()), kept = outside + "/kept.txt";
+    ASSERT_TRUE(writeFile(kept.toStdString(), "kept"));
+    ASSERT_TRUE(QFile::link(kept, temp.filePath(left[0] + "/link-out")));
+    QTemporaryDir live(temp.filePath(kFeatureFolderTemplate));
+    ASSERT_TRUE(live.isValid());
+    const FeatureFolderLock lock(live.path());
+    ASSERT_TRUE(lock.held());
+    QTemporaryDir young(temp.filePath(kFeatureFolderTemplate));
+    young.setAutoRemove(false);
+    ASSERT_TRUE(QFile::link(outside, temp.filePath("velmo-fea-Linked")));
+    ASSERT_TRUE(writeFile(temp.filePath("velmo-fea-AFile1").toStdString(), "a file"));
+    ASSERT_TRUE(temp.mkdir("velmo-fea-other-name"));
+    // The start comes later: the left folders, the running one too, have
+    // not changed for a minute.
+    for (const QString &name : {left[0], QFileInfo(live.path()).fileName(), QString("velmo-fea-other-name")}) {
+        const QByteArray path = QFile::encodeName(temp.filePath(name));
+        const struct timeval old[2] = {{time(nullptr) - 60, 0}, {time(nullptr) - 60, 0}};
+        ASSERT_EQ(::utimes(path.constData(), old), 0);
+    }
+    EXPECT_EQ(removeLeftFeatureFolders(), 1);
+    EXPECT_FALSE(QFileInfo::exists(temp.filePath(left[0])));
+    EXPECT_TRUE(QFileInfo(live.path()).isDir());
+    EXPECT_TRUE(QFileInfo(young.path()).isDir());
+    EXPECT_TRUE(QFileInfo(temp.filePath("velmo-fea-Linked")).isSymLink());
+    EXPECT_TRUE(QFileInfo(temp.filePath("velmo-fea-AFile1")).isFile());
+    EXPECT_TRUE(QFileInfo(temp.filePath("velmo-fea-other-name")).isDir());
+    EXPECT_EQ(readFile(kept.toStdString()), "kept");
+    EXPECT_TRUE(QFileInfo(outside).isDir());
+    QDir(young.path()).removeRecursively();
+    temp.remove("velmo-fea-Linked");
+    temp.remove("velmo-fea-AFile1");
+    temp.rmdir("velmo-fea-other-name");
 }
 
 // A font of a collection: "\CID1234" names and "\1234" references map by

@@ -477,8 +477,8 @@ TEST(UglLoad, PastedCffGlyphsSkipTheNotdef)
     EXPECT_EQ(uglNumberOfGlyphEntries(s.p), 7u);
     // No bytes: nothing happens.
     EXPECT_EQ(uglInsertCff(s.p, -1, nullptr, 0, nullptr, 0), 0);
-    // Damaged bytes: status 2, nothing inserted.
-    EXPECT_EQ(uglInsertCff(s.p, -1, u8(std::string("junk")), 4, nullptr, 0), 2);
+    // Damaged bytes: the CFF reader's status, nothing inserted.
+    EXPECT_EQ(uglInsertCff(s.p, -1, u8(std::string("junk")), 4, nullptr, 0), UGL_CFF_READ + cfrErrNotCFF1);
     EXPECT_EQ(uglNumberOfGlyphEntries(s.p), 7u);
     // Change tracking: the pasted glyph at 2 is changed (the target has a glyph there).
     EXPECT_EQ(uglIndexGlyphChanged(s.p, 2, 0), 2);
@@ -594,6 +594,19 @@ TEST(UglLoad, EmptyLocaAndDamagedGlyf)
         EXPECT_EQ(rwb_kxytype(o), RWBS_KXY_QQ);
         uglIndexRwbDataCheckFree(d.p, 0, &o);
     }
+    // Offsets that run back before the last one, and a length that fits
+    // no offset size: no table of offsets, refused as a damaged 'loca'.
+    std::string back(16, '\0');
+    put32(back, 4, 20);
+    put32(back, 8, 10);
+    put32(back, 12, 30);
+    for (const std::string &damaged : {back, back.substr(0, 7)}) {
+        Store r;
+        EXPECT_EQ(uglExtIntGlyfData(u8(glyf), (uint32_t)glyf.size(), u8(damaged), (uint32_t)damaged.size(), 1, 1000,
+                                    &r.p),
+                  UGL_LOCA_DAMAGED);
+    }
+    EXPECT_STREQ(uglStatusText(UGL_LOCA_DAMAGED), "a damaged 'loca' table (its offsets run back or fit no offset size)");
     // Mutated tables never read outside.
     Mutation how;
     how.rounds = 60;
@@ -639,9 +652,31 @@ TEST(UglLoad, DamagedCffLeavesNothing)
             EXPECT_EQ(s.p, nullptr);
         }
     });
+    // A table the CFF reader refuses: its status, told in the reader's words
+    // (not in those of another family's code of the same number).
+    std::string version9 = cff, names = cff;
+    version9[0] = 9;
+    // The name INDEX claims 65,535 names of offsets of four bytes.
+    names[4] = names[5] = char(0xFF);
+    names[6] = 4;
+    const struct {
+        const char *what;
+        std::string bytes;
+        int32_t status;
+        const char *words;
+    } refused[] = {
+        {"cut at 100 bytes", cff.substr(0, 100), UGL_CFF_READ + cfrErrTruncated, "data truncated"},
+        {"of version 9", version9, UGL_CFF_READ + cfrErrNotCFF1, "not a CFF version 1 font"},
+        {"names beyond the table", names, UGL_CFF_READ + cfrErrBadIndex,
+         "bad INDEX (count, offsets or data outside the table)"},
+    };
+    for (const auto &r : refused) {
+        Store t;
+        EXPECT_EQ(uglExtIntCff(u8(r.bytes), (uint32_t)r.bytes.size(), &t.p), r.status) << r.what;
+        EXPECT_EQ(t.p, nullptr) << r.what;
+        EXPECT_STREQ(uglStatusText(r.status), r.words) << r.what;
+    }
     Store t;
-    EXPECT_EQ(uglExtIntCff(u8(cff), 100, &t.p), 2);
-    EXPECT_EQ(t.p, nullptr);
     EXPECT_EQ(uglExtIntCff(nullptr, 0, &t.p), 1);
 }
 
@@ -2307,6 +2342,11 @@ TEST(UglModel, EveryStatusHasItsWords)
     EXPECT_STREQ(uglStatusText(UGL_CANCELLED), "canceled by the user");
     EXPECT_STREQ(uglStatusText(TT_SYNTAX_ERR), "bad table data");
     EXPECT_STREQ(uglStatusText(RWBS_NO_MEMORY), "out of memory");
+    // The CFF reader's statuses, passed on by the CFF loader: its words.
+    for (const UtilStatusEntry &e : CFR_STATUS_TABLE)
+        if (e.code != 0)
+            EXPECT_STREQ(uglStatusText(UGL_CFF_READ + e.code), e.text) << e.name;
+    EXPECT_STREQ(uglStatusText(UGL_CFF_GLYPHS), "a 'CFF ' table of more glyphs than a font holds");
 }
 
 } // namespace test_ugl
