@@ -21,7 +21,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
+#include <memory>
 #include <set>
 #include <sstream>
 
@@ -710,15 +712,30 @@ struct DialogSeen {
     QString gdefLine;
 };
 
+// Answers the import dialog once it shows (the compilation's progress may
+// show and process events before it): answer runs on it, once. The timer
+// looks while it lives.
+std::unique_ptr<QTimer> whenImportDialogShows(std::function<void(OTFFeatureImportDialog *)> answer)
+{
+    auto timer = std::make_unique<QTimer>();
+    QTimer *t = timer.get();
+    QObject::connect(t, &QTimer::timeout, [t, answer] {
+        auto *dlg = qobject_cast<OTFFeatureImportDialog *>(QApplication::activeModalWidget());
+        if (!dlg || !dlg->isVisible())
+            return;
+        t->stop();
+        answer(dlg);
+    });
+    timer->start(5);
+    return timer;
+}
+
 // The import of fea into f through the menu's call (mask -1): the dialog
 // answered as a user does it, with QTest's clicks: the GDEF box clicked
 // when tickGdef, then OK.
 QString importWithDialog(QZYNffOTF &f, const std::string &fea, bool tickGdef, DialogSeen *seen, std::string *log)
 {
-    QTimer::singleShot(0, [&] {
-        auto *dlg = qobject_cast<OTFFeatureImportDialog *>(QApplication::activeModalWidget());
-        if (!dlg)
-            return;
+    const auto timer = whenImportDialogShows([&](OTFFeatureImportDialog *dlg) {
         seen->seen = true;
         seen->gdefTicked = dlg->box(1)->isChecked();
         seen->gdefCompiled = dlg->box(1)->isEnabled();
@@ -839,9 +856,7 @@ TEST(FeatureImportDialog, AnInferredGdefSaysWhatItChanges)
     QZYNffOTF f(QString::fromStdString(font), 0);
     bool seen = false;
     std::string lineAll, lineKept;
-    QTimer::singleShot(0, [&] {
-        auto *dlg = qobject_cast<OTFFeatureImportDialog *>(QApplication::activeModalWidget());
-        ASSERT_NE(dlg, nullptr);
+    const auto timer = whenImportDialogShows([&](OTFFeatureImportDialog *dlg) {
         seen = true;
         EXPECT_FALSE(dlg->box(1)->isChecked());
         EXPECT_TRUE(dlg->box(1)->isEnabled());
