@@ -2180,10 +2180,19 @@ QString ZEROzez::ImportFeatures(QZYNffXNode &handle, unsigned font, const QStrin
                    : tr("no table was taken from the feature file \"%1\" (every rule was left out, or it holds no "
                         "table asked for): the font is unchanged")
                          .arg(path);
+    // Without a GDEF block (or without its glyph classes) the compiled GDEF
+    // is what the compiler infers from the rules: the dialog does not tick
+    // it over the font's own, and taken, it keeps the font's glyph classes
+    // of the glyphs the font's kept tables rely on.
+    bool gdefBlock = false, glyphClasses = false;
+    feaFilterLastGdef(&gdefBlock, &glyphClasses);
     QZYNffXNode main = QZYNffOTF::OTFMainXNode(handle, font);
-    if (mask == -1 && !OTFFeatureImportDialog::confirmLayoutTables(tables, main.validate()))
+    const OTFFeatureImportDialog::GdefOrigin origin = !gdefBlock      ? OTFFeatureImportDialog::GdefInferred
+                                                      : !glyphClasses ? OTFFeatureImportDialog::GdefClassesInferred
+                                                                      : OTFFeatureImportDialog::GdefGiven;
+    if (mask == -1 && !OTFFeatureImportDialog::confirmLayoutTables(tables, main.validate(), origin))
         return QString();
-    return ImportFeatures(main, tables, gdefCompiled ? &compiledGdef : nullptr);
+    return ImportFeatures(main, tables, gdefCompiled ? &compiledGdef : nullptr, !glyphClasses);
 }
 
 namespace {
@@ -2354,17 +2363,30 @@ QByteArray fontTable(QZYNffOTFMainNode *main, const char *tag)
     return QByteArray(reinterpret_cast<const char *>(e->ExtTable), int(e->length));
 }
 
+// The font's table of a tag as it holds it now: with the edits of its node
+// not yet saved (empty when none).
+QByteArray fontTableNow(QZYNffOTFMainNode *main, const char *tag)
+{
+    auto *node = main ? qobject_cast<QZYNffOTFTabNode *>(main->findNode(tag, 3)) : nullptr;
+    if (node && node->isModified())
+        return node->tableBytes();
+    return fontTable(main, tag);
+}
+
 // The GDEF that the tables the import takes and the font's tables it keeps
 // share (ttlayoutjoin.h): a GDEF replaced while the font keeps a GSUB or
 // GPOS keeps the mark glyph sets, mark attachment classes and item
-// variation store those name; a GSUB or GPOS taken while the font keeps its
-// GDEF brings the sets and classes it names into it. The tables of the
-// vector are changed accordingly (a GDEF added where the font's must
-// change); a join that would lose something gives the refusal.
-QString joinGdef(QZYNffOTFMainNode *main, std::vector<QZYNClipboard> &tables, const QZYNClipboard *compiledGdef)
+// variation store those name, and, where its glyph classes are inferred
+// (classesInferred), the glyph classes they rely on; a GSUB or GPOS taken
+// while the font keeps its GDEF brings the sets and classes it names into
+// it. The tables of the vector are changed accordingly (a GDEF added where
+// the font's must change); a join that would lose something gives the
+// refusal. notes gets what was joined.
+QString joinGdef(QZYNffOTFMainNode *main, std::vector<QZYNClipboard> &tables, const QZYNClipboard *compiledGdef,
+                 bool classesInferred, QStringList *notes)
 {
     const int gdefAt = tableIndex(tables, "GDEF");
-    const QByteArray fontGdef = fontTable(main, "GDEF");
+    const QByteArray fontGdef = fontTableNow(main, "GDEF");
     const QByteArray importedGdef = gdefAt >= 0 ? blockOf(tables[gdefAt]) : compiledGdef ? blockOf(*compiledGdef)
                                                                                          : QByteArray();
     LayoutJoin j;
@@ -2373,6 +2395,7 @@ QString joinGdef(QZYNffOTFMainNode *main, std::vector<QZYNClipboard> &tables, co
     j.importedGdef = importedGdef.isEmpty() ? nullptr : reinterpret_cast<const uint8_t *>(importedGdef.constData());
     j.importedGdefLength = uint32_t(importedGdef.size());
     j.replaceGdef = gdefAt >= 0;
+    j.classesInferred = classesInferred;
     const char *tags[2] = {"GSUB", "GPOS"};
     int at[2];
     for (int k = 0; k < 2; ++k) {
@@ -2395,6 +2418,13 @@ QString joinGdef(QZYNffOTFMainNode *main, std::vector<QZYNClipboard> &tables, co
                  ttLayoutGdefRefsOfBytes(reinterpret_cast<const uint8_t *>(bytes.constData()), uint32_t(bytes.size()),
                                          k == 1, &t.refs) != 0)
             t.refs.complete = false;
+        // The glyph classes it relies on, where a GDEF of inferred classes
+        // replaces the font's.
+        if (t.present && j.replaceGdef && classesInferred && j.fontGdef) {
+            const QByteArray now = fontTableNow(main, tags[k]);
+            ttLayoutClassUse(reinterpret_cast<const uint8_t *>(now.constData()), uint32_t(now.size()), k == 1,
+                             &t.use);
+        }
     }
     if (int16_t st = ttLayoutJoinGdef(&j))
         return ZEROzez::tr("the layout tables cannot be joined: %1").arg(QZYN::statusText(st, "not enough memory"));
@@ -2402,7 +2432,7 @@ QString joinGdef(QZYNffOTFMainNode *main, std::vector<QZYNClipboard> &tables, co
         return ZEROzez::tr("the import would break the font's layout tables: %1")
             .arg(QString::fromStdString(j.refusal));
     for (const std::string &n : j.notes)
-        QZYNApplication::uWarning(ZEROzez::tr("[NOTE] %1.").arg(QString::fromStdString(n)), true);
+        notes->push_back(QString::fromStdString(n));
     for (int k = 0; k < 2; ++k)
         if (at[k] >= 0 && j.tables[k].bytes != blockOf(tables[at[k]]).toStdString()) {
             QZYNClipboard c;
@@ -2484,22 +2514,133 @@ QString joinNames(QZYNffOTFMainNode *main, std::vector<QZYNClipboard> &tables)
 
 } // namespace
 
+namespace {
+
+uint32_t tagWord(const char *tag)
+{
+    return (uint32_t)(uint8_t)tag[0] << 24 | (uint32_t)(uint8_t)tag[1] << 16 | (uint32_t)(uint8_t)tag[2] << 8 |
+           (uint8_t)tag[3];
+}
+
+// The other fonts of main's collection (numbers from 1) whose directory
+// holds the very bytes of main's table of tag: they share it.
+QStringList fontsSharing(QZYNffOTFMainNode *main, const char *tag)
+{
+    QStringList out;
+    const TTCFont *c = main ? QZYNffOTF::collectionOf(main) : nullptr;
+    SfntData *own = main ? main->fontData() : nullptr;
+    SfntDirEntry *e = nullptr;
+    if (!c || !c->ttcheader || !own || !SfntGetTabPtr(own, tagWord(tag), &e) || !e || !e->ExtTable)
+        return out;
+    for (uint32_t f = 0; f < c->ttcheader->DirCount && f < MAXTTFS; ++f) {
+        SfntData *other = c->ttcheader->sfntdata[f];
+        SfntDirEntry *o = nullptr;
+        if (other && other != own && SfntGetTabPtr(other, tagWord(tag), &o) && o && o->ExtTable == e->ExtTable)
+            out << QString::number(f + 1);
+    }
+    return out;
+}
+
+// What replacing the font's table of tag by the imported one loses of its
+// variation data, as a part of the import's result (empty: nothing). A
+// GDEF's carets of variation indexes are lost where the GDEF the font takes
+// (gdef) holds fewer.
+QString variationLost(QZYNffOTFMainNode *main, const char *tag, const QByteArray &gdef)
+{
+    const QByteArray old = fontTableNow(main, tag);
+    const uint8_t *b = reinterpret_cast<const uint8_t *>(old.constData());
+    if (old.isEmpty())
+        return QString();
+    if (qstrcmp(tag, "GDEF") == 0) {
+        GdefChanges c;
+        if (ttGdefCompare(b, uint32_t(old.size()), reinterpret_cast<const uint8_t *>(gdef.constData()),
+                          uint32_t(gdef.size()), &c) != 0 ||
+            !c.caretVariations)
+            return QString();
+        return ZEROzez::tr("the 'GDEF' table's %1 ligature carets of variation indexes are lost (the carets at other "
+                           "instances are those of the default instance)")
+            .arg(c.caretVariations);
+    }
+    const bool gpos = qstrcmp(tag, "GPOS") == 0;
+    uint32_t devices = 0, records = 0;
+    if ((!gpos && qstrcmp(tag, "GSUB") != 0) ||
+        !ttLayoutVariationData(b, uint32_t(old.size()), gpos, &devices, &records) || (!devices && !records))
+        return QString();
+    QStringList what;
+    if (devices)
+        what << ZEROzez::tr("%1 device tables of variation indexes (its positions at other instances are now those of "
+                            "the default instance)")
+                    .arg(devices);
+    if (records)
+        what << ZEROzez::tr("its feature variations (%1 records: the lookups it substitutes at other instances)")
+                    .arg(records);
+    return ZEROzez::tr("the '%1' table's variation data is lost: %2")
+        .arg(QString::fromLatin1(tag), what.join(ZEROzez::tr(" and ")));
+}
+
+} // namespace
+
+QStringList ZEROzez::FontsSharing(QZYNffNode *fontNode, const char *tag)
+{
+    return fontsSharing(qobject_cast<QZYNffOTFMainNode *>(fontNode), tag);
+}
+
+QString ZEROzez::JoinedGdef(QZYNffNode *fontNode, const std::vector<QZYNClipboard> &tables, bool classesInferred,
+                            QByteArray *gdef, QStringList *notes)
+{
+    auto *main = qobject_cast<QZYNffOTFMainNode *>(fontNode);
+    std::vector<QZYNClipboard> taken = tables;
+    QStringList joined;
+    const QString refusal = joinGdef(main, taken, nullptr, classesInferred, &joined);
+    if (notes)
+        *notes = joined;
+    const int at = tableIndex(taken, "GDEF");
+    *gdef = at >= 0 ? blockOf(taken[size_t(at)]) : fontTableNow(main, "GDEF");
+    return refusal;
+}
+
 QString ZEROzez::ImportFeatures(QZYNffXNode &fontNode, std::vector<QZYNClipboard> &tables,
-                                const QZYNClipboard *compiledGdef)
+                                const QZYNClipboard *compiledGdef, bool classesInferred)
 {
     QZYNffNode *main = fontNode.validate();
+    auto *otfMain = qobject_cast<QZYNffOTFMainNode *>(main);
     QZYNffFile *file = fontNode.owner();
-    QString joined = joinGdef(qobject_cast<QZYNffOTFMainNode *>(main), tables, compiledGdef);
+    QStringList notes;
+    QString joined = joinGdef(otfMain, tables, compiledGdef, classesInferred, &notes);
     if (joined.isEmpty())
-        joined = joinNames(qobject_cast<QZYNffOTFMainNode *>(main), tables);
+        joined = joinNames(otfMain, tables);
     if (!joined.isEmpty())
         return joined;
+    for (const QString &n : notes)
+        QZYNApplication::uWarning(tr("[NOTE] %1.").arg(n), true);
+    // What the tables replaced held that the font loses, and the fonts of a
+    // collection that share them: the import's result names them.
+    const int gdefAt = tableIndex(tables, "GDEF");
+    const QByteArray gdefTaken = gdefAt >= 0 ? blockOf(tables[size_t(gdefAt)]) : QByteArray();
+    QStringList told, replaced;
+    for (const QZYNClipboard &c : tables) {
+        const QByteArray tag = tagOf(c);
+        if (tag.size() != 4 || !main || !main->findNode(tag.constData(), 3))
+            continue;
+        if (tag == "name") {
+            const QStringList sharing = fontsSharing(otfMain, "name");
+            if (!sharing.isEmpty())
+                told << (sharing.size() == 1 ? tr("font %1 of the collection shares the 'name' table the imported "
+                                                  "records are merged into: it takes them too")
+                                             : tr("fonts %1 of the collection share the 'name' table the imported "
+                                                  "records are merged into: they take them too"))
+                            .arg(sharing.join(QStringLiteral(", ")));
+            continue;
+        }
+        const QString lost = variationLost(otfMain, tag.constData(), gdefTaken);
+        if (!lost.isEmpty())
+            told << lost;
+        replaced << QString::fromLatin1(tag);
+    }
     const QByteArray mainPath = main ? *main->nodepath() : QByteArray();
     const QZYNffSelection selection(mainPath.constData());
     for (QZYNClipboard &c : tables) {
-        const char *name = c.dataname();
-        const char *slash = name ? strrchr(name, '/') : nullptr;
-        const QByteArray tag = slash ? QByteArray(slash + 1) : QByteArray(name ? name : "");
+        const QByteArray tag = tagOf(c);
         QZYNffNode *child = main ? main->findNode(tag.constData(), 3) : nullptr;
         if (child && tag == "name") {
             QZYNApplication::uWarning(tr("[NOTE] Merging imported and original versions of 'name' table."), true);
@@ -2524,6 +2665,18 @@ QString ZEROzez::ImportFeatures(QZYNffXNode &fontNode, std::vector<QZYNClipboard
     }
     if (!tables.empty() && file)
         file->fixupSelection(selection, 1, true);
+    // The fonts that took the imported bytes of a shared table with it.
+    for (const QString &tag : replaced) {
+        const QStringList sharing = fontsSharing(otfMain, tag.toLatin1().constData());
+        if (!sharing.isEmpty())
+            told << (sharing.size() == 1
+                         ? tr("font %1 of the collection shares the replaced '%2' table: it takes the imported one too")
+                         : tr("fonts %1 of the collection share the replaced '%2' table: they take the imported one "
+                              "too"))
+                        .arg(sharing.join(QStringLiteral(", ")), tag);
+    }
+    if (!told.isEmpty())
+        return tr("the tables are imported, but %1").arg(told.join(QStringLiteral("; ")));
     return QString();
 }
 

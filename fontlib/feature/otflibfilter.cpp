@@ -1135,6 +1135,7 @@ struct Filter {
     // whose elements are in.
     void gdefTable(const PedStmt &t, const std::vector<uint32_t> &in, bool braced)
     {
+        out->gdefBlock = true;
         size_t file = fileIndex(t);
         const char *base = t.crs.pstr->ptr;
         for (const auto &st : tableStatements(t, braced)) {
@@ -1168,6 +1169,7 @@ struct Filter {
             }
             std::string where = "[" + out->files[file].path + " " + std::to_string(lineOf(file, first)) + "]";
             if (w[0] == "GlyphClassDef") {
+                out->glyphClassDef = true;
                 static const char *const names[] = {"BASE class", "LIGATURE class", "MARK class", "COMPONENT class"};
                 // Slots: split at commas.
                 int slot = 0;
@@ -1734,8 +1736,20 @@ int noMessages(const char *, int)
     return 0;
 }
 
+// Whether the text the last run filtered held a GDEF block, and one with
+// glyph classes.
+bool g_lastGdefBlock = false, g_lastGlyphClassDef = false;
+
 int finish(Filter &f, int st)
 {
+    struct Last {
+        Filter &f;
+        ~Last()
+        {
+            g_lastGdefBlock = f.out->gdefBlock;
+            g_lastGlyphClassDef = f.out->glyphClassDef;
+        }
+    } last{f};
     if (st && st != 4) {
         f.out->error = "the statement parser cannot read the feature text";
         return st == 2 || st == 3 ? 1 : 2;
@@ -1757,6 +1771,7 @@ namespace {
 bool startFilter(Filter &f, const N2GList *list, FeaFilterOut *out)
 {
     *out = FeaFilterOut();
+    g_lastGdefBlock = g_lastGlyphClassDef = false;
     f.list = list;
     f.out = out;
     ped_init(noMessages);
@@ -1894,6 +1909,14 @@ int feaFilterText(const char *name, const char *text, size_t size, const N2GList
     std::string copy(text ? text : "", size);
     int st = parseText(f.fcx, name ? name : "-", copy, &f.psl, ped_stmt_select);
     return finish(f, st);
+}
+
+void feaFilterLastGdef(bool *block, bool *glyphClasses)
+{
+    if (block)
+        *block = g_lastGdefBlock;
+    if (glyphClasses)
+        *glyphClasses = g_lastGlyphClassDef;
 }
 
 bool feaTextHoldsStatement(const char *text, size_t size)

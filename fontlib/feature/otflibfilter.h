@@ -52,6 +52,8 @@ struct FeaFilterOut {
     std::vector<FeaRequired> required;  // the required features, in file order
     std::string error;                  // the failure's message
     size_t unknownGlyphs = 0;           // the glyph names the list lacks (each with its note)
+    bool gdefBlock = false;             // the text (or a file it includes) holds a GDEF block
+    bool glyphClassDef = false;         // and in it a GlyphClassDef statement
 };
 
 // Filters the feature file path (includes inside root; null root: the
@@ -72,6 +74,14 @@ int feaFilterRun(const char *path, const char *root, const N2GList *list, FeaFil
 // The same on a text held in memory (name the file name of the notes); no
 // includes are read.
 int feaFilterText(const char *name, const char *text, size_t size, const N2GList *list, FeaFilterOut *out);
+
+// What the text of the last run of feaFilterRun or feaFilterText held of
+// GDEF (FeaFilterOut::gdefBlock and glyphClassDef; false before any run and
+// after one that could not start): without a GDEF block the GDEF a
+// compiler writes is what it infers from the rules, without GlyphClassDef
+// its glyph classes are. Both compilers' roads filter the text, one
+// compilation at a time (as the glyph-name list).
+void feaFilterLastGdef(bool *block, bool *glyphClasses);
 
 // Whether a feature text holds a statement: a line whose first character
 // after blanks is neither a line end nor the "#" of a comment. A text of

@@ -106,3 +106,9 @@ int16_t ttRenumberMetricsVariations(const uint8_t *bytes, uint32_t length, const
 // why saying what is wrong (7006 for glyph ids beyond the font).
 int16_t ttCheckLayoutGlyphs(const uint8_t *bytes, uint32_t length, uint32_t tag, uint32_t glyphCount,
                             std::string *why);
+
+// The glyph ids a 'GSUB' or 'GPOS' names, through the same walk: every
+// lookup's coverages, class definitions and glyph ids (subtables of the
+// formats the codec keeps undecoded are not seen), sorted, each once. 0, or
+// the status of the walk (nothing given).
+int16_t ttLayoutNamedGlyphs(const uint8_t *bytes, uint32_t length, bool gpos, std::vector<uint16_t> *glyphs);

@@ -64,6 +64,12 @@ int main(int argc, char **argv)
             t = velmobench::nowMs();
             error = ZEROzez::ImportFeatures(h, 0, QString::fromStdString(fea), 31);
             imported = velmobench::nowMs() - t;
+            // Taken, with what the font loses beyond the tables named (a
+            // collection's fonts sharing them, variation data).
+            if (error.startsWith(QLatin1String("the tables are imported, but "))) {
+                std::printf("%s\n", error.toLocal8Bit().constData());
+                error.clear();
+            }
             t = velmobench::nowMs();
             if (error.isEmpty() && g.saveAs(QString::fromStdString(dir + "/saved" + target.substr(target.size() - 4))) != 1)
                 error = "save failed";

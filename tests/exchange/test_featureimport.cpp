@@ -17,11 +17,15 @@
 #include <QPushButton>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <iostream>
+#include <memory>
 #include <set>
 #include <signal.h>
 #include <sstream>
@@ -85,6 +89,15 @@ QString importInto(QZYNffOTF &f, unsigned font, const std::string &fea, int mask
     QString r;
     *log = captureOut([&] { r = ZEROzez::ImportFeatures(h, font, QString::fromStdString(fea), mask); });
     return r;
+}
+
+// The font a fixture script of tests/tools makes (its one argument the
+// output) as name in folder.
+std::string madeFont(const QString &folder, const char *script, const char *name)
+{
+    const std::string path = QDir(folder).absoluteFilePath(name).toStdString();
+    EXPECT_EQ(0, runCommand(tool(script) + " '" + path + "'")) << script;
+    return path;
 }
 
 std::string saveCopy(QZYNffOTF &f, const QString &folder, const char *name)
@@ -445,7 +458,9 @@ TEST(FeatureImport, AProgramKilledDuringACompileTakesItsCompilerAlong)
 }
 
 // A font of a collection: "\CID1234" names and "\1234" references map by
-// glyph id; the other fonts' tables stay as they were.
+// glyph id; the font that shares the replaced GSUB (font 8 of Noto Sans
+// CJK's, as fontTools reads it) takes it too, as the dialog's line and the
+// import's result say; the other fonts' tables stay as they were.
 TEST(FeatureImport, CollectionFontByGlyphId)
 {
     isolateSettings();
@@ -456,20 +471,36 @@ TEST(FeatureImport, CollectionFontByGlyphId)
                                      "languagesystem DFLT dflt;\nfeature ss02 { sub \\CID1234 by \\1235; sub \\1236 by "
                                      "\\CID1237; } ss02;\n");
     QZYNffOTF f(copy, 0);
+    // Font 3 shares its GSUB with font 8: the dialog's line and the
+    // import's result say that font 8 takes the imported table too.
+    {
+        QZYNffXNode h(&f);
+        QZYNffNode *main = QZYNffOTF::OTFMainXNode(h, 2).validate();
+        ASSERT_NE(main, nullptr);
+        EXPECT_NE(OTFFeatureImportDialog::effectText("GSUB", QByteArray(), main)
+                      .indexOf("Font 8 of the collection shares the font's 'GSUB' table: it takes the imported one "
+                               "too."),
+                  -1);
+    }
     std::string log;
     const QString r = importInto(f, 2, fea, 8, &log);
-    EXPECT_TRUE(r.isEmpty()) << r.toStdString() << log;
+    EXPECT_EQ(r.toStdString(),
+              "the tables are imported, but font 8 of the collection shares the replaced 'GSUB' table: it takes the "
+              "imported one too")
+        << log;
     const std::string saved = saveCopy(f, folder, "cjk-saved.ttc");
     // Glyph ids through a dictionary of the glyph order: a search of the
     // 65,535 names for each glyph of every single substitution took half a
     // minute.
     const std::string out = commandOutput(
-        fontToolsPython() + " -c \"from fontTools.ttLib import TTFont\nimport sys\nfor k in range(4):\n t=TTFont('" +
+        fontToolsPython() + " -c \"from fontTools.ttLib import TTFont\nimport sys\nfor k in (0, 1, 2, 3, 7):\n"
+                            " t=TTFont('" +
         saved + "', fontNumber=k)\n o={n:i for i,n in enumerate(t.getGlyphOrder())}; g=t['GSUB'].table\n"
                 " ls=[l for l in g.LookupList.Lookup if l.LookupType==1]\n"
                 " m=[sorted((o[a],o[b]) for a,b in st.mapping.items()) for l in ls for st in l.SubTable]\n"
                 " print(k, [x for x in m if x and x[0][0] in (1234,1236)])\"");
-    EXPECT_NE(out.find("2 [[(1234, 1235), (1236, 1237)]]"), std::string::npos) << out;
+    for (int k : {2, 7})
+        EXPECT_NE(out.find(std::to_string(k) + " [[(1234, 1235), (1236, 1237)]]"), std::string::npos) << out;
     for (int k : {0, 1, 3})
         EXPECT_NE(out.find(std::to_string(k) + " []"), std::string::npos) << out;
 }
@@ -656,8 +687,9 @@ TEST(FeatureImport, ExternalCompilerOutputIsReadBack)
 // passes, fontTools finds the store behind every variation device, and
 // hb-shape --variations at the axis ends shapes the kept positioning as
 // before; the replaced GSUB's feature variations are said to be lost. The
-// export imported again replaces the GPOS too: the warnings say what
-// variation data goes.
+// export imported again replaces the GPOS too: the warnings and the
+// import's result say what variation data goes (the kern at wght 900 is
+// then the default instance's).
 TEST(FeatureImport, AVariableFontKeepsItsVariationsOrSaysWhatGoes)
 {
     isolateSettings();
@@ -723,7 +755,9 @@ TEST(FeatureImport, AVariableFontKeepsItsVariationsOrSaysWhatGoes)
         QZYNffOTF f(QString::fromStdString(font), 0);
         std::string log;
         const QString r = importInto(f, 0, gsubOnly, 31, &log);
-        EXPECT_TRUE(r.isEmpty()) << r.toStdString() << log;
+        EXPECT_EQ(r.toStdString(), "the tables are imported, but the 'GSUB' table's variation data is lost: its "
+                                   "feature variations (1 records: the lookups it substitutes at other instances)")
+            << log;
         EXPECT_NE(log.find("[NOTE] the imported 'GDEF' keeps the item variation store of the font's 'GDEF' that its "
                            "'GPOS' index."),
                   std::string::npos)
@@ -745,17 +779,247 @@ TEST(FeatureImport, AVariableFontKeepsItsVariationsOrSaysWhatGoes)
         QZYNffOTF f(QString::fromStdString(font), 0);
         std::string log;
         const QString r = importInto(f, 0, exported, 31, &log);
-        EXPECT_TRUE(r.isEmpty()) << r.toStdString() << log;
+        // The result names what the font loses: the kern at other instances
+        // stays at its default value.
+        EXPECT_EQ(r.toStdString(),
+                  "the tables are imported, but the 'GPOS' table's variation data is lost: 6 device tables of "
+                  "variation indexes (its positions at other instances are now those of the default instance); the "
+                  "'GSUB' table's variation data is lost: its feature variations (1 records: the lookups it "
+                  "substitutes at other instances)")
+            << log;
         EXPECT_NE(log.find("[WARNING] Replacing 'GPOS' table: The font's variation data in it is lost: 6 device "
                            "tables of variation indexes"),
                   std::string::npos)
             << log;
         const std::string saved = saveCopy(f, folder, "var-roundtrip.ttf");
         EXPECT_TRUE(otsSanitizes(saved));
-        // The default instance shapes as before.
+        // The default instance shapes as before; at wght 900 the kerning of
+        // "ab" is the default instance's, where the font's differs.
         const auto s = shapesBelow(saved, 100);
         EXPECT_EQ(s.first, s.second);
+        // The kerning of a and b: a's advance in "ab" less its own.
+        const auto kernOf = [&](const std::string &file, int wght) {
+            std::istringstream lines(commandOutput(tool("var_layout_fixture.py") + " shape '" + file + "'"));
+            int kerned = 0, alone = 0;
+            for (std::string l; std::getline(lines, l);) {
+                if (l.compare(0, 4, std::to_string(wght) + " ") != 0 || l.compare(4, 5, "[a=0+") != 0)
+                    continue;
+                const int advance = std::atoi(l.c_str() + 9);
+                if (l.find("|b=1+") != std::string::npos)
+                    kerned = advance;
+                else if (l.find("|acutecomb=") != std::string::npos)
+                    alone = advance;
+            }
+            return kerned - alone;
+        };
+        EXPECT_EQ(-50, kernOf(font, 100));
+        EXPECT_EQ(-80, kernOf(font, 900));
+        EXPECT_EQ(-50, kernOf(saved, 900));
     }
+}
+
+namespace {
+
+// The text without its GDEF blocks ("table GDEF { ... } GDEF;").
+std::string withoutGdefBlock(std::string text)
+{
+    for (size_t at; (at = text.find("table GDEF")) != std::string::npos;) {
+        const size_t end = text.find("} GDEF;", at);
+        if (end == std::string::npos)
+            break;
+        text.erase(at, end + 7 - at);
+    }
+    return text;
+}
+
+// What the import dialog showed: whether the GDEF box was ticked and its
+// line (after the user's clicks), and whether it was seen at all.
+struct DialogSeen {
+    bool seen = false, gdefTicked = false, gdefCompiled = false;
+    QString gdefLine;
+};
+
+// Answers the import dialog once it shows (the compilation's progress may
+// show and process events before it): answer runs on it, once. The timer
+// looks while it lives.
+std::unique_ptr<QTimer> whenImportDialogShows(std::function<void(OTFFeatureImportDialog *)> answer)
+{
+    auto timer = std::make_unique<QTimer>();
+    QTimer *t = timer.get();
+    QObject::connect(t, &QTimer::timeout, [t, answer] {
+        auto *dlg = qobject_cast<OTFFeatureImportDialog *>(QApplication::activeModalWidget());
+        if (!dlg || !dlg->isVisible())
+            return;
+        t->stop();
+        answer(dlg);
+    });
+    timer->start(5);
+    return timer;
+}
+
+// The import of fea into f through the menu's call (mask -1): the dialog
+// answered as a user does it, with QTest's clicks: the GDEF box clicked
+// when tickGdef, then OK.
+QString importWithDialog(QZYNffOTF &f, const std::string &fea, bool tickGdef, DialogSeen *seen, std::string *log)
+{
+    const auto timer = whenImportDialogShows([&](OTFFeatureImportDialog *dlg) {
+        seen->seen = true;
+        seen->gdefTicked = dlg->box(1)->isChecked();
+        seen->gdefCompiled = dlg->box(1)->isEnabled();
+        if (tickGdef)
+            clickCheckBox(dlg->box(1));
+        seen->gdefLine = dlg->effect(1)->text();
+        QPushButton *ok = dlg->findChild<QDialogButtonBox *>("m_button_box")->button(QDialogButtonBox::Ok);
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    return importInto(f, 0, fea, -1, log);
+}
+
+} // namespace
+
+// A GSUB or a GPOS exported alone and imported back into the font with the
+// import dialog's defaults, as a user takes them (a fontTools-built font,
+// tests/tools/gdef_split_fixture.py, whose GSUB and GPOS rely on the GDEF's
+// glyph classes, mark attachment classes and mark glyph sets; its marks
+// have advances that only their mark class zeroes): the font shapes as
+// before in every language system (hb-shape, each feature on and off and
+// the defaults) and keeps its GDEF. So does the file without any GDEF block,
+// where the compiled GDEF is what the compiler infers from the rules: the
+// dialog does not tick it over the font's own, and its line says what
+// taking it would change. Ticked by the user, the inferred GDEF keeps the
+// glyph classes the kept table relies on: the shaping stays, every glyph
+// keeps its class; the ligature caret it lacks goes, as the line says.
+TEST(FeatureImport, ATableExportedAloneKeepsTheFontsGdef)
+{
+    isolateSettings();
+    PrivateTemp tmp;
+    const QString folder = QString::fromStdString(tempDir());
+    const std::string dir = folder.toStdString();
+    const std::string font = madeFont(folder, "gdef_split_fixture.py", "split.ttf");
+    const std::string shaped = commandOutput(tool("gdef_split_fixture.py") + " shape '" + font + "'");
+    const std::string gdef = commandOutput(tool("gdef_split_fixture.py") + " gdef '" + font + "'");
+    ASSERT_NE(gdef.find("acutecomb=3"), std::string::npos) << gdef;
+    ASSERT_NE(gdef.find("carets f_i:250"), std::string::npos) << gdef;
+    ASSERT_NE(shaped.find("tr default 0054 0069 [T=0+460|i.TRK=1+500]"), std::string::npos) << shaped;
+    fuzzTableSeed("class_use_gsub", "rClassUseGsub", 0, fontTable(font, "GSUB"));
+    fuzzTableSeed("class_use_gpos", "rClassUseGpos", 0, fontTable(font, "GPOS"));
+    fuzzTableSeed("compare_gdef", "rCompareGdef", 0, fontTable(font, "GDEF"));
+    for (const auto &table : {std::make_pair("GSUB", 8), std::make_pair("GPOS", 4)}) {
+        const std::string exported = dir + "/" + table.first + ".fea";
+        {
+            QZYNffOTF f(QString::fromStdString(font), 0);
+            QZYNffXNode h(&f);
+            QString e;
+            captureOut([&] { e = ZEROzez::ExportFeatures(h, 0, QString::fromStdString(exported), table.second); });
+            ASSERT_TRUE(e.isEmpty()) << table.first << ": " << e.toStdString();
+        }
+        const std::string text = readFile(exported), bare = withoutGdefBlock(text);
+        const std::string bareFile = writeFea(folder, (std::string(table.first) + "-bare.fea").c_str(), bare);
+        struct Run {
+            std::string file;
+            bool block, tick;
+        };
+        std::vector<Run> runs{{bareFile, false, false}, {bareFile, false, true}};
+        if (bare != text)
+            runs.push_back({exported, true, false});
+        for (const Run &run : runs) {
+            SCOPED_TRACE(std::string(table.first) + (run.block ? " with its GDEF block" : " without a GDEF block") +
+                         (run.tick ? ", GDEF ticked" : ""));
+            QZYNffOTF f(QString::fromStdString(font), 0);
+            DialogSeen seen;
+            std::string log;
+            const QString r = importWithDialog(f, run.file, run.tick, &seen, &log);
+            ASSERT_TRUE(seen.seen);
+            EXPECT_TRUE(r.isEmpty()) << r.toStdString() << log;
+            const std::string line = seen.gdefLine.toStdString();
+            if (!run.block) {
+                EXPECT_TRUE(seen.gdefCompiled);
+                EXPECT_FALSE(seen.gdefTicked);
+                EXPECT_EQ(0u, line.find("The font's 'GDEF' table is replaced by the imported one, which the compiler "
+                                        "inferred from the rules (the feature file has no GDEF block). With the "
+                                        "tables checked, of the font's 'GDEF': the ligature carets of 1 of its 1 "
+                                        "ligatures with carets go."))
+                    << line;
+                // The glyphs the kept table relies on keep their class; no
+                // other changes.
+                EXPECT_EQ(line.find("glyph class;"), std::string::npos) << line;
+                EXPECT_EQ(line.find("mark attachment class"), std::string::npos) << line;
+            }
+            const std::string saved = saveCopy(f, folder, "split-saved.ttf");
+            EXPECT_TRUE(otsSanitizes(saved));
+            const std::string after = commandOutput(tool("gdef_split_fixture.py") + " shape '" + saved + "'");
+            EXPECT_EQ(shaped, after);
+            const std::string gdefAfter = commandOutput(tool("gdef_split_fixture.py") + " gdef '" + saved + "'");
+            if (run.tick) {
+                // All but the caret, as the line said.
+                EXPECT_EQ(gdef.substr(0, gdef.find("carets")), gdefAfter.substr(0, gdefAfter.find("carets")));
+                EXPECT_NE(gdefAfter.find("carets \n"), std::string::npos) << gdefAfter;
+            } else {
+                EXPECT_EQ(gdef, gdefAfter);
+            }
+        }
+    }
+}
+
+// An inferred GDEF over the font's own, in the dialog: unticked; its line
+// says what taking it changes with the tables checked beside it, and
+// follows the boxes. A file of a GSUB and a GPOS without a GDEF block
+// imported into a font (tests/tools/gdef_keep_fixture.py) whose GDEF
+// classes five bases, a ligature and four marks: taken with both, the
+// inferred GDEF leaves the marks and a, b, c without a class and makes the
+// ligature's f and i components; with the GPOS box off the font keeps its
+// GPOS, which relies on the marks and names a, b and c: only f and i
+// change. The user ticks GDEF and takes that: fontTools reads the classes
+// the line gave.
+TEST(FeatureImportDialog, AnInferredGdefSaysWhatItChanges)
+{
+    isolateSettings();
+    PrivateTemp tmp;
+    const QString folder = QString::fromStdString(tempDir());
+    const std::string font = madeFont(folder, "gdef_keep_fixture.py", "keep.ttf");
+    const std::string fea = writeFea(folder, "liga.fea",
+                                     "languagesystem DFLT dflt;\nfeature liga { lookupflag IgnoreMarks; sub f i by fi; "
+                                     "} liga;\nfeature kern { pos a c -10; } kern;\n");
+    QZYNffOTF f(QString::fromStdString(font), 0);
+    bool seen = false;
+    std::string lineAll, lineKept;
+    const auto timer = whenImportDialogShows([&](OTFFeatureImportDialog *dlg) {
+        seen = true;
+        EXPECT_FALSE(dlg->box(1)->isChecked());
+        EXPECT_TRUE(dlg->box(1)->isEnabled());
+        EXPECT_TRUE(dlg->box(2)->isChecked());
+        EXPECT_TRUE(dlg->box(3)->isChecked());
+        lineAll = dlg->effect(1)->text().toStdString();
+        clickCheckBox(dlg->box(2));
+        lineKept = dlg->effect(1)->text().toStdString();
+        clickCheckBox(dlg->box(1));
+        saveShot(*dlg, "featureimportdialog-inferredgdef");
+        QTest::mouseClick(dlg->findChild<QDialogButtonBox *>("m_button_box")->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+    });
+    std::string log;
+    const QString r = importInto(f, 0, fea, -1, &log);
+    ASSERT_TRUE(seen);
+    EXPECT_TRUE(r.isEmpty()) << r.toStdString() << log;
+    const std::string head = "The font's 'GDEF' table is replaced by the imported one, which the compiler inferred "
+                             "from the rules (the feature file has no GDEF block). With the tables checked, of the "
+                             "font's 'GDEF': ";
+    EXPECT_EQ(lineAll, head + "4 of its 4 marks and 5 of its 5 base glyphs lose or change their glyph class; 3 of "
+                              "its 3 glyphs with a mark attachment class lose or change it; its 2 mark glyph sets go.");
+    EXPECT_EQ(lineKept, head + "2 of its 5 base glyphs lose or change their glyph class. (As the import joins them, "
+                               "the imported 'GDEF' keeps the glyph class of the font's 'GDEF' of 7 glyphs that the "
+                               "font's 'GPOS' relies on.)");
+    EXPECT_NE(log.find("[NOTE] the imported 'GDEF' keeps the glyph class of the font's 'GDEF' of 7 glyphs that the "
+                       "font's 'GPOS' relies on."),
+              std::string::npos)
+        << log;
+    const std::string saved = saveCopy(f, folder, "keep-inferred.ttf");
+    EXPECT_TRUE(otsSanitizes(saved));
+    EXPECT_EQ("[('a', 1), ('acutecomb', 3), ('b', 1), ('c', 1), ('dotbelowcomb', 3), ('f', 4), ('fi', 2), "
+              "('gravecomb', 3), ('i', 4), ('macroncomb', 3)]\n",
+              commandOutput(fontToolsPython() + " -c \"from fontTools.ttLib import TTFont\nc=TTFont('" + saved +
+                            "')['GDEF'].table.GlyphClassDef.classDefs\nprint(sorted((g, k) for g, k in c.items() if "
+                            "k))\""));
 }
 
 // The error and fatal lines of a log.

@@ -929,6 +929,17 @@ void rGvarGlyf(const uint8_t *p, uint32_t n, uint16_t param)
     ttGvarFollowGlyf(record, before, oneGlyph, sizeof oneGlyph, &f);
 }
 
+// The GDEF a join gives reads (the join's own failures aside).
+void joinReads(LayoutJoin *j)
+{
+    if (ttLayoutJoinGdef(j) == 0 && j->gdefChanged) {
+        SfntGdefTable *g = nullptr;
+        if (SfntExtIntGdef(reinterpret_cast<const uint8_t *>(j->gdef.data()), &g, (uint32_t)j->gdef.size()) != 0)
+            abort();
+        SfntFreeIntGdef(&g);
+    }
+}
+
 // The bytes as the font's GDEF and as the imported one, joined both ways
 // for a kept GPOS naming sets 0 and 1 and class 1 and an imported GSUB of
 // one lookup with set 0 and class 2 (param's low bit: incomplete refs).
@@ -950,12 +961,50 @@ void rJoinGdef(const uint8_t *p, uint32_t n, uint16_t param)
         j.tables[1].refs.markSets = {0, 1};
         j.tables[1].refs.markClasses = {1};
         j.tables[1].refs.complete = (param & 1) == 0;
-        if (ttLayoutJoinGdef(&j) == 0 && j.gdefChanged) {
-            SfntGdefTable *g = nullptr;
-            if (SfntExtIntGdef(reinterpret_cast<const uint8_t *>(j.gdef.data()), &g, (uint32_t)j.gdef.size()) != 0)
-                abort();
-            SfntFreeIntGdef(&g);
-        }
+        joinReads(&j);
+    }
+}
+
+// The bytes as a GSUB or GPOS the font keeps beside an imported GDEF: what
+// it relies on in the glyph classes.
+void rClassUseGsub(const uint8_t *p, uint32_t n, uint16_t)
+{
+    LayoutClassUse u;
+    ttLayoutClassUse(p, n, false, &u);
+}
+void rClassUseGpos(const uint8_t *p, uint32_t n, uint16_t)
+{
+    LayoutClassUse u;
+    ttLayoutClassUse(p, n, true, &u);
+}
+
+// The bytes as a GDEF compared with none and with itself, both ways; and
+// as the font's GDEF that a compiled one of inferred glyph classes (glyphs
+// 1 to 3 marks) replaces beside a kept GPOS that relies on the marks and
+// names glyphs 1 to 4 (param's low bit: its use not known), and as that
+// compiled GDEF over a font's of those classes: the joined GDEF reads.
+void rCompareGdef(const uint8_t *p, uint32_t n, uint16_t param)
+{
+    GdefChanges c;
+    ttGdefCompare(p, n, nullptr, 0, &c);
+    ttGdefCompare(nullptr, 0, p, n, &c);
+    ttGdefCompare(p, n, p, n, &c);
+    (void)c.any();
+    static const uint8_t marks[] = {0, 1, 0, 0, 0, 12, 0, 0, 0, 0, 0, 0, 0, 2, 0, 1, 0, 1, 0, 3, 0, 3};
+    for (int font = 0; font < 2; ++font) {
+        LayoutJoin j;
+        j.fontGdef = font ? marks : p;
+        j.fontGdefLength = font ? (uint32_t)sizeof marks : n;
+        j.importedGdef = font ? p : marks;
+        j.importedGdefLength = font ? n : (uint32_t)sizeof marks;
+        j.replaceGdef = j.classesInferred = true;
+        j.tables[0].tag = "GSUB";
+        j.tables[1].tag = "GPOS";
+        j.tables[1].present = true;
+        j.tables[1].use.glyphs = {1, 2, 3, 4};
+        j.tables[1].use.classes = 1u << 3;
+        j.tables[1].use.known = (param & 1) == 0;
+        joinReads(&j);
     }
 }
 
