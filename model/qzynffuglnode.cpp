@@ -759,16 +759,14 @@ bool QZYNffUGLNode::asRead()
 {
     if (!m_store)
         return true;
-    if (m_edits || m_dictsEdited || m_otherEdits || uglIndexGlyphChanged(m_store, -1, 1) != -1)
+    if (m_edits || m_dictsEdited || m_otherEdits)
         return false;
     SfntData *s = sfntData();
     const uint32_t n = uglNumberOfGlyphEntries(m_store);
     if (!s || !s->globals || n != s->globals->numGlyphs)
         return false;
-    for (uint32_t i = 0; i < n; ++i)
-        if (!uglIndexNewIsTarget(m_store, int32_t(i)) || uglIndexGid(m_store, int32_t(i)) != int32_t(i))
-            return false;
-    return true;
+    // The store keeps count of its entries changed (no reading of each).
+    return uglAsRead(m_store) != 0;
 }
 
 ZYNGlyphIndex QZYNffUGLNode::outlineChanged(ZYNGlyphIndex index, int direction)

@@ -155,6 +155,15 @@ static const UGLGlyphEntry *viewEntry(const UGL *pugl, int32_t index, UGLGlyphEn
     return &pugl->glyphs[index];
 }
 
+static bool targetHolds(const UGL *pugl, int32_t id);
+
+// Tells the store's watch (uglWatchMarks) that the mark of an entry is read.
+static inline void markRead(const UGL *pugl, int32_t index)
+{
+    if (pugl->markWatch)
+        pugl->markWatch(pugl->markWatchCtx, index);
+}
+
 static void freeCffFont(void *handle)
 {
     cffrwMemoryContext *ctx = static_cast<cffrwMemoryContext *>(handle);
@@ -230,6 +239,8 @@ int32_t uglResizeGlyphList(UGL *pugl, uint32_t position, int32_t delta)
     if (position > pugl->nglyphs)
         return 1;
     uglSettleEntries(pugl);
+    // The entries move: uglAsRead counts them again.
+    pugl->unread = -1;
     if (delta < 0 && (uint64_t)position + (uint32_t)(-(int64_t)delta) > pugl->nglyphs)
         return 1;
     const size_t es = sizeof(UGLGlyphEntry);
@@ -745,6 +756,7 @@ int32_t uglSort(UGL *pugl, int unique)
     }
     if ((pugl->fls & 1) && (!unique || (pugl->fls & 2)))
         return 0;
+    pugl->unread = -1;
     std::stable_sort(storeEntries(pugl), storeEntries(pugl) + pugl->nglyphs,
                      [](const UGLGlyphEntry &a, const UGLGlyphEntry &b) { return uglGlyphEntryRwsCompare(&a, &b) < 0; });
     if (unique && pugl->nglyphs > 1) {
@@ -1041,6 +1053,10 @@ static int32_t fillTargetEntries(UGL *pugl, uint32_t n)
         return 1;
     if (before == 0) {
         pugl->pending = n ? 1 : 0;
+        // Each the target's glyph at its index: none to count when the
+        // target holds the last (its glyphs are those below a count).
+        if (n == 0 || targetHolds(pugl, (int32_t)n - 1))
+            pugl->unread = 0;
     } else {
         for (uint32_t i = 0; i < n; i++) {
             UGLGlyphEntry &e = pugl->glyphs[i];
@@ -2390,6 +2406,81 @@ int32_t uglRwbFontReadHeader(const UGL *pugl, int32_t index, int32_t *pzqtot, in
     return 0;
 }
 
+// Whether entry index of a 'glyf' or 'CFF ' store is its target glyph as
+// read: the target's own glyph at its index, unedited, held by the target.
+static bool entryAsRead(const UGL *pugl, const UGLGlyphEntry &e, int32_t index)
+{
+    markRead(pugl, index);
+    return !e.prwb && uglIsTargetFid(pugl, e.fid) && e.gid == index && targetHolds(pugl, index);
+}
+
+static bool countsAsRead(const UGL *pugl)
+{
+    const uint32_t t = uglTargetFontType(pugl);
+    return t >= UGL_FONT_GLYF && t <= UGL_FONT_CFFCID;
+}
+
+// Keeps UGL::unread for one entry that an operation may change: its state
+// before, and after when the keeper goes.
+class UnreadKeeper
+{
+public:
+    UnreadKeeper(UGL *pugl, int32_t index)
+        : m_pugl(pugl), m_index(index), m_counted(pugl->unread >= 0 && countsAsRead(pugl))
+    {
+        if (m_counted)
+            m_before = entryAsRead(pugl, pugl->glyphs[index], index);
+    }
+    ~UnreadKeeper()
+    {
+        // An operation that moved entries left the count to uglAsRead.
+        if (!m_counted || m_pugl->unread < 0)
+            return;
+        const bool after = entryAsRead(m_pugl, m_pugl->glyphs[m_index], m_index);
+        m_pugl->unread += (m_before ? 1 : 0) - (after ? 1 : 0);
+    }
+    UnreadKeeper(const UnreadKeeper &) = delete;
+    UnreadKeeper &operator=(const UnreadKeeper &) = delete;
+
+private:
+    UGL *m_pugl;
+    int32_t m_index;
+    bool m_counted;
+    bool m_before = false;
+};
+
+int32_t uglAsRead(const UGL *cpugl)
+{
+    if (!cpugl || !countsAsRead(cpugl))
+        return 0;
+    if (cpugl->unread < 0) {
+        // The count is the store's state as it stands: a const store too.
+        UGL *pugl = const_cast<UGL *>(cpugl);
+        int32_t n = 0;
+        for (uint32_t i = 0; i < pugl->nglyphs; i++) {
+            UGLGlyphEntry tmp;
+            if (!entryAsRead(pugl, *viewEntry(pugl, (int32_t)i, tmp), (int32_t)i))
+                n++;
+        }
+        pugl->unread = n;
+    }
+    return cpugl->unread == 0 ? 1 : 0;
+}
+
+void uglEntriesMoved(UGL *pugl)
+{
+    if (pugl)
+        pugl->unread = -1;
+}
+
+void uglWatchMarks(UGL *pugl, void (*watch)(void *ctx, int32_t index), void *ctx)
+{
+    if (!pugl)
+        return;
+    pugl->markWatch = watch;
+    pugl->markWatchCtx = watch ? ctx : nullptr;
+}
+
 int32_t uglIndexSetRwb(UGL *pugl, int32_t index, const rwb_data *prwb, int keepNumber)
 {
     UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
@@ -2397,6 +2488,7 @@ int32_t uglIndexSetRwb(UGL *pugl, int32_t index, const rwb_data *prwb, int keepN
         ttMessage("Internal error pglyph == 0\n");
         return 1;
     }
+    const UnreadKeeper kept(pugl, index);
     const int32_t before = uglGlyphEntryZynNumber(e);
     if (!e->prwb) {
         e->prwb = rwb_dup(prwb);
@@ -2425,6 +2517,7 @@ static bool glyphChanged(const UGL *pugl, int32_t index)
     const UGLGlyphEntry *e = viewEntry(pugl, index, tmp);
     if (!e)
         return false;
+    markRead(pugl, index);
     uint32_t t = uglTargetFontType(pugl);
     if (t == UGL_FONT_RWS || t == UGL_FONT_RWB) {
         int32_t n = uglGlyphEntryZynNumber(e);
@@ -2467,6 +2560,7 @@ int32_t uglIndexRevertGlyph(UGL *pugl, int32_t index)
     uint32_t t = uglTargetFontType(pugl);
     if (!e || !t || t > UGL_FONT_CFFCID)
         return 1;
+    const UnreadKeeper kept(pugl, index);
     // An edited glyph of the font itself goes back to its own glyph, which
     // removals and insertions may have moved from its index.
     if (t >= UGL_FONT_GLYF && e->prwb && uglIsTargetFid(pugl, e->fid)) {

@@ -170,6 +170,15 @@ struct UGL {
     // glyph made since calls them.
     int32_t ahfuncs;
     bool ahfuncsCalled;
+    // The entries that are not their target glyph as read (uglAsRead), kept
+    // as single entries change (an edit stored, a glyph reverted), so that
+    // no question of the whole store reads every entry; -1 once entries
+    // were inserted, removed or reordered, until uglAsRead counts them.
+    int32_t unread;
+    // Called with the entry index whenever the store reads whether an entry
+    // is changed or as read (uglWatchMarks); null for none.
+    void (*markWatch)(void *ctx, int32_t index);
+    void *markWatchCtx;
 };
 
 // Writes the implied entries of a store just read (UGL::pending); code
@@ -398,6 +407,20 @@ int32_t uglRwbFontReadHeader(const UGL *pugl, int32_t index, int32_t *pzqtot, in
 int32_t uglIndexSetRwb(UGL *pugl, int32_t index, const rwb_data *prwb, int keepNumber);
 int32_t uglIndexGlyphChanged(const UGL *pugl, int32_t index, int direction);
 int32_t uglIndexRevertGlyph(UGL *pugl, int32_t index);
+// 1 when a 'glyf' or 'CFF ' store holds its target font as read: every
+// entry the target's own glyph at its index, unedited, and held by the
+// target; else 0 (other targets, a null store). Costs what the entries
+// changed since the last insertion, removal or reordering cost, not a
+// reading of every entry.
+int32_t uglAsRead(const UGL *pugl);
+// Code that changes entries' sources or edited outlines other than through
+// the store's functions calls it: uglAsRead counts them again.
+void uglEntriesMoved(UGL *pugl);
+// Watches the change marks the store reads (uglIndexGlyphChanged,
+// uglIndexRevertGlyph, uglIndexSetRwb, uglAsRead): watch(ctx, index) for
+// each entry whose mark is read; null to end. For a caller that checks what
+// an operation looks at.
+void uglWatchMarks(UGL *pugl, void (*watch)(void *ctx, int32_t index), void *ctx);
 int32_t uglAnySingleAutohint(const UGL *pugl);
 
 // ---- hinting decision and parameters ------------------------------------------------

@@ -225,10 +225,8 @@ int main(int argc, char **argv)
     if (error.isEmpty())
         fanMs = refusalMs(includeFanOut(velmotest::tempDir()), fanRefusal, error);
     quiet.reset();
-    if (!error.isEmpty()) {
-        std::printf("failed: %s\n", error.toLocal8Bit().constData());
-        return 1;
-    }
+    if (!error.isEmpty())
+        return velmobench::failed("%s", error.toLocal8Bit().constData());
     std::printf("feature import of a %zu-byte feature file into NotoSansCJK font 0, GSUB and GPOS, built-in compiler "
                 "(best of %d, first): %.0f ms, %.0f ms\n",
                 text.size(), rounds, velmobench::best(whole), whole.front());
