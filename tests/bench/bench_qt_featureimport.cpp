@@ -53,6 +53,10 @@ std::vector<double> importTimes(const std::string &dir, const std::string &text,
         QZYNffXNode h(&f);
         const double t = velmobench::nowMs();
         error = ZEROzez::ImportFeatures(h, 0, QString::fromStdString(fea), 12);
+        // Taken, with the collection's other fonts sharing the replaced
+        // tables named: the import ran.
+        if (error.startsWith(QLatin1String("the tables are imported, but ")))
+            error.clear();
         if (!error.isEmpty())
             return {};
         times.push_back(velmobench::nowMs() - t);
