@@ -70,6 +70,7 @@
 #include "ttgpos.h"
 #include "ttgsub.h"
 #include "ttlayoutjoin.h"
+#include "ttname.h"
 #include "ttmessage.h"
 #include "ttstat.h"
 #include "chafun.h"
@@ -2512,6 +2513,34 @@ QString joinNames(QZYNffOTFMainNode *main, std::vector<QZYNClipboard> &tables)
     return QString();
 }
 
+// The font's 'name' merged with the imported one must be one the save can
+// write (its strings within the 16-bit offsets): else the refusal, with the
+// sizes, before anything changes.
+QString mergedNameFits(QZYNffOTFMainNode *main, const std::vector<QZYNClipboard> &tables)
+{
+    const int nameAt = tableIndex(tables, "name");
+    auto *nameNode = main ? qobject_cast<QZYNffOTFTabNode *>(main->findNode("name", 3)) : nullptr;
+    if (nameAt < 0 || !nameNode)
+        return QString();
+    const QByteArray font = nameNode->tableBytes(), imported = blockOf(tables[size_t(nameAt)]);
+    NameMergeSizes n;
+    if (NameTableMergedSizes(reinterpret_cast<const uint8_t *>(font.constData()), uint32_t(font.size()),
+                             reinterpret_cast<const uint8_t *>(imported.constData()), uint32_t(imported.size()), &n) != 0)
+        return ZEROzez::tr("the imported 'name' table does not read");
+    if (n.fits())
+        return QString();
+    return ZEROzez::tr("the font's 'name' merged with the feature file's would hold %1 bytes of strings in %2 records "
+                       "(%3 bytes in the font's %4 records that stay, %5 in the file's %6), more than the table's "
+                       "16-bit offsets address (65,535 bytes of strings, and of records before them); the font is "
+                       "unchanged")
+        .arg(quint64(n.keptBytes) + n.importedBytes)
+        .arg(quint64(n.keptRecords) + n.importedRecords)
+        .arg(n.keptBytes)
+        .arg(n.keptRecords)
+        .arg(n.importedBytes)
+        .arg(n.importedRecords);
+}
+
 } // namespace
 
 namespace {
@@ -2609,6 +2638,8 @@ QString ZEROzez::ImportFeatures(QZYNffXNode &fontNode, std::vector<QZYNClipboard
     QString joined = joinGdef(otfMain, tables, compiledGdef, classesInferred, &notes);
     if (joined.isEmpty())
         joined = joinNames(otfMain, tables);
+    if (joined.isEmpty())
+        joined = mergedNameFits(otfMain, tables);
     if (!joined.isEmpty())
         return joined;
     for (const QString &n : notes)

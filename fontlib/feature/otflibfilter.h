@@ -83,6 +83,26 @@ int feaFilterText(const char *name, const char *text, size_t size, const N2GList
 // compilation at a time (as the glyph-name list).
 void feaFilterLastGdef(bool *block, bool *glyphClasses);
 
+// An expansion charged to the rules' budget (kPedMaxClassVisits) before it
+// is made: n items (pairs, sequences, value records) of cost glyphs each
+// added to *used. False when the budget is passed, with the refusal in why:
+// what (the rule and its sizes, "enum pos of 262144 by 262144 glyphs"),
+// the items made and the budget.
+bool feaChargeExpansion(size_t *used, uint64_t n, uint64_t cost, const std::string &what, const char *items,
+                        std::string *why);
+// The product of counts, saturating at the largest uint64_t.
+uint64_t feaExpansionCount(const std::vector<size_t> &counts);
+
+// The bytes of a name string of the feature text (the text between its
+// quotes) in the record's encoding, as makeotfexe encodes it: platform 3
+// (and 0) UTF-16BE of UTF-8 text, "\XXXX" a code unit of up to four hex
+// digits (a character beyond the BMP as its two surrogates); platform 1
+// bytes, "\XX" a byte of up to two hex digits, other characters ASCII.
+// False with the reason in why for a string those cannot hold: text that is
+// not UTF-8, a Macintosh string of characters beyond ASCII ("Bad string",
+// makeotfexe's refusal).
+bool feaNameBytes(const std::string &text, uint16_t platform, std::string *bytes, std::string *why);
+
 // Whether a feature text holds a statement: a line whose first character
 // after blanks is neither a line end nor the "#" of a comment. A text of
 // comments alone (the export of a font without layout tables) compiles to

@@ -251,4 +251,15 @@ std::string layoutFaceName(const LayoutFace &f)
     return n + "_" + std::to_string(f.number);
 }
 
+std::string longKernFeature(const std::function<std::string(unsigned glyph)> &name)
+{
+    std::string text = "languagesystem DFLT dflt;\n@B = [";
+    for (unsigned g = 1; g <= 1000; ++g)
+        text += " \\" + name(g);
+    text += "];\nfeature kern {\n";
+    for (unsigned g = 1; g <= 1000; ++g)
+        text += " enum pos \\" + name(g) + " @B " + std::to_string(-(int)g) + ";\n";
+    return text + "} kern;\n";
+}
+
 } // namespace velmotest

@@ -303,6 +303,35 @@ QString cpuLimit(const QString &pid)
 }
 } // namespace
 
+// The import's progress dialog looked for every 10 ms while an import runs
+// (the looks run as the import processes the events): each look that finds
+// it shown calls shown with the count of such looks, and the dialog is
+// cancelled once that returns true; when it first showed (ms from the
+// watch's start) and the time since the cancel.
+struct ProgressWatch {
+    QTimer timer;
+    QElapsedTimer clock, sinceCancel;
+    qint64 shownAt = -1;
+    int looks = 0;
+    explicit ProgressWatch(std::function<bool(int looks)> shown)
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this, shown] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->objectName() == "FeatureImportProgress" && w->isVisible() && !sinceCancel.isValid()) {
+                    if (shownAt < 0)
+                        shownAt = clock.elapsed();
+                    if (shown(++looks))
+                        if (auto *d = qobject_cast<QProgressDialog *>(w)) {
+                            sinceCancel.start();
+                            d->cancel();
+                        }
+                }
+        });
+        clock.start();
+        timer.start(10);
+    }
+};
+
 // The external compiler does not hold the windows: while a stand-in that
 // never ends runs, the import shows the progress dialog and the event loop
 // runs (a timer fires); Cancel ends the child within a second, with the
@@ -320,32 +349,21 @@ TEST(FeatureImport, AnExternalCompilerIsWatchedThroughTheEventLoop)
     uSet.setValue(kFeatureCompilerKey, sleeping);
     uSet.setValue(kFeatureCompilerSecondsKey, 20);
     QZYNffOTF f(copy, 0);
-    int fired = 0, running = 0;
+    int running = 0;
     QString limit;
-    QElapsedTimer sinceCancel;
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        ++fired;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->objectName() == "FeatureImportProgress" && w->isVisible() && !sinceCancel.isValid()) {
-                running = processesNaming(sleeping);
-                if (running == 1)
-                    limit = cpuLimit(pidsNaming(sleeping).first());
-                // The loop runs on while the child does: some more fires first.
-                if (fired > 20)
-                    if (auto *d = qobject_cast<QProgressDialog *>(w)) {
-                        sinceCancel.start();
-                        d->cancel();
-                    }
-            }
-    });
-    timer.start(10);
     QZYNffXNode h(&f);
     QString r;
+    // The loop runs on while the child does: some more fires first.
+    ProgressWatch watch([&](int looks) {
+        running = processesNaming(sleeping);
+        if (running == 1)
+            limit = cpuLimit(pidsNaming(sleeping).first());
+        return looks > 20;
+    });
     const std::string log = captureOut([&] { r = ZEROzez::ImportFeatures(h, 0, QString::fromStdString(good), -1); });
-    timer.stop();
-    ASSERT_TRUE(sinceCancel.isValid()) << log;
-    EXPECT_LT(sinceCancel.elapsed(), 1000);
+    watch.timer.stop();
+    ASSERT_TRUE(watch.sinceCancel.isValid()) << log;
+    EXPECT_LT(watch.sinceCancel.elapsed(), 1000);
     EXPECT_EQ(1, running);
     // The compiler's time limit is its processor-time limit too.
     EXPECT_EQ(limit, "20 21 seconds");
@@ -455,6 +473,44 @@ TEST(FeatureImport, AProgramKilledDuringACompileTakesItsCompilerAlong)
     temp.remove("velmo-fea-Linked");
     temp.remove("velmo-fea-AFile1");
     temp.rmdir("velmo-fea-other-name");
+}
+
+// A long compilation on the built-in road keeps the windows: a kern
+// feature of a million glyph pairs (a thousand enum rules of a thousand
+// pairs each) into DejaVu Sans shows the progress dialog within a second of
+// the start, the event loop runs meanwhile (a timer fires), and Cancel ends
+// the import within a second, with the note, no table taken and the font as
+// it was. (The kit polls the progress by the work done, the pairs made, not
+// by statements; FeatureKitTables.ProgressPolledByTheWorkDone counts the
+// polls of one rule.)
+TEST(FeatureImport, ALongBuiltInCompilationShowsItsProgressAndCancels)
+{
+    isolateSettings();
+    PrivateTemp tmp;
+    const QString copy = copyFont("DejaVuSans.ttf", "long.ttf");
+    const QString folder = QFileInfo(copy).absolutePath();
+    const std::string bytes = readFile(copy.toStdString());
+    QZYNffOTF f(copy, 0);
+    QZYNffXNode h(&f);
+    QZYNffOTFMainNode *main = QZYNffOTF::OTFMainNode(h, 0);
+    ASSERT_NE(main, nullptr);
+    const std::string fea =
+        writeFea(folder, "long.fea", longKernFeature([main](unsigned g) { return main->fontGlyphName(g); }));
+    QString r;
+    // Some more looks while it runs (the dialog processes the events every
+    // 25 ms at most), then Cancel.
+    ProgressWatch watch([](int looks) { return looks > 5; });
+    const std::string log = captureOut([&] { r = ZEROzez::ImportFeatures(h, 0, QString::fromStdString(fea), -1); });
+    watch.timer.stop();
+    ASSERT_TRUE(watch.sinceCancel.isValid()) << log;
+    EXPECT_LT(watch.shownAt, 1000);
+    EXPECT_LT(watch.sinceCancel.elapsed(), 1000);
+    EXPECT_TRUE(r.isEmpty()) << r.toStdString();
+    EXPECT_NE(log.find("[NOTE] Import feature file canceled by user."), std::string::npos) << log;
+    EXPECT_EQ(log.find("Adding imported"), std::string::npos) << log;
+    EXPECT_FALSE(f.changed());
+    EXPECT_EQ(readFile(copy.toStdString()), bytes);
+    EXPECT_TRUE(tmp.entries().isEmpty()) << tmp.entries().join(",").toStdString();
 }
 
 // A font of a collection: "\CID1234" names and "\1234" references map by
