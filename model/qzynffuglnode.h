@@ -67,7 +67,9 @@ public:
     // interface hands its ZYNGlyphIndex on); ZYNGlyphIndex::NoIndex is none.
     bool loadOutline(ZYNGlyphIndex index, int flags, int capacity, int16_t &count, float *x, float *y,
                      int16_t *types, int &autohint);
-    bool setOutline(ZYNGlyphIndex index, const QZYNOutline &outline);
+    // reference: the glyph as the editor loaded it, for a glyph not edited
+    // yet (uglIndexSetRwb).
+    bool setOutline(ZYNGlyphIndex index, const QZYNOutline &outline, const QZYNOutline *reference = nullptr);
     bool revertOutline(ZYNGlyphIndex index);
     // The changed glyph at index (direction 0), or the next after or before
     // it (1, -1; from NoIndex the first or last); NoIndex none.
@@ -122,6 +124,13 @@ private:
     uint8_t *followGvar(SfntData *s, SfntDirEntryPtr oldLoca, uint8_t **glyf, uint32_t *glyfLength, uint8_t **loca,
                         uint32_t *locaLength, int16_t *locaFormat);
     void checkGvar(SfntData *s, int16_t locaFormat);
+    // The advance and side-bearing items of glyphs whose metrics vary no
+    // more made items without deltas in 'HVAR' and 'VVAR'.
+    void unvaryMetrics(SfntData *s, const std::vector<uint32_t> &glyphs);
+    // After the write: the advances 'HVAR' and 'VVAR' give are those of
+    // the phantom points of 'gvar', or a warning names the glyphs.
+    void checkMetricsVariations(SfntData *s, int16_t locaFormat);
+    std::vector<uint32_t> m_unvaried;
     // 'maxp' raised to the outline maxima of the 'glyf' written (glyphs
     // written with their stored points may hold more than the store wrote).
     void raiseMaxp(const uint8_t *glyf, uint32_t glyfLength, const uint8_t *loca, uint32_t locaLength,
