@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <set>
 #include <sys/stat.h>
 
@@ -588,12 +587,7 @@ bool QZYNffOTF::setOutline(unsigned font, ZYNGlyphIndex glyph, const QZYNOutline
         QZYNApplication::uWarning(text.arg(glyph.value()).arg(font + 1).arg(cannot.join(QStringLiteral(", "))), true);
         return false;
     }
-    // The first edit of a glyph of a 'glyf' font is followed from the glyph
-    // as the editor loads it (the variations in 'gvar' follow its points).
-    std::unique_ptr<QZYNOutline> loaded;
-    if (u && b && uglTargetFontType(u->glyphlist()) == UGL_FONT_GLYF && !uglIndexRwbData(u->glyphlist(), int32_t(glyph.value())))
-        loaded.reset(loadOutline(font, glyph, 0, 0, 1.0, 1.0, QZYNffFont::LoadSaved));
-    if (!u || !b || !u->setOutline(glyph, outline, loaded.get())) {
+    if (!u || !b || !u->setOutline(glyph, outline)) {
         QZYNApplication::uWarning(
             tr("[ERROR] Glyph %1 of font %2 not changed: its outline cannot be stored.").arg(glyph.value()).arg(font + 1), true);
         return false;

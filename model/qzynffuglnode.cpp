@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <set>
 #include <utility>
@@ -470,6 +471,7 @@ uint8_t *QZYNffUGLNode::followGvar(SfntData *s, SfntDirEntryPtr oldLoca, uint8_t
 {
     SfntDirEntryPtr gv = nullptr, og = nullptr;
     QZYNffOTFMainNode *m = QZYNffOTF::OTFMainNode(this, 0);
+    m_unvaried.clear();
     if (!s || !m || !SfntGetTabPtr(s, 0x67766172u, &gv) || !gv || !gv->ExtTable || !SfntGetTabPtr(s, m_tag, &og) ||
         !og || !oldLoca)
         return nullptr;
@@ -480,11 +482,10 @@ uint8_t *QZYNffUGLNode::followGvar(SfntData *s, SfntDirEntryPtr oldLoca, uint8_t
     // 'gvar' numbers the glyphs as the store does (it followed every glyph
     // removed or inserted); the old 'glyf' as the store read it.
     const uint32_t count = uglNumberOfGlyphEntries(m_store);
-    m_unvaried.clear();
     if (!m_origin.empty() && m_origin.size() != count)
         return nullptr;
     // What the store knows of each edit; for a glyph whose steps it
-    // followed, the record it writes for the glyph unedited.
+    // followed, the record of the outline the edit started from.
     std::vector<TTGvarEdit> edits(count);
     std::vector<std::string> sources(count);
     for (uint32_t i = 0; i < count; ++i) {
@@ -828,13 +829,23 @@ bool QZYNffUGLNode::loadOutline(ZYNGlyphIndex index, int flags, int capacity, in
     return ok;
 }
 
-bool QZYNffUGLNode::setOutline(ZYNGlyphIndex index, const QZYNOutline &outline, const QZYNOutline *reference)
+bool QZYNffUGLNode::setOutline(ZYNGlyphIndex index, const QZYNOutline &outline)
 {
     if (settleGlyphEdits())
         keepTablesInStep();
     UGL *store = glyphlist();
+    // In a variable font the store follows the steps of a glyph's edit (the
+    // variations in 'gvar' follow its points), from the glyph as the editor
+    // loads it.
+    std::unique_ptr<QZYNOutline> loaded;
+    SfntData *s = sfntData();
+    SfntDirEntryPtr gvar = nullptr;
+    QZYNffOTF *file = QZYNffOTF::OTFNode(this);
+    if (file && s && SfntGetTabPtr(s, 0x67766172u, &gvar) && gvar && uglTargetFontType(store) == UGL_FONT_GLYF &&
+        !uglIndexRwbData(store, int32_t(index.value())))
+        loaded.reset(file->loadOutline(QZYNffOTF::fontindex(this), index, 0, 0, 1.0, 1.0, QZYNffFont::LoadSaved));
     const int32_t status =
-        uglIndexSetRwb(store, int32_t(index.value()), outline.buffer(), 1, reference ? reference->buffer() : nullptr);
+        uglIndexSetRwb(store, int32_t(index.value()), outline.buffer(), 1, loaded ? loaded->buffer() : nullptr);
     if (status == 0) {
         const QByteArray p = elementPath(index);
         m_outlineEdit = true;

@@ -67,9 +67,7 @@ public:
     // interface hands its ZYNGlyphIndex on); ZYNGlyphIndex::NoIndex is none.
     bool loadOutline(ZYNGlyphIndex index, int flags, int capacity, int16_t &count, float *x, float *y,
                      int16_t *types, int &autohint);
-    // reference: the glyph as the editor loaded it, for a glyph not edited
-    // yet (uglIndexSetRwb).
-    bool setOutline(ZYNGlyphIndex index, const QZYNOutline &outline, const QZYNOutline *reference = nullptr);
+    bool setOutline(ZYNGlyphIndex index, const QZYNOutline &outline);
     bool revertOutline(ZYNGlyphIndex index);
     // The changed glyph at index (direction 0), or the next after or before
     // it (1, -1; from NoIndex the first or last); NoIndex none.

@@ -2428,38 +2428,31 @@ static int32_t plainGlyfRecord(UGL *pugl, rwb_data *o, std::string *record)
     return r;
 }
 
-// The record of glyph index's source outline as the store draws it.
-static int32_t sourceRecord(UGL *pugl, int32_t index, std::string *record)
-{
-    record->clear();
-    if (!uglIndexGlyphEntry(pugl, index))
-        return 1;
-    rwb_data *o = uglIndexRwbDataAlloc(pugl, index, UGL_DRAW_ANCHORS | UGL_DRAW_SOURCE);
-    const int32_t st = o ? plainGlyfRecord(pugl, o, record) : 2;
-    rwb_free(&o);
-    return st;
-}
-
-// A step of the edit of glyph index, whose outline is now e's (fresh: its
-// first step, from the reference outline, or the source).
-static void trackEditStep(UGL *pugl, int32_t index, UGLGlyphEntry *e, bool fresh, const rwb_data *reference)
+// A step of the edit of entry e, whose outline is now its edited one
+// (fresh: its first step, from the reference outline).
+static void trackEditStep(UGL *pugl, UGLGlyphEntry *e, bool fresh, const rwb_data *reference)
 {
     if (uglTargetFontType(pugl) != UGL_FONT_GLYF || !e->prwb)
+        return;
+    // An edit is followed from a reference outline on (the caller's
+    // choice: a font with glyph variations); an outline of another edit
+    // that left this address goes.
+    if (fresh && pugl->tracks)
+        pugl->tracks->byOutline.erase(e->prwb);
+    if (fresh && !reference)
         return;
     if (!pugl->tracks)
         pugl->tracks = new (std::nothrow) UGLEditTracks;
     if (!pugl->tracks)
         return;
+    const auto found = pugl->tracks->byOutline.find(e->prwb);
+    if (!fresh && found == pugl->tracks->byOutline.end())
+        return;
     UGLEditTrack &t = pugl->tracks->byOutline[e->prwb];
     if (fresh) {
-        t = UGLEditTrack();
-        if (reference) {
-            rwb_data *r = rwb_dup(reference);
-            t.followed = r && plainGlyfRecord(pugl, r, &t.source) == 0;
-            rwb_free(&r);
-        } else {
-            t.followed = sourceRecord(pugl, index, &t.source) == 0;
-        }
+        rwb_data *r = rwb_dup(reference);
+        t.followed = r && plainGlyfRecord(pugl, r, &t.source) == 0;
+        rwb_free(&r);
         t.record = t.source;
         t.seen.push_back({recordHash(t.record), 0});
     }
@@ -2540,7 +2533,7 @@ int32_t uglIndexSetRwb(UGL *pugl, int32_t index, const rwb_data *prwb, int keepN
         rwb_copy_zynnum(e->prwb, before);
     if (uglGlyphEntryZynNumber(e) != before)
         uglUpdateFls(pugl);
-    trackEditStep(pugl, index, e, fresh, reference);
+    trackEditStep(pugl, e, fresh, reference);
     return 0;
 }
 

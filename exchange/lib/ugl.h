@@ -386,8 +386,8 @@ int32_t rwb_cff_draw_end(cffrwMemoryContext *ctx, int32_t gid, rwb_data *prwb);
 int32_t uglRwbFontReadHeader(const UGL *pugl, int32_t index, int32_t *pzqtot, int32_t *plflags, int32_t *pzynnum,
                              int32_t *pkh, double *ptwid, double *plsb, double *pthig, double *ptsb);
 // reference: for a glyph not edited yet, the outline its edit starts from
-// (the glyph as the editor loaded it; null: its source as the store draws
-// it), against which the edit's first step is followed (uglIndexEditTold).
+// (the glyph as the editor loaded it), from which the steps of its edit
+// are followed (uglIndexEditTold); null: they are not.
 int32_t uglIndexSetRwb(UGL *pugl, int32_t index, const rwb_data *prwb, int keepNumber,
                        const rwb_data *reference = nullptr);
 // What the store knows of the edit of a glyph of a 'glyf' target, for the

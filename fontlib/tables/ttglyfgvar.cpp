@@ -502,8 +502,9 @@ std::string writeTuples(const std::vector<Tuple> &tuples, bool *fits)
         return std::string();
     }
     std::string head, body;
-    put16(head, uint32_t(tuples.size()));
     put16(head, 0);
+    put16(head, 0);
+    uint32_t written = 0;
     for (const Tuple &t : tuples) {
         std::string chunk;
         std::vector<uint32_t> named;
@@ -516,6 +517,11 @@ std::string writeTuples(const std::vector<Tuple> &tuples, bool *fits)
                 if (t.dx[p] < -32768 || t.dx[p] > 32767 || t.dy[p] < -32768 || t.dy[p] > 32767)
                     *fits = false;
             }
+        // A tuple that names no point moves none (and a point count of 0
+        // would name them all).
+        if (named.empty())
+            continue;
+        ++written;
         if (named.size() == t.touched.size())
             chunk.push_back('\0');
         else if (named.size() <= 0x7FFF)
@@ -536,9 +542,11 @@ std::string writeTuples(const std::vector<Tuple> &tuples, bool *fits)
     }
     if (head.size() > 0xFFFF)
         *fits = false;
+    head[0] = char(written >> 8 & 0xFF);
+    head[1] = char(written & 0xFF);
     head[2] = char(head.size() >> 8 & 0xFF);
     head[3] = char(head.size() & 0xFF);
-    if (!*fits)
+    if (!*fits || !written)
         return std::string();
     return head + body;
 }
@@ -747,23 +755,39 @@ bool pairContours(const std::vector<EContour> &n, const std::vector<EContour> &c
 
 // Where each contour of the store's own writing of the stored glyph (c)
 // starts in the stored one (o): the rotation that puts every point of c on
-// the stored point of its place; false where a contour has none.
+// the stored point of its place, the whole glyph moved alike (an editor
+// places a glyph by its side bearing, whatever its stored box says); false
+// where a contour has none.
 bool sourceRotations(const std::vector<EContour> &c, const std::vector<EContour> &o, std::vector<size_t> *rot)
 {
     rot->clear();
     if (c.size() != o.size())
         return false;
+    bool shifted = false;
+    int64_t sx = 0, sy = 0;
     for (size_t d = 0; d < c.size(); ++d) {
         const size_t m = o[d].size();
         if (c[d].size() != m)
             return false;
         bool found = m == 0;
         for (size_t r = 0; r < m && !found; ++r) {
-            Pairing p;
-            p.rot = r;
-            found = pairingCost(o[d], c[d], p, 0) == 0;
-            if (found)
+            // The shift of the glyph, from the contour's first (stored)
+            // point, or as the contours before found it.
+            const int64_t dx = shifted ? sx : c[d][r].x2 - o[d][0].x2, dy = shifted ? sy : c[d][r].y2 - o[d][0].y2;
+            // The store writes an implied point it keeps (a contour's
+            // start, say) at the whole unit beside its half-unit place.
+            found = true;
+            for (size_t k = 0; k < m && found; ++k) {
+                const EPoint &u = o[d][k], &v = c[d][(r + k) % m];
+                const int64_t slack = u.stored < 0 ? 1 : 0;
+                found = u.on == v.on && std::llabs(u.x2 + dx - v.x2) <= slack && std::llabs(u.y2 + dy - v.y2) <= slack;
+            }
+            if (found) {
                 rot->push_back(r);
+                shifted = true;
+                sx = dx;
+                sy = dy;
+            }
         }
         if (m == 0)
             rot->push_back(0);
@@ -881,8 +905,17 @@ std::vector<Tuple> carried(const Record &o, const std::vector<Tuple> &tuples, co
         for (size_t c = 0; c < m.contours.size(); ++c)
             for (const OutPoint &p : m.contours[c]) {
                 const bool own = p.stored >= 0;
-                const double dx = own ? ix[size_t(p.stored)] : (ix[size_t(p.a)] + ix[size_t(p.b)]) / 2;
-                const double dy = own ? iy[size_t(p.stored)] : (iy[size_t(p.a)] + iy[size_t(p.b)]) / 2;
+                // An implied point written explicit moves as its
+                // neighbours' middle does; where it is written at the
+                // whole unit beside its half-unit place, the delta makes up
+                // for the half.
+                const size_t a = own ? 0 : size_t(p.a), b = own ? 0 : size_t(p.b);
+                auto implied = [&](const std::vector<int32_t> &at, const std::vector<double> &d, int32_t written) {
+                    const double mid = (at[a] + at[b]) / 2.0, half = std::fabs(mid - written) <= 0.5 ? mid - written : 0;
+                    return (d[a] + d[b]) / 2 + half;
+                };
+                const double dx = own ? ix[size_t(p.stored)] : implied(o.x, ix, p.x);
+                const double dy = own ? iy[size_t(p.stored)] : implied(o.y, iy, p.y);
                 n.touched.push_back(m.pristine[c] ? t.touched[size_t(p.stored)] : 1);
                 n.dx.push_back(n.touched.back() ? otRound(dx) : 0);
                 n.dy.push_back(n.touched.back() ? otRound(dy) : 0);

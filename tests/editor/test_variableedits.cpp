@@ -16,6 +16,8 @@
 
 #include <QApplication>
 #include <QTest>
+#include <cstdio>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -479,6 +481,51 @@ TEST(VariableEdits, TheEditorWindowSavesWhatTheStoreSaves)
         for (const char *tag : {"glyf", "loca", "gvar", "HVAR", "VVAR", "hmtx", "vmtx", "maxp"})
             EXPECT_TRUE(fontTable(byWindow, tag) == fontTable(byStore, tag)) << tag;
     }
+}
+
+// Curve edits in a variable font of a real font's outlines (DejaVu Sans',
+// its bold master made by moving every point: var_edit_fixture.py
+// fromfont): in every tenth of its simple glyphs that hold one, an
+// off-curve point beside an implied on-curve point moved 7 units. Saved,
+// every instance at both ends is the original with that point moved, no
+// glyph loses its variations, and the two readers of the advances agree.
+TEST(VariableEdits, CurveEditsOfARealFontKeepEveryInstance)
+{
+    prepare();
+    const std::string dir = tempDir(), vf = dir + "/var-dejavu.ttf", list = dir + "/var-dejavu.txt",
+                      saved = dir + "/var-dejavu-edited.ttf";
+    ASSERT_EQ(0, runCommand(tool() + " fromfont '" + fontPath("DejaVuSans.ttf") + "' '" + vf + "' 10 > '" + list +
+                            "'"));
+    std::ifstream in(list);
+    QZYNffOTF f(QString::fromStdString(vf), 3);
+    int edits = 0;
+    for (std::string line; std::getline(in, line);) {
+        unsigned gid = 0;
+        int x = 0, y = 0;
+        if (std::sscanf(line.c_str(), "%u %d,%d", &gid, &x, &y) != 3)
+            continue;
+        std::unique_ptr<QZYNOutline> o = load(f, gid);
+        ASSERT_NE(o, nullptr) << line;
+        const rwb_data *b = o->buffer();
+        int at = -1;
+        for (int32_t i = 0; i < b->zqtot && at < 0; ++i)
+            if (b->k[i] == 14 && b->x[i] == float(x) && b->y[i] == float(y))
+                at = i;
+        ASSERT_GE(at, 0) << line;
+        o->setSelection(S(ZYNPointSet(uint32_t(at), uint32_t(at))));
+        ASSERT_TRUE(o->transformSelectedPoints(QTransform::fromTranslate(7, 0), 0)) << line;
+        ASSERT_TRUE(stored(f, gid, *o)) << line;
+        ++edits;
+    }
+    ASSERT_GT(edits, 100);
+    const std::string log = captureOut([&] { EXPECT_EQ(f.saveAs(QString::fromStdString(saved)), 1); });
+    EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+    EXPECT_EQ(log.find("variation data"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Advances vary otherwise"), std::string::npos) << log;
+    EXPECT_EQ(commandOutput(tool() + " sweep '" + vf + "' '" + saved + "' 7 '" + list + "'"),
+              "glyphs " + std::to_string(edits) + " differ 0\n");
+    EXPECT_EQ(commandOutput(tool() + " advances '" + saved + "'"), "agree\n");
+    EXPECT_TRUE(otsSanitizes(saved));
 }
 
 // Steps undone: an edit that added a point and was undone leaves the glyph

@@ -17,9 +17,23 @@ Every advance and side bearing varies.
 usage: var_edit_fixture.py make OUT.ttf [mapped]
          mapped: 'HVAR' and 'VVAR' with an advance map and a side-bearing
          map each (varLib writes them without maps here)
+       var_edit_fixture.py fromfont FONT OUT.ttf STEP
+         a variable font of FONT's outlines (its layout and hinting left
+         out): the default master FONT (wght 400), the bold one (700) FONT
+         with every point moved by a rule of its own (x * 1.1 and y * 1.05,
+         plus a shift by its index), components spread and advances widened
+         alike; prints every STEP-th simple glyph holding an off-curve
+         point beside an implied on-curve point: "gid x,y" (that point,
+         where an editor shows it: placed by the side bearing of 'hmtx')
+       var_edit_fixture.py sweep ORIGINAL SAVED MOVE LISTING
+         the glyphs of LISTING (as fromfont printed it), each with its
+         listed point moved by MOVE units to the right in SAVED, compared
+         as compare does (a point of SAVED may be any of the original's
+         points that share its place); prints "glyphs N differ M" and the
+         first that differ
        var_edit_fixture.py compare ORIGINAL SAVED NAME [MOVED...]
-         glyph NAME of SAVED against the one of ORIGINAL at wght 100 and
-         900 through the instancer, the implied on-curve points of both
+         glyph NAME of SAVED against the one of ORIGINAL at both ends of
+         the wght axis through the instancer, the implied on-curve points of both
          made explicit: every point of SAVED must be, at both ends, the
          point of ORIGINAL that lay where it lies at the default (at a half
          unit from it where it is implied in either), or a moved one:
@@ -27,10 +41,11 @@ usage: var_edit_fixture.py make OUT.ttf [mapped]
          default moved by (dx, dy), at every instance. Prints "same", or
          what differs, one line a point
        var_edit_fixture.py advances FONT
-         the advance of every glyph at wght 100 and 900 through hb-shape
-         --variations (horizontal and vertical, which read 'HVAR' and
-         'VVAR') against the instancer's (which reads 'gvar''s phantom
-         points): prints "agree", or the glyphs that differ
+         the advance of every glyph a character maps to at both ends of the
+         axis through hb-shape --variations (horizontal, and vertical where
+         the font has 'vmtx': they read 'HVAR' and 'VVAR') against the
+         instancer's (which reads 'gvar''s phantom points): prints "agree",
+         or the glyphs that differ
        var_edit_fixture.py data FONT NAME (NAME: a glyph name, or #N for glyph N)
          the glyph's variation data: "tuples N", "points still" where no
          tuple moves a point of the outline ("points moving" else) and the
@@ -45,8 +60,11 @@ usage: var_edit_fixture.py make OUT.ttf [mapped]
          SAVED, each after a line naming it ("compare:", "advances:",
          "data:", "metrics:")
 """
+import os
 import subprocess
 import sys
+import tempfile
+import unicodedata
 
 from fontTools.designspaceLib import AxisDescriptor, DesignSpaceDocument, SourceDescriptor
 from fontTools.fontBuilder import FontBuilder
@@ -188,20 +206,26 @@ def instance(path, wght):
     return instantiateVariableFont(TTFont(path), {"wght": float(wght)})
 
 
-def compare(original, saved, name, moved):
-    moves = {}
-    for m in moved:
-        x, y, dx, dy = (int(v) for v in m.split(","))
-        moves[(2 * x, 2 * y)] = (2 * dx, 2 * dy)
-    base_o, base_s = explicit(TTFont(original), name), explicit(TTFont(saved), name)
+def axis_ends(font):
+    """The minimum and the maximum of the font's wght axis."""
+    axis = [a for a in font["fvar"].axes if a.axisTag == "wght"][0]
+    return axis.minValue, axis.maxValue
+
+
+def differences(original, saved, fo, fs, name, moved, shift=0, unique=True, instances=None):
+    """What differs between glyph NAME of SAVED and of ORIGINAL (fonts fo,
+    fs): each point of SAVED paired with the points of ORIGINAL that lay
+    at its place at the default (moved: (2x, 2y, on) of an original point
+    to its (2dx, 2dy); shift: how far SAVED's glyph lies to the right,
+    doubled), then compared at both ends of the axis; unique: a point
+    must have one such."""
+    base_o, base_s = explicit(fo, name), explicit(fs, name)
     faults = []
-    # The original's points by their default place (moved ones where they
-    # went).
     where = {}
     for ci, c in enumerate(base_o):
         for pi, (x, y, on, _) in enumerate(c):
-            dx, dy = moves.get((x, y), (0, 0))
-            where.setdefault((x + dx, y + dy, on), []).append((ci, pi, dx, dy))
+            dx, dy = moved.get((x, y, on), (0, 0))
+            where.setdefault((x + shift + dx, y + dy, on), []).append((ci, pi, dx + shift, dy))
     pairs = []
     for ci, c in enumerate(base_s):
         for pi, (x, y, on, imp) in enumerate(c):
@@ -213,45 +237,148 @@ def compare(original, saved, name, moved):
                     if oon == on and abs(ox - x) <= 1 and abs(oy - y) <= 1:
                         found = f
                         break
-            if not found or len(found) != 1:
+            if not found or (unique and len(found) != 1):
                 faults.append("point %d of contour %d (%g,%g) is no point of the original" % (pi, ci, x / 2, y / 2))
                 continue
-            pairs.append(((ci, pi), found[0], imp))
-    for wght in (100, 900):
-        io, isv = explicit(instance(original, wght), name), explicit(instance(saved, wght), name)
+            pairs.append(((ci, pi), found))
+    for wght in axis_ends(fo):
+        io, isv = [explicit(instances[(p, wght)] if instances else instance(p, wght), name) for p in (original, saved)]
         if [len(c) for c in isv] != [len(c) for c in base_s]:
-            faults.append("wght %d: contours of %s points at the instance" % (wght, [len(c) for c in isv]))
+            faults.append("wght %g: contours of %s points at the instance" % (wght, [len(c) for c in isv]))
             continue
-        for (ci, pi), (oc, op, dx, dy), imp in pairs:
+        for (ci, pi), found in pairs:
             sx, sy, _, simp = isv[ci][pi]
-            ox, oy, _, oimp = io[oc][op]
-            tol = 1 if simp or oimp else 0
-            if abs(sx - ox - dx) > tol or abs(sy - oy - dy) > tol:
-                faults.append("wght %d: point %d of contour %d at (%g,%g), the original's at (%g,%g)%s" % (
-                    wght, pi, ci, sx / 2, sy / 2, (ox + dx) / 2, (oy + dy) / 2, " moved" if dx or dy else ""))
+            near = [(io[oc][op][0] + dx, io[oc][op][1] + dy, 1 if simp or io[oc][op][3] else 0) for oc, op, dx, dy in found]
+            if not any(abs(sx - ox) <= tol and abs(sy - oy) <= tol for ox, oy, tol in near):
+                faults.append("wght %g: point %d of contour %d at (%g,%g), the original's at (%g,%g)%s" % (
+                    wght, pi, ci, sx / 2, sy / 2, near[0][0] / 2, near[0][1] / 2,
+                    " moved" if any(f[2] - shift or f[3] for f in found) else ""))
+    return faults
+
+
+def compare(original, saved, name, moved):
+    moves = {}
+    for m in moved:
+        x, y, dx, dy = (int(v) for v in m.split(","))
+        for on in (0, 1):
+            moves[(2 * x, 2 * y, on)] = (2 * dx, 2 * dy)
+    faults = differences(original, saved, TTFont(original), TTFont(saved), name, moves)
     print("\n".join(faults) if faults else "same")
+
+
+def from_font(path, out, step):
+    a, b = TTFont(path), TTFont(path)
+    glyf = b["glyf"]
+    for name in b.getGlyphOrder():
+        g = glyf[name]
+        if g.numberOfContours > 0:
+            c = g.coordinates
+            for k in range(len(c)):
+                x, y = c[k]
+                c[k] = (int(x * 1.1) + 2 * ((k * 7) % 5), int(y * 1.05) + (k * 3) % 4)
+        elif g.isComposite():
+            for comp in g.components:
+                comp.x = int(comp.x * 1.1)
+        aw, lsb = b["hmtx"][name]
+        b["hmtx"][name] = (int(aw * 1.1), lsb)
+    for f in (a, b):
+        for tag in ("GSUB", "GPOS", "GDEF", "kern", "fpgm", "prep", "cvt ", "hdmx", "LTSH", "VDMX", "gasp"):
+            if tag in f:
+                del f[tag]
+        os2 = f["OS/2"]
+        if os2.version < 2:
+            os2.version = 2
+            os2.sxHeight = os2.sCapHeight = os2.usDefaultChar = os2.usBreakChar = os2.usMaxContext = 0
+    doc = DesignSpaceDocument()
+    axis = AxisDescriptor()
+    axis.tag, axis.name, axis.minimum, axis.default, axis.maximum = "wght", "Weight", 400, 400, 700
+    doc.addAxis(axis)
+    for weight, f in ((400, a), (700, b)):
+        s = SourceDescriptor()
+        s.font = f
+        s.location = {"Weight": weight}
+        s.name = "w%d" % weight
+        doc.addSource(s)
+    font, _, _ = build(doc)
+    font.save(out)
+    glyf = a["glyf"]
+    listed = 0
+    for gid, name in enumerate(a.getGlyphOrder()):
+        g = glyf[name]
+        if g.numberOfContours <= 0:
+            continue
+        coords, ends, flags = g.getCoordinates(glyf)
+        start, found = 0, None
+        for end in ends:
+            n = end - start + 1
+            for k in range(n):
+                i, j = start + k, start + (k + 1) % n
+                if found is None and not flags[i] & 1 and not flags[j] & 1:
+                    found = i
+            start = end + 1
+        if found is None:
+            continue
+        if listed % step == 0:
+            shift = a["hmtx"][name][1] - g.xMin
+            print(gid, "%d,%d" % (coords[found][0] + shift, coords[found][1]))
+        listed += 1
+
+
+def sweep(original, saved, move, listing):
+    fo, fs = TTFont(original), TTFont(saved)
+    order = fo.getGlyphOrder()
+    instances = {(p, w): instance(p, w) for p in (original, saved) for w in axis_ends(fo)}
+    lines = [l.split() for l in open(listing) if l.strip()]
+    differ = []
+    for gid, xy in lines:
+        name = order[int(gid)]
+        shift = 2 * (fo["hmtx"][name][1] - fo["glyf"][name].xMin)
+        mx, my = (2 * int(t) for t in xy.split(","))
+        faults = differences(original, saved, fo, fs, name, {(mx - shift, my, 0): (2 * move, 0)}, shift, False,
+                             instances)
+        if faults:
+            differ.append("%s: %s" % (name, "; ".join(faults[:3])))
+    print("glyphs %d differ %d" % (len(lines), len(differ)))
+    for d in differ[:5]:
+        print(d)
 
 
 def advances(path):
     font = TTFont(path)
-    cmap = {n: u for u, n in font.getBestCmap().items()}
+    best = font.getBestCmap()
+    order = font.getGlyphOrder()
+    # Each glyph a character maps to (.notdef through one the font does not
+    # map), one a line: hb-shape shapes each line alone. Glyphs of no
+    # character are out of its reach.
+    codes = {}
+    for u, n in sorted(best.items()):
+        codes.setdefault(n, u)
+    codes.setdefault(".notdef", next(u for u in range(0x41, 0x10000) if u not in best))
+    # (Marks left out: without GPOS HarfBuzz zeroes their advances itself.)
+    names = [n for n in order if n in codes and not 0xD800 <= codes[n] <= 0xDFFF and codes[n] not in (0x0A, 0x0D) and
+             unicodedata.category(chr(codes[n])) not in ("Mn", "Me")]
     faults = []
-    for wght in (100, 900):
-        inst = instance(path, wght)
-        for name in font.getGlyphOrder():
-            # .notdef through a character the font does not map
-            code = cmap.get(name, 0x41 if name == ".notdef" else None)
-            if code is None:
-                faults.append("%s: no character" % name)
-                continue
+    with tempfile.NamedTemporaryFile("w", encoding="utf-8", suffix=".txt", delete=False) as t:
+        t.write("".join(chr(codes[n]) + "\n" for n in names))
+    try:
+        for wght in axis_ends(font):
+            inst = instance(path, wght)
             for direction, table in (("ltr", "hmtx"), ("ttb", "vmtx")):
-                out = subprocess.run(["hb-shape", "--no-glyph-names", "--variations=wght=%d" % wght,
-                                      "--direction=" + direction, "-u", "%X" % code, path],
-                                     check=True, capture_output=True, text=True).stdout.strip()
-                hb = abs(int(out.strip("[]").split("+")[1].split(",")[-1]))
-                want = inst[table][name][0]
-                if hb != want:
-                    faults.append("%s wght %d %s: hb-shape %d, the instancer %d" % (name, wght, table, hb, want))
+                if table not in font:
+                    continue
+                out = subprocess.run(["hb-shape", "--no-glyph-names", "--variations=wght=%g" % wght,
+                                      "--direction=" + direction, "--text-file=" + t.name, path],
+                                     check=True, capture_output=True, text=True).stdout.splitlines()
+                for name, line in zip(names, out):
+                    gid, rest = line.strip("[]").split("|")[0].split("=", 1)
+                    if int(gid) != order.index(name):
+                        continue  # another glyph by the shaper's normalization
+                    hb = abs(int(rest.split("+")[1].split(",")[-1]))
+                    want = inst[table][name][0]
+                    if hb != want:
+                        faults.append("%s wght %g %s: hb-shape %d, the instancer %d" % (name, wght, table, hb, want))
+    finally:
+        os.unlink(t.name)
     print("\n".join(faults) if faults else "agree")
 
 
@@ -309,6 +436,10 @@ if __name__ == "__main__":
         metrics(args[0], args[1])
     elif what == "order":
         order(args[0], args[1])
+    elif what == "fromfont":
+        from_font(args[0], args[1], int(args[2]))
+    elif what == "sweep":
+        sweep(args[0], args[1], int(args[2]), args[3])
     elif what == "check":
         for title, run in (("compare", lambda: compare(args[0], args[1], args[2], args[3:])),
                            ("advances", lambda: advances(args[1])), ("data", lambda: data(args[1], args[2])),
