@@ -38,6 +38,7 @@
 #include "ttglyf.h"
 #include "ttfuncautoh.h"
 #include "ttglyfbridge.h"
+#include "ttglyfgvar.h"
 #include "ttmessage.h"
 #include "ttpost.h"
 #include "ttpostlists.h"
@@ -49,6 +50,21 @@
 #include <unistd.h>
 #include <cerrno>
 #include <fcntl.h>
+
+// The steps of the edit of one glyph of a 'glyf' target (uglIndexEditTold):
+// what they told (TT_GVAR_TOLD_*), the record its outline writes now, and
+// every outline of the edit so far (the source's first) by the hash of its
+// record, with what it told then.
+struct UGLEditTrack {
+    uint8_t told = 0;
+    bool followed = false;
+    std::string source, record;
+    std::vector<std::pair<uint64_t, uint8_t>> seen;
+};
+
+struct UGLEditTracks {
+    std::unordered_map<const rwb_data *, UGLEditTrack> byOutline;
+};
 
 // ---- outline kind and size ------------------------------------------------------
 
@@ -460,6 +476,7 @@ void uglFree(UGL **ppugl)
     free(p->glyphs);
     freePendingMetrics(p);
     free(p->tmp);
+    delete p->tracks;
     free(p);
     *ppugl = nullptr;
 }
@@ -2481,7 +2498,113 @@ void uglWatchMarks(UGL *pugl, void (*watch)(void *ctx, int32_t index), void *ctx
     pugl->markWatchCtx = watch ? ctx : nullptr;
 }
 
-int32_t uglIndexSetRwb(UGL *pugl, int32_t index, const rwb_data *prwb, int keepNumber)
+// ---- the steps of an edit, for the variations of 'glyf' glyphs
+
+static uint64_t recordHash(const std::string &r)
+{
+    uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : r)
+        h = (h ^ c) * 1099511628211ull;
+    return h;
+}
+
+// The record the 'glyf' writer makes of an outline that is not autohinted
+// (o is changed on the way), as uglIndexGlyfData does: 0, else its status.
+static int32_t plainGlyfRecord(UGL *pugl, rwb_data *o, std::string *record)
+{
+    record->clear();
+    if (rwb_copy_lsb(o, std::floor(rwb_lsb(o))) != 0)
+        return 2;
+    if (uglConvertOutline(o, uglTargetBodysize(pugl), RWBS_KXY_QQ) != 0 || uglDeleteQQAnchors(o) != 0)
+        return 3;
+    uint8_t *gb = nullptr;
+    uint32_t gl = 0;
+    const int16_t r = ttglyfRwbExtGlyf(o, &gb, &gl);
+    if (!r && gl)
+        record->assign(reinterpret_cast<const char *>(gb), gl);
+    free(gb);
+    return r;
+}
+
+// A step of the edit of entry e, whose outline is now its edited one
+// (fresh: its first step, from the reference outline).
+static void trackEditStep(UGL *pugl, UGLGlyphEntry *e, bool fresh, const rwb_data *reference)
+{
+    if (uglTargetFontType(pugl) != UGL_FONT_GLYF || !e->prwb)
+        return;
+    // An edit is followed from a reference outline on (the caller's
+    // choice: a font with glyph variations); an outline of another edit
+    // that left this address goes.
+    if (fresh && pugl->tracks)
+        pugl->tracks->byOutline.erase(e->prwb);
+    if (fresh && !reference)
+        return;
+    if (!pugl->tracks)
+        pugl->tracks = new (std::nothrow) UGLEditTracks;
+    if (!pugl->tracks)
+        return;
+    const auto found = pugl->tracks->byOutline.find(e->prwb);
+    if (!fresh && found == pugl->tracks->byOutline.end())
+        return;
+    UGLEditTrack &t = pugl->tracks->byOutline[e->prwb];
+    if (fresh) {
+        rwb_data *r = rwb_dup(reference);
+        t.followed = r && plainGlyfRecord(pugl, r, &t.source) == 0;
+        rwb_free(&r);
+        t.record = t.source;
+        t.seen.push_back({recordHash(t.record), 0});
+    }
+    std::string now;
+    rwb_data *o = rwb_dup(e->prwb);
+    const bool made = o && plainGlyfRecord(pugl, o, &now) == 0;
+    rwb_free(&o);
+    if (!made) {
+        t.followed = false;
+        return;
+    }
+    const uint64_t h = recordHash(now);
+    const auto back = std::find_if(t.seen.begin(), t.seen.end(),
+                                   [h](const std::pair<uint64_t, uint8_t> &s) { return s.first == h; });
+    if (back != t.seen.end())
+        t.told = back->second;
+    else
+        t.told |= ttGlyfEditStep(reinterpret_cast<const uint8_t *>(t.record.data()), uint32_t(t.record.size()),
+                                 reinterpret_cast<const uint8_t *>(now.data()), uint32_t(now.size())) |
+                  (ttGlyfExplicitPoints(reinterpret_cast<const uint8_t *>(now.data()), uint32_t(now.size())) == 0
+                       ? TT_GVAR_TOLD_EMPTIED
+                       : 0);
+    t.record = std::move(now);
+    t.seen.push_back({h, t.told});
+}
+
+uint8_t uglIndexEditTold(const UGL *pugl, int32_t index)
+{
+    const UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
+    if (!e || uglTargetFontType(pugl) != UGL_FONT_GLYF)
+        return 0;
+    uint8_t told = e->fid && !uglIsTargetFid(pugl, e->fid) ? TT_GVAR_TOLD_PASTED : 0;
+    if (e->prwb && pugl->tracks) {
+        const auto t = pugl->tracks->byOutline.find(e->prwb);
+        if (t != pugl->tracks->byOutline.end() && t->second.followed)
+            told |= t->second.told | UGL_EDIT_TRACKED;
+    }
+    return told;
+}
+
+int32_t uglIndexEditSource(const UGL *pugl, int32_t index, std::string *record)
+{
+    record->clear();
+    const UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
+    if (!e || !e->prwb || !pugl->tracks)
+        return 1;
+    const auto t = pugl->tracks->byOutline.find(e->prwb);
+    if (t == pugl->tracks->byOutline.end() || !t->second.followed)
+        return 1;
+    *record = t->second.source;
+    return 0;
+}
+
+int32_t uglIndexSetRwb(UGL *pugl, int32_t index, const rwb_data *prwb, int keepNumber, const rwb_data *reference)
 {
     UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
     if (!e || !prwb) {
@@ -2490,6 +2613,7 @@ int32_t uglIndexSetRwb(UGL *pugl, int32_t index, const rwb_data *prwb, int keepN
     }
     const UnreadKeeper kept(pugl, index);
     const int32_t before = uglGlyphEntryZynNumber(e);
+    const bool fresh = !e->prwb;
     if (!e->prwb) {
         e->prwb = rwb_dup(prwb);
         if (!e->prwb)
@@ -2508,6 +2632,7 @@ int32_t uglIndexSetRwb(UGL *pugl, int32_t index, const rwb_data *prwb, int keepN
         rwb_copy_zynnum(e->prwb, before);
     if (uglGlyphEntryZynNumber(e) != before)
         uglUpdateFls(pugl);
+    trackEditStep(pugl, e, fresh, reference);
     return 0;
 }
 

@@ -37,6 +37,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -129,6 +130,7 @@ struct UGLLongMetric {
 };
 
 struct UGLWriteKeep;
+struct UGLEditTracks;
 
 struct UGL {
     int32_t windex;      // glyph passing through the CFF writer, -1 idle
@@ -179,6 +181,9 @@ struct UGL {
     // is changed or as read (uglWatchMarks); null for none.
     void (*markWatch)(void *ctx, int32_t index);
     void *markWatchCtx;
+    // The steps of the edits of 'glyf' glyphs (uglIndexEditTold), by
+    // edited outline; null until the first.
+    UGLEditTracks *tracks;
 };
 
 // Writes the implied entries of a store just read (UGL::pending); code
@@ -404,7 +409,24 @@ int32_t rwb_cff_draw(cffrwMemoryContext *ctx, int32_t gid, rwb_data *prwb);
 int32_t rwb_cff_draw_end(cffrwMemoryContext *ctx, int32_t gid, rwb_data *prwb);
 int32_t uglRwbFontReadHeader(const UGL *pugl, int32_t index, int32_t *pzqtot, int32_t *plflags, int32_t *pzynnum,
                              int32_t *pkh, double *ptwid, double *plsb, double *pthig, double *ptsb);
-int32_t uglIndexSetRwb(UGL *pugl, int32_t index, const rwb_data *prwb, int keepNumber);
+// reference: for a glyph not edited yet, the outline its edit starts from
+// (the glyph as the editor loaded it), from which the steps of its edit
+// are followed (uglIndexEditTold); null: they are not.
+int32_t uglIndexSetRwb(UGL *pugl, int32_t index, const rwb_data *prwb, int keepNumber,
+                       const rwb_data *reference = nullptr);
+// What the store knows of the edit of a glyph of a 'glyf' target, for the
+// variations in 'gvar' (ttglyfgvar.h): TT_GVAR_TOLD_PASTED for a glyph of
+// another font pasted or copied over it; for an edited glyph, what its
+// steps through uglIndexSetRwb did (TT_GVAR_TOLD_ADDED, _REMOVED,
+// _PERMUTED, by the record each step writes; a step back to an outline
+// the edit had before, as an undo, tells what that outline told) and
+// UGL_EDIT_TRACKED when every step was followed. 0 for other targets.
+enum { UGL_EDIT_TRACKED = 0x80 };
+uint8_t uglIndexEditTold(const UGL *pugl, int32_t index);
+// The 'glyf' record of the outline a followed edit started from, as the
+// store writes an edited outline (converted, its implied on-curve points
+// left out): 0, 1 for a glyph whose edit was not followed.
+int32_t uglIndexEditSource(const UGL *pugl, int32_t index, std::string *record);
 int32_t uglIndexGlyphChanged(const UGL *pugl, int32_t index, int direction);
 int32_t uglIndexRevertGlyph(UGL *pugl, int32_t index);
 // 1 when a 'glyf' or 'CFF ' store holds its target font as read: every

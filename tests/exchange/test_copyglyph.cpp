@@ -164,8 +164,8 @@ TEST_F(ZEROzezCopyGlyph, IntoAVariableFontGvarFollows)
         ASSERT_EQ(copyGlyph(from, to, unsigned(a), 3, 0, false, true).toStdString(), "");
         std::string log;
         const std::string saved = save(to, "var-copied-o.ttf", &log);
-        EXPECT_NE(log.find("[WARNING] Glyph 3 (\"o\"): its points were added, removed or reordered, so its variation "
-                           "data is removed from 'gvar'"),
+        EXPECT_NE(log.find("[WARNING] Glyph 3 (\"o\"): another glyph was pasted or copied over it, so its variation "
+                           "data is removed from 'gvar', and its metrics vary no more in 'HVAR' and 'VVAR'"),
                   std::string::npos)
             << log;
         EXPECT_EQ(log.find("does not hold together"), std::string::npos) << log;
