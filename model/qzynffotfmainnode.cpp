@@ -796,7 +796,9 @@ QByteArray QZYNffOTFMainNode::n2gText()
         // A name longer than a feature file holds (the statement scanner
         // cuts it) gives way to the written one, and the list's lines stay
         // within the 255 characters its reader takes.
-        const bool longName = font.size() > kFeaMaxGlyphName;
+        // An empty name ('post' of empty names) gives way to the written one
+        // too: a line without a first name is no entry of the list.
+        const bool longName = font.size() > kFeaMaxGlyphName || font.empty();
         appendListName(out, longName ? feature.c_str() : font.c_str());
         if (!longName && feature != font) {
             out += "; ";

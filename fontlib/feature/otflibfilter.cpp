@@ -1886,6 +1886,12 @@ int feaFilterRun(const char *path, const char *root, const N2GList *list, FeaFil
 
 int feaFilterText(const char *name, const char *text, size_t size, const N2GList *list, FeaFilterOut *out)
 {
+    return feaFilterText(name, text, size, list, out, nullptr);
+}
+
+int feaFilterText(const char *name, const char *text, size_t size, const N2GList *list, FeaFilterOut *out,
+                  const std::function<void(const PedStmtList &, const SITable *)> &statements)
+{
     if (!out || (!text && size))
         return 1;
     Filter f;
@@ -1893,7 +1899,10 @@ int feaFilterText(const char *name, const char *text, size_t size, const N2GList
         return 1;
     std::string copy(text ? text : "", size);
     int st = parseText(f.fcx, name ? name : "-", copy, &f.psl, ped_stmt_select);
-    return finish(f, st);
+    st = finish(f, st);
+    if (statements && (st == 0 || st == 3) && f.psi)
+        statements(f.psl, f.psi);
+    return st;
 }
 
 bool feaTextHoldsStatement(const char *text, size_t size)

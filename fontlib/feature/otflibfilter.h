@@ -19,10 +19,14 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "name2gid.h"
+
+struct PedStmtList;
+struct SITable;
 
 struct FeaNameRec {
     uint16_t platform, encoding, language, id;
@@ -72,6 +76,10 @@ int feaFilterRun(const char *path, const char *root, const N2GList *list, FeaFil
 // The same on a text held in memory (name the file name of the notes); no
 // includes are read.
 int feaFilterText(const char *name, const char *text, size_t size, const N2GList *list, FeaFilterOut *out);
+// The same, handing the parsed statements and their strings to statements
+// once the text parsed (before the reductions' result is returned).
+int feaFilterText(const char *name, const char *text, size_t size, const N2GList *list, FeaFilterOut *out,
+                  const std::function<void(const PedStmtList &, const SITable *)> &statements);
 
 // Whether a feature text holds a statement: a line whose first character
 // after blanks is neither a line end nor the "#" of a comment. A text of

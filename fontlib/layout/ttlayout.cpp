@@ -467,9 +467,16 @@ int16_t LayoutReadHeader(TTCursor &c, SfntLayoutTable *p)
     if (((uint32_t)p->Version >> 16) != 1)
         return TT_SYNTAX_ERR;
     int16_t st = 0;
+    // A list offset inside the header (10 bytes, 14 for version 1.1) reads
+    // the header's own fields as a list (the minor version as "0 scripts"):
+    // damage, which ots-sanitize refuses too.
+    const uint16_t header = (uint32_t)p->Version == LAYOUT_VERSION_1_1 ? 14 : 10;
+    for (uint16_t off : {p->OffToScriptListTab, p->OffToFeatListTab, p->OffToLookupListTab})
+        if (off != 0 && off < header)
+            return TT_SYNTAX_ERR;
     if ((uint32_t)p->Version == LAYOUT_VERSION_1_1) {
         uint32_t off = c.u32();
-        if (!c.ok())
+        if (!c.ok() || (off != 0 && off < header))
             return TT_SYNTAX_ERR;
         if (off) {
             uint32_t len = 0;

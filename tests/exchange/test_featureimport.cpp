@@ -563,7 +563,11 @@ TEST(FeatureImport, AVariableFontKeepsItsVariationsOrSaysWhatGoes)
         QString r;
         const std::string log =
             captureOut([&] { r = ZEROzez::ExportFeatures(h, 0, QString::fromStdString(exported), 31); });
-        EXPECT_TRUE(r.isEmpty()) << r.toStdString() << log;
+        // The variation data the file lacks is in the result, as every
+        // other omission is.
+        EXPECT_EQ(r.toStdString(), "not everything was written: 6 device tables of variation indexes written at their "
+                                   "default values; 1 feature variation record of 'GSUB' left out")
+            << log;
         EXPECT_NE(log.find("[WARNING] Export features: 6 device tables of variation indexes"), std::string::npos)
             << log;
         EXPECT_NE(log.find("[WARNING] Export features: the feature variations of 'GSUB' (1 records) are left out"),
@@ -657,11 +661,15 @@ TEST(FeatureImport, ExportedFeaturesRoundTrip)
         const char *exported = ""; // the export's result: "" success, or what it left out
     };
     // FreeSerif's GPOS has scripts that register no feature, which a
-    // feature file cannot hold: left out, as the result says.
+    // feature file cannot hold: left out, as the result says; the 'aalt'
+    // of both differs between language systems, which one 'aalt' cannot
+    // hold.
     for (const Case &c :
-         {Case{"DejaVuSans.ttf", {"blank-tag"}},
+         {Case{"DejaVuSans.ttf", {"blank-tag"},
+               "not everything was written: 1 feature of a language system left out (see the warnings)"},
           Case{"FreeSerif.otf", {"blank-tag"},
-               "not everything was written: 10 scripts and language systems left out (see the warnings)"}}) {
+               "not everything was written: 1 feature of a language system, 10 scripts and language systems left out "
+               "(see the warnings)"}}) {
         const std::string font = fontPath(c.font);
         const QString folder = QString::fromStdString(tempDir());
         const std::string fea = folder.toStdString() + "/exported.fea";
@@ -925,7 +933,7 @@ TEST(FeatureRoundTrip, FaultCases)
                false, true},
           Case{"class0after", "", " lookupflag 0;\n    pos \\B \\Y <0 0 -30 0>;\n    pos [ \\B \\X]\n", false, true},
           Case{"aaltorder", "",
-               "    sub \\A by \\Z;\n### import of lookup GSUB_LOOKUP_00001;\n    sub \\A from [\\B \\C];\n"
+               "# the alternates of GSUB_LOOKUP_00000, GSUB_LOOKUP_00001, by glyph\n    sub \\A from [\\Z \\B \\C];\n"
                "# The alternates of a glyph stand here in the font's order, which is not glyph id order:\n",
                false, false, true},
           Case{"glyphchars", "", "    pos \\A~x \\V^y <0 0 -40 0>;\n", false, true},
@@ -1042,16 +1050,16 @@ const char kAaltOrder[] = "feaLib puts a glyph's 'aalt' alternates in glyph id o
 // The faces' required feature (RQD under nko and DFLT).
 const char kRequired[] = "feaLib is given the reduced text, which leaves \"required\" to the step after the "
                          "compiler (the compilers take none): there the required feature is an ordinary one";
-const char kNamedEverywhere[] = "a feature with UI names (featureNames) is registered by makeotfexe (and the kit) "
-                                "in every language system of the file, without lookups where it has none; by "
-                                "feaLib only where its lookups are";
+const char kScriptIgnored[] = "feaLib takes no script statement that names the script of the one language system "
+                              "declared (languagesystem latn dflt; then script latn;): the language statements after "
+                              "it fall under DFLT";
 const FaceFeaLib kFaceFeaLib[] = {
     {"DejaVuMathTeXGyre.ttf", "aalt", kAaltOrder},    {"NotoSansCJK-Regular.ttc", "aalt", kAaltOrder},
     {"NotoSansCJK-Bold.ttc", "aalt", kAaltOrder},     {"NotoSerifCJK-Regular.ttc", "aalt", kAaltOrder},
     {"NotoSerifCJK-Bold.ttc", "aalt", kAaltOrder},    {"DejaVuSans.ttf", "RQD ", kRequired},
     {"DejaVuSans-Bold.ttf", "RQD ", kRequired},       {"DejaVuSansCondensed.ttf", "RQD ", kRequired},
     {"DejaVuSansCondensed-Bold.ttf", "RQD ", kRequired},
-    {"FreeSerif.otf", "ss01 ss02 ss03 ss04", kNamedEverywhere},
+    {"DejaVuSans-ExtraLight.ttf", "case salt", kScriptIgnored},
 };
 
 // The oracle row of a face's export fea: the kit's compilation equals
