@@ -1542,8 +1542,9 @@ QString omissionsText(const OmissionWatch &w)
 }
 
 // A feature file's text read back as the import reads it (the font's
-// glyph-name list of the import, the statement parser and the reductions),
-// and what its statements register resolved (feaTextLayout): fault empty
+// glyph-name list of the import, the statement parser and the glyph and
+// class lookups of the reductions, feaCheckText), and what its statements
+// register resolved (feaTextLayout): fault empty
 // when every statement parses, every glyph it names is the font's and no
 // lookup is named before its block or calls itself, else the first fault.
 // With compare, differences are what the text registers otherwise than
@@ -1572,8 +1573,8 @@ FeatureReadBack featureReadBack(QZYNffOTFMainNode *main, const QString &path, co
     }
     FeaFilterOut out;
     FeaTextLayout layout;
-    const int st = feaFilterText(QFile::encodeName(path).constData(), text.constData(), size_t(text.size()), &list,
-                                 &out, [&](const PedStmtList &psl, const SITable *psi) { layout = feaTextLayout(psl, psi); });
+    const int st = feaCheckText(QFile::encodeName(path).constData(), text.constData(), size_t(text.size()), &list,
+                                &out, [&](const PedStmtList &psl, const SITable *psi) { layout = feaTextLayout(psl, psi); });
     if (st != 0) {
         const std::vector<std::string> lines = feaErrorLines(out.error);
         r.fault = lines.empty() ? QObject::tr("the statement parser refuses it")

@@ -81,6 +81,15 @@ int feaFilterText(const char *name, const char *text, size_t size, const N2GList
 int feaFilterText(const char *name, const char *text, size_t size, const N2GList *list, FeaFilterOut *out,
                   const std::function<void(const PedStmtList &, const SITable *)> &statements);
 
+// The read-back of a text the feature export wrote, before it is put in
+// place: the parse and its errors as feaFilterText gives them, every glyph
+// name looked up in the list as the reductions look it up (a note and a
+// count of each the list lacks), every glyph class reference defined
+// before its use (3 and the refusal otherwise); no reduction, no files.
+// statements as feaFilterText's. Results as feaFilterText's.
+int feaCheckText(const char *name, const char *text, size_t size, const N2GList *list, FeaFilterOut *out,
+                 const std::function<void(const PedStmtList &, const SITable *)> &statements = nullptr);
+
 // Whether a feature text holds a statement: a line whose first character
 // after blanks is neither a line end nor the "#" of a comment. A text of
 // comments alone (the export of a font without layout tables) compiles to

@@ -772,6 +772,41 @@ std::string warningsOf(const std::string &log)
     return out;
 }
 
+// The features of each language system (the lines of fea_shape.py
+// systems) that one text has and the other lacks, as (table, script and
+// language, tag) items, each one that the export's warnings name (its
+// read-back's "GSUB latn TRK: feature aalt missing", or the whole system)
+// left out: what is left differs unsaid.
+std::vector<std::string> systemsDifferUnsaid(const std::string &a, const std::string &b, const std::string &warnings)
+{
+    auto items = [](const std::string &text) {
+        std::set<std::string> out;
+        std::istringstream in(text);
+        for (std::string l; std::getline(in, l);) {
+            const size_t colon = l.find(": ");
+            if (colon == std::string::npos)
+                continue;
+            std::istringstream tags(l.substr(colon + 2));
+            for (std::string t; tags >> t;)
+                out.insert(l.substr(0, colon) + ": feature " + t);
+        }
+        return out;
+    };
+    const std::set<std::string> x = items(a), y = items(b);
+    std::vector<std::string> unsaid;
+    for (const std::set<std::string> *one : {&x, &y})
+        for (const std::string &i : *one) {
+            if ((one == &x ? y : x).count(i))
+                continue;
+            // "GSUB latn TRK: feature aalt" or the system "GSUB: language system latn TRK".
+            const size_t sp = i.find(' '), colon = i.find(": ");
+            const std::string system = i.substr(0, sp) + ": language system " + i.substr(sp + 1, colon - sp - 1);
+            if (warnings.find(i) == std::string::npos && warnings.find(system) == std::string::npos)
+                unsaid.push_back((one == &x ? "- " : "+ ") + i);
+        }
+    return unsaid;
+}
+
 // A face exported as a feature file, the file imported by the program into
 // a copy of the face without GSUB, GPOS, GDEF and BASE (and, with feaLib,
 // compiled onto that copy by feaLib), each shaped against the face. With
@@ -846,9 +881,18 @@ ShapeTrip shapeTrip(const std::string &font, int face, bool withFeaLib, const st
                 t.imported = "shaping failed: " + both;
             } else {
                 t.imported = trimmed(both.substr(0, cut));
+                // The UI names, then (after "##") the features of each
+                // language system.
+                auto part = [](const std::string &text, bool systems) {
+                    const size_t at = text.find("##\n");
+                    return at == std::string::npos ? (systems ? std::string() : text)
+                                                   : systems ? text.substr(at + 3) : text.substr(0, at);
+                };
                 const std::string names = both.substr(cut + 4);
-                if (names != uiNames)
-                    t.imported += "\nUI names differ:\n" + uiNames + "against\n" + names;
+                if (part(names, false) != part(uiNames, false))
+                    t.imported += "\nUI names differ:\n" + part(uiNames, false) + "against\n" + part(names, false);
+                for (const std::string &d : systemsDifferUnsaid(part(uiNames, true), part(names, true), t.warnings))
+                    t.imported += "\nsystems differ: " + d;
             }
         }
     }
@@ -869,7 +913,8 @@ ShapeTrip shapeTrip(const std::string &font, int face, bool withFeaLib, const st
 
 bool same(const std::string &result)
 {
-    return result.compare(0, 5, "same ") == 0 && result.find("UI names differ") == std::string::npos;
+    return result.compare(0, 5, "same ") == 0 && result.find("UI names differ") == std::string::npos &&
+           result.find("systems differ") == std::string::npos;
 }
 
 // The fault cases of tests/tools/fea_cases.py (feaCaseFont).

@@ -34,13 +34,14 @@ usage: fea_shape.py strings FONT NUMBER OUT [MAX]
        fea_shape.py bare FONT NUMBER OUT
          uinames FONT NUMBER, then strip FONT NUMBER OUT, in one run
        fea_shape.py face FONT NUMBER OUT REF NAMES [MAX [EXTRA]]
-         bare FONT NUMBER OUT, reference FONT NUMBER MAX EXTRA written to
+         bare FONT NUMBER OUT (the UI names, then a line "##" and "systems
+         FONT NUMBER"), reference FONT NUMBER MAX EXTRA written to
          REF and the glyph order written to NAMES (one name a line, as
          fea_roundtrip.py names writes it), in one run that reads the face
          once; REF or NAMES "-": not written
        fea_shape.py check REFERENCE FONT NUMBER [MAXLINES]
          compare REFERENCE FONT NUMBER MAXLINES, a line "--", then uinames
-         FONT NUMBER, in one run
+         FONT NUMBER, a line "##" and systems FONT NUMBER, in one run
        fea_shape.py checkfealib REFERENCE FONT BARE FEA OUT
          check REFERENCE FONT 0, a line "----", then fealib BARE FEA OUT
          REFERENCE, in one run
@@ -434,6 +435,9 @@ def face(path, number, bare, ref, names, maxn=1500, extra=None):
     font = open_font(path, number)
     for line in uinames_of(font):
         print(line)
+    print("##")
+    for line in systems_lines(font):
+        print(line)
     if ref != "-":
         with open(ref, "w", encoding="utf-8") as out:
             out.write(reference_of(font, path, number, maxn, extra))
@@ -536,10 +540,14 @@ def compare(ref_path, path, number, maxlines=10, system=None):
         print("    now %s" % runs[k][i])
 
 
-def uinames(path, number):
+def uinames(path, number, systems=False):
     font = open_font(path, number)
     for line in uinames_of(font):
         print(line)
+    if systems:
+        print("##")
+        for line in systems_lines(font):
+            print(line)
 
 
 def uinames_of(font):
@@ -622,11 +630,11 @@ def main():
     elif a[0] == "check":
         compare(a[1], a[2], a[3], int(a[4]) if len(a) > 4 else 10)
         print("--")
-        uinames(a[2], a[3])
+        uinames(a[2], a[3], True)
     elif a[0] == "checkfealib":
         compare(a[1], a[2], 0)
         print("--")
-        uinames(a[2], 0)
+        uinames(a[2], 0, True)
         print("----")
         sys.stdout.flush()
         r = fealib(a[3], a[4], a[5])
