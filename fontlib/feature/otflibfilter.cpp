@@ -1943,38 +1943,40 @@ int feaFilterText(const char *name, const char *text, size_t size, const N2GList
     return feaFilterText(name, text, size, list, out, nullptr);
 }
 
-int feaFilterText(const char *name, const char *text, size_t size, const N2GList *list, FeaFilterOut *out,
-                  const std::function<void(const PedStmtList &, const SITable *)> &statements)
+namespace {
+
+// A text held in memory parsed where it is (the parser copies it into its
+// context; one of comments only is taken without a parse), then reduced,
+// or with checkOnly checked as the read-back checks it.
+int textRun(const char *name, const char *text, size_t size, const N2GList *list, FeaFilterOut *out,
+            const std::function<void(const PedStmtList &, const SITable *)> &statements, bool checkOnly)
 {
     if (!out || (!text && size))
         return 1;
     Filter f;
     if (!startFilter(f, list, out))
         return 1;
-    std::string copy(text ? text : "", size);
-    int st = parseText(f.fcx, name ? name : "-", copy, &f.psl, ped_stmt_select);
-    st = finish(f, st);
+    const char *t = text ? text : "", *n = name ? name : "-";
+    int st = ped_text_blank(t, size) ? (ped_ctx_text_push(f.fcx, n, t, size) == 0 ? 0 : 2)
+                                     : ped_ctx_parse_text(f.fcx, n, t, size, &f.psl, ped_stmt_select);
+    st = finish(f, st, checkOnly);
     if (statements && (st == 0 || st == 3) && f.psi)
         statements(f.psl, f.psi);
     return st;
 }
 
+} // namespace
+
+int feaFilterText(const char *name, const char *text, size_t size, const N2GList *list, FeaFilterOut *out,
+                  const std::function<void(const PedStmtList &, const SITable *)> &statements)
+{
+    return textRun(name, text, size, list, out, statements, false);
+}
+
 int feaCheckText(const char *name, const char *text, size_t size, const N2GList *list, FeaFilterOut *out,
                  const std::function<void(const PedStmtList &, const SITable *)> &statements)
 {
-    if (!out || (!text && size))
-        return 1;
-    Filter f;
-    if (!startFilter(f, list, out))
-        return 1;
-    // The text parsed where it is (the parser copies it into its context).
-    int st = ped_text_blank(text ? text : "", size)
-                 ? (ped_ctx_text_push(f.fcx, name ? name : "-", text ? text : "", size) == 0 ? 0 : 2)
-                 : ped_ctx_parse_text(f.fcx, name ? name : "-", text, size, &f.psl, ped_stmt_select);
-    st = finish(f, st, true);
-    if (statements && (st == 0 || st == 3) && f.psi)
-        statements(f.psl, f.psi);
-    return st;
+    return textRun(name, text, size, list, out, statements, true);
 }
 
 bool feaTextHoldsStatement(const char *text, size_t size)
