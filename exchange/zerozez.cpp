@@ -1558,7 +1558,9 @@ struct FeatureReadBack
 
 FeatureReadBack featureReadBack(QZYNffOTFMainNode *main, const QString &path, const QByteArray &text,
                                 bool compare = false, const SfntLayoutTable *gsub = nullptr,
-                                const SfntLayoutTable *gpos = nullptr, const bool *explained = nullptr)
+                                const SfntLayoutTable *gpos = nullptr, const bool *explained = nullptr,
+                                const std::vector<std::string> *own = nullptr,
+                                const GlyphNameSubstitutes *written = nullptr)
 {
     FeatureReadBack r;
     // A file of comments alone (a font without layout tables) holds nothing
@@ -1566,8 +1568,7 @@ FeatureReadBack featureReadBack(QZYNffOTFMainNode *main, const QString &path, co
     if (!feaTextHoldsStatement(text.constData(), size_t(text.size())))
         return r;
     N2GList list;
-    const QByteArray names = main->n2gText();
-    if (n2gListRead(&list, names.constData(), size_t(names.size())) != 0) {
+    if (main->n2gList(&list, own, written) != 0) {
         r.fault = QObject::tr("not enough memory for the glyph-name list");
         return r;
     }
@@ -1692,7 +1693,10 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
         return QObject::tr("not enough memory for c-string glyph name list");
     // A name the feature file syntax cannot hold is written as a generated
     // one (each named in a warning), not left out with its glyph.
-    feaReplaceUnwritableNames(names, count);
+    // The font's names and those written, for the read-back's list too.
+    const std::vector<std::string> ownNames(names, names + count);
+    GlyphNameSubstitutes writtenNames;
+    feaReplaceUnwritableNames(names, count, &writtenNames);
     LIB_Save_File out(QFile::encodeName(path).toStdString());
     FILE *file = out.Open() ? out.File() : nullptr;
     if (!file)
@@ -1933,7 +1937,7 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
         return omittedIn[t] > 0 || warnedIn[t] > 0 || outsideOf.count(t) > 0 || damaged;
     };
     const bool explained[2] = {leftOut("GSUB"), leftOut("GPOS")};
-    const FeatureReadBack readBack = featureReadBack(fontNode, path, text, true, gsub, gpos, explained);
+    const FeatureReadBack readBack = featureReadBack(fontNode, path, text, true, gsub, gpos, explained, &ownNames, &writtenNames);
     if (!readBack.fault.isEmpty()) {
         out.Cancel();
         return QObject::tr("\"%1\" is not written: its text does not read back as a feature file: %2")

@@ -38,6 +38,14 @@ std::string trimmed(std::string s)
 // punctuation of the syntax; comments skipped.
 std::vector<std::string> wordsOf(const char *t, size_t n)
 {
+    static const struct Breaks {
+        bool at[256] = {};
+        Breaks()
+        {
+            for (const char *c = " \t\n\r;{}[]',()<>#"; *c; ++c)
+                at[uint8_t(*c)] = true;
+        }
+    } breaks;
     std::vector<std::string> out;
     size_t i = 0;
     while (i < n) {
@@ -47,13 +55,12 @@ std::vector<std::string> wordsOf(const char *t, size_t n)
                 ++i;
             continue;
         }
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == ';' || c == '{' || c == '}' || c == '[' ||
-            c == ']' || c == '\'' || c == ',' || c == '(' || c == ')' || c == '<' || c == '>') {
+        if (breaks.at[uint8_t(c)]) {
             ++i;
             continue;
         }
         size_t b = i;
-        while (i < n && !strchr(" \t\n\r;{}[]',()<>#", t[i]))
+        while (i < n && !breaks.at[uint8_t(t[i])])
             ++i;
         out.emplace_back(t + b, i - b);
     }
@@ -204,7 +211,26 @@ struct Resolver {
     // lookups it calls.
     void rule(const PedStmt &s, int openLookup)
     {
-        const std::vector<std::string> w = words(s);
+        // The words of a rule that calls no lookup are only its first two
+        // (most rules: a CJK font's 40,000 substitutions).
+        const char *text = s.crs.pstr->ptr + s.crs.pos;
+        size_t n = s.crs.size;
+        bool calling = false;
+        for (const char *p = text;
+             !calling && (p = static_cast<const char *>(memchr(p, 'l', size_t(text + n - p)))) != nullptr; ++p)
+            calling = size_t(text + n - p) >= 6 && memcmp(p, "lookup", 6) == 0;
+        if (!calling) {
+            size_t cut = 0, count = 0;
+            while (cut < n && count < 2) {
+                while (cut < n && (text[cut] == ' ' || text[cut] == '\t' || text[cut] == '\n' || text[cut] == '\r'))
+                    ++cut;
+                while (cut < n && text[cut] != ' ' && text[cut] != '\t' && text[cut] != '\n' && text[cut] != '\r')
+                    ++cut;
+                ++count;
+            }
+            n = cut;
+        }
+        const std::vector<std::string> w = wordsOf(text, n);
         // The table by the rule's keyword (a contextual rule is a
         // statement of no type of its own).
         size_t k0 = !w.empty() && (w[0] == "ignore" || w[0] == "except") ? 1 : 0;

@@ -331,8 +331,8 @@ GlyphNameSubstitutes feaGlyphNameSubstitutes(const char *const *psnames, int32_t
 // Replaces those names in a list of malloc'ed glyph names: a warning names
 // each glyph of a name the syntax cannot hold and its new name, one warning
 // lists the glyphs of repeated names. A null entry stays. The number of
-// names replaced.
-int32_t feaReplaceUnwritableNames(char **psnames, int32_t NumGlyphs);
+// names replaced; made, when given, receives the substitutes.
+int32_t feaReplaceUnwritableNames(char **psnames, int32_t NumGlyphs, GlyphNameSubstitutes *made = nullptr);
 
 // ---------------------------------------------------------------- header
 

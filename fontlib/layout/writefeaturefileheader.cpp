@@ -391,11 +391,13 @@ GlyphNameSubstitutes feaGlyphNameSubstitutes(const char *const *psnames, int32_t
                                 [](const char *n) { return feaGlyphNameWritable(n); });
 }
 
-int32_t feaReplaceUnwritableNames(char **psnames, int32_t NumGlyphs)
+int32_t feaReplaceUnwritableNames(char **psnames, int32_t NumGlyphs, GlyphNameSubstitutes *out)
 {
     if (!psnames || NumGlyphs <= 0)
         return 0;
-    const GlyphNameSubstitutes made = feaGlyphNameSubstitutes(psnames, NumGlyphs);
+    GlyphNameSubstitutes own;
+    GlyphNameSubstitutes &made = out ? *out : own;
+    made = feaGlyphNameSubstitutes(psnames, NumGlyphs);
     for (uint32_t i : made.unwritable)
         if (psnames[i])
             feaWarning("glyph %d \"%s\": the name cannot be written in a feature file; written as \"%s\"", (int)i,
