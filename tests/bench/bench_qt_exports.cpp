@@ -158,7 +158,8 @@ open(sys.argv[2], 'w').write('%.6f' % (best * 1000))
         error = "fontTools could not make the TrueType CJK font";
     if (!tt.empty() && error.isEmpty())
         firstPairs(tt, "TrueType");
-    if (!pairsOnly && !other && error.isEmpty())
+    // (The smoke run's one round made the CFF face's first export already.)
+    if (!pairsOnly && !other && error.isEmpty() && !velmobench::smoke())
         firstPairs(copy, "CFF");
     if (feaOnly || !error.isEmpty()) {
         quiet.reset();

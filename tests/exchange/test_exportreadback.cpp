@@ -493,6 +493,7 @@ TEST(OwnExport, WhatAFileCannotSayIsACommentWhereItStood)
          {"# GSUB script DFLT (1 language systems) registers no feature: not in this file (a feature file holds a "
           "system only through a feature), nothing lost\n"},
          ""},
+        {"headerlist", {"# The 'GSUB' table could not be read ("}, "its ScriptList offset 2 lies inside its 10-byte header"},
         {"nocomponents",
          {"# a ligature of no components (damaged data: its component count is 0) left out\n",
           "    sub \\f \\i by \\fi;\n"},
