@@ -26,6 +26,7 @@
 #include "afmcheck.h"
 #include "name2gid.h"
 #include "otflibfilter.h"
+#include "feareadback.h"
 #include "featurewriter.h"
 #include "glyphnames.h"
 #include "lib_input.h"
@@ -1511,8 +1512,11 @@ class OmissionWatch
 public:
     OmissionWatch()
         : m_watch([this](int16_t status, uint32_t offset, const char *text) {
-              if (text && std::strncmp(text, "[WARNING] ", 10) == 0 && std::strstr(text, "outside the glyph list"))
-                  ++count;
+              if (text && std::strncmp(text, "[WARNING] ", 10) == 0) {
+                  ++warnings;
+                  if (std::strstr(text, "outside the glyph list"))
+                      ++count;
+              }
               const int kind = feaOmissionOf(status);
               if (kind >= 0 && offset != kTTNoOffset)
                   omitted[kind] += offset;
@@ -1520,7 +1524,8 @@ public:
           })
     {
     }
-    int count = 0; // the warnings of glyphs beyond the glyph list
+    int count = 0;    // the warnings of glyphs beyond the glyph list
+    int warnings = 0; // every warning
     uint64_t omitted[FEA_OMISSION_KINDS] = {};
 
 private:
@@ -1539,26 +1544,46 @@ QString omissionsText(const OmissionWatch &w)
 }
 
 // A feature file's text read back as the import reads it (the font's
-// glyph-name list of the import, the statement parser and the reductions):
-// empty when every statement parses and every glyph it names is the
-// font's, else the first fault.
-QString featureReadBack(QZYNffOTFMainNode *main, const QString &path, const QByteArray &text)
+// glyph-name list of the import, the statement parser and the glyph and
+// class lookups of the reductions, feaCheckText), and what its statements
+// register resolved (feaTextLayout): fault empty
+// when every statement parses, every glyph it names is the font's and no
+// lookup is named before its block or calls itself, else the first fault.
+// With compare, differences are what the text registers otherwise than
+// the font's GSUB and GPOS (either null: not exported) would have it
+// (feaLayoutDifferences; explained as it takes it).
+struct FeatureReadBack
 {
+    QString fault;
+    std::vector<std::string> differences;
+};
+
+FeatureReadBack featureReadBack(QZYNffOTFMainNode *main, const QString &path, const QByteArray &text,
+                                bool compare = false, const SfntLayoutTable *gsub = nullptr,
+                                const SfntLayoutTable *gpos = nullptr, const bool *explained = nullptr,
+                                const std::vector<std::string> *own = nullptr,
+                                const GlyphNameSubstitutes *written = nullptr)
+{
+    FeatureReadBack r;
     // A file of comments alone (a font without layout tables) holds nothing
     // to read back.
     if (!feaTextHoldsStatement(text.constData(), size_t(text.size())))
-        return QString();
+        return r;
     N2GList list;
-    const QByteArray names = main->n2gText();
-    if (n2gListRead(&list, names.constData(), size_t(names.size())) != 0)
-        return QObject::tr("not enough memory for the glyph-name list");
+    if (main->n2gList(&list, own, written) != 0) {
+        r.fault = QObject::tr("not enough memory for the glyph-name list");
+        return r;
+    }
     FeaFilterOut out;
-    const int st = feaFilterText(QFile::encodeName(path).constData(), text.constData(), size_t(text.size()), &list, &out);
+    FeaTextLayout layout;
+    const int st = feaCheckText(QFile::encodeName(path).constData(), text.constData(), size_t(text.size()), &list,
+                                &out, [&](const PedStmtList &psl, const SITable *psi) { layout = feaTextLayout(psl, psi); });
     if (st != 0) {
         const std::vector<std::string> lines = feaErrorLines(out.error);
-        return lines.empty() ? QObject::tr("the statement parser refuses it")
-                             : QString::fromStdString(lines.front()) +
-                                   (lines.size() > 1 ? QObject::tr(" (and %1 more)").arg(lines.size() - 1) : QString());
+        r.fault = lines.empty() ? QObject::tr("the statement parser refuses it")
+                                : QString::fromStdString(lines.front()) +
+                                      (lines.size() > 1 ? QObject::tr(" (and %1 more)").arg(lines.size() - 1) : QString());
+        return r;
     }
     if (out.unknownGlyphs) {
         QString first;
@@ -1567,9 +1592,19 @@ QString featureReadBack(QZYNffOTFMainNode *main, const QString &path, const QByt
                 first = QString::fromStdString(n);
                 break;
             }
-        return QObject::tr("%1 of the glyphs it names are not the font's (the first: %2)").arg(out.unknownGlyphs).arg(first);
+        r.fault = QObject::tr("%1 of the glyphs it names are not the font's (the first: %2)").arg(out.unknownGlyphs).arg(first);
+        return r;
     }
-    return QString();
+    if (!layout.refusals.empty()) {
+        r.fault = QString::fromStdString(layout.refusals.front()) +
+                  (layout.refusals.size() > 1 ? QObject::tr(" (and %1 more)").arg(layout.refusals.size() - 1) : QString());
+        return r;
+    }
+    if (compare) {
+        const bool none[2] = {false, false};
+        r.differences = feaLayoutDifferences(layout, gsub, gpos, explained ? explained : none);
+    }
+    return r;
 }
 
 // The gathering records of one layout table for the writer.
@@ -1660,7 +1695,10 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
         return QObject::tr("not enough memory for c-string glyph name list");
     // A name the feature file syntax cannot hold is written as a generated
     // one (each named in a warning), not left out with its glyph.
-    feaReplaceUnwritableNames(names, count);
+    // The font's names and those written, for the read-back's list too.
+    const std::vector<std::string> ownNames(names, names + count);
+    GlyphNameSubstitutes writtenNames;
+    feaReplaceUnwritableNames(names, count, &writtenNames);
     LIB_Save_File out(QFile::encodeName(path).toStdString());
     FILE *file = out.Open() ? out.File() : nullptr;
     if (!file)
@@ -1753,6 +1791,11 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
                                           .arg(devices)
                                           .arg(path),
                                       true);
+            missing += (missing.isEmpty() ? QString() : QStringLiteral("; ")) +
+                       (devices == 1 ? QObject::tr("1 device table of variation indexes written at its default value")
+                                     : QObject::tr("%1 device tables of variation indexes written at their default "
+                                                   "values")
+                                           .arg(devices));
         }
         for (const auto &t : {std::make_pair("GSUB", gsub), std::make_pair("GPOS", gpos)}) {
             const uint32_t records = ttLayoutFeatureVariations(t.second);
@@ -1766,30 +1809,16 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
                                           .arg(records)
                                           .arg(path),
                                       true);
+            missing += (missing.isEmpty() ? QString() : QStringLiteral("; ")) +
+                       (records == 1 ? QObject::tr("1 feature variation record of '%1' left out")
+                                           .arg(QString::fromLatin1(t.first))
+                                     : QObject::tr("%1 feature variation records of '%2' left out")
+                                           .arg(records)
+                                           .arg(QString::fromLatin1(t.first)));
         }
     }
     WriteFeatureFileHeader(fp, posDetails.lookups, posDetails.features, subDetails.lookups, subDetails.features,
                            fontFile.constData(), creator.data(), psname.data(), version.data(), copyright.data());
-    LANGUAGE_SYSTEM_TABLE *merged =
-        merge_plan_sys_tables(gsub ? &subDetails.langsys : nullptr, gpos ? &posDetails.langsys : nullptr);
-    print_language_system_table_to_file(fp, merged);
-    // The mark attachment classes and mark filtering sets that lookup flags
-    // name, from the font's GDEF also when the GDEF block is not written.
-    SfntGdefTable *marks = gdef;
-    if (!marks)
-        getExportLayoutTables(main, 0, 2, nullptr, &marks, nullptr, nullptr, nullptr);
-    // The rules and class members each table's block left out for glyphs
-    // beyond the glyph list.
-    std::map<QString, int> outsideOf;
-    auto counted = [&](const char *table, const std::function<void()> &write) {
-        const int before = outside.count;
-        write();
-        if (outside.count > before)
-            outsideOf[QString::fromLatin1(table)] += outside.count - before;
-    };
-    counted("GDEF", [&] { gdefMarkClasses2fea(marks, fp, count, psnames); });
-    setLookupDetailsGdef(posDetails.lookups, marks);
-    setLookupDetailsGdef(subDetails.lookups, marks);
     // The UI names of features, from the font's name table also when the
     // name block is not written.
     SfntNamingTab *uiNames = name;
@@ -1799,6 +1828,38 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
         setFeatureDetailsNames(posDetails.features, &gpos->FeatLisTab, uiNames);
     if (gsub)
         setFeatureDetailsNames(subDetails.features, &gsub->FeatLisTab, uiNames);
+    LANGUAGE_SYSTEM_TABLE *merged = feaWriteLanguageSystems(fp, gsub, gsub ? subDetails.features : nullptr, gpos,
+                                                            gpos ? posDetails.features : nullptr);
+    // The mark attachment classes and mark filtering sets that lookup flags
+    // name, from the font's GDEF also when the GDEF block is not written.
+    SfntGdefTable *marks = gdef;
+    if (!marks)
+        getExportLayoutTables(main, 0, 2, nullptr, &marks, nullptr, nullptr, nullptr);
+    // The rules and class members each table's block left out for glyphs
+    // beyond the glyph list.
+    std::map<QString, int> outsideOf;
+    // The items each table's blocks left out (of every kind), and their
+    // warnings (of rules that match nothing too).
+    std::map<QString, uint64_t> omittedIn;
+    std::map<QString, int> warnedIn;
+    auto omittedSum = [&] {
+        uint64_t n = 0;
+        for (uint64_t k : outside.omitted)
+            n += k;
+        return n;
+    };
+    auto counted = [&](const char *table, const std::function<void()> &write) {
+        const int before = outside.count, warnedBefore = outside.warnings;
+        const uint64_t omittedBefore = omittedSum();
+        write();
+        warnedIn[QString::fromLatin1(table)] += outside.warnings - warnedBefore;
+        if (outside.count > before)
+            outsideOf[QString::fromLatin1(table)] += outside.count - before;
+        omittedIn[QString::fromLatin1(table)] += omittedSum() - omittedBefore;
+    };
+    counted("GDEF", [&] { gdefMarkClasses2fea(marks, fp, count, psnames); });
+    setLookupDetailsGdef(posDetails.lookups, marks);
+    setLookupDetailsGdef(subDetails.lookups, marks);
     std::vector<uint16_t> featureNameIds;
     for (const FeatureDetails *d : {posDetails.features, subDetails.features})
         for (uint16_t id : feaFeatureNameIds(d))
@@ -1834,6 +1895,10 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
     }
     if (gdef)
         counted("GDEF", [&] { gdef2fea(gdef, fp, count, psnames); });
+    else if (marks && feaTablesNeedGlyphClasses(gsub, gpos))
+        // The file without GDEF keeps the glyph classes its lookups rely
+        // on: a compiler would infer others from the rules.
+        counted("GDEF", [&] { gdefGlyphClasses2fea(marks, fp, count, psnames); });
     if (base)
         counted("BASE", [&] { base2fea(base, fp, count, psnames); });
     if (name)
@@ -1864,13 +1929,53 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
     // The file as the import reads it, before it is put in place: a text
     // the import refuses, or whose glyphs it does not find, is not written.
     const QByteArray text = notes + QByteArray::fromRawData(body.text, int(body.length));
-    const QString readBack = featureReadBack(fontNode, path, text);
-    if (!readBack.isEmpty()) {
+    // What the writers left out of a table, or warned of, explains what
+    // the file lacks of it.
+    auto leftOut = [&](const char *table) {
+        const QString t = QString::fromLatin1(table);
+        bool damaged = false;
+        for (const Unread &u : unread)
+            damaged = damaged || u.table == t;
+        return omittedIn[t] > 0 || warnedIn[t] > 0 || outsideOf.count(t) > 0 || damaged;
+    };
+    const bool explained[2] = {leftOut("GSUB"), leftOut("GPOS")};
+    const FeatureReadBack readBack = featureReadBack(fontNode, path, text, true, gsub, gpos, explained, &ownNames, &writtenNames);
+    if (!readBack.fault.isEmpty()) {
         out.Cancel();
         return QObject::tr("\"%1\" is not written: its text does not read back as a feature file: %2")
-            .arg(path, readBack);
+            .arg(path, readBack.fault);
     }
-    if (text.size() && std::fwrite(text.constData(), 1, size_t(text.size()), file) != size_t(text.size()))
+    // What the file registers otherwise than the font: named in its head
+    // and in the result.
+    QByteArray differs;
+    if (!readBack.differences.empty()) {
+        differs = "# This file registers otherwise than the font (" + QByteArray::number(qulonglong(readBack.differences.size())) +
+                  " differences):\n";
+        QStringList shown;
+        for (const std::string &d : readBack.differences) {
+            differs += "#   " + QByteArray::fromStdString(d) + "\n";
+            if (shown.size() < 5)
+                shown << QString::fromStdString(d);
+        }
+        QZYNApplication::uWarning(QObject::tr("[WARNING] Export features: the feature file \"%1\" registers otherwise "
+                                              "than the font: %2.")
+                                      .arg(path, QString::fromStdString([&] {
+                                          std::string all;
+                                          for (const std::string &d : readBack.differences)
+                                              all += (all.empty() ? "" : "; ") + d;
+                                          return all;
+                                      }())),
+                                  true);
+        missing += (missing.isEmpty() ? QString() : QStringLiteral("; ")) +
+                   QObject::tr("it registers otherwise than the font: %1%2")
+                       .arg(shown.join(QStringLiteral("; ")))
+                       .arg(readBack.differences.size() > size_t(shown.size())
+                                ? QObject::tr(" (and %1 more)").arg(readBack.differences.size() - size_t(shown.size()))
+                                : QString());
+    }
+    const QByteArray written =
+        differs.isEmpty() ? text : notes + differs + QByteArray::fromRawData(body.text, int(body.length));
+    if (written.size() && std::fwrite(written.constData(), 1, size_t(written.size()), file) != size_t(written.size()))
         out.Fail(errno);
     if (!out.Commit())
         return withReason(QObject::tr("error writing file \"%1\"").arg(path), reasonOf(out));
@@ -1884,7 +1989,7 @@ QString ZEROzez::FeatureTextReadBack(QZYNffXNode &handle, unsigned font, const Q
     QZYNffOTFMainNode *main = handle.node() ? QZYNffOTF::OTFMainNode(handle.node(), font) : nullptr;
     if (!main)
         return tr("missing OTF main node");
-    return featureReadBack(main, path, text);
+    return featureReadBack(main, path, text).fault;
 }
 
 QString ZEROzez::ExportFeatures(QZYNffXNode &handle, unsigned font, const QString &path, int mask)

@@ -1771,7 +1771,46 @@ struct Filter {
         }
     }
 
-    int reduce()
+    // The read-back of a text the writer made: the glyph names looked up
+    // as the reductions look them up (their notes of names the list
+    // lacks), class references defined before their use (by assignments
+    // and markClass statements), the refusals; no edit and no copy.
+    int check()
+    {
+        prepare();
+        resolveGlyphs();
+        std::set<SISid> defined;
+        std::set<std::string> marks;
+        for (const uint32_t i : textOrder()) {
+            const PedStmt &s = at(i);
+            if (s.type == PED_GCLASS_ASSIGN) {
+                defined.insert(s.sid);
+            } else if (s.type == PED_STATEMENT || s.type == PED_MARK_STATEMENT) {
+                const char *t = textOf(s), *e = t + s.crs.size;
+                while (t < e && (*t == ' ' || *t == '\t' || *t == '\r' || *t == '\n'))
+                    ++t;
+                if (size_t(e - t) >= 9 && strncmp(t, "markClass", 9) == 0 && s.sid != SI_NO_SID)
+                    marks.insert(siString(psi, s.sid));
+            } else if (s.type == PED_GCLASS_REF && !dropped[i] && !defined.count(s.sid)) {
+                const std::string name = s.sid != SI_NO_SID ? siString(psi, s.sid) : str(s);
+                if (!marks.count(name))
+                    refuse(i, "glyph class not defined (text was \"" + name + "\")");
+            }
+        }
+        out->files.clear();
+        if (!refusals.empty()) {
+            out->error = refusals[0];
+            if (refusals.size() > 1)
+                out->error += " (and " + std::to_string(refusals.size() - 1) + " more error" +
+                              (refusals.size() > 2 ? "s" : "") + ")";
+            return 3;
+        }
+        return 0;
+    }
+
+    // The files, their lines, and the statements of table blocks the
+    // import does not take.
+    void prepare()
     {
         psi = ped_ctx_strings(fcx);
         size_t nf = ped_ctx_file_count(fcx);
@@ -1799,6 +1838,12 @@ struct Filter {
             if (at(i).type == PED_TABLE && !importedTable(at(i)))
                 for (uint32_t e : contained(i))
                     dropped[e] = 1;
+    }
+
+    int reduce()
+    {
+        prepare();
+        const size_t nf = out->files.size();
         resolveGlyphs();
         glyphEdits();
         const std::vector<uint32_t> order = textOrder();
@@ -1973,7 +2018,7 @@ int noMessages(const char *, int)
 // glyph classes.
 bool g_lastGdefBlock = false, g_lastGlyphClassDef = false;
 
-int finish(Filter &f, int st)
+int finish(Filter &f, int st, bool checkOnly = false)
 {
     struct Last {
         Filter &f;
@@ -1989,6 +2034,15 @@ int finish(Filter &f, int st)
     }
     if (int e = f.parserErrors(st == 4))
         return e;
+    if (checkOnly && st != 4) {
+        try {
+            return f.check();
+        } catch (const FilterError &e) {
+            f.out->files.clear();
+            f.out->error = e.text;
+            return 3;
+        }
+    }
     if (st == 4) {
         f.out->error = "the feature text is over the statement parser's limits";
         return 2;
@@ -2134,14 +2188,43 @@ int feaFilterRun(const char *path, const char *root, const N2GList *list, FeaFil
 
 int feaFilterText(const char *name, const char *text, size_t size, const N2GList *list, FeaFilterOut *out)
 {
+    return feaFilterText(name, text, size, list, out, nullptr);
+}
+
+namespace {
+
+// A text held in memory parsed where it is (the parser copies it into its
+// context; one of comments only is taken without a parse), then reduced,
+// or with checkOnly checked as the read-back checks it.
+int textRun(const char *name, const char *text, size_t size, const N2GList *list, FeaFilterOut *out,
+            const std::function<void(const PedStmtList &, const SITable *)> &statements, bool checkOnly)
+{
     if (!out || (!text && size))
         return 1;
     Filter f;
     if (!startFilter(f, list, out))
         return 1;
-    std::string copy(text ? text : "", size);
-    int st = parseText(f.fcx, name ? name : "-", copy, &f.psl, ped_stmt_select);
-    return finish(f, st);
+    const char *t = text ? text : "", *n = name ? name : "-";
+    int st = ped_text_blank(t, size) ? (ped_ctx_text_push(f.fcx, n, t, size) == 0 ? 0 : 2)
+                                     : ped_ctx_parse_text(f.fcx, n, t, size, &f.psl, ped_stmt_select);
+    st = finish(f, st, checkOnly);
+    if (statements && (st == 0 || st == 3) && f.psi)
+        statements(f.psl, f.psi);
+    return st;
+}
+
+} // namespace
+
+int feaFilterText(const char *name, const char *text, size_t size, const N2GList *list, FeaFilterOut *out,
+                  const std::function<void(const PedStmtList &, const SITable *)> &statements)
+{
+    return textRun(name, text, size, list, out, statements, false);
+}
+
+int feaCheckText(const char *name, const char *text, size_t size, const N2GList *list, FeaFilterOut *out,
+                 const std::function<void(const PedStmtList &, const SITable *)> &statements)
+{
+    return textRun(name, text, size, list, out, statements, true);
 }
 
 void feaFilterLastGdef(bool *block, bool *glyphClasses)

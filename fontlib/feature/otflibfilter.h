@@ -19,10 +19,14 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "name2gid.h"
+
+struct PedStmtList;
+struct SITable;
 
 struct FeaNameRec {
     uint16_t platform, encoding, language, id;
@@ -74,6 +78,19 @@ int feaFilterRun(const char *path, const char *root, const N2GList *list, FeaFil
 // The same on a text held in memory (name the file name of the notes); no
 // includes are read.
 int feaFilterText(const char *name, const char *text, size_t size, const N2GList *list, FeaFilterOut *out);
+// The same, handing the parsed statements and their strings to statements
+// once the text parsed (before the reductions' result is returned).
+int feaFilterText(const char *name, const char *text, size_t size, const N2GList *list, FeaFilterOut *out,
+                  const std::function<void(const PedStmtList &, const SITable *)> &statements);
+
+// The read-back of a text the feature export wrote, before it is put in
+// place: the parse and its errors as feaFilterText gives them, every glyph
+// name looked up in the list as the reductions look it up (a note and a
+// count of each the list lacks), every glyph class reference defined
+// before its use (3 and the refusal otherwise); no reduction, no files.
+// statements as feaFilterText's. Results as feaFilterText's.
+int feaCheckText(const char *name, const char *text, size_t size, const N2GList *list, FeaFilterOut *out,
+                 const std::function<void(const PedStmtList &, const SITable *)> &statements = nullptr);
 
 // What the text of the last run of feaFilterRun or feaFilterText held of
 // GDEF (FeaFilterOut::gdefBlock and glyphClassDef; false before any run and

@@ -137,15 +137,14 @@ FeaExport writeFeatureFile(const SfntLayoutTable *gsub, const SfntLayoutTable *g
     }
     char creator[] = "Velmo 3.70";
     WriteFeatureFileHeader(f, ldGpos, fdGpos, ldGsub, fdGsub, "font", creator, nullptr, nullptr, nullptr);
-    LANGUAGE_SYSTEM_TABLE *merged = merge_plan_sys_tables(gsub ? &lsGsub : nullptr, gpos ? &lsGpos : nullptr);
-    print_language_system_table_to_file(f, merged);
-    gdefMarkClasses2fea(gdef, f, numGlyphs, psnames.data());
-    setLookupDetailsGdef(ldGpos, gdef);
-    setLookupDetailsGdef(ldGsub, gdef);
     if (gpos)
         setFeatureDetailsNames(fdGpos, &gpos->FeatLisTab, name);
     if (gsub)
         setFeatureDetailsNames(fdGsub, &gsub->FeatLisTab, name);
+    LANGUAGE_SYSTEM_TABLE *merged = feaWriteLanguageSystems(f, gsub, fdGsub, gpos, fdGpos);
+    gdefMarkClasses2fea(gdef, f, numGlyphs, psnames.data());
+    setLookupDetailsGdef(ldGpos, gdef);
+    setLookupDetailsGdef(ldGsub, gdef);
     std::vector<uint16_t> featureNameIds;
     for (const FeatureDetails *d : {fdGpos, fdGsub})
         for (uint16_t id : feaFeatureNameIds(d))

@@ -778,7 +778,11 @@ TEST(FeatureImport, AVariableFontKeepsItsVariationsOrSaysWhatGoes)
         QString r;
         const std::string log =
             captureOut([&] { r = ZEROzez::ExportFeatures(h, 0, QString::fromStdString(exported), 31); });
-        EXPECT_TRUE(r.isEmpty()) << r.toStdString() << log;
+        // The variation data the file lacks is in the result, as every
+        // other omission is.
+        EXPECT_EQ(r.toStdString(), "not everything was written: 6 device tables of variation indexes written at their "
+                                   "default values; 1 feature variation record of 'GSUB' left out")
+            << log;
         EXPECT_NE(log.find("[WARNING] Export features: 6 device tables of variation indexes"), std::string::npos)
             << log;
         EXPECT_NE(log.find("[WARNING] Export features: the feature variations of 'GSUB' (1 records) are left out"),
@@ -1104,11 +1108,15 @@ TEST(FeatureImport, ExportedFeaturesRoundTrip)
         const char *exported = ""; // the export's result: "" success, or what it left out
     };
     // FreeSerif's GPOS has scripts that register no feature, which a
-    // feature file cannot hold: left out, as the result says.
+    // feature file cannot hold: left out, as the result says; the 'aalt'
+    // of both differs between language systems, which one 'aalt' cannot
+    // hold.
     for (const Case &c :
-         {Case{"DejaVuSans.ttf", {"blank-tag"}},
+         {Case{"DejaVuSans.ttf", {"blank-tag"},
+               "not everything was written: 1 feature of a language system left out (see the warnings)"},
           Case{"FreeSerif.otf", {"blank-tag"},
-               "not everything was written: 10 scripts and language systems left out (see the warnings)"}}) {
+               "not everything was written: 1 feature of a language system, 10 scripts and language systems left out "
+               "(see the warnings)"}}) {
         const std::string font = fontPath(c.font);
         const QString folder = QString::fromStdString(tempDir());
         const std::string fea = folder.toStdString() + "/exported.fea";
@@ -1211,6 +1219,41 @@ std::string warningsOf(const std::string &log)
     return out;
 }
 
+// The features of each language system (the lines of fea_shape.py
+// systems) that one text has and the other lacks, as (table, script and
+// language, tag) items, each one that the export's warnings name (its
+// read-back's "GSUB latn TRK: feature aalt missing", or the whole system)
+// left out: what is left differs unsaid.
+std::vector<std::string> systemsDifferUnsaid(const std::string &a, const std::string &b, const std::string &warnings)
+{
+    auto items = [](const std::string &text) {
+        std::set<std::string> out;
+        std::istringstream in(text);
+        for (std::string l; std::getline(in, l);) {
+            const size_t colon = l.find(": ");
+            if (colon == std::string::npos)
+                continue;
+            std::istringstream tags(l.substr(colon + 2));
+            for (std::string t; tags >> t;)
+                out.insert(l.substr(0, colon) + ": feature " + t);
+        }
+        return out;
+    };
+    const std::set<std::string> x = items(a), y = items(b);
+    std::vector<std::string> unsaid;
+    for (const std::set<std::string> *one : {&x, &y})
+        for (const std::string &i : *one) {
+            if ((one == &x ? y : x).count(i))
+                continue;
+            // "GSUB latn TRK: feature aalt" or the system "GSUB: language system latn TRK".
+            const size_t sp = i.find(' '), colon = i.find(": ");
+            const std::string system = i.substr(0, sp) + ": language system " + i.substr(sp + 1, colon - sp - 1);
+            if (warnings.find(i) == std::string::npos && warnings.find(system) == std::string::npos)
+                unsaid.push_back((one == &x ? "- " : "+ ") + i);
+        }
+    return unsaid;
+}
+
 // A face exported as a feature file, the file imported by the program into
 // a copy of the face without GSUB, GPOS, GDEF and BASE (and, with feaLib,
 // compiled onto that copy by feaLib), each shaped against the face. With
@@ -1285,9 +1328,18 @@ ShapeTrip shapeTrip(const std::string &font, int face, bool withFeaLib, const st
                 t.imported = "shaping failed: " + both;
             } else {
                 t.imported = trimmed(both.substr(0, cut));
+                // The UI names, then (after "##") the features of each
+                // language system.
+                auto part = [](const std::string &text, bool systems) {
+                    const size_t at = text.find("##\n");
+                    return at == std::string::npos ? (systems ? std::string() : text)
+                                                   : systems ? text.substr(at + 3) : text.substr(0, at);
+                };
                 const std::string names = both.substr(cut + 4);
-                if (names != uiNames)
-                    t.imported += "\nUI names differ:\n" + uiNames + "against\n" + names;
+                if (part(names, false) != part(uiNames, false))
+                    t.imported += "\nUI names differ:\n" + part(uiNames, false) + "against\n" + part(names, false);
+                for (const std::string &d : systemsDifferUnsaid(part(uiNames, true), part(names, true), t.warnings))
+                    t.imported += "\nsystems differ: " + d;
             }
         }
     }
@@ -1308,7 +1360,8 @@ ShapeTrip shapeTrip(const std::string &font, int face, bool withFeaLib, const st
 
 bool same(const std::string &result)
 {
-    return result.compare(0, 5, "same ") == 0 && result.find("UI names differ") == std::string::npos;
+    return result.compare(0, 5, "same ") == 0 && result.find("UI names differ") == std::string::npos &&
+           result.find("systems differ") == std::string::npos;
 }
 
 // The fault cases of tests/tools/fea_cases.py (feaCaseFont).
@@ -1372,7 +1425,7 @@ TEST(FeatureRoundTrip, FaultCases)
                false, true},
           Case{"class0after", "", " lookupflag 0;\n    pos \\B \\Y <0 0 -30 0>;\n    pos [ \\B \\X]\n", false, true},
           Case{"aaltorder", "",
-               "    sub \\A by \\Z;\n### import of lookup GSUB_LOOKUP_00001;\n    sub \\A from [\\B \\C];\n"
+               "# the alternates of GSUB_LOOKUP_00000, GSUB_LOOKUP_00001, by glyph\n    sub \\A from [\\Z \\B \\C];\n"
                "# The alternates of a glyph stand here in the font's order, which is not glyph id order:\n",
                false, false, true},
           Case{"glyphchars", "", "    pos \\A~x \\V^y <0 0 -40 0>;\n", false, true},
@@ -1489,16 +1542,16 @@ const char kAaltOrder[] = "feaLib puts a glyph's 'aalt' alternates in glyph id o
 // The faces' required feature (RQD under nko and DFLT).
 const char kRequired[] = "feaLib is given the reduced text, which leaves \"required\" to the step after the "
                          "compiler (the compilers take none): there the required feature is an ordinary one";
-const char kNamedEverywhere[] = "a feature with UI names (featureNames) is registered by makeotfexe (and the kit) "
-                                "in every language system of the file, without lookups where it has none; by "
-                                "feaLib only where its lookups are";
+const char kScriptIgnored[] = "feaLib takes no script statement that names the script of the one language system "
+                              "declared (languagesystem latn dflt; then script latn;): the language statements after "
+                              "it fall under DFLT";
 const FaceFeaLib kFaceFeaLib[] = {
     {"DejaVuMathTeXGyre.ttf", "aalt", kAaltOrder},    {"NotoSansCJK-Regular.ttc", "aalt", kAaltOrder},
     {"NotoSansCJK-Bold.ttc", "aalt", kAaltOrder},     {"NotoSerifCJK-Regular.ttc", "aalt", kAaltOrder},
     {"NotoSerifCJK-Bold.ttc", "aalt", kAaltOrder},    {"DejaVuSans.ttf", "RQD ", kRequired},
     {"DejaVuSans-Bold.ttf", "RQD ", kRequired},       {"DejaVuSansCondensed.ttf", "RQD ", kRequired},
     {"DejaVuSansCondensed-Bold.ttf", "RQD ", kRequired},
-    {"FreeSerif.otf", "ss01 ss02 ss03 ss04", kNamedEverywhere},
+    {"DejaVuSans-ExtraLight.ttf", "case salt", kScriptIgnored},
 };
 
 // The oracle row of a face's export fea: the kit's compilation equals
