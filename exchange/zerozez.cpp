@@ -1896,9 +1896,12 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
     if (gdef)
         counted("GDEF", [&] { gdef2fea(gdef, fp, count, psnames); });
     else if (marks && feaTablesNeedGlyphClasses(gsub, gpos))
-        // The file without GDEF keeps the glyph classes its lookups rely
-        // on: a compiler would infer others from the rules.
-        counted("GDEF", [&] { gdefGlyphClasses2fea(marks, fp, count, psnames); });
+        // GSUB or GPOS alone whose lookups rely on the glyph classes: the
+        // file holds the font's GDEF as a feature file can, else a compiler
+        // would infer other classes from the rules, and a GDEF taken with
+        // the imported tables would lose the font's carets and attachment
+        // points.
+        counted("GDEF", [&] { gdef2fea(marks, fp, count, psnames); });
     if (base)
         counted("BASE", [&] { base2fea(base, fp, count, psnames); });
     if (name)

@@ -537,11 +537,6 @@ std::vector<uint16_t> gdefMarkClassGlyphs(const SfntGdefTable *pGdef, bool sets,
 // Glyph classes @SIMPLE, @LIGATURES, @MARKS, @COMPONENT and the GDEF block
 // (GlyphClassDef, Attach, LigatureCaretByPos, LigatureCaretByIndex).
 void gdef2fea(const SfntGdefTable *pGdef, FILE *pDump, int32_t NumGlyphs, const char *const *psnames);
-// The same glyph classes and a GDEF block of GlyphClassDef alone, for a
-// file without the GDEF table whose lookups rely on the classes
-// (feaTablesNeedGlyphClasses): a compiler would infer others from the
-// rules. Nothing for a GDEF without glyph classes.
-void gdefGlyphClasses2fea(const SfntGdefTable *pGdef, FILE *pDump, int32_t NumGlyphs, const char *const *psnames);
 // Whether the lookups of the tables (either may be null) rely on glyph
 // classes: a lookup flag that skips glyphs by class or names mark classes
 // or sets, or a GPOS mark attachment.

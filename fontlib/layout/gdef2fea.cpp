@@ -146,20 +146,6 @@ void glyphClassDef(const SfntGdefTable *pGdef, FILE *pDump, const bool occurs[5]
 
 } // namespace
 
-void gdefGlyphClasses2fea(const SfntGdefTable *pGdef, FILE *pDump, int32_t NumGlyphs, const char *const *psnames)
-{
-    if (!pGdef || !pDump || pGdef->GlyphClassDefOff == 0)
-        return;
-    fputs("#\n# The glyph classes of the font's GDEF, which the lookup flags and mark rules above rely on (the\n"
-          "# rest of GDEF is not exported: without them a compiler would infer other classes)\n#\n\n",
-          pDump);
-    bool occurs[5] = {false, false, false, false, false};
-    glyphClasses(pGdef, pDump, NumGlyphs, psnames, occurs);
-    fputs("table GDEF {\n\n", pDump);
-    glyphClassDef(pGdef, pDump, occurs);
-    fputs("} GDEF;\n\n", pDump);
-}
-
 bool feaTablesNeedGlyphClasses(const SfntLayoutTable *gsub, const SfntLayoutTable *gpos)
 {
     for (const SfntLayoutTable *t : {gsub, gpos}) {

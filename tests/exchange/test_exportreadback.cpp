@@ -430,8 +430,8 @@ TEST(OwnExport, ShapesAsTheFontInEverySystemOrNamesWhatGoes)
     }
 }
 
-// The export of GSUB alone, or of GPOS alone, writes the font's GDEF glyph
-// classes that its lookup flags and mark rules rely on (a mark no mark
+// The export of GSUB alone, or of GPOS alone, writes the font's GDEF, whose
+// glyph classes its lookup flags and mark rules rely on (a mark no mark
 // class holds, skipped by an IgnoreMarks ligature; the bases and marks of
 // mark attachment): imported with the compiled GDEF into the font, the
 // glyph classes are the font's and every string shapes as in the font.
@@ -450,7 +450,7 @@ TEST(OwnExport, OneTableAloneKeepsTheGlyphClassesItReliesOn)
         });
         EXPECT_EQ(e.result, "");
         EXPECT_NE(e.text.find("@MARKS = [\\acute \\grave \\dot ];\n"), std::string::npos) << e.text;
-        EXPECT_NE(e.text.find("table GDEF {\n\n    GlyphClassDef @SIMPLE, @LIGATURES, @MARKS, ;\n\n} GDEF;\n"),
+        EXPECT_NE(e.text.find("table GDEF {\n\n    GlyphClassDef @SIMPLE, @LIGATURES, @MARKS, ;\n"),
                   std::string::npos)
             << e.text;
         const std::string saved = dir + "/imported.ttf";
