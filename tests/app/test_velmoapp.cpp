@@ -2194,8 +2194,21 @@ TEST(VelmoApplication, ExportsTheFontFromTheFileMenu)
         uSet.setValue(QString("/directory/") + k, dir);
     auto answerDialog = [] { answerExportDialogOk(); };
     const int before = messages().size();
-    answerDialog();
-    window()->m_export->trigger();
+    // DejaVu Sans has an 'aalt' of its own in three scripts, which a
+    // feature file cannot hold: the feature file is written, and the box
+    // says what it leaves out.
+    const QString feaLoss = "[ERROR] Export features failure : not everything was written: 1 feature of a "
+                            "language system left out (see the warnings).";
+    QStringList boxes;
+    {
+        ModalAnswers ok([&](const QZYNModal::Request &r) {
+            boxes << r.text;
+            return buttonAnswer(QMessageBox::Ok);
+        });
+        answerDialog();
+        window()->m_export->trigger();
+    }
+    EXPECT_EQ(boxes, QStringList{feaLoss});
     const QString log = messages().mid(before);
     const QStringList ext = {"zz", "zfm", "cha", "afm", "fea"};
     const QStringList notes = {"[NOTE] Export ZYN++ font file \"%1\".", "[NOTE] Export ZYN++ font metadata file \"%1\".",
@@ -2209,7 +2222,8 @@ TEST(VelmoApplication, ExportsTheFontFromTheFileMenu)
         at = next;
         EXPECT_TRUE(QFileInfo(path).size() > 0) << path.toStdString();
     }
-    EXPECT_FALSE(log.contains("[ERROR]")) << log.toStdString();
+    EXPECT_EQ(log.count("[ERROR]"), 1) << log.toStdString();
+    EXPECT_TRUE(log.contains(feaLoss)) << log.toStdString();
     EXPECT_FALSE(QFile::exists(dir + "/DejaVuSans.uvs"));
     EXPECT_NE(readFile((dir + "/DejaVuSans.cha").toStdString()).find("\n3;3;x0020;space\n"), std::string::npos);
 
@@ -2235,9 +2249,9 @@ TEST(VelmoApplication, ExportsTheFontFromTheFileMenu)
         EXPECT_TRUE(second.contains(": Not a directory.")) << second.toStdString();
         EXPECT_TRUE(second.indexOf("[ERROR] Export ZYN++ Font failure") <
                     second.indexOf("[NOTE] Export ZYN++ font metadata file"));
-        EXPECT_EQ(second.count("[ERROR]"), 1) << second.toStdString();
+        EXPECT_EQ(second.count("[ERROR]"), 2) << second.toStdString();
     }
-    // The question, then the failure in a box of the export (the user asked
+    // The question, then the failures in one box of the export (the user asked
     // for it), with the status's words.
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[0].text, "Replace existing files \"DejaVuSans.zfm\", \"DejaVuSans.cha\", \"DejaVuSans.afm\", "
@@ -2246,10 +2260,11 @@ TEST(VelmoApplication, ExportsTheFontFromTheFileMenu)
     EXPECT_EQ(asked[1].title, "Export");
     EXPECT_TRUE(QRegularExpression("^\\[ERROR\\] Export ZYN\\+\\+ Font failure : the outline font file "
                                    "\"[^\"]+/plain/DejaVuSans\\.zz\" cannot be made, error code \\d+ \\([^)]+\\): "
-                                   "Not a directory\\.$")
+                                   "Not a directory\\.\n")
                     .match(asked[1].text)
                     .hasMatch())
         << asked[1].text.toStdString();
+    EXPECT_TRUE(asked[1].text.endsWith("\n" + feaLoss)) << asked[1].text.toStdString();
     EXPECT_EQ(readFile((dir + "/DejaVuSans.zz").toStdString()), oldZz);
     EXPECT_NE(readFile((dir + "/DejaVuSans.cha").toStdString()), "old");
     EXPECT_TRUE(QFileInfo(dir + "/plain").isFile());

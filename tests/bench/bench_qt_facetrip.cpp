@@ -55,6 +55,12 @@ int main(int argc, char **argv)
             QZYNffXNode h(&f);
             error = ZEROzez::ExportFeatures(h, face, QString::fromStdString(fea), 31);
         }
+        // Written, with what no feature file holds counted: the file is
+        // imported as the sweep takes it.
+        if (error.startsWith(QLatin1String("not everything was written: "))) {
+            std::printf("%s\n", error.toLocal8Bit().constData());
+            error.clear();
+        }
         const double exported = velmobench::nowMs() - t;
         const std::string target = argc > 4 ? argv[4] : font;
         const std::string copy = dir + "/target" + target.substr(target.size() - 4);
