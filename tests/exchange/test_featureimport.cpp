@@ -513,6 +513,45 @@ TEST(FeatureImport, ALongBuiltInCompilationShowsItsProgressAndCancels)
     EXPECT_TRUE(tmp.entries().isEmpty()) << tmp.entries().join(",").toStdString();
 }
 
+// An enum rule of one value over two classes of 700 glyphs gives 490,000
+// pairs of one pair set's worth of values: the compiled GPOS writes them
+// apart, as makeotfexe does, so the layout reader takes the table its size
+// allows and every pair kerns as written (fontTools reads the saved font).
+TEST(FeatureImport, AnEnumOverLargeClassesReadsBack)
+{
+    isolateSettings();
+    PrivateTemp tmp;
+    const QString copy = copyFont("DejaVuSans.ttf", "enum.ttf");
+    const QString folder = QFileInfo(copy).absolutePath();
+    QZYNffOTF f(copy, 0);
+    QZYNffXNode h(&f);
+    QZYNffOTFMainNode *main = QZYNffOTF::OTFMainNode(h, 0);
+    ASSERT_NE(main, nullptr);
+    std::string text = "languagesystem DFLT dflt;\n@L = [";
+    for (unsigned g = 100; g < 800; ++g)
+        text += std::string(" \\") + main->fontGlyphName(g);
+    text += " ];\n@R = [";
+    for (unsigned g = 800; g < 1500; ++g)
+        text += std::string(" \\") + main->fontGlyphName(g);
+    text += " ];\nfeature kern {\n  enum pos @L @R -37;\n} kern;\n";
+    const std::string fea = writeFea(folder, "enum.fea", text);
+    std::string log;
+    const QString r = importInto(f, 0, fea, 4, &log);
+    ASSERT_TRUE(r.isEmpty()) << r.toStdString() << log;
+    const std::string saved = saveCopy(f, folder, "enum-saved.ttf");
+    const std::string out = commandOutput(
+        fontToolsPython() + " -c \"from fontTools.ttLib import TTFont\n"
+                            "f = TTFont('" + saved + "'); order = f.getGlyphOrder(); pairs = {}\n"
+                            "for lk in f['GPOS'].table.LookupList.Lookup:\n"
+                            "  for st in lk.SubTable:\n"
+                            "    st = getattr(st, 'ExtSubTable', st)\n"
+                            "    for g, ps in zip(st.Coverage.glyphs, st.PairSet):\n"
+                            "      for v in ps.PairValueRecord: pairs[(g, v.SecondGlyph)] = v.Value1.XAdvance\n"
+                            "want = {(order[a], order[b]) for a in range(100, 800) for b in range(800, 1500)}\n"
+                            "print(len(pairs), set(pairs) == want, set(pairs.values()))\"");
+    EXPECT_EQ(out, "490000 True {-37}\n");
+}
+
 // A font of a collection: "\CID1234" names and "\1234" references map by
 // glyph id; the font that shares the replaced GSUB (font 8 of Noto Sans
 // CJK's, as fontTools reads it) takes it too, as the dialog's line and the

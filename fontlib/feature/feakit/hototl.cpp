@@ -493,7 +493,12 @@ void gposPairs(const std::map<std::pair<uint16_t, uint16_t>, std::pair<VR, VR>> 
                             valueRecord(q, x.second.first, f1);
                             valueRecord(q, x.second.second, f2);
                         }
-                        sets.push_back(p.add(std::move(q)));
+                        // Each first glyph's pairs apart, as makeotfexe
+                        // writes them: equal sets shared would make a
+                        // table that decodes to many times its size
+                        // (one enum value over two large classes), past
+                        // what a reader allows a table of that size.
+                        sets.push_back(p.addApart(std::move(q)));
                     }
                     B b;
                     b.u16(1);

@@ -23,6 +23,13 @@ int Pack::add(Builder &&b)
     return id;
 }
 
+int Pack::addApart(Builder &&b)
+{
+    const int id = (int)nodes_.size();
+    nodes_.push_back(std::move(b.n));
+    return id;
+}
+
 int Pack::addShared(Builder &&b)
 {
     const bool leaf = b.n.links.empty();

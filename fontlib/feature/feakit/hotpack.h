@@ -76,6 +76,8 @@ public:
     };
     // Adds a node (a child of -1 is a null offset); equal nodes share one id.
     int add(Builder &&b);
+    // Adds a node that no other node shares, equal or not.
+    int addApart(Builder &&b);
     // Adds a node without links that a layout may leave out (refs of write).
     int addShared(Builder &&b);
     // Lays out the graph of root; false when a 16-bit offset overflows.
