@@ -5,13 +5,14 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <numeric>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "tgf_bnds.h"
-#include "tgf_comp.h"
 #include "tgf_copy.h"
 #include "tgf_lclx.h"
 #include "tgf_roun.h"
@@ -25,9 +26,8 @@ struct P2 {
     double X, Y;
 };
 
-// One contour taking part: its source (or a loop of the composition), its
-// polygon (closed, the first point not repeated) in the direction it counts
-// in, and what the nesting gives it.
+bool samePoint(const P2 &A, const P2 &B) { return A.X == B.X && A.Y == B.Y; }
+
 // A segment of a contour, as its polygon runs: a line (Cubic false: P[0]
 // to P[3]) or a cubic.
 struct Bez {
@@ -41,35 +41,43 @@ struct Along {
     double T0, T1;
 };
 
+// One contour taking part (or a loop cut from those that meet): its source,
+// its polygon (closed, the first point not repeated) in the direction it
+// counts in, and what the nesting gives it.
 struct Piece {
     TGF_Contour *Source = nullptr;
     bool Reversed = false;
     std::vector<P2> Poly;
-    // Of a piece cut at its crossings: its contour's segments and, for each
+    // Of a contour of Bezier kinds that is cut: its segments and, for each
     // edge of Poly (the edge from point i to point i + 1), where it lies on
     // them; empty when not known.
     std::vector<Bez> Segs;
     std::vector<Along> Edges;
-    // Of a loop of the composition: its boundary as pieces of the
-    // contours' segments, in the loop's direction (empty: its polygon).
+    // Of a loop: its boundary as pieces of the contours' segments, in the
+    // loop's direction (empty: its polygon).
     std::vector<Bez> Runs;
     double Area = 0; // twice the signed area of Poly
     double X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
-    int Weight = 0; // +1 counter-clockwise, -1 clockwise; duplicates add up
-    bool Crossing = false;
-    int Group = -1;
+    int Mult = 1;    // times painted, the other way round negative
+    int Weight = 0;  // the winding inside: the sign of Area times Mult
+    bool Meets = false; // meets another piece or itself: cut into loops
     int Parent = -1;
     int Winding = 0;
     bool Filled = false;
-    bool Dropped = false; // merged into a duplicate or cut into loops
+    bool Dropped = false; // no area, merged into a copy of itself, or cut
+    P2 Sample{0, 0};      // a point of its boundary that lies on no other
+    bool HasSample = false;
+    // A loop all of whose parts other loops run along too: the part its
+    // sample is the middle of (a loop that runs along it holds this one
+    // when both run round alike).
+    bool SampleShared = false;
+    P2 SampleA{0, 0}, SampleB{0, 0};
 };
 
-// The flattening tolerances of a contour whose points span Size: fine for
-// contours cut at their crossings (their polygons become the outline),
-// coarser where the polygon only decides what crosses and what holds what
-// (the contours themselves are kept).
-constexpr double Fine = 1e-3, Coarse = 3e-3;
-double tolerance(double Size, double Factor) { return std::max(Size * Factor, 1e-7); }
+// The flattening tolerance of a region: a thousandth of the largest span
+// of the contours taking part, the same for all of them, so that curves
+// two contours share come out as the same points.
+constexpr double Fine = 1e-3;
 
 void push(std::vector<P2> &Out, double X, double Y)
 {
@@ -77,18 +85,23 @@ void push(std::vector<P2> &Out, double X, double Y)
         Out.push_back({X, Y});
 }
 
-void cubic(std::vector<P2> &Out, P2 A, P2 B, P2 C, P2 D, double Tol)
+// The steps of a cubic at the tolerance (symmetric in its points).
+int cubicSteps(const P2 &A, const P2 &B, const P2 &C, const P2 &D, double Tol)
 {
     const double ddx = std::max(std::fabs(A.X - 2 * B.X + C.X), std::fabs(B.X - 2 * C.X + D.X));
     const double ddy = std::max(std::fabs(A.Y - 2 * B.Y + C.Y), std::fabs(B.Y - 2 * C.Y + D.Y));
     const double dd = std::hypot(ddx, ddy);
-    int n = static_cast<int>(std::ceil(std::sqrt(0.75 * dd / Tol)));
-    n = std::min(std::max(n, 1), 64);
-    for (int i = 1; i <= n; i++) {
-        const double t = double(i) / n, u = 1 - t;
-        const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
-        push(Out, a * A.X + b * B.X + c * C.X + d * D.X, a * A.Y + b * B.Y + c * C.Y + d * D.Y);
-    }
+    const double n = std::ceil(std::sqrt(0.75 * dd / Tol));
+    return !(n >= 1) ? 1 : (n > 64 ? 64 : static_cast<int>(n));
+}
+
+// The point at step I of N: the same bits whichever way round the cubic is
+// given (a curve two contours share, one each way, gives the same points).
+P2 cubicAt(const P2 &A, const P2 &B, const P2 &C, const P2 &D, int I, int N)
+{
+    const double t = double(I) / N, u = double(N - I) / N;
+    const double a = u * u * u, d = t * t * t, b = ((u * u) * t) * 3, c = ((t * t) * u) * 3;
+    return {(a * A.X + d * D.X) + (b * B.X + c * C.X), (a * A.Y + d * D.Y) + (b * B.Y + c * C.Y)};
 }
 
 // The larger side of the box of N points (N > 0).
@@ -104,27 +117,78 @@ double span(const ZQ_Format_Point *P, int32_t N)
     return std::max(x1 - x0, y1 - y0);
 }
 
-// The polygon of a ZQ contour of Bezier kinds: two curve points between
-// on-curve points are a cubic's controls.
-void flattenBezier(const TGF_Contour *C, std::vector<P2> &Out, double Factor = Fine)
+// The polygon of a ZQ contour of Bezier kinds (two curve points between
+// on-curve points are a cubic's controls) at the tolerance, as it runs;
+// with Track, its segments and where each edge lies on them (an open
+// contour is closed by a line). The points are the same either way.
+void flattenZQ(const ZQ_Format_Point *p, int32_t n, double Tol, std::vector<P2> &V, std::vector<Bez> *Segs = nullptr,
+               std::vector<Along> *Edges = nullptr)
 {
-    const ZQ_Format_Point *p = C->UU.ZQ_Data;
-    const int32_t n = p ? C->N : 0;
+    if (!p)
+        n = 0;
+    V.clear();
+    if (Segs)
+        Segs->clear();
+    if (Edges)
+        Edges->clear();
     if (n <= 0)
         return;
-    const double tol = tolerance(span(p, n), Factor);
-    Out.reserve(Out.size() + static_cast<size_t>(n) * 4);
-    push(Out, p[0].X, p[0].Y);
+    V.reserve(static_cast<size_t>(n) * 2);
+    V.push_back({p[0].X, p[0].Y});
+    // Each point after the first ends an edge on the segment being read.
+    auto to = [&](const P2 &Q, int32_t Seg, double T) {
+        if (samePoint(Q, V.back())) {
+            if (Edges && !Edges->empty() && Edges->back().Seg == Seg)
+                Edges->back().T1 = T;
+            return;
+        }
+        if (Edges) {
+            const double t0 = !Edges->empty() && Edges->back().Seg == Seg ? Edges->back().T1 : 0;
+            Edges->push_back({Seg, t0, T});
+        }
+        V.push_back(Q);
+    };
+    int32_t seg = -1;
     for (int32_t i = 1; i < n;) {
+        const P2 a = V.back();
         if (p[i].K == Curve_Point && i + 2 < n && p[i + 1].K == Curve_Point) {
-            const P2 a = Out.back();
-            cubic(Out, a, {p[i].X, p[i].Y}, {p[i + 1].X, p[i + 1].Y}, {p[i + 2].X, p[i + 2].Y}, tol);
+            const P2 b{p[i].X, p[i].Y}, c{p[i + 1].X, p[i + 1].Y}, d{p[i + 2].X, p[i + 2].Y};
+            if (Segs)
+                Segs->push_back({{a, b, c, d}, true});
+            seg++;
+            const int m = cubicSteps(a, b, c, d, Tol);
+            for (int j = 1; j < m; j++)
+                to(cubicAt(a, b, c, d, j, m), seg, double(j) / m);
+            to(d, seg, 1);
             i += 3;
         } else {
-            push(Out, p[i].X, p[i].Y);
+            const P2 q{p[i].X, p[i].Y};
+            if (!samePoint(q, a)) {
+                if (Segs)
+                    Segs->push_back({{a, a, q, q}, false});
+                seg++;
+                to(q, seg, 1);
+            }
             i++;
         }
     }
+    // The last edge back to the first point: the contour's own last
+    // segment when it ends there, else the line fill closes it with.
+    if (V.size() > 1 && samePoint(V.back(), V.front())) {
+        V.pop_back();
+    } else if (V.size() > 1) {
+        if (Segs)
+            Segs->push_back({{V.back(), V.back(), V.front(), V.front()}, false});
+        if (Edges)
+            Edges->push_back({++seg, 0, 1});
+    }
+    if (Edges && Edges->size() != V.size())
+        Edges->clear();
+}
+void flattenZQ(const TGF_Contour *C, double Tol, std::vector<P2> &V, std::vector<Bez> *Segs = nullptr,
+               std::vector<Along> *Edges = nullptr)
+{
+    flattenZQ(C->UU.ZQ_Data, C->N, Tol, V, Segs, Edges);
 }
 
 // The first segment of an LCx ring or chain, and the ring made for an LC
@@ -150,7 +214,9 @@ template <typename Each> void forSegments(LCx_Format_Decl *First, Each &&F)
     }
 }
 
-void flattenLC(TGF_Contour *C, std::vector<P2> &Out, double Factor = Fine)
+// The polygon of a line-and-arc contour; its arcs at a thousandth of its
+// own span, or at Tol when given.
+void flattenLC(TGF_Contour *C, std::vector<P2> &Out, double Tol = 0)
 {
     TGF_Contour *made = nullptr;
     LCx_Format_Decl *first = lcxOf(C, made);
@@ -158,14 +224,17 @@ void flattenLC(TGF_Contour *C, std::vector<P2> &Out, double Factor = Fine)
         TGF_Dispose_Contour(made, 0);
         return;
     }
-    double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
-    forSegments(first, [&](LCx_Format_Decl *s) {
-        x0 = std::min({x0, s->Xa, s->Xe});
-        x1 = std::max({x1, s->Xa, s->Xe});
-        y0 = std::min({y0, s->Ya, s->Ye});
-        y1 = std::max({y1, s->Ya, s->Ye});
-    });
-    const double tol = tolerance(std::max(x1 - x0, y1 - y0), Factor);
+    double tol = Tol;
+    if (!(tol > 0)) {
+        double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+        forSegments(first, [&](LCx_Format_Decl *s) {
+            x0 = std::min({x0, s->Xa, s->Xe});
+            x1 = std::max({x1, s->Xa, s->Xe});
+            y0 = std::min({y0, s->Ya, s->Ye});
+            y1 = std::max({y1, s->Ya, s->Ye});
+        });
+        tol = std::max(std::max(x1 - x0, y1 - y0) * Fine, 1e-7);
+    }
     push(Out, first->Xa, first->Ya);
     forSegments(first, [&](LCx_Format_Decl *s) {
         if (s->L_C == LC_Circle && std::isfinite(s->UU.U1.Rad)) {
@@ -181,6 +250,8 @@ void flattenLC(TGF_Contour *C, std::vector<P2> &Out, double Factor = Fine)
         push(Out, s->Xe, s->Ye);
     });
     TGF_Dispose_Contour(made, 0);
+    while (Out.size() > 1 && samePoint(Out.back(), Out.front()))
+        Out.pop_back();
 }
 
 bool finitePoly(const std::vector<P2> &P)
@@ -191,82 +262,59 @@ bool finitePoly(const std::vector<P2> &P)
     return true;
 }
 
-void shape(Piece &P)
+// Area and box of a piece's polygon (the polygon runs as the piece counts).
+void measure(Piece &P)
 {
-    std::vector<P2> &v = P.Poly;
-    while (v.size() > 1 && v.back().X == v.front().X && v.back().Y == v.front().Y)
-        v.pop_back();
-    if (P.Reversed)
-        std::reverse(v.begin(), v.end());
+    const std::vector<P2> &v = P.Poly;
     P.Area = 0;
     P.X0 = P.Y0 = 1e300;
     P.X1 = P.Y1 = -1e300;
-    for (size_t i = 0; i < v.size(); i++) {
-        const P2 &a = v[i], &b = v[(i + 1) % v.size()];
+    const size_t n = v.size();
+    for (size_t i = 0; i < n; i++) {
+        const P2 &a = v[i], &b = v[i + 1 < n ? i + 1 : 0];
         P.Area += a.X * b.Y - b.X * a.Y;
         P.X0 = std::min(P.X0, a.X);
         P.X1 = std::max(P.X1, a.X);
         P.Y0 = std::min(P.Y0, a.Y);
         P.Y1 = std::max(P.Y1, a.Y);
     }
-    P.Weight = P.Area > 0 ? 1 : (P.Area < 0 ? -1 : 0);
 }
 
-// A point of the boundary away from its corners: the middle of the longest
-// edge (the contours' boundaries meet nowhere when it is used).
+// The polygon of a piece in the direction it counts in.
+void shape(Piece &P)
+{
+    std::vector<P2> &v = P.Poly;
+    while (v.size() > 1 && samePoint(v.back(), v.front()))
+        v.pop_back();
+    if (P.Reversed)
+        std::reverse(v.begin(), v.end());
+    measure(P);
+}
+
+// The middle of the piece's longest edge: on its boundary, away from its
+// corners (it meets no other piece when this is used).
 P2 sample(const Piece &P)
 {
     size_t best = 0;
     double len = -1;
-    for (size_t i = 0; i < P.Poly.size(); i++) {
-        const P2 &a = P.Poly[i], &b = P.Poly[(i + 1) % P.Poly.size()];
+    const size_t n = P.Poly.size();
+    for (size_t i = 0; i < n; i++) {
+        const P2 &a = P.Poly[i], &b = P.Poly[i + 1 < n ? i + 1 : 0];
         const double l = (b.X - a.X) * (b.X - a.X) + (b.Y - a.Y) * (b.Y - a.Y);
         if (l > len) {
             len = l;
             best = i;
         }
     }
-    const P2 &a = P.Poly[best], &b = P.Poly[(best + 1) % P.Poly.size()];
+    const P2 &a = P.Poly[best], &b = P.Poly[best + 1 < n ? best + 1 : 0];
     return {(a.X + b.X) / 2, (a.Y + b.Y) / 2};
 }
 
-bool inside(const Piece &P, P2 Q, int64_t &Work)
-{
-    bool in = false;
-    const size_t n = P.Poly.size();
-    Work += static_cast<int64_t>(n);
-    for (size_t i = 0, j = n - 1; i < n; j = i++) {
-        const P2 &a = P.Poly[i], &b = P.Poly[j];
-        if ((a.Y > Q.Y) != (b.Y > Q.Y) && Q.X < (b.X - a.X) * (Q.Y - a.Y) / (b.Y - a.Y) + a.X)
-            in = !in;
-    }
-    return in;
-}
-
-bool boxWithin(const Piece &Inner, const Piece &Outer)
-{
-    return Inner.X0 >= Outer.X0 && Inner.X1 <= Outer.X1 && Inner.Y0 >= Outer.Y0 && Inner.Y1 <= Outer.Y1;
-}
-
-// The same polygon (its start and direction aside).
-bool samePoints(const Piece &A, const Piece &B)
-{
-    if (A.Poly.size() != B.Poly.size() || A.X0 != B.X0 || A.X1 != B.X1 || A.Y0 != B.Y0 || A.Y1 != B.Y1 ||
-        std::fabs(std::fabs(A.Area) - std::fabs(B.Area)) > 1e-9 * std::fabs(A.Area))
-        return false;
-    auto less = [](const P2 &a, const P2 &b) { return a.X < b.X || (a.X == b.X && a.Y < b.Y); };
-    std::vector<P2> a = A.Poly, b = B.Poly;
-    std::sort(a.begin(), a.end(), less);
-    std::sort(b.begin(), b.end(), less);
-    for (size_t i = 0; i < a.size(); i++)
-        if (a[i].X != b[i].X || a[i].Y != b[i].Y)
-            return false;
-    return true;
-}
-
+// An order-free hash of a polygon's points, and whether two polygons are
+// the same loop (the same points in the same cyclic order, forward or
+// backward: Backward tells which).
 uint64_t pointsHash(const Piece &P)
 {
-    // Order-free: a sum of mixed point hashes.
     uint64_t h = P.Poly.size();
     for (const P2 &p : P.Poly) {
         uint64_t x, y;
@@ -281,187 +329,272 @@ uint64_t pointsHash(const Piece &P)
     return h;
 }
 
-// Orientation of C relative to segment AB: the sign of the cross product.
-int orient(const P2 &A, const P2 &B, const P2 &C)
+bool sameLoop(const Piece &A, const Piece &B, bool &Backward)
 {
-    const double v = (B.X - A.X) * (C.Y - A.Y) - (B.Y - A.Y) * (C.X - A.X);
-    return v > 0 ? 1 : (v < 0 ? -1 : 0);
-}
-
-bool onSegment(const P2 &A, const P2 &B, const P2 &C)
-{
-    return std::min(A.X, B.X) <= C.X && C.X <= std::max(A.X, B.X) && std::min(A.Y, B.Y) <= C.Y &&
-           C.Y <= std::max(A.Y, B.Y);
-}
-
-// How two segments meet: not at all; at an end of both (a shared corner);
-// with an end of one inside the other; crossing inside both, or running
-// along one another.
-enum class Meeting { Apart, Corner, End_On_Segment, Crossing };
-
-bool samePoint(const P2 &A, const P2 &B) { return A.X == B.X && A.Y == B.Y; }
-
-Meeting meet(const P2 &A, const P2 &B, const P2 &C, const P2 &D)
-{
-    const int o1 = orient(A, B, C), o2 = orient(A, B, D), o3 = orient(C, D, A), o4 = orient(C, D, B);
-    if (o1 && o2 && o3 && o4)
-        return o1 != o2 && o3 != o4 ? Meeting::Crossing : Meeting::Apart;
-    if (!o1 && !o2) {
-        // On one line: an overlap of some length, or ends that touch.
-        const bool alongX = std::fabs(B.X - A.X) >= std::fabs(B.Y - A.Y);
-        const double a0 = alongX ? std::min(A.X, B.X) : std::min(A.Y, B.Y),
-                     a1 = alongX ? std::max(A.X, B.X) : std::max(A.Y, B.Y),
-                     c0 = alongX ? std::min(C.X, D.X) : std::min(C.Y, D.Y),
-                     c1 = alongX ? std::max(C.X, D.X) : std::max(C.Y, D.Y);
-        const double lo = std::max(a0, c0), hi = std::min(a1, c1);
-        if (lo < hi)
-            return Meeting::Crossing;
-        if (lo > hi)
-            return Meeting::Apart;
-        return samePoint(A, C) || samePoint(A, D) || samePoint(B, C) || samePoint(B, D) ? Meeting::Corner
-                                                                                          : Meeting::End_On_Segment;
+    const size_t n = A.Poly.size();
+    if (n != B.Poly.size() || n == 0 || A.X0 != B.X0 || A.X1 != B.X1 || A.Y0 != B.Y0 || A.Y1 != B.Y1)
+        return false;
+    // Where A's first point lies in B (each place it does).
+    for (size_t s = 0; s < n; s++) {
+        if (!samePoint(B.Poly[s], A.Poly[0]))
+            continue;
+        bool forward = true, backward = true;
+        for (size_t i = 1; i < n && (forward || backward); i++) {
+            forward = forward && samePoint(A.Poly[i], B.Poly[(s + i) % n]);
+            backward = backward && samePoint(A.Poly[i], B.Poly[(s + n - i) % n]);
+        }
+        if (forward || backward) {
+            Backward = !forward;
+            return true;
+        }
     }
-    const bool touch = (!o1 && onSegment(A, B, C)) || (!o2 && onSegment(A, B, D)) || (!o3 && onSegment(C, D, A)) ||
-                       (!o4 && onSegment(C, D, B));
-    if (!touch)
-        return Meeting::Apart;
-    return samePoint(A, C) || samePoint(A, D) || samePoint(B, C) || samePoint(B, D) ? Meeting::Corner
-                                                                                      : Meeting::End_On_Segment;
+    return false;
 }
 
-int findSet(std::vector<int> &Up, int I)
+// Pieces painted again where they were (the same loop) count as one,
+// painted so many times (the other way round: one less): the later ones
+// are dropped. Work as the points compared.
+bool mergeCopies(std::vector<Piece> &Pieces, size_t From, PS_Region_Work &Work)
+{
+    std::vector<std::pair<uint64_t, size_t>> byHash;
+    for (size_t p = From; p < Pieces.size(); p++)
+        if (!Pieces[p].Dropped)
+            byHash.push_back({pointsHash(Pieces[p]), p});
+    if (byHash.size() < 2)
+        return Work.Charge(static_cast<int64_t>(byHash.size()));
+    std::sort(byHash.begin(), byHash.end());
+    if (!Work.Charge(static_cast<int64_t>(byHash.size()) * 2))
+        return false;
+    for (size_t a = 0; a < byHash.size();) {
+        size_t e = a + 1;
+        while (e < byHash.size() && byHash[e].first == byHash[a].first)
+            e++;
+        for (size_t i = a + 1; i < e; i++) {
+            Piece &p = Pieces[byHash[i].second];
+            for (size_t j = a; j < i; j++) {
+                Piece &q = Pieces[byHash[j].second];
+                bool backward = false;
+                if (!Work.Charge(static_cast<int64_t>(p.Poly.size()) / 4 + 1))
+                    return false;
+                if (!q.Dropped && sameLoop(q, p, backward)) {
+                    q.Mult += backward ? -p.Mult : p.Mult;
+                    p.Dropped = true;
+                    break;
+                }
+            }
+        }
+        a = e;
+    }
+    for (size_t p = From; p < Pieces.size(); p++)
+        if (!Pieces[p].Dropped && Pieces[p].Mult == 0)
+            Pieces[p].Dropped = true; // painted as often either way round
+    return true;
+}
+
+} // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Where the pieces meet: a sweep over their edges.
+
+struct SweepEdge {
+    double X0, X1, Y0, Y1; // its box
+    int32_t Piece, Index;  // the edge from point Index of the piece's polygon
+};
+
+// A point where an edge is cut: at parameter T of the edge, at P.
+struct Cut {
+    int32_t Edge;
+    double T;
+    P2 P;
+};
+
+int findSet(std::vector<int32_t> &Up, int32_t I)
 {
     while (Up[I] != I)
         I = Up[I] = Up[Up[I]];
     return I;
 }
 
-// Marks the pieces whose boundaries cross another's or their own, grouped
-// by meeting: a sweep over the edges in order of their left ends. Two
-// contours cross where their edges cross, run along one another or where
-// an end of one lies inside an edge of the other; a contour crosses itself
-// only where its edges cross or run along one another (a contour that
-// touches itself, a staircase closed along its corners, winds as a simple
-// one). Contours that meet at shared corners only count as apart.
-void findCrossings(std::vector<Piece> &Pieces, int64_t &Work)
+// The sign of the turn from A to B to C.
+int orient(const P2 &A, const P2 &B, const P2 &C)
 {
-    struct Edge {
-        double X0, X1, Y0, Y1;
-        int Piece;
-        int32_t Index;
-    };
-    std::vector<Edge> edges;
-    size_t total = 0;
-    for (const Piece &q : Pieces)
-        total += q.Dropped ? 0 : q.Poly.size();
-    edges.reserve(total);
-    for (int p = 0; p < static_cast<int>(Pieces.size()); p++) {
-        const Piece &q = Pieces[p];
-        if (q.Dropped)
-            continue;
-        for (size_t i = 0; i < q.Poly.size(); i++) {
-            const P2 &a = q.Poly[i], &b = q.Poly[(i + 1) % q.Poly.size()];
-            edges.push_back({std::min(a.X, b.X), std::max(a.X, b.X), std::min(a.Y, b.Y), std::max(a.Y, b.Y), p,
-                             static_cast<int32_t>(i)});
-        }
-    }
-    std::sort(edges.begin(), edges.end(), [](const Edge &a, const Edge &b) { return a.X0 < b.X0; });
-    std::vector<int> up(Pieces.size());
-    std::iota(up.begin(), up.end(), 0);
-    std::vector<size_t> active;
-    for (size_t e = 0; e < edges.size(); e++) {
-        const Edge &E = edges[e];
-        size_t keep = 0;
-        for (size_t k = 0; k < active.size(); k++) {
-            const Edge &F = edges[active[k]];
-            if (F.X1 < E.X0)
-                continue; // left behind
-            active[keep++] = active[k];
-            Work++;
-            if (F.Y1 < E.Y0 || E.Y1 < F.Y0)
-                continue;
-            const Piece &pe = Pieces[E.Piece], &pf = Pieces[F.Piece];
-            const size_t n = pe.Poly.size();
-            if (E.Piece == F.Piece) {
-                const int32_t d = std::abs(E.Index - F.Index);
-                if (d == 1 || d == static_cast<int32_t>(n) - 1)
-                    continue; // neighbours share their end
-            }
-            const P2 &a = pe.Poly[E.Index], &b = pe.Poly[(E.Index + 1) % n];
-            const P2 &c = pf.Poly[F.Index], &d = pf.Poly[(F.Index + 1) % pf.Poly.size()];
-            const Meeting m = meet(a, b, c, d);
-            if (m == Meeting::Apart || m == Meeting::Corner || (E.Piece == F.Piece && m != Meeting::Crossing))
-                continue;
-            Pieces[E.Piece].Crossing = Pieces[F.Piece].Crossing = true;
-            up[findSet(up, E.Piece)] = findSet(up, F.Piece);
-        }
-        active.resize(keep);
-        active.push_back(e);
-    }
-    for (int p = 0; p < static_cast<int>(Pieces.size()); p++)
-        if (Pieces[p].Crossing)
-            Pieces[p].Group = findSet(up, p);
+    const double v = (B.X - A.X) * (C.Y - A.Y) - (B.Y - A.Y) * (C.X - A.X);
+    return v > 0 ? 1 : (v < 0 ? -1 : 0);
+}
+double cross(const P2 &A, const P2 &B, const P2 &C)
+{
+    return (B.X - A.X) * (C.Y - A.Y) - (B.Y - A.Y) * (C.X - A.X);
 }
 
-// The dashes of a polyline (closed: its first point again at its end):
-// the pieces the pattern draws, the pattern starting Offset into it.
-void dashPieces(const std::vector<P2> &Line, const std::vector<double> &Dashes, double Offset,
-                std::vector<std::vector<P2>> &Out, int64_t &Work)
+// The parameter of Q along the segment A to B (Q on its line), by the
+// larger of its two extents.
+double along(const P2 &A, const P2 &B, const P2 &Q)
 {
-    double period = 0;
-    for (double d : Dashes)
-        period += d;
-    const size_t n = Dashes.size();
-    size_t at = 0;
-    double phase = std::fmod(Offset, period);
-    if (phase < 0)
-        phase += period;
-    while (phase >= Dashes[at]) {
-        phase -= Dashes[at];
-        at = (at + 1) % n;
-    }
-    double left = Dashes[at] - phase;
-    bool on = at % 2 == 0;
-    std::vector<P2> piece;
-    if (on)
-        piece.push_back(Line[0]);
-    const size_t most = 100000; // pieces: beyond, a pattern finer than any drawing
-    for (size_t i = 0; i + 1 < Line.size() && Out.size() < most; i++) {
-        P2 a = Line[i];
-        const P2 b = Line[i + 1];
-        double len = std::hypot(b.X - a.X, b.Y - a.Y);
-        Work++;
-        while (len > left && Out.size() < most) {
-            const double t = left / len;
-            const P2 m{a.X + (b.X - a.X) * t, a.Y + (b.Y - a.Y) * t};
-            if (on) {
-                piece.push_back(m);
-                if (piece.size() >= 2)
-                    Out.push_back(piece);
-                piece.clear();
-            } else {
-                piece.assign(1, m);
-            }
-            on = !on;
-            at = (at + 1) % n;
-            len -= left;
-            a = m;
-            left = Dashes[at];
-            Work++;
-        }
-        left -= len;
-        if (on)
-            piece.push_back(b);
-    }
-    if (on && piece.size() >= 2)
-        Out.push_back(piece);
+    const double dx = B.X - A.X, dy = B.Y - A.Y;
+    return std::fabs(dx) >= std::fabs(dy) ? (Q.X - A.X) / dx : (Q.Y - A.Y) / dy;
 }
+
+// Calls Each(a, b) for every pair of edges whose boxes meet, each pair
+// once: a sweep over the edges by their left ends, the edges the sweep
+// line crosses kept by their place in y (in bands of about an edge's
+// height, each band a list; an edge in every band its box covers; a pair
+// met in the band of the higher of its lower ends). False when the work
+// stopped.
+template <typename Pair> bool sweepPairs(const std::vector<SweepEdge> &E, PS_Region_Work &Work, Pair &&Each)
+{
+    const size_t n = E.size();
+    if (n < 2)
+        return true;
+    double y0 = 1e300, y1 = -1e300;
+    std::vector<double> sizes;
+    sizes.reserve(n);
+    for (const SweepEdge &e : E) {
+        y0 = std::min(y0, e.Y0);
+        y1 = std::max(y1, e.Y1);
+        sizes.push_back(std::max(e.X1 - e.X0, e.Y1 - e.Y0));
+    }
+    std::nth_element(sizes.begin(), sizes.begin() + static_cast<long>(n / 2), sizes.end());
+    const double extent = y1 - y0;
+    double band = std::max(sizes[n / 2], extent / static_cast<double>(2 * n + 1));
+    if (!(band > 0))
+        band = 1;
+    const int64_t bands = std::min<int64_t>(static_cast<int64_t>(extent / band) + 1, 2 * static_cast<int64_t>(n) + 1);
+    band = extent > 0 ? extent / static_cast<double>(bands) * (1 + 1e-12) : 1;
+    auto bandOf = [&](double Y) {
+        const double b = (Y - y0) / band;
+        return b <= 0 ? int64_t(0) : (b >= double(bands - 1) ? bands - 1 : static_cast<int64_t>(b));
+    };
+    std::vector<uint32_t> order(n);
+    std::iota(order.begin(), order.end(), 0u);
+    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return E[a].X0 < E[b].X0; });
+    if (!Work.Charge(static_cast<int64_t>(n) * 4))
+        return false;
+    // The bands' lists: entries linked from each band's head, unlinked once
+    // their edge lies behind the sweep.
+    struct Entry {
+        uint32_t Edge;
+        int32_t Next;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(n * 2);
+    std::vector<int32_t> head(static_cast<size_t>(bands), -1);
+    int64_t scanned = 0;
+    for (uint32_t e : order) {
+        const SweepEdge &A = E[e];
+        const int64_t b0 = bandOf(A.Y0), b1 = bandOf(A.Y1);
+        for (int64_t b = b0; b <= b1; b++) {
+            int32_t *link = &head[static_cast<size_t>(b)];
+            while (*link >= 0) {
+                Entry &t = entries[static_cast<size_t>(*link)];
+                const SweepEdge &B = E[t.Edge];
+                scanned++;
+                if (B.X1 < A.X0) {
+                    *link = t.Next; // behind the sweep
+                    continue;
+                }
+                if (B.Y1 >= A.Y0 && B.Y0 <= A.Y1 && bandOf(std::max(A.Y0, B.Y0)) == b)
+                    Each(t.Edge, e);
+                link = &t.Next;
+            }
+            entries.push_back({e, head[static_cast<size_t>(b)]});
+            head[static_cast<size_t>(b)] = static_cast<int32_t>(entries.size() - 1);
+        }
+        if (scanned >= 4096) {
+            if (!Work.Charge(scanned / 4))
+                return false;
+            scanned = 0;
+        }
+    }
+    return Work.Charge(scanned / 4);
+}
+
+// How two edges of the polygons meet: their cuts (where one is crossed, or
+// touched inside by an end of the other, or where they run along one
+// another, at the other's ends), and whether they meet at all (an end
+// they share counts, but for neighbours along one polygon). A crossing's
+// point is found once and cuts both edges there; a point within a hair of
+// an end is that end.
+bool meet(const P2 &P0, const P2 &P1, const P2 &Q0, const P2 &Q1, int32_t EP, int32_t EQ, bool Neighbours,
+          std::vector<Cut> &Cuts)
+{
+    const int d1 = orient(Q0, Q1, P0), d2 = orient(Q0, Q1, P1), d3 = orient(P0, P1, Q0), d4 = orient(P0, P1, Q1);
+    bool met = false;
+    auto cutAt = [&](int32_t Edge, const P2 &A, const P2 &B, const P2 &Q) {
+        const double t = along(A, B, Q);
+        if (t > 0 && t < 1) {
+            Cuts.push_back({Edge, t, Q});
+            met = true;
+        }
+    };
+    if (d1 == 0 && d2 == 0) {
+        // On one line: cut each at the other's ends inside it.
+        cutAt(EP, P0, P1, Q0);
+        cutAt(EP, P0, P1, Q1);
+        cutAt(EQ, Q0, Q1, P0);
+        cutAt(EQ, Q0, Q1, P1);
+        if (met)
+            return true;
+        if (Neighbours)
+            return false;
+        return samePoint(P0, Q0) || samePoint(P0, Q1) || samePoint(P1, Q0) || samePoint(P1, Q1);
+    }
+    if (d1 == 0 || d2 == 0 || d3 == 0 || d4 == 0) {
+        // An end on the other's line: inside it, it cuts it there.
+        if (d1 == 0)
+            cutAt(EQ, Q0, Q1, P0);
+        if (d2 == 0)
+            cutAt(EQ, Q0, Q1, P1);
+        if (d3 == 0)
+            cutAt(EP, P0, P1, Q0);
+        if (d4 == 0)
+            cutAt(EP, P0, P1, Q1);
+        if (met || Neighbours)
+            return met;
+        return samePoint(P0, Q0) || samePoint(P0, Q1) || samePoint(P1, Q0) || samePoint(P1, Q1);
+    }
+    if (d1 == d2 || d3 == d4)
+        return false;
+    // A crossing inside both.
+    const double c1 = cross(Q0, Q1, P0), c2 = cross(Q0, Q1, P1), c3 = cross(P0, P1, Q0), c4 = cross(P0, P1, Q1);
+    double t = c1 / (c1 - c2), s = c3 / (c3 - c4);
+    if (!(t > 0 && t < 1 && s > 0 && s < 1))
+        return false;
+    constexpr double Hair = 1e-12;
+    if (t < Hair || t > 1 - Hair) {
+        const P2 &X = t < Hair ? P0 : P1;
+        Cuts.push_back({EQ, s, X});
+        return true;
+    }
+    if (s < Hair || s > 1 - Hair) {
+        const P2 &X = s < Hair ? Q0 : Q1;
+        Cuts.push_back({EP, t, X});
+        return true;
+    }
+    const P2 X{P0.X + (P1.X - P0.X) * t, P0.Y + (P1.Y - P0.Y) * t};
+    Cuts.push_back({EP, t, X});
+    Cuts.push_back({EQ, s, X});
+    return true;
+}
+
+} // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Pieces that meet cut into loops.
 
 // The part of a segment from T0 to T1 (de Casteljau), its ends put on A and
-// B (the points the composition found there, within the flattening's
-// tolerance of the curve).
+// E (the points where the polygons were cut, within the flattening's
+// tolerance of the curve); from T1 back to T0 when T1 < T0.
 Bez bezPart(const Bez &B, double T0, double T1, P2 A, P2 E)
 {
+    if (T1 < T0) {
+        Bez r = bezPart(B, T1, T0, E, A);
+        std::reverse(r.P, r.P + 4);
+        return r;
+    }
     Bez r{{A, A, E, E}, B.Cubic};
     if (!B.Cubic || !(T1 > T0))
         return r;
@@ -490,407 +623,616 @@ Bez bezPart(const Bez &B, double T0, double T1, P2 A, P2 E)
     return r;
 }
 
-// The fine polygon of a ZQ contour of Bezier kinds with, for each edge,
-// where it lies on the contour's segments (an open contour closed by a
-// line); as the piece counts it (reversed: the other way round).
-void flattenTracked(Piece &P)
+// The slots of an open table for so many entries: a power of two, at least
+// twice as many.
+size_t tableSize(size_t Expected)
 {
-    const ZQ_Format_Point *p = P.Source->UU.ZQ_Data;
-    const int32_t n = p ? P.Source->N : 0;
-    if (n < 2)
-        return;
-    const double tol = tolerance(span(p, n), Fine);
-    std::vector<P2> &v = P.Poly;
-    std::vector<Along> &e = P.Edges;
-    v.clear();
-    e.clear();
-    P.Segs.clear();
-    v.push_back({p[0].X, p[0].Y});
-    // Each point after the first ends an edge on the segment being read.
-    auto to = [&](P2 Q, int32_t Seg, double T) {
-        if (Q.X == v.back().X && Q.Y == v.back().Y) {
-            if (!e.empty() && e.back().Seg == Seg)
-                e.back().T1 = T;
-            return;
-        }
-        const double t0 = !e.empty() && e.back().Seg == Seg ? e.back().T1 : 0;
-        e.push_back({Seg, t0, T});
-        v.push_back(Q);
-    };
-    for (int32_t i = 1; i < n;) {
-        const P2 a = v.back();
-        if (p[i].K == Curve_Point && i + 2 < n && p[i + 1].K == Curve_Point) {
-            Bez b{{a, {p[i].X, p[i].Y}, {p[i + 1].X, p[i + 1].Y}, {p[i + 2].X, p[i + 2].Y}}, true};
-            P.Segs.push_back(b);
-            const int32_t k = static_cast<int32_t>(P.Segs.size()) - 1;
-            std::vector<P2> pts{a};
-            cubic(pts, b.P[0], b.P[1], b.P[2], b.P[3], tol);
-            const size_t m = pts.size() - 1;
-            for (size_t j = 1; j <= m; j++)
-                to(pts[j], k, double(j) / double(m));
-            i += 3;
-        } else {
-            const P2 q{p[i].X, p[i].Y};
-            if (q.X != a.X || q.Y != a.Y) {
-                P.Segs.push_back({{a, a, q, q}, false});
-                to(q, static_cast<int32_t>(P.Segs.size()) - 1, 1);
-            }
-            i++;
-        }
-    }
-    // The last edge back to the first point: the contour's own last
-    // segment when it ends there, else the line fill closes it with.
-    if (v.size() > 1 && v.back().X == v.front().X && v.back().Y == v.front().Y) {
-        v.pop_back();
-    } else {
-        P.Segs.push_back({{v.back(), v.back(), v.front(), v.front()}, false});
-        e.push_back({static_cast<int32_t>(P.Segs.size()) - 1, 0, 1});
-    }
-    if (e.size() != v.size()) {
-        e.clear();
-        return;
-    }
-    if (P.Reversed) {
-        // Point i of the reversed polygon is point n - 1 - i; its edge i is
-        // edge n - 2 - i taken backwards.
-        const size_t m = v.size();
-        std::reverse(v.begin(), v.end());
-        std::vector<Along> r(m);
-        for (size_t i = 0; i < m; i++) {
-            const Along &a = e[(2 * m - 2 - i) % m];
-            r[i] = {a.Seg, 1 - a.T1, 1 - a.T0};
-        }
-        e.swap(r);
-        for (Bez &b : P.Segs)
-            std::reverse(b.P, b.P + 4);
-    }
+    size_t cap = 16;
+    while (cap < Expected * 2)
+        cap <<= 1;
+    return cap;
 }
 
-// A piece's polygon at the fine tolerance (its polygon becomes outline),
-// with where its edges lie on its contour when it is one of Bezier kinds.
-void refine(Piece &P)
-{
-    if (!P.Source)
-        return;
-    const int weight = P.Weight;
-    P.Poly.clear();
-    if (P.Source->Contour_Type == ZQ_Format) {
-        flattenTracked(P);
-        const bool reversed = P.Reversed;
-        P.Reversed = false; // the polygon runs as it counts already
-        shape(P);
-        P.Reversed = reversed;
-    } else {
-        flattenLC(P.Source, P.Poly, Fine);
-        shape(P);
-    }
-    P.Weight = weight;
-}
-
-// The closed polygon as a ring of LCx lines, the working copy the
-// composition cuts (as Create_LCx_Contour makes it of an LC contour of
-// lines, without the LC contour between).
-TGF_Contour *lcxRing(const std::vector<P2> &Poly)
-{
-    TGF_Contour *c = nullptr;
-    TGF_Create_Contour(c, LCx_Format, 0);
-    if (!c)
-        return nullptr;
-    LCx_Format_Decl *first = nullptr, *prev = nullptr;
-    const size_t n = Poly.size();
-    for (size_t i = 0; i < n; i++) {
-        LCx_Format_Decl *g = nullptr;
-        VM_Get(sizeof(LCx_Format_Decl), g, 0);
-        if (!g) {
-            c->UU.LCx_Data = first; // a chain that ends: disposed as one
-            TGF_Dispose_Contour(c, 0);
-            return nullptr;
-        }
-        const P2 &a = Poly[i], &b = Poly[(i + 1) % n];
-        g->Color = -1;
-        g->L_C = LC_Line;
-        g->Xa = a.X;
-        g->Ya = a.Y;
-        g->Xe = b.X;
-        g->Ye = b.Y;
-        g->UU.U0.Xn = b.X - a.X;
-        g->UU.U0.Yn = b.Y - a.Y;
-        g->Te = 1;
-        TGF_Composition::Update_Bounds(g);
-        g->Link[1] = prev;
-        (prev ? prev->Link[0] : first) = g;
-        prev = g;
-    }
-    if (first) {
-        prev->Link[0] = first;
-        first->Link[1] = prev;
-    }
-    c->UU.LCx_Data = first;
-    c->N = static_cast<int32_t>(n);
-    c->Closed = true;
-    TGF_MinMax_Contour(c);
-    return c;
-}
-
-// The pairs of segments whose boxes (widened by Margin) meet, each once,
-// the segment first in Order first: a sweep in order of the boxes' left
-// ends.
-struct Swept {
-    LCx_Format_Decl *S;
-    int Copy;    // the contour it belongs to
-    int32_t At;  // its place along that contour
-    double X0, X1, Y0, Y1;
-    bool Tracked = false; // its piece knows where its edges lie
-};
-template <typename Pair> void sweepPairs(std::vector<Swept> &Segs, double Margin, int64_t &Work, Pair &&Each)
-{
-    for (Swept &g : Segs) {
-        const TGF_Bounds_D &b = g.S->Bounds;
-        g.X0 = b.X_Min - Margin;
-        g.X1 = b.X_Max + Margin;
-        g.Y0 = b.Y_Min - Margin;
-        g.Y1 = b.Y_Max + Margin;
-    }
-    std::vector<size_t> order(Segs.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return Segs[a].X0 < Segs[b].X0; });
-    std::vector<size_t> active;
-    for (size_t e : order) {
-        Swept &E = Segs[e];
-        size_t keep = 0;
-        for (size_t k = 0; k < active.size(); k++) {
-            Swept &F = Segs[active[k]];
-            if (F.X1 < E.X0)
-                continue;
-            active[keep++] = active[k];
-            Work++;
-            if (F.Y1 < E.Y0 || E.Y1 < F.Y0)
-                continue;
-            // In the order the nested loops over the contours would take them.
-            const bool fFirst = F.Copy != E.Copy ? F.Copy < E.Copy : F.At < E.At;
-            if (fFirst)
-                Each(F, E);
-            else
-                Each(E, F);
-        }
-        active.resize(keep);
-        active.push_back(e);
-    }
-}
-
-// Next_Entry of every entry of the composition table: the first entry on
-// the segment an entry leaves by (Seg_2) after its parameter there, or,
-// without one, the first in the table not before it by more than 1e-6 (as
-// the table's own reordering picks them, without a walk of the table for
-// each entry). The entries are bucketed by the segment they arrive on
-// (Seg_1), through the place in Segs each segment's ZQ_Cnt holds; an entry
-// on a segment outside Segs goes to a bucket of its own, found by search.
-void reorderTable(const std::vector<Swept> &Segs)
-{
-    using namespace TGF_Composition;
-    struct Ranked {
-        const LCx_Format_Decl *Seg;
-        double Par;
-        size_t Order;
-        Composition_Entry *E;
-    };
-    auto bucketOf = [&](const LCx_Format_Decl *S) -> size_t {
-        const int32_t tag = S ? S->ZQ_Cnt : 0;
-        return tag > 0 && static_cast<size_t>(tag) <= Segs.size() && Segs[static_cast<size_t>(tag) - 1].S == S
-                   ? static_cast<size_t>(tag) - 1
-                   : Segs.size();
-    };
-    // The entries by bucket (a counting sort), then by segment (the extra
-    // bucket), parameter and table order within each.
-    std::vector<size_t> start(Segs.size() + 2, 0);
-    size_t order = 0;
-    for (Composition_Entry *m = Composition_Table; m; m = m->Link)
-        if (m->Seg_1)
-            start[bucketOf(m->Seg_1) + 1]++;
-    for (size_t b = 1; b < start.size(); b++)
-        start[b] += start[b - 1];
-    std::vector<Ranked> all(start.back());
+// Ids of points by their bits (an open table).
+struct PointIds {
+    std::vector<uint64_t> KX, KY;
+    std::vector<int32_t> Id;
+    size_t Mask = 0;
+    void init(size_t Expected)
     {
-        std::vector<size_t> at(start.begin(), start.end() - 1);
-        for (Composition_Entry *m = Composition_Table; m; m = m->Link, order++)
-            if (m->Seg_1)
-                all[at[bucketOf(m->Seg_1)]++] = {m->Seg_1, m->Par_1, order, m};
+        const size_t cap = tableSize(Expected);
+        KX.assign(cap, 0);
+        KY.assign(cap, 0);
+        Id.assign(cap, -1);
+        Mask = cap - 1;
     }
-    auto byPar = [](const Ranked &a, const Ranked &b) { return a.Par != b.Par ? a.Par < b.Par : a.Order < b.Order; };
-    for (size_t b = 0; b < Segs.size(); b++)
-        if (start[b + 1] - start[b] > 1)
-            std::sort(all.begin() + static_cast<long>(start[b]), all.begin() + static_cast<long>(start[b + 1]), byPar);
-    const auto extra = all.begin() + static_cast<long>(start[Segs.size()]);
-    std::sort(extra, all.end(), [&](const Ranked &a, const Ranked &b) {
-        return a.Seg != b.Seg ? std::less<const LCx_Format_Decl *>()(a.Seg, b.Seg) : byPar(a, b);
-    });
-    for (Composition_Entry *e = Composition_Table; e; e = e->Link) {
-        e->Next_Entry = nullptr;
-        if (!e->Seg_2)
-            continue;
-        const LCx_Format_Decl *seg = e->Seg_2;
-        const size_t b = bucketOf(seg);
-        auto lo = all.begin() + static_cast<long>(start[b]), hi = all.begin() + static_cast<long>(start[b + 1]);
-        if (b == Segs.size()) {
-            lo = std::lower_bound(lo, hi, seg, [](const Ranked &r, const LCx_Format_Decl *s) {
-                return std::less<const LCx_Format_Decl *>()(r.Seg, s);
-            });
-            auto end = lo;
-            while (end != hi && end->Seg == seg)
-                ++end;
-            hi = end;
+    int32_t get(const P2 &P, std::vector<P2> &Points)
+    {
+        const double px = P.X + 0.0, py = P.Y + 0.0;
+        uint64_t x, y;
+        std::memcpy(&x, &px, sizeof x);
+        std::memcpy(&y, &py, sizeof y);
+        uint64_t h = (x * 0x9E3779B97F4A7C15ull) ^ (y * 0xC2B2AE3D27D4EB4Full);
+        h ^= h >> 29;
+        for (size_t i = h & Mask;; i = (i + 1) & Mask) {
+            if (Id[i] < 0) {
+                KX[i] = x;
+                KY[i] = y;
+                Id[i] = static_cast<int32_t>(Points.size());
+                Points.push_back({px, py});
+                return Id[i];
+            }
+            if (KX[i] == x && KY[i] == y)
+                return Id[i];
         }
-        if (lo == hi)
-            continue;
-        const double par = e->Par_2;
-        auto it = std::upper_bound(lo, hi, par, [](double p, const Ranked &r) { return p < r.Par; });
-        if (it != hi && it->Par - par < 2.0) {
-            e->Next_Entry = it->E;
-            continue;
-        }
-        // None after it: the first in the table's order not before it by
-        // more than 1e-6.
-        const Ranked *first = nullptr;
-        for (auto r = lo; r != hi; ++r)
-            if (r->Par > par - 1e-6 && (!first || r->Order < first->Order))
-                first = &*r;
-        if (first)
-            e->Next_Entry = first->E;
     }
-}
+};
 
-// The pieces of one group cut into loops at their crossings (the loops as
-// polygons through the table's points, in the pieces' direction); false
-// when the loops do not close or do not wind as the pieces did.
-bool decompose(std::vector<Piece> &Pieces, const std::vector<int> &Group, std::vector<Piece> &Loops,
-               int64_t &Work)
-{
-    using namespace TGF_Composition;
-    std::vector<TGF_Contour *> copies;
-    bool ok = true;
-    double area = 0, scale = 0;
-    for (int p : Group) {
-        if (std::abs(Pieces[p].Weight) != 1) {
-            ok = false; // a contour painted more than once among crossings
-            break;
-        }
-        refine(Pieces[p]);
-        TGF_Contour *x = lcxRing(Pieces[p].Poly);
-        if (!x) {
-            ok = false;
-            break;
-        }
-        x->Closed = true;
-        copies.push_back(x);
-        area += Pieces[p].Area;
-        scale += std::fabs(Pieces[p].Area);
-        Work += static_cast<int64_t>(Pieces[p].Poly.size());
+// Ids of unordered pairs of point ids.
+struct PairIds {
+    std::vector<uint64_t> Key;
+    std::vector<int32_t> Id;
+    size_t Mask = 0;
+    int32_t Count = 0;
+    void init(size_t Expected)
+    {
+        const size_t cap = tableSize(Expected);
+        Key.assign(cap, 0);
+        Id.assign(cap, -1);
+        Mask = cap - 1;
+        Count = 0;
     }
-    std::vector<Piece> made;
-    if (ok) {
-        std::vector<Swept> segs;
-        // Each segment of a copy is an edge of its piece's polygon: the
-        // segment's ZQ_Cnt (which the composition carries and never sets)
-        // holds its place in segs, plus 1.
-        for (int c = 0; c < static_cast<int>(copies.size()); c++) {
-            int32_t at = 0;
-            forSegments(copies[c]->UU.LCx_Data, [&](LCx_Format_Decl *s) {
-                s->ZQ_Cnt = static_cast<int32_t>(segs.size() + 1);
-                segs.push_back({s, c, at++, 0, 0, 0, 0});
-            });
-            const Piece &q = Pieces[Group[c]];
-            if (static_cast<size_t>(at) == q.Edges.size() && q.Edges.size() == q.Poly.size())
-                for (size_t i = segs.size() - static_cast<size_t>(at); i < segs.size(); i++)
-                    segs[i].Tracked = true;
+    int32_t get(uint32_t Lo, uint32_t Hi)
+    {
+        const uint64_t k = (static_cast<uint64_t>(Lo) << 32) | Hi;
+        uint64_t h = k * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 31;
+        for (size_t i = h & Mask;; i = (i + 1) & Mask) {
+            if (Id[i] < 0) {
+                Key[i] = k;
+                return Id[i] = Count++;
+            }
+            if (Key[i] == k)
+                return Id[i];
         }
-        Composition_Table = nullptr;
-        Last_Entry = nullptr;
-        // Lines running along one another are moved apart a little first,
-        // the segment of the earlier contour (or earlier along one).
-        sweepPairs(segs, 0.01, Work, [](Swept &A, Swept &B) { Colinearity_Check(A.S, B.S); });
-        for (TGF_Contour *c : copies) {
-            Enter_Contour_Into_Table(c);
-            Work += c->N;
+    }
+};
+
+// The pieces of a group (that meet one another or themselves) cut into
+// loops: their polygons cut at every point found (Cuts of each edge from
+// CutStart[EdgeBase[piece] + index]), the parts between two points taken
+// together where they coincide (parts running the other way round cancel;
+// those running alike are so many lanes side by side), and at each point
+// every part arriving joined to one leaving such that no two loops cross
+// (around the point, each arriving part to a neighbouring leaving one, as
+// brackets pair). A loop through a point twice is two loops. The loops
+// follow the pieces' directions, so that together they wind as the pieces
+// did; each a simple polygon, none crossing another (they may touch).
+// False when the work stopped or the parts did not pair up.
+bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
+                  const std::vector<int32_t> &EdgeBase, const std::vector<Cut> &Cuts,
+                  const std::vector<uint32_t> &CutStart, std::vector<Piece> &Loops, PS_Region_Work &Work)
+{
+    // The parts of the edges between their points.
+    struct Part {
+        int32_t U, V;  // from, to (point ids)
+        int32_t M;     // lanes (> 0)
+        int32_t Piece, Edge;
+        double Ta, Tb; // along the edge where it starts and ends
+    };
+    std::vector<P2> points;
+    std::vector<Part> parts;
+    size_t expected = 0;
+    for (int32_t p : Group)
+        expected += Pieces[static_cast<size_t>(p)].Poly.size() +
+                    (CutStart[static_cast<size_t>(EdgeBase[static_cast<size_t>(p)] +
+                                                  static_cast<int32_t>(Pieces[static_cast<size_t>(p)].Poly.size()))] -
+                     CutStart[static_cast<size_t>(EdgeBase[static_cast<size_t>(p)])]);
+    PointIds ids;
+    ids.init(expected);
+    points.reserve(expected);
+    parts.reserve(expected);
+    for (int32_t p : Group) {
+        const Piece &q = Pieces[static_cast<size_t>(p)];
+        const size_t n = q.Poly.size();
+        const int32_t m = q.Mult;
+        for (size_t i = 0; i < n; i++) {
+            const size_t edge = static_cast<size_t>(EdgeBase[static_cast<size_t>(p)]) + i;
+            int32_t from = ids.get(q.Poly[i], points);
+            double ta = 0;
+            for (uint32_t c = CutStart[edge]; c <= CutStart[edge + 1]; c++) {
+                const bool last = c == CutStart[edge + 1];
+                const P2 &at = last ? q.Poly[i + 1 < n ? i + 1 : 0] : Cuts[c].P;
+                const double tb = last ? 1 : Cuts[c].T;
+                const int32_t to = ids.get(at, points);
+                if (to == from)
+                    continue;
+                if (m > 0)
+                    parts.push_back({from, to, m, p, static_cast<int32_t>(i), ta, tb});
+                else
+                    parts.push_back({to, from, -m, p, static_cast<int32_t>(i), tb, ta});
+                from = to;
+                ta = tb;
+                if (!Work.Charge(6))
+                    return false;
+            }
         }
-        // The crossings, the longer contour's segment first between two.
-        sweepPairs(segs, 1e-6, Work, [&](Swept &A, Swept &B) {
-            if (A.Copy != B.Copy && copies[B.Copy]->N > copies[A.Copy]->N)
-                Segment_Intersection(B.S, A.S);
-            else
-                Segment_Intersection(A.S, B.S);
-        });
-        reorderTable(segs);
-        for (Composition_Entry *e = Composition_Table; e; e = e->Link) {
-            if (e->Drawn)
+    }
+    // Coinciding parts: a bundle a pair of points, its lanes the parts one
+    // way less those the other way.
+    PairIds pairs;
+    pairs.init(parts.size());
+    std::vector<int32_t> bundleOf(parts.size());
+    for (size_t i = 0; i < parts.size(); i++) {
+        const uint32_t u = static_cast<uint32_t>(parts[i].U), v = static_cast<uint32_t>(parts[i].V);
+        bundleOf[i] = pairs.get(std::min(u, v), std::max(u, v));
+    }
+    const size_t bundles = static_cast<size_t>(pairs.Count);
+    std::vector<int64_t> net(bundles, 0);
+    std::vector<uint32_t> start(bundles + 1, 0);
+    for (size_t i = 0; i < parts.size(); i++) {
+        net[static_cast<size_t>(bundleOf[i])] += parts[i].U < parts[i].V ? parts[i].M : -parts[i].M;
+        start[static_cast<size_t>(bundleOf[i]) + 1]++;
+    }
+    for (size_t b = 1; b <= bundles; b++)
+        start[b] += start[b - 1];
+    std::vector<uint32_t> byBundle(parts.size());
+    {
+        std::vector<uint32_t> at(start.begin(), start.end() - 1);
+        for (size_t i = 0; i < parts.size(); i++)
+            byBundle[at[static_cast<size_t>(bundleOf[i])]++] = static_cast<uint32_t>(i);
+    }
+    // The lanes, each with the part it follows.
+    struct Lane {
+        int32_t From, To, Bundle, K;
+        uint32_t Part;
+    };
+    std::vector<Lane> lanes;
+    for (size_t b = 0; b < bundles; b++) {
+        const int64_t k = net[b];
+        if (k == 0)
+            continue;
+        int64_t left = k > 0 ? k : -k;
+        int32_t lane = 0;
+        for (uint32_t j = start[b]; j < start[b + 1] && left > 0; j++) {
+            const Part &q = parts[byBundle[j]];
+            if ((q.U < q.V) != (k > 0))
                 continue;
-            Piece q;
-            push(q.Poly, e->Xp, e->Yp);
-            Composition_Entry *cur = e;
-            // The boundary as runs along the contours' segments: a step
-            // from an entry to the next lies on the segment it leaves by.
-            int runPiece = -1;
-            int32_t runSeg = -1;
+            for (int32_t c = 0; c < q.M && left > 0; c++, left--)
+                lanes.push_back({q.U, q.V, static_cast<int32_t>(b), lane++, byBundle[j]});
+        }
+        if (left > 0 || !Work.Charge(8))
+            return false;
+    }
+    if (lanes.empty())
+        return true;
+    // Around each point its lanes, by their direction there; leaving
+    // lanes (even entries) and arriving ones (odd).
+    const size_t np = points.size();
+    std::vector<uint32_t> first(np + 1, 0);
+    for (const Lane &l : lanes) {
+        first[static_cast<size_t>(l.From) + 1]++;
+        first[static_cast<size_t>(l.To) + 1]++;
+    }
+    for (size_t v = 1; v <= np; v++)
+        first[v] += first[v - 1];
+    std::vector<uint32_t> around(lanes.size() * 2);
+    {
+        std::vector<uint32_t> at(first.begin(), first.end() - 1);
+        for (size_t i = 0; i < lanes.size(); i++) {
+            around[at[static_cast<size_t>(lanes[i].From)]++] = static_cast<uint32_t>(2 * i);
+            around[at[static_cast<size_t>(lanes[i].To)]++] = static_cast<uint32_t>(2 * i + 1);
+        }
+    }
+    // Half h (lane h / 2, arriving when odd) seen from its point.
+    auto direction = [&](uint32_t H, double &Dx, double &Dy) {
+        const Lane &l = lanes[H / 2];
+        const P2 &a = points[static_cast<size_t>((H & 1) ? l.To : l.From)];
+        const P2 &b = points[static_cast<size_t>((H & 1) ? l.From : l.To)];
+        Dx = b.X - a.X;
+        Dy = b.Y - a.Y;
+    };
+    std::vector<uint32_t> next(lanes.size(), UINT32_MAX); // the lane that follows an arriving one
+    std::vector<uint32_t> stack;
+    struct Dir {
+        double Dx, Dy;
+        uint32_t H;
+    };
+    std::vector<Dir> dirs;
+    for (size_t v = 0; v < np; v++) {
+        const uint32_t a = first[v], e = first[v + 1];
+        if (e - a < 2)
+            continue;
+        dirs.clear();
+        for (uint32_t i = a; i < e; i++) {
+            Dir d;
+            d.H = around[i];
+            direction(d.H, d.Dx, d.Dy);
+            dirs.push_back(d);
+        }
+        if (e - a > 2) {
+            std::sort(dirs.begin(), dirs.end(), [&](const Dir &A, const Dir &B) {
+                const bool ha = A.Dy < 0 || (A.Dy == 0 && A.Dx < 0), hb = B.Dy < 0 || (B.Dy == 0 && B.Dx < 0);
+                if (ha != hb)
+                    return hb;
+                const double c = A.Dx * B.Dy - A.Dy * B.Dx;
+                if (c != 0)
+                    return c > 0;
+                const Lane &la = lanes[A.H / 2], &lb = lanes[B.H / 2];
+                if (la.Bundle != lb.Bundle)
+                    return la.Bundle < lb.Bundle;
+                // Lanes of one bundle side by side: leaving in their order,
+                // arriving the other way round.
+                return (A.H & 1) ? la.K > lb.K : la.K < lb.K;
+            });
+            if (!Work.Charge(static_cast<int64_t>(e - a) * 4))
+                return false;
+        }
+        // Pairs as brackets: an arriving lane with a leaving neighbour.
+        stack.clear();
+        for (const Dir &d : dirs) {
+            if (!stack.empty() && ((stack.back() ^ d.H) & 1)) {
+                const uint32_t h = stack.back();
+                stack.pop_back();
+                const uint32_t in = (h & 1) ? h : d.H, out = (h & 1) ? d.H : h;
+                next[in / 2] = out / 2;
+            } else {
+                stack.push_back(d.H);
+            }
+        }
+        if (!stack.empty())
+            return false;
+    }
+    for (uint32_t n : next)
+        if (n == UINT32_MAX)
+            return false;
+    // The loops: each cycle of lanes, cut where it comes to a point again.
+    std::vector<char> done(lanes.size(), 0);
+    std::vector<int32_t> placeOf(np, -1);
+    std::vector<uint32_t> cycle, path;
+    auto emit = [&](const uint32_t *L, size_t N) -> bool {
+        Piece q;
+        q.Poly.reserve(N);
+        bool tracked = true, bestSingle = false;
+        double best = -1;
+        for (size_t j = 0; j < N; j++) {
+            const Lane &l = lanes[L[j]];
+            const P2 &a = points[static_cast<size_t>(l.From)], &b = points[static_cast<size_t>(l.To)];
+            q.Poly.push_back(a);
+            const Piece &src = Pieces[static_cast<size_t>(parts[l.Part].Piece)];
+            tracked = tracked && !src.Edges.empty();
+            // The sample: the middle of the longest lane that no other loop
+            // runs along, else of the longest.
+            const double len = (b.X - a.X) * (b.X - a.X) + (b.Y - a.Y) * (b.Y - a.Y);
+            const bool single = std::llabs(net[static_cast<size_t>(l.Bundle)]) == 1;
+            if (best < 0 || (single && !bestSingle) || (single == bestSingle && len > best)) {
+                q.Sample = {(a.X + b.X) / 2, (a.Y + b.Y) / 2};
+                q.SampleA = a;
+                q.SampleB = b;
+                best = len;
+                bestSingle = single;
+            }
+        }
+        q.HasSample = true;
+        q.SampleShared = !bestSingle;
+        if (q.Poly.size() < 3)
+            return true;
+        measure(q);
+        if (q.Area == 0 || !finitePoly(q.Poly))
+            return true;
+        q.Weight = q.Area > 0 ? 1 : -1;
+        q.Mult = 1;
+        if (tracked) {
+            // Runs along the pieces' segments: a run goes on while the next
+            // lane continues the same segment.
+            int32_t runPiece = -1, runSeg = -1;
             double runT0 = 0, runT1 = 0;
-            P2 runStart{e->Xp, e->Yp};
-            bool tracked = true;
-            auto closeRun = [&](P2 End) {
+            P2 runStart = q.Poly[0];
+            auto close = [&](const P2 &End) {
                 if (runPiece >= 0)
-                    q.Runs.push_back(bezPart(Pieces[runPiece].Segs[static_cast<size_t>(runSeg)], runT0, runT1,
-                                             runStart, End));
+                    q.Runs.push_back(bezPart(Pieces[static_cast<size_t>(runPiece)].Segs[static_cast<size_t>(runSeg)],
+                                             runT0, runT1, runStart, End));
                 runPiece = -1;
                 runStart = End;
             };
-            for (;;) {
-                cur->Drawn = true;
-                Composition_Entry *from = cur;
-                cur = cur->Next_Entry;
-                Work++;
-                if (!cur)
-                    break;
-                push(q.Poly, cur->Xp, cur->Yp);
-                const int32_t tag = from->Seg_2 ? from->Seg_2->ZQ_Cnt : 0;
-                if (tag <= 0 || static_cast<size_t>(tag) > segs.size() || segs[tag - 1].S != from->Seg_2 ||
-                    !segs[tag - 1].Tracked || cur->Seg_1 != from->Seg_2) {
-                    tracked = false;
-                } else if (tracked) {
-                    const Swept &g = segs[static_cast<size_t>(tag - 1)];
-                    const int piece = Group[g.Copy];
-                    const Along &a = Pieces[piece].Edges[static_cast<size_t>(g.At)];
-                    const double t0 = a.T0 + from->Par_2 * (a.T1 - a.T0), t1 = a.T0 + cur->Par_1 * (a.T1 - a.T0);
-                    if (runPiece != piece || runSeg != a.Seg || std::fabs(t0 - runT1) > 1e-9) {
-                        closeRun({from->Xp, from->Yp});
-                        runPiece = piece;
-                        runSeg = a.Seg;
-                        runT0 = t0;
-                    }
-                    runT1 = t1;
+            for (size_t j = 0; j < N; j++) {
+                const Lane &l = lanes[L[j]];
+                const Part &pt = parts[l.Part];
+                const Piece &src = Pieces[static_cast<size_t>(pt.Piece)];
+                const Along &a = src.Edges[static_cast<size_t>(pt.Edge)];
+                const double t0 = a.T0 + pt.Ta * (a.T1 - a.T0), t1 = a.T0 + pt.Tb * (a.T1 - a.T0);
+                if (runPiece != pt.Piece || runSeg != a.Seg || std::fabs(t0 - runT1) > 1e-9 ||
+                    ((t1 > t0) != (runT1 > runT0))) {
+                    close(points[static_cast<size_t>(l.From)]);
+                    runPiece = pt.Piece;
+                    runSeg = a.Seg;
+                    runT0 = t0;
                 }
-                if (cur->Drawn)
-                    break;
+                runT1 = t1;
             }
-            if (tracked && cur == e)
-                closeRun({e->Xp, e->Yp});
-            else
-                q.Runs.clear(); // its polygon then
-            if (cur != e)
-                ok = false; // a loop that does not close
-            shape(q);
-            if (q.Poly.size() < 3 || q.Weight == 0 || !finitePoly(q.Poly))
-                continue;
-            made.push_back(std::move(q));
+            close(q.Poly[0]);
         }
-        Delete_Composition_Table();
-    }
-    for (TGF_Contour *&c : copies)
-        TGF_Dispose_Contour(c, 0);
-    double loopArea = 0;
-    for (const Piece &q : made)
-        loopArea += q.Area;
-    if (!ok || !(std::fabs(loopArea - area) <= 2e-3 * scale + 1e-9))
-        return false;
-    for (Piece &q : made)
         Loops.push_back(std::move(q));
+        return Work.Charge(static_cast<int64_t>(N) * 4);
+    };
+    for (size_t s = 0; s < lanes.size(); s++) {
+        if (done[s])
+            continue;
+        cycle.clear();
+        for (uint32_t l = static_cast<uint32_t>(s); !done[l]; l = next[l]) {
+            done[l] = 1;
+            cycle.push_back(l);
+        }
+        if (cycle.empty() || next[cycle.back()] != s)
+            return false;
+        // Where the cycle comes back to a point, what lies between is a loop.
+        path.clear();
+        for (uint32_t l : cycle) {
+            const int32_t v = lanes[l].From;
+            const int32_t at = placeOf[static_cast<size_t>(v)];
+            if (at >= 0) {
+                if (!emit(path.data() + at, path.size() - static_cast<size_t>(at)))
+                    return false;
+                for (size_t j = static_cast<size_t>(at); j < path.size(); j++)
+                    placeOf[static_cast<size_t>(lanes[path[j]].From)] = -1;
+                path.resize(static_cast<size_t>(at));
+            }
+            placeOf[static_cast<size_t>(v)] = static_cast<int32_t>(path.size());
+            path.push_back(l);
+        }
+        if (!emit(path.data(), path.size()))
+            return false;
+        for (uint32_t l : path)
+            placeOf[static_cast<size_t>(lanes[l].From)] = -1;
+    }
     return true;
+}
+
+} // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Nesting: each piece under the smallest that holds it (no two cross now).
+
+// Whether Q lies inside the polygon (a ray's crossings), the edges looked
+// at those the index gives: a polygon of many edges keeps them in bands of
+// y, each edge in every band its height covers, so that a test looks at
+// the edges of one band.
+struct PolyIndex {
+    double Y0 = 0, Band = 1;
+    int32_t Bands = 0;
+    std::vector<uint32_t> First, Edge;
+};
+
+// Whether the sample of C lies inside the polygon V: where it lies on an
+// edge of V (C runs along V there, the sample the middle of that part),
+// inside when C and V run round alike (both insides lie on one side).
+bool insideEdges(const std::vector<P2> &V, double Area, const Piece &C, const uint32_t *Edges, size_t N, bool All)
+{
+    bool in = false;
+    const size_t n = V.size();
+    const P2 &Q = C.Sample;
+    for (size_t k = 0; k < N; k++) {
+        const size_t i = All ? k : Edges[k];
+        const P2 &a = V[i], &b = V[i + 1 < n ? i + 1 : 0];
+        if (C.SampleShared && ((samePoint(a, C.SampleA) && samePoint(b, C.SampleB)) ||
+                               (samePoint(a, C.SampleB) && samePoint(b, C.SampleA))))
+            return (Area > 0) == (C.Area > 0);
+        if ((a.Y > Q.Y) != (b.Y > Q.Y) && Q.X < (b.X - a.X) * (Q.Y - a.Y) / (b.Y - a.Y) + a.X)
+            in = !in;
+    }
+    return in;
+}
+
+void buildIndex(const Piece &P, PolyIndex &I)
+{
+    const size_t n = P.Poly.size();
+    const double h = P.Y1 - P.Y0;
+    int32_t bands = static_cast<int32_t>(std::min<size_t>(n / 4 + 1, 1 << 16));
+    // Fewer bands where edges span many of them: at most 8 entries an edge.
+    for (;;) {
+        const double band = h > 0 ? h / bands : 1;
+        size_t entries = 0;
+        for (size_t i = 0; i < n; i++) {
+            const double a = P.Poly[i].Y, b = P.Poly[i + 1 < n ? i + 1 : 0].Y;
+            entries += static_cast<size_t>(std::floor((std::max(a, b) - P.Y0) / band) -
+                                           std::floor((std::min(a, b) - P.Y0) / band)) +
+                       1;
+        }
+        if (entries <= 8 * n || bands <= 1)
+            break;
+        bands /= 2;
+    }
+    I.Y0 = P.Y0;
+    I.Bands = bands;
+    I.Band = h > 0 ? h / bands * (1 + 1e-12) : 1;
+    auto bandOf = [&](double Y) {
+        const double b = (Y - I.Y0) / I.Band;
+        return b <= 0 ? 0 : (b >= bands - 1 ? bands - 1 : static_cast<int32_t>(b));
+    };
+    I.First.assign(static_cast<size_t>(bands) + 1, 0);
+    for (int pass = 0; pass < 2; pass++) {
+        std::vector<uint32_t> at;
+        if (pass == 1) {
+            for (size_t b = 1; b <= static_cast<size_t>(bands); b++)
+                I.First[b] += I.First[b - 1];
+            I.Edge.resize(I.First.back());
+            at.assign(I.First.begin(), I.First.end() - 1);
+        }
+        for (size_t i = 0; i < n; i++) {
+            const double a = P.Poly[i].Y, b = P.Poly[i + 1 < n ? i + 1 : 0].Y;
+            for (int32_t k = bandOf(std::min(a, b)); k <= bandOf(std::max(a, b)); k++) {
+                if (pass == 0)
+                    I.First[static_cast<size_t>(k) + 1]++;
+                else
+                    I.Edge[at[static_cast<size_t>(k)]++] = static_cast<uint32_t>(i);
+            }
+        }
+    }
+}
+
+bool inside(const Piece &P, PolyIndex *I, const Piece &C, PS_Region_Work &Work)
+{
+    const P2 &Q = C.Sample;
+    if (!I || I->Bands <= 0) {
+        Work.Charge(static_cast<int64_t>(P.Poly.size()) / 8 + 1);
+        return insideEdges(P.Poly, P.Area, C, nullptr, P.Poly.size(), true);
+    }
+    const double b = (Q.Y - I->Y0) / I->Band;
+    const int32_t k = b <= 0 ? 0 : (b >= I->Bands - 1 ? I->Bands - 1 : static_cast<int32_t>(b));
+    const uint32_t a = I->First[static_cast<size_t>(k)], e = I->First[static_cast<size_t>(k) + 1];
+    Work.Charge((e - a) / 8 + 1);
+    return insideEdges(P.Poly, P.Area, C, I->Edge.data() + a, e - a, false);
+}
+
+bool boxWithin(const Piece &Inner, const Piece &Outer)
+{
+    return Inner.X0 >= Outer.X0 && Inner.X1 <= Outer.X1 && Inner.Y0 >= Outer.Y0 && Inner.Y1 <= Outer.Y1;
+}
+
+// A tree of the pieces' boxes: each node the box of what lies below it,
+// its pieces split in two by the middle of their boxes along the longer
+// side, down to a few.
+struct BoxTree {
+    struct Node {
+        double X0, X1, Y0, Y1;
+        int32_t Left, Right; // children; -1 for a leaf
+        uint32_t First, Count;
+    };
+    std::vector<Node> Nodes;
+    std::vector<int32_t> Items;
+
+    void build(const std::vector<Piece> &P, std::vector<int32_t> Which)
+    {
+        Items = std::move(Which);
+        Nodes.clear();
+        if (Items.empty())
+            return;
+        Nodes.reserve(2 * Items.size() / 4 + 2);
+        struct Job {
+            int32_t Node;
+            uint32_t First, Count;
+        };
+        std::vector<Job> jobs;
+        Nodes.push_back({});
+        jobs.push_back({0, 0, static_cast<uint32_t>(Items.size())});
+        while (!jobs.empty()) {
+            const Job j = jobs.back();
+            jobs.pop_back();
+            Node nd{1e300, -1e300, 1e300, -1e300, -1, -1, j.First, j.Count};
+            for (uint32_t i = j.First; i < j.First + j.Count; i++) {
+                const Piece &q = P[static_cast<size_t>(Items[i])];
+                nd.X0 = std::min(nd.X0, q.X0);
+                nd.X1 = std::max(nd.X1, q.X1);
+                nd.Y0 = std::min(nd.Y0, q.Y0);
+                nd.Y1 = std::max(nd.Y1, q.Y1);
+            }
+            if (j.Count > 6) {
+                const bool alongX = nd.X1 - nd.X0 >= nd.Y1 - nd.Y0;
+                auto mid = [&](int32_t i) {
+                    const Piece &q = P[static_cast<size_t>(i)];
+                    return alongX ? q.X0 + q.X1 : q.Y0 + q.Y1;
+                };
+                const auto b = Items.begin() + j.First, m = b + j.Count / 2, e = b + j.Count;
+                std::nth_element(b, m, e, [&](int32_t x, int32_t y) { return mid(x) < mid(y); });
+                nd.Left = static_cast<int32_t>(Nodes.size());
+                nd.Right = nd.Left + 1;
+                Nodes.push_back({});
+                Nodes.push_back({});
+                jobs.push_back({nd.Left, j.First, j.Count / 2});
+                jobs.push_back({nd.Right, j.First + j.Count / 2, j.Count - j.Count / 2});
+            }
+            Nodes[static_cast<size_t>(j.Node)] = nd;
+        }
+    }
+
+    // Each piece whose box holds the box of Inner (and Q, a point of it).
+    template <typename Each>
+    void holding(const std::vector<Piece> &P, const Piece &Inner, std::vector<int32_t> &Stack, Each &&F) const
+    {
+        if (Nodes.empty())
+            return;
+        Stack.clear();
+        Stack.push_back(0);
+        while (!Stack.empty()) {
+            const Node &nd = Nodes[static_cast<size_t>(Stack.back())];
+            Stack.pop_back();
+            if (nd.X0 > Inner.X0 || nd.X1 < Inner.X1 || nd.Y0 > Inner.Y0 || nd.Y1 < Inner.Y1)
+                continue;
+            if (nd.Left >= 0) {
+                Stack.push_back(nd.Left);
+                Stack.push_back(nd.Right);
+                continue;
+            }
+            for (uint32_t i = nd.First; i < nd.First + nd.Count; i++)
+                if (boxWithin(Inner, P[static_cast<size_t>(Items[i])]))
+                    F(Items[i]);
+        }
+    }
+};
+
+// Each piece's parent: the smallest piece that holds its sample, among
+// those whose box holds its box and whose area is larger (they nest, so
+// the smallest that holds it is the one right round it). Order: the pieces
+// by falling area.
+bool nest(std::vector<Piece> &Pieces, std::vector<int32_t> &Order, PS_Region_Work &Work)
+{
+    Order.clear();
+    for (size_t p = 0; p < Pieces.size(); p++)
+        if (!Pieces[p].Dropped) {
+            Order.push_back(static_cast<int32_t>(p));
+            if (!Pieces[p].HasSample) {
+                Pieces[p].Sample = sample(Pieces[p]);
+                Pieces[p].HasSample = true;
+            }
+        }
+    std::stable_sort(Order.begin(), Order.end(), [&](int32_t a, int32_t b) {
+        return std::fabs(Pieces[static_cast<size_t>(a)].Area) > std::fabs(Pieces[static_cast<size_t>(b)].Area);
+    });
+    if (!Work.Charge(static_cast<int64_t>(Order.size()) * 8))
+        return false;
+    BoxTree tree;
+    tree.build(Pieces, Order);
+    std::vector<std::unique_ptr<PolyIndex>> index(Pieces.size());
+    std::vector<int32_t> stack, candidates;
+    int64_t visits = 0;
+    for (int32_t p : Order) {
+        Piece &c = Pieces[static_cast<size_t>(p)];
+        const double area = std::fabs(c.Area);
+        candidates.clear();
+        tree.holding(Pieces, c, stack, [&](int32_t q) {
+            if (q != p && std::fabs(Pieces[static_cast<size_t>(q)].Area) > area)
+                candidates.push_back(q);
+        });
+        visits += static_cast<int64_t>(candidates.size()) + 4;
+        std::sort(candidates.begin(), candidates.end(), [&](int32_t a, int32_t b) {
+            return std::fabs(Pieces[static_cast<size_t>(a)].Area) < std::fabs(Pieces[static_cast<size_t>(b)].Area);
+        });
+        c.Parent = -1;
+        for (int32_t q : candidates) {
+            Piece &o = Pieces[static_cast<size_t>(q)];
+            std::unique_ptr<PolyIndex> &ix = index[static_cast<size_t>(q)];
+            if (!ix && o.Poly.size() > 48) {
+                ix.reset(new PolyIndex);
+                buildIndex(o, *ix);
+                if (!Work.Charge(static_cast<int64_t>(o.Poly.size())))
+                    return false;
+            }
+            if (inside(o, ix.get(), c, Work)) {
+                c.Parent = q;
+                break;
+            }
+        }
+        if (visits >= 4096) {
+            if (!Work.Charge(visits / 4))
+                return false;
+            visits = 0;
+        }
+        if (Work.Stopped)
+            return false;
+    }
+    return Work.Charge(visits / 4);
 }
 
 bool ruleFills(PS_Winding_Rule Rule, int W)
@@ -906,85 +1248,6 @@ bool ruleFills(PS_Winding_Rule Rule, int W)
         return W >= 2;
     }
     return false;
-}
-
-// Each piece's parent: the smallest piece that holds it (their boundaries
-// meet nowhere now). The pieces by falling area; a grid of cells finds the
-// pieces a sample point may lie in, and the piece placed last is tried
-// first (it holds the next one in a stack of nested or equal contours).
-void nest(std::vector<Piece> &Pieces, std::vector<int> &Order, int64_t &Work)
-{
-    Order.clear();
-    for (int p = 0; p < static_cast<int>(Pieces.size()); p++)
-        if (!Pieces[p].Dropped)
-            Order.push_back(p);
-    std::stable_sort(Order.begin(), Order.end(),
-                     [&](int a, int b) { return std::fabs(Pieces[a].Area) > std::fabs(Pieces[b].Area); });
-    if (Order.size() <= 24) {
-        // Few: each against those placed before it, the smallest first
-        // (the first that holds it is its parent).
-        for (size_t i = 0; i < Order.size(); i++) {
-            Piece &c = Pieces[Order[i]];
-            const P2 s = sample(c);
-            c.Parent = -1;
-            for (size_t j = i; j-- > 0;) {
-                Work++;
-                const Piece &q = Pieces[Order[j]];
-                if (boxWithin(c, q) && inside(q, s, Work)) {
-                    c.Parent = Order[j];
-                    break;
-                }
-            }
-        }
-        return;
-    }
-    std::vector<double> sizes;
-    for (int p : Order)
-        sizes.push_back(std::max(Pieces[p].X1 - Pieces[p].X0, Pieces[p].Y1 - Pieces[p].Y0));
-    double cell = 1;
-    if (!sizes.empty()) {
-        std::nth_element(sizes.begin(), sizes.begin() + sizes.size() / 2, sizes.end());
-        cell = std::max(sizes[sizes.size() / 2] * 2, 1e-6);
-    }
-    std::unordered_map<uint64_t, std::vector<int>> cells;
-    std::vector<int> wide;
-    auto key = [](int64_t X, int64_t Y) { return (static_cast<uint64_t>(X) << 32) ^ (static_cast<uint64_t>(Y) & 0xffffffffu); };
-    auto cellOf = [&](double V) { return static_cast<int64_t>(std::floor(std::max(std::min(V / cell, 1e15), -1e15))); };
-    int last = -1;
-    for (int p : Order) {
-        Piece &c = Pieces[p];
-        const P2 s = sample(c);
-        int parent = -1;
-        if (last >= 0 && boxWithin(c, Pieces[last]) && inside(Pieces[last], s, Work)) {
-            parent = last;
-        } else {
-            std::vector<int> candidates = wide;
-            auto at = cells.find(key(cellOf(s.X), cellOf(s.Y)));
-            if (at != cells.end())
-                candidates.insert(candidates.end(), at->second.begin(), at->second.end());
-            double best = 0;
-            for (int q : candidates) {
-                Work++;
-                if (q == last || !boxWithin(c, Pieces[q]))
-                    continue;
-                if ((parent < 0 || std::fabs(Pieces[q].Area) < best) && inside(Pieces[q], s, Work)) {
-                    parent = q;
-                    best = std::fabs(Pieces[q].Area);
-                }
-            }
-        }
-        c.Parent = parent;
-        const int64_t x0 = cellOf(c.X0), x1 = cellOf(c.X1), y0 = cellOf(c.Y0), y1 = cellOf(c.Y1);
-        if ((x1 - x0 + 1) * (y1 - y0 + 1) > 64) {
-            wide.push_back(p);
-        } else {
-            for (int64_t x = x0; x <= x1; x++)
-                for (int64_t y = y0; y <= y1; y++)
-                    cells[key(x, y)].push_back(p);
-        }
-        Work += (x1 - x0 + 1) * (y1 - y0 + 1);
-        last = p;
-    }
 }
 
 void zqAppend(std::vector<ZQ_Format_Point> &V, ZQ_Type K, double X, double Y)
@@ -1031,8 +1294,9 @@ TGF_Contour *output(Piece &P, bool Ccw)
     TGF_Contour *c = P.Source;
     P.Source = nullptr;
     if (!c && !P.Runs.empty()) {
-        // A loop of the composition along the contours' segments.
+        // A loop along the contours' segments.
         std::vector<ZQ_Format_Point> v;
+        v.reserve(P.Runs.size() * 3 + 2);
         zqAppend(v, Start_Point, P.Runs.front().P[0].X, P.Runs.front().P[0].Y);
         for (const Bez &b : P.Runs) {
             if (b.Cubic) {
@@ -1047,10 +1311,11 @@ TGF_Contour *output(Piece &P, bool Ccw)
         return z;
     }
     if (!c) {
-        // A loop of the composition: its polygon's corners.
+        // A loop: its polygon's corners.
         std::vector<ZQ_Format_Point> v;
         const bool ccw = P.Area > 0;
         const size_t n = P.Poly.size();
+        v.reserve(n + 1);
         for (size_t i = 0; i <= n; i++) {
             const P2 &q = P.Poly[ccw == Ccw ? i % n : (n - i) % n];
             zqAppend(v, i == 0 ? Start_Point : Corner_Point, q.X, q.Y);
@@ -1071,7 +1336,6 @@ TGF_Contour *output(Piece &P, bool Ccw)
 }
 
 } // namespace
-
 namespace {
 
 // Appends an on-curve point of a Bezier-kind polygon, unless it repeats the
@@ -1275,49 +1539,187 @@ void penOutline(const std::vector<P2> &L, bool Closed, double W, int32_t Cap, in
 
 } // namespace
 
-bool PS_Region_Stroke(TGF_Contour *Path, bool Closed, double Half_Width, int32_t Cap, int32_t Join,
-                      double Miter_Limit, const std::vector<double> &Dashes, double Dash_Offset,
-                      std::vector<PS_Region_Piece> &Out, int64_t &Work)
+namespace {
+
+// A dash of a line: its points (two or more), or one point and the
+// direction in which the line runs there (a dash of length 0).
+struct Dash {
+    std::vector<P2> Line;
+    P2 Dir{1, 0};
+};
+
+// The dashes of a polyline (closed: its first point again at its end):
+// the pieces the pattern draws, the pattern starting Offset into it (a
+// pattern of no length draws the whole line).
+bool dashPieces(const std::vector<P2> &Line, const std::vector<double> &Dashes, double Offset, std::vector<Dash> &Out,
+                PS_Region_Work &Work)
 {
-    if (!Path || Path->Contour_Type != ZQ_Format || !(Half_Width > 0))
+    double period = 0;
+    for (double d : Dashes)
+        period += d;
+    if (!(period > 0) || !std::isfinite(period)) {
+        Out.push_back({Line, {1, 0}});
         return true;
-    std::vector<P2> line;
-    flattenBezier(Path, line);
-    if (Closed && line.size() > 1 && samePoint(line.front(), line.back()))
-        line.pop_back();
-    if (line.size() < 2 || !finitePoly(line))
-        return true; // a point: no pen stroke
-    bool dashed = false;
-    for (double d : Dashes) {
-        if (!(d >= 0) || !std::isfinite(d))
-            return true; // refused by setdash already
-        dashed = dashed || d > 0;
     }
-    std::vector<std::vector<P2>> pieces;
-    if (dashed) {
-        if (Closed)
-            line.push_back(line.front());
-        dashPieces(line, Dashes, Dash_Offset, pieces, Work);
-        Closed = false;
-    } else {
-        pieces.push_back(line);
+    const size_t n = Dashes.size();
+    size_t at = 0;
+    double phase = std::fmod(Offset, period);
+    if (phase < 0)
+        phase += period;
+    if (!std::isfinite(phase))
+        phase = 0;
+    while (phase > 0 && phase >= Dashes[at]) {
+        phase -= Dashes[at];
+        at = (at + 1) % n;
     }
-    std::vector<TGF_Contour *> made;
-    for (std::vector<P2> &p : pieces) {
-        // Without repeated points (a dash may end where a vertex lies).
-        p.erase(std::unique(p.begin(), p.end(), samePoint), p.end());
-        if (Closed && p.size() > 1 && samePoint(p.front(), p.back()))
-            p.pop_back();
-        if (p.size() < 2)
-            continue;
-        penOutline(p, Closed, Half_Width, Cap, Join, Miter_Limit, made);
-        Work += 10 + static_cast<int64_t>(p.size()) * 4;
+    double left = Dashes[at] - phase;
+    bool on = at % 2 == 0;
+    Dash piece;
+    if (on)
+        piece.Line.push_back(Line[0]);
+    const size_t most = 100000; // pieces: beyond, a pattern finer than any drawing
+    int64_t steps = 0;
+    for (size_t i = 0; i + 1 < Line.size() && Out.size() < most; i++) {
+        P2 a = Line[i];
+        const P2 b = Line[i + 1];
+        double len = std::hypot(b.X - a.X, b.Y - a.Y);
+        const P2 dir{(b.X - a.X) / len, (b.Y - a.Y) / len};
+        steps++;
+        while (len > left && Out.size() < most) {
+            const double t = left / len;
+            const P2 m{a.X + (b.X - a.X) * t, a.Y + (b.Y - a.Y) * t};
+            if (on) {
+                piece.Line.push_back(m);
+                piece.Dir = dir;
+                Out.push_back(piece);
+                piece.Line.clear();
+            } else {
+                piece.Line.assign(1, m);
+            }
+            on = !on;
+            at = (at + 1) % n;
+            len -= left;
+            a = m;
+            left = Dashes[at];
+            if (++steps >= 4096) {
+                if (!Work.Charge(steps))
+                    return false;
+                steps = 0;
+            }
+        }
+        left -= len;
+        if (on)
+            piece.Line.push_back(b);
     }
-    for (TGF_Contour *c : made)
-        Out.push_back({c, false});
-    return true;
+    if (on && piece.Line.size() >= 2 && Out.size() < most)
+        Out.push_back(piece);
+    return Work.Charge(steps);
 }
 
+// A round cap of a point: the disc of radius W, as cubic quarters.
+void disc(const P2 &At, double W, std::vector<TGF_Contour *> &Out)
+{
+    std::vector<ZQ_Format_Point> v;
+    onCurve(v, Corner_Point, At.X + W, At.Y);
+    appendArc(v, At.X, At.Y, W, At.X + W, At.Y, 0, 2 * Pi, At.X + W, At.Y);
+    closePolygon(v, Out);
+}
+
+// A square cap of a point: the square of side 2 W along Dir.
+void square(const P2 &At, const P2 &Dir, double W, std::vector<TGF_Contour *> &Out)
+{
+    const P2 n{-Dir.Y, Dir.X};
+    std::vector<ZQ_Format_Point> v;
+    onCurve(v, Corner_Point, At.X + W * (Dir.X - n.X), At.Y + W * (Dir.Y - n.Y));
+    onCurve(v, Corner_Point, At.X + W * (Dir.X + n.X), At.Y + W * (Dir.Y + n.Y));
+    onCurve(v, Corner_Point, At.X + W * (-Dir.X + n.X), At.Y + W * (-Dir.Y + n.Y));
+    onCurve(v, Corner_Point, At.X + W * (-Dir.X - n.X), At.Y + W * (-Dir.Y - n.Y));
+    closePolygon(v, Out);
+}
+
+} // namespace
+
+bool PS_Region_Stroke(TGF_Contour *Path, bool Closed, const PS_Region_Pen &Pen, std::vector<PS_Region_Piece> &Out,
+                      PS_Region_Work &Work)
+{
+    if (!Path || Path->Contour_Type != ZQ_Format || !Path->UU.ZQ_Data || Path->N < 1 || !(Pen.Half_Width > 0) ||
+        !std::isfinite(Pen.Half_Width))
+        return true;
+    // The path in the pen's space: its points mapped back by the matrix.
+    const double a = Pen.Matrix[0][0], b = Pen.Matrix[0][1], c = Pen.Matrix[1][0], d = Pen.Matrix[1][1];
+    const double det = a * d - b * c;
+    if (!std::isfinite(det) || !(std::fabs(det) > 0))
+        return true;
+    std::vector<ZQ_Format_Point> user(static_cast<size_t>(Path->N));
+    for (int32_t i = 0; i < Path->N; i++) {
+        const ZQ_Format_Point &p = Path->UU.ZQ_Data[i];
+        user[static_cast<size_t>(i)] = {p.K, static_cast<float>((d * p.X - b * p.Y) / det),
+                                        static_cast<float>((a * p.Y - c * p.X) / det)};
+    }
+    std::vector<P2> line;
+    flattenZQ(user.data(), Path->N, std::max(span(user.data(), Path->N) * Fine, 1e-7), line);
+    if (!finitePoly(line) || line.empty())
+        return true;
+    if (!Work.Charge(static_cast<int64_t>(line.size())))
+        return false;
+    const double W = Pen.Half_Width;
+    std::vector<TGF_Contour *> made;
+    if (line.size() == 1) {
+        // A subpath of one point (or of segments of no length): a round
+        // cap's disc; a square cap's square has no direction to take.
+        if (Pen.Cap == 1)
+            disc(line[0], W, made);
+    } else {
+        bool dashed = false;
+        for (double x : Pen.Dashes) {
+            if (!(x >= 0) || !std::isfinite(x))
+                return true; // refused by setdash already
+            dashed = dashed || x > 0;
+        }
+        std::vector<Dash> pieces;
+        if (dashed) {
+            if (Closed)
+                line.push_back(line.front());
+            if (!dashPieces(line, Pen.Dashes, Pen.Dash_Offset, pieces, Work))
+                return false;
+            Closed = false;
+        } else {
+            pieces.push_back({line, {1, 0}});
+        }
+        for (Dash &p : pieces) {
+            // Without repeated points (a dash may end where a vertex lies).
+            p.Line.erase(std::unique(p.Line.begin(), p.Line.end(), samePoint), p.Line.end());
+            if (Closed && p.Line.size() > 1 && samePoint(p.Line.front(), p.Line.back()))
+                p.Line.pop_back();
+            if (p.Line.size() == 1) {
+                // A dash of length 0: a cap each side of its point.
+                if (Pen.Cap == 1)
+                    disc(p.Line[0], W, made);
+                else if (Pen.Cap == 2)
+                    square(p.Line[0], p.Dir, W, made);
+            } else if (p.Line.size() >= 2) {
+                penOutline(p.Line, Closed, W, Pen.Cap, Pen.Join, Pen.Miter_Limit, made);
+            }
+            if (!Work.Charge(10 + static_cast<int64_t>(p.Line.size()) * 4)) {
+                for (TGF_Contour *&m : made)
+                    TGF_Dispose_Contour(m, 0);
+                return false;
+            }
+        }
+    }
+    // The outline in the path's space again.
+    for (TGF_Contour *m : made) {
+        for (int32_t i = 0; i < m->N; i++) {
+            ZQ_Format_Point &p = m->UU.ZQ_Data[i];
+            const double x = p.X, y = p.Y;
+            p.X = static_cast<float>(a * x + b * y);
+            p.Y = static_cast<float>(c * x + d * y);
+        }
+        TGF_MinMax_Contour(m);
+        Out.push_back({m, false});
+    }
+    return true;
+}
 TGF_Contour *PS_Region_Copy(TGF_Contour *Forest)
 {
     // Each copy goes under its original's parent's copy, after that
@@ -1375,10 +1777,13 @@ double PS_Region_Area(TGF_Contour *Contour)
     if (!Contour)
         return 0;
     Piece p;
-    if (Contour->Contour_Type == ZQ_Format)
-        flattenBezier(Contour, p.Poly);
-    else
+    if (Contour->Contour_Type == ZQ_Format) {
+        if (!Contour->UU.ZQ_Data || Contour->N < 3)
+            return 0;
+        flattenZQ(Contour, std::max(span(Contour->UU.ZQ_Data, Contour->N) * Fine, 1e-7), p.Poly);
+    } else {
         flattenLC(Contour, p.Poly);
+    }
     if (p.Poly.size() < 3)
         return 0;
     shape(p);
@@ -1415,121 +1820,256 @@ TGF_Contour *PS_Region_LC_To_Bezier(TGF_Contour *Contour, bool Reversed)
     return z;
 }
 
-bool PS_Region_Build(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF_Contour *&Result,
-                     int64_t &Work)
+
+namespace {
+
+// Cuts within a hair of one another, or of a corner of a polygon that
+// meets another, are put on one point (the first made: the corner): where
+// three edges cross at one point, their crossings, found pair by pair and
+// rounded each its own way, would leave a triangle of parts too small to
+// see whose sides may cross one another. The hair: 2^-36 of the largest
+// extent of the pieces that meet.
+bool weldCuts(const std::vector<Piece> &Pieces, std::vector<Cut> &Cuts, PS_Region_Work &Work)
 {
-    Result = nullptr;
+    if (Cuts.empty())
+        return true;
+    double extent = 0;
+    size_t corners = 0;
+    for (const Piece &q : Pieces)
+        if (!q.Dropped && q.Meets) {
+            extent = std::max({extent, q.X1 - q.X0, q.Y1 - q.Y0, std::fabs(q.X0), std::fabs(q.X1), std::fabs(q.Y0),
+                               std::fabs(q.Y1)});
+            corners += q.Poly.size();
+        }
+    const double hair = extent * 0x1p-36;
+    if (!(hair > 0) || !std::isfinite(hair))
+        return true;
+    // The points so far by the cell of side hair they lie in.
+    std::unordered_map<uint64_t, std::vector<P2>> cells;
+    cells.reserve(corners + Cuts.size());
+    auto cellOf = [&](double V) { return static_cast<int64_t>(std::floor(V / hair)); };
+    auto key = [](int64_t X, int64_t Y) { return (static_cast<uint64_t>(X) << 32) ^ (static_cast<uint64_t>(Y) & 0xffffffffu); };
+    auto find = [&](const P2 &P, P2 &At) {
+        const int64_t cx = cellOf(P.X), cy = cellOf(P.Y);
+        for (int64_t x = cx - 1; x <= cx + 1; x++)
+            for (int64_t y = cy - 1; y <= cy + 1; y++) {
+                const auto c = cells.find(key(x, y));
+                if (c == cells.end())
+                    continue;
+                for (const P2 &q : c->second)
+                    if (std::fabs(q.X - P.X) <= hair && std::fabs(q.Y - P.Y) <= hair) {
+                        At = q;
+                        return true;
+                    }
+            }
+        return false;
+    };
+    for (const Piece &q : Pieces)
+        if (!q.Dropped && q.Meets) {
+            for (const P2 &p : q.Poly)
+                cells[key(cellOf(p.X), cellOf(p.Y))].push_back(p);
+            if (!Work.Charge(static_cast<int64_t>(q.Poly.size())))
+                return false;
+        }
+    for (Cut &c : Cuts) {
+        P2 at;
+        if (find(c.P, at))
+            c.P = at;
+        else
+            cells[key(cellOf(c.P.X), cellOf(c.P.Y))].push_back(c.P);
+        if (!Work.Charge(2))
+            return false;
+    }
+    return true;
+}
+
+constexpr int64_t Default_Most_Edges = 2000000;
+int64_t Most_Edges = Default_Most_Edges;
+
+// The region of the pieces (PS_Region_Build, below, catches running out of
+// memory around it).
+bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF_Contour *&Result,
+                 PS_Region_Work &Work)
+{
+    // One tolerance for all: a thousandth of the largest span.
+    double largest = 0;
+    for (const PS_Region_Piece &in : Pieces) {
+        const TGF_Contour *c = in.Contour;
+        if (c && c->Contour_Type == ZQ_Format && c->UU.ZQ_Data && c->N > 0) {
+            const double s = span(c->UU.ZQ_Data, c->N);
+            if (std::isfinite(s))
+                largest = std::max(largest, s);
+        }
+    }
+    const double tol = std::max(largest * Fine, 1e-7);
     std::vector<Piece> pieces;
+    pieces.reserve(Pieces.size());
     for (const PS_Region_Piece &in : Pieces) {
         Piece p;
         p.Source = in.Contour;
         p.Reversed = in.Reversed;
         if (in.Contour) {
             if (in.Contour->Contour_Type == ZQ_Format)
-                flattenBezier(in.Contour, p.Poly, Coarse);
+                flattenZQ(in.Contour, tol, p.Poly);
             else
-                flattenLC(in.Contour, p.Poly, Coarse);
+                flattenLC(in.Contour, p.Poly);
         }
-        Work += static_cast<int64_t>(p.Poly.size());
+        if (!Work.Charge(2 * static_cast<int64_t>(p.Poly.size())))
+            return false;
         shape(p);
-        if (p.Poly.size() < 3 || p.Weight == 0 || !finitePoly(p.Poly))
+        if (p.Poly.size() < 3 || !finitePoly(p.Poly))
             p.Dropped = true; // no area (or no number): it paints nothing
         pieces.push_back(std::move(p));
     }
-    // Contours painted again where they were (the same points) count once
-    // more where the first is, and take no part in the crossings.
-    if (pieces.size() > 1) {
-        // By a hash of their points, equal ones next to one another (the
-        // first of them in the order given first).
-        std::vector<std::pair<uint64_t, int>> byHash;
-        for (int p = 0; p < static_cast<int>(pieces.size()); p++)
-            if (!pieces[p].Dropped)
-                byHash.push_back({pointsHash(pieces[p]), p});
-        std::sort(byHash.begin(), byHash.end());
-        for (size_t a = 0; a < byHash.size();) {
-            size_t e = a + 1;
-            while (e < byHash.size() && byHash[e].first == byHash[a].first)
-                e++;
-            for (size_t i = a + 1; i < e; i++) {
-                Piece &p = pieces[byHash[i].second];
-                for (size_t j = a; j < i; j++) {
-                    Piece &q = pieces[byHash[j].second];
-                    Work += static_cast<int64_t>(p.Poly.size());
-                    if (!q.Dropped && samePoints(q, p)) {
-                        q.Weight += p.Weight;
-                        p.Dropped = true;
-                        break;
-                    }
-                }
-            }
-            a = e;
-        }
-        for (Piece &p : pieces)
-            if (!p.Dropped && p.Weight == 0)
-                p.Dropped = true;
-    }
-    findCrossings(pieces, Work);
-    // The groups of crossing pieces cut into loops.
-    std::vector<std::pair<int, std::vector<int>>> groups;
-    {
-        std::vector<std::pair<int, int>> member; // (group, piece)
-        for (int p = 0; p < static_cast<int>(pieces.size()); p++)
-            if (!pieces[p].Dropped && pieces[p].Group >= 0)
-                member.push_back({pieces[p].Group, p});
-        std::sort(member.begin(), member.end());
-        for (const auto &m : member) {
-            if (groups.empty() || groups.back().first != m.first)
-                groups.push_back({m.first, {}});
-            groups.back().second.push_back(m.second);
+    if (!mergeCopies(pieces, 0, Work))
+        return false;
+    // Where they meet: the edges' cuts, and the pieces that meet in groups.
+    std::vector<SweepEdge> edges;
+    std::vector<int32_t> edgeBase(pieces.size() + 1, 0);
+    for (size_t p = 0; p < pieces.size(); p++) {
+        edgeBase[p] = static_cast<int32_t>(edges.size());
+        const Piece &q = pieces[p];
+        if (q.Dropped)
+            continue;
+        const size_t n = q.Poly.size();
+        for (size_t i = 0; i < n; i++) {
+            const P2 &a = q.Poly[i], &b = q.Poly[i + 1 < n ? i + 1 : 0];
+            edges.push_back({std::min(a.X, b.X), std::max(a.X, b.X), std::min(a.Y, b.Y), std::max(a.Y, b.Y),
+                             static_cast<int32_t>(p), static_cast<int32_t>(i)});
         }
     }
+    edgeBase[pieces.size()] = static_cast<int32_t>(edges.size());
+    if (static_cast<int64_t>(edges.size()) > Most_Edges)
+        return false;
+    std::vector<int32_t> up(pieces.size());
+    std::iota(up.begin(), up.end(), 0);
+    std::vector<Cut> cuts;
+    const bool swept = sweepPairs(edges, Work, [&](uint32_t A, uint32_t B) {
+        const SweepEdge &ea = edges[A], &eb = edges[B];
+        Piece &pa = pieces[static_cast<size_t>(ea.Piece)], &pb = pieces[static_cast<size_t>(eb.Piece)];
+        const size_t na = pa.Poly.size(), nb = pb.Poly.size();
+        const P2 &a0 = pa.Poly[static_cast<size_t>(ea.Index)], &a1 = pa.Poly[static_cast<size_t>(ea.Index) + 1 < na ? static_cast<size_t>(ea.Index) + 1 : 0];
+        const P2 &b0 = pb.Poly[static_cast<size_t>(eb.Index)], &b1 = pb.Poly[static_cast<size_t>(eb.Index) + 1 < nb ? static_cast<size_t>(eb.Index) + 1 : 0];
+        bool neighbours = false;
+        if (ea.Piece == eb.Piece) {
+            const int32_t d = std::abs(ea.Index - eb.Index);
+            neighbours = d == 1 || d == static_cast<int32_t>(na) - 1;
+        }
+        if (meet(a0, a1, b0, b1, static_cast<int32_t>(A), static_cast<int32_t>(B), neighbours, cuts)) {
+            pa.Meets = pb.Meets = true;
+            up[static_cast<size_t>(findSet(up, ea.Piece))] = findSet(up, eb.Piece);
+            Work.Charge(8);
+        }
+    });
+    if (!swept || Work.Stopped ||
+        static_cast<int64_t>(edges.size() + 2 * cuts.size()) > Most_Edges)
+        return false;
+    std::sort(cuts.begin(), cuts.end(), [](const Cut &a, const Cut &b) { return a.Edge != b.Edge ? a.Edge < b.Edge : a.T < b.T; });
+    std::vector<uint32_t> cutStart(edges.size() + 1, 0);
+    for (const Cut &c : cuts)
+        cutStart[static_cast<size_t>(c.Edge) + 1]++;
+    for (size_t e = 1; e <= edges.size(); e++)
+        cutStart[e] += cutStart[e - 1];
+    if (!weldCuts(pieces, cuts, Work))
+        return false;
+    // The groups cut into loops.
+    std::vector<std::pair<int32_t, int32_t>> member; // (group, piece)
+    for (size_t p = 0; p < pieces.size(); p++)
+        if (!pieces[p].Dropped && pieces[p].Meets)
+            member.push_back({findSet(up, static_cast<int32_t>(p)), static_cast<int32_t>(p)});
+    std::sort(member.begin(), member.end());
     std::vector<Piece> loops;
-    for (auto &g : groups) {
-        std::sort(g.second.begin(), g.second.end());
-        if (!decompose(pieces, g.second, loops, Work)) {
-            for (Piece &q : loops)
-                TGF_Dispose_Contour(q.Source, 0);
-            return false;
+    std::vector<int32_t> group;
+    for (size_t a = 0; a < member.size();) {
+        size_t e = a;
+        group.clear();
+        while (e < member.size() && member[e].first == member[a].first)
+            group.push_back(member[e++].second);
+        a = e;
+        // Where each edge lies on its contour's segments.
+        for (int32_t p : group) {
+            Piece &q = pieces[static_cast<size_t>(p)];
+            if (!q.Source || q.Source->Contour_Type != ZQ_Format)
+                continue;
+            std::vector<P2> v;
+            flattenZQ(q.Source, tol, v, &q.Segs, &q.Edges);
+            if (q.Reversed && !q.Edges.empty()) {
+                // Point i of the reversed polygon is point m - 1 - i; its
+                // edge i is edge m - 2 - i taken backwards.
+                const size_t m = v.size();
+                std::reverse(v.begin(), v.end());
+                std::vector<Along> r(m);
+                for (size_t i = 0; i < m; i++) {
+                    const Along &g = q.Edges[(2 * m - 2 - i) % m];
+                    r[i] = {g.Seg, 1 - g.T1, 1 - g.T0};
+                }
+                q.Edges.swap(r);
+                for (Bez &b : q.Segs)
+                    std::reverse(b.P, b.P + 4);
+            }
+            if (v.size() != q.Poly.size() || q.Edges.size() != v.size() || !samePoint(v[0], q.Poly[0])) {
+                q.Edges.clear();
+                q.Segs.clear();
+            }
+            if (!Work.Charge(static_cast<int64_t>(v.size())))
+                return false;
         }
+        if (!cutIntoLoops(pieces, group, edgeBase, cuts, cutStart, loops, Work))
+            return false;
     }
-    for (auto &g : groups)
-        for (int p : g.second)
-            pieces[p].Dropped = true;
+    for (const auto &m : member)
+        pieces[static_cast<size_t>(m.second)].Dropped = true;
+    const size_t firstLoop = pieces.size();
     for (Piece &q : loops)
         pieces.push_back(std::move(q));
+    loops.clear();
+    if (pieces.size() > firstLoop && !mergeCopies(pieces, firstLoop, Work))
+        return false;
+    for (Piece &q : pieces) {
+        if (q.Dropped)
+            continue;
+        q.Weight = (q.Area > 0 ? 1 : q.Area < 0 ? -1 : 0) * q.Mult;
+        if (q.Weight == 0)
+            q.Dropped = true; // a contour of no area that meets nothing
+    }
     // The faces by the rule: a piece's inside winds as its parent's inside
     // and its own weight.
-    std::vector<int> order;
-    nest(pieces, order, Work);
-    for (int p : order) {
-        Piece &c = pieces[p];
-        const int parentWinding = c.Parent >= 0 ? pieces[c.Parent].Winding : 0;
+    std::vector<int32_t> order;
+    if (!nest(pieces, order, Work))
+        return false;
+    for (int32_t p : order) {
+        Piece &c = pieces[static_cast<size_t>(p)];
+        const int parentWinding = c.Parent >= 0 ? pieces[static_cast<size_t>(c.Parent)].Winding : 0;
         c.Winding = parentWinding + c.Weight;
         c.Filled = ruleFills(Rule, c.Winding);
     }
     // The boundaries kept: where the fill changes. Each under the nearest
     // kept piece that holds it, counter-clockwise at an even depth.
-    std::vector<int> keptParent(pieces.size(), -1), depth(pieces.size(), 0);
+    std::vector<int32_t> keptParent(pieces.size(), -1), depth(pieces.size(), 0);
     std::vector<TGF_Contour *> out(pieces.size(), nullptr), lastChild(pieces.size(), nullptr);
     TGF_Contour *lastTop = nullptr;
-    for (int p : order) {
-        Piece &c = pieces[p];
-        const bool parentFilled = c.Parent >= 0 && pieces[c.Parent].Filled;
-        const int up = c.Parent < 0 ? -1 : (out[c.Parent] ? c.Parent : keptParent[c.Parent]);
-        keptParent[p] = up;
+    int64_t written = 0;
+    for (int32_t p : order) {
+        Piece &c = pieces[static_cast<size_t>(p)];
+        const bool parentFilled = c.Parent >= 0 && pieces[static_cast<size_t>(c.Parent)].Filled;
+        const int32_t up2 =
+            c.Parent < 0 ? -1 : (out[static_cast<size_t>(c.Parent)] ? c.Parent : keptParent[static_cast<size_t>(c.Parent)]);
+        keptParent[static_cast<size_t>(p)] = up2;
         if (c.Filled == parentFilled)
             continue;
-        depth[p] = up < 0 ? 0 : depth[up] + 1;
-        TGF_Contour *o = output(c, depth[p] % 2 == 0);
+        depth[static_cast<size_t>(p)] = up2 < 0 ? 0 : depth[static_cast<size_t>(up2)] + 1;
+        TGF_Contour *o = output(c, depth[static_cast<size_t>(p)] % 2 == 0);
         if (!o)
             continue;
-        out[p] = o;
-        if (up < 0) {
+        written += o->N;
+        out[static_cast<size_t>(p)] = o;
+        if (up2 < 0) {
             (lastTop ? lastTop->Next_Contour[1] : Result) = o;
             lastTop = o;
         } else {
-            (lastChild[up] ? lastChild[up]->Next_Contour[1] : out[up]->Next_Contour[0]) = o;
-            lastChild[up] = o;
+            (lastChild[static_cast<size_t>(up2)] ? lastChild[static_cast<size_t>(up2)]->Next_Contour[1]
+                                                 : out[static_cast<size_t>(up2)]->Next_Contour[0]) = o;
+            lastChild[static_cast<size_t>(up2)] = o;
         }
     }
     // What is not kept goes.
@@ -1538,5 +2078,25 @@ bool PS_Region_Build(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule,
             TGF_Dispose_Contour(c.Source, 0);
     for (PS_Region_Piece &in : Pieces)
         in.Contour = nullptr;
+    Work.Charge(written);
     return true;
+}
+
+} // namespace
+
+void PS_Region_Set_Most_Edges(int64_t Most) { Most_Edges = Most > 0 ? Most : Default_Most_Edges; }
+
+bool PS_Region_Build(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF_Contour *&Result,
+                     PS_Region_Work &Work)
+{
+    Result = nullptr;
+    if (Work.Stopped)
+        return false;
+    try {
+        const bool made = buildRegion(Pieces, Rule, Result, Work);
+        Work.Flush();
+        return made;
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
 }
