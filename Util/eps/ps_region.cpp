@@ -65,13 +65,10 @@ struct Piece {
     int Winding = 0;
     bool Filled = false;
     bool Dropped = false; // no area, merged into a copy of itself, or cut
-    P2 Sample{0, 0};      // a point of its boundary that lies on no other
-    bool HasSample = false;
-    // A loop all of whose parts other loops run along too: the part its
-    // sample is the middle of (a loop that runs along it holds this one
-    // when both run round alike).
-    bool SampleShared = false;
-    P2 SampleA{0, 0}, SampleB{0, 0};
+    int32_t Region = -1; // the region it came from (see PS_Region_Piece)
+    bool Candidate = true; // its box meets one that may cross it
+    bool Whole = false;    // with what lies inside it, kept as it is
+    P2 Sample{0, 0};       // a point inside it
 };
 
 // The flattening tolerance of a region: a thousandth of the largest span
@@ -134,6 +131,10 @@ void flattenZQ(const ZQ_Format_Point *p, int32_t n, double Tol, std::vector<P2> 
     if (n <= 0)
         return;
     V.reserve(static_cast<size_t>(n) * 2);
+    if (Segs)
+        Segs->reserve(static_cast<size_t>(n));
+    if (Edges)
+        Edges->reserve(static_cast<size_t>(n) * 2);
     V.push_back({p[0].X, p[0].Y});
     // Each point after the first ends an edge on the segment being read.
     auto to = [&](const P2 &Q, int32_t Seg, double T) {
@@ -291,23 +292,101 @@ void shape(Piece &P)
     measure(P);
 }
 
-// The middle of the piece's longest edge: on its boundary, away from its
-// corners (it meets no other piece when this is used).
-P2 sample(const Piece &P)
+// A point inside a piece's polygon (which crosses itself nowhere), away
+// from its boundary: on a line across it between two heights of its
+// corners (no corner lies on it), the middle of the longest stretch inside.
+// Pieces that touch it or run along it hold it or not as they hold the
+// piece.
+P2 innerPoint(const Piece &P)
 {
-    size_t best = 0;
-    double len = -1;
-    const size_t n = P.Poly.size();
+    const std::vector<P2> &v = P.Poly;
+    const double mid = (P.Y0 + P.Y1) / 2;
+    double below = -1e300, above = 1e300;
+    for (const P2 &p : v) {
+        if (p.Y < mid)
+            below = std::max(below, p.Y);
+        else
+            above = std::min(above, p.Y);
+    }
+    const double y = below > -1e300 && above < 1e300 ? (below + above) / 2 : mid;
+    std::vector<double> xs;
+    const size_t n = v.size();
     for (size_t i = 0; i < n; i++) {
-        const P2 &a = P.Poly[i], &b = P.Poly[i + 1 < n ? i + 1 : 0];
-        const double l = (b.X - a.X) * (b.X - a.X) + (b.Y - a.Y) * (b.Y - a.Y);
-        if (l > len) {
-            len = l;
-            best = i;
+        const P2 &a = v[i], &b = v[i + 1 < n ? i + 1 : 0];
+        if ((a.Y > y) != (b.Y > y))
+            xs.push_back(a.X + (b.X - a.X) * (y - a.Y) / (b.Y - a.Y));
+    }
+    std::sort(xs.begin(), xs.end());
+    double best = -1, x = (P.X0 + P.X1) / 2;
+    for (size_t i = 0; i + 1 < xs.size(); i += 2)
+        if (xs[i + 1] - xs[i] > best) {
+            best = xs[i + 1] - xs[i];
+            x = (xs[i] + xs[i + 1]) / 2;
+        }
+    return {x, y};
+}
+
+// A point inside a ZQ contour of Bezier kinds (which crosses itself
+// nowhere), as innerPoint finds one, from the segments that reach across
+// the line (flattened at Tol) alone.
+P2 innerPointOfCurves(const TGF_Contour *C, double Tol)
+{
+    const ZQ_Format_Point *p = C->UU.ZQ_Data;
+    const int32_t n = p ? C->N : 0;
+    const TGF_Bounds &b = C->Bounds;
+    const double mid = (static_cast<double>(b.Y_Min) + b.Y_Max) / 2;
+    double below = -1e300, above = 1e300;
+    for (int32_t i = 0; i < n; i++) {
+        const double y = p[i].Y;
+        if (y < mid)
+            below = std::max(below, y);
+        else
+            above = std::min(above, y);
+    }
+    const double y = below > -1e300 && above < 1e300 ? (below + above) / 2 : mid;
+    std::vector<double> xs;
+    std::vector<P2> pts;
+    auto crossings = [&](const std::vector<P2> &V, size_t From) {
+        for (size_t i = From; i + 1 < V.size(); i++) {
+            const P2 &a = V[i], &e = V[i + 1];
+            if ((a.Y > y) != (e.Y > y))
+                xs.push_back(a.X + (e.X - a.X) * (y - a.Y) / (e.Y - a.Y));
+        }
+    };
+    P2 last{n > 0 ? p[0].X : 0.0, n > 0 ? p[0].Y : 0.0};
+    const P2 first = last;
+    for (int32_t i = 1; i < n;) {
+        if (p[i].K == Curve_Point && i + 2 < n && p[i + 1].K == Curve_Point) {
+            const P2 c1{p[i].X, p[i].Y}, c2{p[i + 1].X, p[i + 1].Y}, d{p[i + 2].X, p[i + 2].Y};
+            const double lo = std::min({last.Y, c1.Y, c2.Y, d.Y}), hi = std::max({last.Y, c1.Y, c2.Y, d.Y});
+            if (lo <= y && y <= hi) {
+                pts.assign(1, last);
+                const int m = cubicSteps(last, c1, c2, d, Tol);
+                for (int j = 1; j < m; j++)
+                    pts.push_back(cubicAt(last, c1, c2, d, j, m));
+                pts.push_back(d);
+                crossings(pts, 0);
+            }
+            last = d;
+            i += 3;
+        } else {
+            const P2 q{p[i].X, p[i].Y};
+            if ((last.Y > y) != (q.Y > y))
+                xs.push_back(last.X + (q.X - last.X) * (y - last.Y) / (q.Y - last.Y));
+            last = q;
+            i++;
         }
     }
-    const P2 &a = P.Poly[best], &b = P.Poly[best + 1 < n ? best + 1 : 0];
-    return {(a.X + b.X) / 2, (a.Y + b.Y) / 2};
+    if ((last.Y > y) != (first.Y > y))
+        xs.push_back(last.X + (first.X - last.X) * (y - last.Y) / (first.Y - last.Y));
+    std::sort(xs.begin(), xs.end());
+    double best = -1, x = (static_cast<double>(b.X_Min) + b.X_Max) / 2;
+    for (size_t i = 0; i + 1 < xs.size(); i += 2)
+        if (xs[i + 1] - xs[i] > best) {
+            best = xs[i + 1] - xs[i];
+            x = (xs[i] + xs[i + 1]) / 2;
+        }
+    return {x, y};
 }
 
 // An order-free hash of a polygon's points, and whether two polygons are
@@ -358,7 +437,7 @@ bool mergeCopies(std::vector<Piece> &Pieces, size_t From, PS_Region_Work &Work)
 {
     std::vector<std::pair<uint64_t, size_t>> byHash;
     for (size_t p = From; p < Pieces.size(); p++)
-        if (!Pieces[p].Dropped)
+        if (!Pieces[p].Dropped && !Pieces[p].Whole && Pieces[p].Candidate)
             byHash.push_back({pointsHash(Pieces[p]), p});
     if (byHash.size() < 2)
         return Work.Charge(static_cast<int64_t>(byHash.size()));
@@ -466,9 +545,10 @@ template <typename Pair> bool sweepPairs(const std::vector<SweepEdge> &E, PS_Reg
         const double b = (Y - y0) / band;
         return b <= 0 ? int64_t(0) : (b >= double(bands - 1) ? bands - 1 : static_cast<int64_t>(b));
     };
-    std::vector<uint32_t> order(n);
-    std::iota(order.begin(), order.end(), 0u);
-    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return E[a].X0 < E[b].X0; });
+    std::vector<std::pair<double, uint32_t>> order(n);
+    for (size_t i = 0; i < n; i++)
+        order[i] = {E[i].X0, static_cast<uint32_t>(i)};
+    std::sort(order.begin(), order.end());
     if (!Work.Charge(static_cast<int64_t>(n) * 4))
         return false;
     // The bands' lists: entries linked from each band's head, unlinked once
@@ -481,7 +561,8 @@ template <typename Pair> bool sweepPairs(const std::vector<SweepEdge> &E, PS_Reg
     entries.reserve(n * 2);
     std::vector<int32_t> head(static_cast<size_t>(bands), -1);
     int64_t scanned = 0;
-    for (uint32_t e : order) {
+    for (const auto &o : order) {
+        const uint32_t e = o.second;
         const SweepEdge &A = E[e];
         const int64_t b0 = bandOf(A.Y0), b1 = bandOf(A.Y1);
         for (int64_t b = b0; b <= b1; b++) {
@@ -515,44 +596,66 @@ template <typename Pair> bool sweepPairs(const std::vector<SweepEdge> &E, PS_Reg
 // another, at the other's ends), and whether they meet at all (an end
 // they share counts, but for neighbours along one polygon). A crossing's
 // point is found once and cuts both edges there; a point within a hair of
-// an end is that end.
+// an end is that end. A corner of an edge where it meets the other (an end
+// on the other, ends shared) is marked too: a cut at parameter 0 or 1.
 bool meet(const P2 &P0, const P2 &P1, const P2 &Q0, const P2 &Q1, int32_t EP, int32_t EQ, bool Neighbours,
           std::vector<Cut> &Cuts)
 {
     const int d1 = orient(Q0, Q1, P0), d2 = orient(Q0, Q1, P1), d3 = orient(P0, P1, Q0), d4 = orient(P0, P1, Q1);
     bool met = false;
-    auto cutAt = [&](int32_t Edge, const P2 &A, const P2 &B, const P2 &Q) {
+    // An end (of edge QE at QT) inside the edge A to B cuts it there.
+    auto cutAt = [&](int32_t Edge, const P2 &A, const P2 &B, const P2 &Q, int32_t QE, double QT) {
         const double t = along(A, B, Q);
         if (t > 0 && t < 1) {
             Cuts.push_back({Edge, t, Q});
+            Cuts.push_back({QE, QT, Q});
             met = true;
         }
     };
+    auto shared = [&]() {
+        bool any = false;
+        const P2 *ps[2] = {&P0, &P1}, *qs[2] = {&Q0, &Q1};
+        for (int i = 0; i < 2; i++)
+            for (int j = 0; j < 2; j++)
+                if (samePoint(*ps[i], *qs[j])) {
+                    Cuts.push_back({EP, double(i), *ps[i]});
+                    Cuts.push_back({EQ, double(j), *qs[j]});
+                    any = true;
+                }
+        return any;
+    };
     if (d1 == 0 && d2 == 0) {
-        // On one line: cut each at the other's ends inside it.
-        cutAt(EP, P0, P1, Q0);
-        cutAt(EP, P0, P1, Q1);
-        cutAt(EQ, Q0, Q1, P0);
-        cutAt(EQ, Q0, Q1, P1);
-        if (met)
+        // On one line: where they run along one another, cut each at the
+        // other's ends inside it, and mark the ends they share (where a
+        // path turns back along itself, the turn).
+        const bool alongX = std::fabs(P1.X - P0.X) >= std::fabs(P1.Y - P0.Y);
+        const double a0 = alongX ? std::min(P0.X, P1.X) : std::min(P0.Y, P1.Y),
+                     a1 = alongX ? std::max(P0.X, P1.X) : std::max(P0.Y, P1.Y),
+                     b0 = alongX ? std::min(Q0.X, Q1.X) : std::min(Q0.Y, Q1.Y),
+                     b1 = alongX ? std::max(Q0.X, Q1.X) : std::max(Q0.Y, Q1.Y);
+        if (std::max(a0, b0) < std::min(a1, b1)) {
+            cutAt(EP, P0, P1, Q0, EQ, 0);
+            cutAt(EP, P0, P1, Q1, EQ, 1);
+            cutAt(EQ, Q0, Q1, P0, EP, 0);
+            cutAt(EQ, Q0, Q1, P1, EP, 1);
+            shared();
             return true;
-        if (Neighbours)
-            return false;
-        return samePoint(P0, Q0) || samePoint(P0, Q1) || samePoint(P1, Q0) || samePoint(P1, Q1);
+        }
+        return !Neighbours && shared();
     }
     if (d1 == 0 || d2 == 0 || d3 == 0 || d4 == 0) {
         // An end on the other's line: inside it, it cuts it there.
         if (d1 == 0)
-            cutAt(EQ, Q0, Q1, P0);
+            cutAt(EQ, Q0, Q1, P0, EP, 0);
         if (d2 == 0)
-            cutAt(EQ, Q0, Q1, P1);
+            cutAt(EQ, Q0, Q1, P1, EP, 1);
         if (d3 == 0)
-            cutAt(EP, P0, P1, Q0);
+            cutAt(EP, P0, P1, Q0, EQ, 0);
         if (d4 == 0)
-            cutAt(EP, P0, P1, Q1);
-        if (met || Neighbours)
+            cutAt(EP, P0, P1, Q1, EQ, 1);
+        if (Neighbours)
             return met;
-        return samePoint(P0, Q0) || samePoint(P0, Q1) || samePoint(P1, Q0) || samePoint(P1, Q1);
+        return shared() || met;
     }
     if (d1 == d2 || d3 == d4)
         return false;
@@ -565,11 +668,13 @@ bool meet(const P2 &P0, const P2 &P1, const P2 &Q0, const P2 &Q1, int32_t EP, in
     if (t < Hair || t > 1 - Hair) {
         const P2 &X = t < Hair ? P0 : P1;
         Cuts.push_back({EQ, s, X});
+        Cuts.push_back({EP, t < Hair ? 0.0 : 1.0, X});
         return true;
     }
     if (s < Hair || s > 1 - Hair) {
         const P2 &X = s < Hair ? Q0 : Q1;
         Cuts.push_back({EP, t, X});
+        Cuts.push_back({EQ, s < Hair ? 0.0 : 1.0, X});
         return true;
     }
     const P2 X{P0.X + (P1.X - P0.X) * t, P0.Y + (P1.Y - P0.Y) * t};
@@ -700,78 +805,142 @@ struct PairIds {
 
 // The pieces of a group (that meet one another or themselves) cut into
 // loops: their polygons cut at every point found (Cuts of each edge from
-// CutStart[EdgeBase[piece] + index]), the parts between two points taken
-// together where they coincide (parts running the other way round cancel;
-// those running alike are so many lanes side by side), and at each point
-// every part arriving joined to one leaving such that no two loops cross
-// (around the point, each arriving part to a neighbouring leaving one, as
-// brackets pair). A loop through a point twice is two loops. The loops
-// follow the pieces' directions, so that together they wind as the pieces
-// did; each a simple polygon, none crossing another (they may touch).
-// False when the work stopped or the parts did not pair up.
+// CutStart[EdgeBase[piece] + index]; a cut at 0 or 1 marks a corner where
+// something meets it), between two such points a chain of the polygon's
+// edges; chains that lie along one edge between the same two points taken
+// together (those running the other way round cancel; those running alike
+// are so many lanes side by side; a chain over corners meets nothing on
+// its way, so it coincides with none); and at each point every chain
+// arriving joined to one leaving such that no two loops cross (around the
+// point, each arriving one to a neighbouring leaving one, as brackets
+// pair). A loop through a point twice is two loops. The loops follow the
+// pieces' directions, so that together they wind as the pieces did; each a
+// simple polygon, none crossing another (they may touch). False when the
+// work stopped or the chains did not pair up.
 bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
                   const std::vector<int32_t> &EdgeBase, const std::vector<Cut> &Cuts,
                   const std::vector<uint32_t> &CutStart, std::vector<Piece> &Loops, PS_Region_Work &Work)
 {
-    // The parts of the edges between their points.
+    // A chain: from stop (E0, T0) to stop (E1, T1) forward along its
+    // piece's polygon (all the way round when Around), run backwards when
+    // Back (its piece painted the other way round); U and V the points
+    // where it starts and ends as it runs.
     struct Part {
-        int32_t U, V;  // from, to (point ids)
-        int32_t M;     // lanes (> 0)
-        int32_t Piece, Edge;
-        double Ta, Tb; // along the edge where it starts and ends
+        int32_t U, V, M;
+        int32_t Piece, E0, E1;
+        double T0, T1;
+        bool Single, Back, Around;
+    };
+    struct Stop {
+        int32_t Edge;
+        double T;
+        int32_t Id;
     };
     std::vector<P2> points;
     std::vector<Part> parts;
     size_t expected = 0;
-    for (int32_t p : Group)
-        expected += Pieces[static_cast<size_t>(p)].Poly.size() +
-                    (CutStart[static_cast<size_t>(EdgeBase[static_cast<size_t>(p)] +
-                                                  static_cast<int32_t>(Pieces[static_cast<size_t>(p)].Poly.size()))] -
-                     CutStart[static_cast<size_t>(EdgeBase[static_cast<size_t>(p)])]);
+    for (int32_t p : Group) {
+        const size_t b = static_cast<size_t>(EdgeBase[static_cast<size_t>(p)]);
+        expected += CutStart[b + Pieces[static_cast<size_t>(p)].Poly.size()] - CutStart[b] + 1;
+    }
     PointIds ids;
     ids.init(expected);
     points.reserve(expected);
     parts.reserve(expected);
+    std::vector<Stop> stops;
+    std::vector<char> corner;
     for (int32_t p : Group) {
         const Piece &q = Pieces[static_cast<size_t>(p)];
-        const size_t n = q.Poly.size();
+        const int32_t n = static_cast<int32_t>(q.Poly.size());
+        const size_t base = static_cast<size_t>(EdgeBase[static_cast<size_t>(p)]);
         const int32_t m = q.Mult;
-        for (size_t i = 0; i < n; i++) {
-            const size_t edge = static_cast<size_t>(EdgeBase[static_cast<size_t>(p)]) + i;
-            int32_t from = ids.get(q.Poly[i], points);
-            double ta = 0;
-            for (uint32_t c = CutStart[edge]; c <= CutStart[edge + 1]; c++) {
-                const bool last = c == CutStart[edge + 1];
-                const P2 &at = last ? q.Poly[i + 1 < n ? i + 1 : 0] : Cuts[c].P;
-                const double tb = last ? 1 : Cuts[c].T;
-                const int32_t to = ids.get(at, points);
-                if (to == from)
-                    continue;
-                if (m > 0)
-                    parts.push_back({from, to, m, p, static_cast<int32_t>(i), ta, tb});
-                else
-                    parts.push_back({to, from, -m, p, static_cast<int32_t>(i), tb, ta});
-                from = to;
-                ta = tb;
-                if (!Work.Charge(6))
-                    return false;
+        // The corners something meets, then the stops in the polygon's order.
+        // (a cut put on a corner by the welding is that corner)
+        corner.assign(static_cast<size_t>(n), 0);
+        for (int32_t i = 0; i < n; i++) {
+            const int32_t after = i + 1 < n ? i + 1 : 0;
+            for (uint32_t c = CutStart[base + static_cast<size_t>(i)]; c < CutStart[base + static_cast<size_t>(i) + 1]; c++) {
+                const Cut &x = Cuts[c];
+                if (x.T <= 0 || samePoint(x.P, q.Poly[static_cast<size_t>(i)]))
+                    corner[static_cast<size_t>(i)] = 1;
+                else if (x.T >= 1 || samePoint(x.P, q.Poly[static_cast<size_t>(after)]))
+                    corner[static_cast<size_t>(after)] = 1;
             }
         }
+        stops.clear();
+        // (cuts of one edge at one point are one stop)
+        auto stop = [&](int32_t E, double T, const P2 &At) {
+            const int32_t id = ids.get(At, points);
+            if (stops.empty() || stops.back().Id != id || stops.back().Edge != E)
+                stops.push_back({E, T, id});
+            Work.Charge(8);
+        };
+        for (int32_t i = 0; i < n; i++) {
+            const int32_t after = i + 1 < n ? i + 1 : 0;
+            if (corner[static_cast<size_t>(i)])
+                stop(i, 0, q.Poly[static_cast<size_t>(i)]);
+            for (uint32_t c = CutStart[base + static_cast<size_t>(i)]; c < CutStart[base + static_cast<size_t>(i) + 1]; c++) {
+                const Cut &x = Cuts[c];
+                if (x.T > 0 && x.T < 1 && !samePoint(x.P, q.Poly[static_cast<size_t>(i)]) &&
+                    !samePoint(x.P, q.Poly[static_cast<size_t>(after)]))
+                    stop(i, x.T, x.P);
+            }
+        }
+        if (stops.empty())
+            stops.push_back({0, 0, ids.get(q.Poly[0], points)}); // (meets nothing after all: one loop)
+        if (!Work.Charge(n / 4 + 1))
+            return false;
+        const size_t k = stops.size();
+        for (size_t j = 0; j < k; j++) {
+            const Stop &a = stops[j], &e = stops[(j + 1) % k];
+            const int32_t next = a.Edge + 1 < n ? a.Edge + 1 : 0;
+            const bool single = k > 1 && ((e.Edge == a.Edge && e.T > a.T) || (e.T == 0 && e.Edge == next));
+            Part t{a.Id, e.Id, m > 0 ? m : -m, p, a.Edge, e.Edge, a.T, e.T, single, m < 0, k == 1};
+            if (m < 0)
+                std::swap(t.U, t.V);
+            parts.push_back(t);
+        }
     }
-    // Coinciding parts: a bundle a pair of points, its lanes the parts one
+    // The edges along a chain as it lies on its polygon (forward): edge
+    // E from parameter A to B each.
+    auto portions = [&](const Part &T, auto &&Each) {
+        const int32_t n = static_cast<int32_t>(Pieces[static_cast<size_t>(T.Piece)].Poly.size());
+        int32_t e = T.E0;
+        double a = T.T0;
+        bool first = true;
+        for (int32_t guard = 0; guard <= n + 1; guard++) {
+            if (e == T.E1 && T.T1 > a && !(T.Around && first)) {
+                Each(e, a, T.T1);
+                return;
+            }
+            Each(e, a, 1.0);
+            e = e + 1 < n ? e + 1 : 0;
+            a = 0;
+            first = false;
+            if (e == T.E1 && T.T1 == 0)
+                return;
+        }
+    };
+    // Coinciding chains: a bundle a pair of points (for chains along one
+    // edge; any other chain a bundle of its own), its lanes the chains one
     // way less those the other way.
     PairIds pairs;
     pairs.init(parts.size());
     std::vector<int32_t> bundleOf(parts.size());
     for (size_t i = 0; i < parts.size(); i++) {
         const uint32_t u = static_cast<uint32_t>(parts[i].U), v = static_cast<uint32_t>(parts[i].V);
-        bundleOf[i] = pairs.get(std::min(u, v), std::max(u, v));
+        bundleOf[i] = parts[i].Single ? pairs.get(std::min(u, v), std::max(u, v)) : -1;
     }
-    const size_t bundles = static_cast<size_t>(pairs.Count);
+    int32_t bundleCount = pairs.Count;
+    for (size_t i = 0; i < parts.size(); i++)
+        if (bundleOf[i] < 0)
+            bundleOf[i] = bundleCount++;
+    const size_t bundles = static_cast<size_t>(bundleCount);
     std::vector<int64_t> net(bundles, 0);
     std::vector<uint32_t> start(bundles + 1, 0);
     for (size_t i = 0; i < parts.size(); i++) {
-        net[static_cast<size_t>(bundleOf[i])] += parts[i].U < parts[i].V ? parts[i].M : -parts[i].M;
+        const bool up = parts[i].U < parts[i].V || (parts[i].U == parts[i].V);
+        net[static_cast<size_t>(bundleOf[i])] += up ? parts[i].M : -parts[i].M;
         start[static_cast<size_t>(bundleOf[i]) + 1]++;
     }
     for (size_t b = 1; b <= bundles; b++)
@@ -782,12 +951,13 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
         for (size_t i = 0; i < parts.size(); i++)
             byBundle[at[static_cast<size_t>(bundleOf[i])]++] = static_cast<uint32_t>(i);
     }
-    // The lanes, each with the part it follows.
+    // The lanes, each with the chain it follows.
     struct Lane {
         int32_t From, To, Bundle, K;
         uint32_t Part;
     };
     std::vector<Lane> lanes;
+    lanes.reserve(parts.size());
     for (size_t b = 0; b < bundles; b++) {
         const int64_t k = net[b];
         if (k == 0)
@@ -796,7 +966,7 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
         int32_t lane = 0;
         for (uint32_t j = start[b]; j < start[b + 1] && left > 0; j++) {
             const Part &q = parts[byBundle[j]];
-            if ((q.U < q.V) != (k > 0))
+            if ((q.U < q.V || q.U == q.V) != (k > 0))
                 continue;
             for (int32_t c = 0; c < q.M && left > 0; c++, left--)
                 lanes.push_back({q.U, q.V, static_cast<int32_t>(b), lane++, byBundle[j]});
@@ -806,6 +976,31 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
     }
     if (lanes.empty())
         return true;
+    // The first and last step of a chain as it runs: where it goes from
+    // its start, and where it comes from to its end.
+    auto steps = [&](const Part &T, P2 &Out, P2 &In) {
+        const std::vector<P2> &v = Pieces[static_cast<size_t>(T.Piece)].Poly;
+        const int32_t n = static_cast<int32_t>(v.size());
+        auto at = [&](int32_t E, double X) {
+            const P2 &a = v[static_cast<size_t>(E)], &b = v[static_cast<size_t>(E + 1 < n ? E + 1 : 0)];
+            return X <= 0 ? a : X >= 1 ? b : P2{a.X + (b.X - a.X) * X, a.Y + (b.Y - a.Y) * X};
+        };
+        // Forward: the first corner after the start, the last before the end.
+        const P2 s = points[static_cast<size_t>(T.Back ? T.V : T.U)], e = points[static_cast<size_t>(T.Back ? T.U : T.V)];
+        P2 firstAfter = e, lastBefore = s;
+        if (!T.Single) {
+            firstAfter = v[static_cast<size_t>(T.E0 + 1 < n ? T.E0 + 1 : 0)];
+            lastBefore = T.T1 > 0 ? v[static_cast<size_t>(T.E1)] : v[static_cast<size_t>(T.E1 > 0 ? T.E1 - 1 : n - 1)];
+            (void)at;
+        }
+        if (!T.Back) {
+            Out = firstAfter;
+            In = lastBefore;
+        } else {
+            Out = lastBefore;
+            In = firstAfter;
+        }
+    };
     // Around each point its lanes, by their direction there; leaving
     // lanes (even entries) and arriving ones (odd).
     const size_t np = points.size();
@@ -824,14 +1019,6 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
             around[at[static_cast<size_t>(lanes[i].To)]++] = static_cast<uint32_t>(2 * i + 1);
         }
     }
-    // Half h (lane h / 2, arriving when odd) seen from its point.
-    auto direction = [&](uint32_t H, double &Dx, double &Dy) {
-        const Lane &l = lanes[H / 2];
-        const P2 &a = points[static_cast<size_t>((H & 1) ? l.To : l.From)];
-        const P2 &b = points[static_cast<size_t>((H & 1) ? l.From : l.To)];
-        Dx = b.X - a.X;
-        Dy = b.Y - a.Y;
-    };
     std::vector<uint32_t> next(lanes.size(), UINT32_MAX); // the lane that follows an arriving one
     std::vector<uint32_t> stack;
     struct Dir {
@@ -844,11 +1031,13 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
         if (e - a < 2)
             continue;
         dirs.clear();
+        const P2 &here = points[v];
         for (uint32_t i = a; i < e; i++) {
-            Dir d;
-            d.H = around[i];
-            direction(d.H, d.Dx, d.Dy);
-            dirs.push_back(d);
+            const uint32_t h = around[i];
+            P2 out, in;
+            steps(parts[lanes[h / 2].Part], out, in);
+            const P2 &to = (h & 1) ? in : out;
+            dirs.push_back({to.X - here.X, to.Y - here.Y, h});
         }
         if (e - a > 2) {
             std::sort(dirs.begin(), dirs.end(), [&](const Dir &A, const Dir &B) {
@@ -892,29 +1081,40 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
     std::vector<uint32_t> cycle, path;
     auto emit = [&](const uint32_t *L, size_t N) -> bool {
         Piece q;
-        q.Poly.reserve(N);
-        bool tracked = true, bestSingle = false;
-        double best = -1;
+        bool tracked = true;
+        int64_t size = 0;
+        for (size_t j = 0; j < N; j++) {
+            const Part &t = parts[lanes[L[j]].Part];
+            tracked = tracked && !Pieces[static_cast<size_t>(t.Piece)].Edges.empty();
+            size += t.Single ? 1 : 8;
+        }
+        q.Poly.reserve(static_cast<size_t>(size));
+        // The points: each chain's start, then its corners as it runs.
+        std::vector<int32_t> corners;
         for (size_t j = 0; j < N; j++) {
             const Lane &l = lanes[L[j]];
-            const P2 &a = points[static_cast<size_t>(l.From)], &b = points[static_cast<size_t>(l.To)];
-            q.Poly.push_back(a);
-            const Piece &src = Pieces[static_cast<size_t>(parts[l.Part].Piece)];
-            tracked = tracked && !src.Edges.empty();
-            // The sample: the middle of the longest lane that no other loop
-            // runs along, else of the longest.
-            const double len = (b.X - a.X) * (b.X - a.X) + (b.Y - a.Y) * (b.Y - a.Y);
-            const bool single = std::llabs(net[static_cast<size_t>(l.Bundle)]) == 1;
-            if (best < 0 || (single && !bestSingle) || (single == bestSingle && len > best)) {
-                q.Sample = {(a.X + b.X) / 2, (a.Y + b.Y) / 2};
-                q.SampleA = a;
-                q.SampleB = b;
-                best = len;
-                bestSingle = single;
-            }
+            const Part &t = parts[l.Part];
+            q.Poly.push_back(points[static_cast<size_t>(l.From)]);
+            Work.Charge(4);
+            if (t.Single)
+                continue;
+            const std::vector<P2> &v = Pieces[static_cast<size_t>(t.Piece)].Poly;
+            const int32_t n = static_cast<int32_t>(v.size());
+            corners.clear();
+            portions(t, [&](int32_t E, double, double B) {
+                if (B >= 1 && !(E == (t.E1 > 0 ? t.E1 - 1 : n - 1) && t.T1 == 0 && !t.Around))
+                    corners.push_back(E + 1 < n ? E + 1 : 0);
+            });
+            if (t.Around && t.T0 == 0 && !corners.empty())
+                corners.pop_back(); // (round to its start corner)
+            if (t.Back)
+                std::reverse(corners.begin(), corners.end());
+            for (int32_t c : corners)
+                push(q.Poly, v[static_cast<size_t>(c)].X, v[static_cast<size_t>(c)].Y);
+            Work.Charge(static_cast<int64_t>(corners.size()));
         }
-        q.HasSample = true;
-        q.SampleShared = !bestSingle;
+        while (q.Poly.size() > 1 && samePoint(q.Poly.back(), q.Poly.front()))
+            q.Poly.pop_back();
         if (q.Poly.size() < 3)
             return true;
         measure(q);
@@ -924,7 +1124,7 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
         q.Mult = 1;
         if (tracked) {
             // Runs along the pieces' segments: a run goes on while the next
-            // lane continues the same segment.
+            // edge continues the same segment.
             int32_t runPiece = -1, runSeg = -1;
             double runT0 = 0, runT1 = 0;
             P2 runStart = q.Poly[0];
@@ -935,25 +1135,49 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
                 runPiece = -1;
                 runStart = End;
             };
+            struct Bit {
+                int32_t E;
+                double A, B;
+            };
+            std::vector<Bit> bits;
             for (size_t j = 0; j < N; j++) {
                 const Lane &l = lanes[L[j]];
-                const Part &pt = parts[l.Part];
-                const Piece &src = Pieces[static_cast<size_t>(pt.Piece)];
-                const Along &a = src.Edges[static_cast<size_t>(pt.Edge)];
-                const double t0 = a.T0 + pt.Ta * (a.T1 - a.T0), t1 = a.T0 + pt.Tb * (a.T1 - a.T0);
-                if (runPiece != pt.Piece || runSeg != a.Seg || std::fabs(t0 - runT1) > 1e-9 ||
-                    ((t1 > t0) != (runT1 > runT0))) {
-                    close(points[static_cast<size_t>(l.From)]);
-                    runPiece = pt.Piece;
-                    runSeg = a.Seg;
-                    runT0 = t0;
+                const Part &t = parts[l.Part];
+                const Piece &src = Pieces[static_cast<size_t>(t.Piece)];
+                const std::vector<P2> &v = src.Poly;
+                const int32_t n = static_cast<int32_t>(v.size());
+                bits.clear();
+                portions(t, [&](int32_t E, double A, double B) { bits.push_back({E, A, B}); });
+                if (t.Back) {
+                    std::reverse(bits.begin(), bits.end());
+                    for (Bit &b : bits)
+                        std::swap(b.A, b.B);
                 }
-                runT1 = t1;
+                for (size_t k = 0; k < bits.size(); k++) {
+                    const Bit &b = bits[k];
+                    const Along &a = src.Edges[static_cast<size_t>(b.E)];
+                    const double t0 = a.T0 + b.A * (a.T1 - a.T0), t1 = a.T0 + b.B * (a.T1 - a.T0);
+                    if (runPiece != t.Piece || runSeg != a.Seg || std::fabs(t0 - runT1) > 1e-9 ||
+                        ((t1 > t0) != (runT1 > runT0))) {
+                        // Where this bit starts: the chain's start, or the
+                        // corner it leaves.
+                        P2 from = points[static_cast<size_t>(l.From)];
+                        if (k > 0) {
+                            const int32_t c = t.Back ? b.E + 1 : b.E;
+                            from = v[static_cast<size_t>(c < n ? c : 0)];
+                        }
+                        close(from);
+                        runPiece = t.Piece;
+                        runSeg = a.Seg;
+                        runT0 = t0;
+                    }
+                    runT1 = t1;
+                }
             }
             close(q.Poly[0]);
         }
         Loops.push_back(std::move(q));
-        return Work.Charge(static_cast<int64_t>(N) * 4);
+        return !Work.Stopped;
     };
     for (size_t s = 0; s < lanes.size(); s++) {
         if (done[s])
@@ -1005,20 +1229,14 @@ struct PolyIndex {
     std::vector<uint32_t> First, Edge;
 };
 
-// Whether the sample of C lies inside the polygon V: where it lies on an
-// edge of V (C runs along V there, the sample the middle of that part),
-// inside when C and V run round alike (both insides lie on one side).
-bool insideEdges(const std::vector<P2> &V, double Area, const Piece &C, const uint32_t *Edges, size_t N, bool All)
+// Whether Q lies inside the polygon V (the crossings of a ray from it).
+bool insideEdges(const std::vector<P2> &V, const P2 &Q, const uint32_t *Edges, size_t N, bool All)
 {
     bool in = false;
     const size_t n = V.size();
-    const P2 &Q = C.Sample;
     for (size_t k = 0; k < N; k++) {
         const size_t i = All ? k : Edges[k];
         const P2 &a = V[i], &b = V[i + 1 < n ? i + 1 : 0];
-        if (C.SampleShared && ((samePoint(a, C.SampleA) && samePoint(b, C.SampleB)) ||
-                               (samePoint(a, C.SampleB) && samePoint(b, C.SampleA))))
-            return (Area > 0) == (C.Area > 0);
         if ((a.Y > Q.Y) != (b.Y > Q.Y) && Q.X < (b.X - a.X) * (Q.Y - a.Y) / (b.Y - a.Y) + a.X)
             in = !in;
     }
@@ -1072,18 +1290,17 @@ void buildIndex(const Piece &P, PolyIndex &I)
     }
 }
 
-bool inside(const Piece &P, PolyIndex *I, const Piece &C, PS_Region_Work &Work)
+bool inside(const Piece &P, PolyIndex *I, const P2 &Q, PS_Region_Work &Work)
 {
-    const P2 &Q = C.Sample;
     if (!I || I->Bands <= 0) {
         Work.Charge(static_cast<int64_t>(P.Poly.size()) / 8 + 1);
-        return insideEdges(P.Poly, P.Area, C, nullptr, P.Poly.size(), true);
+        return insideEdges(P.Poly, Q, nullptr, P.Poly.size(), true);
     }
     const double b = (Q.Y - I->Y0) / I->Band;
     const int32_t k = b <= 0 ? 0 : (b >= I->Bands - 1 ? I->Bands - 1 : static_cast<int32_t>(b));
     const uint32_t a = I->First[static_cast<size_t>(k)], e = I->First[static_cast<size_t>(k) + 1];
     Work.Charge((e - a) / 8 + 1);
-    return insideEdges(P.Poly, P.Area, C, I->Edge.data() + a, e - a, false);
+    return insideEdges(P.Poly, Q, I->Edge.data() + a, e - a, false);
 }
 
 bool boxWithin(const Piece &Inner, const Piece &Outer)
@@ -1176,30 +1393,41 @@ struct BoxTree {
 // those whose box holds its box and whose area is larger (they nest, so
 // the smallest that holds it is the one right round it). Order: the pieces
 // by falling area.
-bool nest(std::vector<Piece> &Pieces, std::vector<int32_t> &Order, PS_Region_Work &Work)
+bool nest(std::vector<Piece> &Pieces, std::vector<int32_t> &Order, double Tol, PS_Region_Work &Work)
 {
     Order.clear();
     for (size_t p = 0; p < Pieces.size(); p++)
         if (!Pieces[p].Dropped) {
+            Piece &q = Pieces[p];
             Order.push_back(static_cast<int32_t>(p));
-            if (!Pieces[p].HasSample) {
-                Pieces[p].Sample = sample(Pieces[p]);
-                Pieces[p].HasSample = true;
-            }
+            q.Sample = q.Whole ? innerPointOfCurves(q.Source, Tol) : innerPoint(q);
+            if (!Work.Charge(static_cast<int64_t>(q.Whole ? q.Source->N : q.Poly.size()) / 4 + 1))
+                return false;
         }
+    // (pieces kept whole last: they hold none of the others)
     std::stable_sort(Order.begin(), Order.end(), [&](int32_t a, int32_t b) {
-        return std::fabs(Pieces[static_cast<size_t>(a)].Area) > std::fabs(Pieces[static_cast<size_t>(b)].Area);
+        const Piece &x = Pieces[static_cast<size_t>(a)], &y = Pieces[static_cast<size_t>(b)];
+        if (x.Whole != y.Whole)
+            return y.Whole;
+        return std::fabs(x.Area) > std::fabs(y.Area);
     });
     if (!Work.Charge(static_cast<int64_t>(Order.size()) * 8))
         return false;
     BoxTree tree;
-    tree.build(Pieces, Order);
+    {
+        std::vector<int32_t> holders; // (a piece kept whole holds nothing new)
+        for (int32_t p : Order)
+            if (!Pieces[static_cast<size_t>(p)].Whole)
+                holders.push_back(p);
+        tree.build(Pieces, std::move(holders));
+    }
     std::vector<std::unique_ptr<PolyIndex>> index(Pieces.size());
+    std::vector<int32_t> tested(Pieces.size(), 0);
     std::vector<int32_t> stack, candidates;
     int64_t visits = 0;
     for (int32_t p : Order) {
         Piece &c = Pieces[static_cast<size_t>(p)];
-        const double area = std::fabs(c.Area);
+        const double area = c.Whole ? 0 : std::fabs(c.Area);
         candidates.clear();
         tree.holding(Pieces, c, stack, [&](int32_t q) {
             if (q != p && std::fabs(Pieces[static_cast<size_t>(q)].Area) > area)
@@ -1213,13 +1441,14 @@ bool nest(std::vector<Piece> &Pieces, std::vector<int32_t> &Order, PS_Region_Wor
         for (int32_t q : candidates) {
             Piece &o = Pieces[static_cast<size_t>(q)];
             std::unique_ptr<PolyIndex> &ix = index[static_cast<size_t>(q)];
-            if (!ix && o.Poly.size() > 48) {
+            // (an index for a long polygon tested more than twice)
+            if (!ix && o.Poly.size() > 48 && ++tested[static_cast<size_t>(q)] > 2) {
                 ix.reset(new PolyIndex);
                 buildIndex(o, *ix);
                 if (!Work.Charge(static_cast<int64_t>(o.Poly.size())))
                     return false;
             }
-            if (inside(o, ix.get(), c, Work)) {
+            if (inside(o, ix.get(), c.Sample, Work)) {
                 c.Parent = q;
                 break;
             }
@@ -1324,6 +1553,22 @@ TGF_Contour *output(Piece &P, bool Ccw)
     }
     // Poly runs as the piece counts; the source runs so unless reversed.
     const bool sourceCcw = (P.Area > 0) != P.Reversed;
+    if (P.Whole) {
+        // With its subtree: each contour of it turned as it is.
+        if (sourceCcw != Ccw) {
+            std::vector<TGF_Contour *> all;
+            PS_Region_Collect(c, all);
+            for (TGF_Contour *t : all) {
+                if (t->Contour_Type == ZQ_Format)
+                    reverseZQ(t);
+                t->Contour_Orientation = t->Contour_Orientation == TGF_CCW_Oriented ? TGF_CW_Oriented
+                                         : t->Contour_Orientation == TGF_CW_Oriented ? TGF_CCW_Oriented
+                                                                                      : TGF_Unknown_Oriented;
+            }
+        }
+        c->Next_Contour[1] = nullptr;
+        return c;
+    }
     if (c->Contour_Type == ZQ_Format) {
         if (sourceCcw != Ccw)
             reverseZQ(c);
@@ -1823,8 +2068,9 @@ TGF_Contour *PS_Region_LC_To_Bezier(TGF_Contour *Contour, bool Reversed)
 
 namespace {
 
-// Cuts within a hair of one another, or of a corner of a polygon that
-// meets another, are put on one point (the first made: the corner): where
+// Cuts within a hair of one another are put on one point (the first
+// made; a crossing within a hair of an edge's end is that end already):
+// where
 // three edges cross at one point, their crossings, found pair by pair and
 // rounded each its own way, would leave a triangle of parts too small to
 // see whose sides may cross one another. The hair: 2^-36 of the largest
@@ -1844,40 +2090,54 @@ bool weldCuts(const std::vector<Piece> &Pieces, std::vector<Cut> &Cuts, PS_Regio
     const double hair = extent * 0x1p-36;
     if (!(hair > 0) || !std::isfinite(hair))
         return true;
-    // The points so far by the cell of side hair they lie in.
-    std::unordered_map<uint64_t, std::vector<P2>> cells;
-    cells.reserve(corners + Cuts.size());
+    // The points so far by the cell of side hair they lie in: an open
+    // table of cells, each the head of a chain of its points.
+    std::vector<P2> at;
+    std::vector<int32_t> chain;
+    at.reserve(corners + Cuts.size());
+    chain.reserve(corners + Cuts.size());
+    const size_t cap = tableSize(corners + Cuts.size());
+    std::vector<uint64_t> keys(cap);
+    std::vector<int32_t> heads(cap, -1);
     auto cellOf = [&](double V) { return static_cast<int64_t>(std::floor(V / hair)); };
-    auto key = [](int64_t X, int64_t Y) { return (static_cast<uint64_t>(X) << 32) ^ (static_cast<uint64_t>(Y) & 0xffffffffu); };
-    auto find = [&](const P2 &P, P2 &At) {
+    // The slot of a cell: its own, or the free one it would take.
+    auto slot = [&](int64_t X, int64_t Y) {
+        const uint64_t k = (static_cast<uint64_t>(X) * 0x9E3779B97F4A7C15ull) ^ static_cast<uint64_t>(Y);
+        uint64_t h = k * 0xBF58476D1CE4E5B9ull;
+        h ^= h >> 31;
+        for (size_t i = h & (cap - 1);; i = (i + 1) & (cap - 1))
+            if (heads[i] < 0 || keys[i] == k)
+                return std::make_pair(i, k);
+    };
+    auto add = [&](const P2 &P) {
+        const auto s = slot(cellOf(P.X), cellOf(P.Y));
+        keys[s.first] = s.second;
+        at.push_back(P);
+        chain.push_back(heads[s.first]);
+        heads[s.first] = static_cast<int32_t>(at.size() - 1);
+    };
+    auto find = [&](const P2 &P, P2 &Found) {
         const int64_t cx = cellOf(P.X), cy = cellOf(P.Y);
         for (int64_t x = cx - 1; x <= cx + 1; x++)
-            for (int64_t y = cy - 1; y <= cy + 1; y++) {
-                const auto c = cells.find(key(x, y));
-                if (c == cells.end())
-                    continue;
-                for (const P2 &q : c->second)
+            for (int64_t y = cy - 1; y <= cy + 1; y++)
+                for (int32_t j = heads[slot(x, y).first]; j >= 0; j = chain[static_cast<size_t>(j)]) {
+                    const P2 &q = at[static_cast<size_t>(j)];
                     if (std::fabs(q.X - P.X) <= hair && std::fabs(q.Y - P.Y) <= hair) {
-                        At = q;
+                        Found = q;
                         return true;
                     }
-            }
+                }
         return false;
     };
-    for (const Piece &q : Pieces)
-        if (!q.Dropped && q.Meets) {
-            for (const P2 &p : q.Poly)
-                cells[key(cellOf(p.X), cellOf(p.Y))].push_back(p);
-            if (!Work.Charge(static_cast<int64_t>(q.Poly.size())))
-                return false;
-        }
     for (Cut &c : Cuts) {
-        P2 at;
-        if (find(c.P, at))
-            c.P = at;
+        if (c.T <= 0 || c.T >= 1)
+            continue; // (a corner)
+        P2 found;
+        if (find(c.P, found))
+            c.P = found;
         else
-            cells[key(cellOf(c.P.X), cellOf(c.P.Y))].push_back(c.P);
-        if (!Work.Charge(2))
+            add(c.P);
+        if (!Work.Charge(4))
             return false;
     }
     return true;
@@ -1896,7 +2156,11 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
     for (const PS_Region_Piece &in : Pieces) {
         const TGF_Contour *c = in.Contour;
         if (c && c->Contour_Type == ZQ_Format && c->UU.ZQ_Data && c->N > 0) {
-            const double s = span(c->UU.ZQ_Data, c->N);
+            // (by its box where it has one)
+            const TGF_Bounds &b = c->Bounds;
+            const double s = b.X_Min <= b.X_Max && b.Y_Min <= b.Y_Max
+                                 ? std::max(static_cast<double>(b.X_Max) - b.X_Min, static_cast<double>(b.Y_Max) - b.Y_Min)
+                                 : span(c->UU.ZQ_Data, c->N);
             if (std::isfinite(s))
                 largest = std::max(largest, s);
         }
@@ -1908,6 +2172,24 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
         Piece p;
         p.Source = in.Contour;
         p.Reversed = in.Reversed;
+        p.Region = in.Region;
+        p.Whole = in.Whole && in.Contour && in.Contour->Contour_Type == ZQ_Format &&
+                  in.Contour->Contour_Orientation != TGF_Unknown_Oriented;
+        if (p.Whole) {
+            // Kept whole: its box and how it runs are enough (it holds
+            // nothing new, and its point inside comes from its curves).
+            const TGF_Bounds &b = in.Contour->Bounds;
+            p.X0 = b.X_Min;
+            p.X1 = b.X_Max;
+            p.Y0 = b.Y_Min;
+            p.Y1 = b.Y_Max;
+            const bool ccw = (in.Contour->Contour_Orientation == TGF_CCW_Oriented) != in.Reversed;
+            p.Area = (ccw ? 1 : -1) * std::max((p.X1 - p.X0) * (p.Y1 - p.Y0), 1e-300);
+            if (!(p.X0 <= p.X1 && p.Y0 <= p.Y1) || !std::isfinite(p.Area))
+                p.Dropped = true;
+            pieces.push_back(std::move(p));
+            continue;
+        }
         if (in.Contour) {
             if (in.Contour->Contour_Type == ZQ_Format)
                 flattenZQ(in.Contour, tol, p.Poly);
@@ -1921,32 +2203,79 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
             p.Dropped = true; // no area (or no number): it paints nothing
         pieces.push_back(std::move(p));
     }
+    // The pieces that may meet another: each of no region (it may cross
+    // itself), and those whose boxes meet a box of another region's piece.
+    std::vector<SweepEdge> boxes;
+    for (size_t p = 0; p < pieces.size(); p++) {
+        Piece &q = pieces[p];
+        q.Candidate = q.Region < 0 && !q.Whole;
+        if (!q.Dropped && !q.Whole)
+            boxes.push_back({q.X0, q.X1, q.Y0, q.Y1, static_cast<int32_t>(p), 0});
+    }
+    // (the pairs of pieces of two regions whose boxes meet)
+    std::vector<std::pair<int32_t, int32_t>> foreign;
+    if (!sweepPairs(boxes, Work, [&](uint32_t A, uint32_t B) {
+            const int32_t ia = boxes[A].Piece, ib = boxes[B].Piece;
+            Piece &a = pieces[static_cast<size_t>(ia)], &b = pieces[static_cast<size_t>(ib)];
+            if (a.Region < 0 || a.Region != b.Region) {
+                a.Candidate = b.Candidate = true;
+                foreign.push_back({ia, ib});
+                foreign.push_back({ib, ia});
+            }
+        }))
+        return false;
+    // Pieces painted again where they were: only those that may meet
+    // another can be copies (a copy's box meets its own).
     if (!mergeCopies(pieces, 0, Work))
         return false;
     // Where they meet: the edges' cuts, and the pieces that meet in groups.
+    // The edges swept: of a piece of a region, those whose boxes meet the
+    // box of a piece of another region that its box meets (all, where
+    // there are many such); of other pieces all.
+    std::sort(foreign.begin(), foreign.end());
     std::vector<SweepEdge> edges;
     std::vector<int32_t> edgeBase(pieces.size() + 1, 0);
+    size_t f = 0;
+    int64_t total = 0;
     for (size_t p = 0; p < pieces.size(); p++) {
-        edgeBase[p] = static_cast<int32_t>(edges.size());
+        edgeBase[p] = static_cast<int32_t>(total);
         const Piece &q = pieces[p];
-        if (q.Dropped)
+        const size_t f0 = f;
+        while (f < foreign.size() && foreign[f].first == static_cast<int32_t>(p))
+            f++;
+        if (q.Dropped || !q.Candidate)
             continue;
         const size_t n = q.Poly.size();
+        total += static_cast<int64_t>(n);
+        const bool all = q.Region < 0 || f - f0 > 16;
         for (size_t i = 0; i < n; i++) {
             const P2 &a = q.Poly[i], &b = q.Poly[i + 1 < n ? i + 1 : 0];
-            edges.push_back({std::min(a.X, b.X), std::max(a.X, b.X), std::min(a.Y, b.Y), std::max(a.Y, b.Y),
-                             static_cast<int32_t>(p), static_cast<int32_t>(i)});
+            const SweepEdge e{std::min(a.X, b.X), std::max(a.X, b.X), std::min(a.Y, b.Y), std::max(a.Y, b.Y),
+                              static_cast<int32_t>(p), static_cast<int32_t>(i)};
+            bool take = all;
+            for (size_t k = f0; k < f && !take; k++) {
+                const Piece &o = pieces[static_cast<size_t>(foreign[k].second)];
+                take = e.X0 <= o.X1 && e.X1 >= o.X0 && e.Y0 <= o.Y1 && e.Y1 >= o.Y0;
+            }
+            if (take)
+                edges.push_back(e);
         }
+        if (!Work.Charge(static_cast<int64_t>(n) * static_cast<int64_t>(std::min<size_t>(f - f0, 16) + 1) / 4))
+            return false;
     }
-    edgeBase[pieces.size()] = static_cast<int32_t>(edges.size());
-    if (static_cast<int64_t>(edges.size()) > Most_Edges)
+    edgeBase[pieces.size()] = static_cast<int32_t>(total);
+    if (total > Most_Edges)
         return false;
     std::vector<int32_t> up(pieces.size());
     std::iota(up.begin(), up.end(), 0);
     std::vector<Cut> cuts;
     const bool swept = sweepPairs(edges, Work, [&](uint32_t A, uint32_t B) {
         const SweepEdge &ea = edges[A], &eb = edges[B];
+        const uint32_t ga = static_cast<uint32_t>(edgeBase[static_cast<size_t>(ea.Piece)] + ea.Index),
+                       gb = static_cast<uint32_t>(edgeBase[static_cast<size_t>(eb.Piece)] + eb.Index);
         Piece &pa = pieces[static_cast<size_t>(ea.Piece)], &pb = pieces[static_cast<size_t>(eb.Piece)];
+        if (pa.Region >= 0 && pa.Region == pb.Region)
+            return; // one region's contours meet nowhere
         const size_t na = pa.Poly.size(), nb = pb.Poly.size();
         const P2 &a0 = pa.Poly[static_cast<size_t>(ea.Index)], &a1 = pa.Poly[static_cast<size_t>(ea.Index) + 1 < na ? static_cast<size_t>(ea.Index) + 1 : 0];
         const P2 &b0 = pb.Poly[static_cast<size_t>(eb.Index)], &b1 = pb.Poly[static_cast<size_t>(eb.Index) + 1 < nb ? static_cast<size_t>(eb.Index) + 1 : 0];
@@ -1955,20 +2284,29 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
             const int32_t d = std::abs(ea.Index - eb.Index);
             neighbours = d == 1 || d == static_cast<int32_t>(na) - 1;
         }
-        if (meet(a0, a1, b0, b1, static_cast<int32_t>(A), static_cast<int32_t>(B), neighbours, cuts)) {
+        if (neighbours) {
+            // Neighbours share a corner: they meet only where the path turns
+            // right back along itself.
+            const P2 &shared = samePoint(a1, b0) ? a1 : a0, &pa2 = samePoint(a1, b0) ? a0 : a1,
+                     &pb2 = samePoint(a1, b0) ? b1 : b0;
+            const double dx1 = pa2.X - shared.X, dy1 = pa2.Y - shared.Y, dx2 = pb2.X - shared.X, dy2 = pb2.Y - shared.Y;
+            if (dx1 * dy2 - dy1 * dx2 != 0 || dx1 * dx2 + dy1 * dy2 <= 0)
+                return;
+        }
+        if (meet(a0, a1, b0, b1, static_cast<int32_t>(ga), static_cast<int32_t>(gb), neighbours, cuts)) {
             pa.Meets = pb.Meets = true;
             up[static_cast<size_t>(findSet(up, ea.Piece))] = findSet(up, eb.Piece);
             Work.Charge(8);
         }
     });
     if (!swept || Work.Stopped ||
-        static_cast<int64_t>(edges.size() + 2 * cuts.size()) > Most_Edges)
+        total + 2 * static_cast<int64_t>(cuts.size()) > Most_Edges)
         return false;
     std::sort(cuts.begin(), cuts.end(), [](const Cut &a, const Cut &b) { return a.Edge != b.Edge ? a.Edge < b.Edge : a.T < b.T; });
-    std::vector<uint32_t> cutStart(edges.size() + 1, 0);
+    std::vector<uint32_t> cutStart(static_cast<size_t>(total) + 1, 0);
     for (const Cut &c : cuts)
         cutStart[static_cast<size_t>(c.Edge) + 1]++;
-    for (size_t e = 1; e <= edges.size(); e++)
+    for (size_t e = 1; e <= static_cast<size_t>(total); e++)
         cutStart[e] += cutStart[e - 1];
     if (!weldCuts(pieces, cuts, Work))
         return false;
@@ -2035,7 +2373,7 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
     // The faces by the rule: a piece's inside winds as its parent's inside
     // and its own weight.
     std::vector<int32_t> order;
-    if (!nest(pieces, order, Work))
+    if (!nest(pieces, order, tol, Work))
         return false;
     for (int32_t p : order) {
         Piece &c = pieces[static_cast<size_t>(p)];
@@ -2058,9 +2396,19 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
         if (c.Filled == parentFilled)
             continue;
         depth[static_cast<size_t>(p)] = up2 < 0 ? 0 : depth[static_cast<size_t>(up2)] + 1;
-        TGF_Contour *o = output(c, depth[static_cast<size_t>(p)] % 2 == 0);
+        const bool ccw = depth[static_cast<size_t>(p)] % 2 == 0;
+        const bool whole = c.Whole;
+        TGF_Contour *o = output(c, ccw);
         if (!o)
             continue;
+        o->Contour_Orientation = ccw ? TGF_CCW_Oriented : TGF_CW_Oriented; // (a region's contour)
+        if (whole) {
+            // Its subtree: the last child is where later ones would go.
+            TGF_Contour *last = o->Next_Contour[0];
+            while (last && last->Next_Contour[1])
+                last = last->Next_Contour[1];
+            lastChild[static_cast<size_t>(p)] = last;
+        }
         written += o->N;
         out[static_cast<size_t>(p)] = o;
         if (up2 < 0) {
@@ -2072,10 +2420,14 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
             lastChild[static_cast<size_t>(up2)] = o;
         }
     }
-    // What is not kept goes.
+    // What is not kept goes (a piece kept whole with its subtree).
     for (Piece &c : pieces)
-        if (c.Source)
-            TGF_Dispose_Contour(c.Source, 0);
+        if (c.Source) {
+            if (c.Whole)
+                TGF_Dispose_Subtree(c.Source, 0);
+            else
+                TGF_Dispose_Contour(c.Source, 0);
+        }
     for (PS_Region_Piece &in : Pieces)
         in.Contour = nullptr;
     Work.Charge(written);
@@ -2086,17 +2438,129 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
 
 void PS_Region_Set_Most_Edges(int64_t Most) { Most_Edges = Most > 0 ? Most : Default_Most_Edges; }
 
-bool PS_Region_Build(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF_Contour *&Result,
-                     PS_Region_Work &Work)
+namespace {
+
+// The contours of the forests to combine, each as a piece: in full where
+// they meet another forest (their boxes meet one of its boxes, or a
+// contour below them does), else kept whole with what lies inside them
+// (the topmost such contour of a subtree). A forest taken as drawn (a
+// contour of no known orientation) takes part in full.
+bool combineForests(std::vector<PS_Region_Forest> &Forests, PS_Winding_Rule Rule, TGF_Contour *&Result,
+                    PS_Region_Work &Work)
+{
+    struct Node {
+        TGF_Contour *C;
+        int32_t Parent, Forest;
+        bool Meets;
+    };
+    std::vector<Node> nodes;
+    std::vector<char> built(Forests.size(), 1);
+    for (size_t f = 0; f < Forests.size(); f++) {
+        // Pre-order with parents, by a stack.
+        std::vector<std::pair<TGF_Contour *, int32_t>> stack;
+        for (TGF_Contour *c = Forests[f].Forest; c; c = c->Next_Contour[1])
+            stack.push_back({c, -1});
+        while (!stack.empty()) {
+            const auto s = stack.back();
+            stack.pop_back();
+            nodes.push_back({s.first, s.second, static_cast<int32_t>(f), false});
+            built[f] = built[f] && s.first->Contour_Orientation != TGF_Unknown_Oriented;
+            const int32_t me = static_cast<int32_t>(nodes.size() - 1);
+            for (TGF_Contour *k = s.first->Next_Contour[0]; k; k = k->Next_Contour[1])
+                stack.push_back({k, me});
+        }
+    }
+    if (!Work.Charge(static_cast<int64_t>(nodes.size()) * 2))
+        return false;
+    // Where boxes of two forests meet.
+    std::vector<SweepEdge> boxes;
+    boxes.reserve(nodes.size());
+    for (size_t i = 0; i < nodes.size(); i++) {
+        Node &n = nodes[i];
+        const TGF_Bounds &b = n.C->Bounds;
+        n.Meets = !built[static_cast<size_t>(n.Forest)];
+        if (b.X_Min <= b.X_Max && b.Y_Min <= b.Y_Max)
+            boxes.push_back({b.X_Min, b.X_Max, b.Y_Min, b.Y_Max, static_cast<int32_t>(i), 0});
+        else
+            n.Meets = true; // (no box: it takes part)
+    }
+    if (!sweepPairs(boxes, Work, [&](uint32_t A, uint32_t B) {
+            Node &a = nodes[static_cast<size_t>(boxes[A].Piece)], &b = nodes[static_cast<size_t>(boxes[B].Piece)];
+            if (a.Forest != b.Forest)
+                a.Meets = b.Meets = true;
+        }))
+        return false;
+    // A contour that meets takes its ancestors with it (parents come first
+    // in pre-order: from the last node back).
+    for (size_t i = nodes.size(); i-- > 0;)
+        if (nodes[i].Meets && nodes[i].Parent >= 0)
+            nodes[static_cast<size_t>(nodes[i].Parent)].Meets = true;
+    std::vector<PS_Region_Piece> pieces;
+    for (size_t i = 0; i < nodes.size(); i++) {
+        const Node &n = nodes[i];
+        const bool parentMeets = n.Parent < 0 || nodes[static_cast<size_t>(n.Parent)].Meets;
+        if (!n.Meets && !parentMeets)
+            continue; // inside a contour kept whole
+        const int32_t region = built[static_cast<size_t>(n.Forest)] ? n.Forest : -1;
+        pieces.push_back({n.C, Forests[static_cast<size_t>(n.Forest)].Reversed, region, !n.Meets});
+    }
+    // The pieces taken in full leave their subtrees; those kept whole keep
+    // theirs (the links as they were, should the region not be made).
+    std::vector<std::pair<TGF_Contour *, TGF_Contour *>> links;
+    links.reserve(nodes.size());
+    for (const Node &n : nodes)
+        links.push_back({n.C->Next_Contour[0], n.C->Next_Contour[1]});
+    for (const PS_Region_Piece &q : pieces) {
+        q.Contour->Next_Contour[1] = nullptr;
+        if (!q.Whole)
+            q.Contour->Next_Contour[0] = nullptr;
+    }
+    bool made = false;
+    try {
+        made = buildRegion(pieces, Rule, Result, Work);
+    } catch (const std::bad_alloc &) {
+        made = false;
+    }
+    if (!made)
+        for (size_t i = 0; i < nodes.size(); i++) {
+            nodes[i].C->Next_Contour[0] = links[i].first;
+            nodes[i].C->Next_Contour[1] = links[i].second;
+        }
+    return made;
+}
+
+} // namespace
+
+namespace {
+// A region made by Make, the work handed over at its end; false (no
+// result) when it was not, or when memory ran out.
+template <typename Make> bool guarded(TGF_Contour *&Result, PS_Region_Work &Work, Make &&F)
 {
     Result = nullptr;
     if (Work.Stopped)
         return false;
     try {
-        const bool made = buildRegion(Pieces, Rule, Result, Work);
+        const bool made = F();
         Work.Flush();
         return made;
     } catch (const std::bad_alloc &) {
         return false;
     }
+}
+} // namespace
+
+bool PS_Region_Combine(std::vector<PS_Region_Forest> &Forests, PS_Winding_Rule Rule, TGF_Contour *&Result,
+                       PS_Region_Work &Work)
+{
+    const bool made = guarded(Result, Work, [&]() { return combineForests(Forests, Rule, Result, Work); });
+    if (made)
+        for (PS_Region_Forest &f : Forests)
+            f.Forest = nullptr;
+    return made;
+}
+
+bool PS_Region_Build(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF_Contour *&Result,
+                     PS_Region_Work &Work)
+{
+    return guarded(Result, Work, [&]() { return buildRegion(Pieces, Rule, Result, Work); });
 }

@@ -35,6 +35,14 @@ struct PS_Region_Piece {
     // open contour is taken as closed by a straight line, as fill closes it.
     TGF_Contour *Contour;
     bool Reversed; // taken the other way round
+    // The region (a number of the caller's, 0 or more) whose contours
+    // these are, where they come from one already built: they cross
+    // neither one another nor themselves, so only pieces of other regions
+    // are looked for where they meet them (-1: none, any piece may cross).
+    int32_t Region = -1;
+    // A contour with what lies inside it (Next_Contour[0]) kept as it is:
+    // nothing meets it; it is placed, and kept whole or dropped whole.
+    bool Whole = false;
 };
 
 // The work of a region as it is done, in the operations of the
@@ -68,12 +76,29 @@ struct PS_Region_Work {
 };
 
 // The region of the pieces by the rule, as a forest of ZQ contours of
-// Bezier kinds in zone 0. True with the pieces consumed (the contours kept
+// Bezier kinds in zone 0, each with its orientation set (counter-clockwise
+// at an even depth). True with the pieces consumed (the contours kept
 // are reused, relinked; the others disposed). False when it could not be
 // made (no memory, points that are no numbers, or the work stopped:
 // Work.Stopped): nothing is changed then.
 bool PS_Region_Build(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF_Contour *&Result,
                      PS_Region_Work &Work);
+
+// Regions already built (or contours taken as drawn) combined by a rule:
+// each forest in the regions' form (its contours' orientations set by
+// PS_Region_Build; a forest with a contour of no known orientation is
+// taken as any contours, which may cross), taken the other way round when
+// Reversed. Only what meets another forest is cut and nested again: a
+// subtree whose box meets none of another forest's boxes (nor does any
+// contour below it) keeps its place and its contours, whole. True with the
+// forests consumed, the result a forest as PS_Region_Build's; false with
+// nothing changed.
+struct PS_Region_Forest {
+    TGF_Contour *Forest;
+    bool Reversed;
+};
+bool PS_Region_Combine(std::vector<PS_Region_Forest> &Forests, PS_Winding_Rule Rule, TGF_Contour *&Result,
+                       PS_Region_Work &Work);
 
 // The most edges (their polygons' and the pieces cuts make of them) one
 // region may hold, for its memory: a region beyond is not built. 0 sets

@@ -830,21 +830,20 @@ bool combineIndexed(TGF_Signet *Sign, TGF_Contour *Region, PS_Region_Work &Work,
             appendIndexed(I, Sign, Region);
         return true;
     }
+    std::vector<PS_Region_Forest> forests;
     std::vector<TGF_Contour *> inputs;
     for (TGF_Contour *t : trees) {
         t->Next_Contour[1] = nullptr;
+        forests.push_back({t, false});
         PS_Region_Collect(t, inputs);
     }
     const size_t old = inputs.size();
     int64_t removed = 0;
     for (size_t i = 0; i < old; i++)
         removed += inputs[i]->N;
-    PS_Region_Collect(Region, inputs);
-    std::vector<PS_Region_Piece> pieces;
-    for (size_t i = 0; i < inputs.size(); i++)
-        pieces.push_back({inputs[i], Subtract && i >= old});
+    forests.push_back({Region, Subtract});
     TGF_Contour *united = nullptr;
-    if (!PS_Region_Build(pieces, Subtract ? PS_Winding_Rule::Positive : PS_Winding_Rule::Nonzero, united, Work)) {
+    if (!PS_Region_Combine(forests, Subtract ? PS_Winding_Rule::Positive : PS_Winding_Rule::Nonzero, united, Work)) {
         for (TGF_Contour *t : trees)
             appendIndexed(I, Sign, t);
         if (Subtract)
@@ -1252,26 +1251,21 @@ void unite(PS_Environment *Environment, PS_Converter &C, TGF_Signet *Sign, PS_Re
         // The union, its inputs as a union at the group's one paint takes
         // them: each tree met (in forest order), then the paint's contours
         // (from its top level as a forest).
-        std::vector<TGF_Contour *> inputs;
+        std::vector<PS_Region_Forest> forests;
         int64_t removed = 0;
         for (TGF_Contour *t : g.Trees) {
             t->Next_Contour[1] = nullptr;
-            const size_t from = inputs.size();
-            PS_Region_Collect(t, inputs);
-            for (size_t i = from; i < inputs.size(); i++)
-                removed += inputs[i]->N;
+            forests.push_back({t, false});
+            removed += pointsOf(t);
         }
         for (const Wait *w : g.Members) {
             for (size_t i = 0; i < w->Tops.size(); i++)
                 w->Tops[i]->Next_Contour[1] = i + 1 < w->Tops.size() ? w->Tops[i + 1] : nullptr;
-            PS_Region_Collect(w->Tops.front(), inputs);
+            forests.push_back({w->Tops.front(), false});
             removed += w->Points;
         }
-        std::vector<PS_Region_Piece> pieces;
-        for (TGF_Contour *q : inputs)
-            pieces.push_back({q, false});
         TGF_Contour *united = nullptr;
-        if (PS_Region_Build(pieces, PS_Winding_Rule::Nonzero, united, Work)) {
+        if (PS_Region_Combine(forests, PS_Winding_Rule::Nonzero, united, Work)) {
             C.Collected_Points += pointsOf(united) - removed;
             for (TGF_Contour *u = united; u; u = u->Next_Contour[1])
                 top.push_back(u);
@@ -1416,14 +1410,9 @@ bool clipGroup(PS_Environment *Environment, PS_Path *First, uint32_t Stamp, PS_P
 // consumed) when it could not be built.
 bool intersect(TGF_Contour *&A, TGF_Contour *B, PS_Region_Work &Work)
 {
-    std::vector<TGF_Contour *> all;
-    PS_Region_Collect(A, all);
-    PS_Region_Collect(B, all);
-    std::vector<PS_Region_Piece> pieces;
-    for (TGF_Contour *c : all)
-        pieces.push_back({c, false});
+    std::vector<PS_Region_Forest> forests = {{A, false}, {B, false}};
     TGF_Contour *common = nullptr;
-    if (!PS_Region_Build(pieces, PS_Winding_Rule::At_Least_Two, common, Work))
+    if (!PS_Region_Combine(forests, PS_Winding_Rule::At_Least_Two, common, Work))
         return false;
     A = common;
     return true;
