@@ -1902,9 +1902,14 @@ bool PS_Region_Stroke(TGF_Contour *Path, bool Closed, const PS_Region_Pen &Pen, 
                                         static_cast<float>((a * p.Y - c * p.X) / det)};
     }
     std::vector<P2> line;
-    flattenZQ(user.data(), Path->N, std::max(span(user.data(), Path->N) * Fine, 1e-7), line);
+    flattenZQ(user.data(), Path->N, std::max(span(user.data(), Path->N) * Fine / 2, 1e-7), line);
     if (!finitePoly(line) || line.empty())
         return true;
+    // (the polygon leaves out a last point on the first: an open path
+    // back to its start runs there)
+    const ZQ_Format_Point &p0 = user.front(), &pn = user.back();
+    if (!Closed && line.size() > 1 && p0.X == pn.X && p0.Y == pn.Y)
+        line.push_back(line.front());
     if (!Work.Charge(static_cast<int64_t>(line.size())))
         return false;
     const double W = Pen.Half_Width;

@@ -924,6 +924,9 @@ void PS_Converter_Set_Limit(PS_Converter &C, int64_t Point_Limit)
     C.Point_Limit = Point_Limit;
     C.Collected_Points = 0;
     C.Limit_Reached = false;
+    // (a vector of absurd size in one run says nothing of the next: its
+    // trace would run through every later import)
+    C.PS_Angle_Error = false;
 }
 
 PS_Item *PS_Converter_Paint(PS_Environment *Environment, PS_Converter &C, bool By_Color)
@@ -947,6 +950,8 @@ PS_Item *PS_To_BE_Color_Stroke(PS_Environment *Environment)
 }
 PS_Item *PS_To_BE_Color_Fill(PS_Environment *Environment)
 {
+    if (Environment)
+        Environment->PS_Running_Operator = Even_Odd ? "eofill" : "fill";
     Painting = Paint_Fill;
     return PS_Converter_Paint(Environment, BE_Converter, true);
 }
@@ -1251,6 +1256,15 @@ void unite(PS_Environment *Environment, PS_Converter &C, TGF_Signet *Sign, PS_Re
         // The union, its inputs as a union at the group's one paint takes
         // them: each tree met (in forest order), then the paint's contours
         // (from its top level as a forest).
+        // (a budget spent here is spent on the union of this paint)
+        const Wait *firstPaint = g.Members.front();
+        const char *wasOp = Environment->PS_Running_Operator;
+        const int32_t wasLine = Environment->PS_Running_Line, wasColumn = Environment->PS_Running_Column;
+        if (!wasOp) {
+            Environment->PS_Running_Operator = firstPaint->Op;
+            Environment->PS_Running_Line = firstPaint->Line;
+            Environment->PS_Running_Column = firstPaint->Column;
+        }
         std::vector<PS_Region_Forest> forests;
         int64_t removed = 0;
         for (TGF_Contour *t : g.Trees) {
@@ -1265,7 +1279,11 @@ void unite(PS_Environment *Environment, PS_Converter &C, TGF_Signet *Sign, PS_Re
             removed += w->Points;
         }
         TGF_Contour *united = nullptr;
-        if (PS_Region_Combine(forests, PS_Winding_Rule::Nonzero, united, Work)) {
+        const bool made = PS_Region_Combine(forests, PS_Winding_Rule::Nonzero, united, Work);
+        Environment->PS_Running_Operator = wasOp;
+        Environment->PS_Running_Line = wasLine;
+        Environment->PS_Running_Column = wasColumn;
+        if (made) {
             C.Collected_Points += pointsOf(united) - removed;
             for (TGF_Contour *u = united; u; u = u->Next_Contour[1])
                 top.push_back(u);
@@ -1784,6 +1802,8 @@ PS_Item *PS_To_BE_Color_Stroke_LW(PS_Environment *Environment)
 {
     // The pen's outline as a region (curves flattened for the pen, arcs of
     // its caps and joins as cubic pieces), joined as a fill's is.
+    if (Environment)
+        Environment->PS_Running_Operator = "stroke";
     Painting = Paint_Stroke;
     return PS_Converter_Paint(Environment, BE_Converter, true);
 }

@@ -1126,6 +1126,7 @@ TEST(GlyphEps, ImportFixturesAsATable)
         bool changes;
         double width = 0; // of the imported outline, if not the square's times the factor
         bool asked = false; // the dialog answered although the glyph stays
+        int64_t budget = 0;  // operations of the run's budget, 0 the default
     };
     const std::vector<Case> cases = {
         {"square", square, "", "", true},
@@ -1179,6 +1180,11 @@ TEST(GlyphEps, ImportFixturesAsATable)
         // A hairline alone encloses nothing: no outline, and why.
         {"hairline", head + "0 setlinewidth 0 0 moveto 100 0 lineto stroke\n", "",
          "[ERROR] The EPS file %1 cannot be imported, error code 1023 (the outline encloses no area).", false},
+        // A budget refusal names the budget, the operator and the place.
+        {"budget", head + "{} loop\n", "",
+         "[ERROR] The EPS file %1 cannot be imported, error code 1019 (the drawing passes the work budget of 100000 "
+         "operations in loop at line 3, column 4).",
+         false, 0, false, 100000},
         {"level2", head + "<< /A 1 >> pop\n", "",
          "cannot be imported, error code 1020 (the program ended on an error: Level 2 dictionary syntax is not "
          "supported at line 3, column 1).",
@@ -1204,7 +1210,9 @@ TEST(GlyphEps, ImportFixturesAsATable)
         const int undo = ed->undoStack().count(gid), redo = ed->redoStack().count(gid);
         const std::vector<QPointF> points = pointsOf(w.outline());
         auto confirm = answerEps(c.factor ? c.factor : "", !c.factor);
+        eps2be_set_budget(c.budget, 0);
         const Outcome r = importFrom(w, file, QZYNffFuncImport::epsFilter());
+        eps2be_set_budget(0, 0);
         const QString message = QString(c.message).contains("%1") ? QString(c.message).arg(file) : c.message;
         if (*c.message)
             EXPECT_NE(r.log.find(message.toStdString()), std::string::npos) << c.name << ": " << r.log;

@@ -310,7 +310,16 @@ TEST_F(RwbEps, ImportMetrics)
                    {"1e38 1e38 scale 0 0 moveto 10 0 lineto 10 10 lineto closepath fill\n", 21},
                    {"0 0 moveto 1e38 0 1e38 1e38 -1e38 1e38 curveto closepath fill\n", 21},
                    {"0 0 moveto 929 0 lineto 929 10 lineto closepath fill\n", 21},
-                   {"0 0 moveto 10 0 lineto 10 -929 lineto closepath fill\n", 21}};
+                   {"0 0 moveto 10 0 lineto 10 -929 lineto closepath fill\n", 21},
+                   // Beyond any range, whatever else it is (no area, or with
+                   // a sliver of it: it painted nothing before).
+                   {"0 0 moveto 1e35 0 lineto 1e35 1e35 lineto closepath fill\n", 21},
+                   {"1e30 1e30 scale 0 0 moveto 100 0 lineto 100 100 lineto closepath fill\n", 21},
+                   {"0 0 moveto 100 0 lineto 100 100 lineto closepath fill 0 0 moveto 1e20 0 lineto 1e20 1 lineto "
+                    "closepath fill\n",
+                    21},
+                   // A sliver within range: no area.
+                   {"0 0 moveto 1e9 0 lineto 1e9 1 lineto closepath fill\n", 23}};
     for (const auto &c : failing) {
         const std::string p = path(c.text ? "fail.eps" : "absent.eps");
         if (c.text)
@@ -526,8 +535,11 @@ struct GsBatch {
     std::vector<ftraster::Raster> pages;
     // Ink as any colour but white: rendered without antialiasing, a pixel
     // painted where its centre is inside (fill adjustment 0; Ghostscript's
-    // own rule paints every pixel a shape touches, a pixel wider). Else ink
-    // is dark, antialiased.
+    // own rule paints every pixel a shape touches, a pixel wider), curves
+    // flattened to a fifth of a pixel and strokes not moved onto the pixels
+    // (its defaults for the screen: a pen's small round cap comes out a
+    // polygon a pixel inside the circle, a dash a pixel off its place).
+    // Else ink is dark, antialiased.
     bool NonWhite = false;
     size_t add(const std::string &Eps, double X0, double Y0, double Span)
     {
@@ -544,7 +556,8 @@ struct GsBatch {
             const double k = 256.0 / j.span;
             char prolog[256];
             std::snprintf(prolog, sizeof prolog, "initgraphics %s%.9g %.9g scale %.9g %.9g translate",
-                          NonWhite ? "0 0 .setfilladjust2 " : "", k, k, -j.x0, -j.y0);
+                          NonWhite ? "0 0 .setfilladjust2 0.2 setflat false setstrokeadjust " : "", k, k, -j.x0,
+                          -j.y0);
             cmd += std::string(" -c '") + prolog + "' -f '" + j.eps + "'";
         }
         if (std::system((cmd + " >/dev/null 2>&1").c_str()) != 0)
@@ -1046,6 +1059,65 @@ TEST_F(RwbEps, WhiteStrokesAndClipsAsTheDrawingShows)
         {"crossing lines of one colour", crossingLines},
         {"white across crossing lines", crossingLines + "1 setgray 0 50 moveto 120 50 lineto 120 70 lineto 0 70 lineto "
                                                         "closepath fill"},
+    };
+    drawingsAgainstGhostscript(dir, drawings);
+}
+
+// Every loop is kept, whatever the area of the whole (a bow-tie, a figure
+// eight, three lobes whose areas sum to nothing, crossing at corners),
+// filled, as a clip and in white over black; a curve back to its start;
+// several arcs joined by closepath without a moveto between them (their
+// lead-in lines run out and back); pens with real and zero dash lengths,
+// under an uneven scale, and on subpaths of no length.
+TEST_F(RwbEps, EveryLoopAndPenAsGhostscriptPaintsThem)
+{
+    if (!haveGhostscript())
+        GTEST_SKIP() << "Ghostscript missing";
+    Quiet q;
+    // (corners off the pixels' grid: a diagonal through pixel centres
+    // would be a test of the renderers' rules)
+    const std::string bowtie = "10.3 10.6 moveto 110.2 110.45 lineto 110.2 10.6 lineto 10.3 110.45 lineto closepath ";
+    const std::string eight = "10 60 moveto 35 100 lineto 85 20 lineto 110 60 lineto 85 100 lineto 35 20 lineto "
+                              "closepath ";
+    // Lobes of 600, 1200 and 600 square points, clockwise, counter-clockwise,
+    // clockwise: crossing at corners of the path.
+    const std::string lobes = "0 60 moveto 15 80 lineto 30 60 lineto 60 40 lineto 90 60 lineto 105 80 lineto "
+                              "120 60 lineto 105 40 lineto 90 60 lineto 60 80 lineto 30 60 lineto 15 40 lineto "
+                              "closepath ";
+    const std::string arcs = "40 60 25 0 360 arc closepath 80 60 25 0 360 arc closepath ";
+    const std::string page = "newpath 0 0 moveto 120 0 lineto 120 120 lineto 0 120 lineto closepath fill ";
+    auto asClip = [&](const std::string &Path) { return Path + "clip " + page; };
+    auto inWhite = [&](const std::string &Path) { return page + "1 setgray " + Path + "fill"; };
+    const std::vector<Drawing> drawings = {
+        {"a bow-tie", bowtie + "fill"},
+        {"a bow-tie, eofill", bowtie + "eofill"},
+        {"a bow-tie as a clip", asClip(bowtie)},
+        {"a white bow-tie over black", inWhite(bowtie)},
+        {"a figure eight of lines", eight + "fill"},
+        {"a figure eight as a clip", asClip(eight)},
+        {"a white figure eight over black", inWhite(eight)},
+        {"three lobes of net area 0", lobes + "fill"},
+        {"three lobes as a clip", asClip(lobes)},
+        {"three white lobes over black", inWhite(lobes)},
+        {"a teardrop filled", "60 20 moveto 140 130 -20 130 60 20 curveto fill"},
+        {"a teardrop stroked", "6 setlinewidth 1 setlinejoin 60 20 moveto 140 130 -20 130 60 20 curveto stroke"},
+        {"a teardrop closed and stroked", "6 setlinewidth 60 20 moveto 140 130 -20 130 60 20 curveto closepath stroke"},
+        {"two arcs joined by closepath, filled", arcs + "fill"},
+        {"two arcs joined by closepath as a clip", asClip(arcs)},
+        {"two white arcs joined by closepath", inWhite(arcs)},
+        {"real dash lengths", "8 setlinewidth [12.5 7.5] 3.5 setdash 10 30 moveto 110 30 lineto stroke "
+                              "[17.25 4.75] 0 setdash 10 70 moveto 110 70 lineto 110 110 lineto stroke"},
+        {"dashes of length 0, round caps", "10 setlinewidth 1 setlinecap [0 20] 0 setdash 10 60 moveto 105 60 lineto "
+                                           "105 100 lineto stroke"},
+        {"dashes of length 0, square caps", "10 setlinewidth 2 setlinecap [0 20] 0 setdash 10 60 moveto 105 60 lineto "
+                                            "stroke 10 100 moveto 95 15 lineto stroke"},
+        {"a stroke under 1 0.4 scale", "1 0.4 scale 20 setlinewidth 1 setlinejoin 20 30 moveto 60 270 lineto "
+                                       "100 30 lineto stroke"},
+        {"a round-capped arc under 1 0.4 scale", "1 0.4 scale 16 setlinewidth 1 setlinecap 60 150 40 200 340 arc "
+                                                 "stroke"},
+        {"subpaths of no length, round and square caps", "30 setlinewidth 1 setlinecap 30 60 moveto 0 0 rlineto stroke "
+                                                         "90 60 moveto closepath stroke 60 100 moveto 60 100 lineto "
+                                                         "stroke 2 setlinecap 60 20 moveto 0 0 rlineto stroke"},
     };
     drawingsAgainstGhostscript(dir, drawings);
 }

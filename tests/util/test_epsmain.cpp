@@ -459,13 +459,16 @@ TEST_F(EpsMain, EndlessLoopIsStoppedByTheBudget)
     Import r = run(file("loop.eps", "{} loop\n"));
     eps2be_set_budget(0, 0);
     EXPECT_EQ(r.status, 19);
-    EXPECT_FALSE(std::string(eps2be_error_name()).empty());
+    EXPECT_STREQ(eps2be_error_name(), "limitcheck");
+    EXPECT_TRUE(eps2be_budget_spent());
+    EXPECT_EQ(eps2be_error_place(), "the drawing passes the work budget of 2000000 operations in loop at line 1, column 4");
     // Memory: a string that doubles without end.
     eps2be_set_budget(0, 4 * 1024 * 1024);
     r = run(file("grow.eps", "{ 60000 string } loop\n"));
     eps2be_set_budget(0, 0);
     EXPECT_EQ(r.status, 19);
     EXPECT_STREQ(eps2be_error_name(), "VMerror");
+    EXPECT_FALSE(eps2be_budget_spent()); // (memory is no work budget)
     // An error in a loop ends the run at once.
     r = run(file("errorloop.eps", "{ nosuchname } loop\n"));
     EXPECT_EQ(r.status, 20);
@@ -480,6 +483,12 @@ TEST_F(EpsMain, EndlessLoopIsStoppedByTheBudget)
     eps2be_set_budget(0, 0);
     EXPECT_EQ(r.status, 19);
     EXPECT_STREQ(eps2be_error_name(), "limitcheck");
+    EXPECT_TRUE(eps2be_budget_spent());
+    // (the budget spent in the unions of the strokes, or in a stroke)
+    EXPECT_NE(eps2be_error_place().find("the drawing passes the work budget of 2000000 operations in "),
+              std::string::npos)
+        << eps2be_error_place();
+
 }
 
 TEST_F(EpsMain, ThePollCancelsTheRun)
