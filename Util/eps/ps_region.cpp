@@ -1882,6 +1882,50 @@ void square(const P2 &At, const P2 &Dir, double W, std::vector<TGF_Contour *> &O
     closePolygon(v, Out);
 }
 
+// The line a pen follows: a ZQ path of Bezier kinds as it runs (an open
+// path back to its start ends there), each cubic split in halves until
+// its controls lie within Tol of its chord (the pen's outline is this
+// line's: where a curve runs straight, few points; where it turns tight,
+// many).
+void penLine(const ZQ_Format_Point *p, int32_t n, double Tol, std::vector<P2> &V)
+{
+    V.clear();
+    if (!p || n <= 0)
+        return;
+    V.reserve(static_cast<size_t>(n) * 4);
+    V.push_back({p[0].X, p[0].Y});
+    struct Piece {
+        P2 A, B, C, D;
+        int Depth;
+    };
+    std::vector<Piece> stack;
+    for (int32_t i = 1; i < n;) {
+        if (p[i].K == Curve_Point && i + 2 < n && p[i + 1].K == Curve_Point) {
+            stack.assign(1, {V.back(), {p[i].X, p[i].Y}, {p[i + 1].X, p[i + 1].Y}, {p[i + 2].X, p[i + 2].Y}, 0});
+            while (!stack.empty()) {
+                const Piece q = stack.back();
+                stack.pop_back();
+                const double ex = std::max(std::fabs(q.B.X - (2 * q.A.X + q.D.X) / 3), std::fabs(q.C.X - (q.A.X + 2 * q.D.X) / 3));
+                const double ey = std::max(std::fabs(q.B.Y - (2 * q.A.Y + q.D.Y) / 3), std::fabs(q.C.Y - (q.A.Y + 2 * q.D.Y) / 3));
+                if (q.Depth >= 12 || !(0.75 * std::hypot(ex, ey) > Tol)) {
+                    push(V, q.D.X, q.D.Y);
+                    continue;
+                }
+                const P2 ab{(q.A.X + q.B.X) / 2, (q.A.Y + q.B.Y) / 2}, bc{(q.B.X + q.C.X) / 2, (q.B.Y + q.C.Y) / 2},
+                    cd{(q.C.X + q.D.X) / 2, (q.C.Y + q.D.Y) / 2};
+                const P2 abc{(ab.X + bc.X) / 2, (ab.Y + bc.Y) / 2}, bcd{(bc.X + cd.X) / 2, (bc.Y + cd.Y) / 2};
+                const P2 m{(abc.X + bcd.X) / 2, (abc.Y + bcd.Y) / 2};
+                stack.push_back({m, bcd, cd, q.D, q.Depth + 1}); // (the second half after the first)
+                stack.push_back({q.A, ab, abc, m, q.Depth + 1});
+            }
+            i += 3;
+        } else {
+            push(V, p[i].X, p[i].Y);
+            i++;
+        }
+    }
+}
+
 } // namespace
 
 bool PS_Region_Stroke(TGF_Contour *Path, bool Closed, const PS_Region_Pen &Pen, std::vector<PS_Region_Piece> &Out,
@@ -1902,14 +1946,11 @@ bool PS_Region_Stroke(TGF_Contour *Path, bool Closed, const PS_Region_Pen &Pen, 
                                         static_cast<float>((a * p.Y - c * p.X) / det)};
     }
     std::vector<P2> line;
-    flattenZQ(user.data(), Path->N, std::max(span(user.data(), Path->N) * Fine / 2, 1e-7), line);
+    penLine(user.data(), Path->N, std::max(span(user.data(), Path->N) * Fine / 2, 1e-7), line);
     if (!finitePoly(line) || line.empty())
         return true;
-    // (the polygon leaves out a last point on the first: an open path
-    // back to its start runs there)
-    const ZQ_Format_Point &p0 = user.front(), &pn = user.back();
-    if (!Closed && line.size() > 1 && p0.X == pn.X && p0.Y == pn.Y)
-        line.push_back(line.front());
+    if (Closed && line.size() > 1 && samePoint(line.front(), line.back()))
+        line.pop_back();
     if (!Work.Charge(static_cast<int64_t>(line.size())))
         return false;
     const double W = Pen.Half_Width;

@@ -5,6 +5,7 @@
 // render of the file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "epsdrawings.h"
 #include "epsmain.h"
 #include "fonttables.h"
 #include "ftraster.h"
@@ -809,9 +811,9 @@ TEST_F(RwbEps, PenOutputFilesImported)
             f.eps = dir + "/" + s.font + "/" + std::to_string(gid) + ".eps";
             // The extent in points, from the driver.
             std::vector<float> head(100, 0);
-            std::vector<int16_t> k(30000);
-            std::vector<float> x(30000), y(30000);
-            ASSERT_EQ(eps2be_test(f.eps.c_str(), head.data(), k.data(), x.data(), y.data(), 30000), 0);
+            std::vector<int16_t> k(60000);
+            std::vector<float> x(60000), y(60000);
+            ASSERT_EQ(eps2be_test(f.eps.c_str(), head.data(), k.data(), x.data(), y.data(), 60000), 0);
             if (head[7] < 3)
                 continue;
             const double xmin = head[12], ymin = head[14], w = head[13] - xmin, h = head[15] - ymin;
@@ -930,8 +932,8 @@ void drawingsAgainstGhostscript(const std::string &Dir, const std::vector<Drawin
         ASSERT_TRUE(velmotest::writeFile(files.back(), "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 120 120\n" +
                                                            Drawings[i].body + "\nshowpage\n"));
         std::vector<float> head(100, 0);
-        std::vector<int16_t> k(30000);
-        std::vector<float> x(30000), y(30000);
+        std::vector<int16_t> k(60000);
+        std::vector<float> x(60000), y(60000);
         EXPECT_EQ(eps2be_test(files.back().c_str(), head.data(), k.data(), x.data(), y.data(), 30000), 0)
             << Drawings[i].name;
         xmin.push_back(head[12]);
@@ -1120,6 +1122,60 @@ TEST_F(RwbEps, EveryLoopAndPenAsGhostscriptPaintsThem)
                                                          "stroke 2 setlinecap 60 20 moveto 0 0 rlineto stroke"},
     };
     drawingsAgainstGhostscript(dir, drawings);
+}
+
+// Two illustrations of a few hundred paths (tests/common/epsdrawings.h: one
+// of curves in a dozen colours, white among them, filled and stroked from
+// the back to the front; one of gray polygons with white over black, a clip
+// and a frame of a 1-point stroke round it) import within the default
+// budget and show what Ghostscript paints at 144 dpi, tile by tile.
+TEST_F(RwbEps, IllustrationsOfAFewHundredPathsAsGhostscriptPaintsThem)
+{
+    if (!haveGhostscript())
+        GTEST_SKIP() << "Ghostscript missing";
+    Quiet q;
+    const struct {
+        const char *name;
+        std::string text;
+    } drawings[] = {{"layered", velmotest::layeredIllustration()}, {"grayfigure", velmotest::grayFigureIllustration()}};
+    for (const auto &d : drawings) {
+        SCOPED_TRACE(d.name);
+        const std::string f = path(std::string(d.name) + ".eps");
+        ASSERT_TRUE(velmotest::writeFile(f, d.text));
+        Buffer in(rwb_import_eps(f.c_str(), 15000));
+        ASSERT_EQ(rwb_ista(in.b), 0) << eps2be_error_place();
+        EXPECT_STREQ(eps2be_warnings(), "");
+        std::vector<float> head(100, 0);
+        std::vector<int16_t> k(60000);
+        std::vector<float> x(60000), y(60000);
+        ASSERT_EQ(eps2be_test(f.c_str(), head.data(), k.data(), x.data(), y.data(), 60000), 0);
+        // Tiles of 128 points from the outline's corner (the buffer's origin).
+        const double x0 = head[12] - 4, y0 = head[14] - 4, u = 35.27777777777778;
+        const int across = static_cast<int>(std::ceil((head[13] + 4 - x0) / 128)),
+                  up = static_cast<int>(std::ceil((head[15] + 4 - y0) / 128));
+        GsBatch batch;
+        batch.NonWhite = true;
+        for (int j = 0; j < up; j++)
+            for (int i = 0; i < across; i++)
+                batch.add(f, x0 + 128 * i, y0 + 128 * j, 128);
+        ASSERT_TRUE(batch.run(path(std::string(d.name) + "-tile")));
+        int both = 0, either = 0;
+        for (int j = 0; j < up; j++)
+            for (int i = 0; i < across; i++) {
+                const ftraster::Raster ft =
+                    velmotest::renderBuffer(in.b, true, (128 * i - 4) * u, (128 * j - 4) * u, 128 * u);
+                int b = 0, e = 0;
+                inkOverlap(ft, batch.pages[static_cast<size_t>(j * across + i)], b, e);
+                both += b;
+                either += e;
+            }
+        const double iou = either ? double(both) / either : 0;
+        std::printf("%-12s %d lines, %d points, work %lld operations, IoU %.4f (%d of %d pixels)\n", d.name,
+                    static_cast<int>(std::count(d.text.begin(), d.text.end(), '\n')), rwb_zqtot(in.b),
+                    static_cast<long long>(eps2be_operations()), iou, both, either);
+        EXPECT_GT(either, 100000);
+        EXPECT_GE(iou, 0.99) << both << " of " << either;
+    }
 }
 
 // Images and masks are left out, counted: beside a filled square the square
