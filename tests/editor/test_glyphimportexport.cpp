@@ -35,6 +35,7 @@
 #include <fstream>
 #include <functional>
 
+#include "epsdrawings.h"
 #include "epsimportdialog.h"
 #include "epsmain.h"
 #include "ftraster.h"
@@ -1248,32 +1249,37 @@ TEST(GlyphEps, ImportFixturesAsATable)
     EXPECT_FALSE(QFileInfo::exists(dir + "/x")) << "no file written";
 }
 
-// An EPS import that runs long shows a progress dialog after half a second;
-// its Cancel ends the import, the glyph and its stacks as they were.
-TEST(GlyphEps, ImportCancelledFromTheProgressDialog)
+// An EPS import of the text (as name in a folder of its own) under the
+// budget into B of DejaVu Sans, its progress dialog's Cancel clicked as soon
+// as the dialog shows: the import says it was cancelled, the glyph and its
+// stacks as they were, no dialog left behind. The milliseconds until the
+// dialog showed (-1 for never) and until the import ended.
+struct Cancelled {
+    qint64 shown = -1, took = 0;
+};
+Cancelled cancelledImport(const QString &name, const std::string &text, int64_t budget)
 {
-    const QString dir = QString::fromStdString(tempDir()) + "/eps-cancel";
+    Cancelled c;
+    const QString dir = QString::fromStdString(tempDir()) + "/eps-cancel-" + QFileInfo(name).baseName();
     QDir().mkpath(dir);
-    const QString file = dir + "/endless.eps";
-    writeText(file, "%!PS-Adobe-2.0 EPSF-3.0\n0 0 moveto 100 0 lineto 100 100 lineto closepath fill {} loop\n");
+    const QString file = dir + "/" + name;
+    writeText(file, text);
     isolateSettings();
     Window w("DejaVuSans.ttf", gidOf(fontPath("DejaVuSans.ttf"), "B"));
     const unsigned gid = w.item()->gid;
     QZYNEditor *ed = w.window->editor();
     const int undo = ed->undoStack().count(gid), redo = ed->redoStack().count(gid);
     const std::vector<QPointF> points = pointsOf(w.outline());
-    // About ten seconds of work at the most, should Cancel not work.
-    eps2be_set_budget(200000000, 0);
+    eps2be_set_budget(budget, 0);
     QElapsedTimer clock;
-    qint64 shown = -1;
     QTimer watch;
     watch.setInterval(20);
     QObject::connect(&watch, &QTimer::timeout, [&] {
         for (QWidget *top : QApplication::topLevelWidgets()) {
             auto *d = qobject_cast<QProgressDialog *>(top);
-            if (!d || d->objectName() != "EpsImportProgress" || !d->isVisible() || shown >= 0)
+            if (!d || d->objectName() != "EpsImportProgress" || !d->isVisible() || c.shown >= 0)
                 continue;
-            shown = clock.elapsed();
+            c.shown = clock.elapsed();
             EXPECT_EQ(d->windowTitle(), "EPS Import");
             EXPECT_EQ(d->labelText(), "Importing EPS file " + file + " ...");
             QPushButton *cancel = d->findChild<QPushButton *>();
@@ -1285,11 +1291,9 @@ TEST(GlyphEps, ImportCancelledFromTheProgressDialog)
     clock.start();
     watch.start();
     const Outcome r = importFrom(w, file, QZYNffFuncImport::epsFilter());
-    const qint64 took = clock.elapsed();
+    c.took = clock.elapsed();
     watch.stop();
     eps2be_set_budget(0, 0);
-    EXPECT_GE(shown, 450) << "not before half a second";
-    EXPECT_LT(took, 8000) << "Cancel ends the import";
     EXPECT_NE(r.log.find("[NOTE] EPS import of " + file.toStdString() + " canceled by user: the glyph is unchanged."),
               std::string::npos)
         << r.log;
@@ -1297,9 +1301,37 @@ TEST(GlyphEps, ImportCancelledFromTheProgressDialog)
     EXPECT_EQ(pointsOf(w.outline()), points);
     EXPECT_EQ(ed->undoStack().count(gid), undo);
     EXPECT_EQ(ed->redoStack().count(gid), redo);
-    // No dialog is left behind.
     for (QWidget *top : QApplication::topLevelWidgets())
         EXPECT_FALSE(qobject_cast<QProgressDialog *>(top) && top->isVisible());
+    return c;
+}
+
+// An EPS import that runs long shows a progress dialog after half a second;
+// its Cancel ends the import, the glyph and its stacks as they were.
+TEST(GlyphEps, ImportCancelledFromTheProgressDialog)
+{
+    // About ten seconds of work at the most, should Cancel not work.
+    const Cancelled c = cancelledImport(
+        "endless.eps", "%!PS-Adobe-2.0 EPSF-3.0\n0 0 moveto 100 0 lineto 100 100 lineto closepath fill {} loop\n",
+        200000000);
+    EXPECT_GE(c.shown, 450) << "not before half a second";
+    EXPECT_LT(c.took, 8000) << "Cancel ends the import";
+}
+
+// One stroke of a scribble of 2,000 lines crossing each other (its pen's
+// outline and the region of its crossings: seconds of work, within a raised
+// budget) shows the progress dialog within a second, and its Cancel ends
+// the import within a second, the glyph and its stacks as they were (every
+// step of the region and pen work polls the progress).
+TEST(GlyphEps, AScribbleStrokeCancelledWithinASecond)
+{
+    // (the default budget refuses it in a third of a second)
+    const Cancelled c = cancelledImport("scribble.eps", velmotest::scribbleStroke(2000), 1000000000);
+    ASSERT_GE(c.shown, 0) << "the dialog is shown";
+    std::printf("the dialog shown after %lld ms, the import ended %lld ms after Cancel\n",
+                static_cast<long long>(c.shown), static_cast<long long>(c.took - c.shown));
+    EXPECT_LT(c.shown, 1000) << "within a second";
+    EXPECT_LT(c.took - c.shown, 1000) << "Cancel ends the import within a second";
 }
 
 // The EPS filters, captions and messages in German and Japanese.
