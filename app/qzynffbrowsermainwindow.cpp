@@ -428,10 +428,11 @@ void QZYNffBrowserMainWindow::enableDisableActions()
     m_close->setEnabled(f);
     m_saveAs->setEnabled(f);
     m_save->setEnabled(f && f->changed());
-    bool others = false;
+    // Save All saves every changed file, the one in focus among them.
+    bool changed = false;
     for (QZYNffFile *g : files)
-        others = others || (g != f && g->changed());
-    m_saveAll->setEnabled(others);
+        changed = changed || g->changed();
+    m_saveAll->setEnabled(changed);
     m_closeAll->setEnabled(files.size() > 1);
 
     bool copy = false, cut = false, paste = false, grow = false, port = false;

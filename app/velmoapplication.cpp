@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTimer>
 #include <cerrno>
 
 #include "otffontdisplay.h"
@@ -14,6 +15,7 @@
 #include "qzynffotfmainnode.h"
 #include "qzynffxnode.h"
 #include "lib_input.h"
+#include "featurefolder.h"
 #include "qzynffotfnodedict.h"
 #include "qzynmodal.h"
 #include "qzynsettings.h"
@@ -34,18 +36,27 @@ VelmoApplication::VelmoApplication(int &argc, char **argv)
     openLog(stdout);
     createLogWindow(nullptr);
     initTranslator();
+    // The private folders of feature compilations a killed run left.
+    removeLeftFeatureFolders();
     // The dictionary fixes its translated texts when built: after the translation.
     QZYNff::NodeDict = new QZYNffOTFNodeDict(this);
     VelmoMainWindow *w = new VelmoMainWindow();
     mainWindow = w;
     w->setObjectName("VelmoMainWindow");
     w->show();
-    // A damaged settings file was mended: the message window says what was left out.
-    if (!uSet.warnings().isEmpty())
-        showMessenger();
     // The count left after the toolkit removed its own options.
     for (int i = 1; i < argc; ++i)
         w->fileOpenPath(QString::fromLocal8Bit(argv[i]));
+    // What the settings file held that the program could not take (left
+    // out by the file's check, or a value a setting's reader refused, of
+    // the windows made and the fonts opened so far, and of those shown
+    // first when the event loop starts): the message window says it.
+    if (!uSet.warnings().isEmpty())
+        showMessenger();
+    QTimer::singleShot(0, this, [this, said = uSet.warnings().size()] {
+        if (uSet.warnings().size() > said)
+            showMessenger();
+    });
 }
 
 VelmoApplication::~VelmoApplication()

@@ -84,11 +84,19 @@ bool VelmoMainWindow::activeFont(QZYNffFile *&file, unsigned &fontIndex)
     fontIndex = 0;
     if (file && QZYNffOTF::isOTF(file)) {
         QZYNffBrowserWidget *w = browserWidget();
-        if (QZYNffEditor *s = w ? w->findSelector(file) : nullptr) {
-            const QByteArray path = s->selection().path;
-            if (!path.isEmpty())
-                fontIndex = QZYNffOTF::fontindex(file->findNode(path.constData(), 3));
-        }
+        // The browser's editor of the file shows what the user chose last:
+        // the face its font display's "TTC Selector" shows (its selection
+        // is that face's node), or the node it edits; else the tree's
+        // selection.
+        QByteArray path;
+        QZYNffEditor *current = w ? w->currentEditor() : nullptr;
+        if (current && current->owner() == file)
+            path = current->selection().path;
+        QZYNffEditor *s = w ? w->findSelector(file) : nullptr;
+        if (path.isEmpty() && s)
+            path = s->selection().path;
+        if (!path.isEmpty())
+            fontIndex = QZYNffOTF::fontindex(file->findNode(path.constData(), 3));
     }
     return file != nullptr;
 }
@@ -108,7 +116,7 @@ void VelmoMainWindow::toolGlyphView()
     QZYNffFile *file = nullptr;
     unsigned fontIndex = 0;
     if (activeFont(file, fontIndex))
-        openGlyphView(file, fontIndex, ZYNGlyphIndex(0), false);
+        openGlyphView(file, fontIndex, chosenGlyph(file, fontIndex), false);
 }
 
 void VelmoMainWindow::toolCompView()

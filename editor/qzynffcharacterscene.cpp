@@ -23,6 +23,8 @@ QZYNffCharacterScene::QZYNffCharacterScene(QObject *parent)
     : QZYNGraphicsEditorScene(parent), item(new QZYNffCharacterItem(nullptr, nullptr))
 {
     item->setZValue(2000);
+    // The scene's glyph has the room to say why it does not load.
+    item->messageReasons = true;
     addEditorItem(item);
 }
 

@@ -1,8 +1,13 @@
 // Keeps the glyph editor window's title in step with the shown glyph: the
 // application name, "Glyph Editor", the file name (" (read only)" for a
-// file that cannot be written), the glyph number and its name.
+// file that cannot be written), the face of a collection, the glyph number
+// and its name in that face; a Save As of the file renames it at once.
 #pragma once
+#include <QPointer>
+
 #include "qzynffcharacterfunction.h"
+
+class QZYNffFile;
 
 class QZYNffFuncMainWindowTitleSetup : public QZYNffCharacterFunction
 {
@@ -20,4 +25,12 @@ public:
 
 signals:
     void windowTitleChanged(const QString &title);
+
+private slots:
+    void updateTitle();
+
+private:
+    // Follows the file the item shows (its path changes with a Save As).
+    void watchFile();
+    QPointer<QZYNffFile> m_watched;
 };

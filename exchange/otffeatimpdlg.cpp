@@ -15,6 +15,8 @@
 #include "qzynffotftabnode.h"
 #include "qzynffvalue.h"
 #include "ttlayoutjoin.h"
+#include "ttmessage.h"
+#include "zerozez.h"
 
 const char *const OTFFeatureImportDialog::Tags[5] = {"BASE", "GDEF", "GPOS", "GSUB", "name"};
 
@@ -143,7 +145,37 @@ QString countsText(int features, int lookups)
 
 } // namespace
 
+namespace {
+
+// The line's sentence on the other fonts of a collection that share the
+// font's table of tag (empty: none).
+QString sharingText(const char *tag, QZYNffNode *fontNode)
+{
+    const QStringList sharing = ZEROzez::FontsSharing(fontNode, tag);
+    if (sharing.isEmpty())
+        return QString();
+    const bool one = sharing.size() == 1, name = qstrcmp(tag, "name") == 0;
+    const QString text =
+        name ? (one ? OTFFeatureImportDialog::tr("Font %1 of the collection shares the font's 'name' table: it takes "
+                                                 "the merged records too.")
+                    : OTFFeatureImportDialog::tr("Fonts %1 of the collection share the font's 'name' table: they "
+                                                 "take the merged records too."))
+             : (one ? OTFFeatureImportDialog::tr("Font %1 of the collection shares the font's '%2' table: it takes "
+                                                 "the imported one too.")
+                    : OTFFeatureImportDialog::tr("Fonts %1 of the collection share the font's '%2' table: they take "
+                                                 "the imported one too."));
+    return QStringLiteral(" ") + text.arg(sharing.join(QStringLiteral(", ")), QString::fromLatin1(tag));
+}
+
+} // namespace
+
 QString OTFFeatureImportDialog::effectText(const char *tag, const QByteArray &compiled, QZYNffNode *fontNode)
+{
+    const QString text = effectTextAlone(tag, compiled, fontNode);
+    return text + (fontNode && fontNode->findNode(tag, 3) ? sharingText(tag, fontNode) : QString());
+}
+
+QString OTFFeatureImportDialog::effectTextAlone(const char *tag, const QByteArray &compiled, QZYNffNode *fontNode)
 {
     const QString t = QString::fromLatin1(tag);
     QZYNffNode *old = fontNode ? fontNode->findNode(tag, 3) : nullptr;
@@ -194,10 +226,128 @@ QString OTFFeatureImportDialog::variationLoss(const char *tag, QZYNffNode *fontN
     return tr("The font's variation data in it is lost: %1.").arg(what.join(tr(" and ")));
 }
 
-bool OTFFeatureImportDialog::confirmLayoutTables(std::vector<QZYNClipboard> &tables, QZYNffNode *fontNode)
+namespace {
+
+// "a, b and c".
+QString listed(const QStringList &parts)
+{
+    if (parts.size() < 2)
+        return parts.join(QString());
+    return OTFFeatureImportDialog::tr("%1 and %2").arg(parts.mid(0, parts.size() - 1).join(QStringLiteral(", ")),
+                                                        parts.last());
+}
+
+} // namespace
+
+QString OTFFeatureImportDialog::gdefEffectText(const std::vector<QZYNClipboard> &taken, QZYNffNode *fontNode,
+                                               GdefOrigin origin)
+{
+    QString head = tr("The font's 'GDEF' table is replaced by the imported one");
+    if (origin == GdefInferred)
+        head += tr(", which the compiler inferred from the rules (the feature file has no GDEF block)");
+    else if (origin == GdefClassesInferred)
+        head += tr(", whose glyph classes the compiler inferred from the rules (the feature file's GDEF block "
+                   "gives none)");
+    head += QStringLiteral(".");
+    // The tables' readers trace what they read: not the user's here.
+    struct Quiet {
+        TTMessageSink old = ttSetMessageSink(TTMessageSink{[](void *, int16_t, uint32_t, const char *) {}, nullptr});
+        ~Quiet() { ttSetMessageSink(old); }
+    } quiet;
+    QByteArray after;
+    QStringList notes;
+    const QString refusal = ZEROzez::JoinedGdef(fontNode, taken, origin != GdefGiven, &after, &notes);
+    if (!refusal.isEmpty())
+        return head + QStringLiteral(" ") + tr("With the tables checked the import is refused: %1.").arg(refusal);
+    auto *node = fontNode ? qobject_cast<QZYNffOTFTabNode *>(fontNode->findNode("GDEF", 3)) : nullptr;
+    const QByteArray before = node ? node->tableBytes() : QByteArray();
+    GdefChanges c;
+    if (ttGdefCompare(before.isEmpty() ? nullptr : reinterpret_cast<const uint8_t *>(before.constData()),
+                      uint32_t(before.size()),
+                      after.isEmpty() ? nullptr : reinterpret_cast<const uint8_t *>(after.constData()),
+                      uint32_t(after.size()), &c) != 0)
+        return head + QStringLiteral(" ") + tr("The font's 'GDEF' does not read: what it held is not known.");
+    QStringList what;
+    // Glyph classes, by the font's class.
+    static const char *const kinds[5] = {QT_TRANSLATE_NOOP("OTFFeatureImportDialog", "glyphs of other classes"),
+                                         QT_TRANSLATE_NOOP("OTFFeatureImportDialog", "base glyphs"),
+                                         QT_TRANSLATE_NOOP("OTFFeatureImportDialog", "ligatures"),
+                                         QT_TRANSLATE_NOOP("OTFFeatureImportDialog", "marks"),
+                                         QT_TRANSLATE_NOOP("OTFFeatureImportDialog", "components")};
+    QStringList lost;
+    for (int k : {3, 1, 2, 4, 0})
+        if (c.classLost[k])
+            lost << tr("%1 of its %2 %3").arg(c.classLost[k]).arg(c.classes[k]).arg(tr(kinds[k]));
+    if (c.hadClassDef && !c.classDefAfter)
+        what << tr("its glyph class definition goes (the glyphs are then classed by their Unicode properties)");
+    else if (!lost.isEmpty())
+        what << tr("%1 lose or change their glyph class").arg(listed(lost));
+    if (c.classGained)
+        what << tr("%1 glyphs of no class get one").arg(c.classGained);
+    if (c.attachChanged)
+        what << tr("%1 of its %2 glyphs with a mark attachment class lose or change it")
+                    .arg(c.attachChanged)
+                    .arg(c.attachClassed);
+    if (c.attachGained)
+        what << tr("%1 glyphs get a mark attachment class").arg(c.attachGained);
+    if (c.caretsLost)
+        what << tr("the ligature carets of %1 of its %2 ligatures with carets go").arg(c.caretsLost).arg(c.carets);
+    if (c.caretsChanged)
+        what << tr("those of %1 change").arg(c.caretsChanged);
+    if (c.caretsGained)
+        what << tr("%1 glyphs get carets").arg(c.caretsGained);
+    if (c.pointsLost || c.pointsChanged)
+        what << tr("the attachment points of %1 of its %2 glyphs with points go or change")
+                    .arg(c.pointsLost + c.pointsChanged)
+                    .arg(c.points);
+    if (c.markSets && !c.markSetsAfter)
+        what << tr("its %1 mark glyph sets go").arg(c.markSets);
+    else if (c.markSetsChanged || c.markSets != c.markSetsAfter)
+        what << tr("its %1 mark glyph sets become %2 (%3 of its sets differ or go)")
+                    .arg(c.markSets)
+                    .arg(c.markSetsAfter)
+                    .arg(c.markSetsChanged);
+    if (c.caretVariations)
+        what << tr("%1 device tables of variation indexes of its carets go").arg(c.caretVariations);
+    QString text = head + QStringLiteral(" ");
+    if (what.isEmpty())
+        text += tr("With the tables checked the font's glyph classes, mark attachment classes, ligature carets, "
+                   "attachment points and mark glyph sets stay as they are.");
+    else
+        text += tr("With the tables checked, of the font's 'GDEF': %1.").arg(what.join(QStringLiteral("; ")));
+    for (const QString &n : notes)
+        if (n.contains(QLatin1String("glyph class")))
+            text += QStringLiteral(" ") + tr("(As the import joins them, %1.)").arg(n);
+    return text + sharingText("GDEF", fontNode);
+}
+
+void OTFFeatureImportDialog::updateGdefEffect()
+{
+    const int g = 1; // GDEF
+    if (!m_tables || m_found[g] < 0 || !m_fontNode || !m_fontNode->findNode("GDEF", 3))
+        return;
+    std::vector<QZYNClipboard> taken;
+    for (int i = 0; i < 5; ++i)
+        if (m_found[i] >= 0 && (i == g || box(i)->isChecked()))
+            taken.push_back((*m_tables)[size_t(m_found[i])]);
+    m_effect[g]->setText(gdefEffectText(taken, m_fontNode, m_origin));
+    // A longer line: the dialog grows to hold it.
+    if (QLayout *l = layout()) {
+        l->activate();
+        if (l->hasHeightForWidth() && l->totalHeightForWidth(width()) > height())
+            resize(width(), l->totalHeightForWidth(width()));
+    }
+}
+
+bool OTFFeatureImportDialog::confirmLayoutTables(std::vector<QZYNClipboard> &tables, QZYNffNode *fontNode,
+                                                 GdefOrigin origin)
 {
     OTFFeatureImportDialog dlg(QApplication::activeWindow());
-    int found[5];
+    dlg.m_tables = &tables;
+    dlg.m_fontNode = fontNode;
+    dlg.m_origin = origin;
+    int *found = dlg.m_found;
+    const bool fontGdef = fontNode && fontNode->findNode("GDEF", 3);
     for (int i = 0; i < 5; ++i) {
         found[i] = -1;
         for (size_t k = 0; k < tables.size(); ++k)
@@ -205,17 +355,26 @@ bool OTFFeatureImportDialog::confirmLayoutTables(std::vector<QZYNClipboard> &tab
                 found[i] = (int)k;
                 break;
             }
-        dlg.box(i)->setChecked(found[i] >= 0);
+        // A GDEF the compiler inferred is not taken over the font's own by
+        // default: the font's glyph classes are what its tables were made
+        // with.
+        dlg.box(i)->setChecked(found[i] >= 0 && !(i == 1 && origin == GdefInferred && fontGdef));
         dlg.box(i)->setEnabled(found[i] >= 0);
         if (found[i] >= 0) {
             const char *bytes = nullptr;
             unsigned length = 0;
             tables[size_t(found[i])].getdata(&bytes, &length);
-            dlg.m_effect[i]->setText(
-                effectText(Tags[i], QByteArray::fromRawData(bytes ? bytes : "", bytes ? int(length) : 0), fontNode));
+            if (i != 1 || !fontGdef)
+                dlg.m_effect[i]->setText(effectText(
+                    Tags[i], QByteArray::fromRawData(bytes ? bytes : "", bytes ? int(length) : 0), fontNode));
             dlg.m_effect[i]->show();
         }
     }
+    // The GDEF line follows the GSUB and GPOS boxes: the tables the font
+    // keeps beside it.
+    dlg.updateGdefEffect();
+    connect(dlg.box(2), SIGNAL(toggled(bool)), &dlg, SLOT(updateGdefEffect()));
+    connect(dlg.box(3), SIGNAL(toggled(bool)), &dlg, SLOT(updateGdefEffect()));
     // The lines wrap at the form's width; the dialog grows to hold them.
     dlg.layout()->activate();
     dlg.resize(dlg.width(), qMax(dlg.height(), dlg.layout()->totalHeightForWidth(dlg.width())));

@@ -14,6 +14,8 @@
 #include <stdexcept>
 #include <set>
 #include <string>
+#include <csignal>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -169,22 +171,40 @@ HotTables layoutTablesOf(const std::string &sfnt)
 
 // The compiler's process: its address space limited in the child, between
 // fork and exec, so that a compiler that grows without end fails by itself
-// instead of taking the machine's memory (and the program with it).
+// instead of taking the machine's memory (and the program with it). The
+// program's watch ends it at its time limit; without the watch (the
+// program killed) it ends with the program (a parent-death signal) and,
+// whatever happens, at that limit of processor time.
 class LimitedProcess : public QProcess
 {
 public:
-    explicit LimitedProcess(rlim_t bytes) : m_bytes(bytes) {}
+    LimitedProcess(rlim_t bytes, rlim_t seconds) : m_bytes(bytes), m_seconds(seconds), m_parent(getpid()) {}
 
 protected:
     void setupChildProcess() override
     {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // The program ended before the signal was asked for.
+        if (getppid() != m_parent)
+            _exit(127);
         const struct rlimit limit = {m_bytes, m_bytes};
         setrlimit(RLIMIT_AS, &limit);
+        const struct rlimit cpu = {m_seconds, m_seconds + 1};
+        setrlimit(RLIMIT_CPU, &cpu);
     }
 
 private:
-    rlim_t m_bytes;
+    rlim_t m_bytes, m_seconds;
+    pid_t m_parent;
 };
+
+// The processor time of the program's ended children, in seconds.
+double childrenSeconds()
+{
+    struct rusage r {};
+    getrusage(RUSAGE_CHILDREN, &r);
+    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+}
 
 // A setting of whole numbers within its range, or fallback.
 qint64 limitSetting(const QZYNSettingsKeys::Range &range, qint64 fallback)
@@ -227,7 +247,8 @@ int runCompiler(const std::string &prog, const QString &folder, const QStringLis
     struct rusage children {};
     getrusage(RUSAGE_CHILDREN, &children);
     const long largestBefore = children.ru_maxrss;
-    LimitedProcess p{rlim_t(memory)};
+    const double cpuBefore = childrenSeconds();
+    LimitedProcess p{rlim_t(memory), rlim_t(seconds)};
     p.setWorkingDirectory(folder);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(program, args, QIODevice::ReadOnly);
@@ -274,6 +295,10 @@ int runCompiler(const std::string &prog, const QString &folder, const QStringLis
         peak = std::max(peak, qint64(children.ru_maxrss) * 1024);
     if (cancelled)
         return 2;
+    // Ended by its processor-time limit (a compiler of several threads
+    // reaches it before the clock does).
+    if (p.exitStatus() != QProcess::NormalExit && childrenSeconds() - cpuBefore >= double(seconds) - 0.5)
+        overTime = true;
     const bool finished = !overTime && !overMemory;
     const bool failed = p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0;
     if (finished && failed && peak >= memory / 2)

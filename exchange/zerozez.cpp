@@ -26,6 +26,7 @@
 #include "afmcheck.h"
 #include "name2gid.h"
 #include "otflibfilter.h"
+#include "feareadback.h"
 #include "featurewriter.h"
 #include "glyphnames.h"
 #include "lib_input.h"
@@ -52,6 +53,7 @@
 #include "qzynffotfcmapnode.h"
 #include "qzynffotfkernnode.h"
 #include "qzynffotfmainnode.h"
+#include "featurefolder.h"
 #include "qzynffotfnamenode.h"
 #include "otffeatimpdlg.h"
 #include "otflib.h"
@@ -69,6 +71,7 @@
 #include "ttgpos.h"
 #include "ttgsub.h"
 #include "ttlayoutjoin.h"
+#include "ttname.h"
 #include "ttmessage.h"
 #include "ttstat.h"
 #include "chafun.h"
@@ -1509,8 +1512,11 @@ class OmissionWatch
 public:
     OmissionWatch()
         : m_watch([this](int16_t status, uint32_t offset, const char *text) {
-              if (text && std::strncmp(text, "[WARNING] ", 10) == 0 && std::strstr(text, "outside the glyph list"))
-                  ++count;
+              if (text && std::strncmp(text, "[WARNING] ", 10) == 0) {
+                  ++warnings;
+                  if (std::strstr(text, "outside the glyph list"))
+                      ++count;
+              }
               const int kind = feaOmissionOf(status);
               if (kind >= 0 && offset != kTTNoOffset)
                   omitted[kind] += offset;
@@ -1518,7 +1524,8 @@ public:
           })
     {
     }
-    int count = 0; // the warnings of glyphs beyond the glyph list
+    int count = 0;    // the warnings of glyphs beyond the glyph list
+    int warnings = 0; // every warning
     uint64_t omitted[FEA_OMISSION_KINDS] = {};
 
 private:
@@ -1537,26 +1544,46 @@ QString omissionsText(const OmissionWatch &w)
 }
 
 // A feature file's text read back as the import reads it (the font's
-// glyph-name list of the import, the statement parser and the reductions):
-// empty when every statement parses and every glyph it names is the
-// font's, else the first fault.
-QString featureReadBack(QZYNffOTFMainNode *main, const QString &path, const QByteArray &text)
+// glyph-name list of the import, the statement parser and the glyph and
+// class lookups of the reductions, feaCheckText), and what its statements
+// register resolved (feaTextLayout): fault empty
+// when every statement parses, every glyph it names is the font's and no
+// lookup is named before its block or calls itself, else the first fault.
+// With compare, differences are what the text registers otherwise than
+// the font's GSUB and GPOS (either null: not exported) would have it
+// (feaLayoutDifferences; explained as it takes it).
+struct FeatureReadBack
 {
+    QString fault;
+    std::vector<std::string> differences;
+};
+
+FeatureReadBack featureReadBack(QZYNffOTFMainNode *main, const QString &path, const QByteArray &text,
+                                bool compare = false, const SfntLayoutTable *gsub = nullptr,
+                                const SfntLayoutTable *gpos = nullptr, const bool *explained = nullptr,
+                                const std::vector<std::string> *own = nullptr,
+                                const GlyphNameSubstitutes *written = nullptr)
+{
+    FeatureReadBack r;
     // A file of comments alone (a font without layout tables) holds nothing
     // to read back.
     if (!feaTextHoldsStatement(text.constData(), size_t(text.size())))
-        return QString();
+        return r;
     N2GList list;
-    const QByteArray names = main->n2gText();
-    if (n2gListRead(&list, names.constData(), size_t(names.size())) != 0)
-        return QObject::tr("not enough memory for the glyph-name list");
+    if (main->n2gList(&list, own, written) != 0) {
+        r.fault = QObject::tr("not enough memory for the glyph-name list");
+        return r;
+    }
     FeaFilterOut out;
-    const int st = feaFilterText(QFile::encodeName(path).constData(), text.constData(), size_t(text.size()), &list, &out);
+    FeaTextLayout layout;
+    const int st = feaCheckText(QFile::encodeName(path).constData(), text.constData(), size_t(text.size()), &list,
+                                &out, [&](const PedStmtList &psl, const SITable *psi) { layout = feaTextLayout(psl, psi); });
     if (st != 0) {
         const std::vector<std::string> lines = feaErrorLines(out.error);
-        return lines.empty() ? QObject::tr("the statement parser refuses it")
-                             : QString::fromStdString(lines.front()) +
-                                   (lines.size() > 1 ? QObject::tr(" (and %1 more)").arg(lines.size() - 1) : QString());
+        r.fault = lines.empty() ? QObject::tr("the statement parser refuses it")
+                                : QString::fromStdString(lines.front()) +
+                                      (lines.size() > 1 ? QObject::tr(" (and %1 more)").arg(lines.size() - 1) : QString());
+        return r;
     }
     if (out.unknownGlyphs) {
         QString first;
@@ -1565,9 +1592,19 @@ QString featureReadBack(QZYNffOTFMainNode *main, const QString &path, const QByt
                 first = QString::fromStdString(n);
                 break;
             }
-        return QObject::tr("%1 of the glyphs it names are not the font's (the first: %2)").arg(out.unknownGlyphs).arg(first);
+        r.fault = QObject::tr("%1 of the glyphs it names are not the font's (the first: %2)").arg(out.unknownGlyphs).arg(first);
+        return r;
     }
-    return QString();
+    if (!layout.refusals.empty()) {
+        r.fault = QString::fromStdString(layout.refusals.front()) +
+                  (layout.refusals.size() > 1 ? QObject::tr(" (and %1 more)").arg(layout.refusals.size() - 1) : QString());
+        return r;
+    }
+    if (compare) {
+        const bool none[2] = {false, false};
+        r.differences = feaLayoutDifferences(layout, gsub, gpos, explained ? explained : none);
+    }
+    return r;
 }
 
 // The gathering records of one layout table for the writer.
@@ -1658,7 +1695,10 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
         return QObject::tr("not enough memory for c-string glyph name list");
     // A name the feature file syntax cannot hold is written as a generated
     // one (each named in a warning), not left out with its glyph.
-    feaReplaceUnwritableNames(names, count);
+    // The font's names and those written, for the read-back's list too.
+    const std::vector<std::string> ownNames(names, names + count);
+    GlyphNameSubstitutes writtenNames;
+    feaReplaceUnwritableNames(names, count, &writtenNames);
     LIB_Save_File out(QFile::encodeName(path).toStdString());
     FILE *file = out.Open() ? out.File() : nullptr;
     if (!file)
@@ -1751,6 +1791,11 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
                                           .arg(devices)
                                           .arg(path),
                                       true);
+            missing += (missing.isEmpty() ? QString() : QStringLiteral("; ")) +
+                       (devices == 1 ? QObject::tr("1 device table of variation indexes written at its default value")
+                                     : QObject::tr("%1 device tables of variation indexes written at their default "
+                                                   "values")
+                                           .arg(devices));
         }
         for (const auto &t : {std::make_pair("GSUB", gsub), std::make_pair("GPOS", gpos)}) {
             const uint32_t records = ttLayoutFeatureVariations(t.second);
@@ -1764,30 +1809,16 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
                                           .arg(records)
                                           .arg(path),
                                       true);
+            missing += (missing.isEmpty() ? QString() : QStringLiteral("; ")) +
+                       (records == 1 ? QObject::tr("1 feature variation record of '%1' left out")
+                                           .arg(QString::fromLatin1(t.first))
+                                     : QObject::tr("%1 feature variation records of '%2' left out")
+                                           .arg(records)
+                                           .arg(QString::fromLatin1(t.first)));
         }
     }
     WriteFeatureFileHeader(fp, posDetails.lookups, posDetails.features, subDetails.lookups, subDetails.features,
                            fontFile.constData(), creator.data(), psname.data(), version.data(), copyright.data());
-    LANGUAGE_SYSTEM_TABLE *merged =
-        merge_plan_sys_tables(gsub ? &subDetails.langsys : nullptr, gpos ? &posDetails.langsys : nullptr);
-    print_language_system_table_to_file(fp, merged);
-    // The mark attachment classes and mark filtering sets that lookup flags
-    // name, from the font's GDEF also when the GDEF block is not written.
-    SfntGdefTable *marks = gdef;
-    if (!marks)
-        getExportLayoutTables(main, 0, 2, nullptr, &marks, nullptr, nullptr, nullptr);
-    // The rules and class members each table's block left out for glyphs
-    // beyond the glyph list.
-    std::map<QString, int> outsideOf;
-    auto counted = [&](const char *table, const std::function<void()> &write) {
-        const int before = outside.count;
-        write();
-        if (outside.count > before)
-            outsideOf[QString::fromLatin1(table)] += outside.count - before;
-    };
-    counted("GDEF", [&] { gdefMarkClasses2fea(marks, fp, count, psnames); });
-    setLookupDetailsGdef(posDetails.lookups, marks);
-    setLookupDetailsGdef(subDetails.lookups, marks);
     // The UI names of features, from the font's name table also when the
     // name block is not written.
     SfntNamingTab *uiNames = name;
@@ -1797,6 +1828,38 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
         setFeatureDetailsNames(posDetails.features, &gpos->FeatLisTab, uiNames);
     if (gsub)
         setFeatureDetailsNames(subDetails.features, &gsub->FeatLisTab, uiNames);
+    LANGUAGE_SYSTEM_TABLE *merged = feaWriteLanguageSystems(fp, gsub, gsub ? subDetails.features : nullptr, gpos,
+                                                            gpos ? posDetails.features : nullptr);
+    // The mark attachment classes and mark filtering sets that lookup flags
+    // name, from the font's GDEF also when the GDEF block is not written.
+    SfntGdefTable *marks = gdef;
+    if (!marks)
+        getExportLayoutTables(main, 0, 2, nullptr, &marks, nullptr, nullptr, nullptr);
+    // The rules and class members each table's block left out for glyphs
+    // beyond the glyph list.
+    std::map<QString, int> outsideOf;
+    // The items each table's blocks left out (of every kind), and their
+    // warnings (of rules that match nothing too).
+    std::map<QString, uint64_t> omittedIn;
+    std::map<QString, int> warnedIn;
+    auto omittedSum = [&] {
+        uint64_t n = 0;
+        for (uint64_t k : outside.omitted)
+            n += k;
+        return n;
+    };
+    auto counted = [&](const char *table, const std::function<void()> &write) {
+        const int before = outside.count, warnedBefore = outside.warnings;
+        const uint64_t omittedBefore = omittedSum();
+        write();
+        warnedIn[QString::fromLatin1(table)] += outside.warnings - warnedBefore;
+        if (outside.count > before)
+            outsideOf[QString::fromLatin1(table)] += outside.count - before;
+        omittedIn[QString::fromLatin1(table)] += omittedSum() - omittedBefore;
+    };
+    counted("GDEF", [&] { gdefMarkClasses2fea(marks, fp, count, psnames); });
+    setLookupDetailsGdef(posDetails.lookups, marks);
+    setLookupDetailsGdef(subDetails.lookups, marks);
     std::vector<uint16_t> featureNameIds;
     for (const FeatureDetails *d : {posDetails.features, subDetails.features})
         for (uint16_t id : feaFeatureNameIds(d))
@@ -1832,6 +1895,10 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
     }
     if (gdef)
         counted("GDEF", [&] { gdef2fea(gdef, fp, count, psnames); });
+    else if (marks && feaTablesNeedGlyphClasses(gsub, gpos))
+        // The file without GDEF keeps the glyph classes its lookups rely
+        // on: a compiler would infer others from the rules.
+        counted("GDEF", [&] { gdefGlyphClasses2fea(marks, fp, count, psnames); });
     if (base)
         counted("BASE", [&] { base2fea(base, fp, count, psnames); });
     if (name)
@@ -1862,13 +1929,53 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
     // The file as the import reads it, before it is put in place: a text
     // the import refuses, or whose glyphs it does not find, is not written.
     const QByteArray text = notes + QByteArray::fromRawData(body.text, int(body.length));
-    const QString readBack = featureReadBack(fontNode, path, text);
-    if (!readBack.isEmpty()) {
+    // What the writers left out of a table, or warned of, explains what
+    // the file lacks of it.
+    auto leftOut = [&](const char *table) {
+        const QString t = QString::fromLatin1(table);
+        bool damaged = false;
+        for (const Unread &u : unread)
+            damaged = damaged || u.table == t;
+        return omittedIn[t] > 0 || warnedIn[t] > 0 || outsideOf.count(t) > 0 || damaged;
+    };
+    const bool explained[2] = {leftOut("GSUB"), leftOut("GPOS")};
+    const FeatureReadBack readBack = featureReadBack(fontNode, path, text, true, gsub, gpos, explained, &ownNames, &writtenNames);
+    if (!readBack.fault.isEmpty()) {
         out.Cancel();
         return QObject::tr("\"%1\" is not written: its text does not read back as a feature file: %2")
-            .arg(path, readBack);
+            .arg(path, readBack.fault);
     }
-    if (text.size() && std::fwrite(text.constData(), 1, size_t(text.size()), file) != size_t(text.size()))
+    // What the file registers otherwise than the font: named in its head
+    // and in the result.
+    QByteArray differs;
+    if (!readBack.differences.empty()) {
+        differs = "# This file registers otherwise than the font (" + QByteArray::number(qulonglong(readBack.differences.size())) +
+                  " differences):\n";
+        QStringList shown;
+        for (const std::string &d : readBack.differences) {
+            differs += "#   " + QByteArray::fromStdString(d) + "\n";
+            if (shown.size() < 5)
+                shown << QString::fromStdString(d);
+        }
+        QZYNApplication::uWarning(QObject::tr("[WARNING] Export features: the feature file \"%1\" registers otherwise "
+                                              "than the font: %2.")
+                                      .arg(path, QString::fromStdString([&] {
+                                          std::string all;
+                                          for (const std::string &d : readBack.differences)
+                                              all += (all.empty() ? "" : "; ") + d;
+                                          return all;
+                                      }())),
+                                  true);
+        missing += (missing.isEmpty() ? QString() : QStringLiteral("; ")) +
+                   QObject::tr("it registers otherwise than the font: %1%2")
+                       .arg(shown.join(QStringLiteral("; ")))
+                       .arg(readBack.differences.size() > size_t(shown.size())
+                                ? QObject::tr(" (and %1 more)").arg(readBack.differences.size() - size_t(shown.size()))
+                                : QString());
+    }
+    const QByteArray written =
+        differs.isEmpty() ? text : notes + differs + QByteArray::fromRawData(body.text, int(body.length));
+    if (written.size() && std::fwrite(written.constData(), 1, size_t(written.size()), file) != size_t(written.size()))
         out.Fail(errno);
     if (!out.Commit())
         return withReason(QObject::tr("error writing file \"%1\"").arg(path), reasonOf(out));
@@ -1882,7 +1989,7 @@ QString ZEROzez::FeatureTextReadBack(QZYNffXNode &handle, unsigned font, const Q
     QZYNffOTFMainNode *main = handle.node() ? QZYNffOTF::OTFMainNode(handle.node(), font) : nullptr;
     if (!main)
         return tr("missing OTF main node");
-    return featureReadBack(main, path, text);
+    return featureReadBack(main, path, text).fault;
 }
 
 QString ZEROzez::ExportFeatures(QZYNffXNode &handle, unsigned font, const QString &path, int mask)
@@ -2179,10 +2286,19 @@ QString ZEROzez::ImportFeatures(QZYNffXNode &handle, unsigned font, const QStrin
                    : tr("no table was taken from the feature file \"%1\" (every rule was left out, or it holds no "
                         "table asked for): the font is unchanged")
                          .arg(path);
+    // Without a GDEF block (or without its glyph classes) the compiled GDEF
+    // is what the compiler infers from the rules: the dialog does not tick
+    // it over the font's own, and taken, it keeps the font's glyph classes
+    // of the glyphs the font's kept tables rely on.
+    bool gdefBlock = false, glyphClasses = false;
+    feaFilterLastGdef(&gdefBlock, &glyphClasses);
     QZYNffXNode main = QZYNffOTF::OTFMainXNode(handle, font);
-    if (mask == -1 && !OTFFeatureImportDialog::confirmLayoutTables(tables, main.validate()))
+    const OTFFeatureImportDialog::GdefOrigin origin = !gdefBlock      ? OTFFeatureImportDialog::GdefInferred
+                                                      : !glyphClasses ? OTFFeatureImportDialog::GdefClassesInferred
+                                                                      : OTFFeatureImportDialog::GdefGiven;
+    if (mask == -1 && !OTFFeatureImportDialog::confirmLayoutTables(tables, main.validate(), origin))
         return QString();
-    return ImportFeatures(main, tables, gdefCompiled ? &compiledGdef : nullptr);
+    return ImportFeatures(main, tables, gdefCompiled ? &compiledGdef : nullptr, !glyphClasses);
 }
 
 namespace {
@@ -2227,9 +2343,11 @@ QString ZEROzez::getImportLayoutTables(QZYNffXNode &handle, unsigned font, int m
     // the reading of a large text take their time too.
     FeatureProgress progress(path);
     FeatureProgress::poll(0);
-    // One private folder for each import, removed on every path.
-    QTemporaryDir dir(QDir(QDir::tempPath()).absoluteFilePath("velmo-fea-XXXXXX"));
+    // One private folder for each import, removed on every path; its lock
+    // tells the next start that its compilation is still running.
+    QTemporaryDir dir(QDir(QDir::tempPath()).absoluteFilePath(kFeatureFolderTemplate));
     const QString folder = dir.isValid() ? dir.path() : QString();
+    const FeatureFolderLock running(folder);
     const QString list = QDir(folder).absoluteFilePath("name2gid.txt");
     const QString stub = QDir(folder).absoluteFilePath("features.otf");
     handle.validate();
@@ -2351,17 +2469,30 @@ QByteArray fontTable(QZYNffOTFMainNode *main, const char *tag)
     return QByteArray(reinterpret_cast<const char *>(e->ExtTable), int(e->length));
 }
 
+// The font's table of a tag as it holds it now: with the edits of its node
+// not yet saved (empty when none).
+QByteArray fontTableNow(QZYNffOTFMainNode *main, const char *tag)
+{
+    auto *node = main ? qobject_cast<QZYNffOTFTabNode *>(main->findNode(tag, 3)) : nullptr;
+    if (node && node->isModified())
+        return node->tableBytes();
+    return fontTable(main, tag);
+}
+
 // The GDEF that the tables the import takes and the font's tables it keeps
 // share (ttlayoutjoin.h): a GDEF replaced while the font keeps a GSUB or
 // GPOS keeps the mark glyph sets, mark attachment classes and item
-// variation store those name; a GSUB or GPOS taken while the font keeps its
-// GDEF brings the sets and classes it names into it. The tables of the
-// vector are changed accordingly (a GDEF added where the font's must
-// change); a join that would lose something gives the refusal.
-QString joinGdef(QZYNffOTFMainNode *main, std::vector<QZYNClipboard> &tables, const QZYNClipboard *compiledGdef)
+// variation store those name, and, where its glyph classes are inferred
+// (classesInferred), the glyph classes they rely on; a GSUB or GPOS taken
+// while the font keeps its GDEF brings the sets and classes it names into
+// it. The tables of the vector are changed accordingly (a GDEF added where
+// the font's must change); a join that would lose something gives the
+// refusal. notes gets what was joined.
+QString joinGdef(QZYNffOTFMainNode *main, std::vector<QZYNClipboard> &tables, const QZYNClipboard *compiledGdef,
+                 bool classesInferred, QStringList *notes)
 {
     const int gdefAt = tableIndex(tables, "GDEF");
-    const QByteArray fontGdef = fontTable(main, "GDEF");
+    const QByteArray fontGdef = fontTableNow(main, "GDEF");
     const QByteArray importedGdef = gdefAt >= 0 ? blockOf(tables[gdefAt]) : compiledGdef ? blockOf(*compiledGdef)
                                                                                          : QByteArray();
     LayoutJoin j;
@@ -2370,6 +2501,7 @@ QString joinGdef(QZYNffOTFMainNode *main, std::vector<QZYNClipboard> &tables, co
     j.importedGdef = importedGdef.isEmpty() ? nullptr : reinterpret_cast<const uint8_t *>(importedGdef.constData());
     j.importedGdefLength = uint32_t(importedGdef.size());
     j.replaceGdef = gdefAt >= 0;
+    j.classesInferred = classesInferred;
     const char *tags[2] = {"GSUB", "GPOS"};
     int at[2];
     for (int k = 0; k < 2; ++k) {
@@ -2392,6 +2524,13 @@ QString joinGdef(QZYNffOTFMainNode *main, std::vector<QZYNClipboard> &tables, co
                  ttLayoutGdefRefsOfBytes(reinterpret_cast<const uint8_t *>(bytes.constData()), uint32_t(bytes.size()),
                                          k == 1, &t.refs) != 0)
             t.refs.complete = false;
+        // The glyph classes it relies on, where a GDEF of inferred classes
+        // replaces the font's.
+        if (t.present && j.replaceGdef && classesInferred && j.fontGdef) {
+            const QByteArray now = fontTableNow(main, tags[k]);
+            ttLayoutClassUse(reinterpret_cast<const uint8_t *>(now.constData()), uint32_t(now.size()), k == 1,
+                             &t.use);
+        }
     }
     if (int16_t st = ttLayoutJoinGdef(&j))
         return ZEROzez::tr("the layout tables cannot be joined: %1").arg(QZYN::statusText(st, "not enough memory"));
@@ -2399,7 +2538,7 @@ QString joinGdef(QZYNffOTFMainNode *main, std::vector<QZYNClipboard> &tables, co
         return ZEROzez::tr("the import would break the font's layout tables: %1")
             .arg(QString::fromStdString(j.refusal));
     for (const std::string &n : j.notes)
-        QZYNApplication::uWarning(ZEROzez::tr("[NOTE] %1.").arg(QString::fromStdString(n)), true);
+        notes->push_back(QString::fromStdString(n));
     for (int k = 0; k < 2; ++k)
         if (at[k] >= 0 && j.tables[k].bytes != blockOf(tables[at[k]]).toStdString()) {
             QZYNClipboard c;
@@ -2479,24 +2618,165 @@ QString joinNames(QZYNffOTFMainNode *main, std::vector<QZYNClipboard> &tables)
     return QString();
 }
 
+// The font's 'name' merged with the imported one must be one the save can
+// write (its strings within the 16-bit offsets): else the refusal, with the
+// sizes, before anything changes.
+QString mergedNameFits(QZYNffOTFMainNode *main, const std::vector<QZYNClipboard> &tables)
+{
+    const int nameAt = tableIndex(tables, "name");
+    auto *nameNode = main ? qobject_cast<QZYNffOTFTabNode *>(main->findNode("name", 3)) : nullptr;
+    if (nameAt < 0 || !nameNode)
+        return QString();
+    const QByteArray font = nameNode->tableBytes(), imported = blockOf(tables[size_t(nameAt)]);
+    NameMergeSizes n;
+    if (NameTableMergedSizes(reinterpret_cast<const uint8_t *>(font.constData()), uint32_t(font.size()),
+                             reinterpret_cast<const uint8_t *>(imported.constData()), uint32_t(imported.size()), &n) != 0)
+        return ZEROzez::tr("the imported 'name' table does not read");
+    if (n.fits())
+        return QString();
+    return ZEROzez::tr("the font's 'name' merged with the feature file's would hold %1 bytes of strings in %2 records "
+                       "(%3 bytes in the font's %4 records that stay, %5 in the file's %6), more than the table's "
+                       "16-bit offsets address (65,535 bytes of strings, and of records before them); the font is "
+                       "unchanged")
+        .arg(quint64(n.keptBytes) + n.importedBytes)
+        .arg(quint64(n.keptRecords) + n.importedRecords)
+        .arg(n.keptBytes)
+        .arg(n.keptRecords)
+        .arg(n.importedBytes)
+        .arg(n.importedRecords);
+}
+
 } // namespace
 
+namespace {
+
+uint32_t tagWord(const char *tag)
+{
+    return (uint32_t)(uint8_t)tag[0] << 24 | (uint32_t)(uint8_t)tag[1] << 16 | (uint32_t)(uint8_t)tag[2] << 8 |
+           (uint8_t)tag[3];
+}
+
+// The other fonts of main's collection (numbers from 1) whose directory
+// holds the very bytes of main's table of tag: they share it.
+QStringList fontsSharing(QZYNffOTFMainNode *main, const char *tag)
+{
+    QStringList out;
+    const TTCFont *c = main ? QZYNffOTF::collectionOf(main) : nullptr;
+    SfntData *own = main ? main->fontData() : nullptr;
+    SfntDirEntry *e = nullptr;
+    if (!c || !c->ttcheader || !own || !SfntGetTabPtr(own, tagWord(tag), &e) || !e || !e->ExtTable)
+        return out;
+    for (uint32_t f = 0; f < c->ttcheader->DirCount && f < MAXTTFS; ++f) {
+        SfntData *other = c->ttcheader->sfntdata[f];
+        SfntDirEntry *o = nullptr;
+        if (other && other != own && SfntGetTabPtr(other, tagWord(tag), &o) && o && o->ExtTable == e->ExtTable)
+            out << QString::number(f + 1);
+    }
+    return out;
+}
+
+// What replacing the font's table of tag by the imported one loses of its
+// variation data, as a part of the import's result (empty: nothing). A
+// GDEF's carets of variation indexes are lost where the GDEF the font takes
+// (gdef) holds fewer.
+QString variationLost(QZYNffOTFMainNode *main, const char *tag, const QByteArray &gdef)
+{
+    const QByteArray old = fontTableNow(main, tag);
+    const uint8_t *b = reinterpret_cast<const uint8_t *>(old.constData());
+    if (old.isEmpty())
+        return QString();
+    if (qstrcmp(tag, "GDEF") == 0) {
+        GdefChanges c;
+        if (ttGdefCompare(b, uint32_t(old.size()), reinterpret_cast<const uint8_t *>(gdef.constData()),
+                          uint32_t(gdef.size()), &c) != 0 ||
+            !c.caretVariations)
+            return QString();
+        return ZEROzez::tr("the 'GDEF' table's %1 ligature carets of variation indexes are lost (the carets at other "
+                           "instances are those of the default instance)")
+            .arg(c.caretVariations);
+    }
+    const bool gpos = qstrcmp(tag, "GPOS") == 0;
+    uint32_t devices = 0, records = 0;
+    if ((!gpos && qstrcmp(tag, "GSUB") != 0) ||
+        !ttLayoutVariationData(b, uint32_t(old.size()), gpos, &devices, &records) || (!devices && !records))
+        return QString();
+    QStringList what;
+    if (devices)
+        what << ZEROzez::tr("%1 device tables of variation indexes (its positions at other instances are now those of "
+                            "the default instance)")
+                    .arg(devices);
+    if (records)
+        what << ZEROzez::tr("its feature variations (%1 records: the lookups it substitutes at other instances)")
+                    .arg(records);
+    return ZEROzez::tr("the '%1' table's variation data is lost: %2")
+        .arg(QString::fromLatin1(tag), what.join(ZEROzez::tr(" and ")));
+}
+
+} // namespace
+
+QStringList ZEROzez::FontsSharing(QZYNffNode *fontNode, const char *tag)
+{
+    return fontsSharing(qobject_cast<QZYNffOTFMainNode *>(fontNode), tag);
+}
+
+QString ZEROzez::JoinedGdef(QZYNffNode *fontNode, const std::vector<QZYNClipboard> &tables, bool classesInferred,
+                            QByteArray *gdef, QStringList *notes)
+{
+    auto *main = qobject_cast<QZYNffOTFMainNode *>(fontNode);
+    std::vector<QZYNClipboard> taken = tables;
+    QStringList joined;
+    const QString refusal = joinGdef(main, taken, nullptr, classesInferred, &joined);
+    if (notes)
+        *notes = joined;
+    const int at = tableIndex(taken, "GDEF");
+    *gdef = at >= 0 ? blockOf(taken[size_t(at)]) : fontTableNow(main, "GDEF");
+    return refusal;
+}
+
 QString ZEROzez::ImportFeatures(QZYNffXNode &fontNode, std::vector<QZYNClipboard> &tables,
-                                const QZYNClipboard *compiledGdef)
+                                const QZYNClipboard *compiledGdef, bool classesInferred)
 {
     QZYNffNode *main = fontNode.validate();
+    auto *otfMain = qobject_cast<QZYNffOTFMainNode *>(main);
     QZYNffFile *file = fontNode.owner();
-    QString joined = joinGdef(qobject_cast<QZYNffOTFMainNode *>(main), tables, compiledGdef);
+    QStringList notes;
+    QString joined = joinGdef(otfMain, tables, compiledGdef, classesInferred, &notes);
     if (joined.isEmpty())
-        joined = joinNames(qobject_cast<QZYNffOTFMainNode *>(main), tables);
+        joined = joinNames(otfMain, tables);
+    if (joined.isEmpty())
+        joined = mergedNameFits(otfMain, tables);
     if (!joined.isEmpty())
         return joined;
+    for (const QString &n : notes)
+        QZYNApplication::uWarning(tr("[NOTE] %1.").arg(n), true);
+    // What the tables replaced held that the font loses, and the fonts of a
+    // collection that share them: the import's result names them.
+    const int gdefAt = tableIndex(tables, "GDEF");
+    const QByteArray gdefTaken = gdefAt >= 0 ? blockOf(tables[size_t(gdefAt)]) : QByteArray();
+    QStringList told, replaced;
+    for (const QZYNClipboard &c : tables) {
+        const QByteArray tag = tagOf(c);
+        if (tag.size() != 4 || !main || !main->findNode(tag.constData(), 3))
+            continue;
+        if (tag == "name") {
+            const QStringList sharing = fontsSharing(otfMain, "name");
+            if (!sharing.isEmpty())
+                told << (sharing.size() == 1 ? tr("font %1 of the collection shares the 'name' table the imported "
+                                                  "records are merged into: it takes them too")
+                                             : tr("fonts %1 of the collection share the 'name' table the imported "
+                                                  "records are merged into: they take them too"))
+                            .arg(sharing.join(QStringLiteral(", ")));
+            continue;
+        }
+        const QString lost = variationLost(otfMain, tag.constData(), gdefTaken);
+        if (!lost.isEmpty())
+            told << lost;
+        replaced << QString::fromLatin1(tag);
+    }
     const QByteArray mainPath = main ? *main->nodepath() : QByteArray();
     const QZYNffSelection selection(mainPath.constData());
     for (QZYNClipboard &c : tables) {
-        const char *name = c.dataname();
-        const char *slash = name ? strrchr(name, '/') : nullptr;
-        const QByteArray tag = slash ? QByteArray(slash + 1) : QByteArray(name ? name : "");
+        const QByteArray tag = tagOf(c);
         QZYNffNode *child = main ? main->findNode(tag.constData(), 3) : nullptr;
         if (child && tag == "name") {
             QZYNApplication::uWarning(tr("[NOTE] Merging imported and original versions of 'name' table."), true);
@@ -2521,6 +2801,18 @@ QString ZEROzez::ImportFeatures(QZYNffXNode &fontNode, std::vector<QZYNClipboard
     }
     if (!tables.empty() && file)
         file->fixupSelection(selection, 1, true);
+    // The fonts that took the imported bytes of a shared table with it.
+    for (const QString &tag : replaced) {
+        const QStringList sharing = fontsSharing(otfMain, tag.toLatin1().constData());
+        if (!sharing.isEmpty())
+            told << (sharing.size() == 1
+                         ? tr("font %1 of the collection shares the replaced '%2' table: it takes the imported one too")
+                         : tr("fonts %1 of the collection share the replaced '%2' table: they take the imported one "
+                              "too"))
+                        .arg(sharing.join(QStringLiteral(", ")), tag);
+    }
+    if (!told.isEmpty())
+        return tr("the tables are imported, but %1").arg(told.join(QStringLiteral("; ")));
     return QString();
 }
 
@@ -2792,16 +3084,30 @@ QString ZEROzez::CopyGlyph(QZYNffXNode &source, unsigned sourceFont, QZYNffXNode
     auto *targetFontNode = qobject_cast<QZYNffOTFMainNode *>(targetMain.validate());
     if (!targetFontNode)
         return QObject::tr("missing target OTF main node");
-    if (!sourceList.validate())
-        return QObject::tr("missing source 'glyf' or 'CFF ' table");
-    if (!targetList.validate())
-        return QObject::tr("missing target 'glyf' or 'CFF ' table");
+    // A glyph table that does not read (a damaged 'loca') is named with why.
+    if (!sourceList.validate()) {
+        const QString why = sourceFontNode->outlinesUnread();
+        return why.isEmpty() ? QObject::tr("missing source 'glyf' or 'CFF ' table")
+                             : QObject::tr("no glyph of the source font can be copied: %1").arg(why);
+    }
+    if (!targetList.validate()) {
+        const QString why = targetFontNode->outlinesUnread();
+        return why.isEmpty() ? QObject::tr("missing target 'glyf' or 'CFF ' table")
+                             : QObject::tr("no glyph can be copied into the target font: %1").arg(why);
+    }
     QZYNffFile *sourceFile = sourceList.owner();
     QZYNffFile *targetFile = targetList.owner();
     const int sourceType = sourceFontNode->typeflags();
     const int targetType = targetFontNode->typeflags();
     const int sourceUnits = unitsPerEm(sourceFontNode);
     const int targetUnits = unitsPerEm(targetFontNode);
+    // The copy scales by the two units per em: one outside what 'head'
+    // allows (a swapped or damaged entry) would make the glyph a thousand
+    // times too large, or shrink it to nothing, and the save take it.
+    if (sourceUnits < 16 || sourceUnits > 16384)
+        return QObject::tr("the source font's units per em, %1, lie outside 16 to 16384").arg(sourceUnits);
+    if (targetUnits < 16 || targetUnits > 16384)
+        return QObject::tr("the target font's units per em, %1, lie outside 16 to 16384").arg(targetUnits);
 
     const unsigned sourceCount = unsigned(std::max(sourceList.listCount(), 0));
     const unsigned targetCount = unsigned(std::max(targetList.listCount(), 0));

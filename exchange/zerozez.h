@@ -10,12 +10,14 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <vector>
 
 #include "string2sid.h"
 
 class QZYNClipboard;
+class QZYNffNode;
 class QZYNffXNode;
 struct CodeGID;
 struct PedPairList;
@@ -151,8 +153,23 @@ public:
     // GPOS taken brings what it names in the compiled GDEF (compiledGdef,
     // when the vector holds none) into the font's; an import that would
     // lose some of it is refused (the text says what) and changes nothing.
+    // A compiled GDEF of inferred glyph classes (classesInferred: the file
+    // gives none) that replaces the font's keeps the font's class of every
+    // glyph the font's kept GSUB and GPOS rely on. The result is empty, or,
+    // once the tables are taken, names what the font loses beyond the
+    // tables (the variation data of the tables replaced) and the other fonts
+    // of a collection that share a table replaced or merged into.
     static QString ImportFeatures(QZYNffXNode &fontNode, std::vector<QZYNClipboard> &tables,
-                                  const QZYNClipboard *compiledGdef = nullptr);
+                                  const QZYNClipboard *compiledGdef = nullptr, bool classesInferred = false);
+    // The 'GDEF' the font holds once it takes tables (the join of
+    // ImportFeatures): gdef gets its bytes (the font's own where none of
+    // the tables changes it; empty: none); notes what was joined. Empty, or
+    // the refusal of the join.
+    static QString JoinedGdef(QZYNffNode *fontNode, const std::vector<QZYNClipboard> &tables, bool classesInferred,
+                              QByteArray *gdef, QStringList *notes = nullptr);
+    // The other fonts of the collection of the font node (numbers from 1)
+    // that share its table of tag: empty for a single font.
+    static QStringList FontsSharing(QZYNffNode *fontNode, const char *tag);
     // Merges the raw 'name' table of the clipboard's last block into the
     // font's 'name' table node.
     static QString MergeNameTableFromClipboard(QZYNffXNode &fontNode, QZYNClipboard &clipboard, bool replace);

@@ -117,6 +117,11 @@ QString QZYNffFont::fontCollectionName(unsigned font)
     return QObject::tr("Font %1").arg(font);
 }
 
+QString QZYNffFont::glyphsUnread(unsigned)
+{
+    return QString();
+}
+
 QZYNffXNode QZYNffFont::glyphXList(unsigned)
 {
     return QZYNffXNode(QZYNffXNode::null);

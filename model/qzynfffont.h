@@ -169,6 +169,10 @@ public:
                               double &yMax, double &ascender, double &descender, double &typoAscender,
                               double &typoDescender, double &winAscent, double &winDescent, int &flags);
     virtual QString fontCollectionName(unsigned font);
+    // Why no glyph of the font can be loaded: its outline table cannot be
+    // read ("its 'glyf' table cannot be read: ..." with the reader's words);
+    // empty when it can, has none, or the font does not say.
+    virtual QString glyphsUnread(unsigned font);
     virtual QZYNffXNode glyphXList(unsigned font);
     virtual const char *chaGidKey() const;
     virtual CHALIST *chaList();

@@ -865,6 +865,12 @@ QString QZYNffOTF::fontName(unsigned font, FontNameId id, const QString *fallbac
     return m ? m->fontName(id, fallback) : QZYNffFont::fontName(font, id, fallback);
 }
 
+QString QZYNffOTF::glyphsUnread(unsigned font)
+{
+    QZYNffOTFMainNode *m = mainNode(font);
+    return m ? m->outlinesUnread() : QString();
+}
+
 QString QZYNffOTF::fontCollectionName(unsigned font)
 {
     const QByteArray path = "/TTC/OTF" + QByteArray::number(font + 1);
@@ -1880,17 +1886,27 @@ void QZYNffOTF::clearChangedWhenAsSaved()
             } else if (!t->intern()) {
                 return;
             } else {
-                // The values into the structure, as a save moves them.
-                t->QZYNffNode::saveChildNodes();
-                uint8_t *bytes = nullptr;
-                uint32_t length = 0;
-                SfntDirEntryPtr e = nullptr;
-                const bool same = t->IntExt(&bytes, &length) == 0 && bytes && m->fontData() &&
-                                  SfntGetTabPtr(m->fontData(), t->tag(), &e) && e && e->length == length &&
-                                  std::memcmp(e->ExtTable, bytes, length) == 0;
-                std::free(bytes);
-                if (!same)
+                // The metrics tables tell by the records changed, where
+                // they can; the others by the bytes they write.
+                QZYNffOTFMetricsTable *records = qobject_cast<QZYNffOTFMetricsTable *>(t);
+                const int held = records ? records->recordsAsHeld() : -1;
+                if (held == 0)
                     return;
+                if (held < 0) {
+                    // The values into the structure, as a save moves them.
+                    t->QZYNffNode::saveChildNodes();
+                    uint8_t *bytes = nullptr;
+                    uint32_t length = 0;
+                    SfntDirEntryPtr e = nullptr;
+                    const bool same = t->IntExt(&bytes, &length) == 0 && bytes && m->fontData() &&
+                                      SfntGetTabPtr(m->fontData(), t->tag(), &e) && e && e->length == length &&
+                                      std::memcmp(e->ExtTable, bytes, length) == 0;
+                    std::free(bytes);
+                    if (!same)
+                        return;
+                    if (records)
+                        records->bytesAsHeld();
+                }
             }
             tables.push_back(t);
         }

@@ -96,6 +96,7 @@ public:
     // words from 'OS/2' and 'head'; the encoding name from the glyph store.
     QString fontName(unsigned font, FontNameId id, const QString *fallback = nullptr) override;
     QString fontCollectionName(unsigned font) override;
+    QString glyphsUnread(unsigned font) override;
     // 'post' header values; ok false without the value.
     double italicAngle(unsigned font, bool *ok = nullptr) override;
     double underlinePosition(unsigned font, bool *ok = nullptr) override;

@@ -15,6 +15,7 @@
 #include "cfr.h"
 #include "conic2bezier.h"
 #include "featurewriter.h"
+#include "name2gid.h"
 #include "qzyn.h"
 #include "qzynapplication.h"
 #include "qzynclipboard.h"
@@ -270,7 +271,7 @@ const char *QZYNffOTFMainNode::gid2name(unsigned glyph)
     return m_generatedName;
 }
 
-const char *QZYNffOTFMainNode::fontGlyphName(unsigned glyph)
+const char *QZYNffOTFMainNode::fontGlyphName(unsigned glyph, QZYNffNode *store, bool given)
 {
     const char *own = otfGlyphName(glyph);
     if (!own) {
@@ -286,7 +287,7 @@ const char *QZYNffOTFMainNode::fontGlyphName(unsigned glyph)
         return fontToolsGlyphName(glyph);
     }
     if (m_cidNames) {
-        auto *u = qobject_cast<QZYNffUGLNode *>(uglNode());
+        auto *u = qobject_cast<QZYNffUGLNode *>(given ? store : uglNode());
         const int32_t cid = u ? u->gid2cid(int32_t(glyph)) : -1;
         if (cid == 0)
             return ".notdef";
@@ -433,8 +434,12 @@ char **QZYNffOTFMainNode::allocCStringNameList(int32_t &count, bool fontNames)
         count = 0;
         return nullptr;
     }
+    // (The glyph store node once, not a lookup a glyph.)
+    if (fontNames && !m_namesBuilt)
+        buildGlyphNames();
+    QZYNffNode *store = fontNames && m_cidNames ? uglNode() : nullptr;
     for (int32_t i = 0; i < count; ++i) {
-        names[i] = strdup(fontNames ? fontGlyphName(unsigned(i)) : gid2name(unsigned(i)));
+        names[i] = strdup(fontNames ? fontGlyphName(unsigned(i), store, store != nullptr) : gid2name(unsigned(i)));
         if (!names[i]) {
             freeCStringNameList(names, i);
             count = 0;
@@ -579,6 +584,24 @@ QZYNffNode *QZYNffOTFMainNode::uglNode()
     if (QZYNffUGLNode *cff = qobject_cast<QZYNffUGLNode *>(findNode("CFF ", 3)))
         return cff;
     return qobject_cast<QZYNffUGLNode *>(findNode("glyf", 3));
+}
+
+QString QZYNffOTFMainNode::outlinesUnread()
+{
+    for (const char *tag : {"CFF ", "glyf"}) {
+        auto *table = qobject_cast<QZYNffOTFTabNode *>(findNode(tag, 3));
+        if (!table)
+            continue;
+        if (!table->intern() && table->loadStatus() == 0)
+            table->updateChildNodes();
+        const int16_t status = table->loadStatus();
+        if (status == 0)
+            return QString();
+        return tr("its '%1' table cannot be read: %2 (%3)")
+            .arg(QString::fromLatin1(tag), QString::fromLatin1(table->conversionStatusText(status)))
+            .arg(status);
+    }
+    return QString();
 }
 
 UGL *QZYNffOTFMainNode::glyphlist()
@@ -768,16 +791,78 @@ static void appendListName(QByteArray &out, const char *name)
     out += name;
 }
 
+namespace {
+
+// Whether the list's text holds a name as it is (ASCII: the local 8-bit
+// form of the Latin-1 reading is the name itself).
+bool asciiName(const char *n)
+{
+    for (; *n; ++n)
+        if (static_cast<unsigned char>(*n) >= 0x80)
+            return false;
+    return true;
+}
+
+// The lines of the glyph-name list of the font node's glyphs (own names,
+// written names, shown names), each handed to line without its line end;
+// with entry, a line of names that are one word each of ASCII handed to it
+// as names instead (line when it takes them not).
+template <typename Own, typename Shown, typename Line, typename Entry>
+void n2gLines(int n, Own own, const GlyphNameSubstitutes &written, Shown shown, Line line, Entry entry)
+{
+    QByteArray out;
+    for (int i = 0; i < n; ++i) {
+        const std::string &font = own[size_t(i)], &feature = written.names[size_t(i)];
+        const char *seen = shown(unsigned(i));
+        {
+            const bool longName = font.size() > kFeaMaxGlyphName || font.empty();
+            const char *first = longName ? feature.c_str() : font.c_str();
+            const char *aliases[2];
+            size_t count = 0;
+            if (!longName && feature != font)
+                aliases[count++] = feature.c_str();
+            if (seen && *seen && std::strlen(seen) <= kFeaMaxGlyphName && font != seen && feature != seen)
+                aliases[count++] = seen;
+            bool ascii = asciiName(first);
+            for (size_t k = 0; k < count; ++k)
+                ascii = ascii && asciiName(aliases[k]);
+            if (ascii && entry(uint16_t(i), first, aliases, count))
+                continue;
+        }
+        out.clear();
+        out += QByteArray::number(i);
+        out += "; ";
+        // A name longer than a feature file holds (the statement scanner
+        // cuts it) gives way to the written one, and the list's lines stay
+        // within the 255 characters its reader takes. An empty name ('post'
+        // of empty names) gives way to the written one too: a line without
+        // a first name is no entry of the list.
+        const bool longName = font.size() > kFeaMaxGlyphName || font.empty();
+        appendListName(out, longName ? feature.c_str() : font.c_str());
+        if (!longName && feature != font) {
+            out += "; ";
+            appendListName(out, feature.c_str());
+        }
+        if (seen && *seen && std::strlen(seen) <= kFeaMaxGlyphName && font != seen && feature != seen) {
+            out += "; ";
+            appendListName(out, seen);
+        }
+        line(out);
+    }
+}
+
+} // namespace
+
+// The font's own name, the name the feature export writes for it where
+// that differs (a name the syntax cannot hold, a glyph after the first of a
+// repeated name: feaGlyphNameSubstitutes, the export's function), then the
+// one the program shows where it differs, so that a feature file may name a
+// glyph either way. The lines are made as bytes (a CJK font's list is
+// 65,535 lines): the font's names are copied first, as a name and the one
+// shown may come from one buffer.
 QByteArray QZYNffOTFMainNode::n2gText()
 {
     const int n = std::max(0, findINumber("maxp/Struct/numGlyphs"));
-    // The font's own name, the name the feature export writes for it where
-    // that differs (a name the syntax cannot hold, a glyph after the first
-    // of a repeated name: feaGlyphNameSubstitutes, the export's function),
-    // then the one the program shows where it differs, so that a feature
-    // file may name a glyph either way. The lines are made as bytes (a CJK
-    // font's list is 65,535 lines): the font's names are copied first, as a
-    // name and the one shown may come from one buffer.
     std::vector<std::string> own(static_cast<size_t>(n));
     std::vector<const char *> ownNames(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
@@ -788,27 +873,46 @@ QByteArray QZYNffOTFMainNode::n2gText()
     const GlyphNameSubstitutes written = feaGlyphNameSubstitutes(ownNames.data(), n);
     QByteArray out;
     out.reserve(n * 24);
-    for (int i = 0; i < n; ++i) {
-        const std::string &font = own[size_t(i)], &feature = written.names[size_t(i)];
-        const char *shown = gid2name(unsigned(i));
-        out += QByteArray::number(i);
-        out += "; ";
-        // A name longer than a feature file holds (the statement scanner
-        // cuts it) gives way to the written one, and the list's lines stay
-        // within the 255 characters its reader takes.
-        const bool longName = font.size() > kFeaMaxGlyphName;
-        appendListName(out, longName ? feature.c_str() : font.c_str());
-        if (!longName && feature != font) {
-            out += "; ";
-            appendListName(out, feature.c_str());
-        }
-        if (shown && *shown && std::strlen(shown) <= kFeaMaxGlyphName && font != shown && feature != shown) {
-            out += "; ";
-            appendListName(out, shown);
-        }
-        out += '\n';
-    }
+    n2gLines(
+        n, own, written, [this](unsigned i) { return gid2name(i); },
+        [&out](const QByteArray &l) {
+            out += l;
+            out += '\n';
+        },
+        [](uint16_t, const char *, const char *const *, size_t) { return false; });
     return out;
+}
+
+int QZYNffOTFMainNode::n2gList(N2GList *list, const std::vector<std::string> *own,
+                               const GlyphNameSubstitutes *written)
+{
+    const int n = std::max(0, findINumber("maxp/Struct/numGlyphs"));
+    std::vector<std::string> names;
+    if (!own || own->size() != size_t(n)) {
+        names.resize(size_t(n));
+        for (int i = 0; i < n; ++i) {
+            const char *name = fontGlyphName(unsigned(i));
+            names[size_t(i)] = name ? name : "";
+        }
+        own = &names;
+        written = nullptr;
+    }
+    GlyphNameSubstitutes made;
+    if (!written || written->names.size() != size_t(n)) {
+        std::vector<const char *> ownNames(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i)
+            ownNames[size_t(i)] = (*own)[size_t(i)].c_str();
+        made = feaGlyphNameSubstitutes(ownNames.data(), n);
+        written = &made;
+    }
+    N2GListReader reader(list);
+    n2gLines(
+        n, *own, *written, [this](unsigned i) { return gid2name(i); },
+        [&reader](const QByteArray &l) { reader.line(l.constData(), size_t(l.size())); },
+        [&reader](uint16_t gid, const char *name, const char *const *aliases, size_t count) {
+            return reader.entry(gid, name, aliases, count);
+        });
+    return reader.finish();
 }
 
 bool QZYNffOTFMainNode::writeN2GFile(const QString &path, bool sync)

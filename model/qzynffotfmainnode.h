@@ -29,6 +29,8 @@ struct SfntEblcStrikeGlyph;
 class QZYNffCmapNode;
 struct SfntFullCmapTable;
 struct CodeGID;
+struct N2GList;
+struct GlyphNameSubstitutes;
 
 class QZYNffOTFMainNode : public QZYNffNode
 {
@@ -62,6 +64,10 @@ public:
     // the font has none.
     QZYNffNode *uglNode();
     UGL *glyphlist();
+    // Why the glyph data table ('CFF ', else 'glyf') cannot be read (read
+    // now when it was not tried yet): "its 'glyf' table cannot be read: a
+    // damaged 'loca' table ... (24)"; empty when it reads or is not there.
+    QString outlinesUnread();
     // The CFF charset and encoding compliance of the glyph list (bits of
     // the predefined charsets; 1 Standard, 2 Expert encoding), kept until
     // the instant-access data is invalidated; -1 without a glyph list.
@@ -223,7 +229,10 @@ public:
     // them: ".notdef" for glyph 0, "uni%04X" or "u%X" of the Unicode value,
     // "glyph%05d". Never null; a composed name lives in the generated-name
     // buffer until the next call.
-    const char *fontGlyphName(unsigned glyph);
+    const char *fontGlyphName(unsigned glyph) { return fontGlyphName(glyph, nullptr, false); }
+    // The same with the glyph store node of a CID-keyed font looked up once
+    // for many glyphs (given: found, maybe null, by the caller).
+    const char *fontGlyphName(unsigned glyph, QZYNffNode *store, bool given);
     // The name fontTools gives glyph of a font without glyph names (no
     // names in 'post', no 'CFF '): from the lowest code any Unicode subtable
     // maps to it (platform 0, or 3 with encoding 0, 1 or 10) the Adobe Glyph
@@ -256,6 +265,12 @@ public:
     bool writeN2GFile(const QString &path, bool sync = true);
     // The text of that list, as writeN2GFile writes it.
     QByteArray n2gText();
+    // The same list read into list (as n2gListRead reads that text) without
+    // the text; own and written, when given, the font's names (fontGlyphName)
+    // and those the feature export writes (feaGlyphNameSubstitutes of them),
+    // made once for both. 0, or 1 without memory.
+    int n2gList(N2GList *list, const std::vector<std::string> *own = nullptr,
+                const GlyphNameSubstitutes *written = nullptr);
     void setGlyphNamesBuilt(bool b) { m_namesBuilt = b; }
 
     // The 'cmap' node and its model (built first; none while it has no

@@ -37,8 +37,15 @@ void QZYNffOTFMetricsList::buildChildNodes()
 void QZYNffOTFMetricsList::resetTo(unsigned count)
 {
     reset(count);
-    if (QZYNffOTFMetricsTable *t = qobject_cast<QZYNffOTFMetricsTable *>(m_parent))
+    if (QZYNffOTFMetricsTable *t = table()) {
         t->setRecords(count);
+        t->recordsMoved();
+    }
+}
+
+QZYNffOTFMetricsTable *QZYNffOTFMetricsList::table() const
+{
+    return qobject_cast<QZYNffOTFMetricsTable *>(m_parent);
 }
 
 void QZYNffOTFMetricsList::setIntern(void *address)
@@ -98,8 +105,12 @@ void QZYNffOTFMetricsList::unloadItem()
     const unsigned i = loadedIndex();
     if (!r || i >= m_count || !m_advance || !m_bearing)
         return;
+    const Record before = r[i];
     r[i].advance = uint16_t(m_advance->inumber());
     r[i].bearing = int16_t(m_bearing->inumber());
+    if (r[i].advance != before.advance || r[i].bearing != before.bearing)
+        if (QZYNffOTFMetricsTable *t = table())
+            t->recordChanged(i, r[i].advance != before.advance);
 }
 
 void QZYNffOTFMetricsList::replaceArray(void *array, unsigned count)
@@ -109,6 +120,7 @@ void QZYNffOTFMetricsList::replaceArray(void *array, unsigned count)
             std::free(*m_address);
         *m_address = array;
     }
+    // resetTo tells the table that the records changed as a whole.
     resetTo(array ? count : 0);
 }
 
@@ -150,6 +162,10 @@ unsigned QZYNffOTFMetricsList::countLongMetrics() const
     const unsigned n = uint16_t(m_count);
     if (n == 0 || !r)
         return 0;
+    // The table keeps where the advances last change as records change.
+    if (QZYNffOTFMetricsTable *t = table())
+        if (t->records() >= n && static_cast<const Record *>(t->intern()) == r)
+            return t->longMetrics(n);
     const uint16_t a = r[n - 1].advance;
     for (unsigned k = n - 1; k >= 1; --k)
         if (r[k - 1].advance != a)
@@ -254,6 +270,131 @@ void QZYNffOTFMetricsTable::releaseIntern()
     std::free(m_array);
     m_array = nullptr;
     m_records = 0;
+    arrayRead(nullptr, 0);
+}
+
+void QZYNffOTFMetricsTable::arrayRead(const uint8_t *bytes, uint32_t length)
+{
+    m_touched.clear();
+    m_touchedAll = true;
+    m_heldBytes = nullptr;
+    m_stepsKnown = false;
+    // Read from the font's own bytes, the array holds them.
+    if (!m_array || !bytes)
+        return;
+    SfntData *s = sfntData();
+    SfntDirEntryPtr e = nullptr;
+    if (!s || !SfntGetTabPtr(s, m_tag, &e) || !e || e->ExtTable != bytes || e->length != length ||
+        !counts(&m_heldGlyphs, &m_heldLong))
+        return;
+    m_heldBytes = bytes;
+    m_heldLength = length;
+    m_heldVersion = fileVersion();
+    m_touchedAll = false;
+}
+
+int32_t QZYNffOTFMetricsTable::fileVersion() const
+{
+    const QZYNffOTF *f = QZYNffOTF::OTFNode(const_cast<QZYNffOTFMetricsTable *>(this));
+    return f ? f->fileVersion() : 0;
+}
+
+void QZYNffOTFMetricsTable::recordChanged(unsigned index, bool advance)
+{
+    if (!m_touchedAll)
+        m_touched.insert(index);
+    if (!advance || !m_stepsKnown || index >= m_stepCount)
+        return;
+    const Record *r = static_cast<const Record *>(m_array);
+    if (index > 0)
+        setStep(r, index - 1);
+    if (index + 1 < m_stepCount)
+        setStep(r, index);
+}
+
+void QZYNffOTFMetricsTable::recordsMoved()
+{
+    m_touchedAll = true;
+    m_touched.clear();
+    m_stepsKnown = false;
+}
+
+void QZYNffOTFMetricsTable::setStep(const Record *r, unsigned index)
+{
+    const unsigned w = index / 64;
+    const uint64_t bit = uint64_t(1) << (index % 64);
+    if (r[index].advance != r[index + 1].advance)
+        m_steps[w] |= bit;
+    else
+        m_steps[w] &= ~bit;
+    const uint64_t wordBit = uint64_t(1) << (w % 64);
+    if (m_steps[w])
+        m_stepWords[w / 64] |= wordBit;
+    else
+        m_stepWords[w / 64] &= ~wordBit;
+}
+
+unsigned QZYNffOTFMetricsTable::longMetrics(unsigned count)
+{
+    const Record *r = static_cast<const Record *>(m_array);
+    if (!r || count == 0 || count > m_records)
+        return 0;
+    if (!m_stepsKnown || m_stepCount != count) {
+        m_stepCount = count;
+        m_steps.assign((count + 63) / 64, 0);
+        m_stepWords.assign((m_steps.size() + 63) / 64, 0);
+        for (unsigned i = 0; i + 1 < count; ++i)
+            setStep(r, i);
+        m_stepsKnown = true;
+    }
+    // One record past the last step: every later one has the last advance.
+    for (size_t w = m_stepWords.size(); w-- > 0;) {
+        if (!m_stepWords[w])
+            continue;
+        const size_t word = w * 64 + size_t(63 - __builtin_clzll(m_stepWords[w]));
+        const unsigned step = unsigned(word * 64 + size_t(63 - __builtin_clzll(m_steps[word])));
+        return step + 2;
+    }
+    return 1;
+}
+
+int QZYNffOTFMetricsTable::recordsAsHeld()
+{
+    if (!m_array)
+        return 0;
+    // The list's values into the array, as a save takes them.
+    QZYNffNode::saveChildNodes();
+    SfntData *s = sfntData();
+    SfntDirEntryPtr e = nullptr;
+    uint16_t glyphs = 0, longMetrics = 0;
+    if (m_touchedAll || !m_heldBytes || !s || !SfntGetTabPtr(s, m_tag, &e) || !e || e->ExtTable != m_heldBytes ||
+        e->length != m_heldLength || fileVersion() != m_heldVersion || !counts(&glyphs, &longMetrics) ||
+        glyphs != m_heldGlyphs || longMetrics != m_heldLong)
+        return -1;
+    // What IntExt writes: a long record for each of the first longMetrics
+    // glyphs, a side bearing for each other; nothing else.
+    if (longMetrics == 0 || longMetrics > glyphs || glyphs > m_records ||
+        e->length != 4u * longMetrics + 2u * (unsigned(glyphs) - longMetrics))
+        return 0;
+    const Record *r = static_cast<const Record *>(m_array);
+    for (unsigned i : m_touched) {
+        if (i >= glyphs)
+            break;
+        uint16_t advance = 0;
+        int16_t bearing = 0;
+        if (SfntExtLongMetricEntry(e->ExtTable, glyphs, longMetrics, i, &advance, &bearing, e->length) != 0 ||
+            r[i].bearing != bearing || (i < longMetrics && r[i].advance != advance))
+            return 0;
+    }
+    return 1;
+}
+
+void QZYNffOTFMetricsTable::bytesAsHeld()
+{
+    SfntData *s = sfntData();
+    SfntDirEntryPtr e = nullptr;
+    if (m_array && s && SfntGetTabPtr(s, m_tag, &e) && e)
+        arrayRead(e->ExtTable, e->length);
 }
 
 bool QZYNffOTFMetricsTable::counts(uint16_t *numGlyphs, uint16_t *longMetrics)
@@ -304,6 +445,7 @@ int16_t QZYNffHmtxNode::ExtInt(const uint8_t *bytes, uint32_t length)
         SfntFreeIntHmtx(&a);
     m_array = a;
     m_records = a ? glyphs : 0;
+    arrayRead(st == 0 ? bytes : nullptr, length);
     return st;
 }
 
@@ -342,6 +484,7 @@ int16_t QZYNffVmtxNode::ExtInt(const uint8_t *bytes, uint32_t length)
     const int16_t st = SfntExtIntVmtxLVM(bytes, glyphs, longMetrics, &a, length);
     m_array = a;
     m_records = a ? glyphs : 0;
+    arrayRead(st == 0 ? bytes : nullptr, length);
     return st;
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <set>
 #include <utility>
@@ -421,9 +422,11 @@ void QZYNffUGLNode::saveGlyfLocaIntern()
         m_saveStatus = put;
         return;
     }
+    unvaryMetrics(s, m_unvaried);
     changeHeadTableLocaFormat(locaFormat);
     raiseMaxp(glyf, glyfLength, loca, locaLength, locaFormat);
     checkGvar(s, locaFormat);
+    checkMetricsVariations(s, locaFormat);
     changeHeadTableUnitsPerEm(unitsPerEm);
     // The other fonts of a collection that share the new tables read them
     // by the same 'loca' format.
@@ -454,17 +457,21 @@ void QZYNffUGLNode::saveGlyfLocaIntern()
 }
 
 // A glyph's variations in 'gvar' hold one delta for each of its points as
-// 'glyf' stores them. Before a new 'glyf' goes in, a changed glyph whose
-// points only moved is written with its stored points; one whose points
-// were added, removed or reordered loses its variation data (a warning
-// names it; the glyph keeps its edited outline at every instance); glyphs
-// appended get none. The new 'gvar' (malloc'ed, m_gvarLength bytes), or
-// null when it stays; the new 'glyf' and 'loca' replace the given ones.
+// 'glyf' stores them. Before a new 'glyf' goes in, the deltas of a changed
+// glyph follow its points, by what the store knows of its edit
+// (uglIndexEditTold) and where its points lie; where they cannot (points
+// added or removed, another glyph pasted over it) its point data goes, a
+// warning naming the glyph and what was done: the glyph is its edited
+// outline at every instance, its metrics vary as before (a pasted glyph's
+// not at all, m_unvaried); glyphs appended get none. The new 'gvar'
+// (malloc'ed, m_gvarLength bytes), or null when it stays; the new 'glyf'
+// and 'loca' replace the given ones.
 uint8_t *QZYNffUGLNode::followGvar(SfntData *s, SfntDirEntryPtr oldLoca, uint8_t **glyf, uint32_t *glyfLength,
                                    uint8_t **loca, uint32_t *locaLength, int16_t *locaFormat)
 {
     SfntDirEntryPtr gv = nullptr, og = nullptr;
     QZYNffOTFMainNode *m = QZYNffOTF::OTFMainNode(this, 0);
+    m_unvaried.clear();
     if (!s || !m || !SfntGetTabPtr(s, 0x67766172u, &gv) || !gv || !gv->ExtTable || !SfntGetTabPtr(s, m_tag, &og) ||
         !og || !oldLoca)
         return nullptr;
@@ -477,22 +484,73 @@ uint8_t *QZYNffUGLNode::followGvar(SfntData *s, SfntDirEntryPtr oldLoca, uint8_t
     const uint32_t count = uglNumberOfGlyphEntries(m_store);
     if (!m_origin.empty() && m_origin.size() != count)
         return nullptr;
+    // What the store knows of each edit; for a glyph whose steps it
+    // followed, the record of the outline the edit started from.
+    std::vector<TTGvarEdit> edits(count);
+    std::vector<std::string> sources(count);
+    for (uint32_t i = 0; i < count; ++i) {
+        const uint8_t told = uglIndexEditTold(m_store, int32_t(i));
+        edits[i].told = told & uint8_t(~UGL_EDIT_TRACKED);
+        if ((told & UGL_EDIT_TRACKED) && uglIndexEditSource(m_store, int32_t(i), &sources[i]) == 0) {
+            edits[i].source = reinterpret_cast<const uint8_t *>(sources[i].data());
+            edits[i].sourceLength = uint32_t(sources[i].size());
+        }
+    }
     TTGvarFollow f;
-    if (ttGvarFollowGlyf(before, after, gv->ExtTable, gv->length, &f, m_origin.empty() ? nullptr : m_origin.data()) !=
-        0) {
+    if (ttGvarFollowGlyf(before, after, gv->ExtTable, gv->length, &f, m_origin.empty() ? nullptr : m_origin.data(),
+                         edits.data()) != 0) {
         QZYNApplication::uWarning(tr("[WARNING] The 'gvar' table of \"%1\" does not read: its glyph variations are "
                                      "written as they were.")
                                       .arg(QZYNffOTF::OTFNode(this) ? QZYNffOTF::OTFNode(this)->filePath() : QString()),
                                   true);
         return nullptr;
     }
-    for (uint32_t g : f.removed)
-        QZYNApplication::uWarning(tr("[WARNING] Glyph %1 (\"%2\"): its points were added, removed or reordered, so "
-                                     "its variation data is removed from 'gvar'; the glyph keeps its edited outline "
-                                     "at every instance.")
-                                      .arg(g)
-                                      .arg(QString::fromLatin1(m->gid2name(g))),
+    for (size_t k = 0; k < f.removed.size(); ++k) {
+        const uint32_t g = f.removed[k];
+        const QString glyph = tr("Glyph %1 (\"%2\")").arg(g).arg(QString::fromLatin1(m->gid2name(g)));
+        if (f.why[k] == TT_GVAR_LOST_PASTED) {
+            QZYNApplication::uWarning(tr("[WARNING] %1: another glyph was pasted or copied over it, so its variation "
+                                         "data is removed from 'gvar', and its metrics vary no more in 'HVAR' and "
+                                         "'VVAR': it is the pasted glyph at every instance.")
+                                          .arg(glyph),
+                                      true);
+            continue;
+        }
+        QString what;
+        switch (f.why[k]) {
+        case TT_GVAR_LOST_ADDED:
+            what = tr("a point was added");
+            break;
+        case TT_GVAR_LOST_REMOVED:
+            what = tr("a point was removed");
+            break;
+        case TT_GVAR_LOST_ADDED_REMOVED:
+            what = tr("points were added and removed");
+            break;
+        case TT_GVAR_LOST_OUTLINE:
+            what = tr("its components were made an outline");
+            break;
+        case TT_GVAR_LOST_COMPONENTS:
+            what = tr("its components were changed");
+            break;
+        case TT_GVAR_LOST_REPLACED:
+            what = tr("all its points were deleted and others put in (another outline pasted or drawn in their "
+                      "place)");
+            break;
+        case TT_GVAR_LOST_UNFIT:
+            what = tr("with the points its variations name it does not fit a 'glyf' record");
+            break;
+        default:
+            what = tr("its points are no longer those of the stored glyph, one for one");
+            break;
+        }
+        QZYNApplication::uWarning(tr("[WARNING] %1: %2, so the variation data of its points is removed from 'gvar' "
+                                     "(its metrics vary as before): the glyph is its edited outline at every "
+                                     "instance.")
+                                      .arg(glyph, what),
                                   true);
+    }
+    m_unvaried = f.unvaried;
     auto copy = [](const std::string &b) {
         uint8_t *p = static_cast<uint8_t *>(std::malloc(b.size() ? b.size() : 1));
         if (p)
@@ -537,6 +595,92 @@ void QZYNffUGLNode::raiseMaxp(const uint8_t *glyf, uint32_t glyfLength, const ui
         if (ok && now >= 0 && uint32_t(now) < f.second && f.second <= 0xFFFF)
             m->changeINumber(f.first, int(f.second), true);
     }
+    // Records written as they were that the glyph reader refuses count for
+    // no maximum (their headers claim what their bytes do not hold).
+    if (x.unread > 0)
+        QZYNApplication::uWarning(tr("[WARNING] \"%1\" holds glyphs whose 'glyf' records cannot be read (glyph %2 "
+                                     "\"%3\" among them): they are written as they were, and 'maxp' keeps its values "
+                                     "for them.")
+                                      .arg(QZYNffOTF::OTFNode(this) ? QZYNffOTF::OTFNode(this)->filePath() : QString())
+                                      .arg(x.firstUnread)
+                                      .arg(QString::fromLatin1(m->gid2name(uint32_t(x.firstUnread)))),
+                                  true);
+}
+
+void QZYNffUGLNode::unvaryMetrics(SfntData *s, const std::vector<uint32_t> &glyphs)
+{
+    QZYNffOTFMainNode *m = QZYNffOTF::OTFMainNode(this, 0);
+    if (!s || !m || glyphs.empty())
+        return;
+    for (const char *name : {"HVAR", "VVAR"}) {
+        const uint32_t tag = uint32_t(strToInt32(name));
+        SfntDirEntryPtr e = nullptr;
+        if (!SfntGetTabPtr(s, tag, &e) || !e || !e->ExtTable)
+            continue;
+        QZYNffOTFTabNode *t = qobject_cast<QZYNffOTFTabNode *>(m->getChildNode(name));
+        uint8_t *out = nullptr;
+        uint32_t outLength = 0;
+        int16_t st = ttMetricsVariationsUnvary(e->ExtTable, e->length, tag == 0x56564152u, glyphs.data(),
+                                               uint32_t(glyphs.size()), uglNumberOfGlyphEntries(m_store), &out,
+                                               &outLength);
+        if (st == 0 && out && outLength) {
+            st = t ? t->replaceExtern(tag, out, outLength) : QZYNffOTFTabNode::putFontTable(this, s, tag, out, outLength);
+            if (st == 0) {
+                if (t) {
+                    t->releaseIntern();
+                    t->invalidateChildNodes();
+                }
+                continue;
+            }
+        }
+        std::free(out);
+        QZYNApplication::uWarning(tr("[WARNING] The metrics variations of the glyphs pasted over in '%1' cannot be "
+                                     "removed (%2): they vary as the glyphs they replaced did.")
+                                      .arg(QString::fromLatin1(name))
+                                      .arg(QZYN::ttStatus(st)),
+                                  true);
+    }
+}
+
+void QZYNffUGLNode::checkMetricsVariations(SfntData *s, int16_t locaFormat)
+{
+    SfntDirEntryPtr gv = nullptr, g = nullptr, l = nullptr, h = nullptr, v = nullptr;
+    QZYNffOTFMainNode *m = QZYNffOTF::OTFMainNode(this, 0);
+    if (!s || !m || !SfntGetTabPtr(s, 0x67766172u, &gv) || !gv || !SfntGetTabPtr(s, m_tag, &g) || !g ||
+        !SfntGetTabPtr(s, 0x6C6F6361u, &l) || !l)
+        return;
+    SfntGetTabPtr(s, 0x48564152u, &h);
+    SfntGetTabPtr(s, 0x56564152u, &v);
+    if (!h && !v)
+        return;
+    const TTGlyfBytes font{g->ExtTable, g->length, l->ExtTable, l->length, locaFormat};
+    std::vector<TTAdvanceDisagreement> differ;
+    const int16_t st = ttMetricsVariationsDisagree(font, gv->ExtTable, gv->length, h ? h->ExtTable : nullptr,
+                                                   h ? h->length : 0, v ? v->ExtTable : nullptr, v ? v->length : 0,
+                                                   &differ);
+    if (st != 0 || differ.empty())
+        return;
+    QStringList named;
+    for (size_t k = 0; k < differ.size() && k < 10; ++k) {
+        const TTAdvanceDisagreement &d = differ[k];
+        QStringList at;
+        for (float c : d.location)
+            at << QString::number(double(c), 'g', 4);
+        named << tr("glyph %1 (\"%2\"), whose %3 changes by %4 through '%5' and by %6 through 'gvar' at (%7)")
+                     .arg(d.glyph)
+                     .arg(QString::fromLatin1(m->gid2name(d.glyph)))
+                     .arg(d.vertical ? tr("advance height") : tr("advance width"))
+                     .arg(d.metrics)
+                     .arg(d.vertical ? QStringLiteral("VVAR") : QStringLiteral("HVAR"))
+                     .arg(d.outline)
+                     .arg(at.join(QStringLiteral(", ")));
+    }
+    if (differ.size() > 10)
+        named << tr("%1 glyphs more").arg(differ.size() - 10);
+    QZYNApplication::uWarning(tr("[WARNING] Advances vary otherwise through 'HVAR' or 'VVAR' than through the phantom "
+                                 "points of 'gvar', so renderers and instances give these glyphs other widths: %1.")
+                                  .arg(named.join(QStringLiteral("; "))),
+                              true);
 }
 
 // After the write: 'gvar' and the new 'glyf' hold together (glyph count,
@@ -700,7 +844,18 @@ bool QZYNffUGLNode::setOutline(ZYNGlyphIndex index, const QZYNOutline &outline)
     if (settleGlyphEdits())
         keepTablesInStep();
     UGL *store = glyphlist();
-    const int32_t status = uglIndexSetRwb(store, int32_t(index.value()), outline.buffer(), 1);
+    // In a variable font the store follows the steps of a glyph's edit (the
+    // variations in 'gvar' follow its points), from the glyph as the editor
+    // loads it.
+    std::unique_ptr<QZYNOutline> loaded;
+    SfntData *s = sfntData();
+    SfntDirEntryPtr gvar = nullptr;
+    QZYNffOTF *file = QZYNffOTF::OTFNode(this);
+    if (file && s && SfntGetTabPtr(s, 0x67766172u, &gvar) && gvar && uglTargetFontType(store) == UGL_FONT_GLYF &&
+        !uglIndexRwbData(store, int32_t(index.value())))
+        loaded.reset(file->loadOutline(QZYNffOTF::fontindex(this), index, 0, 0, 1.0, 1.0, QZYNffFont::LoadSaved));
+    const int32_t status =
+        uglIndexSetRwb(store, int32_t(index.value()), outline.buffer(), 1, loaded ? loaded->buffer() : nullptr);
     if (status == 0) {
         const QByteArray p = elementPath(index);
         m_outlineEdit = true;
@@ -749,16 +904,14 @@ bool QZYNffUGLNode::asRead()
 {
     if (!m_store)
         return true;
-    if (m_edits || m_dictsEdited || m_otherEdits || uglIndexGlyphChanged(m_store, -1, 1) != -1)
+    if (m_edits || m_dictsEdited || m_otherEdits)
         return false;
     SfntData *s = sfntData();
     const uint32_t n = uglNumberOfGlyphEntries(m_store);
     if (!s || !s->globals || n != s->globals->numGlyphs)
         return false;
-    for (uint32_t i = 0; i < n; ++i)
-        if (!uglIndexNewIsTarget(m_store, int32_t(i)) || uglIndexGid(m_store, int32_t(i)) != int32_t(i))
-            return false;
-    return true;
+    // The store keeps count of its entries changed (no reading of each).
+    return uglAsRead(m_store) != 0;
 }
 
 ZYNGlyphIndex QZYNffUGLNode::outlineChanged(ZYNGlyphIndex index, int direction)

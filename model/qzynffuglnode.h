@@ -122,6 +122,13 @@ private:
     uint8_t *followGvar(SfntData *s, SfntDirEntryPtr oldLoca, uint8_t **glyf, uint32_t *glyfLength, uint8_t **loca,
                         uint32_t *locaLength, int16_t *locaFormat);
     void checkGvar(SfntData *s, int16_t locaFormat);
+    // The advance and side-bearing items of glyphs whose metrics vary no
+    // more made items without deltas in 'HVAR' and 'VVAR'.
+    void unvaryMetrics(SfntData *s, const std::vector<uint32_t> &glyphs);
+    // After the write: the advances 'HVAR' and 'VVAR' give are those of
+    // the phantom points of 'gvar', or a warning names the glyphs.
+    void checkMetricsVariations(SfntData *s, int16_t locaFormat);
+    std::vector<uint32_t> m_unvaried;
     // 'maxp' raised to the outline maxima of the 'glyf' written (glyphs
     // written with their stored points may hold more than the store wrote).
     void raiseMaxp(const uint8_t *glyf, uint32_t glyfLength, const uint8_t *loca, uint32_t locaLength,

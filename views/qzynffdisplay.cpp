@@ -554,7 +554,7 @@ QString QZYNffDisplay::nodeWindowCaption(QZYNffXNode &handle)
     return caption;
 }
 
-QString QZYNffDisplay::windowTitle(const QString &text, QZYNffFile *file, unsigned gid)
+QString QZYNffDisplay::windowTitle(const QString &text, QZYNffFile *file, unsigned gid, unsigned fontIndex)
 {
     QString title = QCoreApplication::applicationName();
     if (!text.isEmpty())
@@ -562,13 +562,20 @@ QString QZYNffDisplay::windowTitle(const QString &text, QZYNffFile *file, unsign
     title += " - " + (file ? fileNameOf(file->filePath()) : tr("no file"));
     if (isReadOnly(file))
         title += tr(" (read only)");
+    QZYNffFont *font = fontFile(file);
+    const int faces = font ? font->fontCollectionCount() : -1;
+    if (faces > 0 && fontIndex != NoIndex)
+        title += tr(", face %1 of %2").arg(qulonglong(fontIndex) + 1).arg(faces);
     if (gid != 0xFFFFFFFFu) {
         title += " - " + QString::number(gid);
-        if (QZYNffFont *font = fontFile(file)) {
+        if (font) {
+            // The glyph's name in its own face: the faces of a collection
+            // name their glyphs each in its 'post' or 'CFF '.
+            const unsigned face = fontIndex == NoIndex ? 0u : fontIndex;
             const ZYNGid id = zynGidNumber(gid);
-            QString name = font->gid2psname(id, 0);
+            QString name = font->gid2psname(id, face);
             if (name.isEmpty())
-                name = font->gid2name(id, 0);
+                name = font->gid2name(id, face);
             title += " - " + name;
         }
     }

@@ -75,7 +75,10 @@ public:
     static int saveFile(QZYNffFile *file, QWidget *parent, const QString &path = QString());
     static void fillIndexList(std::vector<unsigned> &list, QZYNffNode *node, const char *path, bool append);
     static QString nodeWindowCaption(QZYNffXNode &handle);
-    static QString windowTitle(const QString &text, QZYNffFile *file, unsigned gid);
+    // The application name, text, the file's name (" (read only)"), the
+    // face of a collection (", face 2 of 3"), and with a glyph id its
+    // number and its name in that face.
+    static QString windowTitle(const QString &text, QZYNffFile *file, unsigned gid, unsigned fontIndex = 0);
     using QWidget::windowTitle;
     static void plugNplayValue(QObject *parent, QZYNffFile *file, const char *path, QWidget *widget);
     // The same binding through a mediator of type M (QZYNffValueMediator).

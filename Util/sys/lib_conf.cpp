@@ -515,6 +515,14 @@ LIB_Conf_Result LIB_Conf_Check(const char *Data, size_t Size, bool Truncated, co
     std::string Section;
     std::vector<Text> Items;
     std::vector<char> Raw_High;
+    // Line numbers: the line ends counted up to Counted.
+    size_t Counted = 0, Line = 1;
+    auto Line_Of = [&](size_t At) {
+        for (; Counted < At; ++Counted)
+            if (D[Counted] == '\n' || (D[Counted] == '\r' && (Counted + 1 >= Size || D[Counted + 1] != '\n')))
+                ++Line;
+        return Line;
+    };
     while (Read_Line(D, Size, Pos, Start, Len, Equals)) {
         // The line's bytes with its line end, for leaving it out.
         size_t End = Pos;
@@ -525,6 +533,51 @@ LIB_Conf_Result LIB_Conf_Check(const char *Data, size_t Size, bool Truncated, co
             R.Cut = Start;
             break;
         }
+        // Byte order marks the line begins with: left out, the line read as
+        // the store reads it without them (white space after them skipped;
+        // a comment line then, or none). A line left out whole takes them
+        // along (Marked is taken back).
+        const size_t Line_Start = Start;
+        bool Marked = false;
+        {
+            size_t A = Start;
+            const size_t Stop = Start + Len;
+            while (Stop - A >= 3 && (unsigned char)D[A] == 0xEF && (unsigned char)D[A + 1] == 0xBB &&
+                   (unsigned char)D[A + 2] == 0xBF)
+                A += 3;
+            if (A > Start) {
+                const size_t Marks_End = A;
+                while (A < Stop && Is_Space(D[A]))
+                    ++A;
+                if (A == Stop || D[A] == ';')
+                    continue; // nothing but marks, or a comment, to the store
+                std::string Key;
+                const size_t Key_Stop = Equals != std::string::npos && D[A] != '[' ? Equals : Stop;
+                size_t Key_End = Key_Stop;
+                while (Key_End > A && (D[Key_End - 1] == ' ' || D[Key_End - 1] == '\t'))
+                    --Key_End;
+                if (D[A] == '[')
+                    Unescape_Key(D, A, Key_End - A < 200 ? Key_End : A + 200, Key);
+                else {
+                    Key = "/" + Section;
+                    Unescape_Key(D, A, Key_End - A < 200 ? Key_End : A + 200, Key);
+                }
+                LIB_Conf_Refused Mark{Key, Line_Start, Marks_End, "a byte order mark at the start of the line"};
+                Mark.Kept = true;
+                Mark.Line = Line_Of(Line_Start);
+                R.Refused.push_back(Mark);
+                Marked = true;
+                Len -= A - Start;
+                Start = A;
+            }
+        }
+        // A line left out whole: from its first mark on.
+        auto Leave_Out = [&](const std::string &Key, const std::string &Why) {
+            if (Marked)
+                R.Refused.pop_back();
+            R.Refused.push_back({Key, Line_Start, End, Why});
+            R.Refused.back().Line = Line_Of(Line_Start);
+        };
         if (D[Start] == '[') {
             // A header without its "]" would have the reader search the
             // rest of the text for one at every such line: left out.
@@ -532,7 +585,7 @@ LIB_Conf_Result LIB_Conf_Check(const char *Data, size_t Size, bool Truncated, co
             if (!Close) {
                 std::string Key;
                 Unescape_Key(D, Start, Start + (Len < 200 ? Len : 200), Key);
-                R.Refused.push_back({Key, Start, End, "a section header without \"]\""});
+                Leave_Out(Key, "a section header without \"]\"");
                 continue;
             }
             size_t A = Start + 1, B = size_t(static_cast<const char *>(Close) - D);
@@ -568,7 +621,9 @@ LIB_Conf_Result LIB_Conf_Check(const char *Data, size_t Size, bool Truncated, co
         if (Key.size() > 200)
             Key = Key.substr(0, 200) + "...";
         if (R.Keys >= Limits.Max_Keys) {
-            R.Cut = Start;
+            if (Marked)
+                R.Refused.pop_back();
+            R.Cut = Line_Start;
             R.Cut_Key = Key;
             break;
         }
@@ -577,7 +632,7 @@ LIB_Conf_Result LIB_Conf_Check(const char *Data, size_t Size, bool Truncated, co
         for (size_t I = 0; I < Items.size(); ++I) {
             std::string Why;
             if (!Item_Sound(Items[I], Raw_High[I] != 0, Limits.Max_Depth, Why)) {
-                R.Refused.push_back({Key, Start, End, Why});
+                Leave_Out(Key, Why);
                 break;
             }
         }

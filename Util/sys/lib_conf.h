@@ -21,6 +21,13 @@
 // beyond a number of keys is dropped too. The result's Mended is that text
 // without them.
 //
+// A byte order mark at the start of a line other than the text's first
+// (a file pasted into another, an editor that marks every part it writes)
+// makes the line mean nothing to the store: a section header becomes no
+// header (its keys are read, and written back, under the section before)
+// and a key gets the mark's bytes in its name. Such marks are left out and
+// the line kept, each line named once (Kept, with its line number).
+//
 // Leaving lines out can change how the rest reads: a byte order mark that
 // followed the lines left out begins the text then, and the store decodes
 // all of it as UTF-8; a section header left out puts its keys under
@@ -37,12 +44,16 @@ struct LIB_Conf_Limits {
     int Max_Depth = 32;      // lists and maps within each other
 };
 
-// A key line that is left out.
+// A key line that is left out, or the byte order marks a line begins with.
 struct LIB_Conf_Refused {
     std::string Key;        // as the program names it: "/display/font/zoom"
     size_t Begin = 0;       // its bytes in the text, its line end included
     size_t End = 0;
     std::string Why;        // "a list of 2147483647 items in 4 bytes"
+    // Only the marks at the line's start (Begin..End) are left out, the
+    // line is kept: Key is then the line's header ("[tool]") or key.
+    bool Kept = false;
+    size_t Line = 0;        // the line's number in the text, from 1
 };
 
 struct LIB_Conf_Result {

@@ -37,6 +37,15 @@ constexpr const char *utilStatusTextOr(const UtilStatusEntry (&table)[N], int32_
     return text ? text : fallback;
 }
 
+// The text of code in a family whose statuses another family's codes carry
+// shifted by base (a loader passing on the status of the reader it runs,
+// in the reader's words); null when code - base is not in the table.
+template <size_t N>
+constexpr const char *utilStatusTextAt(const UtilStatusEntry (&table)[N], int32_t base, int32_t code)
+{
+    return code >= base ? utilStatusText(table, code - base) : nullptr;
+}
+
 // A family as an enum of its constants, its table and its text function
 // (fallback for a code it does not list), all from its list.
 #define UTIL_STATUS_FAMILY(LIST, TABLE, function, fallback)                                     \

@@ -376,8 +376,11 @@ void QZYNLogView::saveText()
         saved = file.commit();
         QApplication::restoreOverrideCursor();
     }
-    if (!saved)
+    if (!saved) {
+        // Asked for by the user: the failure comes in a box too.
+        QZYNUserAction action(m_saveCaption.isEmpty() ? tr("Save Log Messages") : m_saveCaption);
         QZYNApplication::uWarning(QStringLiteral("[ERROR] %1.").arg(file.failure()), true);
+    }
     QString folder = QFileInfo(name).absolutePath();
     uSet.textIO("/directory/text", folder, QZYNSettings::Write);
 }

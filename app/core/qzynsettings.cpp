@@ -78,19 +78,36 @@ bool QZYNSettings::readText(const QString &path, QByteArray &text, bool &truncat
 
 void QZYNSettings::mendWarnings(const LIB_Conf_Mended &check, const QString &path, QStringList &warnings)
 {
-    // Named one by one, the first few of a file damaged all over.
+    // Named one by one, the first few of a file damaged all over; the lines
+    // kept without the byte order marks they began with apart.
     const int named = 20;
-    for (int i = 0; i < int(check.Refused.size()) && i < named; ++i)
-        warnings << QCoreApplication::translate("QZYNSettings",
-                                                "[WARNING] The setting \"%1\" in \"%2\" cannot be read (%3): it "
-                                                "is left out and its default is used.")
-                        .arg(QString::fromUtf8(check.Refused[i].Key.c_str()), path,
-                             QString::fromUtf8(check.Refused[i].Why.c_str()));
-    if (int(check.Refused.size()) > named)
+    int left = 0, marked = 0;
+    for (const LIB_Conf_Refused &r : check.Refused) {
+        const QString key = QString::fromUtf8(r.Key.c_str());
+        if (r.Kept) {
+            if (marked++ < named)
+                warnings << QCoreApplication::translate("QZYNSettings",
+                                                        "[WARNING] Line %1 of the settings file \"%2\" (\"%3\") "
+                                                        "begins with a byte order mark: the mark is removed and "
+                                                        "the line kept.")
+                                .arg(QString::number(qulonglong(r.Line)), path, key);
+        } else if (left++ < named) {
+            warnings << QCoreApplication::translate("QZYNSettings",
+                                                    "[WARNING] The setting \"%1\" in \"%2\" cannot be read (%3): it "
+                                                    "is left out and its default is used.")
+                            .arg(key, path, QString::fromUtf8(r.Why.c_str()));
+        }
+    }
+    if (left > named)
         warnings << QCoreApplication::translate("QZYNSettings",
                                                 "[WARNING] %1 more settings in \"%2\" cannot be read: they are "
                                                 "left out and their defaults are used.")
-                        .arg(QString::number(int(check.Refused.size()) - named), path);
+                        .arg(QString::number(left - named), path);
+    if (marked > named)
+        warnings << QCoreApplication::translate("QZYNSettings",
+                                                "[WARNING] %1 more lines of the settings file \"%2\" begin with a "
+                                                "byte order mark: the marks are removed and the lines kept.")
+                        .arg(QString::number(marked - named), path);
     if (check.Cut)
         warnings << (check.Cut_Key.empty()
                          ? QCoreApplication::translate("QZYNSettings",
@@ -385,12 +402,16 @@ bool QZYNSettings::accepts(const QZYNValueType &field, double x)
 }
 
 namespace {
-// A stored value as a warning tells it: a text cut at 40 characters.
+// A stored value as a warning tells it: a number as it is written (the
+// file keeps every number as text), a text cut at 40 characters.
 QString described(const QVariant &v)
 {
     switch (v.userType()) {
     case QMetaType::QString: {
         const QString t = v.toString();
+        double x = 0;
+        if (QZYNSettings::storedNumber(v, x) && t.trimmed().size() <= 40)
+            return t.trimmed();
         return QCoreApplication::translate("QZYNSettings", "the text \"%1\"")
             .arg(t.size() > 40 ? t.left(40) + QStringLiteral("...") : t);
     }
@@ -402,7 +423,7 @@ QString described(const QVariant &v)
     default: {
         double x = 0;
         if (QZYNSettings::storedNumber(v, x))
-            return QCoreApplication::translate("QZYNSettings", "the number %1").arg(v.toString());
+            return v.toString();
         return QCoreApplication::translate("QZYNSettings", "a value of the type %1").arg(QLatin1String(v.typeName()));
     }
     }

@@ -15,8 +15,9 @@
 //
 // The file itself is outside input too: before the settings object reads
 // it, the store checks it (lib_conf.h) and writes it back without the keys
-// whose values cannot be decoded safely and without what lies beyond the
-// key and size bounds, each named in a warning (warnings()), and checks
+// whose values cannot be decoded safely, without the byte order marks that
+// begin later lines (the lines kept) and without what lies beyond the key
+// and size bounds, each named in a warning (warnings()), and checks
 // the text it wrote again until it is sound. A settings path that is no
 // regular file (a folder, a FIFO), a dangling link, a file that cannot be
 // read or one whose folder takes no new file is said in one warning with

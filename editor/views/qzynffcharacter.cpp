@@ -285,6 +285,7 @@ void QZYNffCharacter::setFontInfo(QZYNffFile *file, unsigned index)
 void QZYNffCharacter::setCharInfo(ZYNGlyphNumber g)
 {
     gid = g;
+    loadFailure.clear();
     clearOutline();
     anchors.clear();
     lsb = rsb = tsb = bsb = xMin = yMin = xMax = yMax = 0;
@@ -372,10 +373,28 @@ void QZYNffCharacter::loadOutline()
     } else {
         messageState = MessageLoadFailed;
     }
+    loadFailure = messageState == MessageLoadFailed ? f->glyphsUnread(fontIndex) : QString();
     if (glyphOutline)
         stateFlags = (stateFlags & ~OutlineStale) | PathStale;
     if ((stateFlags & OutlineStale) && messageState != MessageNone)
         loadBezierSmiley();
+}
+
+QString QZYNffCharacter::messageText() const
+{
+    switch (messageState) {
+    case MessageNoFont:
+    case MessageNoGlyph:
+        return messages[messageState - 1];
+    case MessageNotInFont:
+        return messages[messageState - 1].arg(gid);
+    case MessageLoadFailed:
+        if (messageReasons && !loadFailure.isEmpty())
+            return messages[messageState - 1].arg(gid) + ": " + loadFailure;
+        return messages[messageState - 1].arg(gid);
+    default:
+        return QString();
+    }
 }
 
 void QZYNffCharacter::loadBezierSmiley()

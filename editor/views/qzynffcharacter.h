@@ -315,6 +315,14 @@ public:
     double xPlacement = 0, yPlacement = 0, xAdvance = 0, yAdvance = 0;
     int messageState = MessageNoFont;
     QString messages[MessageCount];
+    // Why the glyph did not load, as its font says (QZYNffFont::glyphsUnread):
+    // empty while it loads or the font says nothing.
+    QString loadFailure;
+    // The message names that reason too (a view of one glyph, which has
+    // the room: the glyph editor's); a grid's cells keep the short text.
+    bool messageReasons = false;
+    // The text shown in place of the glyph in a message state; empty in none.
+    QString messageText() const;
     QZYNffFont *fontInterface = nullptr;
     // Load the outline as saved in the font, without its edits (the font's
     // loadOutline gets QZYNffFont::LoadSaved).

@@ -229,10 +229,8 @@ void QZYNffCharacter::DrawChar(QPainter *painter, const QPalette &pal, const QPi
     const int show = settings.showflags();
     bool a = (show & ShowAntialiased) && !FastDisplayMode;
     // 5.
-    if (messageState == MessageNoFont || messageState == MessageNoGlyph) {
-        DrawMessage(painter, messages[messageState - 1]);
-    } else if (messageState == MessageNotInFont || messageState == MessageLoadFailed) {
-        DrawMessage(painter, messages[messageState - 1].arg(gid));
+    if (messageState >= MessageNoFont && messageState <= MessageLoadFailed) {
+        DrawMessage(painter, messageText());
     } else if (messageState == MessageNone) {
         // 6. The glyph.
         if (glyphOutline && (show & ShowFilled)) {

@@ -326,8 +326,11 @@ static const ctlStreamCallbacks kStreams = {nullptr,
                                             cffrwMemoryContextStreamStatus,
                                             cffrwMemoryContextStreamClose};
 
-static int32_t newContext(const uint8_t *bytes, uint32_t length, bool inPlace, cffrwMemoryContext **ppctx)
+static int32_t newContext(const uint8_t *bytes, uint32_t length, bool inPlace, cffrwMemoryContext **ppctx,
+                          int *readerStatus)
 {
+    if (readerStatus)
+        *readerStatus = 0;
     if (!ppctx)
         return 1;
     *ppctx = nullptr;
@@ -351,11 +354,15 @@ static int32_t newContext(const uint8_t *bytes, uint32_t length, bool inPlace, c
             st = 3;
     }
     if (!st) {
-        if ((inPlace ? cfrBegFontInPlace(c->reader, bytes, length, &c->readTop)
-                     : cfrBegFont(c->reader, 0, 0, &c->readTop)) != 0)
+        const int begun = inPlace ? cfrBegFontInPlace(c->reader, bytes, length, &c->readTop)
+                                  : cfrBegFont(c->reader, 0, 0, &c->readTop);
+        if (begun != 0) {
             st = 4;
-        else
+            if (readerStatus)
+                *readerStatus = begun;
+        } else {
             c->begun = true;
+        }
     }
     if (!st && c->readTop) {
         c->top = copyTop(c->readTop);
@@ -370,14 +377,15 @@ static int32_t newContext(const uint8_t *bytes, uint32_t length, bool inPlace, c
     return 0;
 }
 
-int32_t cffrwMemoryContextNew(const uint8_t *bytes, uint32_t length, cffrwMemoryContext **ppctx)
+int32_t cffrwMemoryContextNew(const uint8_t *bytes, uint32_t length, cffrwMemoryContext **ppctx, int *readerStatus)
 {
-    return newContext(bytes, length, false, ppctx);
+    return newContext(bytes, length, false, ppctx, readerStatus);
 }
 
-int32_t cffrwMemoryContextNewInPlace(const uint8_t *bytes, uint32_t length, cffrwMemoryContext **ppctx)
+int32_t cffrwMemoryContextNewInPlace(const uint8_t *bytes, uint32_t length, cffrwMemoryContext **ppctx,
+                                     int *readerStatus)
 {
-    return newContext(bytes, length, true, ppctx);
+    return newContext(bytes, length, true, ppctx, readerStatus);
 }
 
 void cffrwMemoryContextFree(cffrwMemoryContext **ppctx)

@@ -47,11 +47,15 @@ struct abfStem {
 
 // Reads the bytes into the context's reader, which keeps its own copy; the
 // source stream goes on pointing at the caller's bytes (a client that frees
-// them empties it).
-int32_t cffrwMemoryContextNew(const uint8_t *bytes, uint32_t length, cffrwMemoryContext **ppctx);
+// them empties it). Status 0; 1 no context; 2 no reader; 3 no writer; 4 the
+// reader refused the bytes, its own status (cfr.h) in *readerStatus where
+// that is given; 5 the top dictionary not copied.
+int32_t cffrwMemoryContextNew(const uint8_t *bytes, uint32_t length, cffrwMemoryContext **ppctx,
+                              int *readerStatus = nullptr);
 // The same over bytes of the font directory, read in place by the reader
 // (cfrBegFontInPlace: it takes its own copy only when they are freed).
-int32_t cffrwMemoryContextNewInPlace(const uint8_t *bytes, uint32_t length, cffrwMemoryContext **ppctx);
+int32_t cffrwMemoryContextNewInPlace(const uint8_t *bytes, uint32_t length, cffrwMemoryContext **ppctx,
+                                     int *readerStatus = nullptr);
 void cffrwMemoryContextFree(cffrwMemoryContext **ppctx);
 int32_t cffrwMemoryContextWrite(cffrwMemoryContext *ctx, uint8_t **ppbytes, uint32_t *plength,
                                 const abfGlyphCallbacks *callbacks);

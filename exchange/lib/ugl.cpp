@@ -38,6 +38,7 @@
 #include "ttglyf.h"
 #include "ttfuncautoh.h"
 #include "ttglyfbridge.h"
+#include "ttglyfgvar.h"
 #include "ttmessage.h"
 #include "ttpost.h"
 #include "ttpostlists.h"
@@ -49,6 +50,21 @@
 #include <unistd.h>
 #include <cerrno>
 #include <fcntl.h>
+
+// The steps of the edit of one glyph of a 'glyf' target (uglIndexEditTold):
+// what they told (TT_GVAR_TOLD_*), the record its outline writes now, and
+// every outline of the edit so far (the source's first) by the hash of its
+// record, with what it told then.
+struct UGLEditTrack {
+    uint8_t told = 0;
+    bool followed = false;
+    std::string source, record;
+    std::vector<std::pair<uint64_t, uint8_t>> seen;
+};
+
+struct UGLEditTracks {
+    std::unordered_map<const rwb_data *, UGLEditTrack> byOutline;
+};
 
 // ---- outline kind and size ------------------------------------------------------
 
@@ -155,6 +171,15 @@ static const UGLGlyphEntry *viewEntry(const UGL *pugl, int32_t index, UGLGlyphEn
     return &pugl->glyphs[index];
 }
 
+static bool targetHolds(const UGL *pugl, int32_t id);
+
+// Tells the store's watch (uglWatchMarks) that the mark of an entry is read.
+static inline void markRead(const UGL *pugl, int32_t index)
+{
+    if (pugl->markWatch)
+        pugl->markWatch(pugl->markWatchCtx, index);
+}
+
 static void freeCffFont(void *handle)
 {
     cffrwMemoryContext *ctx = static_cast<cffrwMemoryContext *>(handle);
@@ -230,6 +255,8 @@ int32_t uglResizeGlyphList(UGL *pugl, uint32_t position, int32_t delta)
     if (position > pugl->nglyphs)
         return 1;
     uglSettleEntries(pugl);
+    // The entries move: uglAsRead counts them again.
+    pugl->unread = -1;
     if (delta < 0 && (uint64_t)position + (uint32_t)(-(int64_t)delta) > pugl->nglyphs)
         return 1;
     const size_t es = sizeof(UGLGlyphEntry);
@@ -449,6 +476,7 @@ void uglFree(UGL **ppugl)
     free(p->glyphs);
     freePendingMetrics(p);
     free(p->tmp);
+    delete p->tracks;
     free(p);
     *ppugl = nullptr;
 }
@@ -745,6 +773,7 @@ int32_t uglSort(UGL *pugl, int unique)
     }
     if ((pugl->fls & 1) && (!unique || (pugl->fls & 2)))
         return 0;
+    pugl->unread = -1;
     std::stable_sort(storeEntries(pugl), storeEntries(pugl) + pugl->nglyphs,
                      [](const UGLGlyphEntry &a, const UGLGlyphEntry &b) { return uglGlyphEntryRwsCompare(&a, &b) < 0; });
     if (unique && pugl->nglyphs > 1) {
@@ -1001,7 +1030,8 @@ int32_t uglGlyfDataFontNew(const uint8_t *glyf, uint32_t glyfLength, const uint8
     int16_t st = ttlocaInit(&g->loca, loca, loca ? locaLength : 0, locaFormat);
     if (st) {
         free(g);
-        return st;
+        // Offsets that are no table of offsets: the 'loca' is named.
+        return st == TT_SYNTAX_ERR ? UGL_LOCA_DAMAGED : st;
     }
     if (glyf && glyfLength) {
         g->glyf = static_cast<uint8_t *>(malloc(glyfLength));
@@ -1040,6 +1070,10 @@ static int32_t fillTargetEntries(UGL *pugl, uint32_t n)
         return 1;
     if (before == 0) {
         pugl->pending = n ? 1 : 0;
+        // Each the target's glyph at its index: none to count when the
+        // target holds the last (its glyphs are those below a count).
+        if (n == 0 || targetHolds(pugl, (int32_t)n - 1))
+            pugl->unread = 0;
     } else {
         for (uint32_t i = 0; i < n; i++) {
             UGLGlyphEntry &e = pugl->glyphs[i];
@@ -1087,8 +1121,14 @@ static void scanEncoding(UGL *pugl, cffrwMemoryContext *ctx)
 static int32_t newCffFont(const uint8_t *bytes, uint32_t length, cffrwMemoryContext **ppctx, bool inPlace = false)
 {
     *ppctx = nullptr;
-    if ((inPlace ? cffrwMemoryContextNewInPlace(bytes, length, ppctx) : cffrwMemoryContextNew(bytes, length, ppctx)) != 0)
-        return 2;
+    int reader = 0;
+    const int32_t st = inPlace ? cffrwMemoryContextNewInPlace(bytes, length, ppctx, &reader)
+                               : cffrwMemoryContextNew(bytes, length, ppctx, &reader);
+    // The reader's refusal in its own words; the rest is memory.
+    if (st == 4 && reader > 0)
+        return UGL_CFF_READ + reader;
+    if (st != 0)
+        return st == 4 ? UGL_CFF_READ + cfrErrSrcStream : RWBS_NO_MEMORY;
     cffrwMemoryStream *src = cffrwReadStream(*ppctx);
     src->ext = nullptr;
     src->length = 0;
@@ -1116,16 +1156,16 @@ static int32_t extIntCff(const uint8_t *bytes, uint32_t length, bool inPlace, UG
     if (!p)
         return 1;
     cffrwMemoryContext *ctx = nullptr;
-    if (newCffFont(bytes, length, &ctx, inPlace)) {
+    if (const int32_t st = newCffFont(bytes, length, &ctx, inPlace)) {
         uglFree(&p);
-        return 2;
+        return st;
     }
     uint32_t n = cffrwNumberOfGlyphs(ctx);
     const bool cid = cffrwIsCID(ctx) != 0;
     if (n > UGL_MAX_SFNT_GLYPHS) {
         freeCffFont(ctx);
         uglFree(&p);
-        return 2;
+        return UGL_CFF_GLYPHS;
     }
     if (!cid)
         scanEncoding(p, ctx);
@@ -1245,8 +1285,8 @@ int32_t uglInsertCff(UGL *pugl, int32_t position, const uint8_t *bytes, uint32_t
     if (!entryBlockOk(entries, entriesLength, &ne))
         return 1;
     cffrwMemoryContext *ctx = nullptr;
-    if (newCffFont(bytes, length, &ctx))
-        return 2;
+    if (const int32_t st = newCffFont(bytes, length, &ctx))
+        return st;
     uint32_t n = cffrwNumberOfGlyphs(ctx);
     uint32_t t = uglTargetFontType(pugl);
     if ((t == UGL_FONT_GLYF || uglIsFontTypeCff(t)) && n > 0 && (uint64_t)pugl->nglyphs + n - 1 > UGL_MAX_SFNT_GLYPHS) {
@@ -2383,14 +2423,197 @@ int32_t uglRwbFontReadHeader(const UGL *pugl, int32_t index, int32_t *pzqtot, in
     return 0;
 }
 
-int32_t uglIndexSetRwb(UGL *pugl, int32_t index, const rwb_data *prwb, int keepNumber)
+// Whether entry index of a 'glyf' or 'CFF ' store is its target glyph as
+// read: the target's own glyph at its index, unedited, held by the target.
+static bool entryAsRead(const UGL *pugl, const UGLGlyphEntry &e, int32_t index)
+{
+    markRead(pugl, index);
+    return !e.prwb && uglIsTargetFid(pugl, e.fid) && e.gid == index && targetHolds(pugl, index);
+}
+
+static bool countsAsRead(const UGL *pugl)
+{
+    const uint32_t t = uglTargetFontType(pugl);
+    return t >= UGL_FONT_GLYF && t <= UGL_FONT_CFFCID;
+}
+
+// Keeps UGL::unread for one entry that an operation may change: its state
+// before, and after when the keeper goes.
+class UnreadKeeper
+{
+public:
+    UnreadKeeper(UGL *pugl, int32_t index)
+        : m_pugl(pugl), m_index(index), m_counted(pugl->unread >= 0 && countsAsRead(pugl))
+    {
+        if (m_counted)
+            m_before = entryAsRead(pugl, pugl->glyphs[index], index);
+    }
+    ~UnreadKeeper()
+    {
+        // An operation that moved entries left the count to uglAsRead.
+        if (!m_counted || m_pugl->unread < 0)
+            return;
+        const bool after = entryAsRead(m_pugl, m_pugl->glyphs[m_index], m_index);
+        m_pugl->unread += (m_before ? 1 : 0) - (after ? 1 : 0);
+    }
+    UnreadKeeper(const UnreadKeeper &) = delete;
+    UnreadKeeper &operator=(const UnreadKeeper &) = delete;
+
+private:
+    UGL *m_pugl;
+    int32_t m_index;
+    bool m_counted;
+    bool m_before = false;
+};
+
+int32_t uglAsRead(const UGL *cpugl)
+{
+    if (!cpugl || !countsAsRead(cpugl))
+        return 0;
+    if (cpugl->unread < 0) {
+        // The count is the store's state as it stands: a const store too.
+        UGL *pugl = const_cast<UGL *>(cpugl);
+        int32_t n = 0;
+        for (uint32_t i = 0; i < pugl->nglyphs; i++) {
+            UGLGlyphEntry tmp;
+            if (!entryAsRead(pugl, *viewEntry(pugl, (int32_t)i, tmp), (int32_t)i))
+                n++;
+        }
+        pugl->unread = n;
+    }
+    return cpugl->unread == 0 ? 1 : 0;
+}
+
+void uglEntriesMoved(UGL *pugl)
+{
+    if (pugl)
+        pugl->unread = -1;
+}
+
+void uglWatchMarks(UGL *pugl, void (*watch)(void *ctx, int32_t index), void *ctx)
+{
+    if (!pugl)
+        return;
+    pugl->markWatch = watch;
+    pugl->markWatchCtx = watch ? ctx : nullptr;
+}
+
+// ---- the steps of an edit, for the variations of 'glyf' glyphs
+
+static uint64_t recordHash(const std::string &r)
+{
+    uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : r)
+        h = (h ^ c) * 1099511628211ull;
+    return h;
+}
+
+// The record the 'glyf' writer makes of an outline that is not autohinted
+// (o is changed on the way), as uglIndexGlyfData does: 0, else its status.
+static int32_t plainGlyfRecord(UGL *pugl, rwb_data *o, std::string *record)
+{
+    record->clear();
+    if (rwb_copy_lsb(o, std::floor(rwb_lsb(o))) != 0)
+        return 2;
+    if (uglConvertOutline(o, uglTargetBodysize(pugl), RWBS_KXY_QQ) != 0 || uglDeleteQQAnchors(o) != 0)
+        return 3;
+    uint8_t *gb = nullptr;
+    uint32_t gl = 0;
+    const int16_t r = ttglyfRwbExtGlyf(o, &gb, &gl);
+    if (!r && gl)
+        record->assign(reinterpret_cast<const char *>(gb), gl);
+    free(gb);
+    return r;
+}
+
+// A step of the edit of entry e, whose outline is now its edited one
+// (fresh: its first step, from the reference outline).
+static void trackEditStep(UGL *pugl, UGLGlyphEntry *e, bool fresh, const rwb_data *reference)
+{
+    if (uglTargetFontType(pugl) != UGL_FONT_GLYF || !e->prwb)
+        return;
+    // An edit is followed from a reference outline on (the caller's
+    // choice: a font with glyph variations); an outline of another edit
+    // that left this address goes.
+    if (fresh && pugl->tracks)
+        pugl->tracks->byOutline.erase(e->prwb);
+    if (fresh && !reference)
+        return;
+    if (!pugl->tracks)
+        pugl->tracks = new (std::nothrow) UGLEditTracks;
+    if (!pugl->tracks)
+        return;
+    const auto found = pugl->tracks->byOutline.find(e->prwb);
+    if (!fresh && found == pugl->tracks->byOutline.end())
+        return;
+    UGLEditTrack &t = pugl->tracks->byOutline[e->prwb];
+    if (fresh) {
+        rwb_data *r = rwb_dup(reference);
+        t.followed = r && plainGlyfRecord(pugl, r, &t.source) == 0;
+        rwb_free(&r);
+        t.record = t.source;
+        t.seen.push_back({recordHash(t.record), 0});
+    }
+    std::string now;
+    rwb_data *o = rwb_dup(e->prwb);
+    const bool made = o && plainGlyfRecord(pugl, o, &now) == 0;
+    rwb_free(&o);
+    if (!made) {
+        t.followed = false;
+        return;
+    }
+    const uint64_t h = recordHash(now);
+    const auto back = std::find_if(t.seen.begin(), t.seen.end(),
+                                   [h](const std::pair<uint64_t, uint8_t> &s) { return s.first == h; });
+    if (back != t.seen.end())
+        t.told = back->second;
+    else
+        t.told |= ttGlyfEditStep(reinterpret_cast<const uint8_t *>(t.record.data()), uint32_t(t.record.size()),
+                                 reinterpret_cast<const uint8_t *>(now.data()), uint32_t(now.size())) |
+                  (ttGlyfExplicitPoints(reinterpret_cast<const uint8_t *>(now.data()), uint32_t(now.size())) == 0
+                       ? TT_GVAR_TOLD_EMPTIED
+                       : 0);
+    t.record = std::move(now);
+    t.seen.push_back({h, t.told});
+}
+
+uint8_t uglIndexEditTold(const UGL *pugl, int32_t index)
+{
+    const UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
+    if (!e || uglTargetFontType(pugl) != UGL_FONT_GLYF)
+        return 0;
+    uint8_t told = e->fid && !uglIsTargetFid(pugl, e->fid) ? TT_GVAR_TOLD_PASTED : 0;
+    if (e->prwb && pugl->tracks) {
+        const auto t = pugl->tracks->byOutline.find(e->prwb);
+        if (t != pugl->tracks->byOutline.end() && t->second.followed)
+            told |= t->second.told | UGL_EDIT_TRACKED;
+    }
+    return told;
+}
+
+int32_t uglIndexEditSource(const UGL *pugl, int32_t index, std::string *record)
+{
+    record->clear();
+    const UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
+    if (!e || !e->prwb || !pugl->tracks)
+        return 1;
+    const auto t = pugl->tracks->byOutline.find(e->prwb);
+    if (t == pugl->tracks->byOutline.end() || !t->second.followed)
+        return 1;
+    *record = t->second.source;
+    return 0;
+}
+
+int32_t uglIndexSetRwb(UGL *pugl, int32_t index, const rwb_data *prwb, int keepNumber, const rwb_data *reference)
 {
     UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
     if (!e || !prwb) {
         ttMessage("Internal error pglyph == 0\n");
         return 1;
     }
+    const UnreadKeeper kept(pugl, index);
     const int32_t before = uglGlyphEntryZynNumber(e);
+    const bool fresh = !e->prwb;
     if (!e->prwb) {
         e->prwb = rwb_dup(prwb);
         if (!e->prwb)
@@ -2409,6 +2632,7 @@ int32_t uglIndexSetRwb(UGL *pugl, int32_t index, const rwb_data *prwb, int keepN
         rwb_copy_zynnum(e->prwb, before);
     if (uglGlyphEntryZynNumber(e) != before)
         uglUpdateFls(pugl);
+    trackEditStep(pugl, e, fresh, reference);
     return 0;
 }
 
@@ -2418,6 +2642,7 @@ static bool glyphChanged(const UGL *pugl, int32_t index)
     const UGLGlyphEntry *e = viewEntry(pugl, index, tmp);
     if (!e)
         return false;
+    markRead(pugl, index);
     uint32_t t = uglTargetFontType(pugl);
     if (t == UGL_FONT_RWS || t == UGL_FONT_RWB) {
         int32_t n = uglGlyphEntryZynNumber(e);
@@ -2460,6 +2685,7 @@ int32_t uglIndexRevertGlyph(UGL *pugl, int32_t index)
     uint32_t t = uglTargetFontType(pugl);
     if (!e || !t || t > UGL_FONT_CFFCID)
         return 1;
+    const UnreadKeeper kept(pugl, index);
     // An edited glyph of the font itself goes back to its own glyph, which
     // removals and insertions may have moved from its index.
     if (t >= UGL_FONT_GLYF && e->prwb && uglIsTargetFid(pugl, e->fid)) {
@@ -3913,6 +4139,37 @@ void walkComponents(UGL *pugl, int32_t index, std::vector<uint8_t> &onPath, std:
     onPath[index] = 0;
 }
 
+// Whether the 'glyf' record of glyph index, and those its components reach,
+// read through the glyph reader; state: 0 not seen, 1 on the path, 2 read,
+// 3 refused (a cycle and what lies deeper than TTGLYF_MAX_DEPTH are not
+// followed, as the statistics do not follow them).
+bool glyfTreeReads(UGL *pugl, int32_t index, std::vector<uint8_t> &state, int depth)
+{
+    if (index < 0 || (uint32_t)index >= state.size())
+        return true;
+    if (state[index] >= 2)
+        return state[index] == 2;
+    if (state[index] == 1 || depth > TTGLYF_MAX_DEPTH)
+        return true;
+    const uint8_t *b;
+    uint32_t l;
+    if (uglIndexGlyfData(pugl, index, 1, &b, &l, nullptr) != 0 || l < 12)
+        return true;
+    SfntGlyph glyph;
+    bool reads = ttglyfInit(&glyph, b, l) == 0;
+    if (reads)
+        ttglyfExit(&glyph);
+    std::vector<uint16_t> parts;
+    if (reads && SfntGetExtGlyphNumberOfContours(b, l) < 0)
+        for (const uint8_t *pp = SfntGetExtGlyphPartPtr(b, l, 0); pp; pp = SfntGetExtGlyphNextPart(b, l, pp))
+            parts.push_back(SfntGetExtGlyphPartGID(pp));
+    state[index] = 1;
+    for (size_t i = 0; reads && i < parts.size(); ++i)
+        reads = glyfTreeReads(pugl, parts[i], state, depth + 1);
+    state[index] = reads ? 2 : 3;
+    return reads;
+}
+
 // The component ids of a composite glyph as it is written; none for
 // another glyph.
 std::vector<uint16_t> glyphParts(UGL *pugl, int32_t index)
@@ -3938,11 +4195,12 @@ int32_t uglStatistics(UGL *pugl, uint32_t flags, int32_t *stats, int32_t *gids)
     const uint32_t saved = pugl->opflags;
     pugl->opflags = flags;
     const uint32_t tt = uglTargetFontType(pugl);
-    std::vector<uint8_t> onPath;
+    std::vector<uint8_t> onPath, reads;
     rwb_data *work = nullptr;
     if (tt == UGL_FONT_GLYF) {
         try {
             onPath.assign(pugl->nglyphs, 0);
+            reads.assign(pugl->nglyphs, 0);
         } catch (...) {
             pugl->opflags = saved;
             return 1;
@@ -4002,10 +4260,18 @@ int32_t uglStatistics(UGL *pugl, uint32_t flags, int32_t *stats, int32_t *gids)
             }
         }
         if (outline) {
-            if (depth == 0) {
+            // A 'glyf' record the glyph reader refuses (or a composite that
+            // reaches one) claims in its header what its bytes do not hold:
+            // it raises no point or contour maximum (asked only of a glyph
+            // that would, so that few records are decoded).
+            const int32_t pointsAt = depth == 0 ? TTSTAT_MAX_POINTS : TTSTAT_MAX_COMPOSITE_POINTS;
+            const int32_t contoursAt = depth == 0 ? TTSTAT_MAX_CONTOURS : TTSTAT_MAX_COMPOSITE_CONTOURS;
+            const bool counts = tt != UGL_FONT_GLYF || (points <= st[pointsAt] && contours <= st[contoursAt]) ||
+                                glyfTreeReads(pugl, g, reads, 0);
+            if (depth == 0 && counts) {
                 ttstatUpdMax(st, gi, TTSTAT_MAX_POINTS, points, g);
                 ttstatUpdMax(st, gi, TTSTAT_MAX_CONTOURS, contours, g);
-            } else {
+            } else if (counts) {
                 ttstatUpdMax(st, gi, TTSTAT_MAX_COMPOSITE_POINTS, points, g);
                 ttstatUpdMax(st, gi, TTSTAT_MAX_COMPOSITE_CONTOURS, contours, g);
                 ttstatUpdMax(st, gi, TTSTAT_MAX_COMPONENTS, comps, g);
@@ -4526,6 +4792,8 @@ const char *uglStatusText(int32_t status)
         (status >= TT_WARNING && status <= TT_LOCA_NUMGLYPHS_WARNING))
         return ttStatusText(int16_t(status));
     if (const char *text = utilStatusText(UGL_STATUS_TABLE, status))
+        return text;
+    if (const char *text = utilStatusTextAt(CFR_STATUS_TABLE, UGL_CFF_READ, status))
         return text;
     return rwb_status_text(status);
 }

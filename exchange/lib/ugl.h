@@ -37,6 +37,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -129,6 +130,7 @@ struct UGLLongMetric {
 };
 
 struct UGLWriteKeep;
+struct UGLEditTracks;
 
 struct UGL {
     int32_t windex;      // glyph passing through the CFF writer, -1 idle
@@ -170,6 +172,18 @@ struct UGL {
     // glyph made since calls them.
     int32_t ahfuncs;
     bool ahfuncsCalled;
+    // The entries that are not their target glyph as read (uglAsRead), kept
+    // as single entries change (an edit stored, a glyph reverted), so that
+    // no question of the whole store reads every entry; -1 once entries
+    // were inserted, removed or reordered, until uglAsRead counts them.
+    int32_t unread;
+    // Called with the entry index whenever the store reads whether an entry
+    // is changed or as read (uglWatchMarks); null for none.
+    void (*markWatch)(void *ctx, int32_t index);
+    void *markWatchCtx;
+    // The steps of the edits of 'glyf' glyphs (uglIndexEditTold), by
+    // edited outline; null until the first.
+    UGLEditTracks *tracks;
 };
 
 // Writes the implied entries of a store just read (UGL::pending); code
@@ -184,15 +198,27 @@ void uglSettleEntries(const UGL *pugl);
 //   names the glyph and the reason.
 // UGL_CANCELLED: its poll ended a write of the whole store (uglSetPoll):
 //   nothing is written.
-#define UGL_STATUS_LIST(X)                                  \
-    X(UGL_GLYPH_UNFIT, 20, "a glyph its table cannot hold") \
-    X(UGL_CANCELLED, 21, "canceled by the user")
+// UGL_CFF_GLYPHS: a 'CFF ' table read (uglExtIntCff) claims more glyphs
+//   than a font holds.
+// UGL_LOCA_DAMAGED: the 'loca' of 'glyf' data read (uglExtIntGlyfData,
+//   uglInsertGlyfData) is no table of offsets: they run back, or its length
+//   fits no offset size; no glyph can be found in the 'glyf' then.
+#define UGL_STATUS_LIST(X)                                                    \
+    X(UGL_GLYPH_UNFIT, 20, "a glyph its table cannot hold")                   \
+    X(UGL_CANCELLED, 21, "canceled by the user")                              \
+    X(UGL_CFF_GLYPHS, 23, "a 'CFF ' table of more glyphs than a font holds") \
+    X(UGL_LOCA_DAMAGED, 24, "a damaged 'loca' table (its offsets run back or fit no offset size)")
 UGL_STATUS_LIST(UTIL_STATUS_CONSTANT)
 inline constexpr UtilStatusEntry UGL_STATUS_TABLE[] = {UGL_STATUS_LIST(UTIL_STATUS_ENTRY)};
+// A 'CFF ' table the CFF reader refuses (uglExtIntCff, uglInsertCff): UGL_CFF_READ plus
+// the reader's status (cfr.h: cfrErrBadHeader, cfrErrBadIndex, ...), told
+// in the reader's words.
+constexpr int32_t UGL_CFF_READ = 300;
 
 // The words of a status of the store's conversions and writes: the font
-// file statuses (7000 and up, ttStatusText), UGL_GLYPH_UNFIT and
-// UGL_CANCELLED, and the outline statuses (rwb_status_text) for the rest.
+// file statuses (7000 and up, ttStatusText), the store's own (UGL_GLYPH_UNFIT,
+// UGL_CANCELLED, UGL_CFF_GLYPHS), the CFF reader's (from UGL_CFF_READ), and
+// the outline statuses (rwb_status_text) for the rest.
 const char *uglStatusText(int32_t status);
 
 // The poll of the long writes of the store (the glyph loops of a 'CFF '
@@ -307,6 +333,9 @@ int32_t uglEntriesToBlock(const UGL *pugl, int32_t first, int32_t last, uint8_t 
 
 // ---- building, inserting, metrics ----------------------------------------------
 
+// A store of the glyphs of a 'CFF ' table. Status 0; 1 no bytes or no
+// store; UGL_CFF_READ plus the CFF reader's status for a table it refuses;
+// UGL_CFF_GLYPHS; RWBS_NO_MEMORY; uglInsertCff gives the same for its bytes.
 int32_t uglExtIntCff(const uint8_t *bytes, uint32_t length, UGL **ppugl);
 // The same over a 'CFF ' table of the font directory, read in place: its
 // bytes are not copied until they are about to be freed (every freeing of
@@ -380,9 +409,40 @@ int32_t rwb_cff_draw(cffrwMemoryContext *ctx, int32_t gid, rwb_data *prwb);
 int32_t rwb_cff_draw_end(cffrwMemoryContext *ctx, int32_t gid, rwb_data *prwb);
 int32_t uglRwbFontReadHeader(const UGL *pugl, int32_t index, int32_t *pzqtot, int32_t *plflags, int32_t *pzynnum,
                              int32_t *pkh, double *ptwid, double *plsb, double *pthig, double *ptsb);
-int32_t uglIndexSetRwb(UGL *pugl, int32_t index, const rwb_data *prwb, int keepNumber);
+// reference: for a glyph not edited yet, the outline its edit starts from
+// (the glyph as the editor loaded it), from which the steps of its edit
+// are followed (uglIndexEditTold); null: they are not.
+int32_t uglIndexSetRwb(UGL *pugl, int32_t index, const rwb_data *prwb, int keepNumber,
+                       const rwb_data *reference = nullptr);
+// What the store knows of the edit of a glyph of a 'glyf' target, for the
+// variations in 'gvar' (ttglyfgvar.h): TT_GVAR_TOLD_PASTED for a glyph of
+// another font pasted or copied over it; for an edited glyph, what its
+// steps through uglIndexSetRwb did (TT_GVAR_TOLD_ADDED, _REMOVED,
+// _PERMUTED, by the record each step writes; a step back to an outline
+// the edit had before, as an undo, tells what that outline told) and
+// UGL_EDIT_TRACKED when every step was followed. 0 for other targets.
+enum { UGL_EDIT_TRACKED = 0x80 };
+uint8_t uglIndexEditTold(const UGL *pugl, int32_t index);
+// The 'glyf' record of the outline a followed edit started from, as the
+// store writes an edited outline (converted, its implied on-curve points
+// left out): 0, 1 for a glyph whose edit was not followed.
+int32_t uglIndexEditSource(const UGL *pugl, int32_t index, std::string *record);
 int32_t uglIndexGlyphChanged(const UGL *pugl, int32_t index, int direction);
 int32_t uglIndexRevertGlyph(UGL *pugl, int32_t index);
+// 1 when a 'glyf' or 'CFF ' store holds its target font as read: every
+// entry the target's own glyph at its index, unedited, and held by the
+// target; else 0 (other targets, a null store). Costs what the entries
+// changed since the last insertion, removal or reordering cost, not a
+// reading of every entry.
+int32_t uglAsRead(const UGL *pugl);
+// Code that changes entries' sources or edited outlines other than through
+// the store's functions calls it: uglAsRead counts them again.
+void uglEntriesMoved(UGL *pugl);
+// Watches the change marks the store reads (uglIndexGlyphChanged,
+// uglIndexRevertGlyph, uglIndexSetRwb, uglAsRead): watch(ctx, index) for
+// each entry whose mark is read; null to end. For a caller that checks what
+// an operation looks at.
+void uglWatchMarks(UGL *pugl, void (*watch)(void *ctx, int32_t index), void *ctx);
 int32_t uglAnySingleAutohint(const UGL *pugl);
 
 // ---- hinting decision and parameters ------------------------------------------------

@@ -86,12 +86,48 @@ int fieldContaining(const std::string &line, const char *word)
 
 N2GList g_list;
 
+uint32_t hashOf(const char *s)
+{
+    uint32_t h = 2166136261u; // FNV-1a
+    for (; *s; ++s)
+        h = (h ^ uint8_t(*s)) * 16777619u;
+    return h;
+}
+
+// The hash of a list's names: each name once, the entry that a search of
+// byName finds first (the lowest of its equal names).
+void indexNames(N2GList *list)
+{
+    size_t cap = 16;
+    while (cap < list->byName.size() * 2)
+        cap *= 2;
+    list->hashSlots.assign(cap, 0);
+    for (size_t i = 0; i < list->byName.size(); ++i) {
+        const char *n = list->nameAt(list->byName[i]);
+        size_t slot = hashOf(n) & (cap - 1);
+        bool there = false;
+        while (list->hashSlots[slot] && !there) {
+            there = strcmp(list->nameAt(list->byName[list->hashSlots[slot] - 1]), n) == 0;
+            slot = (slot + 1) & (cap - 1);
+        }
+        if (!there)
+            list->hashSlots[slot] = uint32_t(i + 1);
+    }
+}
+
 } // namespace
 
 int32_t N2GList::find(const char *name) const
 {
     if (!name)
         return -1;
+    if (!hashSlots.empty()) {
+        for (size_t slot = hashOf(name) & (hashSlots.size() - 1); hashSlots[slot];
+             slot = (slot + 1) & (hashSlots.size() - 1))
+            if (strcmp(nameAt(byName[hashSlots[slot] - 1]), name) == 0)
+                return byName[hashSlots[slot] - 1].gid;
+        return -1;
+    }
     auto it = std::lower_bound(byName.begin(), byName.end(), name,
                                [this](const N2GEntry &e, const char *n) { return strcmp(nameAt(e), n) < 0; });
     return it != byName.end() && strcmp(nameAt(*it), name) == 0 ? it->gid : -1;
@@ -111,62 +147,120 @@ void N2GList::clear()
     std::vector<N2GEntry>().swap(byName);
     std::vector<N2GEntry>().swap(byGid);
     std::string().swap(pool);
+    std::vector<uint32_t>().swap(hashSlots);
 }
 
-int n2gListRead(N2GList *list, const char *bytes, size_t size)
+N2GListReader::N2GListReader(N2GList *list) : m_list(list)
 {
-    if (!list)
-        return 1;
-    list->clear();
+    if (m_list)
+        m_list->clear();
+}
+
+bool N2GListReader::line(const char *bytes, size_t size)
+{
+    if (!m_list || m_failed)
+        return false;
     try {
-        int colIndex = 0, colName = 1;
-        bool defaultColumns = true;
-        size_t p = 0, b = 0, e = 0;
-        std::string line, name, alias;
-        std::vector<std::string> aliases;
-        while (p < size) {
-            // One line of at most 255 characters (LF, CR and CR LF end it).
-            size_t b = p;
-            while (p < size && p - b < kN2GLine && bytes[p] != '\n' && bytes[p] != '\r')
-                ++p;
-            line.assign(bytes + b, p - b);
-            if (p < size && bytes[p] == '\r') {
-                ++p;
-                if (p < size && bytes[p] == '\n')
-                    ++p;
-            } else if (p < size && bytes[p] == '\n') {
-                ++p;
+        m_line.assign(bytes, size);
+        if (m_line.find('\0') != std::string::npos)
+            m_line.resize(m_line.find('\0'));
+        uint16_t gid;
+        size_t b = 0, e = 0;
+        if (fieldIndex(m_line, m_colIndex, &gid) && fieldName(m_line, m_colName, &m_name)) {
+            m_aliases.clear();
+            for (int k = 2; m_defaultColumns && fieldAt(m_line, k, &b, &e); ++k)
+                if (fieldName(m_line, k, &m_alias) && m_alias != m_name &&
+                    std::find(m_aliases.begin(), m_aliases.end(), m_alias) == m_aliases.end())
+                    m_aliases.push_back(m_alias);
+            if (m_list->byName.size() + 1 + m_aliases.size() > kN2GMaxEntries) {
+                m_failed = true;
+                return false;
             }
-            if (line.find('\0') != std::string::npos)
-                line.resize(line.find('\0'));
-            uint16_t gid;
-            if (fieldIndex(line, colIndex, &gid) && fieldName(line, colName, &name)) {
-                aliases.clear();
-                for (int k = 2; defaultColumns && fieldAt(line, k, &b, &e); ++k)
-                    if (fieldName(line, k, &alias) && alias != name &&
-                        std::find(aliases.begin(), aliases.end(), alias) == aliases.end())
-                        aliases.push_back(alias);
-                if (list->byName.size() + 1 + aliases.size() > kN2GMaxEntries) {
-                    list->clear();
-                    return 1;
-                }
-                list->byName.push_back(N2GEntry{(uint32_t)list->pool.size(), gid});
-                list->pool.append(name);
-                list->pool.push_back('\0');
-                for (const std::string &a : aliases) {
-                    list->byName.push_back(N2GEntry{(uint32_t)list->pool.size(), gid, true});
-                    list->pool.append(a);
-                    list->pool.push_back('\0');
-                }
-                continue;
+            m_list->byName.push_back(N2GEntry{(uint32_t)m_list->pool.size(), gid});
+            m_list->pool.append(m_name);
+            m_list->pool.push_back('\0');
+            for (const std::string &a : m_aliases) {
+                m_list->byName.push_back(N2GEntry{(uint32_t)m_list->pool.size(), gid, true});
+                m_list->pool.append(a);
+                m_list->pool.push_back('\0');
             }
-            int gi = fieldContaining(line, "GlyInd"), pi = fieldContaining(line, "PSName");
-            if (gi >= 0 && pi >= 0) {
-                colIndex = gi;
-                colName = pi;
-                defaultColumns = false;
-            }
+            return true;
         }
+        int gi = fieldContaining(m_line, "GlyInd"), pi = fieldContaining(m_line, "PSName");
+        if (gi >= 0 && pi >= 0) {
+            m_colIndex = gi;
+            m_colName = pi;
+            m_defaultColumns = false;
+        }
+    } catch (const std::bad_alloc &) {
+        m_failed = true;
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+bool oneWord(const char *n)
+{
+    if (!n || !*n)
+        return false;
+    for (; *n; ++n)
+        if (isBlank(*n) || *n == ';' || *n == '\n' || *n == '\r')
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool N2GListReader::entry(uint16_t gid, const char *name, const char *const *aliases, size_t count)
+{
+    if (!m_list || m_failed || !m_defaultColumns || !oneWord(name))
+        return false;
+    for (size_t k = 0; k < count; ++k)
+        if (!oneWord(aliases[k]))
+            return false;
+    try {
+        size_t added = 0;
+        const char *mine[8];
+        for (size_t k = 0; k < count && k < 8; ++k) {
+            if (strcmp(aliases[k], name) == 0)
+                continue;
+            bool again = false;
+            for (size_t j = 0; j < added && !again; ++j)
+                again = strcmp(mine[j], aliases[k]) == 0;
+            if (!again)
+                mine[added++] = aliases[k];
+        }
+        if (m_list->byName.size() + 1 + added > kN2GMaxEntries) {
+            m_failed = true;
+            return false;
+        }
+        m_list->byName.push_back(N2GEntry{(uint32_t)m_list->pool.size(), gid});
+        m_list->pool.append(name);
+        m_list->pool.push_back('\0');
+        for (size_t j = 0; j < added; ++j) {
+            m_list->byName.push_back(N2GEntry{(uint32_t)m_list->pool.size(), gid, true});
+            m_list->pool.append(mine[j]);
+            m_list->pool.push_back('\0');
+        }
+    } catch (const std::bad_alloc &) {
+        m_failed = true;
+        return false;
+    }
+    return true;
+}
+
+int N2GListReader::finish()
+{
+    if (!m_list)
+        return 1;
+    if (m_failed) {
+        m_list->clear();
+        return 1;
+    }
+    N2GList *list = m_list;
+    try {
         const N2GList &l = *list;
         std::stable_sort(list->byName.begin(), list->byName.end(), [&l](const N2GEntry &a, const N2GEntry &b) {
             const int c = strcmp(l.nameAt(a), l.nameAt(b));
@@ -186,11 +280,37 @@ int n2gListRead(N2GList *list, const char *bytes, size_t size)
             if (l.byGid[i - 1].gid == l.byGid[i].gid)
                 ttErrorMessage("[NOTE] Glyphs \"%s\" and \"%s\" share the same GID %d\n", l.nameAt(l.byGid[i - 1]),
                                l.nameAt(l.byGid[i]), l.byGid[i].gid);
+        indexNames(list);
     } catch (const std::bad_alloc &) {
         list->clear();
         return 1;
     }
     return 0;
+}
+
+int n2gListRead(N2GList *list, const char *bytes, size_t size)
+{
+    if (!list)
+        return 1;
+    N2GListReader reader(list);
+    size_t p = 0;
+    while (p < size) {
+        // One line of at most 255 characters (LF, CR and CR LF end it).
+        const size_t b = p;
+        while (p < size && p - b < kN2GLine && bytes[p] != '\n' && bytes[p] != '\r')
+            ++p;
+        const size_t e = p;
+        if (p < size && bytes[p] == '\r') {
+            ++p;
+            if (p < size && bytes[p] == '\n')
+                ++p;
+        } else if (p < size && bytes[p] == '\n') {
+            ++p;
+        }
+        if (!reader.line(bytes + b, e - b))
+            break;
+    }
+    return reader.finish();
 }
 
 int n2gListLoad(N2GList *list, const char *path)

@@ -30,6 +30,9 @@ struct N2GList {
     std::vector<N2GEntry> byName; // sorted by name (byte-wise), a glyph's own name before an alias
     std::vector<N2GEntry> byGid;  // sorted by glyph index; no aliases
     std::string pool;             // the names, each ended by a zero byte
+    // A hash of the names: slots of the byName entry + 1 that find gives for
+    // the name (0 empty), a power of two of them; empty: find searches byName.
+    std::vector<uint32_t> hashSlots;
 
     const char *nameAt(const N2GEntry &e) const { return pool.data() + e.name; }
     size_t count() const { return byName.size(); }
@@ -50,6 +53,29 @@ struct N2GList {
 // shows it): found by name, never given back by glyph index, and left out
 // of the duplicate notes.
 int n2gListRead(N2GList *list, const char *bytes, size_t size);
+// The same read line by line, from lines made elsewhere (each without its
+// line end, at most kN2GLine characters): the list as n2gListRead of their
+// text gives it. line is false once the list failed (memory, budget);
+// finish gives n2gListRead's result.
+class N2GListReader
+{
+public:
+    explicit N2GListReader(N2GList *list);
+    bool line(const char *bytes, size_t size);
+    // The entry a line "gid; name; alias; ..." of the default columns
+    // gives, where each name is one word (no blank, ';' or zero byte: the
+    // line's fields read as they are); false for another name (the caller
+    // writes the line instead) or once the list failed.
+    bool entry(uint16_t gid, const char *name, const char *const *aliases, size_t count);
+    int finish();
+
+private:
+    N2GList *m_list;
+    bool m_failed = false, m_defaultColumns = true;
+    int m_colIndex = 0, m_colName = 1;
+    std::string m_line, m_name, m_alias;
+    std::vector<std::string> m_aliases;
+};
 // Reads a list from a file: 0, 1 when it cannot be opened or read, is over
 // 64 MB, or memory runs out.
 int n2gListLoad(N2GList *list, const char *path);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cerrno>
@@ -208,6 +209,9 @@ bool parseNumber(const std::string &w, long *v)
 struct FilterError {
     std::string text;
 };
+// The caller's progress cancelled the reductions.
+struct FilterCancelled {
+};
 
 // Whether a glyph-name list names CIDs ("CID" and digits, as the list of a
 // CID-keyed font does).
@@ -315,10 +319,35 @@ struct Filter {
         if (visitedMembers > kPedMaxClassVisits)
             fail(s, "the glyph classes of the rules hold more than " + std::to_string(kPedMaxClassVisits) +
                         " glyphs in all (class references and ranges expanded)");
+        worked(n);
+    }
+    // An expansion that the compiler makes of rule s (n items of what, each
+    // of cost glyphs: the pairs of an enum rule, the sequences of a ligature
+    // or multiple substitution over classes), charged to the same budget
+    // before the compiler sees the text, as the kit charges it.
+    void charge(const PedStmt &s, uint64_t n, uint64_t cost, const std::string &what, const char *items)
+    {
+        std::string why;
+        if (!feaChargeExpansion(&visitedMembers, n, cost, what, items, &why))
+            fail(s, why);
+    }
+    // The work done (glyphs expanded): the caller's progress is polled every
+    // kPollWork of it, also inside one statement of a long expansion.
+    static constexpr size_t kPollWork = 65536;
+    size_t work = 0, polledWork = 0;
+    void worked(size_t n)
+    {
+        work += n;
+        if (!progress || work - polledWork < kPollWork)
+            return;
+        polledWork = work;
+        if (progress(0.0) != 0)
+            throw FilterCancelled{};
     }
     // A definition of n members at s (a class assignment, a mark class).
     void define(const PedStmt &s, size_t n)
     {
+        worked(n);
         definedMembers += n;
         if (definedMembers > kPedMaxClassMembers)
             fail(s, "the glyph class definitions hold more than " + std::to_string(kPedMaxClassMembers) +
@@ -700,6 +729,54 @@ struct Filter {
         gap(cursor, end, pos->empty() ? nullptr : &pos->back());
     }
 
+    // The expansions the compiler makes of rule s (of GSUB or GPOS type,
+    // its positions and the words before them), charged before it sees
+    // them: the glyph pairs of an enum rule, the sequences of a ligature
+    // substitution (also inline in a contextual rule, over its marked
+    // positions) and of a multiple substitution over a class. Sizes as
+    // written (glyphs the font lacks too: the compiler's own road's glyphs
+    // are those of the text).
+    void expansions(const PedStmt &s, bool sub, int type, const std::vector<Position> &pos,
+                    const std::vector<std::string> &lead)
+    {
+        std::vector<size_t> target, marked;
+        size_t repl = 0;
+        for (const Position &p : pos) {
+            if (p.replacement)
+                ++repl;
+            else
+                target.push_back(p.gids.size());
+            if (p.marked && !p.replacement)
+                marked.push_back(p.gids.size());
+        }
+        auto by = [](const std::vector<size_t> &n) {
+            std::string t;
+            for (size_t k : n)
+                t += (t.empty() ? "" : " by ") + std::to_string(k);
+            return t;
+        };
+        if (!sub) {
+            const bool enumerated = std::find(lead.begin(), lead.end(), "enum") != lead.end() ||
+                                    std::find(lead.begin(), lead.end(), "enumerate") != lead.end();
+            if (enumerated && type == 2 && target.size() == 2)
+                charge(s, feaExpansionCount(target), kPedPairCost, "enum pos of " + by(target) + " glyphs",
+                       "glyph pairs");
+            return;
+        }
+        if (type == 6 && repl == 1 && marked.size() > 1)
+            type = 4, target = marked; // an inline ligature substitution of the marked glyphs
+        else if (type == 6 && repl > 1 && marked.size() == 1)
+            type = 2, target = marked; // an inline multiple substitution
+        else if (type == 6)
+            return;
+        if (type == 4 && feaExpansionCount(target) > 1)
+            charge(s, feaExpansionCount(target), kPedSequenceCost,
+                   "a ligature substitution of " + by(target) + " glyphs", "sequences");
+        else if (type == 2 && target.size() == 1 && target[0] > 1)
+            charge(s, target[0], kPedSequenceCost, "a multiple substitution of " + by(target) + " glyphs",
+                   "sequences");
+    }
+
     void rewritePosition(const Position &p)
     {
         if (p.filtered)
@@ -791,6 +868,7 @@ struct Filter {
                 type = 2;
             kind = gposTypeText(type);
         }
+        expansions(s, sub, type, pos, lead);
         alive[r] = 1;
         if (!sub && (type == 4 || type == 6) && !pos.empty())
             markRules.push_back(MarkRule{r, pos[0].stmt, pos[0].type == PED_GLYPH ? glyphGid[pos[0].stmt] : kUndef});
@@ -1135,6 +1213,7 @@ struct Filter {
     // whose elements are in.
     void gdefTable(const PedStmt &t, const std::vector<uint32_t> &in, bool braced)
     {
+        out->gdefBlock = true;
         size_t file = fileIndex(t);
         const char *base = t.crs.pstr->ptr;
         for (const auto &st : tableStatements(t, braced)) {
@@ -1168,6 +1247,7 @@ struct Filter {
             }
             std::string where = "[" + out->files[file].path + " " + std::to_string(lineOf(file, first)) + "]";
             if (w[0] == "GlyphClassDef") {
+                out->glyphClassDef = true;
                 static const char *const names[] = {"BASE class", "LIGATURE class", "MARK class", "COMPONENT class"};
                 // Slots: split at commas.
                 int slot = 0;
@@ -1347,6 +1427,139 @@ struct Filter {
         }
     }
 
+    // The name strings of the text (of nameid, name and sizemenuname
+    // statements, wherever they stand, outside the table blocks the import
+    // leaves out), each encoded as its record holds it before the compiler
+    // sees it: one it cannot hold (over 65,535 bytes, not UTF-8, beyond
+    // ASCII in a Macintosh record) is refused at its place, as the kit
+    // refuses it; a character beyond the BMP of a Windows string is written
+    // as its two "\XXXX" surrogates, which both compilers take as such.
+    void nameStrings()
+    {
+        for (size_t f = 0; f < out->files.size(); ++f) {
+            const ZynString *z = ped_ctx_file_string_at(fcx, (ptrdiff_t)f);
+            if (!z)
+                continue;
+            std::vector<std::pair<size_t, size_t>> left; // table blocks left out
+            for (uint32_t i = 0; i < psl.count; ++i)
+                if (at(i).crs.pstr == z && at(i).type == PED_TABLE && !importedTable(at(i)))
+                    left.emplace_back(at(i).crs.pos, at(i).crs.pos + at(i).crs.size);
+            const char *t = z->ptr;
+            const size_t n = z->size;
+            std::vector<std::string> words; // of the statement so far
+            for (size_t i = 0; i < n;) {
+                const char c = t[i];
+                if (c == '#') {
+                    while (i < n && t[i] != '\n' && t[i] != '\r')
+                        ++i;
+                } else if (c == '"') {
+                    size_t j = i + 1;
+                    while (j < n && t[j] != '"')
+                        ++j;
+                    nameString(f, i, j, words, left);
+                    words.clear();
+                    i = j + 1;
+                } else if (c == ';' || c == '{' || c == '}') {
+                    words.clear();
+                    ++i;
+                } else if (isspace((unsigned char)c)) {
+                    ++i;
+                } else {
+                    size_t j = i + 1;
+                    while (j < n && !isspace((unsigned char)t[j]) && t[j] != ';' && t[j] != '{' && t[j] != '}' &&
+                           t[j] != '"' && t[j] != '#')
+                        ++j;
+                    words.emplace_back(t + i, j - i);
+                    i = j;
+                }
+            }
+        }
+    }
+    // The bytes of the name strings so far: of each nameid record (by its
+    // numbers as written), of the others, of all.
+    std::map<std::vector<long>, size_t> nameRecordBytes;
+    size_t otherNameBytes = 0, nameBytes = 0;
+    bool nameBytesRefused = false;
+    // The string from the quote at `open` to the one at `close` of file f,
+    // after words.
+    void nameString(size_t f, size_t open, size_t close, const std::vector<std::string> &words,
+                    const std::vector<std::pair<size_t, size_t>> &left)
+    {
+        if (words.empty() || (words[0] != "nameid" && words[0] != "name" && words[0] != "sizemenuname"))
+            return;
+        for (const auto &b : left)
+            if (open >= b.first && open < b.second)
+                return;
+        // The platform: after the name id of a nameid statement, else first.
+        const size_t k = words[0] == "nameid" ? 2 : 1;
+        long platform = 3;
+        if (k < words.size() && !parseNumber(words[k], &platform))
+            return;
+        const ZynString *z = ped_ctx_file_string_at(fcx, (ptrdiff_t)f);
+        const std::string text(z->ptr + open + 1, close - open - 1);
+        std::string bytes, why;
+        const int line = lineOf(f, open);
+        const std::string place = out->files[f].path + ":" + std::to_string(line) + ":" +
+                                  std::to_string(open - lineStarts[f][(size_t)line - 1] + 1) + ": ";
+        if (!feaNameBytes(text, (uint16_t)platform, &bytes, &why)) {
+            refusals.push_back(place + why);
+            return;
+        }
+        if (bytes.size() > 0xFFFF) {
+            refusals.push_back(place + "name string of " + std::to_string(bytes.size()) +
+                               " bytes in its encoding, over the 65,535 bytes a name record holds");
+            return;
+        }
+        // The strings of the file's records together (a nameid record given
+        // again replaces the one before) within the table's 16-bit offsets.
+        std::vector<long> key;
+        for (size_t w = 1; w < words.size() && key.size() < 4; ++w) {
+            long v = 0;
+            if (!parseNumber(words[w], &v))
+                break;
+            key.push_back(v);
+        }
+        // (Id, platform, encoding and language, the defaults filled in.)
+        if (key.size() == 1)
+            key.push_back(3);
+        if (key.size() == 2)
+            key.insert(key.end(), {key[1] == 1 ? 0L : 1L, key[1] == 1 ? 0L : 0x409L});
+        size_t &had = words[0] == "nameid" && !key.empty() ? nameRecordBytes[key] : otherNameBytes;
+        nameBytes += bytes.size() - (&had == &otherNameBytes ? 0 : had);
+        if (&had == &otherNameBytes)
+            otherNameBytes += bytes.size();
+        else
+            had = bytes.size();
+        if (nameBytes > 0xFFFF && !nameBytesRefused) {
+            nameBytesRefused = true;
+            refusals.push_back(place + "the name strings of the feature file hold " + std::to_string(nameBytes) +
+                               " bytes in their encodings with this one, over the 65,535 bytes that a 'name' "
+                               "table's 16-bit offsets address");
+            return;
+        }
+        if (platform != 3 && platform != 0)
+            return;
+        std::string escaped;
+        bool beyond = false;
+        for (size_t i = 0; i < text.size(); ++i) {
+            if ((unsigned char)text[i] < 0xF0) {
+                escaped.push_back(text[i]);
+                continue;
+            }
+            // A valid four-byte character (feaNameBytes took it).
+            const uint32_t cp = ((uint32_t)(text[i] & 0x07) << 18 | (uint32_t)(text[i + 1] & 0x3F) << 12 |
+                                 (uint32_t)(text[i + 2] & 0x3F) << 6 | (uint32_t)(text[i + 3] & 0x3F)) -
+                                0x10000;
+            char esc[16];
+            snprintf(esc, sizeof esc, "\\%04X\\%04X", 0xD800 + (cp >> 10), 0xDC00 + (cp & 0x3FF));
+            escaped += esc;
+            beyond = true;
+            i += 3;
+        }
+        if (beyond)
+            edits[f].push_back(Edit{open + 1, close - open - 1, escaped});
+    }
+
     // The tables of a feature file that the import takes (BASE, GDEF and
     // name with the layout tables).
     bool importedTable(const PedStmt &t) const
@@ -1425,17 +1638,34 @@ struct Filter {
                 break;
             }
         }
-        auto padded = [](std::string t) {
+        auto trimmed = [](std::string t) {
             while (!t.empty() && t.back() == ' ')
                 t.pop_back();
+            return t;
+        };
+        auto padded = [&](std::string t) {
+            t = trimmed(t);
             t.resize(4, ' ');
             return t;
         };
+        if (trimmed(script) == "dflt")
+            script = "DFLT"; // as both compilers read the script dflt
         std::string feature = block != i && at(block).sid != SI_NO_SID ? siString(psi, at(block).sid) : "";
         if (feature.empty())
             return;
+        // A language system holds one required feature: a second one is
+        // refused at its statement (the compiler would keep the later one
+        // and drop the earlier one from the system).
+        const std::pair<std::string, std::string> system{padded(script), padded(lang)};
+        const auto had = requiredOf.emplace(system, padded(feature));
+        if (!had.second && had.first->second != padded(feature)) {
+            refuse(i, "Language " + trimmed(lang) + " (script " + trimmed(script) + ") has already specified feature " +
+                          trimmed(had.first->second) + " as its required feature");
+            return;
+        }
         out->required.push_back(FeaRequired{padded(script), padded(lang), padded(feature), position(s)});
     }
+    std::map<std::pair<std::string, std::string>, std::string> requiredOf; // language system: its required feature
 
     // The statements in the order the compiler meets them: each file's in
     // the order they end, an included file's right after its (first)
@@ -1534,10 +1764,53 @@ struct Filter {
             out->files.clear();
             out->error = e.text;
             return 3;
+        } catch (const FilterCancelled &) {
+            out->files.clear();
+            out->error = "cancelled";
+            return 4;
         }
     }
 
-    int reduce()
+    // The read-back of a text the writer made: the glyph names looked up
+    // as the reductions look them up (their notes of names the list
+    // lacks), class references defined before their use (by assignments
+    // and markClass statements), the refusals; no edit and no copy.
+    int check()
+    {
+        prepare();
+        resolveGlyphs();
+        std::set<SISid> defined;
+        std::set<std::string> marks;
+        for (const uint32_t i : textOrder()) {
+            const PedStmt &s = at(i);
+            if (s.type == PED_GCLASS_ASSIGN) {
+                defined.insert(s.sid);
+            } else if (s.type == PED_STATEMENT || s.type == PED_MARK_STATEMENT) {
+                const char *t = textOf(s), *e = t + s.crs.size;
+                while (t < e && (*t == ' ' || *t == '\t' || *t == '\r' || *t == '\n'))
+                    ++t;
+                if (size_t(e - t) >= 9 && strncmp(t, "markClass", 9) == 0 && s.sid != SI_NO_SID)
+                    marks.insert(siString(psi, s.sid));
+            } else if (s.type == PED_GCLASS_REF && !dropped[i] && !defined.count(s.sid)) {
+                const std::string name = s.sid != SI_NO_SID ? siString(psi, s.sid) : str(s);
+                if (!marks.count(name))
+                    refuse(i, "glyph class not defined (text was \"" + name + "\")");
+            }
+        }
+        out->files.clear();
+        if (!refusals.empty()) {
+            out->error = refusals[0];
+            if (refusals.size() > 1)
+                out->error += " (and " + std::to_string(refusals.size() - 1) + " more error" +
+                              (refusals.size() > 2 ? "s" : "") + ")";
+            return 3;
+        }
+        return 0;
+    }
+
+    // The files, their lines, and the statements of table blocks the
+    // import does not take.
+    void prepare()
     {
         psi = ped_ctx_strings(fcx);
         size_t nf = ped_ctx_file_count(fcx);
@@ -1565,6 +1838,12 @@ struct Filter {
             if (at(i).type == PED_TABLE && !importedTable(at(i)))
                 for (uint32_t e : contained(i))
                     dropped[e] = 1;
+    }
+
+    int reduce()
+    {
+        prepare();
+        const size_t nf = out->files.size();
         resolveGlyphs();
         glyphEdits();
         const std::vector<uint32_t> order = textOrder();
@@ -1654,6 +1933,7 @@ struct Filter {
                 break;
             }
         }
+        nameStrings();
         if (!refusals.empty()) {
             out->error = refusals[0];
             if (refusals.size() > 1)
@@ -1734,14 +2014,35 @@ int noMessages(const char *, int)
     return 0;
 }
 
-int finish(Filter &f, int st)
+// Whether the text the last run filtered held a GDEF block, and one with
+// glyph classes.
+bool g_lastGdefBlock = false, g_lastGlyphClassDef = false;
+
+int finish(Filter &f, int st, bool checkOnly = false)
 {
+    struct Last {
+        Filter &f;
+        ~Last()
+        {
+            g_lastGdefBlock = f.out->gdefBlock;
+            g_lastGlyphClassDef = f.out->glyphClassDef;
+        }
+    } last{f};
     if (st && st != 4) {
         f.out->error = "the statement parser cannot read the feature text";
         return st == 2 || st == 3 ? 1 : 2;
     }
     if (int e = f.parserErrors(st == 4))
         return e;
+    if (checkOnly && st != 4) {
+        try {
+            return f.check();
+        } catch (const FilterError &e) {
+            f.out->files.clear();
+            f.out->error = e.text;
+            return 3;
+        }
+    }
     if (st == 4) {
         f.out->error = "the feature text is over the statement parser's limits";
         return 2;
@@ -1757,6 +2058,7 @@ namespace {
 bool startFilter(Filter &f, const N2GList *list, FeaFilterOut *out)
 {
     *out = FeaFilterOut();
+    g_lastGdefBlock = g_lastGlyphClassDef = false;
     f.list = list;
     f.out = out;
     ped_init(noMessages);
@@ -1886,14 +2188,147 @@ int feaFilterRun(const char *path, const char *root, const N2GList *list, FeaFil
 
 int feaFilterText(const char *name, const char *text, size_t size, const N2GList *list, FeaFilterOut *out)
 {
+    return feaFilterText(name, text, size, list, out, nullptr);
+}
+
+namespace {
+
+// A text held in memory parsed where it is (the parser copies it into its
+// context; one of comments only is taken without a parse), then reduced,
+// or with checkOnly checked as the read-back checks it.
+int textRun(const char *name, const char *text, size_t size, const N2GList *list, FeaFilterOut *out,
+            const std::function<void(const PedStmtList &, const SITable *)> &statements, bool checkOnly)
+{
     if (!out || (!text && size))
         return 1;
     Filter f;
     if (!startFilter(f, list, out))
         return 1;
-    std::string copy(text ? text : "", size);
-    int st = parseText(f.fcx, name ? name : "-", copy, &f.psl, ped_stmt_select);
-    return finish(f, st);
+    const char *t = text ? text : "", *n = name ? name : "-";
+    int st = ped_text_blank(t, size) ? (ped_ctx_text_push(f.fcx, n, t, size) == 0 ? 0 : 2)
+                                     : ped_ctx_parse_text(f.fcx, n, t, size, &f.psl, ped_stmt_select);
+    st = finish(f, st, checkOnly);
+    if (statements && (st == 0 || st == 3) && f.psi)
+        statements(f.psl, f.psi);
+    return st;
+}
+
+} // namespace
+
+int feaFilterText(const char *name, const char *text, size_t size, const N2GList *list, FeaFilterOut *out,
+                  const std::function<void(const PedStmtList &, const SITable *)> &statements)
+{
+    return textRun(name, text, size, list, out, statements, false);
+}
+
+int feaCheckText(const char *name, const char *text, size_t size, const N2GList *list, FeaFilterOut *out,
+                 const std::function<void(const PedStmtList &, const SITable *)> &statements)
+{
+    return textRun(name, text, size, list, out, statements, true);
+}
+
+void feaFilterLastGdef(bool *block, bool *glyphClasses)
+{
+    if (block)
+        *block = g_lastGdefBlock;
+    if (glyphClasses)
+        *glyphClasses = g_lastGlyphClassDef;
+}
+
+bool feaNameBytes(const std::string &s, uint16_t platform, std::string *bytes, std::string *why)
+{
+    std::string out;
+    auto unit = [&](uint32_t u) {
+        out.push_back((char)(u >> 8 & 0xFF));
+        out.push_back((char)(u & 0xFF));
+    };
+    auto bad = [&](const std::string &reason) {
+        if (why)
+            *why = "Bad string (" + reason + ")";
+        return false;
+    };
+    const bool wide = platform == 3 || platform == 0;
+    const size_t digits = wide ? 4 : 2;
+    for (size_t i = 0; i < s.size();) {
+        const unsigned char ch = (unsigned char)s[i];
+        if (ch == '\\' && i + 1 < s.size() && isxdigit((unsigned char)s[i + 1])) {
+            size_t j = i + 1;
+            uint32_t v = 0;
+            for (; j < s.size() && j < i + 1 + digits && isxdigit((unsigned char)s[j]); ++j) {
+                const int d = tolower((unsigned char)s[j]);
+                v = v << 4 | (uint32_t)(isdigit(d) ? d - '0' : d - 'a' + 10);
+            }
+            if (wide)
+                unit(v);
+            else
+                out.push_back((char)v);
+            i = j;
+            continue;
+        }
+        if (ch < 0x80) {
+            if (wide)
+                unit(ch);
+            else
+                out.push_back((char)ch);
+            ++i;
+            continue;
+        }
+        if (!wide)
+            return bad("a Macintosh name string takes ASCII characters and \\XX escapes; the byte 0x" +
+                       std::string(1, "0123456789ABCDEF"[ch >> 4]) + std::string(1, "0123456789ABCDEF"[ch & 15]) +
+                       " is none");
+        // One UTF-8 character: its length by its first byte, its following
+        // bytes 10xxxxxx, no overlong form, no surrogate, at most U+10FFFF.
+        const size_t n = ch >= 0xC2 && ch <= 0xDF ? 2 : ch >= 0xE0 && ch <= 0xEF ? 3 : ch >= 0xF0 && ch <= 0xF4 ? 4 : 0;
+        uint32_t cp = n == 2 ? ch & 0x1F : n == 3 ? ch & 0x0F : ch & 0x07;
+        bool ok = n != 0 && i + n <= s.size();
+        for (size_t k = 1; ok && k < n; ++k) {
+            const unsigned char c = (unsigned char)s[i + k];
+            ok = (c & 0xC0) == 0x80;
+            cp = cp << 6 | (c & 0x3F);
+        }
+        ok = ok && !(n == 3 && cp < 0x800) && !(n == 4 && (cp < 0x10000 || cp > 0x10FFFF)) &&
+             !(cp >= 0xD800 && cp <= 0xDFFF);
+        if (!ok)
+            return bad("the text is not UTF-8 at its byte " + std::to_string(i + 1));
+        if (cp >= 0x10000) {
+            unit(0xD800 + ((cp - 0x10000) >> 10));
+            unit(0xDC00 + ((cp - 0x10000) & 0x3FF));
+        } else {
+            unit(cp);
+        }
+        i += n;
+    }
+    *bytes = std::move(out);
+    return true;
+}
+
+uint64_t feaExpansionCount(const std::vector<size_t> &counts)
+{
+    uint64_t n = 1;
+    for (size_t c : counts) {
+        if (c == 0)
+            return 0;
+        n = n > UINT64_MAX / c ? UINT64_MAX : n * c;
+    }
+    return n;
+}
+
+bool feaChargeExpansion(size_t *used, uint64_t n, uint64_t cost, const std::string &what, const char *items,
+                        std::string *why)
+{
+    const uint64_t units = n > (UINT64_MAX - *used) / cost ? UINT64_MAX : n * cost;
+    if (units <= kPedMaxClassVisits - std::min<size_t>(*used, kPedMaxClassVisits)) {
+        *used += (size_t)units;
+        return true;
+    }
+    *used = kPedMaxClassVisits + 1;
+    if (why)
+        *why = what + " makes " + (n == UINT64_MAX ? std::string("more than ") : std::string()) +
+               std::to_string(n) + " " + items + ": past the budget of the rules' glyph classes and expansions (" +
+               std::to_string(kPedMaxClassVisits) + " glyphs in all, " +
+               (cost == 1 ? std::string("one each") : "each counted as " + std::to_string(cost)) + ")";
+    return false;
 }
 
 bool feaTextHoldsStatement(const char *text, size_t size)

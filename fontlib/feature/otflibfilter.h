@@ -19,10 +19,14 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "name2gid.h"
+
+struct PedStmtList;
+struct SITable;
 
 struct FeaNameRec {
     uint16_t platform, encoding, language, id;
@@ -52,6 +56,8 @@ struct FeaFilterOut {
     std::vector<FeaRequired> required;  // the required features, in file order
     std::string error;                  // the failure's message
     size_t unknownGlyphs = 0;           // the glyph names the list lacks (each with its note)
+    bool gdefBlock = false;             // the text (or a file it includes) holds a GDEF block
+    bool glyphClassDef = false;         // and in it a GlyphClassDef statement
 };
 
 // Filters the feature file path (includes inside root; null root: the
@@ -72,6 +78,47 @@ int feaFilterRun(const char *path, const char *root, const N2GList *list, FeaFil
 // The same on a text held in memory (name the file name of the notes); no
 // includes are read.
 int feaFilterText(const char *name, const char *text, size_t size, const N2GList *list, FeaFilterOut *out);
+// The same, handing the parsed statements and their strings to statements
+// once the text parsed (before the reductions' result is returned).
+int feaFilterText(const char *name, const char *text, size_t size, const N2GList *list, FeaFilterOut *out,
+                  const std::function<void(const PedStmtList &, const SITable *)> &statements);
+
+// The read-back of a text the feature export wrote, before it is put in
+// place: the parse and its errors as feaFilterText gives them, every glyph
+// name looked up in the list as the reductions look it up (a note and a
+// count of each the list lacks), every glyph class reference defined
+// before its use (3 and the refusal otherwise); no reduction, no files.
+// statements as feaFilterText's. Results as feaFilterText's.
+int feaCheckText(const char *name, const char *text, size_t size, const N2GList *list, FeaFilterOut *out,
+                 const std::function<void(const PedStmtList &, const SITable *)> &statements = nullptr);
+
+// What the text of the last run of feaFilterRun or feaFilterText held of
+// GDEF (FeaFilterOut::gdefBlock and glyphClassDef; false before any run and
+// after one that could not start): without a GDEF block the GDEF a
+// compiler writes is what it infers from the rules, without GlyphClassDef
+// its glyph classes are. Both compilers' roads filter the text, one
+// compilation at a time (as the glyph-name list).
+void feaFilterLastGdef(bool *block, bool *glyphClasses);
+
+// An expansion charged to the rules' budget (kPedMaxClassVisits) before it
+// is made: n items (pairs, sequences, value records) of cost glyphs each
+// added to *used. False when the budget is passed, with the refusal in why:
+// what (the rule and its sizes, "enum pos of 262144 by 262144 glyphs"),
+// the items made and the budget.
+bool feaChargeExpansion(size_t *used, uint64_t n, uint64_t cost, const std::string &what, const char *items,
+                        std::string *why);
+// The product of counts, saturating at the largest uint64_t.
+uint64_t feaExpansionCount(const std::vector<size_t> &counts);
+
+// The bytes of a name string of the feature text (the text between its
+// quotes) in the record's encoding, as makeotfexe encodes it: platform 3
+// (and 0) UTF-16BE of UTF-8 text, "\XXXX" a code unit of up to four hex
+// digits (a character beyond the BMP as its two surrogates); platform 1
+// bytes, "\XX" a byte of up to two hex digits, other characters ASCII.
+// False with the reason in why for a string those cannot hold: text that is
+// not UTF-8, a Macintosh string of characters beyond ASCII ("Bad string",
+// makeotfexe's refusal).
+bool feaNameBytes(const std::string &text, uint16_t platform, std::string *bytes, std::string *why);
 
 // Whether a feature text holds a statement: a line whose first character
 // after blanks is neither a line end nor the "#" of a comment. A text of

@@ -88,6 +88,13 @@ constexpr size_t kPedMaxIncludeBytes = 64u * 1024u * 1024u; // bytes of all of t
 // of all expansions made (of every rule's classes).
 constexpr size_t kPedMaxClassMembers = 1048576u;
 constexpr size_t kPedMaxClassVisits = 134217728u;
+// What the expansions of a rule cost that budget, beside its classes'
+// members, before they are made: an enumerated glyph pair (enum pos) 32
+// glyphs (the memory of its entry), a sequence of a ligature or multiple
+// substitution over classes 128, a value record of a class pair subtable's
+// matrix one.
+constexpr uint64_t kPedPairCost = 32u;
+constexpr uint64_t kPedSequenceCost = 128u;
 constexpr size_t kPedTokenBuffer = 2000; // scanner's token text, terminator included
 constexpr size_t kPedAttrText = 64;      // token attribute text, terminator included
 

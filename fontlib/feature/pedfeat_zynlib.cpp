@@ -825,6 +825,12 @@ int resolveInclude(PedFctx *fcx, const PedStmt *stmt, const std::string &root, s
 {
     if (!includeNameOf(fcx, stmt, written))
         return 3;
+    // Blanks around the name are not part of it (makeotfexe's reading of
+    // "include( file.fea )"); blanks inside it are.
+    const size_t first = written->find_first_not_of(" \t"), last = written->find_last_not_of(" \t");
+    if (first == std::string::npos)
+        return 3;
+    *written = written->substr(first, last + 1 - first);
     if ((*written)[0] == '/')
         return 2;
     std::string base = root;

@@ -483,8 +483,10 @@ fail:
     resynch(kValueFollow);
 }
 
-void ped_anchor()
+// An anchor; true for the NULL anchor.
+bool ped_anchor()
 {
+    bool null = false;
     if (!take(TK_BeginValue))
         goto fail;
     if (!take(TK_anchor))
@@ -502,6 +504,7 @@ void ped_anchor()
             goto fail;
         }
     } else if (LA() == TK_NULL || LA() == TK_T_GNAME) {
+        null = LA() == TK_NULL;
         consume();
     } else {
         synSet(ts({TK_NULL, TK_T_NUM, TK_T_GNAME}));
@@ -509,9 +512,10 @@ void ped_anchor()
     }
     if (!take(TK_EndValue))
         goto fail;
-    return;
+    return null;
 fail:
     resynch(kAnchorFollow);
+    return false;
 }
 
 void ped_glyphClassAssign()
@@ -734,11 +738,15 @@ void markAttachment(bool markedOK, bool ligature)
         goto fail;
     do {
         uint64_t mark = ped_g.ntok;
-        ped_anchor();
-        if (!take(TK_mark))
-            goto fail;
-        if (!take(TK_T_GCLASS))
-            goto fail;
+        // A ligature's component without anchors is <anchor NULL> alone
+        // (as makeotfexe takes it); every other anchor names its mark class.
+        const bool null = ped_anchor();
+        if (!(ligature && null && LA() != TK_mark)) {
+            if (!take(TK_mark))
+                goto fail;
+            if (!take(TK_T_GCLASS))
+                goto fail;
+        }
         if (ligature && LA() == TK_LigatureComponent)
             consume();
         if (LA() == TK_Quote)

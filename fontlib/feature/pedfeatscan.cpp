@@ -545,8 +545,11 @@ int scanString()
         setMode(PED_MODE_START);
         return -1;
     }
-    if (L.ch >= 32 && L.ch <= 126) {
-        while (L.ch >= 32 && L.ch <= 126 && L.ch != '"') {
+    // Printable ASCII and the bytes of UTF-8 characters (a name string is
+    // UTF-8 text, as makeotfexe reads it; the compiler checks the bytes).
+    auto inString = [](int ch) { return (ch >= 32 && ch <= 126) || (ch >= 128 && ch <= 255); };
+    if (inString(L.ch)) {
+        while (inString(L.ch) && L.ch != '"') {
             adv();
             if (L.textlen >= kPedTokenBuffer - 1)
                 L.textlen = 0; // skipped text: nothing keeps it

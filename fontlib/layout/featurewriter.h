@@ -28,6 +28,9 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "feaglyphname.h"
@@ -176,6 +179,9 @@ struct FeatureDetails {
     // of the feature blocks (setFeatureDetailsNames); null: none written.
     const FeatureListTable *pFeatLisTab;
     const SfntNamingTab *pName;
+    // The language systems the file declares (update_language_system_flag):
+    // 'aalt' takes the lookups of these systems.
+    const LANGUAGE_SYSTEM_TABLE *pDeclared;
 };
 
 int32_t FillDetails(const FeatureListTable *pFeatLisTab, const LookupListTable *pLookLisTab,
@@ -213,6 +219,66 @@ void setFeatureDetailsNames(FeatureDetails *pfd, const FeatureListTable *pFeatLi
 // compiler gives the names of a featureNames block ids of its own).
 std::vector<uint16_t> feaFeatureNameIds(const FeatureDetails *pfd);
 
+// ---------------------------------------------------------------- what a file registers
+
+// A language system as texts: script and language tags without the
+// blanks that pad them to four characters ("latn", "TRK"; a blank before a
+// tag, which a feature file does not keep, goes too).
+typedef std::pair<std::string, std::string> FeaLangSys;
+// A tag as such a text.
+std::string feaTagName(uint32_t tag);
+
+// A feature of a language system as a feature file registers it: its
+// lookups (lookup list indexes, ascending; none for 'aalt', whose rules a
+// compiler builds lookups of its own for, and for 'size'), and whether it
+// is the system's required feature.
+struct FeaPlanFeature {
+    std::vector<uint16_t> lookups;
+    bool required = false;
+    bool operator==(const FeaPlanFeature &o) const { return lookups == o.lookups && required == o.required; }
+};
+// A GSUB's or GPOS's language systems with their features, and the lookups
+// the contextual rules of each lookup call.
+struct FeaLayoutPlan {
+    std::map<FeaLangSys, std::map<std::string, FeaPlanFeature>> systems;
+    std::map<uint16_t, std::vector<uint16_t>> calls;
+};
+// What a table gives a feature file to register: the language systems of
+// its script list whose tags a file holds, each with the features whose
+// tags it holds and that have a lookup of subtables (the writers write
+// none else; 'size' with its parameters); a system of no such feature is
+// not in it (feaFeaturelessSystems). calls: every lookup of subtables with
+// the lookups of subtables its rules name (the context subtables the
+// model does not hold read from the bytes FeaLayoutTableBytes gives).
+FeaLayoutPlan feaFontLayoutPlan(const SfntLayoutTable *t, bool gsub, bool withCalls = true);
+
+// A language system of a table's script list that registers no feature a
+// file can hold: a feature file registers a system only through a
+// feature. loss: a shaper takes another system's features for its text
+// once it is gone (the script's default system for a language, or, for a
+// script, the first of the scripts a shaper falls back to (the Indic
+// script of old for a new one such as mlm2, DFLT, dflt, latn) the table
+// still has), so the file shapes otherwise; else nothing is lost.
+struct FeaFeatureless {
+    FeaLangSys system;
+    bool loss = false;
+};
+std::vector<FeaFeatureless> feaFeaturelessSystems(const SfntLayoutTable *t, const FeaLayoutPlan &plan);
+
+// The languagesystem section of an exported file, written: the systems
+// that the tables' features register (GSUB's first, then GPOS's, DFLT
+// first), where a feature that a file registers in every declared system
+// ('aalt', a 'size' with parameters) leaves only the systems that every
+// such feature holds (else a table would gain systems, and those features
+// systems they lack); then a comment for each
+// featureless system (feaFeaturelessSystems), a warning and a count
+// (FEA_OMITTED_LANGSYS) for each that is a loss. Returns the declared
+// systems (zynmalloc; free_plansys_table, then free), which
+// update_language_system_flag takes; null without memory. Either table may
+// be absent (null table and details).
+LANGUAGE_SYSTEM_TABLE *feaWriteLanguageSystems(FILE *pDump, const SfntLayoutTable *gsub, const FeatureDetails *gsubFeatures,
+                                               const SfntLayoutTable *gpos, const FeatureDetails *gposFeatures);
+
 // ---------------------------------------------------------------- what the writers leave out
 
 // The kinds of font data a writer leaves out of the feature file (what the
@@ -232,6 +298,9 @@ enum FeaOmission : int16_t {
     FEA_OMITTED_FLAGS,    // mark attachment types and mark filtering sets of lookup flags
     FEA_OMITTED_NAMES,    // name records
     FEA_OMITTED_VALUES,   // parts of BASE coordinates
+    FEA_OMITTED_DAMAGED,  // rules of damaged data (a ligature of no components)
+    FEA_OMITTED_SELF_CALLS, // contextual rules calling their own lookup
+    FEA_OMITTED_CYCLES,   // contextual rules closing a cycle of lookups that call each other
     FEA_OMISSION_KINDS
 };
 constexpr int16_t feaOmissionStatus(FeaOmission kind)
@@ -262,8 +331,8 @@ GlyphNameSubstitutes feaGlyphNameSubstitutes(const char *const *psnames, int32_t
 // Replaces those names in a list of malloc'ed glyph names: a warning names
 // each glyph of a name the syntax cannot hold and its new name, one warning
 // lists the glyphs of repeated names. A null entry stays. The number of
-// names replaced.
-int32_t feaReplaceUnwritableNames(char **psnames, int32_t NumGlyphs);
+// names replaced; made, when given, receives the substitutes.
+int32_t feaReplaceUnwritableNames(char **psnames, int32_t NumGlyphs, GlyphNameSubstitutes *made = nullptr);
 
 // ---------------------------------------------------------------- header
 
@@ -305,6 +374,21 @@ void dumpLookupTableGSUB2fea(int32_t lookup_number, const LookupListTable *pLook
 void dumpLookupTableGSUBaalt2fea(int32_t lookup_number, const LookupListTable *pLookupListTable,
                                  const LookupTable *pLookupTable, const char *const *psnames, int32_t NumGlyphs,
                                  FILE *pDump);
+// The rules of an 'aalt' block of these lookups: each glyph's alternates,
+// as the lookups give them in their order (the first subtable of a lookup
+// covering a glyph deciding), as one rule "sub \\g from [...];" ("sub \\g
+// by \\a;" for one alternate of single substitutions only), so that the
+// compiled 'aalt' has the font's alternate sets; a comment and a warning
+// for the subtables of other types.
+void feaWriteAaltRules(const LookupListTable *pLookupListTable, const uint16_t *lookups, size_t count,
+                       const char *const *psnames, int32_t NumGlyphs, FILE *pDump);
+// True when the 'aalt' lookups of some language systems (one list of
+// lookups a system) give one glyph other alternates than those of another
+// system do: one 'aalt' of them all cannot give each system its own.
+// (Systems whose lookups give alternates of glyphs of their own, as of
+// their scripts' letters, do not differ so.)
+bool feaAaltAlternatesDiffer(const LookupListTable *pLookupListTable,
+                             const std::vector<std::vector<uint16_t>> &systems);
 // True when the 'aalt' rules of the lookups give some glyph its alternates
 // out of glyph id order (the compilers differ there: feaLib sorts them by
 // glyph id, makeotfexe keeps the order written).
@@ -453,6 +537,15 @@ std::vector<uint16_t> gdefMarkClassGlyphs(const SfntGdefTable *pGdef, bool sets,
 // Glyph classes @SIMPLE, @LIGATURES, @MARKS, @COMPONENT and the GDEF block
 // (GlyphClassDef, Attach, LigatureCaretByPos, LigatureCaretByIndex).
 void gdef2fea(const SfntGdefTable *pGdef, FILE *pDump, int32_t NumGlyphs, const char *const *psnames);
+// The same glyph classes and a GDEF block of GlyphClassDef alone, for a
+// file without the GDEF table whose lookups rely on the classes
+// (feaTablesNeedGlyphClasses): a compiler would infer others from the
+// rules. Nothing for a GDEF without glyph classes.
+void gdefGlyphClasses2fea(const SfntGdefTable *pGdef, FILE *pDump, int32_t NumGlyphs, const char *const *psnames);
+// Whether the lookups of the tables (either may be null) rely on glyph
+// classes: a lookup flag that skips glyphs by class or names mark classes
+// or sets, or a GPOS mark attachment.
+bool feaTablesNeedGlyphClasses(const SfntLayoutTable *gsub, const SfntLayoutTable *gpos);
 // The BASE block (base tags and script records of both axes).
 void base2fea(const SfntBaseTable *pBase, FILE *pDump, int32_t NumGlyphs, const char *const *psnames);
 void dumpAxisTable2fea(const char *prefix, const AxisTable *pAxis, FILE *pDump);
@@ -460,10 +553,17 @@ void dumpAxisTable2fea(const char *prefix, const AxisTable *pAxis, FILE *pDump);
 void dumpBaseScriptTable2fea(const BaseScriptTable *pBaseScript, FILE *pDump);
 void dumpBaseCoordFormatx2fea(const BaselineFormat *pFormat, FILE *pDump);
 // The name block: records of platforms 1 and 3 as nameid statements, a
-// comment for any other platform. Nothing without a model or a file.
+// comment for any other platform and for a record whose ids a feature file
+// cannot hold (feaNameRecordWritable). Nothing without a model or a file.
 void name2fea(const SfntNamingTab *pName, FILE *pDump);
 // The same without the records of the name IDs skip (feaFeatureNameIds).
 void name2feaSkipping(const SfntNamingTab *pName, FILE *pDump, const std::vector<uint16_t> &skip);
 void write_string_attributes(const SfntNameRecord *pRecord, FILE *pDump);
+// Whether a feature file holds a name record's ids, as the statement
+// parser and the compilers take them: name id 0 to 32767, Macintosh (1)
+// encodings 0 to 32 and languages 0 to 150, Windows (3) encodings 0 to 6
+// and 10 and languages 0 to 0x7FFF. A record of others (a Macintosh record
+// of language 1033, as some fonts hold) is left out with its ids.
+bool feaNameRecordWritable(const SfntNameRecord &r);
 void write_macintosh_string(const SfntNameRecord *pRecord, FILE *pDump);
 void write_windows_string(const SfntNameRecord *pRecord, FILE *pDump);

@@ -73,6 +73,10 @@ void feaOmitted(FeaOmission kind, uint32_t count, const char *fmt, ...) __attrib
 // printf into a string.
 void feaAppendf(std::string &s, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
 
+// Whether a feature of the details has parameters (a 'size' block
+// writes them: a compiler registers it in every declared language system).
+bool feaFeatureHasParameters(const FeatureDetails *pfd, const char *tag);
+
 // Follow-up blocks: what one lookup block cannot hold goes to blocks named
 // "<table>_LOOKUP_%05d_%d" (k from 1), written right after the lookup's own
 // block and referenced right after it wherever the lookup is referenced
@@ -133,6 +137,11 @@ struct FeaRule {
     uint32_t badGid = 0;
     bool badLookup = false;
     uint32_t badLookupIndex = 0;
+    // A lookup whose block is not written before the rule's own: the rule's
+    // own lookup (self) or one of a cycle of lookups calling each other.
+    bool badCall = false, badSelf = false;
+    uint32_t badCallIndex = 0;
+    const char *badCallTable = "";
 
     FeaRule(const char *const *names, int32_t count, int32_t lookups = -1)
         : psnames(names), NumGlyphs(count), NumLookups(lookups)
@@ -338,3 +347,14 @@ std::vector<uint16_t> feaRawReferencedLookups(bool gsub, const LookupListTable *
 void feaWriteBlocksInOrder(int32_t n, const std::vector<int32_t> &order, std::vector<uint8_t> &state,
                            std::vector<uint16_t> (*refs)(int32_t, const void *), const void *ctx,
                            void (*write)(int32_t, const void *));
+// While feaWriteBlocksInOrder writes a block: the state of the table's
+// blocks and the lookup being written (null: no block being written, a
+// reference is not checked). A rule's reference to a lookup whose block is
+// not written yet (its own lookup, or one of a cycle: a compiler refuses
+// both, and a feature file cannot hold them) leaves the rule out
+// (FeaRule::lookup, FeaRule::write).
+struct FeaBlocksWritten {
+    const std::vector<uint8_t> *state = nullptr;
+    int32_t current = -1;
+};
+extern FeaBlocksWritten g_feaBlocksWritten;

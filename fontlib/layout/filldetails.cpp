@@ -350,30 +350,15 @@ int32_t FillScriptDetails(FeatureDetails *pfd, const ScriptListTable *pScriLisTa
         if (!feaTagWritable(sr.ScriptTag))
             continue;
         FillScriptTable(pfd, &sr, pFeatLisTab);
-        // A script without any feature is one a feature file cannot hold
-        // (a compiler makes script records of the features it registers),
-        // and without it a shaper takes another script's features (latn
-        // for DFLT, say).
-        auto features = [](const LangSysTable &l) {
-            return int32_t(l.pFeatureIndex ? l.FeatureCount : 0) + (l.ReqFeatureIndex != 0xFFFF ? 1 : 0);
-        };
-        int32_t n = sr.ScriTab.OffToDefLangSysTab ? features(sr.ScriTab.DefaultLangSysTable) : 0;
-        for (uint16_t l = 0; sr.ScriTab.pLangSysRec && l < sr.ScriTab.LangSysCount; l++)
-            n += features(sr.ScriTab.pLangSysRec[l].LanSysTab);
-        if (n == 0) {
-            char tag[5];
-            feaTagText(sr.ScriptTag, tag);
-            feaOmitted(FEA_OMITTED_LANGSYS, 1,
-                       "%s script %s registers no feature: a feature file cannot hold it (a shaper then takes the "
-                       "features of another script for its text)",
-                       pfd->gsub_or_gpos == 2 ? "GPOS" : "GSUB", tag);
-        }
+        // A system without any feature is one a feature file cannot hold:
+        // feaWriteLanguageSystems says so where it is a loss.
     }
     return 0;
 }
 
 int32_t update_language_system_flag(const LANGUAGE_SYSTEM_TABLE *pmerged, FeatureDetails *pfd)
 {
+    pfd->pDeclared = pmerged;
     for (int32_t f = 0; f < pfd->NumFeatures; f++) {
         FeatInfo &fi = pfd->FeatureInfo[f];
         fi.is_registered_in_all_languagesystems = 0;
@@ -503,6 +488,11 @@ static std::vector<uint16_t> uiNameIds(const FeatureDetails *pfd, const char *ta
     return ids;
 }
 
+bool feaFeatureHasParameters(const FeatureDetails *pfd, const char *tag)
+{
+    return pfd && paramsOf(pfd, tag) != nullptr;
+}
+
 std::vector<uint16_t> feaFeatureNameIds(const FeatureDetails *pfd)
 {
     std::vector<uint16_t> out;
@@ -522,6 +512,14 @@ static int32_t nameStatements(FILE *pDump, const SfntNamingTab *pName, uint16_t 
         const SfntNameRecord &r = pName->pSfntNameRecords[i];
         if (r.nameId != id || (r.platformId != 1 && r.platformId != 3))
             continue;
+        if (!feaNameRecordWritable(r)) {
+            if (pDump)
+                feaOmitted(FEA_OMITTED_NAMES, 1,
+                           "name record #%u (name id %d, platform %d, encoding %d, language %d) of a feature's UI "
+                           "names left out: ids a feature file cannot hold",
+                           i, r.nameId, r.platformId, r.encodingId, r.languageId);
+            continue;
+        }
         n++;
         if (!pDump)
             continue;
@@ -574,22 +572,107 @@ static void featureBlock(const FeatureDetails *pfd, const FeatInfo &fi, const Lo
 {
     const char *tag = fi.feature_tag;
     fprintf(pDump, "feature %s {\n", tag);
-    uiNames(pDump, pfd, tag);
-    const bool aalt = strcmp(tag, "aalt") == 0;
+    const bool aalt = strcmp(tag, "aalt") == 0 && pfd->gsub_or_gpos == 1;
     // A required feature names the language systems it is required in.
     bool required = false;
     for (int32_t s = 0; s < fi.NumScripts; s++)
         for (int32_t l = 0; l < fi.script_info[s].NumLanguages; l++)
             required = required || fi.script_info[s].language_info[l].required;
-    if ((fi.is_registered_in_all_languagesystems != 1 || required) && !aalt) {
-        for (int32_t s = 0; s < fi.NumScripts; s++) {
+    // Whether a language's lookups do something (a lookup of subtables).
+    auto acts = [&](const LanguageInfo &la) {
+        for (int32_t k = 0; k < la.NumLookupIndices; k++)
+            if (!pLookLisTab || !pLookLisTab->pLookupTable || la.LookupIndices[k] >= pLookLisTab->LookupCount ||
+                feaLookupHasBlock(&pLookLisTab->pLookupTable[la.LookupIndices[k]]))
+                return true;
+        return false;
+    };
+    // The UI names register the feature where they stand, without
+    // lookups too: first in a block of bare lookups (every declared
+    // system), after the first system's script and language statements in
+    // one of those (not in systems the font's feature lacks).
+    const bool stated = !aalt && (fi.is_registered_in_all_languagesystems != 1 || required);
+    if (!stated)
+        uiNames(pDump, pfd, tag);
+    bool named = !stated;
+    if (aalt) {
+        // The compilers register 'aalt' in every declared language system:
+        // its rules are those of the font's 'aalt' there.
+        std::vector<uint16_t> list;
+        std::vector<std::vector<uint16_t>> systems;
+        for (int32_t s = 0; s < fi.NumScripts; s++)
+            for (int32_t l = 0; l < fi.script_info[s].NumLanguages; l++) {
+                const LanguageInfo &la = fi.script_info[s].language_info[l];
+                if (pfd->pDeclared && pfd->pDeclared->num_language_systems > 0) {
+                    bool declared = false;
+                    for (int32_t d = 0; d < pfd->pDeclared->num_language_systems && !declared; d++)
+                        declared = strcmp(pfd->pDeclared->plansys[d].script, fi.script_info[s].script_tag) == 0 &&
+                                   strcmp(pfd->pDeclared->plansys[d].language, la.language_tag) == 0;
+                    if (!declared)
+                        continue;
+                }
+                std::vector<uint16_t> mine(la.LookupIndices, la.LookupIndices + la.NumLookupIndices);
+                std::sort(mine.begin(), mine.end());
+                systems.push_back(mine);
+                for (uint16_t L : mine)
+                    if (std::find(list.begin(), list.end(), L) == list.end())
+                        list.push_back(L);
+            }
+        std::sort(list.begin(), list.end());
+        // (A glyph of one system's 'aalt' in the text of another, as a
+        // mark or a letter of another script in a run, takes its
+        // alternates there too once they are one.)
+        if (std::find_if(systems.begin(), systems.end(),
+                         [&](const std::vector<uint16_t> &v) { return v != systems.front(); }) != systems.end()) {
+            fputs("# 'aalt' of every language system: the font's differs between them\n", pDump);
+            feaOmitted(FEA_OMITTED_FEATURES, 1,
+                       "feature aalt: its lookups differ between language systems, the rules of all of them are "
+                       "written as one 'aalt' for every language system (a compiler builds one)%s",
+                       feaAaltAlternatesDiffer(pLookLisTab, systems)
+                           ? ": a glyph gets other alternates in some system than the font gives it there"
+                           : ": a system's text takes the alternates of glyphs the font gives alternates in other "
+                             "systems only");
+        }
+        feaWriteAaltRules(pLookLisTab, list.data(), list.size(), psnames, NumGlyphs, pDump);
+        if (feaAaltOrderDiffers(pLookLisTab, list.data(), list.size()))
+            fputs("# The alternates of a glyph stand here in the font's order, which is not glyph id order:\n"
+                  "# makeotfexe keeps it, feaLib puts them in glyph id order (its first alternate may differ)\n",
+                  pDump);
+        if (feaAaltChainDiffers(pLookLisTab, list.data(), list.size())) {
+            fputs("# The font applies these rules one lookup after the other; the compilers (makeotfexe, feaLib)\n"
+                  "# substitute the glyphs of one alternate first, then the others: an alternate with an alternate\n"
+                  "# of its own makes a glyph shape otherwise under the compiled 'aalt'\n",
+                  pDump);
+            feaWarning("feature aalt: an alternate has an alternate of its own, and the compilers apply the rules in "
+                       "another order than the font (the glyphs of one alternate first): a glyph shapes otherwise");
+        }
+    } else if (fi.is_registered_in_all_languagesystems != 1 || required) {
+        // The script of the first declared system first: the block starts
+        // in it, and a compiler refuses it named again after another.
+        std::vector<int32_t> order;
+        for (int32_t s = 0; s < fi.NumScripts; s++)
+            if (pfd->pDeclared && pfd->pDeclared->num_language_systems > 0 &&
+                strcmp(fi.script_info[s].script_tag, pfd->pDeclared->plansys[0].script) == 0)
+                order.insert(order.begin(), s);
+            else
+                order.push_back(s);
+        for (int32_t s : order) {
             const ScriptInfo &si = fi.script_info[s];
+            // A language whose lookups do nothing is not written: a
+            // language statement would register the feature there (and
+            // the system, with exclude_dflt) where the font's does nothing.
+            bool any = false;
+            for (int32_t l = 0; l < si.NumLanguages; l++)
+                any = any || acts(si.language_info[l]);
+            if (!any)
+                continue;
             // Lookups before the first script line would be registered
             // for every language system of the file: the lookups of
             // the default script get its script line too.
             fprintf(pDump, "    script %s ; \n", si.script_tag);
             for (int32_t l = 0; l < si.NumLanguages; l++) {
                 const LanguageInfo &la = si.language_info[l];
+                if (!acts(la))
+                    continue;
                 if (la.required)
                     fprintf(pDump, lacksDefault(si, la) && !isDefault(la.language_tag)
                                        ? "    language %s exclude_dflt required ; \n"
@@ -599,56 +682,21 @@ static void featureBlock(const FeatureDetails *pfd, const FeatInfo &fi, const Lo
                     fprintf(pDump, lacksDefault(si, la) ? "    language %s exclude_dflt ; \n"
                                                         : "    language %s ; \n",
                             la.language_tag);
+                if (!named) {
+                    uiNames(pDump, pfd, tag);
+                    named = true;
+                }
                 for (int32_t k = 0; k < la.NumLookupIndices; k++)
                     lookupLine(pDump, pfd, pLookLisTab, tag, la.LookupIndices[k]);
             }
         }
+        if (!named)
+            uiNames(pDump, pfd, tag);
     } else if (fi.NumScripts > 0 && fi.script_info[0].NumLanguages > 0) {
-        // One language's lookups; for 'aalt' those of every language
-        // system, each once (feature records of one tag may hold other
-        // lookups in other scripts, and the rules are written inline
-        // for all of them alike).
-        std::vector<uint16_t> list;
-        bool differ = false;
+        // Registered with one list of lookups in every declared system.
         const LanguageInfo &ref = fi.script_info[0].language_info[0];
-        for (int32_t s = 0; s < (aalt ? fi.NumScripts : 1); s++)
-            for (int32_t l = 0; l < (aalt ? fi.script_info[s].NumLanguages : 1); l++) {
-                const LanguageInfo &la = fi.script_info[s].language_info[l];
-                differ = differ || la.NumLookupIndices != ref.NumLookupIndices ||
-                         !std::equal(la.LookupIndices, la.LookupIndices + la.NumLookupIndices, ref.LookupIndices);
-                for (int32_t k = 0; k < la.NumLookupIndices; k++)
-                    if (std::find(list.begin(), list.end(), la.LookupIndices[k]) == list.end())
-                        list.push_back(la.LookupIndices[k]);
-            }
-        if (aalt && differ) {
-            fputs("# 'aalt' of every language system: the font's differs between them\n", pDump);
-            feaWarning("feature aalt: its lookups differ between language systems, the rules of all of them are "
-                       "written as one 'aalt' for every language system (a compiler builds one)");
-        }
-        for (const uint16_t L : list) {
-            if (!aalt || pfd->gsub_or_gpos != 1) {
-                lookupLine(pDump, pfd, pLookLisTab, tag, L);
-                continue;
-            }
-            if (!pLookLisTab || L >= pLookLisTab->LookupCount || !pLookLisTab->pLookupTable) {
-                lookupLine(pDump, pfd, pLookLisTab, tag, L);
-                continue;
-            }
-            fprintf(pDump, "### import of lookup GSUB_LOOKUP_%05d;\n", L);
-            dumpLookupTableGSUBaalt2fea(L, pLookLisTab, &pLookLisTab->pLookupTable[L], psnames, NumGlyphs, pDump);
-        }
-        if (aalt && pfd->gsub_or_gpos == 1 && feaAaltOrderDiffers(pLookLisTab, list.data(), list.size()))
-            fputs("# The alternates of a glyph stand here in the font's order, which is not glyph id order:\n"
-                  "# makeotfexe keeps it, feaLib puts them in glyph id order (its first alternate may differ)\n",
-                  pDump);
-        if (aalt && pfd->gsub_or_gpos == 1 && feaAaltChainDiffers(pLookLisTab, list.data(), list.size())) {
-            fputs("# The font applies these rules one lookup after the other; the compilers (makeotfexe, feaLib)\n"
-                  "# substitute the glyphs of one alternate first, then the others: an alternate with an alternate\n"
-                  "# of its own makes a glyph shape otherwise under the compiled 'aalt'\n",
-                  pDump);
-            feaWarning("feature aalt: an alternate has an alternate of its own, and the compilers apply the rules in "
-                       "another order than the font (the glyphs of one alternate first): a glyph shapes otherwise");
-        }
+        for (int32_t k = 0; k < ref.NumLookupIndices; k++)
+            lookupLine(pDump, pfd, pLookLisTab, tag, ref.LookupIndices[k]);
     }
     fprintf(pDump, "} %s;\n\n", tag);
 }

@@ -107,12 +107,12 @@ void gdefMarkClasses2fea(const SfntGdefTable *pGdef, FILE *pDump, int32_t NumGly
     fputs("\n", pDump);
 }
 
-void gdef2fea(const SfntGdefTable *pGdef, FILE *pDump, int32_t NumGlyphs, const char *const *psnames)
+namespace {
+
+// The glyph class definitions @SIMPLE ... of the GDEF's glyph classes; the
+// classes that occur in occurs.
+void glyphClasses(const SfntGdefTable *pGdef, FILE *pDump, int32_t NumGlyphs, const char *const *psnames, bool occurs[5])
 {
-    if (!pGdef || !pDump)
-        return;
-    fputs("#\n# Export of the GDEF table\n#\n\n", pDump);
-    bool occurs[5] = {false, false, false, false, false};
     if (pGdef->GlyphClassDefOff != 0) {
         ExpClassDefTab *ex = ExpandClassDefinitionTable(pGdef->FormatOfGlyphClassDef, pGdef->pGlyphClassDef, NumGlyphs);
         if (ex) {
@@ -130,7 +130,10 @@ void gdef2fea(const SfntGdefTable *pGdef, FILE *pDump, int32_t NumGlyphs, const 
         }
         fputs("\n\n", pDump);
     }
-    fputs("table GDEF {\n\n", pDump);
+}
+
+void glyphClassDef(const SfntGdefTable *pGdef, FILE *pDump, const bool occurs[5])
+{
     if (pGdef->GlyphClassDefOff != 0) {
         fputs("    GlyphClassDef ", pDump);
         for (int k = 1; k <= 4; k++) {
@@ -139,6 +142,60 @@ void gdef2fea(const SfntGdefTable *pGdef, FILE *pDump, int32_t NumGlyphs, const 
             fputs(k < 4 ? ", " : ";\n\n", pDump);
         }
     }
+}
+
+} // namespace
+
+void gdefGlyphClasses2fea(const SfntGdefTable *pGdef, FILE *pDump, int32_t NumGlyphs, const char *const *psnames)
+{
+    if (!pGdef || !pDump || pGdef->GlyphClassDefOff == 0)
+        return;
+    fputs("#\n# The glyph classes of the font's GDEF, which the lookup flags and mark rules above rely on (the\n"
+          "# rest of GDEF is not exported: without them a compiler would infer other classes)\n#\n\n",
+          pDump);
+    bool occurs[5] = {false, false, false, false, false};
+    glyphClasses(pGdef, pDump, NumGlyphs, psnames, occurs);
+    fputs("table GDEF {\n\n", pDump);
+    glyphClassDef(pGdef, pDump, occurs);
+    fputs("} GDEF;\n\n", pDump);
+}
+
+bool feaTablesNeedGlyphClasses(const SfntLayoutTable *gsub, const SfntLayoutTable *gpos)
+{
+    for (const SfntLayoutTable *t : {gsub, gpos}) {
+        const LookupListTable *ll = t ? &t->LookLisTab : nullptr;
+        for (uint16_t i = 0; ll && ll->pLookupTable && i < ll->LookupCount; i++) {
+            const LookupTable &lt = ll->pLookupTable[i];
+            if (!feaLookupHasBlock(&lt))
+                continue;
+            // IgnoreBaseGlyphs, IgnoreLigatures, IgnoreMarks, a mark
+            // filtering set or a mark attachment type skip glyphs by class.
+            if (lt.LookupFlag & 0xFF1E)
+                return true;
+            if (t != gpos)
+                continue;
+            // Mark attachment: a shaper takes marks and bases by class.
+            for (uint16_t k = 0; k < lt.SubTableCount; k++) {
+                uint16_t type = lt.LookupType;
+                const SubTableStruct *st = &lt.pSTS[k];
+                feaUnwrapExtension(9, type, st);
+                if (type >= 4 && type <= 6)
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+void gdef2fea(const SfntGdefTable *pGdef, FILE *pDump, int32_t NumGlyphs, const char *const *psnames)
+{
+    if (!pGdef || !pDump)
+        return;
+    fputs("#\n# Export of the GDEF table\n#\n\n", pDump);
+    bool occurs[5] = {false, false, false, false, false};
+    glyphClasses(pGdef, pDump, NumGlyphs, psnames, occurs);
+    fputs("table GDEF {\n\n", pDump);
+    glyphClassDef(pGdef, pDump, occurs);
     if (pGdef->AttachListOff != 0) {
         const AttachListTable &al = pGdef->AttachListTab;
         FeaCover c(al.pCoverageTable);

@@ -212,6 +212,8 @@ void writeBlock(int32_t i, const LookupListTable *pLLT, const LookupDetails *pld
 
 } // namespace
 
+FeaBlocksWritten g_feaBlocksWritten;
+
 void feaWriteBlocksInOrder(int32_t n, const std::vector<int32_t> &order, std::vector<uint8_t> &state,
                            std::vector<uint16_t> (*refs)(int32_t, const void *), const void *ctx,
                            void (*write)(int32_t, const void *))
@@ -246,7 +248,10 @@ void feaWriteBlocksInOrder(int32_t n, const std::vector<int32_t> &order, std::ve
                 }
                 continue;
             }
+            const FeaBlocksWritten outer = g_feaBlocksWritten;
+            g_feaBlocksWritten = {&state, f.lookup};
             write(f.lookup, ctx);
+            g_feaBlocksWritten = outer;
             state[size_t(f.lookup)] = 2;
             stack.pop_back();
         }
@@ -392,6 +397,8 @@ FeaSingles feaOneGlyphRules(const LookupTable *pLT)
             forEachLigature(p, [&](bool firstOfSet, const LigatureTable &l, const std::vector<uint16_t> &comps) {
                 if (firstOfSet)
                     inSet.clear();
+                if (l.CompCount == 0)
+                    return; // damaged: it never applies (the writer counts it)
                 if (oneGlyph.count(comps[0]) || !firstOf(&inSet, comps) || !firstOf(&seen, comps))
                     return;
                 if (comps.size() == 1) {
@@ -447,6 +454,7 @@ namespace {
 struct AaltRules {
     std::vector<std::map<uint16_t, uint16_t>> first;
     std::map<uint16_t, std::vector<uint16_t>> alternates;
+    std::set<uint16_t> ofAlternateSets; // glyphs an alternate substitution gives alternates
 };
 
 AaltRules aaltRules(const LookupListTable *pLookLisTab, const uint16_t *lookups, size_t count)
@@ -458,7 +466,9 @@ AaltRules aaltRules(const LookupListTable *pLookLisTab, const uint16_t *lookups,
         if (lookups[k] >= pLookLisTab->LookupCount)
             continue;
         const LookupTable &lt = pLookLisTab->pLookupTable[lookups[k]];
+        // The first subtable of a lookup that covers a glyph decides.
         std::map<uint16_t, uint16_t> first;
+        std::set<uint16_t> covered;
         auto add = [&](uint16_t g, uint16_t a) {
             first.emplace(g, a);
             r.alternates[g].push_back(a);
@@ -473,19 +483,24 @@ AaltRules aaltRules(const LookupListTable *pLookLisTab, const uint16_t *lookups,
                 const SingleSubstFormat1SubTab *p = static_cast<const SingleSubstFormat1SubTab *>(s->pSubTable);
                 FeaCover c(&p->CoverTab);
                 for (int32_t g = 0; g < c.n; g++)
-                    add(c.g[g], uint16_t(c.g[g] + p->DeltaGlyphID));
+                    if (covered.insert(c.g[g]).second)
+                        add(c.g[g], uint16_t(c.g[g] + p->DeltaGlyphID));
             } else if (type == GSUB_LOOKUP_TYPE_SINGLE && s->SubstFormat == 2) {
                 const SingleSubstFormat2SubTab *p = static_cast<const SingleSubstFormat2SubTab *>(s->pSubTable);
                 FeaCover c(&p->CoverTab);
                 for (int32_t g = 0; p->Substitute && g < p->GlyphCount && g < c.n; g++)
-                    add(c.g[g], p->Substitute[g]);
+                    if (covered.insert(c.g[g]).second)
+                        add(c.g[g], p->Substitute[g]);
             } else if (type == GSUB_LOOKUP_TYPE_ALTERNATE && s->SubstFormat == 1) {
                 const AlternateSubstFormat1SubTab *p = static_cast<const AlternateSubstFormat1SubTab *>(s->pSubTable);
                 FeaCover c(p->CoverageTab);
                 const int32_t sets = p->AlternateSet ? p->AlternateSetCount : 0;
                 for (int32_t g = 0; g < sets && g < c.n; g++) {
                     const AlternateSetTable &a = p->AlternateSet[g];
-                    for (uint16_t m = 0; a.Alternate && m < a.GlyphCount; m++)
+                    if (!a.Alternate || a.GlyphCount == 0 || !covered.insert(c.g[g]).second)
+                        continue;
+                    r.ofAlternateSets.insert(c.g[g]);
+                    for (uint16_t m = 0; m < a.GlyphCount; m++)
                         if (m == 0)
                             add(c.g[g], a.Alternate[m]);
                         else
@@ -527,6 +542,76 @@ bool feaAaltChainDiffers(const LookupListTable *pLookLisTab, const uint16_t *loo
             font = through(m, font);
         if (font != through(multi, through(single, a.first)))
             return true;
+    }
+    return false;
+}
+
+void feaWriteAaltRules(const LookupListTable *pLookLisTab, const uint16_t *lookups, size_t count,
+                       const char *const *psnames, int32_t NumGlyphs, FILE *pDump)
+{
+    if (!pLookLisTab || !pLookLisTab->pLookupTable)
+        return;
+    std::string from;
+    for (size_t k = 0; k < count; k++) {
+        const uint16_t L = lookups[k];
+        if (L >= pLookLisTab->LookupCount)
+            continue;
+        feaAppendf(from, "%sGSUB_LOOKUP_%05d", from.empty() ? "" : ", ", L);
+        // What a compiler's 'aalt' takes nothing of is left out (types
+        // other than single and alternate substitutions).
+        const LookupTable &lt = pLookLisTab->pLookupTable[L];
+        for (uint16_t i = 0; lt.pSTS && i < lt.SubTableCount; i++) {
+            uint16_t type = lt.LookupType;
+            const SubTableStruct *st = &lt.pSTS[i];
+            feaUnwrapExtension(GSUB_LOOKUP_TYPE_EXTENSION, type, st);
+            if (type == GSUB_LOOKUP_TYPE_MULTIPLE || type == GSUB_LOOKUP_TYPE_LIGATURE)
+                feaLeftOut(pDump, "GSUB", L, i,
+                           "'aalt' rules of a multiple or ligature substitution (a compiler builds 'aalt' of single "
+                           "and alternate substitutions only)");
+            else if (type != GSUB_LOOKUP_TYPE_SINGLE && type != GSUB_LOOKUP_TYPE_ALTERNATE) {
+                ttErrorMessage("unknown Lookup Type %d \n", type);
+                feaLeftOut(pDump, "GSUB", L, i, "'aalt' rules of a lookup type other than 1 to 4");
+            }
+        }
+    }
+    // Each glyph's alternates as the font's lookups give them, in their
+    // order, as one rule: a compiler's 'aalt' gathers them by glyph alike,
+    // and builds its alternate sets of these (a glyph of one alternate of
+    // single substitutions only as a single substitution).
+    const AaltRules r = aaltRules(pLookLisTab, lookups, count);
+    fprintf(pDump, "# the alternates of %s, by glyph\n", from.c_str());
+    for (const auto &a : r.alternates) {
+        std::vector<uint16_t> alts;
+        for (uint16_t g : a.second)
+            if (std::find(alts.begin(), alts.end(), g) == alts.end())
+                alts.push_back(g);
+        FeaRule rule(psnames, NumGlyphs);
+        rule.s("    sub ").glyph(a.first, " ");
+        if (alts.size() == 1 && !r.ofAlternateSets.count(a.first)) {
+            rule.s("by ").glyph(alts[0], ";\n");
+        } else {
+            rule.s("from [");
+            for (size_t k = 0; k < alts.size(); k++)
+                rule.glyph(alts[k], k + 1 < alts.size() ? " " : "];\n");
+        }
+        rule.write(pDump, "GSUB 'aalt' alternates");
+    }
+}
+
+bool feaAaltAlternatesDiffer(const LookupListTable *pLookLisTab, const std::vector<std::vector<uint16_t>> &systems)
+{
+    std::map<uint16_t, std::vector<uint16_t>> seen;
+    for (const std::vector<uint16_t> &lookups : systems) {
+        const AaltRules r = aaltRules(pLookLisTab, lookups.data(), lookups.size());
+        for (const auto &a : r.alternates) {
+            std::vector<uint16_t> alts;
+            for (uint16_t g : a.second)
+                if (std::find(alts.begin(), alts.end(), g) == alts.end())
+                    alts.push_back(g);
+            const auto it = seen.emplace(a.first, alts);
+            if (!it.second && it.first->second != alts)
+                return true;
+        }
     }
     return false;
 }
@@ -681,6 +766,17 @@ void ligatureRules(const SubTableStruct *s, const char *const *psnames, int32_t 
     forEachLigature(p, [&](bool firstOfSet, const LigatureTable &l, const std::vector<uint16_t> &comps) {
         if (firstOfSet)
             inSet.clear();
+        if (l.CompCount == 0) {
+            // A component count of 0 (the count holds the first glyph):
+            // damaged data that no shaper applies. Written as a ligature of
+            // one glyph it would replace every first glyph.
+            fprintf(pDump, "# a ligature of no components (damaged data: its component count is 0) left out\n");
+            feaOmitted(FEA_OMITTED_DAMAGED, 1,
+                       "GSUB ligature substitution: a ligature of glyph id %u of no components (damaged data: its "
+                       "component count is 0) left out",
+                       comps[0]);
+            return;
+        }
         if (oneGlyph && oneGlyph->count(comps[0])) {
             // The glyph's one-glyph ligature came first: this one never
             // applies (and must not, once that one follows the lookup).

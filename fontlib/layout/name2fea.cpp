@@ -3,9 +3,21 @@
 // a comment for a record of any other platform.
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "featurewriterint.h"
 #include "ttname.h"
+
+bool feaNameRecordWritable(const SfntNameRecord &r)
+{
+    if (r.nameId > 32767)
+        return false;
+    if (r.platformId == 1)
+        return r.encodingId <= 32 && r.languageId <= 150;
+    if (r.platformId == 3)
+        return (r.encodingId <= 6 || r.encodingId == 10) && r.languageId <= 0x7FFF;
+    return false;
+}
 
 void write_string_attributes(const SfntNameRecord *r, FILE *pDump)
 {
@@ -72,13 +84,22 @@ void name2feaSkipping(const SfntNamingTab *pName, FILE *pDump, const std::vector
     if (!pName || !pDump)
         return;
     fputs("#\n# Export of the name table\n#\ntable name {\n", pDump);
-    uint32_t unsupported = 0;
+    uint32_t unsupported = 0, refused = 0;
     uint16_t first = 0;
+    std::string refusedIds;
     for (uint16_t i = 0; pName->pSfntNameRecords && i < pName->numberOfRecords; i++) {
         const SfntNameRecord &r = pName->pSfntNameRecords[i];
         if (std::find(skip.begin(), skip.end(), r.nameId) != skip.end())
             continue; // in a featureNames or cvParameters block
-        if (r.platformId == 1) {
+        if ((r.platformId == 1 || r.platformId == 3) && !feaNameRecordWritable(r)) {
+            fprintf(pDump,
+                    "# WARNING : left out name record #%d (name id %d, platform %d, encoding %d, language %d): ids a "
+                    "feature file cannot hold\n",
+                    i, r.nameId, r.platformId, r.encodingId, r.languageId);
+            if (refused++ < 8)
+                feaAppendf(refusedIds, "%s#%d (%d %d %d %d)", refusedIds.empty() ? "" : ", ", i, r.nameId, r.platformId,
+                           r.encodingId, r.languageId);
+        } else if (r.platformId == 1) {
             write_string_attributes(&r, pDump);
             write_macintosh_string(&r, pDump);
         } else if (r.platformId == 3) {
@@ -91,6 +112,11 @@ void name2feaSkipping(const SfntNamingTab *pName, FILE *pDump, const std::vector
         }
     }
     fputs("} name;\n", pDump);
+    if (refused)
+        feaOmitted(FEA_OMITTED_NAMES, refused,
+                   "name: %u records whose ids a feature file cannot hold left out (record, name id, platform, "
+                   "encoding and language: %s%s; a Macintosh language is 0 to 150, a Windows one 0 to 0x7FFF)",
+                   refused, refusedIds.c_str(), refused > 8 ? ", ..." : "");
     if (unsupported)
         feaOmitted(FEA_OMITTED_NAMES, unsupported,
                    "name: %u records of a platform other than Macintosh and Windows left out (the first #%d of "

@@ -419,6 +419,8 @@ class LayoutRenumber
     // In a check (the identity map of the font's glyphs): the glyph ids met
     // outside it, the first of them.
     uint32_t outside = 0, firstOutside = 0;
+    // When given, in a check: every glyph id met is marked.
+    std::vector<bool> *seen = nullptr;
 
     int16_t table(SfntLayoutTable &t, bool gpos);
     int16_t gdef(SfntGdefTable &g);
@@ -434,6 +436,8 @@ class LayoutRenumber
         const int32_t n = ttGlyphMapId(m_map, g);
         if (m_check && n < 0 && outside++ == 0)
             firstOutside = g;
+        if (seen && g < seen->size())
+            (*seen)[g] = true;
         return n;
     }
     // A subtable of a lookup type and format that the table defines but the
@@ -1015,4 +1019,30 @@ int16_t ttCheckLayoutGlyphs(const uint8_t *bytes, uint32_t length, uint32_t tag,
         *why = "it names " + std::to_string(r.outside) + " glyph ids beyond the font's " + std::to_string(glyphCount) +
                " glyphs (the first " + std::to_string(r.firstOutside) + ")";
     return st ? st : r.outside ? (int16_t)TT_SYNTAX_ERR : (int16_t)0;
+}
+
+int16_t ttLayoutNamedGlyphs(const uint8_t *bytes, uint32_t length, bool gpos, std::vector<uint16_t> *glyphs)
+{
+    glyphs->clear();
+    std::vector<int32_t> ids(0x10000);
+    for (uint32_t i = 0; i < ids.size(); i++)
+        ids[i] = (int32_t)i;
+    const TTGlyphMap m = {ids.data(), (uint32_t)ids.size(), (uint32_t)ids.size()};
+    LayoutRenumber r(m, true);
+    std::vector<bool> seen(ids.size(), false);
+    r.seen = &seen;
+    const TTMessageSink old = ttSetMessageSink(TTMessageSink{[](void *, int16_t, uint32_t, const char *) {}, nullptr});
+    SfntLayoutTable *t = nullptr;
+    int16_t st = gpos ? SfntExtIntGpos(bytes, &t, length) : SfntExtIntGsub(bytes, &t, length);
+    if (st == 0 && t)
+        st = r.table(*t, gpos);
+    r.dropped.restore();
+    gpos ? SfntFreeIntGpos(&t) : SfntFreeIntGsub(&t);
+    ttSetMessageSink(old);
+    if (st)
+        return st;
+    for (uint32_t g = 0; g < seen.size(); g++)
+        if (seen[g])
+            glyphs->push_back((uint16_t)g);
+    return 0;
 }

@@ -6,11 +6,14 @@
 // 'GPOS' and 'GDEF' mapped (mappings of removed glyphs dropped; coverage entries of removed glyphs
 // go with the data they index) after whole glyphs were removed or inserted, 7022 for what the codec
 // does not decode; `ttglyphrenumbervar` the glyph variations of 'gvar' and the metrics variations of
-// 'HVAR' and 'VVAR' (a removed glyph's data goes, an inserted glyph gets none).
+// 'HVAR' and 'VVAR' (a removed glyph's data goes, an inserted glyph gets none), the metrics of glyphs
+// made to vary no more, and the check that 'HVAR' and 'VVAR' give the advances 'gvar' gives.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "ttglyfgvar.h"
 
 // map[old id] = new id, or -1 for a removed glyph; ids at or above count
 // (the glyph count before) count as removed. newCount: the glyph count
@@ -97,6 +100,32 @@ int16_t ttRenumberGvar(const uint8_t *bytes, uint32_t length, const TTGlyphMap &
 // another format or a map of a format above 1; 7006 for bad data.
 int16_t ttRenumberMetricsVariations(const uint8_t *bytes, uint32_t length, const TTGlyphMap &m, bool vertical,
                                     uint8_t **out, uint32_t *outLength);
+// 'HVAR' ('VVAR') of a font of glyphCount glyphs in which the advance and
+// side-bearing items of the count listed glyphs are an item without deltas
+// (their metrics no longer vary, as a glyph whose variation data in 'gvar'
+// went): the maps name it (an advance map made where the table has another
+// map only); without maps the glyphs' rows of the first data table become
+// rows of zeros. Statuses as ttRenumberMetricsVariations.
+int16_t ttMetricsVariationsUnvary(const uint8_t *bytes, uint32_t length, bool vertical, const uint32_t *glyphs,
+                                  uint32_t count, uint32_t glyphCount, uint8_t **out, uint32_t *outLength);
+
+// A glyph whose advance at a master location varies otherwise through
+// 'HVAR' (or 'VVAR') than through its phantom points in 'gvar': the
+// location (normalized coordinates), the change of the advance each gives.
+struct TTAdvanceDisagreement {
+    uint32_t glyph = 0;
+    bool vertical = false;
+    std::vector<float> location;
+    double metrics = 0, outline = 0;
+};
+// The glyphs of a font ('glyf' and 'loca' in font) whose advances read
+// through 'HVAR' and 'VVAR' (either may be null) and through 'gvar' differ,
+// rounded as readers round them, at a master location (the peak of a
+// region of the tables or of a tuple of the glyph); the first location
+// each. 0, else the status of a table that does not read.
+int16_t ttMetricsVariationsDisagree(const TTGlyfBytes &font, const uint8_t *gvar, uint32_t gvarLength,
+                                    const uint8_t *hvar, uint32_t hvarLength, const uint8_t *vvar,
+                                    uint32_t vvarLength, std::vector<TTAdvanceDisagreement> *out);
 
 // The check of a compiled 'GSUB', 'GPOS' or 'GDEF' (tag) before a font takes
 // it, through the same walk: the model reads; every subtable, coverage,
@@ -106,3 +135,9 @@ int16_t ttRenumberMetricsVariations(const uint8_t *bytes, uint32_t length, const
 // why saying what is wrong (7006 for glyph ids beyond the font).
 int16_t ttCheckLayoutGlyphs(const uint8_t *bytes, uint32_t length, uint32_t tag, uint32_t glyphCount,
                             std::string *why);
+
+// The glyph ids a 'GSUB' or 'GPOS' names, through the same walk: every
+// lookup's coverages, class definitions and glyph ids (subtables of the
+// formats the codec keeps undecoded are not seen), sorted, each once. 0, or
+// the status of the walk (nothing given).
+int16_t ttLayoutNamedGlyphs(const uint8_t *bytes, uint32_t length, bool gpos, std::vector<uint16_t> *glyphs);

@@ -467,10 +467,32 @@ int16_t LayoutReadHeader(TTCursor &c, SfntLayoutTable *p)
     if (((uint32_t)p->Version >> 16) != 1)
         return TT_SYNTAX_ERR;
     int16_t st = 0;
+    // A list offset inside the header (10 bytes, 14 for version 1.1) reads
+    // the header's own fields as a list (the minor version as "0 scripts"):
+    // damage, which ots-sanitize refuses too.
+    const uint16_t header = (uint32_t)p->Version == LAYOUT_VERSION_1_1 ? 14 : 10;
+    const struct {
+        const char *list;
+        uint16_t off;
+    } lists[] = {{"ScriptList", p->OffToScriptListTab},
+                 {"FeatureList", p->OffToFeatListTab},
+                 {"LookupList", p->OffToLookupListTab}};
+    for (const auto &l : lists)
+        if (l.off != 0 && l.off < header) {
+            ttMessage("[WARNING] Layout table: its %s offset %u lies inside its %u-byte header (damaged data)\n",
+                      l.list, l.off, header);
+            return TT_SYNTAX_ERR;
+        }
     if ((uint32_t)p->Version == LAYOUT_VERSION_1_1) {
         uint32_t off = c.u32();
         if (!c.ok())
             return TT_SYNTAX_ERR;
+        if (off != 0 && off < header) {
+            ttMessage("[WARNING] Layout table: its FeatureVariations offset %u lies inside its 14-byte header "
+                      "(damaged data)\n",
+                      off);
+            return TT_SYNTAX_ERR;
+        }
         if (off) {
             uint32_t len = 0;
             if ((st = featureVariationsLength(c.sub(off), &len)) != 0)

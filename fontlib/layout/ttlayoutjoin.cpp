@@ -182,18 +182,18 @@ int16_t setMarkSets(SfntGdefTable *g, const std::vector<Glyphs> &sets)
     return 0;
 }
 
-// The model's mark attachment classes replaced by classes (format 2, a
-// range for every run of consecutive glyphs of one class).
-int16_t setMarkClasses(SfntGdefTable *g, const std::map<uint16_t, Glyphs> &classes)
+// A class definition (the record, its format and offset words of a GDEF
+// model) replaced by the classes of byGlyph: format 2, a range for every
+// run of consecutive glyphs of one class; none without glyphs, unless
+// keepEmpty (an empty one: a GDEF without glyph classes is read otherwise
+// than one whose glyphs are all of class 0).
+int16_t setClassDef(void **rec, uint16_t *format, uint16_t *off, const std::map<uint16_t, uint16_t> &byGlyph,
+                    bool keepEmpty = false)
 {
-    freeClassDefRecord(&g->pMarkAttachClassDef, g->FormatOfMarkAttachClassDef);
-    g->FormatOfMarkAttachClassDef = 0;
-    g->MarkAttachClassDefOff = 0;
-    std::map<uint16_t, uint16_t> byGlyph;
-    for (const auto &c : classes)
-        for (uint16_t x : c.second)
-            byGlyph[x] = c.first;
-    if (byGlyph.empty())
+    freeClassDefRecord(rec, *format);
+    *format = 0;
+    *off = 0;
+    if (byGlyph.empty() && !keepEmpty)
         return 0;
     std::vector<ClassRangeRecord> r;
     for (const auto &e : byGlyph) {
@@ -203,7 +203,7 @@ int16_t setMarkClasses(SfntGdefTable *g, const std::map<uint16_t, Glyphs> &class
             r.push_back(ClassRangeRecord{e.first, e.first, e.second});
     }
     auto *f = static_cast<ClassDefFormat2Table *>(zynmalloc(sizeof(ClassDefFormat2Table)));
-    auto *a = static_cast<ClassRangeRecord *>(zynmalloc(r.size() * sizeof(ClassRangeRecord)));
+    auto *a = static_cast<ClassRangeRecord *>(zynmalloc((r.size() + 1) * sizeof(ClassRangeRecord)));
     if (!f || !a) {
         free(f);
         free(a);
@@ -213,10 +213,33 @@ int16_t setMarkClasses(SfntGdefTable *g, const std::map<uint16_t, Glyphs> &class
     f->ClassFormat = 2;
     f->ClassRangeCount = (uint16_t)r.size();
     f->pClassRangeRecord = a;
-    g->pMarkAttachClassDef = f;
-    g->FormatOfMarkAttachClassDef = 2;
-    g->MarkAttachClassDefOff = 1;
+    *rec = f;
+    *format = 2;
+    *off = 1; // written: the writer places it
     return 0;
+}
+
+// The model's mark attachment classes replaced by classes.
+int16_t setMarkClasses(SfntGdefTable *g, const std::map<uint16_t, Glyphs> &classes)
+{
+    std::map<uint16_t, uint16_t> byGlyph;
+    for (const auto &c : classes)
+        for (uint16_t x : c.second)
+            byGlyph[x] = c.first;
+    return setClassDef(&g->pMarkAttachClassDef, &g->FormatOfMarkAttachClassDef, &g->MarkAttachClassDefOff, byGlyph);
+}
+
+// The glyph class of each glyph a class definition lists (class 0 left out).
+std::map<uint16_t, uint16_t> classesOf(const void *rec, uint16_t format)
+{
+    std::map<uint16_t, uint16_t> m;
+    GlyphClassDefinitionList l = {0, nullptr};
+    if (rec && GlyphClassDefinitionListAlloc(rec, format, &l) == 0)
+        for (uint32_t i = 0; i < l.numGIDs; ++i)
+            if (l.pGlyphClass[i].cval)
+                m[l.pGlyphClass[i].gid] = l.pGlyphClass[i].cval;
+    GlyphClassDefinitionListFree(&l);
+    return m;
 }
 
 struct GdefModel {
@@ -457,6 +480,7 @@ int16_t ttLayoutGdefRefsOfBytes(const uint8_t *bytes, uint32_t length, bool gpos
 int16_t ttLayoutJoinGdef(LayoutJoin *j)
 {
     j->gdefChanged = false;
+    j->classesKept = 0;
     j->gdef.clear();
     j->notes.clear();
     j->refusal.clear();
@@ -468,15 +492,20 @@ int16_t ttLayoutJoinGdef(LayoutJoin *j)
             j->refusal = std::string("the imported '") + t.tag + "' table does not read";
             return 0;
         }
-    // The tables made with the other GDEF than the one the font takes.
-    bool movers = false;
-    for (const LayoutJoinTable &t : j->tables)
+    // The tables made with the other GDEF than the one the font takes; the
+    // font's tables kept beside a compiled GDEF that replaces the font's
+    // (they keep the glyph classes they rely on).
+    bool movers = false, kept = false;
+    for (const LayoutJoinTable &t : j->tables) {
         movers |= t.present && t.imported != replace && t.refs.any();
+        kept |= t.present && !t.imported;
+    }
+    bool classJoin = replace && j->classesInferred && j->fontGdef && kept;
     const uint8_t *baseBytes = replace ? j->importedGdef : j->fontGdef;
     const uint32_t baseLength = replace ? j->importedGdefLength : j->fontGdefLength;
     const uint8_t *donorBytes = replace ? j->fontGdef : j->importedGdef;
     const uint32_t donorLength = replace ? j->fontGdefLength : j->importedGdefLength;
-    if (!movers || !donorBytes)
+    if ((!movers && !classJoin) || !donorBytes)
         return 0;
 
     const char *fontWhat = "the font's 'GDEF'", *importWhat = "the imported 'GDEF'";
@@ -493,6 +522,9 @@ int16_t ttLayoutJoinGdef(LayoutJoin *j)
     if (int16_t st = SfntExtIntGdef(donorBytes, &donor.t, donorLength)) {
         if (st == TT_NO_MEM_AVAIL)
             return st;
+        // The font's damaged GDEF has no glyph classes to keep.
+        if (!movers)
+            return 0;
         j->refusal = std::string(replace ? fontWhat : importWhat) + " does not read (status " + std::to_string(st) +
                      "): what the " + (replace ? "font's" : "imported") + " layout tables name in it cannot be kept";
         return 0;
@@ -633,6 +665,51 @@ int16_t ttLayoutJoinGdef(LayoutJoin *j)
                            fontTables + " index");
     }
 
+    // Glyph classes: the font's for every glyph its kept tables rely on.
+    if (classJoin) {
+        uint8_t relied = 0;
+        std::vector<uint16_t> named;
+        std::string users;
+        for (const LayoutJoinTable &t : j->tables)
+            if (t.present && !t.imported) {
+                relied |= t.use.known ? t.use.classes : (uint8_t)0x1E;
+                named.insert(named.end(), t.use.glyphs.begin(), t.use.glyphs.end());
+                users += (users.empty() ? "'" : " and '") + std::string(t.tag) + "'";
+            }
+        std::sort(named.begin(), named.end());
+        const std::map<uint16_t, uint16_t> fontClass = classesOf(fontModel->pGlyphClassDef,
+                                                                 fontModel->FormatOfGlyphClassDef),
+                                           importClass = classesOf(importModel->pGlyphClassDef,
+                                                                   importModel->FormatOfGlyphClassDef);
+        std::map<uint16_t, uint16_t> joined = importClass;
+        std::set<uint16_t> glyphs(named.begin(), named.end());
+        for (const auto &e : fontClass)
+            glyphs.insert(e.first);
+        for (const auto &e : importClass)
+            glyphs.insert(e.first);
+        const auto reliedOn = [&](uint16_t c) { return c >= 1 && c <= 7 && (relied >> c & 1); };
+        for (uint16_t g : glyphs) {
+            const auto f = fontClass.find(g), i = importClass.find(g);
+            const uint16_t fc = f == fontClass.end() ? 0 : f->second, ic = i == importClass.end() ? 0 : i->second;
+            if (fc == ic || !(reliedOn(fc) || reliedOn(ic) || std::binary_search(named.begin(), named.end(), g)))
+                continue;
+            if (fc)
+                joined[g] = fc;
+            else
+                joined.erase(g);
+            ++j->classesKept;
+        }
+        if (j->classesKept) {
+            if (int16_t st = setClassDef(&base.t->pGlyphClassDef, &base.t->FormatOfGlyphClassDef,
+                                         &base.t->GlyphClassDefOff, joined,
+                                         fontModel->pGlyphClassDef || importModel->pGlyphClassDef))
+                return st;
+            j->notes.push_back("the imported 'GDEF' keeps the glyph class of the font's 'GDEF' of " +
+                               std::to_string(j->classesKept) + " glyphs that the font's " + users + " rel" +
+                               (users.find(" and ") == std::string::npos ? "ies" : "y") + " on");
+        }
+    }
+
     if (int16_t st = setMarkSets(base.t, sets))
         return st;
     if (int16_t st = setMarkClasses(base.t, classes))
@@ -691,6 +768,160 @@ int16_t ttLayoutJoinGdef(LayoutJoin *j)
                            " of the imported 'GDEF', which no lookup names, are left out: they share glyphs with "
                            "the classes the font's " +
                            fontTables + " name");
+    return 0;
+}
+
+int16_t ttLayoutClassUse(const uint8_t *bytes, uint32_t length, bool gpos, LayoutClassUse *use)
+{
+    *use = LayoutClassUse();
+    use->known = true;
+    // The marks always: the shaping gives them no advance and the lookups
+    // that attach marks or skip them find them by their class.
+    use->classes = 1u << 3;
+    std::vector<LookupAt> lookups;
+    if (lookupsOf(bytes, length, &lookups) != 0 || ttLayoutNamedGlyphs(bytes, length, gpos, &use->glyphs) != 0) {
+        use->glyphs.clear();
+        use->classes = 0x1E;
+        return 0;
+    }
+    for (const LookupAt &a : lookups) {
+        if (a.flag & 0x0002)
+            use->classes |= 1u << 1;
+        if (a.flag & 0x0004)
+            use->classes |= 1u << 2;
+    }
+    return 0;
+}
+
+bool GdefChanges::any() const
+{
+    uint32_t lost = 0;
+    for (uint32_t n : classLost)
+        lost += n;
+    return lost || classGained || attachChanged || attachGained || caretsLost || caretsChanged || caretsGained ||
+           pointsLost || pointsChanged || markSetsChanged || markSets != markSetsAfter || caretVariations ||
+           hadClassDef != classDefAfter;
+}
+
+namespace {
+
+// The carets (format, coordinate, point) or attachment points of each
+// glyph of a GDEF model, as words.
+std::map<uint16_t, std::vector<int32_t>> caretsOf(const SfntGdefTable *g)
+{
+    std::map<uint16_t, std::vector<int32_t>> m;
+    const LigCaretListTable *l = g ? g->pLigCaretListTable : nullptr;
+    if (!l || !l->pLigGlyph || !l->LigGlyphCount)
+        return m;
+    LayoutIndexList cov = {0, nullptr};
+    if (CoverageIndexListAlloc(l->pCoverageTable, &cov) == 0)
+        for (uint16_t i = 0; i < l->LigGlyphCount && i < cov.count; ++i) {
+            std::vector<int32_t> &v = m[cov.pIndex[i]];
+            const LigGlyph &lg = l->pLigGlyph[i];
+            for (uint16_t k = 0; lg.pCarValTab && k < lg.CaretCount; ++k) {
+                const CaretValueTable &c = lg.pCarValTab[k];
+                v.push_back(c.CaretValueFormat);
+                v.push_back(c.CaretValueFormat == 2 ? c.CaretValuePoint : c.Coordinate);
+            }
+        }
+    LayoutIndexListFree(&cov);
+    return m;
+}
+
+std::map<uint16_t, std::vector<int32_t>> pointsOf(const SfntGdefTable *g)
+{
+    std::map<uint16_t, std::vector<int32_t>> m;
+    const AttachListTable &a = g->AttachListTab;
+    if (!g->AttachListOff || !a.GlyphCount || !a.pAttachPointTable)
+        return m;
+    LayoutIndexList cov = {0, nullptr};
+    if (CoverageIndexListAlloc(a.pCoverageTable, &cov) == 0)
+        for (uint16_t i = 0; i < a.GlyphCount && i < cov.count; ++i) {
+            std::vector<int32_t> &v = m[cov.pIndex[i]];
+            for (uint16_t k = 0; a.pAttachPointTable[i].PointIndex && k < a.pAttachPointTable[i].PointCount; ++k)
+                v.push_back(a.pAttachPointTable[i].PointIndex[k]);
+        }
+    LayoutIndexListFree(&cov);
+    return m;
+}
+
+// Entries of before lost, changed, and entries of after only.
+template <class V>
+void compareEntries(const std::map<uint16_t, V> &before, const std::map<uint16_t, V> &after, uint32_t *lost,
+                    uint32_t *changed, uint32_t *gained)
+{
+    for (const auto &e : before) {
+        const auto a = after.find(e.first);
+        if (a == after.end())
+            ++*lost;
+        else if (a->second != e.second)
+            ++*changed;
+    }
+    if (gained)
+        for (const auto &e : after)
+            *gained += before.count(e.first) ? 0 : 1;
+}
+
+} // namespace
+
+int16_t ttGdefCompare(const uint8_t *before, uint32_t beforeLength, const uint8_t *after, uint32_t afterLength,
+                      GdefChanges *changes)
+{
+    *changes = GdefChanges();
+    GdefModel a, b;
+    // The readers' own notes are not the user's here.
+    const TTMessageSink old = ttSetMessageSink(TTMessageSink{[](void *, int16_t, uint32_t, const char *) {}, nullptr});
+    struct Restore {
+        TTMessageSink s;
+        ~Restore() { ttSetMessageSink(s); }
+    } restore{old};
+    for (auto p : {std::make_pair(&a, std::make_pair(before, beforeLength)),
+                   std::make_pair(&b, std::make_pair(after, afterLength))}) {
+        if (!p.second.first) {
+            if (int16_t st = emptyGdef(&p.first->t))
+                return st;
+        } else if (int16_t st = SfntExtIntGdef(p.second.first, &p.first->t, p.second.second)) {
+            return st;
+        }
+    }
+    GdefChanges &c = *changes;
+    c.hadClassDef = a.t->pGlyphClassDef != nullptr;
+    c.classDefAfter = b.t->pGlyphClassDef != nullptr;
+    const auto ca = classesOf(a.t->pGlyphClassDef, a.t->FormatOfGlyphClassDef),
+               cb = classesOf(b.t->pGlyphClassDef, b.t->FormatOfGlyphClassDef);
+    for (const auto &e : ca) {
+        const uint16_t k = e.second <= 4 ? e.second : 0;
+        ++c.classes[k];
+        const auto x = cb.find(e.first);
+        if (x == cb.end() || x->second != e.second)
+            ++c.classLost[k];
+    }
+    for (const auto &e : cb)
+        c.classGained += ca.count(e.first) ? 0 : 1;
+    std::map<uint16_t, uint16_t> ma, mb;
+    for (const auto &k : markClassesOf(a.t))
+        for (uint16_t g : k.second)
+            ma[g] = k.first;
+    for (const auto &k : markClassesOf(b.t))
+        for (uint16_t g : k.second)
+            mb[g] = k.first;
+    c.attachClassed = (uint32_t)ma.size();
+    uint32_t attachLost = 0, attachOther = 0;
+    compareEntries(ma, mb, &attachLost, &attachOther, &c.attachGained);
+    c.attachChanged = attachLost + attachOther;
+    const auto ka = caretsOf(a.t), kb = caretsOf(b.t);
+    c.carets = (uint32_t)ka.size();
+    compareEntries(ka, kb, &c.caretsLost, &c.caretsChanged, &c.caretsGained);
+    const auto pa = pointsOf(a.t), pb = pointsOf(b.t);
+    c.points = (uint32_t)pa.size();
+    compareEntries(pa, pb, &c.pointsLost, &c.pointsChanged, nullptr);
+    const std::vector<Glyphs> sa = markSetsOf(a.t), sb = markSetsOf(b.t);
+    c.markSets = (uint32_t)sa.size();
+    c.markSetsAfter = (uint32_t)sb.size();
+    for (size_t i = 0; i < sa.size(); ++i)
+        c.markSetsChanged += i >= sb.size() || sa[i] != sb[i];
+    const uint32_t va = ttGdefVariationDevices(a.t), vb = ttGdefVariationDevices(b.t);
+    c.caretVariations = va > vb ? va - vb : 0;
     return 0;
 }
 

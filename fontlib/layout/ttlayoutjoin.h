@@ -58,12 +58,32 @@ int16_t ttLayoutGdefRefsOfBytes(const uint8_t *bytes, uint32_t length, bool gpos
 int16_t ttLayoutLookupFlags(const uint8_t *bytes, uint32_t length,
                             std::vector<std::pair<uint16_t, uint16_t>> *byLookup);
 
+// What a GSUB or GPOS relies on in the glyph class definition of its GDEF:
+// the class of each glyph it names, and, for the classes whose members the
+// shaping tells apart wherever they stand, the class of every glyph: the
+// marks always (their advances, the glyphs a lookup's flags or a mark
+// attachment skip), the bases and ligatures where a lookup flag skips them.
+struct LayoutClassUse {
+    std::vector<uint16_t> glyphs; // the glyphs it names, sorted
+    uint8_t classes = 0;          // bit c: class c (1 base, 2 ligature, 3 mark, 4 component)
+    bool known = false;           // false: not looked at (taken as every class)
+};
+
+// What the bytes of a GSUB or GPOS rely on. 0; a table whose glyphs cannot
+// be walked relies on every class (known stays true: that is what is
+// known).
+int16_t ttLayoutClassUse(const uint8_t *bytes, uint32_t length, bool gpos, LayoutClassUse *use);
+
 struct LayoutJoinTable {
     const char *tag = "";  // "GSUB" or "GPOS"
     bool present = false;  // the font holds the table after the import
     bool imported = false; // the import's table (bytes), else the font's own
     std::string bytes;     // the imported table; its lookup flags renumbered by the join
     LayoutGdefRefs refs;   // of the font's own table (the caller's); of the imported, the join's
+    // Of the font's own table (the caller's): what it relies on in the glyph
+    // classes; a compiled GDEF that replaces the font's keeps the font's
+    // class of those glyphs.
+    LayoutClassUse use;
 };
 
 struct LayoutJoin {
@@ -72,6 +92,10 @@ struct LayoutJoin {
     const uint8_t *importedGdef = nullptr; // the compiled GDEF (null: none)
     uint32_t importedGdefLength = 0;
     bool replaceGdef = false; // the compiled GDEF replaces the font's
+    // Its glyph classes are what the compiler inferred from the rules (the
+    // feature file gives none): where it replaces the font's GDEF, the
+    // glyphs that the font's kept tables rely on keep the font's classes.
+    bool classesInferred = false;
     LayoutJoinTable tables[2]; // GSUB, GPOS
 
     // Results: the GDEF the font takes when gdefChanged (else the one the
@@ -82,6 +106,8 @@ struct LayoutJoin {
     std::string gdef;
     std::vector<std::string> notes;
     std::string refusal;
+    // The glyphs whose class in the compiled GDEF gave way to the font's.
+    uint32_t classesKept = 0;
 };
 
 // The check of compiled layout tables before a font of glyphCount glyphs
@@ -110,5 +136,32 @@ int16_t ttLayoutJoinNames(std::string *importedName, std::string *importedGsub, 
                           std::vector<std::string> *notes, std::string *refusal);
 
 // Joins the GDEF for the tables of j. 0 (see refusal and notes), 7002
-// without memory.
+// without memory. A compiled GDEF of inferred glyph classes that replaces
+// the font's while the font keeps a GSUB or GPOS gives each glyph that a
+// kept table relies on (its use) the font's glyph class (a font's GDEF
+// that does not read has none to give).
 int16_t ttLayoutJoinGdef(LayoutJoin *j);
+
+// What a GDEF (after) changes of one (before), glyph by glyph, for the
+// import dialog's line.
+struct GdefChanges {
+    uint32_t classes[5] = {};     // glyphs of each class (1 to 4) before
+    uint32_t classLost[5] = {};   // of those, the glyphs of another class (or none) after
+    uint32_t classGained = 0;     // glyphs of no class before with one after
+    uint32_t attachClassed = 0;   // glyphs with a mark attachment class before
+    uint32_t attachChanged = 0;   // of those, the glyphs of another class (or none) after
+    uint32_t attachGained = 0;    // glyphs with a mark attachment class after only
+    uint32_t carets = 0;          // ligatures with carets before
+    uint32_t caretsLost = 0;      // of those, without carets after
+    uint32_t caretsChanged = 0;   // of those, with other carets after
+    uint32_t caretsGained = 0;    // ligatures with carets after only
+    uint32_t points = 0, pointsLost = 0, pointsChanged = 0; // the same for attachment points
+    uint32_t markSets = 0, markSetsAfter = 0, markSetsChanged = 0; // mark glyph sets (changed: by number)
+    uint32_t caretVariations = 0; // device tables of variation indexes of the carets before, gone after
+    bool hadClassDef = false, classDefAfter = false; // a glyph class definition at all
+    bool any() const;
+};
+// 0, or the status of the table that does not read (7006). A missing table
+// (null) holds nothing.
+int16_t ttGdefCompare(const uint8_t *before, uint32_t beforeLength, const uint8_t *after, uint32_t afterLength,
+                      GdefChanges *changes);

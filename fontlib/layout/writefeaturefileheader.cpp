@@ -57,7 +57,10 @@ const char *feaOmissionWords(FeaOmission kind, uint32_t count)
         {"class member", "class members"},
         {"mark class or mark set of a lookup flag", "mark classes and mark sets of lookup flags"},
         {"name record", "name records"},
-        {"part of a BASE coordinate", "parts of BASE coordinates"}};
+        {"part of a BASE coordinate", "parts of BASE coordinates"},
+        {"damaged rule", "damaged rules"},
+        {"rule calling its own lookup", "rules calling their own lookup"},
+        {"rule of a cycle of lookups", "rules of cycles of lookups"}};
     return kind >= 0 && kind < FEA_OMISSION_KINDS ? words[kind][count == 1 ? 0 : 1] : "items";
 }
 
@@ -120,6 +123,13 @@ FeaRule &FeaRule::lookup(const char *table, uint32_t index, bool leading)
         badLookup = true;
         badLookupIndex = index;
     }
+    const FeaBlocksWritten &w = g_feaBlocksWritten;
+    if (w.state && index < w.state->size() && (*w.state)[index] != 2 && !badCall) {
+        badCall = true;
+        badSelf = int32_t(index) == w.current;
+        badCallIndex = index;
+        badCallTable = table;
+    }
     f(leading ? " lookup %s_LOOKUP_%05d" : "lookup %s_LOOKUP_%05d ", table, (int)index);
     const bool gsub = strcmp(table, "GSUB") == 0;
     const int32_t k = lookupList && lookupList->pLookupTable && index < lookupList->LookupCount
@@ -162,6 +172,22 @@ void FeaRule::write(FILE *pDump, const char *where)
         fprintf(pDump, "# rule naming lookup %u outside the lookup list left out\n", badLookupIndex);
         feaOmitted(FEA_OMITTED_RULES, 1, "%s: rule naming lookup %u outside the lookup list left out", where,
                    badLookupIndex);
+    } else if (badCall && badSelf) {
+        fprintf(pDump, "# rule calling its own lookup %s_LOOKUP_%05d left out (a feature file cannot hold it)\n",
+                badCallTable, badCallIndex);
+        feaOmitted(FEA_OMITTED_SELF_CALLS, 1,
+                   "%s: rule calling its own lookup %s_LOOKUP_%05d left out (a feature file cannot hold it: the "
+                   "compilers refuse a lookup that calls itself)",
+                   where, badCallTable, badCallIndex);
+    } else if (badCall) {
+        fprintf(pDump,
+                "# rule calling lookup %s_LOOKUP_%05d, which calls this one back, left out (a feature file cannot "
+                "hold a cycle of lookups)\n",
+                badCallTable, badCallIndex);
+        feaOmitted(FEA_OMITTED_CYCLES, 1,
+                   "%s: rule calling lookup %s_LOOKUP_%05d, which calls this lookup back, left out (a feature file "
+                   "cannot hold a cycle of lookups: the compilers refuse a lookup not defined before its use)",
+                   where, badCallTable, badCallIndex);
     } else {
         fputs(before.c_str(), pDump);
         fputs(text.c_str(), pDump);
@@ -365,11 +391,13 @@ GlyphNameSubstitutes feaGlyphNameSubstitutes(const char *const *psnames, int32_t
                                 [](const char *n) { return feaGlyphNameWritable(n); });
 }
 
-int32_t feaReplaceUnwritableNames(char **psnames, int32_t NumGlyphs)
+int32_t feaReplaceUnwritableNames(char **psnames, int32_t NumGlyphs, GlyphNameSubstitutes *out)
 {
     if (!psnames || NumGlyphs <= 0)
         return 0;
-    const GlyphNameSubstitutes made = feaGlyphNameSubstitutes(psnames, NumGlyphs);
+    GlyphNameSubstitutes own;
+    GlyphNameSubstitutes &made = out ? *out : own;
+    made = feaGlyphNameSubstitutes(psnames, NumGlyphs);
     for (uint32_t i : made.unwritable)
         if (psnames[i])
             feaWarning("glyph %d \"%s\": the name cannot be written in a feature file; written as \"%s\"", (int)i,

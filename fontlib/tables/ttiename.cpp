@@ -35,6 +35,9 @@ int16_t SfntIntExtNameRaw(const SfntNamingTab *t, uint8_t **ppNameTable, uint32_
         return SfntNameRecord_comp(&t->pSfntNameRecords[a], &t->pSfntNameRecords[b]) < 0;
     });
     uint32_t stringOffset = 6 + 12 * count;
+    // So is the offset of the strings, after the records.
+    if (stringOffset > 0xFFFF)
+        return TT_SYNTAX_ERR;
     uint32_t len = stringOffset + (uint32_t)strings;
     uint8_t *buf;
     if (int16_t st = ttNewTable(len, &buf))

@@ -2,6 +2,7 @@
 // searching and the lookup of a name string by name id.
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "ttname.h"
 #include "zynmalloc.h"
@@ -132,6 +133,32 @@ int16_t NameTableMergeExtInt(const uint8_t *pext, uint32_t lext, SfntNamingTab *
     int16_t st = SfntExtIntNameRaw(pext, &src, lext);
     if (!st)
         st = NameTableMergeIntInt(src, trg, replace);
+    SfntFreeIntName(&src);
+    return st;
+}
+
+int16_t NameTableMergedSizes(const uint8_t *font, uint32_t lfont, const uint8_t *imported, uint32_t limported,
+                             NameMergeSizes *sizes)
+{
+    *sizes = NameMergeSizes();
+    SfntNamingTab *own = nullptr, *src = nullptr;
+    int16_t st = SfntExtIntNameRaw(imported, &src, limported);
+    if (!st && lfont)
+        st = SfntExtIntNameRaw(font, &own, lfont);
+    if (!st) {
+        std::vector<bool> ids(65536, false);
+        for (uint32_t i = 0; i < src->numberOfRecords; i++) {
+            ids[src->pSfntNameRecords[i].nameId] = true;
+            sizes->importedRecords++;
+            sizes->importedBytes += src->pSfntNameRecords[i].length;
+        }
+        for (uint32_t i = 0; own && i < own->numberOfRecords; i++)
+            if (!ids[own->pSfntNameRecords[i].nameId]) {
+                sizes->keptRecords++;
+                sizes->keptBytes += own->pSfntNameRecords[i].length;
+            }
+    }
+    SfntFreeIntName(&own);
     SfntFreeIntName(&src);
     return st;
 }

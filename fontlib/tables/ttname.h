@@ -27,7 +27,8 @@ typedef SfntNamingTab *SfntNamingTabPtr;
 // 0, 7006 for records or strings past the end.
 int16_t SfntExtIntNameRaw(const uint8_t *pNameTable, SfntNamingTab **ppSfntName, uint32_t length);
 int16_t SfntExtIntName(const uint8_t *pNameTable, SfntNamingTab **ppSfntName, uint32_t length);
-// 7006 for strings beyond the 65,535 bytes that 16-bit offsets address.
+// 7006 for strings beyond the 65,535 bytes that 16-bit offsets address (or
+// so many records that the strings' offset is past them).
 int16_t SfntIntExtNameRaw(const SfntNamingTab *pSfntName, uint8_t **ppNameTable, uint32_t *pLen);
 void SfntFreeIntName(SfntNamingTab **ppSfntName);
 
@@ -36,6 +37,24 @@ bool isNameRecord2ByteSwap(uint16_t platId, uint16_t encoId, uint16_t langId);
 int16_t NameTableMergeIntInt(SfntNamingTab *pSfntNameSrc, SfntNamingTab *pSfntNameTrg, int replace);
 int16_t NameTableMergeExtInt(const uint8_t *pext, uint32_t lext, SfntNamingTab *pSfntNameTrg,
                              int replace);
+// What the font's 'name' table (font) merged with an imported one holds,
+// as NameTableMergeExtInt with replace merges them (the font's records of
+// each name id the imported table holds give way to its records): the
+// records and string bytes of the font's records that stay and of the
+// imported ones. A table that does not read gives its reader's status; an
+// empty font table stands for none.
+struct NameMergeSizes {
+    uint32_t keptRecords = 0, keptBytes = 0, importedRecords = 0, importedBytes = 0;
+    // Whether the merged table can be written: its strings within the
+    // 65,535 bytes that 16-bit offsets address, its records' end too.
+    bool fits() const
+    {
+        const uint64_t records = (uint64_t)keptRecords + importedRecords;
+        return (uint64_t)keptBytes + importedBytes <= 0xFFFF && 6 + 12 * records <= 0xFFFF;
+    }
+};
+int16_t NameTableMergedSizes(const uint8_t *font, uint32_t lfont, const uint8_t *imported, uint32_t limported,
+                             NameMergeSizes *sizes);
 int32_t NameTableFindRecordIndex(const SfntNamingTab *pSfntName, int32_t istart, int32_t platId,
                                  int32_t encoId, int32_t langId, int32_t nameId);
 int32_t NameTableCountRecords(const SfntNamingTab *pSfntName, int32_t platId, int32_t encoId,

@@ -3,33 +3,40 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 #include <unordered_set>
 
 GlyphNameSubstitutes glyphNameSubstitutes(const char *const *names, uint32_t count, bool (*holds)(const char *),
                                           bool unique)
 {
     GlyphNameSubstitutes out;
-    out.names.reserve(count);
-    std::unordered_set<std::string> taken, kept;
-    taken.reserve(size_t(count) * 2);
-    for (uint32_t i = 0; i < count; ++i)
-        if (names && names[i])
-            taken.insert(names[i]);
+    out.names.resize(count);
+    // Views of the names themselves: a CJK font's 65,535 names are hashed
+    // without a copy each.
+    std::unordered_set<std::string_view> kept;
+    kept.reserve(size_t(count) + size_t(count) / 2);
     std::vector<uint32_t> made;
     for (uint32_t i = 0; i < count; ++i) {
         const char *n = names && names[i] ? names[i] : "";
         if (holds ? !holds(n) : !*n) {
             out.unwritable.push_back(i);
             made.push_back(i);
-            out.names.emplace_back();
-        } else if (unique && !kept.insert(n).second) {
+        } else if (unique && !kept.insert(std::string_view(n)).second) {
             out.repeated.push_back(i);
             made.push_back(i);
-            out.names.emplace_back();
         } else {
-            out.names.emplace_back(n);
+            out.names[i].assign(n);
         }
     }
+    if (made.empty())
+        return out;
+    // A generated name takes no name of the list (any glyph's, kept or
+    // not) nor one generated before it.
+    std::unordered_set<std::string> taken;
+    taken.reserve(size_t(count) + made.size());
+    for (uint32_t i = 0; i < count; ++i)
+        if (names && names[i])
+            taken.insert(names[i]);
     for (uint32_t i : made) {
         char base[16];
         snprintf(base, sizeof base, "glyph%05u", i);

@@ -92,6 +92,51 @@ void indexTail(SITable *ptab)
         hashEntry(ptab, i);
 }
 
+// The whole table's hash (open addressing, linear probing: of equal
+// strings the one added first is found first). False when it cannot be
+// kept (no memory, or a pool beyond 32-bit offsets): it is dropped then.
+bool hashInsert(SITable *ptab, uint32_t offset, SISid sid);
+
+bool hashGrow(SITable *ptab, size_t need)
+{
+    size_t cap = ptab->hashcap ? ptab->hashcap : 1024;
+    while (cap < need * 2)
+        cap *= 2;
+    if (cap == ptab->hashcap)
+        return true;
+    SITable::SIHashSlot *old = ptab->hashslots;
+    const size_t oldcap = ptab->hashcap;
+    SITable::SIHashSlot *slots = static_cast<SITable::SIHashSlot *>(malloc(cap * sizeof(SITable::SIHashSlot)));
+    if (!slots)
+        return false;
+    for (size_t i = 0; i < cap; ++i)
+        slots[i].sid = SI_NO_SID;
+    ptab->hashslots = slots;
+    ptab->hashcap = cap;
+    for (size_t i = 0; i < oldcap; ++i)
+        if (old[i].sid != SI_NO_SID)
+            hashInsert(ptab, old[i].offset, old[i].sid);
+    free(old);
+    return true;
+}
+
+bool hashInsert(SITable *ptab, uint32_t offset, SISid sid)
+{
+    size_t slot = hashOf(ptab->pstrings + offset) & (ptab->hashcap - 1);
+    while (ptab->hashslots[slot].sid != SI_NO_SID)
+        slot = (slot + 1) & (ptab->hashcap - 1);
+    ptab->hashslots[slot].offset = offset;
+    ptab->hashslots[slot].sid = sid;
+    return true;
+}
+
+void hashDrop(SITable *ptab)
+{
+    free(ptab->hashslots);
+    ptab->hashslots = nullptr;
+    ptab->hashcap = 0;
+}
+
 int compareKeyString(const void *key, const void *entry)
 {
     return strcmp(static_cast<const char *>(key), static_cast<const SIInfo *>(entry)->pstring);
@@ -121,6 +166,7 @@ void siExit(SITable *ptab)
     free(ptab->pSIList);
     free(ptab->pSIListR);
     free(ptab->tailslots);
+    free(ptab->hashslots);
     siInit(ptab);
 }
 
@@ -192,8 +238,17 @@ int add_to_string_list(SITable *ptab, const char *pstring, SISid sid)
     memcpy(dst, pstring, len + 1);
     ptab->pSIList[ptab->ninfos].pstring = dst;
     ptab->pSIList[ptab->ninfos].sid = sid;
+    const size_t offset = ptab->nstrings;
     ptab->nstrings += len + 1;
     ptab->ninfos++;
+    // The whole table's hash, from the first string on (a table whose hash
+    // once failed goes on without one).
+    if (sid != SI_NO_SID && (ptab->hashslots || ptab->ninfos == 1)) {
+        if (offset > 0xFFFFFFFFu || !hashGrow(ptab, ptab->ninfos))
+            hashDrop(ptab);
+        else
+            hashInsert(ptab, uint32_t(offset), sid);
+    }
     if (ptab->tailslots && ptab->nsorted + ptab->tailhashed + 1 == ptab->ninfos && ptab->tailhashed < kTailHashed &&
         ptab->ninfos <= 0xFFFFFFFEu)
         hashEntry(ptab, ptab->ninfos - 1);
@@ -299,6 +354,13 @@ SISid siSid(const SITable *ptab, const char *pstring)
 {
     if (!ptab || !pstring || !ptab->pSIList)
         return SI_NO_SID;
+    if (ptab->hashslots) {
+        for (size_t slot = hashOf(pstring) & (ptab->hashcap - 1); ptab->hashslots[slot].sid != SI_NO_SID;
+             slot = (slot + 1) & (ptab->hashcap - 1))
+            if (strcmp(ptab->pstrings + ptab->hashslots[slot].offset, pstring) == 0)
+                return ptab->hashslots[slot].sid;
+        return SI_NO_SID;
+    }
     const SIInfo *e = static_cast<const SIInfo *>(
         bsearch(pstring, ptab->pSIList, ptab->nsorted, sizeof(SIInfo), compareKeyString));
     if (e)
@@ -323,6 +385,13 @@ const char *siString(const SITable *ptab, SISid sid)
     if (!ptab || !ptab->pSIList)
         return siStringUndef;
     size_t from = ptab->nsorted;
+    // The sids siAssignSid hands out run from 1 without a gap: sid k is
+    // entry k - 1 of the list as added (before a sort) or of the sid-ordered
+    // copy (after one).
+    if (sid >= 1 && sid <= ptab->ninfos && ptab->nsorted == 0 && ptab->pSIList[sid - 1].sid == sid)
+        return ptab->pSIList[sid - 1].pstring;
+    if (ptab->pSIListR && sid >= 1 && sid <= ptab->nsorted && ptab->pSIListR[sid - 1].sid == sid)
+        return ptab->pSIListR[sid - 1].pstring;
     if (ptab->pSIListR) {
         const SIInfo *e =
             static_cast<const SIInfo *>(bsearch(&sid, ptab->pSIListR, ptab->nsorted, sizeof(SIInfo), compareKeySid));
@@ -348,7 +417,9 @@ SISid siAssignSid(SITable *ptab, const char *pstring)
         return SI_NO_SID; // sids exhausted
     if (add_to_string_list(ptab, pstring, ptab->sidnext))
         return SI_NO_SID;
-    if (ptab->ninfos - ptab->nsorted > kMaxUnsorted)
+    // The hash finds every string: the list is sorted only for a table
+    // without one (and when a client asks, siSort).
+    if (!ptab->hashslots && ptab->ninfos - ptab->nsorted > kMaxUnsorted)
         siSort(ptab);
     return ptab->sidnext++;
 }

@@ -36,6 +36,18 @@ struct SITable {
     // whole tail, the tail is searched entry by entry.
     uint32_t *tailslots;
     size_t tailhashed;
+    // A hash of every string (the parser looks up a CJK font's 65,535 glyph
+    // names hundreds of thousands of times): slots of pool offset and sid
+    // (sid SI_NO_SID: empty), twice the strings and a power of two; null
+    // until the first string is added, or when it cannot be grown (the
+    // lookups then go by the sorted list and the tail).
+    // With the hash the list stays in the order added until a client sorts
+    // it (siSort).
+    struct SIHashSlot {
+        uint32_t offset;
+        SISid sid;
+    } *hashslots;
+    size_t hashcap;
 };
 
 // Returned for sids the table does not know.

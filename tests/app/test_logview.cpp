@@ -224,18 +224,26 @@ TEST(LogView, SaveWritesJoinedLinesAndRemembersFolder)
     EXPECT_EQ(started, QDir::current().absolutePath());
     uSet.setValue("/directory/text", "/elsewhere");
     // A file that cannot be written: the reason logged (without an
-    // application object, where the library's messages go), the folder
-    // still stored.
-    QZYNModal::setHandler([&](const QZYNModal::Request &) {
+    // application object, where the library's messages go) and shown in a
+    // box titled with the save's caption, the folder still stored.
+    std::vector<QZYNModal::Request> asked;
+    QZYNModal::setHandler([&](const QZYNModal::Request &r) {
+        asked.push_back(r);
         QZYNModal::Answer a;
-        a.files << QString::fromStdString(dir) + "/missing/sub/log.txt";
+        if (r.kind == QZYNModal::Request::SaveFileName)
+            a.files << QString::fromStdString(dir) + "/missing/sub/log.txt";
         return a;
     });
+    const std::string reason = "[ERROR] file \"" + dir + "/missing/sub/log.txt\" not written: No such file or directory.";
     {
         velmotest::LibMessages said;
         v.saveText();
-        EXPECT_EQ(said.text, "[ERROR] file \"" + dir + "/missing/sub/log.txt\" not written: No such file or directory.\n");
+        EXPECT_EQ(said.text, reason + "\n");
     }
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[1].kind, QZYNModal::Request::Warning);
+    EXPECT_EQ(asked[1].title, "Save Log Messages");
+    EXPECT_EQ(asked[1].text.toStdString(), reason);
     EXPECT_EQ(uSet.value("/directory/text").toString(), QString::fromStdString(dir) + "/missing/sub");
     QZYNModal::setHandler(nullptr);
 }

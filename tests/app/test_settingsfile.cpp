@@ -61,6 +61,14 @@ QString refused(const QString &key, const QString &path, const QString &why)
         .arg(key, path, why);
 }
 
+QString marked(int line, const QString &path, const QString &what)
+{
+    return QString("[WARNING] Line %1 of the settings file \"%2\" (\"%3\") begins with a byte order mark: the "
+                   "mark is removed and the line kept.")
+        .arg(line)
+        .arg(path, what);
+}
+
 // The user's settings file as a test found it, put back when the test
 // ends, however it ends (the store flushed first, so that nothing of the
 // test's is written after it).
@@ -93,20 +101,20 @@ QStringList settingsSeeds()
 } // namespace
 
 // Started over a file whose window geometries claim 2^31-1 list items and
-// 2^32-16 map entries, and the second of them after a header without "]"
-// and a byte order mark (left out, the header leaves the mark at the start
-// of the text: the letters of the geometry's stream then read as UTF-8,
-// and the list behind them claims 2^31-1 items): the program is up, its
-// message window shows the warnings.
+// 2^32-16 map entries, the second of them after a header without "]" in a
+// file that begins with a byte order mark (the letters of the geometry's
+// stream read as UTF-8, and the list behind them claims 2^31-1 items), and
+// whose last header begins with a mark: the program is up, its message
+// window shows the warnings.
 QApplication *createTestApplication(int &argc, char **argv)
 {
     isolateSettings();
     uSet.flushSettings();
     const QString path = QZYNSettings::userFilePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    writeFile(path.toStdString(), std::string("[\n\xEF\xBB\xBF[display]\nmessenger=") + kRawLetters +
+    writeFile(path.toStdString(), std::string("\xEF\xBB\xBF[\n[display]\nmessenger=") + kRawLetters +
                                       "\n[browser]\ngeometry=" + kHugeMap + "\nlist=" + kHugeList +
-                                      "\n[directory]\nfont=/nowhere\n");
+                                      "\n\xEF\xBB\xBF[directory]\nfont=/nowhere\n");
     static int count;
     char **args = commandLine(argc, argv, {}, count);
     return new VelmoApplication(count, args);
@@ -122,12 +130,57 @@ TEST(SettingsFile, TheProgramStartsOverADamagedFileAndSaysWhatItLeftOut)
     const QString text = messages();
     const QStringList expected{
         refused("[", path, "a section header without \"]\""),
+        refused("/display/messenger", path, "a stored value with unescaped bytes beyond ASCII in a UTF-8 file"),
         refused("/browser/geometry", path, "a map of 4294967280 items in 5 bytes"),
         refused("/browser/list", path, "a list of 2147483647 items in 1 bytes"),
-        refused("/display/messenger", path, "a stored value with unescaped bytes beyond ASCII in a UTF-8 file")};
+        marked(7, path, "[directory]")};
     EXPECT_EQ(uSet.warnings(), expected);
     for (const QString &w : expected)
         EXPECT_TRUE(text.contains(w)) << w.toStdString() << "\n" << text.toStdString();
+}
+
+// A byte order mark at the start of a later line, before a header or before
+// a key: the mark goes, the line stays, so every key is read in its own
+// section (the compiler's time limit under "[tool]", the zoom under its own
+// name), with one warning naming the line; the file is written back without
+// it and checks sound.
+TEST(SettingsFile, AByteOrderMarkBeginningALineIsRemovedAndTheLineKept)
+{
+    const KeptSettingsFile keep;
+    const QString &path = keep.path;
+    const std::string mark = "\xEF\xBB\xBF";
+    struct Case {
+        const char *what;
+        std::string text;
+        QString warning;
+    } cases[] = {
+        {"before a header", "[display]\nfont\\zoom=7\n" + mark + "[tool]\nfeaturecompilerseconds=20\n",
+         marked(3, path, "[tool]")},
+        {"before a key", "[display]\n" + mark + "font\\zoom=7\n[tool]\nfeaturecompilerseconds=20\n",
+         marked(2, path, "/display/font/zoom")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        uSet.flushSettings();
+        QFile::remove(path);
+        ASSERT_TRUE(writeFile(path.toStdString(), c.text));
+        const int warned = uSet.warnings().size();
+        {
+            QZYNMessenger window(nullptr, Qt::Window);
+        }
+        EXPECT_EQ(uSet.warnings().mid(warned), QStringList{c.warning});
+        EXPECT_TRUE(messages().contains(c.warning));
+        EXPECT_EQ(uSet.value("/display/font/zoom").toInt(), 7);
+        EXPECT_EQ(uSet.value("/tool/featurecompilerseconds").toInt(), 20);
+        EXPECT_FALSE(uSet.contains("/display/featurecompilerseconds"));
+        const std::string now = readFile(path.toStdString());
+        EXPECT_EQ(now.find(mark), std::string::npos) << now;
+        EXPECT_TRUE(LIB_Conf_Check(now.data(), now.size(), false).Sound());
+        // Read again, nothing more to say.
+        uSet.flushSettings();
+        EXPECT_EQ(uSet.value("/tool/featurecompilerseconds").toInt(), 20);
+        EXPECT_EQ(uSet.warnings().size(), warned + 1);
+    }
 }
 
 // Each kind of damage, read by a new message window: no abort, the warning,
@@ -173,9 +226,9 @@ TEST(SettingsFile, EveryKindOfDamageLeavesTheDefaults)
          QString("[WARNING] The settings file \"%1\" is not a regular file: it is not read, and settings are kept "
                  "only until the program ends.")
              .arg(path)},
-        {"a byte order mark after a header without \"]\"",
+        {"raw letters after a header without \"]\" in a file that begins with a byte order mark",
          [&](const std::string &p) {
-             writeFile(p, "[\n\xEF\xBB\xBF[display]\nmessenger=" + std::string(kRawLetters) + "\n" + good);
+             writeFile(p, "\xEF\xBB\xBF[\n[display]\nmessenger=" + std::string(kRawLetters) + "\n" + good);
          },
          refused("/display/messenger", path, "a stored value with unescaped bytes beyond ASCII in a UTF-8 file")},
         {"two million keys", [&](const std::string &p) { writeFile(p, manyKeys); },

@@ -404,17 +404,24 @@ TEST_F(SettingsIOTest, TextThatIsNoNumberKeepsTheValueWithOneWarning)
                       "number from -2147483648 to 2147483647: it keeps 5.")
                   .arg(QZYNSettings::userFilePath())
                   .toStdString());
-    // Beyond its range, then written and damaged again.
+    // Beyond its range, then written and damaged again; read from the file
+    // (where it is text) it is worded as the number it is.
     uSet.setValue("/t/n", 11);
     uSet.numberIO("/t/n", i, QZYNSettings::Read, 1, 10);
     EXPECT_EQ(i, 5);
-    EXPECT_TRUE(uSet.warnings().last().endsWith("holds the number 11, not a whole number from 1 to 10: it keeps 5."))
+    EXPECT_TRUE(uSet.warnings().last().endsWith("holds 11, not a whole number from 1 to 10: it keeps 5."))
         << uSet.warnings().last().toStdString();
     EXPECT_EQ(uSet.warnings().size(), before + 2);
+    uSet.setValue("/t/m", " 99999999999 ");
+    uSet.numberIO("/t/m", i, QZYNSettings::Read, -20, 80);
+    EXPECT_TRUE(uSet.warnings().last().endsWith("holds 99999999999, not a whole number from -20 to 80: it keeps 5."))
+        << uSet.warnings().last().toStdString();
+    EXPECT_EQ(uSet.warnings().size(), before + 3);
+    uSet.setValue("/t/m", 0);
     uSet.setValue("/t/n", 7);
     uSet.numberIO("/t/n", i, QZYNSettings::Read, 1, 10);
     EXPECT_EQ(i, 7);
-    EXPECT_EQ(uSet.warnings().size(), before + 2);
+    EXPECT_EQ(uSet.warnings().size(), before + 3);
 }
 
 namespace {

@@ -62,6 +62,7 @@
 #include "qzynffsqueezeintree.h"
 #include "qzynffbytesview.h"
 #include "qzynffwidget.h"
+#include "qzynmessenger.h"
 #include "qzynmodal.h"
 #include "qzynvalidator.h"
 #include "sfntbytes.h"
@@ -72,6 +73,7 @@
 #include "qzynffcharacteritem.h"
 #include "qzynffcharacterfunction.h"
 #include "qzynfffunccharmerge.h"
+#include "qzynfffunccharsetup.h"
 #include "qzyneditor.h"
 #include "velmopreferencesdialog.h"
 
@@ -1002,8 +1004,9 @@ TEST(BrowserMainWindow, SaveSaveAllAndCloseAllEnabling)
     EXPECT_FALSE(window()->m_closeAll->isEnabled());
     clickItem(fa, "/OTF/head/Struct");
     typeValue("/OTF/head/Struct/unitsPerEm", "1000");
+    // The one file changed, in focus: Save and Save All.
     EXPECT_TRUE(window()->m_save->isEnabled());
-    EXPECT_FALSE(window()->m_saveAll->isEnabled());
+    EXPECT_TRUE(window()->m_saveAll->isEnabled());
     EXPECT_FALSE(window()->m_closeAll->isEnabled());
     openThroughDialog({b});
     QZYNffFile *fb = openFile(b);
@@ -2533,6 +2536,249 @@ TEST(VelmoApplication, ColorViewerEntryForAColourFont)
     flushDeletes();
     EXPECT_TRUE(topLevels<OTFColrDisplay>().isEmpty());
     closeFile(fp);
+}
+
+namespace {
+
+// The glyphs of every face of a collection as fontTools reads them
+// (two_faces.py glyphs): one line a glyph.
+QStringList facesGlyphs(const std::string &path)
+{
+    const std::string out = tempDir() + "/faces.txt";
+    EXPECT_EQ(std::system((tool("two_faces.py") + " glyphs '" + path + "' > '" + out + "'").c_str()), 0);
+    return QString::fromStdString(readFile(out)).split('\n', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+// In a collection the face the browser's "TTC Selector" shows and the
+// glyph highlighted in its grid are what the Tools menu opens: the glyph
+// editor shows that face's glyph, its title names the face and the glyph by
+// that face's own name, an edit saved changes that face only (fontTools),
+// and after Save As the title names the new file at once; the glyph viewer
+// and the other viewers open on that face too.
+TEST(VelmoApplication, TheFaceTheSelectorShowsIsTheFaceEdited)
+{
+    velmotest::isolateSettings();
+    const std::string folder = tempDir();
+    const std::string ttc = folder + "/two.ttc";
+    ASSERT_EQ(std::system((tool("two_faces.py") + " build '" + ttc + "'").c_str()), 0);
+    const QStringList before = facesGlyphs(ttc);
+    ASSERT_EQ(before.size(), 6);
+    closeAllFiles();
+    openThroughDialog({QString::fromStdString(ttc)});
+    QZYNffFile *f = openFile(QString::fromStdString(ttc));
+    ASSERT_NE(f, nullptr);
+    clickItem(f, "/");
+    QZYNffEditor *current = browser()->currentEditor();
+    ASSERT_NE(current, nullptr);
+    auto *d = qobject_cast<OTFFontDisplay *>(current->widget());
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->m_ttc_combo->count(), 2);
+    EXPECT_TRUE(d->m_ttc_combo->isVisible());
+    // Face 2 chosen in the selector, its glyph 2 highlighted by a click.
+    d->m_ttc_combo->setCurrentIndex(1);
+    emit d->m_ttc_combo->activated(1);
+    ASSERT_EQ(d->fontWidget()->fontIndex(), 1u);
+    QApplication::setActiveWindow(window());
+    QApplication::processEvents();
+    QZYNffCharWidget *cell = nullptr;
+    for (QZYNffCharWidget *c : d->fontWidget()->cellContainer()->findChildren<QZYNffCharWidget *>())
+        if (c->isVisible() && c->gid == 2)
+            cell = c;
+    ASSERT_NE(cell, nullptr);
+    QTest::mouseClick(cell, Qt::LeftButton, Qt::NoModifier, cell->rect().center());
+    ASSERT_EQ(d->fontWidget()->hilitegids().size(), 1u);
+    QZYNffFile *file = nullptr;
+    unsigned face = 9;
+    ASSERT_TRUE(window()->activeFont(file, face));
+    EXPECT_EQ(file, f);
+    EXPECT_EQ(face, 1u);
+
+    window()->glyphEditAction()->trigger();
+    ASSERT_EQ(glyphEditors().size(), 1);
+    VelmoCharacterMainWindow *e = glyphEditors().first();
+    EXPECT_EQ(e->characterItem()->fontIndex, 1u);
+    EXPECT_EQ(e->characterItem()->gid, 2u);
+    auto *fn = qobject_cast<QZYNffCharacterFunction *>(e->editor()->functions().at(1));
+    ASSERT_NE(fn, nullptr);
+    // Face 2's triangle (its closing point repeated), not face 1's square.
+    EXPECT_EQ(fn->itemOutline()->numberOfPoints(), 4);
+    EXPECT_EQ(e->windowTitle(), "Velmo Glyph Editor - two.ttc, face 2 of 2 - 2 - ampersand.mono");
+    fn->selectAllPoints();
+    captureOut([&] { fn->shiftOutlinePoint(fn->outlinePointScenePos(0) + QPointF(2, 0), 0); });
+    ASSERT_TRUE(f->changed());
+    QZYNffFuncCharSetup *setup = nullptr;
+    for (QZYNEditorFunction *g : e->editor()->functions())
+        if (auto *s = qobject_cast<QZYNffFuncCharSetup *>(g))
+            setup = s;
+    ASSERT_NE(setup, nullptr);
+    {
+        ModalAnswers answers(QMessageBox::Yes);
+        captureOut([&] { setup->saveAction()->trigger(); });
+    }
+    EXPECT_FALSE(f->changed());
+    const QStringList after = facesGlyphs(ttc);
+    ASSERT_EQ(after.size(), 6);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(after[i], before[i]) << "glyph line " << i;
+    EXPECT_TRUE(after[5].startsWith("1 2 ampersand.mono ")) << after[5].toStdString();
+    EXPECT_NE(after[5], before[5]);
+
+    // The viewers on that face and glyph (highlighted again: the save
+    // read the grid's glyphs anew).
+    QApplication::setActiveWindow(window());
+    for (QZYNffCharWidget *c : d->fontWidget()->cellContainer()->findChildren<QZYNffCharWidget *>())
+        if (c->isVisible() && c->gid == 2)
+            cell = c;
+    QTest::mouseClick(cell, Qt::LeftButton, Qt::NoModifier, cell->rect().center());
+    ASSERT_EQ(d->fontWidget()->hilitegids().size(), 1u);
+    window()->glyphViewAction()->trigger();
+    window()->fontViewAction()->trigger();
+    window()->checkViewAction()->trigger();
+    const QList<OTFGlyfDisplay *> glyphs = topLevels<OTFGlyfDisplay>();
+    const QList<OTFFontDisplay *> fonts = topLevels<OTFFontDisplay>();
+    const QList<OTFChecker *> checkers = topLevels<OTFChecker>();
+    ASSERT_EQ(glyphs.size(), 1);
+    ASSERT_EQ(fonts.size(), 1);
+    ASSERT_EQ(checkers.size(), 1);
+    EXPECT_EQ(glyphs[0]->fontindex(), 1u);
+    EXPECT_EQ(glyphs[0]->GID(), 2);
+    EXPECT_EQ(fonts[0]->fontWidget()->fontIndex(), 1u);
+    EXPECT_EQ(checkers[0]->m_ttc_combo->currentIndex(), 1);
+    for (QWidget *w : {static_cast<QWidget *>(glyphs[0]), static_cast<QWidget *>(fonts[0]),
+                       static_cast<QWidget *>(checkers[0])})
+        w->close();
+
+    // Save As: the editor's title names the new file at once.
+    const QString renamed = QString::fromStdString(folder + "/renamed.ttc");
+    browser()->findSelector(f)->setFocus();
+    {
+        ModalAnswers as([&](const QZYNModal::Request &) { return filesAnswer({renamed}); });
+        captureOut([&] { window()->m_saveAs->trigger(); });
+    }
+    ASSERT_EQ(f->filePath(), renamed);
+    EXPECT_EQ(e->windowTitle(), "Velmo Glyph Editor - renamed.ttc, face 2 of 2 - 2 - ampersand.mono");
+    e->close();
+    closeFile(f);
+    flushDeletes();
+}
+
+// Every failure a user meets here carries its own reason, told where the
+// user looks: a damaged 'CFF ' and a damaged 'loca' in the glyph editor's
+// message and in the glyph copy tool's box (the CFF reader's words, the
+// 'loca' named), units per em of 2 and 65535 in a copy's source in that box
+// (the value named), and the message window's save into a folder that
+// takes no file in a box with the system's reason.
+TEST(VelmoApplication, EveryFailureCarriesItsOwnReason)
+{
+    velmotest::isolateSettings();
+    closeAllFiles();
+    const std::string folder = tempDir();
+    auto changed = [&](const std::string &font, const char *name,
+                       const std::function<void(std::map<std::string, std::string> &)> &change) {
+        auto t = fontTables(font);
+        change(t);
+        const QString path = QString::fromStdString(folder + "/" + name);
+        EXPECT_TRUE(
+            writeFile(path.toStdString(), makeFont(std::vector<std::pair<std::string, std::string>>(t.begin(), t.end()))));
+        return path;
+    };
+    auto upem = [](uint16_t units) {
+        return [units](std::map<std::string, std::string> &t) {
+            t["head"][18] = char(units >> 8);
+            t["head"][19] = char(units);
+        };
+    };
+    const std::string dejavu = fontPath("DejaVuSans.ttf");
+    const QString cff = changed(fontPath("FreeSerif.otf"), "damaged-cff.otf", [](auto &t) {
+        t["CFF "][4] = t["CFF "][5] = char(0xFF);
+        t["CFF "][6] = 4;
+    });
+    const QString loca = changed(dejavu, "damaged-loca.ttf", [](auto &t) { t["loca"][40] = char(0x7F); });
+    const QString two = changed(dejavu, "upem-2.ttf", upem(2)), big = changed(dejavu, "upem-65535.ttf", upem(65535));
+    const QString target = QString::fromStdString(copyToTemp(dejavu, "reasons-target.ttf"));
+    openThroughDialog({cff, loca, two, big, target});
+    const QString cffWhy = "its 'CFF ' table cannot be read: bad INDEX (count, offsets or data outside the table) (304)";
+    const QString locaWhy = "its 'glyf' table cannot be read: a damaged 'loca' table (its offsets run back or fit no "
+                            "offset size) (24)";
+    const struct
+    {
+        const char *what;
+        QString source, editorSays, copySays;
+    } cases[] = {
+        {"a damaged 'CFF '", cff, "failed to load glyph 36: " + cffWhy,
+         "no glyph of the source font can be copied: " + cffWhy},
+        {"a damaged 'loca'", loca, "failed to load glyph 36: " + locaWhy,
+         "no glyph of the source font can be copied: " + locaWhy},
+        {"units per em 2", two, QString(), "the source font's units per em, 2, lie outside 16 to 16384"},
+        {"units per em 65535", big, QString(), "the source font's units per em, 65535, lie outside 16 to 16384"},
+    };
+    QZYNffFile *into = openFile(target);
+    ASSERT_NE(into, nullptr);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QZYNffFile *f = openFile(c.source);
+        ASSERT_NE(f, nullptr);
+        if (!c.editorSays.isEmpty()) {
+            captureOut([&] { window()->openGlyphEditTool(f, 0, ZYNGlyphIndex(36), false); });
+            ASSERT_EQ(glyphEditors().size(), 1);
+            VelmoCharacterMainWindow *e = glyphEditors().first();
+            captureOut([&] { e->characterItem()->outline(); });
+            EXPECT_EQ(e->characterItem()->messageState, int(QZYNffCharacter::MessageLoadFailed));
+            EXPECT_EQ(e->characterItem()->messageText(), c.editorSays);
+            e->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        OTFGlyfCopyTool *tool = window()->openGlyfCopyTool();
+        ASSERT_NE(tool, nullptr);
+        tool->m_source_font_combo->setCurrentIndex(tool->m_source_font_combo->findText(c.source));
+        tool->m_target_font_combo->setCurrentIndex(tool->m_target_font_combo->findText(target));
+        ASSERT_EQ(tool->targetFileNode(), into);
+        tool->m_source_gid_edit->setFocus();
+        tool->m_source_gid_edit->selectAll();
+        QTest::keyClicks(tool->m_source_gid_edit, "36");
+        QTest::keyClick(tool->m_source_gid_edit, Qt::Key_Return);
+        const int glyphs = into->findINumber("/OTF/maxp/Struct/numGlyphs");
+        ModalAnswers boxes(QMessageBox::Ok);
+        captureOut([&] { QTest::mouseClick(tool->m_copy_button, Qt::LeftButton); });
+        ASSERT_EQ(boxes.requests.size(), 1u);
+        EXPECT_EQ(boxes.requests[0].kind, QZYNModal::Request::Warning);
+        EXPECT_EQ(boxes.requests[0].text, "[ERROR] Glyph Copy Tool failure : " + c.copySays + ".");
+        EXPECT_EQ(into->findINumber("/OTF/maxp/Struct/numGlyphs"), glyphs);
+        EXPECT_FALSE(into->changed());
+        tool->close();
+        flushDeletes();
+    }
+    // The message window's "Save As Text File ..." into a folder that
+    // takes no new file.
+    QZYNMessenger *messages = app()->logWindow();
+    ASSERT_NE(messages, nullptr);
+    const QString log = QString::fromStdString(folder + "/log.txt");
+    std::vector<QZYNModal::Request> boxes;
+    {
+        ModalAnswers a([&](const QZYNModal::Request &q) {
+            if (q.kind == QZYNModal::Request::SaveFileName)
+                return filesAnswer({log});
+            boxes.push_back(q);
+            return buttonAnswer(QMessageBox::Ok);
+        });
+        LIB_Save_Hooks readOnly = {nullptr, nullptr, nullptr, nullptr, nullptr};
+        readOnly.Make_Temp = [](char *) {
+            errno = EROFS;
+            return -1;
+        };
+        const LIB_Save_Hooks old = LIB_Save_Set_Hooks(readOnly);
+        captureOut([&] { messages->m_button_save->click(); });
+        LIB_Save_Set_Hooks(old);
+    }
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, QZYNModal::Request::Warning);
+    EXPECT_EQ(boxes[0].title, "Save Log Messages");
+    EXPECT_TRUE(boxes[0].text.contains(QString::fromLocal8Bit(std::strerror(EROFS)))) << boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes[0].text.contains(log)) << boxes[0].text.toStdString();
+    EXPECT_FALSE(QFile::exists(log));
+    closeAllFiles();
 }
 
 TEST(VelmoApplication, ViewersOnTheActiveFontCloseWithTheFile)

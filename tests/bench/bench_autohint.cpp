@@ -64,7 +64,9 @@ static void params(UGL *p, const std::string &path)
                                         "f.getBestCmap() else '-1' for c in 'HOdbxoHO10p')");
     std::istringstream in(r);
     int32_t keys[11];
-    for (int i = 0; i < 11; ++i) in >> keys[i];
+    for (int i = 0; i < 11; ++i)
+        if (!(in >> keys[i]))
+            keys[i] = -1;
     float h[11];
     uglEvalAutohintingGuidelines(p, 15000, keys, h);
     uglSetSimpleAutohintingParameters(p, 15000, 3, 10, 500, 15000);
@@ -96,6 +98,8 @@ struct GlyfRun {
     double sec = 0;
     uint32_t glyphs = 0, bytes = 0, fpgm = 0;
     int32_t status = 0;
+    // What failed, where status is not 0.
+    std::string failure;
     uint64_t digest = 0;
 };
 
@@ -104,10 +108,23 @@ static GlyfRun glyfRun(const std::string &path)
     GlyfRun r;
     auto t = fontTables(path);
     const std::string &glyf = t["glyf"], &loca = t["loca"], &head = t["head"], &hmtx = t["hmtx"];
+    // A missing, damaged or cut file, or a font without TrueType outlines,
+    // is no run to time.
+    if (glyf.empty() || loca.empty() || head.size() < 54 || hmtx.empty()) {
+        r.status = -1;
+        r.failure = path + ": no TrueType outlines read (a missing, damaged or cut file, or another font)";
+        return r;
+    }
     UGL *s = nullptr;
-    uglExtIntGlyfData((const uint8_t *)glyf.data(), (uint32_t)glyf.size(), (const uint8_t *)loca.data(),
-                      (uint32_t)loca.size(), (int16_t)be16(head, 50), be16(head, 18), &s);
-    uglLoadExtHVmtx(s, (const uint8_t *)hmtx.data(), (uint32_t)hmtx.size(), nullptr, 0);
+    r.status = uglExtIntGlyfData((const uint8_t *)glyf.data(), (uint32_t)glyf.size(), (const uint8_t *)loca.data(),
+                                 (uint32_t)loca.size(), (int16_t)be16(head, 50), be16(head, 18), &s);
+    if (r.status == 0)
+        r.status = uglLoadExtHVmtx(s, (const uint8_t *)hmtx.data(), (uint32_t)hmtx.size(), nullptr, 0);
+    if (r.status != 0) {
+        r.failure = path + ": its outlines do not read (status " + std::to_string(r.status) + ")";
+        uglFree(&s);
+        return r;
+    }
     params(s, path);
     // As the save of a font without a font program: the glyph programs call
     // the autohinter's functions from id 0, which the new 'fpgm' defines.
@@ -117,6 +134,8 @@ static GlyfRun glyfRun(const std::string &path)
     int16_t f = 0;
     uint16_t u = 0;
     r.sec = quiet([&] { r.status = uglWriteGlyfData(s, 0, nullptr, 2, &g, &gl, &l, &ll, &f, &u); });
+    if (r.status != 0)
+        r.failure = path + ": the autohinted 'glyf' is not written (status " + std::to_string(r.status) + ")";
     r.glyphs = uglNumberOfGlyphEntries(s);
     r.bytes = gl;
     std::string fpgm;
@@ -143,107 +162,117 @@ static double median(std::vector<double> v)
 // Our autohinting of the unhinted TrueType font at path and, where
 // ttfautohint is installed (not in the smoke run), ttfautohint's whole run
 // over the same font in turn, pairs times, each pair's ratio printed, with
-// our 'glyf' against the one ttfautohint writes. The number of failures:
-// ours, or the peer's (which prints no ratio).
+// our 'glyf' against the one ttfautohint writes. 1 when ours or the peer's
+// failed (no time and no ratio printed of it), else 0.
 static int againstTtfautohint(const std::string &path, const char *label, int pairs)
 {
     const bool peer = !velmobench::smoke() && runCommand("command -v ttfautohint > /dev/null 2>&1") == 0;
     const std::string out = tempDir() + "/ttfautohint-out.ttf";
     std::vector<double> ours, theirs, ratios;
     GlyfRun r;
-    int failed = 0;
     for (int pair = 0; pair < (peer ? velmobench::rounds(pairs) : 1); ++pair) {
         r = glyfRun(path);
+        if (r.status != 0)
+            return velmobench::failed("%s: %s", label, r.failure.c_str());
         ours.push_back(r.sec);
-        if (r.status != 0 || !peer)
+        if (!peer)
             break;
         double t0 = children();
         int st = runCommand("ttfautohint '" + path + "' '" + out + "' > /dev/null 2>&1");
         double t = children() - t0;
-        if (st != 0) {
-            printf("  ttfautohint failed (status %d): no ratio\n", st);
-            ++failed;
-            ratios.clear();
-            break;
-        }
+        if (st != 0 || !(t > 0))
+            return velmobench::failed("%s: ttfautohint failed (status %d)", label, st);
         theirs.push_back(t);
         ratios.push_back(r.sec / t);
     }
-    printf("%s, %u glyphs autohinted and written ('glyf' %u bytes, 'fpgm' %u, status %d, digest %016" PRIx64
-           "): %.2f s\n",
-           label, r.glyphs, r.bytes, r.fpgm, r.status, r.digest, median(ours));
-    failed += r.status != 0;
-    if (r.status != 0)
-        ratios.clear();
+    size_t theirGlyf = 0, theirFpgm = 0, theirFont = 0;
     if (!ratios.empty()) {
-        const size_t theirGlyf = fontTable(out, "glyf").size(), theirFpgm = fontTable(out, "fpgm").size(),
-                     theirFont = readFile(out).size();
-        printf("  ttfautohint's whole run: %.2f s; ours/ttfautohint, %zu pairs: %s (goal at most 1.0); 'glyf' %u "
+        theirGlyf = fontTable(out, "glyf").size();
+        theirFpgm = fontTable(out, "fpgm").size();
+        theirFont = readFile(out).size();
+        if (theirGlyf == 0)
+            return velmobench::failed("%s: ttfautohint wrote no font", label);
+    }
+    printf("%s, %u glyphs autohinted and written ('glyf' %u bytes, 'fpgm' %u, digest %016" PRIx64 "): %.2f s\n",
+           label, r.glyphs, r.bytes, r.fpgm, r.digest, median(ours));
+    if (!ratios.empty()) {
+        printf("  ttfautohint's whole run: %.2f s; ours/ttfautohint, %zu pairs: %s (goal at most 1.0: %s); 'glyf' %u "
                "bytes against ttfautohint's %zu (%.2f times), with the font programs %u against %zu (%.2f times; "
                "its whole font %zu bytes)\n",
-               median(theirs), ratios.size(), velmobench::pairRatios(ratios).c_str(), r.bytes, theirGlyf,
+               median(theirs), ratios.size(), velmobench::pairRatios(ratios).c_str(),
+               velmobench::goalMark(median(ratios) <= 1.0), r.bytes, theirGlyf,
                theirGlyf ? double(r.bytes) / double(theirGlyf) : 0.0, r.bytes + r.fpgm, theirGlyf + theirFpgm,
                theirGlyf ? double(r.bytes + r.fpgm) / double(theirGlyf + theirFpgm) : 0.0, theirFont);
     } else if (!peer) {
         printf("  ttfautohint not installed or the smoke run: our figure only\n");
     }
     fflush(stdout);
-    return failed;
+    return 0;
 }
 
 int main(int argc, char **argv)
 {
-    std::string dv = unhinted("DejaVuSans.ttf");
     // "--ours N [FONT]": our run alone over DejaVuSans.ttf unhinted (or an
     // unhinted TrueType FONT), N times, for a profiler.
     if (argc > 2 && std::string(argv[1]) == "--ours") {
-        const std::string font = argc > 3 ? std::string(argv[3]) : dv;
-        for (int i = atoi(argv[2]); i > 0 && !font.empty(); i--) {
+        const std::string font = argc > 3 ? std::string(argv[3]) : unhinted("DejaVuSans.ttf");
+        if (font.empty())
+            return velmobench::failed("fontTools made no unhinted copy of DejaVuSans.ttf");
+        for (int i = atoi(argv[2]); i > 0; i--) {
             GlyfRun r = glyfRun(font);
+            if (r.status != 0)
+                return velmobench::failed("%s", r.failure.c_str());
             printf("%u glyphs, digest %016" PRIx64 ": %.3f s\n", r.glyphs, r.digest, r.sec);
         }
         return 0;
     }
-    // A timed write that failed fails the run.
+    // A timed write that failed fails the run, and so does an input that
+    // fontTools did not make.
     int failed = 0;
-    if (!dv.empty())
-        failed += againstTtfautohint(dv, "DejaVuSans.ttf unhinted", 3);
+    const std::string dv = unhinted("DejaVuSans.ttf");
+    if (dv.empty())
+        return velmobench::failed("fontTools made no unhinted copy of DejaVuSans.ttf");
+    failed += againstTtfautohint(dv, "DejaVuSans.ttf unhinted", 3);
     // The large TrueType CJK face (benchcjktt.h; left out of the smoke run,
     // whose sanitizers make it minutes).
     const std::string cjk = velmobench::smoke() ? std::string() : velmobench::cjkTrueTypeFont();
+    if (!velmobench::smoke() && cjk.empty())
+        return velmobench::failed("fontTools could not make the TrueType CJK font");
     if (!cjk.empty())
         failed += againstTtfautohint(cjk, "NotoSansCJK font 0 made TrueType (44,960 glyphs)", 3);
     // FreeSans is installed in its CFF form: a quadratic TrueType copy (left
     // out of the smoke run: fontTools' conversion is most of its time).
     std::string fsans = tempDir() + "/FreeSans.ttf";
-    if (velmobench::smoke() || runCommand(fontToolsPython() + " '" + std::string(VELMO_BENCH_SOURCE) + "/quadratic_copy.py' '" +
-                   fontPath("FreeSans.otf") + "' '" + fsans + "' > /dev/null 2>&1") != 0)
-        fsans.clear();
-    if (!fsans.empty()) {
+    if (!velmobench::smoke()) {
+        if (runCommand(fontToolsPython() + " '" + std::string(VELMO_BENCH_SOURCE) + "/quadratic_copy.py' '" +
+                       fontPath("FreeSans.otf") + "' '" + fsans + "' > /dev/null 2>&1") != 0)
+            return velmobench::failed("fontTools made no quadratic copy of FreeSans.otf");
         GlyfRun r = glyfRun(fsans);
-        printf("FreeSans.otf made quadratic, %u glyphs autohinted and written ('glyf' %u bytes, status %d, digest "
-               "%016" PRIx64 "): %.2f s\n",
-               r.glyphs, r.bytes, r.status, r.digest, r.sec);
-        failed += r.status != 0;
+        if (r.status != 0)
+            return velmobench::failed("FreeSans.otf made quadratic: %s", r.failure.c_str());
+        printf("FreeSans.otf made quadratic, %u glyphs autohinted and written ('glyf' %u bytes, digest %016" PRIx64
+               "): %.2f s\n",
+               r.glyphs, r.bytes, r.digest, r.sec);
         fflush(stdout);
     }
     std::string fs = unhinted("FreeSerif.otf");
-    if (!fs.empty()) {
-        std::string cff = fontTable(fs, "CFF ");
-        UGL *s = nullptr;
-        uglExtIntCff((const uint8_t *)cff.data(), (uint32_t)cff.size(), &s);
-        params(s, fs);
-        uint8_t *out = nullptr;
-        uint32_t len = 0;
-        int32_t st = 0;
-        double sec = quiet([&] { st = uglWriteCff(s, 0, nullptr, 2, &out, &len); });
-        uint32_t n = uglNumberOfGlyphEntries(s);
-        printf("FreeSerif.otf unhinted, %u glyphs with Type 1 autohinting written (status %d): %.2f s, %.2f ms a "
-               "glyph\n",
-               n, st, sec, n ? sec * 1000 / n : 0);
-        failed += st != 0;
-        free(out);
-        uglFree(&s);
-    }
+    if (fs.empty())
+        return velmobench::failed("fontTools made no unhinted copy of FreeSerif.otf");
+    std::string cff = fontTable(fs, "CFF ");
+    UGL *s = nullptr;
+    if (int32_t st = cff.empty() ? -1 : uglExtIntCff((const uint8_t *)cff.data(), (uint32_t)cff.size(), &s))
+        return velmobench::failed("FreeSerif.otf unhinted: its 'CFF ' does not read (status %d)", st);
+    params(s, fs);
+    uint8_t *out = nullptr;
+    uint32_t len = 0;
+    int32_t st = 0;
+    double sec = quiet([&] { st = uglWriteCff(s, 0, nullptr, 2, &out, &len); });
+    uint32_t n = uglNumberOfGlyphEntries(s);
+    free(out);
+    uglFree(&s);
+    if (st != 0 || len == 0)
+        return velmobench::failed("FreeSerif.otf unhinted: the autohinted 'CFF ' is not written (status %d)", st);
+    printf("FreeSerif.otf unhinted, %u glyphs with Type 1 autohinting written: %.2f s, %.2f ms a glyph\n", n, sec,
+           n ? sec * 1000 / n : 0);
     return failed ? 1 : 0;
 }

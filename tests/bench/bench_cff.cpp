@@ -131,31 +131,37 @@ void nFlex(abfGlyphCallbacks *, float, float, float, float, float, float, float,
 }
 void nEnd(abfGlyphCallbacks *) {}
 
-// Times of one writer run over recorded glyphs.
+// Times of one writer run over recorded glyphs; status the writer's first
+// failure (0 none).
 struct WriteTimes {
     double total, glyphs, endFont, endSet;
     Usage use;
+    int status;
 };
 
 // Writes the recorded glyphs with a new writer into out.
 WriteTimes writeRecorded(const Tape &tape, abfTopDict *top, CffMemStreams &out)
 {
     cfwCtx w = cfwNew(&out.mem, &out.cb, CFW_CHECK_ARGS);
-    cfwBegSet(w, 0x70);
-    cfwBegFont(w, nullptr);
+    int st = w ? cfwBegSet(w, 0x70) : 1;
+    if (!st)
+        st = cfwBegFont(w, nullptr);
     abfGlyphCallbacks wcb = cfwGlyphCallbacks;
     wcb.direct_ctx = w;
     Usage u0 = usage();
     double t0 = now();
-    tape.replay(&wcb);
+    if (!st)
+        tape.replay(&wcb);
     double t1 = now();
-    cfwEndFont(w, top);
+    if (!st)
+        st = cfwEndFont(w, top);
     double t2 = now();
-    cfwEndSet(w);
+    if (!st)
+        st = cfwEndSet(w);
     double t3 = now();
     Usage u1 = usage();
     cfwFree(w);
-    return {t3 - t0, t1 - t0, t2 - t1, t3 - t2, {u1.user - u0.user, u1.sys - u0.sys, u1.faults - u0.faults}};
+    return {t3 - t0, t1 - t0, t2 - t1, t3 - t2, {u1.user - u0.user, u1.sys - u0.sys, u1.faults - u0.faults}, st};
 }
 
 void printWrite(const char *what, const WriteTimes &t)
@@ -172,15 +178,13 @@ int main(int argc, char **argv)
 {
     const char *path = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
     std::string cff = fontTable(path, "CFF ", 0);
-    if (cff.empty()) {
-        fprintf(stderr, "no 'CFF ' table in %s\n", path);
-        return 1;
-    }
+    if (cff.empty())
+        return velmobench::failed("no 'CFF ' table in %s", path);
     // "--profile N": the writer alone, N times, for a profiler.
     int profile = argc > 2 && std::string(argv[1]) == "--profile" ? atoi(argv[2]) : 0;
     const int rounds = velmobench::rounds(3);
     double best = 1e9, bestBeg = 1e9, bestWrite = 1e9, bestReplay = 1e9;
-    WriteTimes alone{1e9, 0, 0, 0, {0, 0, 0}};
+    WriteTimes alone{1e9, 0, 0, 0, {0, 0, 0}, 0};
     abfGlyphCallbacks nullCb = {nullptr, nullptr, nullptr, nBeg, nWidth, nPoint, nPoint, nCurve, nStem, nFlex,
                                 nullptr, nullptr, nEnd};
     long glyphs = 0;
@@ -190,49 +194,54 @@ int main(int argc, char **argv)
         double t0 = now();
         cfrCtx h = cfrNew(&s.mem, &s.cb, CFR_CHECK_ARGS);
         abfTopDict *top = nullptr;
-        if (cfrBegFont(h, 0, 0, &top)) {
-            fprintf(stderr, "cfrBegFont: %s\n", cfrLastErrStr(h));
-            return 1;
-        }
+        if (cfrBegFont(h, 0, 0, &top))
+            return velmobench::failed("cfrBegFont: %s", cfrLastErrStr(h));
         double t1 = now();
         abfMetricsCtx met;
         abfMetricsInit(&met);
         abfGlyphCallbacks cb = abfGlyphMetricsCallbacks;
         cb.direct_ctx = &met;
-        if (cfrIterateGlyphs(h, &cb)) {
-            fprintf(stderr, "cfrIterateGlyphs: %s\n", cfrLastErrStr(h));
-            return 1;
-        }
+        if (cfrIterateGlyphs(h, &cb))
+            return velmobench::failed("cfrIterateGlyphs: %s", cfrLastErrStr(h));
         double t2 = now();
         // Write all glyphs back, straight from the reader.
         CffMemStreams out;
         cfwCtx w = cfwNew(&out.mem, &out.cb, CFW_CHECK_ARGS);
-        cfwBegSet(w, 0x70);
-        cfwBegFont(w, nullptr);
+        int st = w ? cfwBegSet(w, 0x70) : 1;
+        if (!st)
+            st = cfwBegFont(w, nullptr);
         abfGlyphCallbacks wcb = cfwGlyphCallbacks;
         wcb.direct_ctx = w;
-        cfrIterateGlyphs(h, &wcb);
-        cfwEndFont(w, top);
-        cfwEndSet(w);
+        if (!st && cfrIterateGlyphs(h, &wcb))
+            return velmobench::failed("cfrIterateGlyphs into the writer: %s", cfrLastErrStr(h));
+        if (!st)
+            st = cfwEndFont(w, top);
+        if (!st)
+            st = cfwEndSet(w);
         double t3 = now();
         cfwFree(w);
+        if (st)
+            return velmobench::failed("the writer: %s", cfwErrStr(st));
         // The writer alone, from a recording; the replay into callbacks that
         // do nothing is its own overhead.
         Tape tape;
-        cfrIterateGlyphs(h, &tape.cb);
+        if (cfrIterateGlyphs(h, &tape.cb))
+            return velmobench::failed("cfrIterateGlyphs into the recording: %s", cfrLastErrStr(h));
         double t4 = now();
         tape.replay(&nullCb);
         double t5 = now();
         for (int k = 0; k < std::max(profile, 1); k++) {
             CffMemStreams out2;
             WriteTimes wt = writeRecorded(tape, top, out2);
+            if (wt.status)
+                return velmobench::failed("the writer of the recorded glyphs: %s", cfwErrStr(wt.status));
+            if (out2.dst.data != out.dst.data)
+                return velmobench::failed("the replayed glyphs wrote other bytes");
             if (profile)
                 printWrite("write all (cfw alone):", wt);
             if (wt.total < alone.total)
                 alone = wt;
             written = out2.dst.data.size();
-            if (out2.dst.data != out.dst.data)
-                fprintf(stderr, "the replayed glyphs wrote other bytes\n");
         }
         glyphs = top->sup.nGlyphs;
         cfrEndFont(h);

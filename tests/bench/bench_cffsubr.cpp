@@ -124,8 +124,13 @@ int main(int argc, char **argv)
         fprintf(stderr, "cfrBegFont: %s\n", cfrLastErrStr(r));
         return 1;
     }
-    cfwBegSet(w, flags);
-    cfwBegFont(w, nullptr);
+    int begun = cfwBegSet(w, flags);
+    if (!begun)
+        begun = cfwBegFont(w, nullptr);
+    if (begun) {
+        fprintf(stderr, "writer: %s\n", cfwErrStr(begun));
+        return 1;
+    }
     abfGlyphCallbacks cb = cfwGlyphCallbacks;
     cb.direct_ctx = w;
     if (cfrIterateGlyphs(r, &cb)) {

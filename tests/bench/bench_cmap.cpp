@@ -1,6 +1,7 @@
 // Benchmark: encoding the cmap of NotoSansCJK-Regular.ttc font 0 (six
 // subtables with some 189,000 mappings, the variation sequences included),
 // as the writer and the subtable length query do it.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -16,18 +17,14 @@ using velmobench::best;
 int main(int argc, char **argv)
 {
     const char *path = argc > 1 ? argv[1] : "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
-    int runs = argc > 2 ? atoi(argv[2]) : 5;
+    int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
     std::string cmap = fontTable(path, "cmap", 0);
     std::string maxp = fontTable(path, "maxp", 0);
-    if (cmap.empty() || maxp.size() < 6) {
-        fprintf(stderr, "no cmap in %s\n", path);
-        return 1;
-    }
+    if (cmap.empty() || maxp.size() < 6)
+        return velmobench::failed("no cmap in %s", path);
     SfntFullCmapTable *full = nullptr;
-    if (SfntExtIntCmapFull((const uint8_t *)cmap.data(), &full, (uint32_t)cmap.size())) {
-        fprintf(stderr, "cmap does not read\n");
-        return 1;
-    }
+    if (SfntExtIntCmapFull((const uint8_t *)cmap.data(), &full, (uint32_t)cmap.size()))
+        return velmobench::failed("cmap does not read");
     full->numGlyphs = (uint8_t)maxp[4] << 8 | (uint8_t)maxp[5];
     uint32_t mappings = 0;
     for (uint16_t i = 0; i < full->NumTables; i++)
@@ -36,23 +33,27 @@ int main(int argc, char **argv)
     for (int r = 0; r < runs; r++) {
         double t0 = velmobench::nowMs();
         SfntFullCmapTable *again = nullptr;
-        SfntExtIntCmapFull((const uint8_t *)cmap.data(), &again, (uint32_t)cmap.size());
+        const int16_t read = SfntExtIntCmapFull((const uint8_t *)cmap.data(), &again, (uint32_t)cmap.size());
         double t1 = velmobench::nowMs();
         SfntFreeIntCmapFull(&again);
+        if (read)
+            return velmobench::failed("cmap does not read (status %d)", read);
         uint8_t *ext = nullptr;
         uint32_t len = 0;
         double t2 = velmobench::nowMs();
-        if (SfntIntExtCmapFull(full, &ext, &len)) {
-            fprintf(stderr, "cmap does not write\n");
-            return 1;
-        }
+        if (int16_t st = SfntIntExtCmapFull(full, &ext, &len))
+            return velmobench::failed("cmap does not write (status %d)", st);
         double t3 = velmobench::nowMs();
         free(ext);
+        int16_t lengths = 0;
         for (uint16_t i = 0; i < full->NumTables; i++) {
             uint32_t l = 0;
-            SfntCmapSubtblLength(full, i, &l);
+            if (int16_t st = SfntCmapSubtblLength(full, i, &l))
+                lengths = st;
         }
         double t4 = velmobench::nowMs();
+        if (lengths)
+            return velmobench::failed("a subtable length is not found (status %d)", lengths);
         tread.push_back(t1 - t0);
         twrite.push_back(t3 - t2);
         tlen.push_back(t4 - t3);

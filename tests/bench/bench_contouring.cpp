@@ -13,10 +13,8 @@
 int main()
 {
     std::vector<velmotest::FontGlyph> all = velmobench::sampled(velmotest::freeSerifGlyphs());
-    if (all.empty()) {
-        std::printf("FreeSerif.otf not found\n");
-        return 1;
-    }
+    if (all.empty())
+        return velmobench::failed("FreeSerif.otf not found");
     rwb_data *p = rwb_alloc();
     rwb_check_lkxy(p, 1, 30000);
     CN_PARAM c{};
@@ -32,8 +30,10 @@ int main()
         rwb_copy_kxy(p, (int32_t)g.k.size(), g.k.data(), g.x.data(), g.y.data());
         rwb_set_kxytype(p, RWBS_KXY_BE);
         rwb_copy_kh(p, 1000);
-        integer n = p->zqtot, lk = p->lkhead, st;
+        integer n = p->zqtot, lk = p->lkhead, st = 0;
         fkhzq_(p->k, p->x, p->y, &n, p->khead, &lk, &st);
+        if (st != 0)
+            return velmobench::failed("glyph %u: no contour header (status %d)", g.gid, int(st));
         std::vector<int32_t> sel((2048 * p->khead[0] + p->khead[1] - 2) / 6 + 1, 1);
         double t0 = velmobench::nowMs();
         int32_t rc = velmo_contouringneu(p, 1000, &c, sel.data());
@@ -44,8 +44,11 @@ int main()
         failed += rc != 0;
     }
     rwb_free(&p);
-    std::printf("contouring FreeSerif: %d glyphs (%d failed), %.0f ms, %.2f ms a glyph, slowest %.1f ms "
-                "(glyph %u); goal 60 s, none over 200 ms\n",
-                done, failed, total, done ? total / done : 0.0, worst, worstGid);
-    return failed ? 1 : 0;
+    if (failed)
+        return velmobench::failed("contouring FreeSerif: %d of %d glyphs failed", failed, done);
+    std::printf("contouring FreeSerif: %d glyphs, %.0f ms, %.2f ms a glyph, slowest %.1f ms (glyph %u); goal 60 s, "
+                "none over 200 ms: %s\n",
+                done, total, done ? total / done : 0.0, worst, worstGid,
+                velmobench::goalMark(total < 60000 && worst < 200));
+    return 0;
 }

@@ -38,10 +38,8 @@ int main()
 {
     const std::string dir = velmotest::tempDir();
     std::vector<FontGlyph> cjk = velmotest::cffGlyphs(velmotest::cjkFont0Otf(dir));
-    if (cjk.empty()) {
-        std::printf("NotoSansCJK font 0 not found\n");
-        return 1;
-    }
+    if (cjk.empty())
+        return velmobench::failed("NotoSansCJK font 0 not found");
     std::sort(cjk.begin(), cjk.end(), [](const FontGlyph &a, const FontGlyph &b) { return a.k.size() > b.k.size(); });
     const char *names[3] = {"T", "X", "I"};
     double worst[3] = {0, 0, 0};
@@ -80,8 +78,11 @@ int main()
             zynguidelines_exit(&gl);
             worst[tool] = std::max(worst[tool], t);
             failed[tool] += r != 0;
-            std::fprintf(stderr, "glyph %u (%zu points): %s-cut %.2f ms, status %d\n", g.gid, g.k.size(), names[tool],
-                         t, r);
+            if (r != 0)
+                std::fprintf(stderr, "glyph %u (%zu points): %s-cut failed, status %d\n", g.gid, g.k.size(),
+                             names[tool], r);
+            else
+                std::fprintf(stderr, "glyph %u (%zu points): %s-cut %.2f ms\n", g.gid, g.k.size(), names[tool], t);
         }
         // the X-cut of the ZQ form (the cut without the back-fit to BE)
         {
@@ -91,7 +92,11 @@ int main()
             integer lkh = 20000, st, nb = n, nz = 0;
             fkhzq_(kb.data(), xb.data(), yb.data(), &nb, kh.data(), &lkh, &st);
             real one = 1;
-            betozqnostpcor_(kh.data(), &one, kb.data(), xb.data(), yb.data(), k.data(), x.data(), y.data(), &cap, &nz, &st);
+            if (st == 0)
+                betozqnostpcor_(kh.data(), &one, kb.data(), xb.data(), yb.data(), k.data(), x.data(), y.data(), &cap,
+                                &nz, &st);
+            if (st != 0 || nz <= 0)
+                return velmobench::failed("glyph %u: no ZQ form (status %d)", g.gid, int(st));
             std::vector<int32_t> sel(cap, 0);
             std::vector<int32_t> zan;
             for (int32_t i = 0; i < nz; ++i)
@@ -104,12 +109,20 @@ int main()
             const double t = velmobench::nowMs() - t0;
             zqWorst = std::max(zqWorst, t);
             zqFailed += r != 0;
-            std::fprintf(stderr, "glyph %u (%d ZQ points): ZQ X-cut %.2f ms, status %d\n", g.gid, (int)nz, t, r);
+            if (r != 0)
+                std::fprintf(stderr, "glyph %u (%d ZQ points): ZQ X-cut failed, status %d\n", g.gid, (int)nz, r);
+            else
+                std::fprintf(stderr, "glyph %u (%d ZQ points): ZQ X-cut %.2f ms\n", g.gid, (int)nz, t);
         }
         ++runs;
     }
-    std::printf("disconnectors on the %d largest NotoSansCJK glyphs (%zu BE points and more): slowest T %.2f ms (%d failed), X %.2f ms "
-                "(%d failed), I %.2f ms (%d failed), X on the ZQ form %.2f ms (%d failed); goal under 50 ms each\n",
-                runs, cjk.size() >= 5 ? cjk[4].k.size() : (size_t)0, worst[0], failed[0], worst[1], failed[1], worst[2], failed[2], zqWorst, zqFailed);
+    if (failed[0] || failed[1] || failed[2] || zqFailed || runs == 0)
+        return velmobench::failed("disconnectors on the %d largest NotoSansCJK glyphs: T %d, X %d, I %d and the ZQ "
+                                  "X-cut %d failed",
+                                  runs, failed[0], failed[1], failed[2], zqFailed);
+    std::printf("disconnectors on the %d largest NotoSansCJK glyphs (%zu BE points and more): slowest T %.2f ms, X "
+                "%.2f ms, I %.2f ms, X on the ZQ form %.2f ms; goal under 50 ms each: %s\n",
+                runs, cjk.size() >= 5 ? cjk[4].k.size() : (size_t)0, worst[0], worst[1], worst[2], zqWorst,
+                velmobench::goalMark(std::max(std::max(worst[0], worst[1]), std::max(worst[2], zqWorst)) < 50));
     return 0;
 }

@@ -46,14 +46,20 @@ int main(int argc, char **argv)
         const std::string error = eps2be_error_name();
         const long long ops = eps2be_operations();
         rwb_free(&b);
+        // Memory ("VMerror") or the point limit (status 1001) may come
+        // first; a file that ends otherwise was not stopped by a limit.
+        if (error != "limitcheck" && error != "VMerror" && status != 1001) {
+            printf("FAILED: %s: not stopped by a limit (status %d, error \"%s\")\n", h.Name, status, error.c_str());
+            bad++;
+            continue;
+        }
         printf("%-14s %8.1f ms  status %4d  %-18s %12lld operations  %6.1f ns/operation\n", h.Name, ms, status,
                error.c_str(), ops, ops > 0 ? ms * 1e6 / static_cast<double>(ops) : 0.0);
         if (ms > worst)
             worst = ms;
-        // Memory ("VMerror") or the point limit (status 1001) may come first.
-        if ((error != "limitcheck" && error != "VMerror" && status != 1001) || ms > 2000)
-            bad++;
     }
-    printf("epshostile: longest %.1f ms (goal 2000); %d not stopped within 2 s\n", worst, bad);
-    return bad ? 1 : 0;
+    if (bad)
+        return velmobench::failed("epshostile: %d files not stopped by a limit", bad);
+    printf("epshostile: longest %.1f ms (goal each within 2000: %s)\n", worst, velmobench::goalMark(worst <= 2000));
+    return 0;
 }

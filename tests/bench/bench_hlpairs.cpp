@@ -135,7 +135,6 @@ int main()
         std::printf("Skia pathkit-wasm not found (npm install --prefix /var/tmp/velmo-peers pathkit-wasm, or "
                     "VELMO_PATHKIT): our figures only\n");
     const std::vector<int> sizes = velmobench::smoke() ? std::vector<int>{200} : std::vector<int>{200, 400, 500, 1000};
-    int failed = 0;
     for (bool qq : {false, true}) {
         const char *road = qq ? "quadratic" : "Bezier";
         double at500 = 0, at1000 = 0;
@@ -146,35 +145,40 @@ int main()
             for (int round = 0; round < velmobench::rounds(3); ++round) {
                 r = unite(o, qq);
                 ours.push_back(r.sec);
+                // A union that failed, or does not hold one contour a pair,
+                // is no measure.
+                if (r.status != 0 || r.contours != n)
+                    return velmobench::failed("%s road, %d overlapping pairs: status %d, %d contours", road, n,
+                                              r.status, r.contours);
             }
-            failed += r.status != 0 || r.contours != n;
             const double best = velmobench::best(ours);
             if (n == 500) at500 = best;
             if (n == 1000) at1000 = best;
-            std::printf("%s road, %d overlapping pairs (%zu points): %.3f s, status %d, %d contours, digest %016" PRIx64
-                        "\n",
-                        road, n, o.k.size(), best, r.status, r.contours, r.digest);
+            std::printf("%s road, %d overlapping pairs (%zu points): %.3f s, %d contours, digest %016" PRIx64 "\n",
+                        road, n, o.k.size(), best, r.contours, r.digest);
             if (pk.empty()) continue;
             // Skia on the cubic form of the same circles, in turn with ours
             const Outline be = qq ? pairs(n, false) : o;
             const std::string file = velmotest::tempDir() + "/pairs.txt";
             velmotest::writeFile(file, velmobench::pathkitLine(be.k, be.x, be.y));
-            int sfail = 0;
             for (int round = 0; round < 3; ++round) {
-                const double ours1 = unite(o, qq).sec, s = velmobench::pathkitSeconds(pk, file, &sfail);
-                if (s <= 0) break;
+                const Run again = unite(o, qq);
+                int sfail = 0;
+                const double s = velmobench::pathkitSeconds(pk, file, &sfail);
+                if (again.status != 0 || again.contours != n)
+                    return velmobench::failed("%s road, %d overlapping pairs: status %d", road, n, again.status);
+                if (!(s > 0) || sfail != 0)
+                    return velmobench::failed("%s road, %d overlapping pairs: Skia's simplification failed", road, n);
                 theirs.push_back(s);
-                ratios.push_back(ours1 / s);
+                ratios.push_back(again.sec / s);
             }
-            if (!ratios.empty())
-                std::printf("  Skia pathkit-wasm simplify: %.3f s (%d failed); ratio ours/Skia %.2f (median of %zu "
-                            "pairs)\n",
-                            median(theirs), sfail, median(ratios), ratios.size());
+            std::printf("  Skia pathkit-wasm simplify: %.3f s; ratio ours/Skia %.2f (median of %zu pairs)\n",
+                        median(theirs), median(ratios), ratios.size());
         }
         if (at1000 > 0)
             std::printf("%s road: 500 pairs against 1000 pairs %.2f (0.5 where the time grows linearly)\n", road,
                         at500 / at1000);
         std::fflush(stdout);
     }
-    return failed == 0 ? 0 : 1;
+    return 0;
 }

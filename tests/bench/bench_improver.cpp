@@ -15,11 +15,14 @@ namespace {
 
 double once(const velmotest::FontGlyph &g)
 {
-    int32_t n = (int32_t)g.k.size(), lk = 8 * n + 200, lkh = 20000, st;
+    int32_t n = (int32_t)g.k.size(), lk = 8 * n + 200, lkh = 20000, st = 0;
     std::vector<int16_t> k(g.k), kh(lkh);
     std::vector<float> x(g.x), y(g.y);
     k.resize(lk), x.resize(lk), y.resize(lk);
     fkhzq_(k.data(), x.data(), y.data(), &n, kh.data(), &lkh, &st);
+    // An outline without its contour header is no input: -1.
+    if (st != 0)
+        return -1;
     ImproveParam p;
     ImproveParamInit(&p);
     p.extrem_pnt_corr = p.tiny_contours = p.aligned_lines = p.double_points = p.double_contours = 1;
@@ -41,14 +44,19 @@ double once(const velmotest::FontGlyph &g)
 // Check (1,20) of imzq1xx_ on the ZQ form of g (tolerances 2 and 10).
 double redistributeOnce(const velmotest::FontGlyph &g, int32_t *before, int32_t *after)
 {
-    int32_t n = (int32_t)g.k.size(), lkh = 20000, st, cap = 40 * n + 200, nz = 0;
+    int32_t n = (int32_t)g.k.size(), lkh = 20000, st = 0, cap = 40 * n + 200, nz = 0;
     std::vector<int16_t> k(g.k), kh(lkh), kz(cap);
     std::vector<float> x(g.x), y(g.y), xz(cap), yz(cap);
     fkhzq_(k.data(), x.data(), y.data(), &n, kh.data(), &lkh, &st);
     float one = 1;
-    betozq_(kh.data(), &one, k.data(), x.data(), y.data(), kz.data(), xz.data(), yz.data(), &cap,
-            &nz, &st);
-    fkhzq_(kz.data(), xz.data(), yz.data(), &nz, kh.data(), &lkh, &st);
+    if (st == 0)
+        betozq_(kh.data(), &one, k.data(), x.data(), y.data(), kz.data(), xz.data(), yz.data(), &cap,
+                &nz, &st);
+    if (st == 0)
+        fkhzq_(kz.data(), xz.data(), yz.data(), &nz, kh.data(), &lkh, &st);
+    // No ZQ form to check: -1.
+    if (st != 0 || nz <= 0)
+        return -1;
     *before = nz;
     std::vector<int16_t> od(cap);
     for (int32_t i = 0; i < cap; ++i) od[i] = (int16_t)(i < 32767 ? i + 1 : 32767);
@@ -74,27 +82,35 @@ double redistributeOnce(const velmotest::FontGlyph &g, int32_t *before, int32_t 
 int main()
 {
     std::vector<velmotest::FontGlyph> all = velmobench::sampled(velmotest::freeSerifGlyphs());
-    if (all.empty()) {
-        std::printf("FreeSerif.otf not found\n");
-        return 1;
-    }
+    if (all.empty())
+        return velmobench::failed("FreeSerif.otf not found");
     size_t big = 0;
     for (size_t i = 0; i < all.size(); ++i)
         if (all[i].k.size() > all[big].k.size()) big = i;
     double best = 1e30;
     for (int r = 0; r < velmobench::rounds(5); ++r) {
         double t = once(all[big]);
+        if (t < 0)
+            return velmobench::failed("glyph %u: no contour header", all[big].gid);
         if (t < best) best = t;
     }
     double total = 0;
-    for (const velmotest::FontGlyph &g : all)
-        if (!g.k.empty()) total += once(g);
-    std::printf("largest glyph %u (%zu points): %.1f ms (goal 200 ms); all %zu glyphs %.0f ms\n",
-                all[big].gid, all[big].k.size(), best, all.size(), total);
+    for (const velmotest::FontGlyph &g : all) {
+        if (g.k.empty())
+            continue;
+        const double t = once(g);
+        if (t < 0)
+            return velmobench::failed("glyph %u: no contour header", g.gid);
+        total += t;
+    }
+    std::printf("largest glyph %u (%zu points): %.1f ms (goal 200 ms: %s); all %zu glyphs %.0f ms\n",
+                all[big].gid, all[big].k.size(), best, velmobench::goalMark(best < 200), all.size(), total);
     int32_t nb = 0, na = 0;
     double rbest = 1e30;
     for (int r = 0; r < velmobench::rounds(5); ++r) {
         double t = redistributeOnce(all[big], &nb, &na);
+        if (t < 0)
+            return velmobench::failed("glyph %u: no ZQ form", all[big].gid);
         if (t < rbest) rbest = t;
     }
     std::printf("curve point redistribution (1,20) of its ZQ form (%d points, %d after): %.1f ms\n",

@@ -90,6 +90,8 @@ int main()
         for (integer i = 0; same && i < a.n; ++i) same = a.k[i] == b.k[i];
         prepared += same;
     }
+    if (pairs == 0)
+        return velmobench::failed("no glyph pairs of DejaVuSans.ttf and DejaVuSans-Bold.ttf read");
     printf("%d pairs of equal contour counts in %.2f s (%.2f ms a pair), slowest %s %.1f ms; "
            "%d (%.0f %%) point-compatible\n",
            pairs, total, pairs ? total * 1000 / pairs : 0., worstName.c_str(), worst * 1000,

@@ -126,6 +126,8 @@ int main()
     }
     fclose(null);
     close(saved);
+    if (pairs == 0)
+        return velmobench::failed("no glyph pairs of FreeSerif.otf and FreeSerifBold.otf read");
     printf("%d pairs of equal contour counts in %.2f s (%.2f ms a pair), slowest %s %.1f ms; "
            "%d (%.0f %%) with equal labels throughout, %d not sorted\n",
            pairs, total, pairs ? total * 1000 / pairs : 0., worstName.c_str(), worst * 1000,

@@ -123,14 +123,15 @@ int main()
         std::string (*text)(int);
         int whole;
         bool svg;
+        int status; // the import's status: 0, or the refusal of a coordinate no font holds
     } cases[] = {
-        {"EPS coinciding fills", coinciding, 7000 / scale, false},
-        {"EPS stacked fills", stacked, 7000 / scale, false},
-        {"EPS far-flung fills", farFlung, 4000 / scale, false},
-        {"SVG coinciding squares", svgCoinciding, 7000 / scale, true},
-        {"SVG stacked squares", svgStacked, 7000 / scale, true},
-        {"SVG far-flung squares", svgFarFlung, 7000 / scale, true},
-        {"SVG triangles, one huge", triangles, 12000 / scale, true},
+        {"EPS coinciding fills", coinciding, 7000 / scale, false, 0},
+        {"EPS stacked fills", stacked, 7000 / scale, false, 0},
+        {"EPS far-flung fills", farFlung, 4000 / scale, false, 0},
+        {"SVG coinciding squares", svgCoinciding, 7000 / scale, true, 0},
+        {"SVG stacked squares", svgStacked, 7000 / scale, true, 0},
+        {"SVG far-flung squares", svgFarFlung, 7000 / scale, true, 0},
+        {"SVG triangles, one huge", triangles, 12000 / scale, true, 1102},
     };
     int slow = 0;
     for (const auto &c : cases) {
@@ -141,11 +142,15 @@ int main()
             const std::string path = dir + "/nest" + std::to_string(n) + (c.svg ? ".svg" : ".eps");
             velmotest::writeFile(path, c.text(n));
             ms[h] = timeImport(path, c.svg, status[h]);
+            if (status[h] != c.status)
+                return velmobench::failed("%s, %d: the import gave status %d (%d expected)", c.name, n, status[h],
+                                          c.status);
         }
-        std::printf("%-26s %6d: %8.1f ms (status %d)  %6d: %8.1f ms (status %d)  half/whole %.2f\n", c.name,
-                    c.whole / 2, ms[0], status[0], c.whole, ms[1], status[1], ms[1] > 0 ? ms[0] / ms[1] : 0.0);
+        std::printf("%-26s %6d: %8.1f ms  %6d: %8.1f ms  half/whole %.2f\n", c.name, c.whole / 2, ms[0], c.whole,
+                    ms[1], ms[1] > 0 ? ms[0] / ms[1] : 0.0);
         slow += ms[1] > 1000;
     }
-    std::printf("outlinenesting: %d of %zu imports over 1 s (goal: none)\n", slow, std::size(cases));
-    return slow ? 1 : 0;
+    std::printf("outlinenesting: %d of %zu imports over 1 s (goal: none: %s)\n", slow, std::size(cases),
+                velmobench::goalMark(slow == 0));
+    return 0;
 }

@@ -35,6 +35,8 @@ double recordfile(const std::vector<Glyph> &gl, const std::string &path)
     std::vector<shortint> buf((size_t)lbuf), kh((size_t)lkh), body((size_t)lbody);
     char bs[1] = {'s'};
     rws_(&two, &lun, path.c_str(), buf.data(), &lbuf, bs, &st, (ftnlen)path.size(), 1);
+    if (st)
+        return -1;
     initth_(buf.data(), "bench", "BE", 5, 2);
     std::vector<int16_t> k;
     std::vector<float> x, y;
@@ -54,11 +56,11 @@ double recordfile(const std::vector<Glyph> &gl, const std::string &path)
         if (st)
             return -1;
     }
-    rws_(&three, &lun, path.c_str(), buf.data(), &lbuf, bs, &st, (ftnlen)path.size(), 1);
-    rws_(&five, &lun, path.c_str(), buf.data(), &lbuf, bs, &st, (ftnlen)path.size(), 1);
-    rws_(&four, &lun, path.c_str(), buf.data(), &lbuf, bs, &st, (ftnlen)path.size(), 1);
-    if (st)
-        return -1;
+    for (integer *step : {&three, &five, &four}) {
+        rws_(step, &lun, path.c_str(), buf.data(), &lbuf, bs, &st, (ftnlen)path.size(), 1);
+        if (st)
+            return -1;
+    }
     k.resize(30000);
     x.resize(30000);
     y.resize(30000);
@@ -79,14 +81,20 @@ int main()
 {
     std::string dir = tempDir();
     std::vector<Glyph> serif = velmobench::sampled(cffGlyphs(fontPath("FreeSerif.otf")));
-    printf("FreeSerif: %zu glyphs\n", serif.size());
+    std::vector<Glyph> cjk = velmobench::sampled(cffGlyphs(cjkFont0Otf(dir)));
+    if (serif.empty() || cjk.empty())
+        return velmobench::failed("no glyphs of FreeSerif.otf or of NotoSansCJK font 0 read");
     // A negative time is a failed write or read: the run fails.
-    const double t1 = container(serif, dir + "/a.zb", 300000), t2 = recordfile(serif, dir + "/a.be");
+    const double t1 = container(serif, dir + "/a.zb", 300000), t2 = t1 < 0 ? -1 : recordfile(serif, dir + "/a.be");
+    if (t1 < 0 || t2 < 0)
+        return velmobench::failed("FreeSerif: the %s failed", t1 < 0 ? "container" : ".be record file");
+    const double t3 = container(cjk, dir + "/cjk.zb", 0);
+    if (t3 < 0)
+        return velmobench::failed("NotoSansCJK font 0: the container failed");
+    printf("FreeSerif: %zu glyphs\n", serif.size());
     printf("  container, memory mode, write + save + read back: %.3f s\n", t1);
     printf("  .be record file, write + save + read back:        %.3f s\n", t2);
-    std::vector<Glyph> cjk = velmobench::sampled(cffGlyphs(cjkFont0Otf(dir)));
     printf("NotoSansCJK font 0: %zu glyphs\n", cjk.size());
-    const double t3 = container(cjk, dir + "/cjk.zb", 0);
     printf("  container, file mode, write + save + read back:   %.3f s\n", t3);
-    return t1 < 0 || t2 < 0 || t3 < 0 || serif.empty() || cjk.empty() ? 1 : 0;
+    return 0;
 }

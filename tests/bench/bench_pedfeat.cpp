@@ -1,6 +1,7 @@
 // Benchmark: parsing a feature file of about 1 MB (the layout tables of
 // DejaVuSans.ttf written as feature text by tests/tools/fea_export.py,
 // repeated four times under new lookup names) into a statement list.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -24,7 +25,7 @@ int quiet(const char *, int)
 int main(int argc, char **argv)
 {
     std::string font = argc > 1 ? argv[1] : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    int runs = argc > 2 ? atoi(argv[2]) : 5;
+    int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
     std::string tool = std::string(VELMO_TEST_TOOLS) + "/fea_export.py";
     std::string text;
     if (!cachedCommandOutput("bench_pedfeat", fontToolsPython() + " " + tool + " " + font + " 0 0 4", {font, tool},
@@ -52,7 +53,7 @@ int main(int argc, char **argv)
         ped_ctx_free(&fcx);
         times.push_back(t1 - t0);
     }
-    printf("%s export x4: %zu bytes, %zu statements, parse best of %d: %.1f ms (goal 200 ms)\n", font.c_str(),
-           text.size(), count, runs, velmobench::best(times));
+    printf("%s export x4: %zu bytes, %zu statements, parse best of %d: %.1f ms (goal 200 ms: %s)\n", font.c_str(),
+           text.size(), count, runs, velmobench::best(times), velmobench::goalMark(velmobench::best(times) < 200));
     return 0;
 }

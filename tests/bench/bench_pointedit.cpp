@@ -4,6 +4,7 @@
 // best of 20 runs on a fresh copy; the hidden-lines union of the largest
 // FreeSerif glyph with all its contours selected, and its corner rounding with
 // the defaults.
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -27,7 +28,8 @@ struct Ol {
     int32_t n = 0, lkxy = 0, lkhead = 60000;
 };
 
-// Copies of the glyph side by side until about 2000 points.
+// Copies of the glyph side by side until about 2000 points (none where
+// they get no contour header).
 Ol repeated(const std::vector<int16_t> &k, const std::vector<float> &x, const std::vector<float> &y,
             int32_t n)
 {
@@ -45,11 +47,14 @@ Ol repeated(const std::vector<int16_t> &k, const std::vector<float> &x, const st
             o.y[o.n] = y[i];
             ++o.n;
         }
-    integer tot = o.n, lk = o.lkhead, st;
+    integer tot = o.n, lk = o.lkhead, st = 0;
     fkhzq_(o.k.data(), o.x.data(), o.y.data(), &tot, o.kh.data(), &lk, &st);
+    if (st != 0)
+        o.n = 0; // no contour header: no outline to edit
     return o;
 }
 
+// The best of 20 runs of the operation, -1 where one failed.
 template <class F>
 double bestOf(const Ol &base, F op)
 {
@@ -57,40 +62,54 @@ double bestOf(const Ol &base, F op)
     for (int r = 0; r < 20; ++r) {
         Ol o = base;
         const double t0 = velmobench::nowMs();
-        op(o);
+        const int32_t st = op(o);
         t.push_back(velmobench::nowMs() - t0);
+        if (st != 0)
+            return -1;
     }
     return velmobench::best(t);
 }
 
-void run(const char *name, int32_t kind, const Ol &base)
+// The four edits of one outline; false where one failed (said, no times).
+bool run(const char *name, int32_t kind, const Ol &base)
 {
+    if (base.n == 0) {
+        velmobench::failed("%s: no contour header", name);
+        return false;
+    }
     zqkern_reset();
     const int32_t p = base.n / 2 + 1;
     float dx = 7, dy = -4;
     const double shift = bestOf(base, [&](Ol &o) {
         o.sel[p] = 1;
-        velmo_shift_points(kind, &o.n, o.k.data(), o.x.data(), o.y.data(), o.lkxy, &dx, &dy,
-                           o.kh.data(), o.lkhead, o.sel.data());
+        return velmo_shift_points(kind, &o.n, o.k.data(), o.x.data(), o.y.data(), o.lkxy, &dx, &dy,
+                                  o.kh.data(), o.lkhead, o.sel.data());
     });
     const double smooth = bestOf(base, [&](Ol &o) {
         o.sel[p] = 1;
-        velmo_shift_smooth_points(kind, &o.n, o.k.data(), o.x.data(), o.y.data(), o.lkxy, &dx, &dy,
-                                  o.kh.data(), o.lkhead, o.sel.data());
+        return velmo_shift_smooth_points(kind, &o.n, o.k.data(), o.x.data(), o.y.data(), o.lkxy, &dx, &dy,
+                                         o.kh.data(), o.lkhead, o.sel.data());
     });
     const double insert = bestOf(base, [&](Ol &o) {
         float px = o.x[p] + 3, py = o.y[p] + 2;
-        velmo_insert_point(kind, &o.n, o.k.data(), o.x.data(), o.y.data(), &o.lkxy, o.kh.data(),
-                           &o.lkhead, &px, &py, 0);
+        return velmo_insert_point(kind, &o.n, o.k.data(), o.x.data(), o.y.data(), &o.lkxy, o.kh.data(),
+                                  &o.lkhead, &px, &py, 0);
     });
     const double del = bestOf(base, [&](Ol &o) {
         o.sel[p] = 1;
-        velmo_delete_points(kind, &o.n, o.k.data(), o.x.data(), o.y.data(), &o.lkxy, o.kh.data(),
-                            &o.lkhead, o.sel.data());
+        return velmo_delete_points(kind, &o.n, o.k.data(), o.x.data(), o.y.data(), &o.lkxy, o.kh.data(),
+                                   &o.lkhead, o.sel.data());
     });
+    if (shift < 0 || smooth < 0 || insert < 0 || del < 0) {
+        velmobench::failed("%s: the %s failed", name,
+                           shift < 0 ? "shift" : smooth < 0 ? "smooth shift" : insert < 0 ? "insert" : "delete");
+        return false;
+    }
     printf("%-28s %5d points: shift %.2f ms, smooth shift %.2f ms, insert %.2f ms, delete %.2f ms "
-           "(goal 16 ms each)\n",
-           name, base.n, shift, smooth, insert, del);
+           "(goal 16 ms each: %s)\n",
+           name, base.n, shift, smooth, insert, del,
+           velmobench::goalMark(std::max(std::max(shift, smooth), std::max(insert, del)) < 16));
+    return true;
 }
 
 template <class G>
@@ -108,20 +127,26 @@ int main()
 {
     const auto serif = freeSerifGlyphs();
     const auto dv = dejaVuSimpleGlyphs();
-    if (serif.empty() || dv.empty()) return 1;
+    if (serif.empty() || dv.empty())
+        return velmobench::failed("no glyphs of FreeSerif.otf or DejaVuSans.ttf read");
     const FontGlyph &be = largest(serif);
-    run("FreeSerif BE (largest)", 2, repeated(be.k, be.x, be.y, (int32_t)be.k.size()));
+    if (!run("FreeSerif BE (largest)", 2, repeated(be.k, be.x, be.y, (int32_t)be.k.size())))
+        return 1;
     FontGlyph qq = largest(dv);
     int32_t n = (int32_t)qq.k.size();
     qq.k.resize(2 * n + 2);
     qq.x.resize(2 * n + 2);
     qq.y.resize(2 * n + 2);
     reinsertanchor(&n, qq.k.data(), qq.x.data(), qq.y.data(), 2 * n + 2);
-    run("DejaVuSans QQ (largest)", 4, repeated(qq.k, qq.x, qq.y, n));
+    if (!run("DejaVuSans QQ (largest)", 4, repeated(qq.k, qq.x, qq.y, n)))
+        return 1;
     std::vector<int16_t> k(40000);
     std::vector<float> x(40000), y(40000);
     int32_t nz = 0;
-    if (zqFromQuadratic(largest(dv), k, x, y, &nz)) run("DejaVuSans ZQ (largest)", 1, repeated(k, x, y, nz));
+    if (!zqFromQuadratic(largest(dv), k, x, y, &nz))
+        return velmobench::failed("DejaVuSans ZQ (largest): no ZQ form");
+    if (!run("DejaVuSans ZQ (largest)", 1, repeated(k, x, y, nz)))
+        return 1;
     std::vector<double> t;
     int32_t st = 0;
     for (int r = 0; r < 5; ++r) {
@@ -136,9 +161,11 @@ int main()
         st = hidden_lines(b, 3);
         t.push_back(velmobench::nowMs() - t0);
         rwb_free(&b);
+        if (st != 0)
+            return velmobench::failed("hidden lines, FreeSerif BE (largest): status %d", st);
     }
-    printf("hidden lines, FreeSerif BE (largest, %zu points): %.1f ms, status %d (goal 200 ms)\n",
-           be.k.size(), velmobench::best(t), st);
+    printf("hidden lines, FreeSerif BE (largest, %zu points): %.1f ms (goal 200 ms: %s)\n", be.k.size(),
+           velmobench::best(t), velmobench::goalMark(velmobench::best(t) < 200));
     t.clear();
     RoundingParam prm;
     RoundingParamInit(&prm);
@@ -152,8 +179,10 @@ int main()
         st = velmo_rounding(b, nullptr, &prm);
         t.push_back(velmobench::nowMs() - t0);
         rwb_free(&b);
+        if (st != 0)
+            return velmobench::failed("rounding, FreeSerif BE (largest): status %d", st);
     }
-    printf("rounding, FreeSerif BE (largest, %zu points): %.1f ms, status %d (goal 200 ms)\n",
-           be.k.size(), velmobench::best(t), st);
+    printf("rounding, FreeSerif BE (largest, %zu points): %.1f ms (goal 200 ms: %s)\n", be.k.size(),
+           velmobench::best(t), velmobench::goalMark(velmobench::best(t) < 200));
     return 0;
 }

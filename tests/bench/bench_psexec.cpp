@@ -1,6 +1,7 @@
 // Benchmark: scanning and running a program of about 1 MB of numbers,
 // names and procedures (stack and control operators, procedures defined in
 // userdict and called, loops), through a file image as a document is run.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,7 +34,7 @@ PS_Item *proc(PS_Environment *E, const char *Text)
 
 int main(int argc, char **argv)
 {
-    int runs = argc > 1 ? atoi(argv[1]) : 5;
+    int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
     std::string program;
     for (int i = 0; program.size() < 1000000; i++)
         program += std::to_string(i) + " " + std::to_string(i % 97) + ".5 exch pop /name" + std::to_string(i % 50) +
@@ -53,11 +54,11 @@ int main(int argc, char **argv)
         PS_Push_Exec(e, PS_Create_Memory_File_Item(e, s, Varying("bench")));
         PS_Execute(e);
         times.push_back(nowMs() - t0);
-        if (PS_Stack_Length(e->PS_Oper_Stack) != 0 || e->PS_Last_Error.Length()) {
+        if (PS_Stack_Length(e->PS_Oper_Stack) != 0 || e->PS_Last_Error.Length() || e->PS_Abort_Error.Length()) {
             utilSetOutputSink(old);
-            fprintf(stderr, "the program left %d operands, error %s\n", PS_Stack_Length(e->PS_Oper_Stack),
-                    e->PS_Last_Error.Body());
-            return 1;
+            const Varying &v = e->PS_Abort_Error.Length() ? e->PS_Abort_Error : e->PS_Last_Error;
+            return velmobench::failed("the program left %d operands, error %s", PS_Stack_Length(e->PS_Oper_Stack),
+                                      v.Length() ? v.Body() : "none");
         }
         PS_Delete(e);
     }

@@ -6,6 +6,7 @@
 // alternate in pairs with the default fill (which only discards the path),
 // so that the fill's own cost shows. Goals: under 0.3 s with the recording
 // fill; the zone maximum and the process's peak memory under 50 MB.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -113,7 +114,7 @@ double runOnce(const std::string &Path, bool Recording, int64_t &Peak)
 
 int main(int argc, char **argv)
 {
-    int pairs = argc > 1 ? atoi(argv[1]) : 5;
+    int pairs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
     std::string dir = velmotest::tempDir();
     std::string py = dir + "/eps.py", eps = dir + "/glyphs.eps";
     velmotest::writeFile(py, script);
@@ -135,9 +136,12 @@ int main(int argc, char **argv)
     utilSetOutputSink(old);
     struct rusage ru;
     getrusage(RUSAGE_SELF, &ru);
-    printf("psgraphics: %zu bytes, %lld segments filled; best of %d pairs: recording fill %.1f ms (goal 300), "
-           "default fill %.1f ms; zone maximum %.1f MB, process peak %.1f MB (goal 50 each)\n",
-           bytes, static_cast<long long>(g_segments), pairs, best(recording), best(plain), zone / 1048576.0,
-           ru.ru_maxrss / 1024.0);
+    if (g_segments == 0)
+        return velmobench::failed("psgraphics: the document filled no segment");
+    printf("psgraphics: %zu bytes, %lld segments filled; best of %d pairs: recording fill %.1f ms (goal 300: %s), "
+           "default fill %.1f ms; zone maximum %.1f MB, process peak %.1f MB (goal 50 each: %s)\n",
+           bytes, static_cast<long long>(g_segments), pairs, best(recording),
+           velmobench::goalMark(best(recording) < 300), best(plain), zone / 1048576.0, ru.ru_maxrss / 1024.0,
+           velmobench::goalMark(zone < 50 * 1048576 && ru.ru_maxrss < 50 * 1024));
     return g_sum == 12345.678 ? 2 : 0; // keeps the walk
 }

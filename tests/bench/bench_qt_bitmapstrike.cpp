@@ -37,15 +37,16 @@ int main(int argc, char **argv)
         double t0 = velmobench::nowMs();
         const QString error = fn->createNewStrike(&f, 0, 16, 16, &gids);
         fill.push_back(velmobench::nowMs() - t0);
-        if (!error.isEmpty())
-            std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
         stored = fn->strikeHandle().listCount();
+        if (!error.isEmpty() || stored <= 0)
+            return velmobench::failed("New Strike with fill: %s", error.isEmpty() ? "nothing stored"
+                                                                                   : error.toLocal8Bit().constData());
         t0 = velmobench::nowMs();
         fn->importFreeTypeBitmaps(&f, 0, 16, 16, {zynGidNumber(unsigned(glyphs + 1))});
         one.push_back(velmobench::nowMs() - t0);
     }
-    std::printf("New Strike with fill, 16 ppem, DejaVuSans.ttf (%d glyphs, %d stored): %.0f ms (goal 2000 ms)\n",
-                glyphs, stored, velmobench::best(fill));
+    std::printf("New Strike with fill, 16 ppem, DejaVuSans.ttf (%d glyphs, %d stored): %.0f ms (goal 2000 ms: %s)\n",
+                glyphs, stored, velmobench::best(fill), velmobench::goalMark(velmobench::best(fill) < 2000));
     std::printf("An import of one glyph that cannot be rendered, into the filled strike: %.1f ms\n", velmobench::best(one));
     return 0;
 }

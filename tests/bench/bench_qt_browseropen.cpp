@@ -35,14 +35,17 @@ int main(int argc, char **argv)
         QCoreApplication::processEvents();
         const double t1 = velmobench::nowMs();
         browser.push_back(t1 - t0);
-        const int items = tree && tree->topLevelItemCount() ? tree->topLevelItem(0)->child(0)->childCount() : -1;
+        const int items = tree && tree->topLevelItemCount() && tree->topLevelItem(0)->child(0)
+                              ? tree->topLevelItem(0)->child(0)->childCount()
+                              : -1;
+        // The file opened and its tree shown, or the round failed.
+        if (items <= 0)
+            return velmobench::failed("round %d: %s not shown in the browser", round, font.toLocal8Bit().constData());
         std::fprintf(stderr, "round %d: browser %.1f ms (%d collection items)\n", round, t1 - t0, items);
         w->fileClose();
         QCoreApplication::processEvents();
-        if (!w->fileNodes().isEmpty()) {
-            std::fprintf(stderr, "the file did not close\n");
-            return 1;
-        }
+        if (!w->fileNodes().isEmpty())
+            return velmobench::failed("the file did not close");
         const double m0 = velmobench::nowMs();
         {
             QZYNffOTF alone(font, 0);
@@ -51,7 +54,8 @@ int main(int argc, char **argv)
         }
         model.push_back(velmobench::nowMs() - m0);
     }
-    std::fprintf(stderr, "best: browser open until the tree is shown %.1f ms (goal 500), file node alone %.1f ms\n",
-                 velmobench::best(browser), velmobench::best(model));
+    std::fprintf(stderr, "best: browser open until the tree is shown %.1f ms (goal 500: %s), file node alone %.1f ms\n",
+                 velmobench::best(browser), velmobench::goalMark(velmobench::best(browser) < 500),
+                 velmobench::best(model));
     return 0;
 }

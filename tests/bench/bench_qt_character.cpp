@@ -50,33 +50,39 @@ int main(int argc, char **argv)
         c.setCharInfo(gc);
         c.DrawChar(&p, QPalette(), nullptr);
         paint = std::min(paint, velmobench::nowMs() - t0);
+        if (!c.outline() || c.outline()->numberOfPoints() <= 0)
+            return velmobench::failed("NotoSansCJK font 0 glyph %u: no outline shown", gc);
     }
     std::printf("NotoSansCJK font 0 glyph %u (%d points): setCharInfo and first DrawChar with points and numbers at "
-                "an 800-pixel em %.3f ms (goal under 20 ms)\n",
-                gc, pc, paint);
+                "an 800-pixel em %.3f ms (goal under 20 ms: %s)\n",
+                gc, pc, paint, velmobench::goalMark(paint < 20));
 
     QZYNffCharacter c;
     c.setFontInfo(&serif, 0);
     c.setCharInfo(gs);
+    if (!c.outline())
+        return velmobench::failed("FreeSerif glyph %u: no outline", gs);
     QZYNUndoStack<unsigned> stack;
     double unchanged = 1e300, changed = 1e300;
     for (int round = 0; round < velmobench::rounds(5); ++round) {
         const double t0 = velmobench::nowMs();
-        c.saveForUndo(stack, "Edit");
-        c.restoreForUndo(stack);
+        const bool ok = c.saveForUndo(stack, "Edit") && c.restoreForUndo(stack);
         unchanged = std::min(unchanged, velmobench::nowMs() - t0);
+        if (!ok)
+            return velmobench::failed("FreeSerif glyph %u: the undo step of the unchanged glyph failed", gs);
     }
     c.outline()->shiftPoints(3, 0);
     c.setOutline(c.glyphOutline);
     c.saveOutline();
     for (int round = 0; round < velmobench::rounds(5); ++round) {
         const double t0 = velmobench::nowMs();
-        c.saveForUndo(stack, "Edit");
-        c.restoreForUndo(stack);
+        const bool ok = c.saveForUndo(stack, "Edit") && c.restoreForUndo(stack);
         changed = std::min(changed, velmobench::nowMs() - t0);
+        if (!ok)
+            return velmobench::failed("FreeSerif glyph %u: the undo step of the changed glyph failed", gs);
     }
     std::printf("FreeSerif glyph %u (%d points): saveForUndo and restoreForUndo of a changed glyph %.3f ms, of an "
-                "unchanged glyph (reverted) %.3f ms (goal under 5 ms)\n",
-                gs, ps, changed, unchanged);
+                "unchanged glyph (reverted) %.3f ms (goal under 5 ms: %s)\n",
+                gs, ps, changed, unchanged, velmobench::goalMark(changed < 5 && unchanged < 5));
     return 0;
 }

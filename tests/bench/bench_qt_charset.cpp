@@ -49,6 +49,11 @@ int main(int argc, char **argv)
                 ++read;
         }
         times.push_back(velmobench::nowMs() - t0);
+        // The encoding found and every cell of it read, or the round failed.
+        if (unicode == QZYNff::NoIndex || cells == 0 || read != cells) {
+            quiet.reset();
+            return velmobench::failed("NotoSansCJK font 0: %u of %u cells of its Unicode encoding read", read, cells);
+        }
     }
     quiet.reset();
     std::printf("NotoSansCJK font 0, Unicode encoding over the BMP: %u cells (%u read), %.1f ms (best of 3), "

@@ -44,6 +44,8 @@ int main(int argc, char **argv)
         time(it, 2, &OTFCheckerHead::setItUse, &OTFCheckerHead::checkIt);
         OTFNameModel &model = w.m_checkname->model();
         rows = model.rowCount();
+        if (rows <= 0)
+            return velmobench::failed("the Name page shows no record of the font");
         t0 = velmobench::nowMs();
         model.checkNames();
         names.push_back(velmobench::nowMs() - t0);

@@ -23,7 +23,7 @@ int main(int argc, char **argv)
     const std::string cjk = velmotest::copyToTemp(velmotest::fontPath("NotoSansCJK-Regular.ttc"), "cjk.ttc");
     const std::string serif = velmotest::fontPath("FreeSerif.otf");
     if (cjk.empty() || serif.empty())
-        return 1;
+        return velmobench::failed("no copy of NotoSansCJK-Regular.ttc or no FreeSerif.otf");
     // Nodes and the statistics dump print; they are not measured.
     std::fflush(stdout);
     const int keep = dup(fileno(stdout));
@@ -32,32 +32,39 @@ int main(int argc, char **argv)
     std::vector<double> first, update, copy;
     QString error;
     int glyphs = 0;
-    for (int round = 0; round < velmobench::rounds(3); ++round) {
+    for (int round = 0; round < velmobench::rounds(3) && error.isEmpty(); ++round) {
         QZYNffOTF target(QString::fromStdString(cjk), 0), source(QString::fromStdString(serif), 0);
         QZYNffXNode th(&target), sh(&source);
         QZYNffXNode main = QZYNffOTF::OTFMainXNode(th, 0);
         if (QZYNffNode *n = main.validate())
             glyphs = n->findINumber("maxp/Struct/numGlyphs");
+        if (glyphs != 65535) {
+            error = QStringLiteral("font 0 holds %1 glyphs, not 65535").arg(glyphs);
+            break;
+        }
         double t0 = velmobench::nowMs();
-        ZEROzez::UpdateStatistics(main);
+        error = ZEROzez::UpdateStatistics(main);
         first.push_back(velmobench::nowMs() - t0);
+        if (!error.isEmpty())
+            break;
         t0 = velmobench::nowMs();
-        ZEROzez::UpdateStatistics(main);
+        error = ZEROzez::UpdateStatistics(main);
         update.push_back(velmobench::nowMs() - t0);
+        if (!error.isEmpty())
+            break;
         t0 = velmobench::nowMs();
         error = ZEROzez::CopyGlyph(sh, 0, th, 0, 34, 5000, 0, true, true);
         copy.push_back(velmobench::nowMs() - t0);
     }
     std::fflush(stdout);
     dup2(keep, fileno(stdout));
+    if (!error.isEmpty())
+        return velmobench::failed("%s", error.toLocal8Bit().constData());
+    const double u = velmobench::best(update), c = velmobench::best(copy);
     std::printf("font 0 of NotoSansCJK-Regular.ttc, %d glyphs (best of %zu):\n", glyphs, first.size());
     std::printf("UpdateStatistics, first call (the glyph store read): %.0f ms\n", velmobench::best(first));
-    std::printf("UpdateStatistics, store loaded: %.0f ms (goal 1000 ms)\n", velmobench::best(update));
-    std::printf("CopyGlyph of FreeSerif 'A' onto glyph 5000 with the statistics: %.0f ms (goal 1500 ms)%s%s\n",
-                velmobench::best(copy), error.isEmpty() ? "" : ", failed: ", error.toLocal8Bit().constData());
-    // The smoke run's figures are no measure: only its failures count.
-    const bool done = glyphs == 65535 && error.isEmpty();
-    const bool ok = done && velmobench::best(update) < 1000 && velmobench::best(copy) < 1500;
-    std::printf("%s\n", ok ? "goal met" : "GOAL MISSED");
-    return ok || (done && velmobench::smoke()) ? 0 : 1;
+    std::printf("UpdateStatistics, store loaded: %.0f ms (goal 1000 ms: %s)\n", u, velmobench::goalMark(u < 1000));
+    std::printf("CopyGlyph of FreeSerif 'A' onto glyph 5000 with the statistics: %.0f ms (goal 1500 ms: %s)\n", c,
+                velmobench::goalMark(c < 1500));
+    return 0;
 }

@@ -90,7 +90,7 @@ int main(int argc, char **argv)
     bkg->execute();
     const double matched = nextTimes();
     if (!bkg->backgroundItem() || bkg->backgroundItem()->gid == QZYNffCharacter::NoGlyph)
-        std::printf("no background glyph matched\n");
+        return velmobench::failed("no background glyph matched");
     std::printf("DejaVuSans 'A' at %.0f pixels per em: repaint with a grid of distance 1 %.2f ms (goal under 50 ms); "
                 "Next %.2f ms, with FreeSerif's matched glyph as background %.2f ms (goal under 30 ms)\n",
                 view->transform().m11() * item->mapRectToScene(QRectF(0, 0, 1, 1)).width(), velmobench::best(paint),

@@ -101,8 +101,8 @@ int main(int argc, char **argv)
                        gs = velmobench::pickGlyph(serif, velmotest::fontPath("FreeSerif.otf"), 500, &ps);
         std::unique_ptr<QZYNOutline> oc(cjk.loadOutline(0, ZYNGlyphIndex(gc), 0, 0, 1.0, 1.0, 0));
         std::unique_ptr<QZYNOutline> os(serif.loadOutline(0, ZYNGlyphIndex(gs), 0, 0, 1.0, 1.0, 0));
-        if (!oc || !os)
-            return 1;
+        if (!oc || !os || oc->numberOfPoints() <= 0 || os->numberOfPoints() <= 0)
+            return velmobench::failed("the glyphs of NotoSansCJK font 0 or FreeSerif do not load");
         outline(("NotoSansCJK font 0 glyph " + std::to_string(gc)).c_str(), *oc);
         outline(("FreeSerif glyph " + std::to_string(gs)).c_str(), *os);
     }
@@ -126,8 +126,8 @@ int main(int argc, char **argv)
     // A 4000-ppem image.
     QZYNffOTF dejavu(QString::fromStdString(velmotest::fontPath("DejaVuSans.ttf")), 0);
     std::unique_ptr<QZYNImage> image(dejavu.loadImage(0, ZYNGlyphIndex(36), 4000, 4000, 0));
-    if (!image)
-        return 1;
+    if (!image || image->width() <= 0)
+        return velmobench::failed("no image of DejaVuSans 'A' at 4000 ppem");
     const QZYNCharTrans it = viewOf(2048, 480);
     QImage img(1000, 1000, QImage::Format_ARGB32_Premultiplied);
     double first = 0, second = 1e300;

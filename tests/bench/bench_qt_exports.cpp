@@ -10,10 +10,11 @@
 // feature file (which builds the glyph names) is set against fontTools'
 // load of the font's GSUB and GPOS in the same run (goal: first under
 // 0.15 s and at most as long as fontTools' load). The same for a large
-// TrueType CJK face (benchcjktt.h: 44,960 glyphs, its names in 'post'),
-// each first export in a font opened anew and fontTools' load in turn,
-// five pairs with each pair's ratio (goal at most 1.0); BENCH_FONT names
-// another font file to export instead (its first font; no TrueType pairs).
+// TrueType CJK face (benchcjktt.h: 44,960 glyphs, its names in 'post'), and
+// again for the CFF face: each first export (read-back included) in a
+// font opened anew and fontTools' load in turn, five pairs with each pair's
+// ratio (goal at most 1.0); BENCH_FONT names another font file to export
+// instead (its first font; no pairs).
 #include <QApplication>
 #include <algorithm>
 #include <cstdlib>
@@ -119,39 +120,47 @@ open(sys.argv[2], 'w').write('%.6f' % (best * 1000))
                     "%.1f ms: %.2f times (goal at most 1.0); later ones %.1f ms\n",
                     fontLabel.constData(), glyphCount, fea.front(), fontTools, fea.front() / fontTools,
                     velmobench::best(std::vector<double>(fea.begin() + 1, fea.end())));
-    // The TrueType face: each first export in a font opened anew (its glyph
-    // names not built yet), then fontTools' load, in turn.
-    std::vector<double> ttFirst, ttPeer, ttRatio;
-    std::string ttLabel;
-    int ttGlyphs = 0;
+    // Each face's first export in a font opened anew (its glyph names not
+    // built yet), then fontTools' load, in turn: the TrueType face and the
+    // CFF one (the collection's first font, where no other font is named).
+    const auto firstPairs = [&](const std::string &font, const char *kind) {
+        std::vector<double> first, peers, ratios;
+        std::string label;
+        int glyphs = 0;
+        for (int pair = 0; pair < velmobench::rounds(5) && error.isEmpty(); ++pair) {
+            QZYNffOTF t(QString::fromStdString(font), 0);
+            QZYNffXNode th(&t);
+            label = t.fontName(0, QZYNffFont::PostScriptName).toStdString();
+            glyphs = t.numGlyphs(0);
+            SfntBaseTable *base = nullptr;
+            SfntGdefTable *gdef = nullptr;
+            SfntLayoutTable *gpos = nullptr, *gsub = nullptr;
+            SfntNamingTab *name = nullptr;
+            ZEROzez::getExportLayoutTables(th, 0, 31, &base, &gdef, &gpos, &gsub, &name);
+            QZYNffXNode main = QZYNffOTF::OTFMainXNode(th, 0);
+            const double t0 = velmobench::nowMs();
+            error = ZEROzez::ExportFeatures(main, base, gdef, gpos, gsub, name, QString::fromStdString(dir + "/first.fea"));
+            first.push_back(velmobench::nowMs() - t0);
+            const double peer = error.isEmpty() ? fontToolsLoad(font) : -1;
+            if (error.isEmpty() && peer < 0)
+                error = QString::fromLatin1("fontTools' load of the %1 face's GSUB and GPOS failed").arg(kind);
+            peers.push_back(peer);
+            ratios.push_back(first.back() / peer);
+        }
+        if (!ratios.empty() && error.isEmpty())
+            std::printf("%s, %d glyphs (%s): first feature file best %.1f ms against fontTools' GSUB and GPOS "
+                        "load best %.1f ms; %zu pairs: %s times (goal at most 1.0)\n",
+                        label.c_str(), glyphs, kind, velmobench::best(first), velmobench::best(peers), ratios.size(),
+                        velmobench::pairRatios(ratios).c_str());
+    };
     const std::string tt = pairsOnly || other || !error.isEmpty() ? std::string() : velmobench::cjkTrueTypeFont();
     if (!pairsOnly && !other && error.isEmpty() && tt.empty())
         error = "fontTools could not make the TrueType CJK font";
-    for (int pair = 0; pair < (tt.empty() ? 0 : velmobench::rounds(5)) && error.isEmpty(); ++pair) {
-        QZYNffOTF t(QString::fromStdString(tt), 0);
-        QZYNffXNode th(&t);
-        ttLabel = t.fontName(0, QZYNffFont::PostScriptName).toStdString();
-        ttGlyphs = t.numGlyphs(0);
-        SfntBaseTable *base = nullptr;
-        SfntGdefTable *gdef = nullptr;
-        SfntLayoutTable *gpos = nullptr, *gsub = nullptr;
-        SfntNamingTab *name = nullptr;
-        ZEROzez::getExportLayoutTables(th, 0, 31, &base, &gdef, &gpos, &gsub, &name);
-        QZYNffXNode main = QZYNffOTF::OTFMainXNode(th, 0);
-        const double t0 = velmobench::nowMs();
-        error = ZEROzez::ExportFeatures(main, base, gdef, gpos, gsub, name, QString::fromStdString(dir + "/tt.fea"));
-        ttFirst.push_back(velmobench::nowMs() - t0);
-        const double peer = error.isEmpty() ? fontToolsLoad(tt) : -1;
-        if (error.isEmpty() && peer < 0)
-            error = "fontTools' load of the TrueType face's GSUB and GPOS failed";
-        ttPeer.push_back(peer);
-        ttRatio.push_back(ttFirst.back() / peer);
-    }
-    if (!ttRatio.empty() && error.isEmpty())
-        std::printf("%s, %d glyphs (TrueType): first feature file best %.1f ms against fontTools' GSUB and GPOS "
-                    "load best %.1f ms; %zu pairs: %s times (goal at most 1.0)\n",
-                    ttLabel.c_str(), ttGlyphs, velmobench::best(ttFirst), velmobench::best(ttPeer), ttRatio.size(),
-                    velmobench::pairRatios(ttRatio).c_str());
+    if (!tt.empty() && error.isEmpty())
+        firstPairs(tt, "TrueType");
+    // (The smoke run's one round made the CFF face's first export already.)
+    if (!pairsOnly && !other && error.isEmpty() && !velmobench::smoke())
+        firstPairs(copy, "CFF");
     if (feaOnly || !error.isEmpty()) {
         quiet.reset();
         if (!error.isEmpty())

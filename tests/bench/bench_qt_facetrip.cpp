@@ -44,8 +44,10 @@ int main(int argc, char **argv)
         t = velmobench::nowMs();
         if (error.isEmpty())
             error = ZEROzez::ExportAfm(h, face, QString::fromStdString(dir + "/gpos.afm"), true);
+        const double gpos = velmobench::nowMs() - t;
         quiet.reset();
-        std::printf("AFM export, pairs from 'kern' %.1f ms, from GPOS %.1f ms\n", kern, velmobench::nowMs() - t);
+        if (error.isEmpty())
+            std::printf("AFM export, pairs from 'kern' %.1f ms, from GPOS %.1f ms\n", kern, gpos);
     } else {
         const std::string fea = dir + "/face.fea";
         {
@@ -64,17 +66,23 @@ int main(int argc, char **argv)
             t = velmobench::nowMs();
             error = ZEROzez::ImportFeatures(h, 0, QString::fromStdString(fea), 31);
             imported = velmobench::nowMs() - t;
+            // Taken, with what the font loses beyond the tables named (a
+            // collection's fonts sharing them, variation data).
+            if (error.startsWith(QLatin1String("the tables are imported, but "))) {
+                std::printf("%s\n", error.toLocal8Bit().constData());
+                error.clear();
+            }
             t = velmobench::nowMs();
             if (error.isEmpty() && g.saveAs(QString::fromStdString(dir + "/saved" + target.substr(target.size() - 4))) != 1)
                 error = "save failed";
             saved = velmobench::nowMs() - t;
         }
         quiet.reset();
-        std::printf("feature export %.1f ms, import %.1f ms, save %.1f ms\n", exported, imported, saved);
+        if (error.isEmpty())
+            std::printf("feature export %.1f ms, import %.1f ms, save %.1f ms\n", exported, imported, saved);
     }
-    if (!error.isEmpty()) {
-        std::printf("failed: %s\n", error.toLocal8Bit().constData());
-        return 1;
-    }
+    // A step that failed: no figures, and the status says so.
+    if (!error.isEmpty())
+        return velmobench::failed("%s", error.toLocal8Bit().constData());
     return 0;
 }

@@ -15,16 +15,26 @@
 // messages are shown; "kit" leaves out makeotfexe and feaLib. Last, the
 // refusals of the parser's budgets, each timed once (goal: under 1 s): the
 // class bomb (each of 28 classes twice the one before) and the include
-// fan-out (a file including the next ten times, twelve deep). A step that
+// fan-out (a file including the next ten times, twelve deep); the
+// expansions charged before they are made (goal: each refused within 2 s):
+// enum pos of two classes doubled 18 times (262,144 glyphs as written),
+// a contextual rule's ligature of two marked classes of 100,000 glyphs and
+// a ligature substitution over two such classes. Last, a long compilation
+// into DejaVu Sans (a thousand enum rules of a thousand pairs each): when
+// its progress dialog shows, and how long the import takes to end after a
+// Cancel clicked a little after (goal: both within a second). A step that
 // fails ends the run with status 1. The smoke run (velmobench::smoke) takes
 // texts of 40 KB and 20 KB, and 200 and 400 ligature rules, once each.
 #include <QApplication>
+#include <QProgressDialog>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "benchtime.h"
+#include "featest.h"
 #include "featuretext.h"
 #include "libmessages.h"
 #include "hotfeat.h"
@@ -33,6 +43,7 @@
 #include "otflibfilter.h"
 #include "qzynsettings.h"
 #include "qzynffotf.h"
+#include "qzynffotfmainnode.h"
 #include "qzynffxnode.h"
 #include "testfonts.h"
 #include "zerozez.h"
@@ -53,6 +64,10 @@ std::vector<double> importTimes(const std::string &dir, const std::string &text,
         QZYNffXNode h(&f);
         const double t = velmobench::nowMs();
         error = ZEROzez::ImportFeatures(h, 0, QString::fromStdString(fea), 12);
+        // Taken, with the collection's other fonts sharing the replaced
+        // tables named: the import ran.
+        if (error.startsWith(QLatin1String("the tables are imported, but ")))
+            error.clear();
         if (!error.isEmpty())
             return {};
         times.push_back(velmobench::nowMs() - t);
@@ -84,6 +99,61 @@ std::string classBomb(int levels)
     for (int k = 1; k <= levels; ++k)
         t += "@c" + std::to_string(k) + " = [@c" + std::to_string(k - 1) + " @c" + std::to_string(k - 1) + "];\n";
     return t + "feature liga { sub @c" + std::to_string(levels) + " by \\3; } liga;\n";
+}
+
+// Classes doubling from @c0 (\1) to @c18, and @big of 100,000 glyphs, then
+// the rule.
+std::string doublingClasses(const std::string &rule)
+{
+    std::string t = "@c0 = [\\1];\n";
+    for (int k = 1; k <= 18; ++k)
+        t += "@c" + std::to_string(k) + " = [@c" + std::to_string(k - 1) + " @c" + std::to_string(k - 1) + "];\n";
+    return t + "@big = [@c16 @c15 @c10 @c9 @c7 @c5];\n" + rule + "\n";
+}
+
+// The long compilation into a copy of DejaVu Sans, cancelled: when the
+// progress dialog showed (ms from the start) and how long the import took
+// after the Cancel; false with error set when it did not show or did not end
+// as a cancel.
+bool cancelledImport(const std::string &dir, double &shown, double &afterCancel, QString &error)
+{
+    const std::string copy = dir + "/long.ttf";
+    velmotest::writeFile(copy, velmotest::readFile(velmotest::fontPath("DejaVuSans.ttf")));
+    QZYNffOTF f(QString::fromStdString(copy), 0);
+    QZYNffXNode h(&f);
+    QZYNffOTFMainNode *main = QZYNffOTF::OTFMainNode(h, 0);
+    if (!main) {
+        error = "DejaVu Sans has no font node";
+        return false;
+    }
+    const std::string fea = dir + "/long.fea";
+    velmotest::writeFile(fea, velmotest::longKernFeature([main](unsigned g) { return main->fontGlyphName(g); }));
+    const double start = velmobench::nowMs();
+    double cancelAt = -1;
+    shown = -1;
+    int firedShown = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == "FeatureImportProgress" && w->isVisible() && cancelAt < 0) {
+                if (shown < 0)
+                    shown = velmobench::nowMs() - start;
+                if (++firedShown > 5)
+                    if (auto *d = qobject_cast<QProgressDialog *>(w)) {
+                        cancelAt = velmobench::nowMs();
+                        d->cancel();
+                    }
+            }
+    });
+    timer.start(10);
+    const QString r = ZEROzez::ImportFeatures(h, 0, QString::fromStdString(fea), 12);
+    timer.stop();
+    afterCancel = velmobench::nowMs() - cancelAt;
+    if (cancelAt < 0 || !r.isEmpty() || f.changed()) {
+        error = "the long import was not cancelled: " + r;
+        return false;
+    }
+    return true;
 }
 
 // The fan-out in dir; its first file.
@@ -224,11 +294,22 @@ int main(int argc, char **argv)
     }
     if (error.isEmpty())
         fanMs = refusalMs(includeFanOut(velmotest::tempDir()), fanRefusal, error);
-    quiet.reset();
-    if (!error.isEmpty()) {
-        std::printf("failed: %s\n", error.toLocal8Bit().constData());
-        return 1;
+    const char *const expansions[] = {"feature kern { enum pos @c18 @c18 -10; } kern;",
+                                      "feature calt { sub @big' @big' by \\3; } calt;",
+                                      "feature liga { sub @big @big by \\3; } liga;"};
+    double expansionMs[3] = {-1, -1, -1};
+    for (int k = 0; k < 3 && error.isEmpty(); ++k) {
+        const std::string fea = dir + "/expansion" + std::to_string(k) + ".fea";
+        velmotest::writeFile(fea, doublingClasses(expansions[k]));
+        QString refusal;
+        expansionMs[k] = refusalMs(fea, refusal, error);
     }
+    double shownMs = -1, cancelMs = -1;
+    if (error.isEmpty())
+        cancelledImport(velmotest::tempDir(), shownMs, cancelMs, error);
+    quiet.reset();
+    if (!error.isEmpty())
+        return velmobench::failed("%s", error.toLocal8Bit().constData());
     std::printf("feature import of a %zu-byte feature file into NotoSansCJK font 0, GSUB and GPOS, built-in compiler "
                 "(best of %d, first): %.0f ms, %.0f ms\n",
                 text.size(), rounds, velmobench::best(whole), whole.front());
@@ -249,5 +330,12 @@ int main(int argc, char **argv)
                     feaLib, feaLibBuild, feaLib - feaLibBuild, velmobench::best(whole) / feaLib);
     std::printf("refused (once): the class bomb of 28 levels in %.0f ms, the include fan-out in %.0f ms\n", bombMs,
                 fanMs);
+    std::printf("expansions refused before they are made (once): enum pos of 262144 by 262144 glyphs in %.0f ms, a "
+                "contextual ligature of two marked classes of 100000 glyphs in %.0f ms, a ligature substitution of "
+                "100000 by 100000 glyphs in %.0f ms\n",
+                expansionMs[0], expansionMs[1], expansionMs[2]);
+    std::printf("a long compilation into DejaVu Sans (a million pairs): the progress dialog shown after %.0f ms, the "
+                "import ended %.0f ms after its Cancel\n",
+                shownMs, cancelMs);
     return 0;
 }

@@ -41,12 +41,15 @@ int main(int argc, char **argv)
             double lsb, rsb, tsb, bsb, x0, y0, x1, y1;
             f.loadMetrics(0, ZYNGlyphIndex(unsigned(g)), &lsb, &rsb, &tsb, &bsb, &x0, &y0, &x1, &y1);
             QZYNOutline *o = f.loadOutline(0, ZYNGlyphIndex(unsigned(g)), 0, 0, 1.0, 1.0, 0);
-            if (o)
-                points += rwb_zqtot(o->buffer());
+            if (!o)
+                return velmobench::failed("DejaVuSans glyph %d: no outline", g);
+            points += rwb_zqtot(o->buffer());
             delete o;
         }
         times.push_back(velmobench::nowMs() - t0);
     }
+    if (n <= 0 || points <= 0)
+        return velmobench::failed("DejaVuSans.ttf: no glyphs or no points read");
 
     QZYNffOTF cjk(QString::fromStdString(velmotest::fontPath("NotoSansCJK-Regular.ttc")), 0);
     QZYNffOTFMainNode *m = cjk.mainNode(0);
@@ -76,6 +79,9 @@ int main(int argc, char **argv)
         for (int32_t c : codes)
             found += m->uniCode2GID(c) != QZYNff::NoIndex;
         lookupTimes.push_back(velmobench::nowMs() - t0);
+        // Every code of the table maps to its glyph.
+        if (codes.empty() || found != codes.size())
+            return velmobench::failed("NotoSansCJK font 0: %lu of %zu cmap codes found", found, codes.size());
     }
     const int cjkGlyphs = cjk.numGlyphs(0);
 
@@ -96,6 +102,8 @@ int main(int argc, char **argv)
         const double t0 = velmobench::nowMs();
         for (int i = 0; i < stemCalls; ++i) {
             abfStem *stem = serif.loadStemInfo(0, ZYNGlyphIndex(h));
+            if (!stem)
+                return velmobench::failed("FreeSerif 'H': no stems");
             abfStemFree(&stem);
         }
         (pass ? stemMarked : stemPlain) = (velmobench::nowMs() - t0) / stemCalls;

@@ -122,10 +122,10 @@ int main(int argc, char **argv)
         view.push_back(t1p - t0);
         page.push_back(t3 - t2);
         hilite.push_back(t5 - t4);
-        if (w.made != made) {
-            std::fprintf(stderr, "a page change made cells\n");
-            return 1;
-        }
+        if (w.made != made)
+            return velmobench::failed("a page change made cells");
+        if (cells <= 0 || rebound <= 0)
+            return velmobench::failed("the grid shows no cells, or the page change bound none anew");
         std::fprintf(stderr,
                      "round %d: bind and layout %.2f ms, paint %.2f ms, both %.2f ms, page to row 3000 %.2f ms, "
                      "highlight %.3f ms\n",

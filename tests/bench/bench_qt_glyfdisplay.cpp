@@ -90,6 +90,9 @@ int main(int argc, char **argv)
             for (int x = 0; x < image.width(); ++x)
                 ink += (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
         std::fprintf(stderr, "4000 ppem, 10000 %%: %d of %d pixels inked\n", ink, image.width() * image.height());
+        // The view looks into the black square: it shows ink, or it failed.
+        if (ink == 0)
+            return velmobench::failed("the glyph display shows no ink of U+25A0");
 
     }
 
@@ -129,10 +132,8 @@ int main(int argc, char **argv)
         QZYNffPrinter::printFont(nullptr, &cjk, 0, unsigned(unicode), zynselection<unsigned long>(),
                                  zynselection<unsigned long>(), flags, 10, 5, QString());
         (round % 2 ? printFilled : print).push_back((velmobench::nowMs() - t0) / pages);
-        if (printedPages() != pages) {
-            std::fprintf(stderr, "print round %d wrote %d of %d pages\n", round / 2, printedPages(), pages);
-            return 1;
-        }
+        if (printedPages() != pages)
+            return velmobench::failed("print round %d wrote %d of %d pages", round / 2, printedPages(), pages);
         std::fprintf(stderr, "print round %d (%s): %.1f ms a page\n", round / 2, round % 2 ? "filled" : "images",
                      (round % 2 ? printFilled : print).back());
     }

@@ -8,9 +8,10 @@
 // selector of a tool page (as the background glyph's) on the same font and
 // its preview, which follow the change. Then the same undo on the same
 // glyph of a 100-glyph cut of the font (made by fontTools' subsetter): an
-// undo must not grow with the font (goal: the two within 20 %). Best of
-// five; with BENCH_PAIRS=N, N rounds of the two in turn, each pair's ratio
-// printed.
+// undo must not grow with the font (goal: the two within 20 %, on the
+// median of the pairs). Best of five; with BENCH_PAIRS=N, N rounds of the
+// two in turn, each pair's ratio printed. Each goal is marked met or missed;
+// the exit status says only whether every step ran.
 #include <QApplication>
 #include <QGraphicsView>
 #include <algorithm>
@@ -84,7 +85,7 @@ bool measure(QZYNffOTF &font, unsigned g, Times &t)
     auto *view = qobject_cast<QGraphicsView *>(w.centralWidget());
     auto *fn = qobject_cast<QZYNffCharacterFunction *>(w.editor()->functions().at(1));
     if (!view || !fn) {
-        std::printf("no view or function\n");
+        velmobench::failed("no view or function");
         return false;
     }
     QZYNffCharWidget preview;
@@ -116,12 +117,12 @@ bool measure(QZYNffOTF &font, unsigned g, Times &t)
         bool ok = fn->loadCharacter(g);
         const QPointF p = ok ? fn->outlinePointScenePos(1, &ok) : QPointF();
         if (!ok) {
-            std::printf("glyph %u: no outline point to shift\n", g);
+            velmobench::failed("glyph %u: no outline point to shift", g);
             return false;
         }
         fn->shiftOutlinePoint(p + QPointF(0.004, 0), 0);
         if (!fn->canUndo()) {
-            std::printf("glyph %u: the point shift left no undo step\n", g);
+            velmobench::failed("glyph %u: the point shift left no undo step", g);
             return false;
         }
         t0 = velmobench::nowMs();
@@ -129,7 +130,7 @@ bool measure(QZYNffOTF &font, unsigned g, Times &t)
         t.undo.push_back(velmobench::nowMs() - t0);
         const QPointF back = fn->outlinePointScenePos(1, &ok);
         if (!ok || back != p) {
-            std::printf("glyph %u: the undo did not bring the point back\n", g);
+            velmobench::failed("glyph %u: the undo did not bring the point back", g);
             return false;
         }
         // The leftmost point moved left: the glyph's left side bearing
@@ -147,14 +148,14 @@ bool measure(QZYNffOTF &font, unsigned g, Times &t)
         }
         fn->shiftOutlinePoint(leftmost - QPointF(8, 0), 0);
         if (!fn->canUndo() || fn->outlinePointScenePos(left, &ok) == leftmost) {
-            std::printf("glyph %u: the leftmost point's shift left no undo step\n", g);
+            velmobench::failed("glyph %u: the leftmost point's shift left no undo step", g);
             return false;
         }
         t0 = velmobench::nowMs();
         fn->undoChanges();
         t.metricUndo.push_back(velmobench::nowMs() - t0);
         if (fn->outlinePointScenePos(left, &ok) != leftmost || !ok) {
-            std::printf("glyph %u: the undo did not bring the leftmost point back\n", g);
+            velmobench::failed("glyph %u: the undo did not bring the leftmost point back", g);
             return false;
         }
     }
@@ -175,10 +176,8 @@ int main(int argc, char **argv)
     QZYNApplication app(argc, argv);
     auto quiet = std::make_unique<velmotest::LibMessages>();
     const std::string path = getenv("BENCH_FONT") ? std::string(getenv("BENCH_FONT")) : velmobench::cjkTrueTypeFont();
-    if (path.empty()) {
-        std::printf("fontTools could not make the TrueType CJK font\n");
-        return 1;
-    }
+    if (path.empty())
+        return velmobench::failed("fontTools could not make the TrueType CJK font");
     QZYNffOTF cjk(QString::fromStdString(path), 0);
     int points = 0;
     // BENCH_GLYPH names the glyph (for profiling without the sweep).
@@ -187,10 +186,8 @@ int main(int argc, char **argv)
     // BENCH_NO_CUT measures the full font alone (for profiling).
     const bool noCut = getenv("BENCH_NO_CUT") != nullptr;
     std::string cut;
-    if (!noCut && (cut = cutFont(velmotest::tempDir(), path, g)).empty()) {
-        std::printf("fontTools could not cut the font\n");
-        return 1;
-    }
+    if (!noCut && (cut = cutFont(velmotest::tempDir(), path, g)).empty())
+        return velmobench::failed("fontTools could not cut the font");
     std::unique_ptr<QZYNffOTF> hundred(noCut ? nullptr : new QZYNffOTF(QString::fromStdString(cut), 0));
     // Pairs: the full font's rounds, then the cut's, each giving the ratio
     // of their later undos (the machine's drift between pairs leaves them).
@@ -215,22 +212,29 @@ int main(int argc, char **argv)
         ratios.push_back(later(b.undo) / later(c.undo));
         metricRatios.push_back(later(b.metricUndo) / later(c.metricUndo));
     }
+    const double shown = velmobench::best(big.shown), next = velmobench::best(big.next);
     std::printf("%s (%d glyphs) glyph %u (%d points) in the glyph editor window (1000 x 800): shown and "
-                "painted %.3f ms (goal under 30 ms), Next loaded and painted %.3f ms (goal under 30 ms), one "
-                "undo step first %.3f ms, later %.3f ms (goal 2 ms); the undo of a shift that changed the "
+                "painted %.3f ms (goal under 30 ms: %s), Next loaded and painted %.3f ms (goal under 30 ms: %s), one "
+                "undo step first %.3f ms, later %.3f ms (goal 2 ms: %s); the undo of a shift that changed the "
                 "glyph's side bearing first %.3f ms, later %.3f ms\n",
                 cjk.fontName(0, QZYNffFont::PostScriptName).toUtf8().constData(), cjk.numGlyphs(0), g, points,
-                velmobench::best(big.shown), velmobench::best(big.next), big.undo.front(), later(big.undo),
-                big.metricUndo.front(), later(big.metricUndo));
+                shown, velmobench::goalMark(shown < 30), next, velmobench::goalMark(next < 30), big.undo.front(),
+                later(big.undo), velmobench::goalMark(later(big.undo) <= 2), big.metricUndo.front(),
+                later(big.metricUndo));
     if (!hundred)
         return 0;
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
     std::printf("the same glyph in a %d-glyph cut of the font: one undo step first %.3f ms, later %.3f ms; the "
                 "side bearing's undo first %.3f ms, later %.3f ms\n"
-                "the full font against the cut, later undo, %zu pairs: %s times (goal within 1.20)\n"
+                "the full font against the cut, later undo, %zu pairs: %s times (goal within 1.20: %s)\n"
                 "the full font against the cut, later undo of the side bearing, %zu pairs: %s times (goal within "
-                "1.20)\n",
+                "1.20: %s)\n",
                 hundred->numGlyphs(0), small.undo.front(), later(small.undo), small.metricUndo.front(),
-                later(small.metricUndo), ratios.size(), velmobench::pairRatios(ratios).c_str(), metricRatios.size(),
-                velmobench::pairRatios(metricRatios).c_str());
+                later(small.metricUndo), ratios.size(), velmobench::pairRatios(ratios).c_str(),
+                velmobench::goalMark(median(ratios) <= 1.2), metricRatios.size(),
+                velmobench::pairRatios(metricRatios).c_str(), velmobench::goalMark(median(metricRatios) <= 1.2));
     return 0;
 }

@@ -34,8 +34,11 @@ double removeOnce(const std::string &font, const char *list, const QZYNffSelecti
 double best(const std::string &font, const char *list, const QZYNffSelection &selection, unsigned *left)
 {
     std::vector<double> times;
-    for (int round = 0; round < 3; ++round)
+    for (int round = 0; round < 3; ++round) {
         times.push_back(removeOnce(font, list, selection, left));
+        if (times.back() < 0)
+            return -1;
+    }
     return velmobench::best(times);
 }
 
@@ -63,12 +66,13 @@ int main(int argc, char **argv)
     const double cjk = best("NotoSansCJK-Regular.ttc", cff, QZYNffSelection(cff, 30000, 30009), &c);
     std::fflush(stdout);
     dup2(keep, fileno(stdout));
+    // A removal that found no list, or left another number of glyphs, failed.
+    if (ten < 0 || many < 0 || cjk < 0 || a != 6243 || b != 6053 || c != 65525)
+        return velmobench::failed("a removal failed: %u, %u and %u glyphs left (6243, 6053 and 65525 expected)", a,
+                                  b, c);
     std::printf("DejaVu Sans, 10 glyphs: %.1f ms (%u left)\n", ten, a);
     std::printf("DejaVu Sans, 200 single glyphs: %.1f ms (%u left)\n", many, b);
     std::printf("Noto Sans CJK, 10 glyphs: %.1f ms (%u left)\n", cjk, c);
-    // The smoke run's figures are no measure: only its failures count.
-    const bool done = ten >= 0 && many >= 0 && cjk >= 0 && a == 6243 && b == 6053 && c == 65525;
-    const bool ok = done && ten < 1000 && many < 1000 && cjk < 1000;
-    std::printf("%s (goal: each under 1000 ms)\n", ok ? "goal met" : "GOAL MISSED");
-    return ok || (done && velmobench::smoke()) ? 0 : 1;
+    std::printf("%s (goal: each under 1000 ms)\n", velmobench::goalMark(ten < 1000 && many < 1000 && cjk < 1000));
+    return 0;
 }

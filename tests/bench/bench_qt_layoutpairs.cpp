@@ -20,7 +20,7 @@ int main(int argc, char **argv)
     QZYNffOTF f(QString::fromStdString(velmotest::fontPath("NotoSansCJK-Regular.ttc")), 1);
     QZYNffLayoutLookupList *l = qobject_cast<QZYNffLayoutLookupList *>(f.findNode("/TTC/OTF1/GPOS/LookupList"));
     if (!l)
-        return 1;
+        return velmobench::failed("no GPOS lookup list in NotoSansCJK font 1");
     // The pair subtable with the most pairs.
     LookupListTable *lt = static_cast<LookupListTable *>(l->intern());
     int lookup = -1, sub = -1;
@@ -39,7 +39,7 @@ int main(int argc, char **argv)
         }
     }
     if (lookup < 0)
-        return 1;
+        return velmobench::failed("no GPOS pair subtable in NotoSansCJK font 1");
     const SubTableStruct &record = lt->pLookupTable[lookup].pSTS[sub];
     // Under the table node, so that the class lists take the font's glyph count.
     QZYNffNode *host = f.findNode("/TTC/OTF1/GPOS");
@@ -55,10 +55,13 @@ int main(int argc, char **argv)
         QZYNffList *pairs = qobject_cast<QZYNffList *>(
             s->getChildNode(record.SubstFormat == 1 ? "GIDPairValues" : "ClassPairValues"));
         const unsigned n = pairs ? pairs->count() : 0;
-        for (unsigned e = 0; e < 50 && n; ++e)
-            pairs->load(e * (n / 50 ? n / 50 : 1) % n);
+        bool loaded = n > 0;
+        for (unsigned e = 0; e < 50 && loaded; ++e)
+            loaded = pairs->load(e * (n / 50 ? n / 50 : 1) % n);
         times.push_back(nowMs() - t0);
         delete s;
+        if (!loaded)
+            return velmobench::failed("the pair subtable's list does not load (%u elements)", n);
     }
     std::printf("GPOS pair subtable (lookup %d, subtable %d, format %d, %u pairs): expansion and 50 loads best "
                 "%.2f ms (goal: under 100 ms)\n",

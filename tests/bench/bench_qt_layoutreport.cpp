@@ -64,6 +64,8 @@ int main(int argc, char **argv)
             }
         }
     }
+    if (size <= 0)
+        return velmobench::failed("no lookup of NotoSansCJK font 1 gave a report");
     std::vector<double> report, shown;
     QTextBrowser browser;
     browser.setOpenLinks(false);
@@ -73,6 +75,9 @@ int main(int argc, char **argv)
         double t0 = velmobench::nowMs();
         const QString text = made ? largestPage : page(f, largestTable, largest);
         const double t1 = velmobench::nowMs();
+        if (text.size() != size)
+            return velmobench::failed("the report of '%s' lookup %u came out otherwise (%d characters, %d before)",
+                                      largestTable, largest, int(text.size()), size);
         if (made)
             t0 = t1 - largestMs;
         browser.setHtml(text);
@@ -124,10 +129,8 @@ int main(int argc, char **argv)
         pages = w.reportPages().size();
         std::fprintf(stderr, "round %d: Report tab made and shown %.1f ms\n", round, tab.back());
     }
-    if (tab.empty()) {
-        std::fprintf(stderr, "the lookup was not found in the viewer\n");
-        return 1;
-    }
+    if (tab.empty() || pages <= 0)
+        return velmobench::failed("the lookup was not found in the viewer, or its Report tab shows no page");
     const double made = velmobench::best(report), both = velmobench::best(tab);
     std::fprintf(stderr, "Report tab of that lookup (%d pages): made and shown %.1f ms, first %.1f ms; shown %.1f ms "
                          "after the report was made (goal 300)\n",

@@ -58,6 +58,8 @@ int main(int argc, char **argv)
     dup2(keep, fileno(stdout));
     close(keep);
     std::fclose(null);
+    if (count <= 0 || shown <= 0)
+        return velmobench::failed("the hmtx list of font 2 is not shown (%d elements, %d rows)", count, shown);
     std::printf("hmtx list of %d elements, %d rows shown\n", count, shown);
     std::printf("bind and first layout: best %.1f ms (goal 200 ms)\n", velmobench::best(bind));
     std::printf("page step at the top %.2f ms, in the middle %.2f ms, at the end %.2f ms (goal 20 ms)\n",

@@ -50,10 +50,12 @@ int main(int argc, char **argv)
         f.blockSignals(true);
         const int status = f.saveAs(out);
         const auto t2 = clock::now();
-        std::printf("round %d: open+tree %.1f ms (%d table nodes), save %.1f ms, status %d, %lld bytes\n", round,
+        // A save that was refused, or a file without tables, is no measure.
+        if (status != 1 || nodes <= 0)
+            return velmobench::failed("round %d: the save gave status %d (%d table nodes)", round, status, nodes);
+        std::printf("round %d: open+tree %.1f ms (%d table nodes), save %.1f ms, %lld bytes\n", round,
                     std::chrono::duration<double, std::milli>(t1 - t0).count(), nodes,
-                    std::chrono::duration<double, std::milli>(t2 - t1).count(), status,
-                    (long long)QFile(out).size());
+                    std::chrono::duration<double, std::milli>(t2 - t1).count(), (long long)QFile(out).size());
     }
     {
         // Table nodes print their conversion notes; they are not measured.
@@ -115,6 +117,8 @@ int main(int argc, char **argv)
         std::fflush(stdout);
         dup2(keep, fileno(stdout));
         std::fclose(saved);
+        if (!list || !subs || !glyphs || mappings == 0 || status != 1)
+            return velmobench::failed("a list of font 1 does not load, or the forced save gave status %d", status);
         std::printf("hmtx: open, expand and load 50 elements %.1f ms, %d nodes below hmtx (%u glyphs)\n",
                     std::chrono::duration<double, std::milli>(t1 - t0).count(), hmtxNodes, list ? list->count() : 0);
         std::printf("cmap: expand and load %u mappings of subtable %u (%u mappings) %.1f ms\n", mappings, largest,
@@ -123,8 +127,8 @@ int main(int argc, char **argv)
                     "nodes below the CFF node (FreeSerif: %d)\n",
                     std::chrono::duration<double, std::milli>(g1 - g0).count(), glyphs ? glyphs->count() : 0,
                     std::chrono::duration<double, std::milli>(g2 - g1).count(), cffNodes, smallNodes);
-        std::printf("forced save of every table node of %d fonts: %.1f ms, status %d\n", f.fontCollectionCount(),
-                    std::chrono::duration<double, std::milli>(t3 - t2).count(), status);
+        std::printf("forced save of every table node of %d fonts: %.1f ms\n", f.fontCollectionCount(),
+                    std::chrono::duration<double, std::milli>(t3 - t2).count());
     }
     struct rusage ru;
     getrusage(RUSAGE_SELF, &ru);

@@ -114,6 +114,8 @@ int main(int argc, char **argv)
             for (int i = 0; i < 3; ++i)
                 step(codeStep, int(codes / 2) + i);
         }
+        if (cells <= 0 || ranges <= 0 || codes == 0)
+            return velmobench::failed("round %d: the viewers show no cells, no range or no codes", round);
         std::fprintf(stderr,
                      "round %d: page %.2f ms, page in range %.2f ms, glyph-id step %.2f ms, code-list step %.2f ms\n",
                      round, whole.times.back(), ranged.times.back(), gidStep.times.back(), codeStep.times.back());

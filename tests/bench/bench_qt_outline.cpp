@@ -100,8 +100,8 @@ int main(int argc, char **argv)
                    gs = velmobench::pickGlyph(serif, velmotest::fontPath("FreeSerif.otf"), 500, &ps);
     std::unique_ptr<QZYNOutline> oc(cjk.loadOutline(0, ZYNGlyphIndex(gc), 0, 0, 1.0, 1.0, 0));
     std::unique_ptr<QZYNOutline> os(serif.loadOutline(0, ZYNGlyphIndex(gs), 0, 0, 1.0, 1.0, 0));
-    if (!oc || !os)
-        return 1;
+    if (!oc || !os || oc->numberOfPoints() <= 0 || os->numberOfPoints() <= 0)
+        return velmobench::failed("the glyphs of NotoSansCJK font 0 or FreeSerif do not load");
     const std::string c = "NotoSansCJK font 0 glyph " + std::to_string(gc);
     const std::string s = "FreeSerif glyph " + std::to_string(gs);
     measure(c.c_str(), *oc);

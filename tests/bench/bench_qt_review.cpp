@@ -36,10 +36,8 @@ int main(int argc, char **argv)
     for (QZYNEditorFunction *f : w.editor()->functions())
         if (auto *r = qobject_cast<QZYNffFuncCharReview *>(f))
             review = r;
-    if (!fn || !review) {
-        std::printf("no function or review tool\n");
-        return 1;
-    }
+    if (!fn || !review)
+        return velmobench::failed("no function or review tool");
     const int n = cjk.numGlyphs(0);
     const int edits = 200, step = n / edits;
     // One point of a glyph moved: one undo step, the glyph changed in the font.
@@ -65,6 +63,8 @@ int main(int argc, char **argv)
         for (ZYNGlyphIndex i = cjk.glyphChanged(0, ZYNGlyphIndex::NoIndex, 1); i != ZYNGlyphIndex::NoIndex;
              i = cjk.glyphChanged(0, i, 1))
             ++changed;
+        if (changed < edits)
+            return velmobench::failed("%d of %d edited glyphs changed in the font", changed, edits);
         review->toolAction()->setChecked(true);
         // The glyph in the middle of the font, changed once more: the flags
         // its page gets.
@@ -74,10 +74,8 @@ int main(int argc, char **argv)
             const double t0 = velmobench::nowMs();
             const int f = review->actionFlags();
             flags.push_back(velmobench::nowMs() - t0);
-            if (f == 0) {
-                std::printf("no flags\n");
-                return 1;
-            }
+            if (f == 0)
+                return velmobench::failed("no flags");
         }
         // Without any history the walks visit every changed glyph.
         if (round == 0) {
@@ -91,10 +89,8 @@ int main(int argc, char **argv)
         const double t0 = velmobench::nowMs();
         review->revertAll();
         revert.push_back(velmobench::nowMs() - t0);
-        if (cjk.glyphChanged(0, ZYNGlyphIndex::NoIndex, 1) != ZYNGlyphIndex::NoIndex) {
-            std::printf("a glyph is still changed after Revert All\n");
-            return 1;
-        }
+        if (cjk.glyphChanged(0, ZYNGlyphIndex::NoIndex, 1) != ZYNGlyphIndex::NoIndex)
+            return velmobench::failed("a glyph is still changed after Revert All");
     }
     std::printf("NotoSansCJK font 0 (%d glyphs), %d glyphs changed: review flags after one glyph change %.3f ms "
                 "(goal under 5 ms; %.3f ms walking every changed glyph without undo history), Revert All %.1f ms "

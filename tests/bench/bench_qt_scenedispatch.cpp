@@ -65,9 +65,12 @@ int main(int argc, char **argv)
         }
         perMove.push_back((velmobench::nowMs() - t0) * 1000.0 / moves);
     }
+    // Every move reached the function that takes it, or the dispatch failed.
+    if (functions.back()->moves != 5L * moves)
+        return velmobench::failed("%ld of %ld moves reached the last function", functions.back()->moves, 5L * moves);
     std::printf("functions: %zu, the last accepting (%ld moves each reached it)\n", functions.size(),
                 functions.back()->moves);
-    std::printf("one mouse move through the scene: %.2f us (best of 5 x %d; goal < 50 us)\n",
-                velmobench::best(perMove), moves);
-    return functions.back()->moves == 5L * moves ? 0 : 1;
+    std::printf("one mouse move through the scene: %.2f us (best of 5 x %d; goal < 50 us: %s)\n",
+                velmobench::best(perMove), moves, velmobench::goalMark(velmobench::best(perMove) < 50));
+    return 0;
 }

@@ -52,10 +52,8 @@ int main(int argc, char **argv)
     QZYNffFuncCharShift *shift = nullptr;
     for (QZYNEditorFunction *f : w.editor()->functions())
         shift = shift ? shift : qobject_cast<QZYNffFuncCharShift *>(f);
-    if (!view || !fn || !shift) {
-        std::printf("no view or function\n");
-        return 1;
-    }
+    if (!view || !fn || !shift)
+        return velmobench::failed("no view or function");
     QApplication::processEvents();
     QWidget *port = view->viewport();
     auto paint = [&] { port->grab(); };
@@ -64,7 +62,10 @@ int main(int argc, char **argv)
         fn->loadCharacter(g);
         fn->selectAllPoints();
         bool ok = false;
-        const QPoint from = view->mapFromScene(fn->outlinePointScenePos(1, &ok));
+        const QPointF before = fn->outlinePointScenePos(1, &ok);
+        if (!ok)
+            return velmobench::failed("glyph %u: no outline point to drag", g);
+        const QPoint from = view->mapFromScene(before);
         send(port, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
         // The first move opens the edit and copies the outline; the timed
         // ones are the moves of a drag under way.
@@ -76,13 +77,13 @@ int main(int argc, char **argv)
             move.push_back(velmobench::nowMs() - t0);
         }
         send(port, QEvent::MouseButtonRelease, from + QPoint(18, 12), Qt::LeftButton, Qt::NoButton);
-        if (!fn->canUndo()) {
-            std::printf("the drag left no undo step\n");
-            return 1;
-        }
+        if (!fn->canUndo())
+            return velmobench::failed("the drag left no undo step");
         double t0 = velmobench::nowMs();
         fn->undoChanges();
         undo.push_back(velmobench::nowMs() - t0);
+        if (fn->outlinePointScenePos(1, &ok) != before || !ok)
+            return velmobench::failed("glyph %u: the drag's undo did not bring the point back", g);
 
         t0 = velmobench::nowMs();
         fn->loadNextCharacter(false, true);

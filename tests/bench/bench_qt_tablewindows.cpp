@@ -73,6 +73,8 @@ int main(int argc, char **argv)
         diff.m_table_tabbar->setCurrentIndex(0);
     });
     diff.m_table_tabbar->setCurrentIndex(3);
+    if (diff.diffModel().columnCount() <= 0 || diff.m_diff_table->model()->rowCount() <= 0)
+        return velmobench::failed("the table comparator shows no table");
     std::printf("Table comparator, the eight tabs in turn over 12 fonts (%d columns; 'OS/2' %d rows): %.1f ms, "
                 "%.1f ms a tab (goal 20 ms)\n",
                 diff.diffModel().columnCount(), diff.m_diff_table->model()->rowCount(), allTabs, allTabs / 9);
@@ -84,13 +86,16 @@ int main(int argc, char **argv)
         kern.m_table_widget->setSelection(kern.m_table_widget->xnode.path().constData(), unsigned(100 + i),
                                           unsigned(100 + i));
     });
+    if (kern.pairListHandle().listCount() <= 0)
+        return velmobench::failed("the 'kern' viewer shows no pair of FreeSerif");
     std::printf("'kern' viewer, FreeSerif subtable 0 bound (%d pairs): %.1f ms (goal 20 ms)\n",
                 kern.pairListHandle().listCount(), bind);
     std::printf("'kern' viewer, one pair selected and drawn: %.2f ms (goal 20 ms)\n", draw);
 
     const std::string colr = velmotest::tempDir() + "/bench-colr.ttf";
-    velmotest::runCommand(velmotest::fontToolsPython() + " '" + VELMO_BENCH_SOURCE + "/../tools/colr_font.py' make '"
-                          + colr + "' 2");
+    if (velmotest::runCommand(velmotest::fontToolsPython() + " '" + VELMO_BENCH_SOURCE +
+                              "/../tools/colr_font.py' make '" + colr + "' 2") != 0)
+        return velmobench::failed("fontTools made no colour font");
     QZYNffOTF colour(QString::fromStdString(colr), 1);
     OTFColrDisplay cv;
     cv.setOTF(&colour, 0);

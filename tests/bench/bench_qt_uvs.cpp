@@ -48,10 +48,8 @@ int main(int argc, char **argv)
         afms.push_back(velmobench::nowMs() - a0);
     }
     quiet.reset();
-    if (!error.isEmpty()) {
-        std::printf("failed: %s\n", error.toLocal8Bit().constData());
-        return 1;
-    }
+    if (!error.isEmpty())
+        return velmobench::failed("%s", error.toLocal8Bit().constData());
     std::printf("NotoSansCJK font 0, variation sequences: export %.1f ms (best of 3), first %.1f ms; import %.1f ms "
                 "(best of 3), first %.1f ms; AFM export %.1f ms (best of 3), first %.1f ms; the 'cmap' conversion before "
                 "%.1f ms\n",

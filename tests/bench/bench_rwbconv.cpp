@@ -47,20 +47,26 @@ double convert(const std::vector<FontGlyph> &glyphs, const std::vector<int32_t> 
 
 int main()
 {
-    size_t failed = 0, failures = 0;
+    size_t failed = 0;
     std::vector<FontGlyph> serif = velmobench::sampled(freeSerifGlyphs());
-    printf("FreeSerif: %zu glyphs\n", serif.size());
-    double s = convert(serif, {RWBS_KXY_ZQ, RWBS_KXY_BE}, &failed);
-    printf("  BE -> ZQ -> BE:  %.3f s (%.3f ms a glyph), %zu failed\n", s, 1000 * s / (double)serif.size(), failed);
-    failures += failed;
-    s = convert(serif, {RWBS_KXY_QQ}, &failed);
-    printf("  BE -> QQ:        %.3f s, %zu failed\n", s, failed);
-    failures += failed;
     std::string dir = tempDir();
     std::vector<FontGlyph> cjk = velmobench::sampled(cffGlyphs(cjkFont0Otf(dir)));
+    if (serif.empty() || cjk.empty())
+        return velmobench::failed("no glyphs of FreeSerif.otf or of NotoSansCJK font 0 read");
+    // A conversion that failed on any glyph is no measure of the others.
+    const double zq = convert(serif, {RWBS_KXY_ZQ, RWBS_KXY_BE}, &failed);
+    if (failed)
+        return velmobench::failed("FreeSerif BE -> ZQ -> BE: %zu glyphs failed", failed);
+    const double qq = convert(serif, {RWBS_KXY_QQ}, &failed);
+    if (failed)
+        return velmobench::failed("FreeSerif BE -> QQ: %zu glyphs failed", failed);
+    const double cjkQq = convert(cjk, {RWBS_KXY_QQ}, &failed);
+    if (failed)
+        return velmobench::failed("NotoSansCJK font 0 BE -> QQ: %zu glyphs failed", failed);
+    printf("FreeSerif: %zu glyphs\n", serif.size());
+    printf("  BE -> ZQ -> BE:  %.3f s (%.3f ms a glyph)\n", zq, 1000 * zq / (double)serif.size());
+    printf("  BE -> QQ:        %.3f s\n", qq);
     printf("NotoSansCJK font 0: %zu glyphs\n", cjk.size());
-    s = convert(cjk, {RWBS_KXY_QQ}, &failed);
-    printf("  BE -> QQ:        %.3f s, %zu failed\n", s, failed);
-    failures += failed;
-    return failures ? 1 : 0;
+    printf("  BE -> QQ:        %.3f s\n", cjkQq);
+    return 0;
 }

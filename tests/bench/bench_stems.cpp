@@ -63,9 +63,15 @@ static void run(const char *what, const Src &src, uint32_t step, bool autohint, 
         over += st == 6;
         failed += st != 0 && st != 6;
     }
-    printf("%s: %u glyphs in %.3f s (%.3f ms a glyph), slowest gid %u %.1f ms, %u stems, %u overflows, %u failed\n",
-           what, count, total, count ? total * 1000 / count : 0, worstGid, worst * 1000, stems, over, failed);
-    failures += failed;
+    // A glyph whose stems were not found, or a font without glyphs read,
+    // fails the run: no figures of it.
+    if (failed || count == 0) {
+        velmobench::failed("%s: %u of %u glyphs failed", what, failed, count);
+        failures += failed ? failed : 1;
+        return;
+    }
+    printf("%s: %u glyphs in %.3f s (%.3f ms a glyph), slowest gid %u %.1f ms, %u stems, %u overflows\n", what,
+           count, total, count ? total * 1000 / count : 0, worstGid, worst * 1000, stems, over);
 }
 
 int main()
@@ -75,7 +81,9 @@ int main()
     CffSource fs(fontPath("FreeSerif.otf"));
     run("lgestem1neube FreeSerif.otf every glyph", fs, velmobench::glyphStep(), false, 1000);
     std::string cjk = cjkFont0Otf(tempDir());
-    if (!cjk.empty()) {
+    if (cjk.empty())
+        return velmobench::failed("no NotoSansCJK font 0 made");
+    {
         CffSource nc(cjk);
         run("lgestem1neube NotoSansCJK font 0 every glyph", nc, velmobench::glyphStep(), false, 1000);
         run("lgestem1neube NotoSansCJK font 0 every glyph, general curve stems (code 1)", nc, velmobench::glyphStep(), false, 1000,

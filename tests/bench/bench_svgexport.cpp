@@ -33,15 +33,17 @@ int main(int argc, char **argv)
     if (uglExtIntGlyfData(reinterpret_cast<const uint8_t *>(t["glyf"].data()), (uint32_t)t["glyf"].size(),
                           reinterpret_cast<const uint8_t *>(t["loca"].data()), (uint32_t)t["loca"].size(),
                           (int16_t)velmotest::be16(t["head"], 50), velmotest::be16(t["head"], 18), &store)) {
-        fprintf(stderr, "cannot read DejaVuSans.ttf\n");
-        return 1;
+        uglFree(&store);
+        return velmobench::failed("cannot read DejaVuSans.ttf");
     }
     const auto t0 = std::chrono::steady_clock::now();
     int files = 0, failed = 0;
     for (uint32_t gid = 0; gid < uglNumberOfGlyphEntries(store); gid += velmobench::glyphStep()) {
         rwb_data *b = uglIndexRwbDataAlloc(store, (int32_t)gid, 2);
-        if (!b)
+        if (!b) {
+            failed++;
             continue;
+        }
         if (b->zqtot > 0) {
             const std::string file = dir + "/g" + std::to_string(gid) + ".svg";
             const int st = single ? rwb_export_svg(b, 2, 1638, -410, "DejaVu Sans", "g", file.c_str())
@@ -53,8 +55,9 @@ int main(int argc, char **argv)
     if (!single && rwb_export_svg_sync(dir.c_str()))
         failed++;
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    printf("%d SVG files written (%s), %d failed, %.1f ms\n", files, single ? "each synced" : "one sync at the end",
-           failed, s * 1e3);
     uglFree(&store);
-    return failed ? 1 : 0;
+    if (failed || files == 0)
+        return velmobench::failed("%d SVG files not written (%d written)", failed, files);
+    printf("%d SVG files written (%s), %.1f ms\n", files, single ? "each synced" : "one sync at the end", s * 1e3);
+    return 0;
 }

@@ -18,15 +18,18 @@ static double now()
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// ZQ -> LC -> ZQ of every contour of the signet; the ZQ points made.
+// ZQ -> LC -> ZQ of every contour of the signet; the ZQ points made, -1
+// where a contour did not convert.
 static long RoundTrip(TGF_Signet *S)
 {
     long points = 0;
     for (TGF_Contour *c = S->Contours; c; c = c->Next_Contour[1]) {
         TGF_Contour *lc = TGF_ZQ_Contour_to_LC(S, c);
-        TGF_Contour *zq = TGF_LC_Contour_To_ZQ(S, lc, 0.1f, 0.01f, 'A');
-        if (zq)
+        TGF_Contour *zq = lc ? TGF_LC_Contour_To_ZQ(S, lc, 0.1f, 0.01f, 'A') : nullptr;
+        if (zq && points >= 0)
             points += zq->N;
+        else
+            points = -1;
         TGF_Dispose_Contour(zq, S->VM_Zone);
         TGF_Dispose_Contour(lc, S->VM_Zone);
     }
@@ -52,25 +55,29 @@ int main()
             bigN = n;
         }
     }
-    if (!big) {
-        std::printf("no FreeSerif glyphs\n");
-        return 1;
-    }
+    if (!big)
+        return velmobench::failed("no FreeSerif glyphs");
     double best = 1e9;
     long made = 0;
     for (int round = 0; round < velmobench::rounds(20); ++round) {
         const double t0 = now();
         made = RoundTrip(big);
         best = std::min(best, now() - t0);
+        if (made < 0)
+            return velmobench::failed("a contour of the glyph of %d ZQ points did not convert", bigN);
     }
-    std::printf("ZQ -> LC -> ZQ of a glyph of %d ZQ points (%ld made): %.2f ms (best of 20, goal 5 ms)\n", bigN, made,
-                best * 1e3);
     const double t0 = now();
     long total = 0;
-    for (TGF_Signet *s : signets)
-        total += RoundTrip(s);
-    std::printf("every FreeSerif glyph (%zu glyphs, %ld ZQ points made): %.1f ms\n", signets.size(), total,
-                (now() - t0) * 1e3);
+    for (TGF_Signet *s : signets) {
+        const long made1 = RoundTrip(s);
+        if (made1 < 0)
+            return velmobench::failed("a contour of a FreeSerif glyph did not convert");
+        total += made1;
+    }
+    const double all = now() - t0;
+    std::printf("ZQ -> LC -> ZQ of a glyph of %d ZQ points (%ld made): %.2f ms (best of 20, goal 5 ms: %s)\n", bigN,
+                made, best * 1e3, velmobench::goalMark(best * 1e3 < 5));
+    std::printf("every FreeSerif glyph (%zu glyphs, %ld ZQ points made): %.1f ms\n", signets.size(), total, all * 1e3);
     for (TGF_Signet *s : signets)
         TGF_Dispose_Sign(s);
     return 0;

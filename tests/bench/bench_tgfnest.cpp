@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "benchtime.h"
 #include "outlinefonts.h"
 #include "testfonts.h"
 #include "tgf_insd.h"
@@ -26,10 +27,8 @@ int main()
         if (c.size() > best.size())
             best = c;
     }
-    if (best.empty()) {
-        std::printf("no CJK glyphs\n");
-        return 1;
-    }
+    if (best.empty())
+        return velmobench::failed("no CJK glyphs");
     std::vector<std::vector<ZQ_Format_Point>> all;
     for (int copy = 0; all.size() < 1000; ++copy) {
         const float dx = 1100.0f * (copy % 8), dy = 1100.0f * (copy / 8);

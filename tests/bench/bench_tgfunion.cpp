@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "benchtime.h"
 #include "outlinefonts.h"
 #include "tgf_comp.h"
 #include "tgf_insd.h"
@@ -119,12 +120,14 @@ int main()
             bestPoints = n;
         }
     }
-    if (best.empty()) {
-        std::printf("no FreeSerif glyphs\n");
-        return 1;
-    }
+    if (best.empty())
+        return velmobench::failed("no FreeSerif glyphs");
+    // A union, offset or stroke that gives no contour failed (every run
+    // of each gives its contours).
     int contours = 0;
     const double alone = Time_Union(best, 20, contours);
+    if (contours <= 0)
+        return velmobench::failed("the union of a %zu-point glyph gave no contour", bestPoints);
     std::printf("union of a %zu-point glyph (%zu contours): %.2f ms, %d top-level result contours\n", bestPoints,
                 best.size(), alone * 1e3, contours);
     auto both = best;
@@ -134,16 +137,23 @@ int main()
         both.push_back(c);
     }
     const double crossed = Time_Union(both, 10, contours);
-    std::printf("with a copy shifted by 7 units (%zu points): %.2f ms, %d top-level result contours (goal 20 ms)\n",
-                2 * bestPoints, crossed * 1e3, contours);
+    if (contours <= 0)
+        return velmobench::failed("the union with a shifted copy gave no contour");
+    std::printf("with a copy shifted by 7 units (%zu points): %.2f ms, %d top-level result contours (goal 20 ms: "
+                "%s)\n",
+                2 * bestPoints, crossed * 1e3, contours, velmobench::goalMark(crossed * 1e3 < 20));
     for (float d : {10.f, -10.f}) {
         const double t = Time_Offset(best, d, 20, contours);
-        std::printf("offset by %g of the %zu-point glyph: %.2f ms, %d top-level result contours (goal 30 ms)\n", d,
-                    bestPoints, t * 1e3, contours);
+        if (contours <= 0)
+            return velmobench::failed("the offset by %g gave no contour", d);
+        std::printf("offset by %g of the %zu-point glyph: %.2f ms, %d top-level result contours (goal 30 ms: %s)\n",
+                    d, bestPoints, t * 1e3, contours, velmobench::goalMark(t * 1e3 < 30));
     }
     for (int32_t join : {1, 0}) {
         size_t points = 0;
         const double t = Time_Linewidth(best, join, 5, contours, points);
+        if (contours <= 0)
+            return velmobench::failed("the line width of the open path gave no contour");
         std::printf("line width 10 of an open %zu-point path, %s joins: %.2f ms, %d top-level result contours\n",
                     points, join ? "round" : "mitre", t * 1e3, contours);
     }

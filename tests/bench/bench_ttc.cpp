@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "benchtime.h"
 #include "sfnt.h"
 
 namespace {
@@ -32,10 +33,8 @@ int main(int argc, char **argv)
     if (runs < 1)
         runs = 1;
     char dir[] = "/tmp/bench_ttc.XXXXXX";
-    if (!mkdtemp(dir)) {
-        perror("mkdtemp");
-        return 1;
-    }
+    if (!mkdtemp(dir))
+        return velmobench::failed("no temporary folder");
     std::string out = std::string(dir) + "/out.ttc";
     std::vector<double> tread, tunshare, tshare, twrite, tfree;
     for (int r = 0; r < runs; ++r) {
@@ -43,13 +42,12 @@ int main(int argc, char **argv)
         double t0 = now();
         int16_t st = TTCRead(&t, path.c_str());
         double t1 = now();
-        if (st) {
-            fprintf(stderr, "TTCRead failed with %d\n", st);
-            return 1;
-        }
+        if (st)
+            return velmobench::failed("TTCRead failed with %d", st);
         st = TTCUnShare(t);
         double t2 = now();
-        TTCShare(t);
+        if (!st)
+            st = TTCShare(t);
         double t3 = now();
         if (!st)
             st = TTCWrite(t, out.c_str());
@@ -57,10 +55,8 @@ int main(int argc, char **argv)
         TTCDisposShared(t);
         TTCDispos(&t);
         double t5 = now();
-        if (st) {
-            fprintf(stderr, "TTCUnShare/TTCWrite failed with %d\n", st);
-            return 1;
-        }
+        if (st)
+            return velmobench::failed("TTCUnShare, TTCShare or TTCWrite failed with %d", st);
         tread.push_back(t1 - t0);
         tunshare.push_back(t2 - t1);
         tshare.push_back(t3 - t2);

@@ -115,6 +115,7 @@ void cjk()
         [&] {
             for (uint32_t i = 0; i < n; i++) {
                 rwb_data *o = uglIndexRwbDataAlloc(p, (int32_t)i, 0);
+                check(o && rwb_ista(o) == 0, "an outline drawn");
                 uglIndexRwbDataCheckFree(p, (int32_t)i, &o);
             }
         },
@@ -133,6 +134,7 @@ void cjk()
     for (int32_t i = 0; i < 100; i++) {
         const int32_t index = 1 + i * 650;
         rwb_data *o = uglIndexRwbDataAlloc(p, index, 2);
+        check(o != nullptr, "an outline drawn to edit");
         rwb_shift(o, 1, 10, 0);
         check(uglIndexSetRwb(p, index, o, 1) == 0, "edit");
         rwb_free(&o);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "benchtime.h"
 #include "testfonts.h"
 #include "unihan.h"
 
@@ -21,10 +22,8 @@ int main()
     std::string dir = velmotest::tempDir();
     for (const char *f : files) {
         std::string cmd = std::string("bzcat /usr/share/unicode/Unihan_") + f + ".txt.bz2 > " + dir + "/" + f + ".txt";
-        if (system(cmd.c_str()) != 0) {
-            fprintf(stderr, "cannot unpack Unihan_%s.txt.bz2 (packages unicode-data, bzip2)\n", f);
-            return 1;
-        }
+        if (system(cmd.c_str()) != 0)
+            return velmobench::failed("cannot unpack Unihan_%s.txt.bz2 (packages unicode-data, bzip2)", f);
     }
     UNIHAN_INFO u{};
     FILE *keep = stdout;
@@ -33,8 +32,7 @@ int main()
     for (const char *f : files)
         if (unihan_read_ascii((dir + "/" + f + ".txt").c_str(), &u)) {
             stdout = keep;
-            fprintf(stderr, "reading %s failed\n", f);
-            return 1;
+            return velmobench::failed("reading %s failed", f);
         }
     double t1 = now();
     std::string db = dir + "/unihan.db";
@@ -44,6 +42,8 @@ int main()
     double t2 = now();
     UNIHAN_INFO *b = st ? nullptr : unihan_readbinary(db.c_str());
     double t3 = now();
+    if (st || !b || b->num_unicodes != u.num_unicodes)
+        return velmobench::failed("the binary form is %s", st ? "not written" : "not read back as written");
     long fields = 0, unknown = 0;
     for (int32_t i = 0; i < u.num_unicodes; ++i) {
         fields += u.ui[i].num_fields;
@@ -53,12 +53,10 @@ int main()
     printf("records %d, fields %ld, of them %ld with tags outside the keyword table\n", (int)u.num_unicodes,
            fields, unknown);
     printf("text form read   %.2f s\n", t1 - t0);
-    printf("binary written   %.2f s (%s)\n", t2 - t1, st ? "failed" : "ok");
-    printf("binary read back %.2f s (%d records)\n", t3 - t2, b ? (int)b->num_unicodes : -1);
-    if (b) {
-        unihan_free(b);
-        free(b);
-    }
+    printf("binary written   %.2f s\n", t2 - t1);
+    printf("binary read back %.2f s (%d records)\n", t3 - t2, (int)b->num_unicodes);
+    unihan_free(b);
+    free(b);
     unihan_free(&u);
-    return st;
+    return 0;
 }

@@ -16,6 +16,7 @@
 #include <cstring>
 
 #include "benchpathkit.h"
+#include "benchtime.h"
 #include "kont.h"
 #include "testfonts.h"
 #include "zqbooltest.h"
@@ -73,7 +74,8 @@ static Run run(const std::vector<BoolGlyph> &gl)
     return r;
 }
 
-// Set when a peer's run failed: the benchmark then ends with status 1.
+// Set when a run failed, ours (a glyph's overlap removal) or the peer's:
+// the benchmark then ends with status 1, no figures of that font printed.
 static bool peerFailed = false;
 
 static void bench(const char *what, const std::vector<BoolGlyph> &gl, const std::string &pk)
@@ -87,17 +89,26 @@ static void bench(const char *what, const std::vector<BoolGlyph> &gl, const std:
     }
     std::vector<double> ratios, ours, theirs;
     Run r;
-    int sfail = 0;
+    if (gl.empty()) {
+        velmobench::failed("%s: no glyphs read", what);
+        peerFailed = true;
+        return;
+    }
     for (int pair = 0; pair < (pk.empty() ? 1 : 3); ++pair) {
         r = run(gl);
+        if (r.failed) {
+            velmobench::failed("%s: the overlap removal of %d glyphs failed", what, r.failed);
+            peerFailed = true;
+            return;
+        }
         ours.push_back(r.sec);
         if (pk.empty()) break;
+        int sfail = 0;
         double s = velmobench::pathkitSeconds(pk, file, &sfail);
-        if (s <= 0) {
-            printf("%s: Skia pathkit-wasm's run failed: no ratio\n", what);
+        if (!(s > 0) || sfail) {
+            velmobench::failed("%s: Skia pathkit-wasm's run failed (%d outlines)", what, sfail);
             peerFailed = true;
-            ratios.clear();
-            break;
+            return;
         }
         theirs.push_back(s);
         ratios.push_back(r.sec / s);
@@ -106,13 +117,11 @@ static void bench(const char *what, const std::vector<BoolGlyph> &gl, const std:
         std::sort(v.begin(), v.end());
         return v.empty() ? 0. : v[v.size() / 2];
     };
-    printf("%s: %zu glyphs in %.3f s (%.3f ms a glyph), slowest %s %.1f ms, %d failed, digest %016" PRIx64
-           "\n",
-           what, gl.size(), median(ours), gl.empty() ? 0 : median(ours) * 1000 / gl.size(),
-           r.worstName.c_str(), r.worst * 1000, r.failed, r.digest);
+    printf("%s: %zu glyphs in %.3f s (%.3f ms a glyph), slowest %s %.1f ms, digest %016" PRIx64 "\n", what,
+           gl.size(), median(ours), median(ours) * 1000 / gl.size(), r.worstName.c_str(), r.worst * 1000, r.digest);
     if (!ratios.empty())
-        printf("  Skia pathkit-wasm simplify: %.3f s (%d failed); ratio ours/Skia %.2f (median of %zu pairs)\n",
-               median(theirs), sfail, median(ratios), ratios.size());
+        printf("  Skia pathkit-wasm simplify: %.3f s; ratio ours/Skia %.2f (median of %zu pairs)\n", median(theirs),
+               median(ratios), ratios.size());
     fflush(stdout);
 }
 

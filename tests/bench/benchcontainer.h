@@ -78,9 +78,11 @@ inline double container(const std::vector<velmotest::FontGlyph> &gl, const std::
             return -1;
     }
     rwszzc_(&three, &t, path.c_str(), &mem, &st);
-    rwszzc_(&six, &t, path.c_str(), &mem, &st);
+    if (!st)
+        rwszzc_(&six, &t, path.c_str(), &mem, &st);
     int32_t zero = 0;
-    rwszzc_(&four, &t, path.c_str(), &zero, &st);
+    if (!st)
+        rwszzc_(&four, &t, path.c_str(), &zero, &st);
     if (st)
         return -1;
     k.resize(30000);
@@ -94,7 +96,7 @@ inline double container(const std::vector<velmotest::FontGlyph> &gl, const std::
             return -1;
     }
     rwszzc_(&six, &t, path.c_str(), &mem, &st);
-    return (nowMs() - t0) / 1000;
+    return st ? -1 : (nowMs() - t0) / 1000;
 }
 
 } // namespace velmobench

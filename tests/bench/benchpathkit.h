@@ -48,7 +48,8 @@ inline double pathkitSeconds(const std::string &dir, const std::string &file, in
     double sec = -1;
     int n = 0;
     if (std::fscanf(p, "%lf %d %d", &sec, &n, failed) != 3) sec = -1;
-    pclose(p);
+    // A run that ended with another status than 0 gave no figure.
+    if (pclose(p) != 0) sec = -1;
     return sec;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 #include <algorithm>
 #include <chrono>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -13,6 +14,33 @@ namespace velmobench {
 inline double nowMs()
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// A timed step that failed, ours or a peer's: says so on standard output
+// (printf's format), and gives the run's exit status, 1. A benchmark prints
+// no time and no ratio of a step that failed, and ends with that status.
+#if defined(__GNUC__)
+__attribute__((format(printf, 1, 2)))
+#endif
+inline int failed(const char *format, ...)
+{
+    std::fputs("FAILED: ", stdout);
+    va_list a;
+    va_start(a, format);
+    std::vprintf(format, a);
+    va_end(a);
+    std::fputs("\n", stdout);
+    std::fflush(stdout);
+    return 1;
+}
+
+// The mark printed after a figure and its goal: a goal is a measure of the
+// machine as much as of the program (a loaded machine misses one by noise),
+// so a missed goal is marked in the output, never in the exit status, which
+// says only whether every step ran.
+inline const char *goalMark(bool met)
+{
+    return met ? "goal met" : "GOAL MISSED";
 }
 
 // Best (smallest) of the measured times.

@@ -137,15 +137,14 @@ FeaExport writeFeatureFile(const SfntLayoutTable *gsub, const SfntLayoutTable *g
     }
     char creator[] = "Velmo 3.70";
     WriteFeatureFileHeader(f, ldGpos, fdGpos, ldGsub, fdGsub, "font", creator, nullptr, nullptr, nullptr);
-    LANGUAGE_SYSTEM_TABLE *merged = merge_plan_sys_tables(gsub ? &lsGsub : nullptr, gpos ? &lsGpos : nullptr);
-    print_language_system_table_to_file(f, merged);
-    gdefMarkClasses2fea(gdef, f, numGlyphs, psnames.data());
-    setLookupDetailsGdef(ldGpos, gdef);
-    setLookupDetailsGdef(ldGsub, gdef);
     if (gpos)
         setFeatureDetailsNames(fdGpos, &gpos->FeatLisTab, name);
     if (gsub)
         setFeatureDetailsNames(fdGsub, &gsub->FeatLisTab, name);
+    LANGUAGE_SYSTEM_TABLE *merged = feaWriteLanguageSystems(f, gsub, fdGsub, gpos, fdGpos);
+    gdefMarkClasses2fea(gdef, f, numGlyphs, psnames.data());
+    setLookupDetailsGdef(ldGpos, gdef);
+    setLookupDetailsGdef(ldGsub, gdef);
     std::vector<uint16_t> featureNameIds;
     for (const FeatureDetails *d : {fdGpos, fdGsub})
         for (uint16_t id : feaFeatureNameIds(d))
@@ -249,6 +248,17 @@ std::string layoutFaceName(const LayoutFace &f)
     n = n.substr(0, n.find('.'));
     n.erase(std::remove(n.begin(), n.end(), '-'), n.end());
     return n + "_" + std::to_string(f.number);
+}
+
+std::string longKernFeature(const std::function<std::string(unsigned glyph)> &name)
+{
+    std::string text = "languagesystem DFLT dflt;\n@B = [";
+    for (unsigned g = 1; g <= 1000; ++g)
+        text += " \\" + name(g);
+    text += "];\nfeature kern {\n";
+    for (unsigned g = 1; g <= 1000; ++g)
+        text += " enum pos \\" + name(g) + " @B " + std::to_string(-(int)g) + ";\n";
+    return text + "} kern;\n";
 }
 
 } // namespace velmotest

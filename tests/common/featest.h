@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <ostream>
 #include <string>
@@ -80,5 +81,10 @@ std::string layoutFaceName(const LayoutFace &f);
 
 // How often what occurs in text (overlapping occurrences counted).
 size_t countOf(const std::string &text, const std::string &what);
+
+// A long compilation of a sound feature file: a kern feature of a million
+// glyph pairs of distinct values (a thousand enum rules, each of one of the
+// glyphs 1 to 1,000 by a class of all of them), glyphs named by name.
+std::string longKernFeature(const std::function<std::string(unsigned glyph)> &name);
 
 } // namespace velmotest

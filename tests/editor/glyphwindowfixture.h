@@ -118,6 +118,23 @@ struct Window
         }
         return found;
     }
+    // The points selected, in the selection mode `mode` (a
+    // QZYNOutlineSelection::SelMode) of the outline, and with editorMode of
+    // the editor too.
+    void selectPoints(const std::vector<int> &points, int mode = QZYNOutlineSelection::SelPoint,
+                      bool editorMode = false)
+    {
+        if (editorMode)
+            fn()->changeSelMode(QZYNOutlineSelection::SelMode(mode), true);
+        QZYNOutlineSelection s;
+        s.mode = mode;
+        for (int i : points)
+            s.select(uint32_t(i), uint32_t(i));
+        item()->beginEdit();
+        outline()->setSelection(s);
+        item()->endEdit();
+        QApplication::processEvents();
+    }
     void click(const QPoint &p, Qt::KeyboardModifiers m = Qt::NoModifier, Qt::MouseButton b = Qt::LeftButton)
     {
         QTest::mousePress(port(), b, m, p);

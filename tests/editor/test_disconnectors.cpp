@@ -52,17 +52,6 @@ struct ToolWindow : ToolWindowBase
                 return k;
         return -1;
     }
-    void selectPoints(const std::vector<int> &points)
-    {
-        S s;
-        s.mode = S::SelPoint;
-        for (int p : points)
-            s.select(uint32_t(p), uint32_t(p));
-        item()->beginEdit();
-        outline()->setSelection(s);
-        item()->endEdit();
-        QApplication::processEvents();
-    }
 
     // A right-button click at a glyph position; what it logged.
     std::string rightClick(double gx, double gy)

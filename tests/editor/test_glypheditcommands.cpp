@@ -22,7 +22,9 @@
 #include "characterfixture.h"
 #include "glyphwindowfixture.h"
 #include "modalanswers.h"
+#include "qzynffcharselector.h"
 #include "qzynffcharset.h"
+#include "qzynffcharwidget.h"
 #include "qzyngraphicseditorview.h"
 #include "qzyntoolbox.h"
 #include "qzynfffunccharedit.h"
@@ -32,6 +34,7 @@
 #include "qzynfffunccharselect.h"
 #include "qzynsettings.h"
 #include "qzynvalidator.h"
+#include "ugl.h"
 #include "viewsapp.h"
 
 VELMO_VIEWS_APPLICATION
@@ -666,6 +669,98 @@ TEST(GlyphEditCommands, TheFirstEditOfASharedTableSaysItAppliesToEveryFont)
     EXPECT_EQ(later.find("is shared by"), std::string::npos) << later;
     QZYNApplication::instance()->closeLog(stdout);
 }
+
+// The glyphs whose change marks the font's glyph store reads.
+struct MarkReads
+{
+    std::vector<int32_t> read;
+    static void note(void *ctx, int32_t index) { static_cast<MarkReads *>(ctx)->read.push_back(index); }
+};
+
+class UndoMarks : public ::testing::TestWithParam<std::pair<const char *, unsigned>>
+{
+};
+
+// Edits of a glyph undone and redone in the glyph editor window, with a
+// glyph selector of a tool page on the same glyph, read the change mark of
+// that glyph alone, on a font of a few thousand glyphs as on one of 65,535:
+// a point shift and its undo (the glyph as saved again: the font no longer
+// marked changed), two shifts, an undo, a redo and both undone, a shift of
+// the leftmost point (the side bearing follows) and its undo.
+TEST_P(UndoMarks, UndoAndRedoReadTheirGlyphsMarkAlone)
+{
+    isolateSettings();
+    const unsigned g = GetParam().second;
+    Window w(GetParam().first, g, std::string("marks-") + GetParam().first);
+    QZYNffCharWidget preview;
+    QZYNffCharSelector selector(nullptr, nullptr, nullptr, nullptr, &preview, nullptr, nullptr, nullptr, nullptr,
+                                nullptr);
+    selector.setFontSel(w.file.get(), 0);
+    selector.setGid(g);
+    QApplication::processEvents();
+    UGL *store = w.file->glyphlist(0);
+    ASSERT_NE(store, nullptr);
+    MarkReads marks;
+    uglWatchMarks(store, &MarkReads::note, &marks);
+    QZYNffCharacterFunction *fn = w.fn();
+    bool ok = false;
+    const QPointF p = fn->outlinePointScenePos(1, &ok);
+    ASSERT_TRUE(ok);
+    const auto shift = [&](int point, const QPointF &by) {
+        const QPointF at = fn->outlinePointScenePos(point, &ok);
+        ASSERT_TRUE(ok);
+        captureOut([&] { fn->shiftOutlinePoint(at + by, 0); });
+        ASSERT_TRUE(fn->canUndo());
+    };
+    const auto undo = [&] { captureOut([&] { fn->undoChanges(); }); };
+    const auto redo = [&] { captureOut([&] { fn->redoChanges(); }); };
+    // The scene holds the glyph in ems: a shift of some 10 to 20 units.
+    shift(1, QPointF(0.01, 0));
+    EXPECT_TRUE(w.file->changed());
+    undo();
+    EXPECT_EQ(fn->outlinePointScenePos(1, &ok), p);
+    EXPECT_FALSE(w.file->changed());
+    shift(1, QPointF(0.01, 0));
+    shift(1, QPointF(0, 0.02));
+    const QPointF q = fn->outlinePointScenePos(1, &ok);
+    EXPECT_NE(q, p);
+    undo();
+    redo();
+    EXPECT_EQ(fn->outlinePointScenePos(1, &ok), q);
+    undo();
+    undo();
+    EXPECT_EQ(fn->outlinePointScenePos(1, &ok), p);
+    EXPECT_FALSE(w.file->changed());
+    int left = 0;
+    for (int i = 1; fn->outlinePointScenePos(i, &ok), ok; ++i)
+        if (fn->outlinePointScenePos(i).x() < fn->outlinePointScenePos(left).x())
+            left = i;
+    const QPointF leftmost = fn->outlinePointScenePos(left);
+    const auto bearing = [&] {
+        double lsb = 0;
+        w.file->loadMetrics(0, ZYNGlyphIndex(g), &lsb, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        return lsb;
+    };
+    const double lsb = bearing();
+    shift(left, QPointF(-0.01, 0));
+    EXPECT_TRUE(w.file->changed());
+    EXPECT_LT(bearing(), lsb);
+    undo();
+    EXPECT_EQ(fn->outlinePointScenePos(left), leftmost);
+    EXPECT_EQ(bearing(), lsb);
+    EXPECT_FALSE(w.file->changed());
+    uglWatchMarks(store, nullptr, nullptr);
+    EXPECT_FALSE(marks.read.empty());
+    std::vector<int32_t> others;
+    for (int32_t i : marks.read)
+        if (i != int32_t(g))
+            others.push_back(i);
+    EXPECT_TRUE(others.empty()) << others.size() << " marks of other glyphs read, the first of glyph " << others[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, UndoMarks,
+                         ::testing::Values(std::make_pair("DejaVuSans.ttf", 36u),
+                                           std::make_pair("NotoSansCJK-Regular.ttc", 1234u)));
 
 } // namespace test_glypheditcommands
 } // namespace

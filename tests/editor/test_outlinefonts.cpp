@@ -522,11 +522,17 @@ TEST(OutlineFonts, AVariableGlyphKeepsItsStoredPointsOrLosesItsVariations)
                 EXPECT_EQ(want, points(saved, wght)) << (wght ? wght : "default");
             }
         } else {
-            EXPECT_NE(log.find("[WARNING] Glyph 3 (\"o\"): its points were added, removed or reordered, so its "
-                               "variation data is removed from 'gvar'"),
+            EXPECT_NE(log.find("[WARNING] Glyph 3 (\"o\"): a point was added, so the variation data of its points is "
+                               "removed from 'gvar' (its metrics vary as before)"),
                       std::string::npos)
                 << log;
-            EXPECT_EQ("0\n", readsWhole(saved));
+            // One tuple left, of the phantom points alone: the outline is
+            // the same at every instance, its advance varies as before.
+            EXPECT_EQ("1\n", readsWhole(saved));
+            EXPECT_EQ("True [None, (250, 0), None, None]\n",
+                      commandOutput(fontToolsPython() + " -c \"from fontTools.ttLib import TTFont\nt=TTFont('" + saved +
+                                    "')\nv=t['gvar'].variations['o'][0].coordinates\nprint(all(c is None for c in "
+                                    "v[:-4]), v[-4:])\""));
             EXPECT_TRUE(otsSanitizes(saved));
         }
     }

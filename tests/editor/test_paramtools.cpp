@@ -119,17 +119,6 @@ struct ToolWindow : Window
         QApplication::processEvents();
     }
     int undoCount() const { return window->editor()->undoStack().count(item()->gid); }
-    void selectPoints(const std::vector<int> &points, int mode = S::SelPoint)
-    {
-        S s;
-        s.mode = mode;
-        for (int i : points)
-            s.select(uint32_t(i), uint32_t(i));
-        item()->beginEdit();
-        outline()->setSelection(s);
-        item()->endEdit();
-        QApplication::processEvents();
-    }
     std::vector<std::pair<float, float>> points() const
     {
         std::vector<std::pair<float, float>> p;

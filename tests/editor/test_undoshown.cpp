@@ -220,18 +220,6 @@ struct Table : Window
             t->mouseReleaseEvent(&ev);
         QApplication::processEvents();
     }
-    void selectPoints(const std::vector<int> &points, int mode)
-    {
-        fn()->changeSelMode(S::SelMode(mode), true);
-        S s;
-        s.mode = mode;
-        for (int i : points)
-            s.select(uint32_t(i), uint32_t(i));
-        item()->beginEdit();
-        outline()->setSelection(s);
-        item()->endEdit();
-        QApplication::processEvents();
-    }
     // Moves point i by dx as an edit of its own (one undo step).
     void movePoint(int i, float dx)
     {
@@ -447,7 +435,7 @@ const Row rows[] = {
          c->toolAction()->setChecked(true);
          int f = 0, l = 0;
          ASSERT_TRUE(t.outline()->getContourRange(0, f, l));
-         t.selectPoints({f}, S::SelContour);
+         t.selectPoints({f}, S::SelContour, true);
          auto *page = t.page<QZYNffContourSequenceParamWidget>(c, c->toolAction());
          ASSERT_NE(page, nullptr);
          page->buttonGroup()->button(1)->click();
@@ -495,7 +483,7 @@ const Row rows[] = {
                  edge.push_back(i);
          ASSERT_GE(edge.size(), 2u);
          t.movePoint(edge[0], 3);
-         t.selectPoints({edge[0], edge[1]}, S::SelPoint);
+         t.selectPoints({edge[0], edge[1]}, S::SelPoint, true);
          captureOut([&] { c->execute(); });
      }},
     {"Stem Adjustment", "FreeSerif.otf", "l",

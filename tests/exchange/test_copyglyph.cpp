@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QTranslator>
+#include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -162,8 +164,8 @@ TEST_F(ZEROzezCopyGlyph, IntoAVariableFontGvarFollows)
         ASSERT_EQ(copyGlyph(from, to, unsigned(a), 3, 0, false, true).toStdString(), "");
         std::string log;
         const std::string saved = save(to, "var-copied-o.ttf", &log);
-        EXPECT_NE(log.find("[WARNING] Glyph 3 (\"o\"): its points were added, removed or reordered, so its variation "
-                           "data is removed from 'gvar'"),
+        EXPECT_NE(log.find("[WARNING] Glyph 3 (\"o\"): another glyph was pasted or copied over it, so its variation "
+                           "data is removed from 'gvar', and its metrics vary no more in 'HVAR' and 'VVAR'"),
                   std::string::npos)
             << log;
         EXPECT_EQ(log.find("does not hold together"), std::string::npos) << log;
@@ -620,6 +622,112 @@ TEST_F(ZEROzezCopyGlyph, ADamagedSourceRecordIsNeverCopied)
                           std::to_string(before + 1));
             }
         }
+    }
+}
+
+// A target whose records the glyph reader refuses, each inside its table
+// (tests/tools/damaged_glyphs.py: headers of 256 and 32,767 contours over
+// the end points of two squares, end points going back, flags past the
+// record): a glyph
+// copied in and the font saved, those records are written as they were and
+// raise no 'maxp' maximum, neither at the copy's statistics nor at the save,
+// which warns once; fontTools reads the saved maxima as those of the
+// records that read (its intact twin's).
+TEST_F(ZEROzezCopyGlyph, UnreadableTargetRecordsRaiseNoMaxp)
+{
+    const std::string dir = tempDir(), tool = fontToolsPython() + " '" VELMO_TEST_TOOLS "/damaged_glyphs.py' ";
+    const std::string damaged = dir + "/damaged-target.ttf", intact = dir + "/intact-source.ttf";
+    ASSERT_EQ(runCommand(tool + "truetype-inside '" + damaged + "'"), 0);
+    ASSERT_EQ(runCommand(tool + "intact-truetype '" + intact + "'"), 0);
+    const int contours = toolsInt(intact, "max(f['glyf'][n].numberOfContours for n in f.getGlyphOrder())");
+    const int points = toolsInt(intact, "max(len(f['glyf'][n].getCoordinates(f['glyf'])[0]) for n in f.getGlyphOrder())");
+    ASSERT_EQ(contours, 2);
+    ASSERT_EQ(points, 8);
+    std::unique_ptr<QZYNffOTF> from, to;
+    captureOut([&] {
+        from.reset(new QZYNffOTF(QString::fromStdString(intact), 0));
+        to.reset(new QZYNffOTF(QString::fromStdString(damaged), 3));
+    });
+    EXPECT_EQ(copyGlyph(*from, *to, 1, Append, 0, true, true), QString());
+    EXPECT_EQ(to->findINumber("/OTF/maxp/Struct/maxContours"), contours);
+    EXPECT_EQ(to->findINumber("/OTF/maxp/Struct/maxPoints"), points);
+    const std::string path = dir + "/damaged-saved.ttf";
+    std::string log;
+    log = captureOut([&] { EXPECT_EQ(to->saveAs(QString::fromStdString(path)), 1); });
+    const std::string warning = "[WARNING] \"" + path + "\" holds glyphs whose 'glyf' records cannot be read (glyph 2 "
+                                "\"contours256\" among them): they are written as they were, and 'maxp' keeps its "
+                                "values for them.";
+    EXPECT_NE(log.find(warning), std::string::npos) << log;
+    EXPECT_EQ(log.find(warning), log.rfind(warning)) << log;
+    EXPECT_EQ(toolsInt(path, "f['maxp'].maxContours"), contours);
+    EXPECT_EQ(toolsInt(path, "f['maxp'].maxPoints"), points);
+    EXPECT_EQ(toolsInt(path, "f['maxp'].numGlyphs"), 8);
+}
+
+// A source or target the copy cannot take is refused before anything
+// changes, with its own reason: a glyph table that does not read (a damaged
+// 'CFF ' in the reader's words, a damaged 'loca' named as such) and units
+// per em outside 16 to 16384 (2, a swapped 'head' entry, would make the
+// glyph a thousand times too large; 65535 shrink it to a speck).
+TEST_F(ZEROzezCopyGlyph, SourcesAndTargetsItCannotTakeAreRefusedWithTheirReasons)
+{
+    const std::string dejavu = fontPath("DejaVuSans.ttf");
+    auto changed = [&](const std::string &font, const char *name,
+                       const std::function<void(std::map<std::string, std::string> &)> &change) {
+        auto t = fontTables(font);
+        change(t);
+        const std::string path = tempDir() + "/" + name;
+        EXPECT_TRUE(writeFile(path, makeFont(std::vector<std::pair<std::string, std::string>>(t.begin(), t.end()))));
+        return path;
+    };
+    auto upem = [](uint16_t units) {
+        return [units](std::map<std::string, std::string> &t) {
+            t["head"][18] = char(units >> 8);
+            t["head"][19] = char(units);
+        };
+    };
+    const std::string cff = changed(fontPath("FreeSerif.otf"), "damaged-cff.otf", [](auto &t) {
+        // The name INDEX claims 65,535 names of four-byte offsets.
+        t["CFF "][4] = t["CFF "][5] = char(0xFF);
+        t["CFF "][6] = 4;
+    });
+    const std::string loca = changed(dejavu, "damaged-loca.ttf", [](auto &t) {
+        // Offset 10 of the long 'loca' far beyond those after it.
+        t["loca"][40] = char(0x7F);
+    });
+    const std::string two = changed(dejavu, "upem-2.ttf", upem(2)), big = changed(dejavu, "upem-65535.ttf", upem(65535));
+    const std::string target = copyToTemp(dejavu, "refusing-target.ttf");
+    const struct
+    {
+        const std::string &font;
+        bool asSource;
+        const char *why;
+    } cases[] = {
+        {cff, true,
+         "no glyph of the source font can be copied: its 'CFF ' table cannot be read: bad INDEX (count, offsets or "
+         "data outside the table) (304)"},
+        {loca, true,
+         "no glyph of the source font can be copied: its 'glyf' table cannot be read: a damaged 'loca' table (its "
+         "offsets run back or fit no offset size) (24)"},
+        {loca, false,
+         "no glyph can be copied into the target font: its 'glyf' table cannot be read: a damaged 'loca' table (its "
+         "offsets run back or fit no offset size) (24)"},
+        {two, true, "the source font's units per em, 2, lie outside 16 to 16384"},
+        {big, true, "the source font's units per em, 65535, lie outside 16 to 16384"},
+        {big, false, "the target font's units per em, 65535, lie outside 16 to 16384"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.font + (c.asSource ? " as the source" : " as the target"));
+        std::unique_ptr<QZYNffOTF> odd, other;
+        captureOut([&] {
+            odd.reset(new QZYNffOTF(QString::fromStdString(c.font), c.asSource ? 0 : 3));
+            other.reset(new QZYNffOTF(QString::fromStdString(c.asSource ? target : dejavu), c.asSource ? 3 : 0));
+        });
+        QZYNffOTF &from = c.asSource ? *odd : *other, &to = c.asSource ? *other : *odd;
+        const int before = glyphCount(to);
+        EXPECT_EQ(copyGlyph(from, to, 36, Append, 0, true, true).toStdString(), c.why);
+        EXPECT_EQ(glyphCount(to), before);
+        EXPECT_FALSE(to.changed());
     }
 }
 

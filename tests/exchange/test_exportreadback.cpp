@@ -282,6 +282,8 @@ TEST(ExportReadBack, FaceBeyondTheFileAndNothingOnTheStandardOutput)
     }
     // The case font holds contextual substitutions of format 1, which the
     // layout listing once reported on the standard output as unsupported.
+    // (DejaVuSans's 'aalt' differs between language systems, which one
+    // 'aalt' of a feature file cannot hold.)
     for (const std::string &sound : {font, feaCaseFont("contexts") + ".ttf"})
         for (const auto &x : exports) {
             if (std::string(x.file) == "x.uvs")
@@ -289,7 +291,11 @@ TEST(ExportReadBack, FaceBeyondTheFileAndNothingOnTheStandardOutput)
             const Exported e = exported(sound, dir + "/" + x.file, [&](QZYNffXNode &h, const QString &p) {
                 return x.run(h, 0, p);
             });
-            EXPECT_EQ(e.result, "") << sound << " " << x.file;
+            EXPECT_EQ(e.result, sound == font && std::string(x.file) == "x.fea"
+                                    ? "not everything was written: 1 feature of a language system left out (see the "
+                                      "warnings)"
+                                    : "")
+                << sound << " " << x.file;
             std::istringstream lines(e.log);
             for (std::string l; std::getline(lines, l);)
                 EXPECT_TRUE(l.empty() || l[0] == '[') << sound << " " << x.file << ": \"" << l << "\"";
@@ -358,6 +364,161 @@ TEST(OwnExport, ImportsBackWholeOnBothRoads)
                       std::string(name) == "emptylookup" ? "empty-lookup: GPOS_LOOKUP_00000\ncompiled\n"
                                                          : "compiled\n");
         }
+    }
+}
+
+namespace {
+
+// The export's result: exact, or beginning with the text before "*".
+void expectResult(const std::string &result, const std::string &want, const std::string &name)
+{
+    const size_t star = want.find('*');
+    if (star == std::string::npos)
+        EXPECT_EQ(result, want) << name;
+    else
+        EXPECT_EQ(result.compare(0, star, want, 0, star), 0) << name << ": " << result;
+}
+
+} // namespace
+
+// Fonts built by fontTools whose export once shaped otherwise after its
+// import (a language that one layout table has and the other lacks, beside
+// 'size' or 'aalt'), was refused or said to fail where nothing is lost
+// (self-calling and cyclic chaining lookups, Macintosh names of language
+// 1033, a 'post' of empty names, a GSUB of scripts only), or is damaged (a
+// ScriptList inside its header, a ligature of no components): each is
+// exported, imported back on the built-in road into a copy without layout
+// tables and saved, and shapes as the font under every language system
+// (the defaults and each feature on) with the same features in each
+// system; what the file cannot hold the result names.
+TEST(OwnExport, ShapesAsTheFontInEverySystemOrNamesWhatGoes)
+{
+    isolateSettings();
+    const struct {
+        const char *name, *result;
+        bool systems; // the features of each system as the font's (a damaged table reads otherwise)
+    } cases[] = {
+        {"langgsub", "", true},
+        {"langgpos", "", true},
+        // (Their 'calt' of no rules left goes: it did nothing.)
+        {"selfcall", "not everything was written: 2 rules calling their own lookup left out (see the warnings)", false},
+        {"cycle", "not everything was written: 1 rule of a cycle of lookups left out (see the warnings)", false},
+        {"macnames", "not everything was written: 2 name records left out (see the warnings)", true},
+        {"emptynames", "", true},
+        {"scriptsonly", "", true},
+        {"glyphclasses", "", true},
+        {"headerlist", "not everything was written: the 'GSUB' table could not be read (*", false},
+        {"nocomponents", "not everything was written: 1 damaged rule left out (see the warnings)", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string stem = feaCaseFont(c.name), font = stem + ".ttf";
+        const std::string dir = tempDir(), fea = dir + "/own.fea", ref = dir + "/ref.txt", bare = dir + "/bare.ttf";
+        const Exported e =
+            exported(font, fea, [](QZYNffXNode &h, const QString &p) { return ZEROzez::ExportFeatures(h, 0, p, 31); });
+        expectResult(e.result, c.result, c.name);
+        ASSERT_EQ(0, runCommand(tool("fea_shape.py") + " langref '" + font + "' 0 '" + ref + "' '" + stem + ".txt' '" +
+                                bare + "'"));
+        const std::string saved = dir + "/imported.ttf";
+        ASSERT_EQ(importedInto(bare, saved, [&](QZYNffXNode &h) { return ZEROzez::ImportFeatures(h, 0, q(fea), 31); }),
+                  "");
+        const std::string checked =
+            commandOutput(tool("fea_shape.py") + " langcheck '" + ref + "' '" + saved + "' 0");
+        EXPECT_EQ(checked.rfind("same ", 0), 0u) << checked << e.text;
+        if (c.systems)
+            EXPECT_NE(checked.find("\nsystems same\n"), std::string::npos) << checked << e.text;
+    }
+}
+
+// The export of GSUB alone, or of GPOS alone, writes the font's GDEF glyph
+// classes that its lookup flags and mark rules rely on (a mark no mark
+// class holds, skipped by an IgnoreMarks ligature; the bases and marks of
+// mark attachment): imported with the compiled GDEF into the font, the
+// glyph classes are the font's and every string shapes as in the font.
+TEST(OwnExport, OneTableAloneKeepsTheGlyphClassesItReliesOn)
+{
+    isolateSettings();
+    const std::string stem = feaCaseFont("glyphclasses"), font = stem + ".ttf";
+    const std::string reference = shapeReference(font, stem + ".txt");
+    const char *classes = "sorted(f['GDEF'].table.GlyphClassDef.classDefs.items())";
+    const std::string want = fontToolsEval(font, classes);
+    for (const int mask : {8, 4}) {
+        SCOPED_TRACE(mask == 8 ? "GSUB" : "GPOS");
+        const std::string dir = tempDir(), fea = dir + "/one.fea";
+        const Exported e = exported(font, fea, [&](QZYNffXNode &h, const QString &p) {
+            return ZEROzez::ExportFeatures(h, 0, p, mask);
+        });
+        EXPECT_EQ(e.result, "");
+        EXPECT_NE(e.text.find("@MARKS = [\\acute \\grave \\dot ];\n"), std::string::npos) << e.text;
+        EXPECT_NE(e.text.find("table GDEF {\n\n    GlyphClassDef @SIMPLE, @LIGATURES, @MARKS, ;\n\n} GDEF;\n"),
+                  std::string::npos)
+            << e.text;
+        const std::string saved = dir + "/imported.ttf";
+        ASSERT_EQ(importedInto(font, saved,
+                               [&](QZYNffXNode &h) { return ZEROzez::ImportFeatures(h, 0, q(fea), mask | 2); }),
+                  "");
+        EXPECT_EQ(fontToolsEval(saved, classes), want);
+        const std::string shaped = commandOutput(tool("fea_shape.py") + " check '" + reference + "' '" + saved + "' 0");
+        EXPECT_EQ(shaped.rfind("same ", 0), 0u) << shaped;
+    }
+}
+
+// What the export cannot say is left out with a comment where it stood:
+// the rules of a lookup calling itself or closing a cycle, the Macintosh
+// records of language 1033 (with their ids), the ligature of no
+// components; the language systems of no feature are comments that lose
+// nothing; the names of a 'post' of empty names are generated and read
+// back; 'size' is registered in GPOS's own systems, 'aalt' in GSUB's.
+TEST(OwnExport, WhatAFileCannotSayIsACommentWhereItStood)
+{
+    isolateSettings();
+    const struct {
+        const char *name;
+        std::vector<std::string> texts; // the file holds each
+        const char *warning;            // a warning the export writes ("" none)
+    } cases[] = {
+        {"selfcall",
+         {"# rule calling its own lookup GSUB_LOOKUP_00001 left out (a feature file cannot hold it)\n"},
+         "rule calling its own lookup GSUB_LOOKUP_00001 left out"},
+        {"cycle",
+         {"# rule calling lookup GSUB_LOOKUP_00001, which calls this one back, left out (a feature file cannot hold a "
+          "cycle of lookups)\n"},
+         "which calls this lookup back, left out"},
+        {"macnames",
+         {"# WARNING : left out name record #", "(name id 1, platform 1, encoding 0, language 1033): ids a feature "
+                                                "file cannot hold\n"},
+         "a Macintosh language is 0 to 150"},
+        {"emptynames", {"    sub \\A \\glyph00002 by \\glyph00003;\n"}, ""},
+        {"scriptsonly",
+         {"# GSUB script DFLT (1 language systems) registers no feature: not in this file (a feature file holds a "
+          "system only through a feature), nothing lost\n"},
+         ""},
+        {"headerlist", {"# The 'GSUB' table could not be read ("}, "its ScriptList offset 2 lies inside its 10-byte header"},
+        {"nocomponents",
+         {"# a ligature of no components (damaged data: its component count is 0) left out\n",
+          "    sub \\f \\i by \\fi;\n"},
+         "of no components (damaged data: its component count is 0) left out"},
+        // (TRK by its script and language statements, not declared.)
+        {"langgsub",
+         {"languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n#",
+          "feature locl {\n    script latn ; \n    language TRK  ; \n        lookup GSUB_LOOKUP_00001;\n} locl;\n",
+          "feature size {\n    parameters 100 0;\n} size;\n"},
+         ""},
+        {"langgpos",
+         {"languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n#",
+          "    script latn ; \n        lookup GPOS_LOOKUP_00000;\n    language TRK  exclude_dflt ; \n"
+          "        lookup GPOS_LOOKUP_00001;\n} kern;\n",
+          "feature aalt {\n# the alternates of GSUB_LOOKUP_00000, by glyph\n    sub \\A by \\A.alt;\n} aalt;\n"},
+         ""},
+    };
+    for (const auto &c : cases) {
+        const Exported e = exported(feaCaseFont(c.name) + ".ttf", tempDir() + "/said.fea",
+                                    [](QZYNffXNode &h, const QString &p) { return ZEROzez::ExportFeatures(h, 0, p, 31); });
+        for (const std::string &t : c.texts)
+            EXPECT_NE(e.text.find(t), std::string::npos) << c.name << ": " << t << "\n" << e.text;
+        if (*c.warning)
+            EXPECT_NE(e.log.find(c.warning), std::string::npos) << c.name << ": " << e.log;
+        EXPECT_EQ(e.log.find("registers otherwise than the font"), std::string::npos) << c.name << ": " << e.log;
     }
 }
 

@@ -977,7 +977,10 @@ TEST(ExportsFeatures, DejaVuSansRoundTrip)
     const std::string out = tempDir() + "/DejaVuSans.fea";
     QString error;
     captureOut([&] { error = ZEROzez::ExportFeatures(h, 0, q(out), 31); });
-    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    // Its 'aalt' differs between language systems (each script's letters),
+    // which one 'aalt' of a feature file cannot hold.
+    ASSERT_EQ(error.toStdString(), "not everything was written: 1 feature of a language system left out (see the "
+                                   "warnings)");
     const std::string text = readFile(out);
     EXPECT_NE(text.find("languagesystem"), std::string::npos);
     const std::vector<std::string> r = feaRoundTrip(font, 0, text, "GSUB,GPOS,GDEF,BASE,name");
@@ -1189,9 +1192,11 @@ TEST(ExportsFeatures, UnreadGposIsNamedAndTheRestWritten)
     EXPECT_NE(text.find("GSUB_LOOKUP_"), std::string::npos);
     EXPECT_EQ(text.find("GPOS_LOOKUP_"), std::string::npos);
     EXPECT_NE(text.find("table GDEF"), std::string::npos);
-    // GSUB alone: nothing missing.
+    // GSUB alone: nothing missing but what a feature file cannot hold of
+    // its 'aalt'.
     captureOut([&] { error = ZEROzez::ExportFeatures(h, 0, q(out), 8); });
-    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_EQ(error.toStdString(), "not everything was written: 1 feature of a language system left out (see the "
+                                   "warnings)");
     EXPECT_EQ(readFile(out).find("could not be read"), std::string::npos);
 }
 

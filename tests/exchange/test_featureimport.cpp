@@ -15,13 +15,22 @@
 #include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <iostream>
+#include <memory>
 #include <set>
+#include <signal.h>
 #include <sstream>
+#include <sys/time.h>
+#include <time.h>
 
 #include "feakitoracle.h"
 #include "featest.h"
@@ -37,6 +46,7 @@
 #include "qzynffxnode.h"
 #include "qzynsettings.h"
 #include "testfonts.h"
+#include "featurefolder.h"
 #include "zerozez.h"
 
 // This file's tests and helpers in a namespace of their own: the files of a
@@ -79,6 +89,15 @@ QString importInto(QZYNffOTF &f, unsigned font, const std::string &fea, int mask
     QString r;
     *log = captureOut([&] { r = ZEROzez::ImportFeatures(h, font, QString::fromStdString(fea), mask); });
     return r;
+}
+
+// The font a fixture script of tests/tools makes (its one argument the
+// output) as name in folder.
+std::string madeFont(const QString &folder, const char *script, const char *name)
+{
+    const std::string path = QDir(folder).absoluteFilePath(name).toStdString();
+    EXPECT_EQ(0, runCommand(tool(script) + " '" + path + "'")) << script;
+    return path;
 }
 
 std::string saveCopy(QZYNffOTF &f, const QString &folder, const char *name)
@@ -254,17 +273,64 @@ TEST(FeatureImport, AnExternalCompilerBeyondItsLimitsLeavesTheFont)
 namespace {
 // The processes whose command line names path (the stand-in compiler by
 // the link made for one test).
-int processesNaming(const QString &path)
+QStringList pidsNaming(const QString &path)
 {
-    int n = 0;
+    QStringList pids;
     for (const QString &pid : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile f("/proc/" + pid + "/cmdline");
         if (pid.toInt() > 0 && f.open(QIODevice::ReadOnly) && f.readAll().contains(QFile::encodeName(path)))
-            ++n;
+            pids << pid;
     }
-    return n;
+    return pids;
+}
+
+int processesNaming(const QString &path)
+{
+    return pidsNaming(path).size();
+}
+
+// The processor-time limit of a process as /proc shows it: its soft and
+// hard limits, or empty.
+QString cpuLimit(const QString &pid)
+{
+    QFile f("/proc/" + pid + "/limits");
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith("Max cpu time"))
+            return QString::fromLatin1(line.mid(12)).simplified();
+    return QString();
 }
 } // namespace
+
+// The import's progress dialog looked for every 10 ms while an import runs
+// (the looks run as the import processes the events): each look that finds
+// it shown calls shown with the count of such looks, and the dialog is
+// cancelled once that returns true; when it first showed (ms from the
+// watch's start) and the time since the cancel.
+struct ProgressWatch {
+    QTimer timer;
+    QElapsedTimer clock, sinceCancel;
+    qint64 shownAt = -1;
+    int looks = 0;
+    explicit ProgressWatch(std::function<bool(int looks)> shown)
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this, shown] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->objectName() == "FeatureImportProgress" && w->isVisible() && !sinceCancel.isValid()) {
+                    if (shownAt < 0)
+                        shownAt = clock.elapsed();
+                    if (shown(++looks))
+                        if (auto *d = qobject_cast<QProgressDialog *>(w)) {
+                            sinceCancel.start();
+                            d->cancel();
+                        }
+                }
+        });
+        clock.start();
+        timer.start(10);
+    }
+};
 
 // The external compiler does not hold the windows: while a stand-in that
 // never ends runs, the import shows the progress dialog and the event loop
@@ -283,30 +349,24 @@ TEST(FeatureImport, AnExternalCompilerIsWatchedThroughTheEventLoop)
     uSet.setValue(kFeatureCompilerKey, sleeping);
     uSet.setValue(kFeatureCompilerSecondsKey, 20);
     QZYNffOTF f(copy, 0);
-    int fired = 0, running = 0;
-    QElapsedTimer sinceCancel;
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        ++fired;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->objectName() == "FeatureImportProgress" && w->isVisible() && !sinceCancel.isValid()) {
-                running = processesNaming(sleeping);
-                // The loop runs on while the child does: some more fires first.
-                if (fired > 20)
-                    if (auto *d = qobject_cast<QProgressDialog *>(w)) {
-                        sinceCancel.start();
-                        d->cancel();
-                    }
-            }
-    });
-    timer.start(10);
+    int running = 0;
+    QString limit;
     QZYNffXNode h(&f);
     QString r;
+    // The loop runs on while the child does: some more fires first.
+    ProgressWatch watch([&](int looks) {
+        running = processesNaming(sleeping);
+        if (running == 1)
+            limit = cpuLimit(pidsNaming(sleeping).first());
+        return looks > 20;
+    });
     const std::string log = captureOut([&] { r = ZEROzez::ImportFeatures(h, 0, QString::fromStdString(good), -1); });
-    timer.stop();
-    ASSERT_TRUE(sinceCancel.isValid()) << log;
-    EXPECT_LT(sinceCancel.elapsed(), 1000);
+    watch.timer.stop();
+    ASSERT_TRUE(watch.sinceCancel.isValid()) << log;
+    EXPECT_LT(watch.sinceCancel.elapsed(), 1000);
     EXPECT_EQ(1, running);
+    // The compiler's time limit is its processor-time limit too.
+    EXPECT_EQ(limit, "20 21 seconds");
     EXPECT_EQ(0, processesNaming(sleeping));
     EXPECT_TRUE(r.isEmpty()) << r.toStdString();
     EXPECT_NE(log.find("[NOTE] Import feature file canceled by user."), std::string::npos) << log;
@@ -317,8 +377,146 @@ TEST(FeatureImport, AnExternalCompilerIsWatchedThroughTheEventLoop)
     uSet.setValue(kFeatureCompilerKey, QString());
 }
 
+// The program's stand-in for the test below: a feature import whose
+// compiler never ends, run until the test kills this process. Only with
+// VELMO_STANDIN_COMPILE set (the font, the feature file and the compiler).
+TEST(FeatureImport, DISABLED_StandInCompilesUntilKilled)
+{
+    const QStringList spec = QString::fromLocal8Bit(qgetenv("VELMO_STANDIN_COMPILE")).split('\n');
+    if (spec.size() != 3)
+        GTEST_SKIP() << "run by AProgramKilledDuringACompileTakesItsCompilerAlong";
+    isolateSettings();
+    uSet.setValue(kFeatureCompilerKey, spec[2]);
+    uSet.setValue(kFeatureCompilerSecondsKey, 120);
+    QZYNffOTF f(spec[0], 0);
+    std::string log;
+    importInto(f, 0, spec[1].toStdString(), 31, &log);
+}
+
+// The program killed during a compile with the external compiler (its
+// stand-in, this test program running the test above, killed as a crash or
+// the system would): the compiler goes with it within a second (its
+// parent-death signal), and the private folder the compile left is removed
+// by the next start; a folder whose compile runs (its lock held), a young
+// one, a link of the folders' pattern, a file and a folder of another name
+// stay, and nothing is followed out of the folder removed.
+TEST(FeatureImport, AProgramKilledDuringACompileTakesItsCompilerAlong)
+{
+    isolateSettings();
+    PrivateTemp tmp;
+    const QString copy = copyFont("DejaVuSans.ttf", "killed.ttf");
+    const QString folder = QFileInfo(copy).absolutePath();
+    const std::string good = writeFea(folder, "good.fea", "feature liga { sub f i by fi; } liga;\n");
+    const QString sleeping = folder + "/sleeping-compiler-orphaned";
+    ASSERT_TRUE(QFile::link(VELMO_GREEDY_COMPILER, sleeping));
+    QProcess standIn;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VELMO_STANDIN_COMPILE", copy + "\n" + QString::fromStdString(good) + "\n" + sleeping);
+    env.remove("VELMO_TEST_REPORT");
+    standIn.setProcessEnvironment(env);
+    standIn.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    standIn.start(QCoreApplication::applicationFilePath(),
+                  {"--gtest_filter=FeatureImport.DISABLED_StandInCompilesUntilKilled", "--gtest_also_run_disabled_tests"});
+    ASSERT_TRUE(standIn.waitForStarted(30000));
+    QElapsedTimer waited;
+    waited.start();
+    while (processesNaming(sleeping) == 0 && waited.elapsed() < 60000 && standIn.state() == QProcess::Running)
+        standIn.waitForFinished(20);
+    ASSERT_EQ(processesNaming(sleeping), 1) << standIn.readAllStandardOutput().toStdString();
+    const QStringList left = QDir(QDir::tempPath()).entryList({"velmo-fea-*"}, QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(left.size(), 1);
+    ::kill(pid_t(standIn.processId()), SIGKILL);
+    ASSERT_TRUE(standIn.waitForFinished(10000));
+    QElapsedTimer sinceKill;
+    sinceKill.start();
+    while (processesNaming(sleeping) > 0 && sinceKill.elapsed() < 5000)
+        QThread::msleep(10);
+    EXPECT_EQ(processesNaming(sleeping), 0);
+    EXPECT_LT(sinceKill.elapsed(), 1000);
+    for (const QString &pid : pidsNaming(sleeping)) // none left to the machine either way
+        ::kill(pid_t(pid.toInt()), SIGKILL);
+    ASSERT_TRUE(QFileInfo(QDir(QDir::tempPath()).filePath(left[0])).isDir());
+
+    // Beside it: a running compile's folder, a young one, a link of the
+    // pattern to a folder outside, a file of the pattern, a folder of
+    // another name; in the left folder, a link to a file outside.
+    QDir temp(QDir::tempPath());
+    const QString outside = QString::fromStdString(tempDir()), kept = outside + "/kept.txt";
+    ASSERT_TRUE(writeFile(kept.toStdString(), "kept"));
+    ASSERT_TRUE(QFile::link(kept, temp.filePath(left[0] + "/link-out")));
+    QTemporaryDir live(temp.filePath(kFeatureFolderTemplate));
+    ASSERT_TRUE(live.isValid());
+    const FeatureFolderLock lock(live.path());
+    ASSERT_TRUE(lock.held());
+    QTemporaryDir young(temp.filePath(kFeatureFolderTemplate));
+    young.setAutoRemove(false);
+    ASSERT_TRUE(QFile::link(outside, temp.filePath("velmo-fea-Linked")));
+    ASSERT_TRUE(writeFile(temp.filePath("velmo-fea-AFile1").toStdString(), "a file"));
+    ASSERT_TRUE(temp.mkdir("velmo-fea-other-name"));
+    // The start comes later: the left folders, the running one too, have
+    // not changed for a minute.
+    for (const QString &name : {left[0], QFileInfo(live.path()).fileName(), QString("velmo-fea-other-name")}) {
+        const QByteArray path = QFile::encodeName(temp.filePath(name));
+        const struct timeval old[2] = {{time(nullptr) - 60, 0}, {time(nullptr) - 60, 0}};
+        ASSERT_EQ(::utimes(path.constData(), old), 0);
+    }
+    EXPECT_EQ(removeLeftFeatureFolders(), 1);
+    EXPECT_FALSE(QFileInfo::exists(temp.filePath(left[0])));
+    EXPECT_TRUE(QFileInfo(live.path()).isDir());
+    EXPECT_TRUE(QFileInfo(young.path()).isDir());
+    EXPECT_TRUE(QFileInfo(temp.filePath("velmo-fea-Linked")).isSymLink());
+    EXPECT_TRUE(QFileInfo(temp.filePath("velmo-fea-AFile1")).isFile());
+    EXPECT_TRUE(QFileInfo(temp.filePath("velmo-fea-other-name")).isDir());
+    EXPECT_EQ(readFile(kept.toStdString()), "kept");
+    EXPECT_TRUE(QFileInfo(outside).isDir());
+    QDir(young.path()).removeRecursively();
+    temp.remove("velmo-fea-Linked");
+    temp.remove("velmo-fea-AFile1");
+    temp.rmdir("velmo-fea-other-name");
+}
+
+// A long compilation on the built-in road keeps the windows: a kern
+// feature of a million glyph pairs (a thousand enum rules of a thousand
+// pairs each) into DejaVu Sans shows the progress dialog within a second of
+// the start, the event loop runs meanwhile (a timer fires), and Cancel ends
+// the import within a second, with the note, no table taken and the font as
+// it was. (The kit polls the progress by the work done, the pairs made, not
+// by statements; FeatureKitTables.ProgressPolledByTheWorkDone counts the
+// polls of one rule.)
+TEST(FeatureImport, ALongBuiltInCompilationShowsItsProgressAndCancels)
+{
+    isolateSettings();
+    PrivateTemp tmp;
+    const QString copy = copyFont("DejaVuSans.ttf", "long.ttf");
+    const QString folder = QFileInfo(copy).absolutePath();
+    const std::string bytes = readFile(copy.toStdString());
+    QZYNffOTF f(copy, 0);
+    QZYNffXNode h(&f);
+    QZYNffOTFMainNode *main = QZYNffOTF::OTFMainNode(h, 0);
+    ASSERT_NE(main, nullptr);
+    const std::string fea =
+        writeFea(folder, "long.fea", longKernFeature([main](unsigned g) { return main->fontGlyphName(g); }));
+    QString r;
+    // Some more looks while it runs (the dialog processes the events every
+    // 25 ms at most), then Cancel.
+    ProgressWatch watch([](int looks) { return looks > 5; });
+    const std::string log = captureOut([&] { r = ZEROzez::ImportFeatures(h, 0, QString::fromStdString(fea), -1); });
+    watch.timer.stop();
+    ASSERT_TRUE(watch.sinceCancel.isValid()) << log;
+    EXPECT_LT(watch.shownAt, 1000);
+    EXPECT_LT(watch.sinceCancel.elapsed(), 1000);
+    EXPECT_TRUE(r.isEmpty()) << r.toStdString();
+    EXPECT_NE(log.find("[NOTE] Import feature file canceled by user."), std::string::npos) << log;
+    EXPECT_EQ(log.find("Adding imported"), std::string::npos) << log;
+    EXPECT_FALSE(f.changed());
+    EXPECT_EQ(readFile(copy.toStdString()), bytes);
+    EXPECT_TRUE(tmp.entries().isEmpty()) << tmp.entries().join(",").toStdString();
+}
+
 // A font of a collection: "\CID1234" names and "\1234" references map by
-// glyph id; the other fonts' tables stay as they were.
+// glyph id; the font that shares the replaced GSUB (font 8 of Noto Sans
+// CJK's, as fontTools reads it) takes it too, as the dialog's line and the
+// import's result say; the other fonts' tables stay as they were.
 TEST(FeatureImport, CollectionFontByGlyphId)
 {
     isolateSettings();
@@ -329,20 +527,36 @@ TEST(FeatureImport, CollectionFontByGlyphId)
                                      "languagesystem DFLT dflt;\nfeature ss02 { sub \\CID1234 by \\1235; sub \\1236 by "
                                      "\\CID1237; } ss02;\n");
     QZYNffOTF f(copy, 0);
+    // Font 3 shares its GSUB with font 8: the dialog's line and the
+    // import's result say that font 8 takes the imported table too.
+    {
+        QZYNffXNode h(&f);
+        QZYNffNode *main = QZYNffOTF::OTFMainXNode(h, 2).validate();
+        ASSERT_NE(main, nullptr);
+        EXPECT_NE(OTFFeatureImportDialog::effectText("GSUB", QByteArray(), main)
+                      .indexOf("Font 8 of the collection shares the font's 'GSUB' table: it takes the imported one "
+                               "too."),
+                  -1);
+    }
     std::string log;
     const QString r = importInto(f, 2, fea, 8, &log);
-    EXPECT_TRUE(r.isEmpty()) << r.toStdString() << log;
+    EXPECT_EQ(r.toStdString(),
+              "the tables are imported, but font 8 of the collection shares the replaced 'GSUB' table: it takes the "
+              "imported one too")
+        << log;
     const std::string saved = saveCopy(f, folder, "cjk-saved.ttc");
     // Glyph ids through a dictionary of the glyph order: a search of the
     // 65,535 names for each glyph of every single substitution took half a
     // minute.
     const std::string out = commandOutput(
-        fontToolsPython() + " -c \"from fontTools.ttLib import TTFont\nimport sys\nfor k in range(4):\n t=TTFont('" +
+        fontToolsPython() + " -c \"from fontTools.ttLib import TTFont\nimport sys\nfor k in (0, 1, 2, 3, 7):\n"
+                            " t=TTFont('" +
         saved + "', fontNumber=k)\n o={n:i for i,n in enumerate(t.getGlyphOrder())}; g=t['GSUB'].table\n"
                 " ls=[l for l in g.LookupList.Lookup if l.LookupType==1]\n"
                 " m=[sorted((o[a],o[b]) for a,b in st.mapping.items()) for l in ls for st in l.SubTable]\n"
                 " print(k, [x for x in m if x and x[0][0] in (1234,1236)])\"");
-    EXPECT_NE(out.find("2 [[(1234, 1235), (1236, 1237)]]"), std::string::npos) << out;
+    for (int k : {2, 7})
+        EXPECT_NE(out.find(std::to_string(k) + " [[(1234, 1235), (1236, 1237)]]"), std::string::npos) << out;
     for (int k : {0, 1, 3})
         EXPECT_NE(out.find(std::to_string(k) + " []"), std::string::npos) << out;
 }
@@ -529,8 +743,9 @@ TEST(FeatureImport, ExternalCompilerOutputIsReadBack)
 // passes, fontTools finds the store behind every variation device, and
 // hb-shape --variations at the axis ends shapes the kept positioning as
 // before; the replaced GSUB's feature variations are said to be lost. The
-// export imported again replaces the GPOS too: the warnings say what
-// variation data goes.
+// export imported again replaces the GPOS too: the warnings and the
+// import's result say what variation data goes (the kern at wght 900 is
+// then the default instance's).
 TEST(FeatureImport, AVariableFontKeepsItsVariationsOrSaysWhatGoes)
 {
     isolateSettings();
@@ -563,7 +778,11 @@ TEST(FeatureImport, AVariableFontKeepsItsVariationsOrSaysWhatGoes)
         QString r;
         const std::string log =
             captureOut([&] { r = ZEROzez::ExportFeatures(h, 0, QString::fromStdString(exported), 31); });
-        EXPECT_TRUE(r.isEmpty()) << r.toStdString() << log;
+        // The variation data the file lacks is in the result, as every
+        // other omission is.
+        EXPECT_EQ(r.toStdString(), "not everything was written: 6 device tables of variation indexes written at their "
+                                   "default values; 1 feature variation record of 'GSUB' left out")
+            << log;
         EXPECT_NE(log.find("[WARNING] Export features: 6 device tables of variation indexes"), std::string::npos)
             << log;
         EXPECT_NE(log.find("[WARNING] Export features: the feature variations of 'GSUB' (1 records) are left out"),
@@ -596,7 +815,9 @@ TEST(FeatureImport, AVariableFontKeepsItsVariationsOrSaysWhatGoes)
         QZYNffOTF f(QString::fromStdString(font), 0);
         std::string log;
         const QString r = importInto(f, 0, gsubOnly, 31, &log);
-        EXPECT_TRUE(r.isEmpty()) << r.toStdString() << log;
+        EXPECT_EQ(r.toStdString(), "the tables are imported, but the 'GSUB' table's variation data is lost: its "
+                                   "feature variations (1 records: the lookups it substitutes at other instances)")
+            << log;
         EXPECT_NE(log.find("[NOTE] the imported 'GDEF' keeps the item variation store of the font's 'GDEF' that its "
                            "'GPOS' index."),
                   std::string::npos)
@@ -618,17 +839,247 @@ TEST(FeatureImport, AVariableFontKeepsItsVariationsOrSaysWhatGoes)
         QZYNffOTF f(QString::fromStdString(font), 0);
         std::string log;
         const QString r = importInto(f, 0, exported, 31, &log);
-        EXPECT_TRUE(r.isEmpty()) << r.toStdString() << log;
+        // The result names what the font loses: the kern at other instances
+        // stays at its default value.
+        EXPECT_EQ(r.toStdString(),
+                  "the tables are imported, but the 'GPOS' table's variation data is lost: 6 device tables of "
+                  "variation indexes (its positions at other instances are now those of the default instance); the "
+                  "'GSUB' table's variation data is lost: its feature variations (1 records: the lookups it "
+                  "substitutes at other instances)")
+            << log;
         EXPECT_NE(log.find("[WARNING] Replacing 'GPOS' table: The font's variation data in it is lost: 6 device "
                            "tables of variation indexes"),
                   std::string::npos)
             << log;
         const std::string saved = saveCopy(f, folder, "var-roundtrip.ttf");
         EXPECT_TRUE(otsSanitizes(saved));
-        // The default instance shapes as before.
+        // The default instance shapes as before; at wght 900 the kerning of
+        // "ab" is the default instance's, where the font's differs.
         const auto s = shapesBelow(saved, 100);
         EXPECT_EQ(s.first, s.second);
+        // The kerning of a and b: a's advance in "ab" less its own.
+        const auto kernOf = [&](const std::string &file, int wght) {
+            std::istringstream lines(commandOutput(tool("var_layout_fixture.py") + " shape '" + file + "'"));
+            int kerned = 0, alone = 0;
+            for (std::string l; std::getline(lines, l);) {
+                if (l.compare(0, 4, std::to_string(wght) + " ") != 0 || l.compare(4, 5, "[a=0+") != 0)
+                    continue;
+                const int advance = std::atoi(l.c_str() + 9);
+                if (l.find("|b=1+") != std::string::npos)
+                    kerned = advance;
+                else if (l.find("|acutecomb=") != std::string::npos)
+                    alone = advance;
+            }
+            return kerned - alone;
+        };
+        EXPECT_EQ(-50, kernOf(font, 100));
+        EXPECT_EQ(-80, kernOf(font, 900));
+        EXPECT_EQ(-50, kernOf(saved, 900));
     }
+}
+
+namespace {
+
+// The text without its GDEF blocks ("table GDEF { ... } GDEF;").
+std::string withoutGdefBlock(std::string text)
+{
+    for (size_t at; (at = text.find("table GDEF")) != std::string::npos;) {
+        const size_t end = text.find("} GDEF;", at);
+        if (end == std::string::npos)
+            break;
+        text.erase(at, end + 7 - at);
+    }
+    return text;
+}
+
+// What the import dialog showed: whether the GDEF box was ticked and its
+// line (after the user's clicks), and whether it was seen at all.
+struct DialogSeen {
+    bool seen = false, gdefTicked = false, gdefCompiled = false;
+    QString gdefLine;
+};
+
+// Answers the import dialog once it shows (the compilation's progress may
+// show and process events before it): answer runs on it, once. The timer
+// looks while it lives.
+std::unique_ptr<QTimer> whenImportDialogShows(std::function<void(OTFFeatureImportDialog *)> answer)
+{
+    auto timer = std::make_unique<QTimer>();
+    QTimer *t = timer.get();
+    QObject::connect(t, &QTimer::timeout, [t, answer] {
+        auto *dlg = qobject_cast<OTFFeatureImportDialog *>(QApplication::activeModalWidget());
+        if (!dlg || !dlg->isVisible())
+            return;
+        t->stop();
+        answer(dlg);
+    });
+    timer->start(5);
+    return timer;
+}
+
+// The import of fea into f through the menu's call (mask -1): the dialog
+// answered as a user does it, with QTest's clicks: the GDEF box clicked
+// when tickGdef, then OK.
+QString importWithDialog(QZYNffOTF &f, const std::string &fea, bool tickGdef, DialogSeen *seen, std::string *log)
+{
+    const auto timer = whenImportDialogShows([&](OTFFeatureImportDialog *dlg) {
+        seen->seen = true;
+        seen->gdefTicked = dlg->box(1)->isChecked();
+        seen->gdefCompiled = dlg->box(1)->isEnabled();
+        if (tickGdef)
+            clickCheckBox(dlg->box(1));
+        seen->gdefLine = dlg->effect(1)->text();
+        QPushButton *ok = dlg->findChild<QDialogButtonBox *>("m_button_box")->button(QDialogButtonBox::Ok);
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    return importInto(f, 0, fea, -1, log);
+}
+
+} // namespace
+
+// A GSUB or a GPOS exported alone and imported back into the font with the
+// import dialog's defaults, as a user takes them (a fontTools-built font,
+// tests/tools/gdef_split_fixture.py, whose GSUB and GPOS rely on the GDEF's
+// glyph classes, mark attachment classes and mark glyph sets; its marks
+// have advances that only their mark class zeroes): the font shapes as
+// before in every language system (hb-shape, each feature on and off and
+// the defaults) and keeps its GDEF. So does the file without any GDEF block,
+// where the compiled GDEF is what the compiler infers from the rules: the
+// dialog does not tick it over the font's own, and its line says what
+// taking it would change. Ticked by the user, the inferred GDEF keeps the
+// glyph classes the kept table relies on: the shaping stays, every glyph
+// keeps its class; the ligature caret it lacks goes, as the line says.
+TEST(FeatureImport, ATableExportedAloneKeepsTheFontsGdef)
+{
+    isolateSettings();
+    PrivateTemp tmp;
+    const QString folder = QString::fromStdString(tempDir());
+    const std::string dir = folder.toStdString();
+    const std::string font = madeFont(folder, "gdef_split_fixture.py", "split.ttf");
+    const std::string shaped = commandOutput(tool("gdef_split_fixture.py") + " shape '" + font + "'");
+    const std::string gdef = commandOutput(tool("gdef_split_fixture.py") + " gdef '" + font + "'");
+    ASSERT_NE(gdef.find("acutecomb=3"), std::string::npos) << gdef;
+    ASSERT_NE(gdef.find("carets f_i:250"), std::string::npos) << gdef;
+    ASSERT_NE(shaped.find("tr default 0054 0069 [T=0+460|i.TRK=1+500]"), std::string::npos) << shaped;
+    fuzzTableSeed("class_use_gsub", "rClassUseGsub", 0, fontTable(font, "GSUB"));
+    fuzzTableSeed("class_use_gpos", "rClassUseGpos", 0, fontTable(font, "GPOS"));
+    fuzzTableSeed("compare_gdef", "rCompareGdef", 0, fontTable(font, "GDEF"));
+    for (const auto &table : {std::make_pair("GSUB", 8), std::make_pair("GPOS", 4)}) {
+        const std::string exported = dir + "/" + table.first + ".fea";
+        {
+            QZYNffOTF f(QString::fromStdString(font), 0);
+            QZYNffXNode h(&f);
+            QString e;
+            captureOut([&] { e = ZEROzez::ExportFeatures(h, 0, QString::fromStdString(exported), table.second); });
+            ASSERT_TRUE(e.isEmpty()) << table.first << ": " << e.toStdString();
+        }
+        const std::string text = readFile(exported), bare = withoutGdefBlock(text);
+        const std::string bareFile = writeFea(folder, (std::string(table.first) + "-bare.fea").c_str(), bare);
+        struct Run {
+            std::string file;
+            bool block, tick;
+        };
+        std::vector<Run> runs{{bareFile, false, false}, {bareFile, false, true}};
+        if (bare != text)
+            runs.push_back({exported, true, false});
+        for (const Run &run : runs) {
+            SCOPED_TRACE(std::string(table.first) + (run.block ? " with its GDEF block" : " without a GDEF block") +
+                         (run.tick ? ", GDEF ticked" : ""));
+            QZYNffOTF f(QString::fromStdString(font), 0);
+            DialogSeen seen;
+            std::string log;
+            const QString r = importWithDialog(f, run.file, run.tick, &seen, &log);
+            ASSERT_TRUE(seen.seen);
+            EXPECT_TRUE(r.isEmpty()) << r.toStdString() << log;
+            const std::string line = seen.gdefLine.toStdString();
+            if (!run.block) {
+                EXPECT_TRUE(seen.gdefCompiled);
+                EXPECT_FALSE(seen.gdefTicked);
+                EXPECT_EQ(0u, line.find("The font's 'GDEF' table is replaced by the imported one, which the compiler "
+                                        "inferred from the rules (the feature file has no GDEF block). With the "
+                                        "tables checked, of the font's 'GDEF': the ligature carets of 1 of its 1 "
+                                        "ligatures with carets go."))
+                    << line;
+                // The glyphs the kept table relies on keep their class; no
+                // other changes.
+                EXPECT_EQ(line.find("glyph class;"), std::string::npos) << line;
+                EXPECT_EQ(line.find("mark attachment class"), std::string::npos) << line;
+            }
+            const std::string saved = saveCopy(f, folder, "split-saved.ttf");
+            EXPECT_TRUE(otsSanitizes(saved));
+            const std::string after = commandOutput(tool("gdef_split_fixture.py") + " shape '" + saved + "'");
+            EXPECT_EQ(shaped, after);
+            const std::string gdefAfter = commandOutput(tool("gdef_split_fixture.py") + " gdef '" + saved + "'");
+            if (run.tick) {
+                // All but the caret, as the line said.
+                EXPECT_EQ(gdef.substr(0, gdef.find("carets")), gdefAfter.substr(0, gdefAfter.find("carets")));
+                EXPECT_NE(gdefAfter.find("carets \n"), std::string::npos) << gdefAfter;
+            } else {
+                EXPECT_EQ(gdef, gdefAfter);
+            }
+        }
+    }
+}
+
+// An inferred GDEF over the font's own, in the dialog: unticked; its line
+// says what taking it changes with the tables checked beside it, and
+// follows the boxes. A file of a GSUB and a GPOS without a GDEF block
+// imported into a font (tests/tools/gdef_keep_fixture.py) whose GDEF
+// classes five bases, a ligature and four marks: taken with both, the
+// inferred GDEF leaves the marks and a, b, c without a class and makes the
+// ligature's f and i components; with the GPOS box off the font keeps its
+// GPOS, which relies on the marks and names a, b and c: only f and i
+// change. The user ticks GDEF and takes that: fontTools reads the classes
+// the line gave.
+TEST(FeatureImportDialog, AnInferredGdefSaysWhatItChanges)
+{
+    isolateSettings();
+    PrivateTemp tmp;
+    const QString folder = QString::fromStdString(tempDir());
+    const std::string font = madeFont(folder, "gdef_keep_fixture.py", "keep.ttf");
+    const std::string fea = writeFea(folder, "liga.fea",
+                                     "languagesystem DFLT dflt;\nfeature liga { lookupflag IgnoreMarks; sub f i by fi; "
+                                     "} liga;\nfeature kern { pos a c -10; } kern;\n");
+    QZYNffOTF f(QString::fromStdString(font), 0);
+    bool seen = false;
+    std::string lineAll, lineKept;
+    const auto timer = whenImportDialogShows([&](OTFFeatureImportDialog *dlg) {
+        seen = true;
+        EXPECT_FALSE(dlg->box(1)->isChecked());
+        EXPECT_TRUE(dlg->box(1)->isEnabled());
+        EXPECT_TRUE(dlg->box(2)->isChecked());
+        EXPECT_TRUE(dlg->box(3)->isChecked());
+        lineAll = dlg->effect(1)->text().toStdString();
+        clickCheckBox(dlg->box(2));
+        lineKept = dlg->effect(1)->text().toStdString();
+        clickCheckBox(dlg->box(1));
+        saveShot(*dlg, "featureimportdialog-inferredgdef");
+        QTest::mouseClick(dlg->findChild<QDialogButtonBox *>("m_button_box")->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+    });
+    std::string log;
+    const QString r = importInto(f, 0, fea, -1, &log);
+    ASSERT_TRUE(seen);
+    EXPECT_TRUE(r.isEmpty()) << r.toStdString() << log;
+    const std::string head = "The font's 'GDEF' table is replaced by the imported one, which the compiler inferred "
+                             "from the rules (the feature file has no GDEF block). With the tables checked, of the "
+                             "font's 'GDEF': ";
+    EXPECT_EQ(lineAll, head + "4 of its 4 marks and 5 of its 5 base glyphs lose or change their glyph class; 3 of "
+                              "its 3 glyphs with a mark attachment class lose or change it; its 2 mark glyph sets go.");
+    EXPECT_EQ(lineKept, head + "2 of its 5 base glyphs lose or change their glyph class. (As the import joins them, "
+                               "the imported 'GDEF' keeps the glyph class of the font's 'GDEF' of 7 glyphs that the "
+                               "font's 'GPOS' relies on.)");
+    EXPECT_NE(log.find("[NOTE] the imported 'GDEF' keeps the glyph class of the font's 'GDEF' of 7 glyphs that the "
+                       "font's 'GPOS' relies on."),
+              std::string::npos)
+        << log;
+    const std::string saved = saveCopy(f, folder, "keep-inferred.ttf");
+    EXPECT_TRUE(otsSanitizes(saved));
+    EXPECT_EQ("[('a', 1), ('acutecomb', 3), ('b', 1), ('c', 1), ('dotbelowcomb', 3), ('f', 4), ('fi', 2), "
+              "('gravecomb', 3), ('i', 4), ('macroncomb', 3)]\n",
+              commandOutput(fontToolsPython() + " -c \"from fontTools.ttLib import TTFont\nc=TTFont('" + saved +
+                            "')['GDEF'].table.GlyphClassDef.classDefs\nprint(sorted((g, k) for g, k in c.items() if "
+                            "k))\""));
 }
 
 // The error and fatal lines of a log.
@@ -657,11 +1108,15 @@ TEST(FeatureImport, ExportedFeaturesRoundTrip)
         const char *exported = ""; // the export's result: "" success, or what it left out
     };
     // FreeSerif's GPOS has scripts that register no feature, which a
-    // feature file cannot hold: left out, as the result says.
+    // feature file cannot hold: left out, as the result says; the 'aalt'
+    // of both differs between language systems, which one 'aalt' cannot
+    // hold.
     for (const Case &c :
-         {Case{"DejaVuSans.ttf", {"blank-tag"}},
+         {Case{"DejaVuSans.ttf", {"blank-tag"},
+               "not everything was written: 1 feature of a language system left out (see the warnings)"},
           Case{"FreeSerif.otf", {"blank-tag"},
-               "not everything was written: 10 scripts and language systems left out (see the warnings)"}}) {
+               "not everything was written: 1 feature of a language system, 10 scripts and language systems left out "
+               "(see the warnings)"}}) {
         const std::string font = fontPath(c.font);
         const QString folder = QString::fromStdString(tempDir());
         const std::string fea = folder.toStdString() + "/exported.fea";
@@ -764,6 +1219,41 @@ std::string warningsOf(const std::string &log)
     return out;
 }
 
+// The features of each language system (the lines of fea_shape.py
+// systems) that one text has and the other lacks, as (table, script and
+// language, tag) items, each one that the export's warnings name (its
+// read-back's "GSUB latn TRK: feature aalt missing", or the whole system)
+// left out: what is left differs unsaid.
+std::vector<std::string> systemsDifferUnsaid(const std::string &a, const std::string &b, const std::string &warnings)
+{
+    auto items = [](const std::string &text) {
+        std::set<std::string> out;
+        std::istringstream in(text);
+        for (std::string l; std::getline(in, l);) {
+            const size_t colon = l.find(": ");
+            if (colon == std::string::npos)
+                continue;
+            std::istringstream tags(l.substr(colon + 2));
+            for (std::string t; tags >> t;)
+                out.insert(l.substr(0, colon) + ": feature " + t);
+        }
+        return out;
+    };
+    const std::set<std::string> x = items(a), y = items(b);
+    std::vector<std::string> unsaid;
+    for (const std::set<std::string> *one : {&x, &y})
+        for (const std::string &i : *one) {
+            if ((one == &x ? y : x).count(i))
+                continue;
+            // "GSUB latn TRK: feature aalt" or the system "GSUB: language system latn TRK".
+            const size_t sp = i.find(' '), colon = i.find(": ");
+            const std::string system = i.substr(0, sp) + ": language system " + i.substr(sp + 1, colon - sp - 1);
+            if (warnings.find(i) == std::string::npos && warnings.find(system) == std::string::npos)
+                unsaid.push_back((one == &x ? "- " : "+ ") + i);
+        }
+    return unsaid;
+}
+
 // A face exported as a feature file, the file imported by the program into
 // a copy of the face without GSUB, GPOS, GDEF and BASE (and, with feaLib,
 // compiled onto that copy by feaLib), each shaped against the face. With
@@ -838,9 +1328,18 @@ ShapeTrip shapeTrip(const std::string &font, int face, bool withFeaLib, const st
                 t.imported = "shaping failed: " + both;
             } else {
                 t.imported = trimmed(both.substr(0, cut));
+                // The UI names, then (after "##") the features of each
+                // language system.
+                auto part = [](const std::string &text, bool systems) {
+                    const size_t at = text.find("##\n");
+                    return at == std::string::npos ? (systems ? std::string() : text)
+                                                   : systems ? text.substr(at + 3) : text.substr(0, at);
+                };
                 const std::string names = both.substr(cut + 4);
-                if (names != uiNames)
-                    t.imported += "\nUI names differ:\n" + uiNames + "against\n" + names;
+                if (part(names, false) != part(uiNames, false))
+                    t.imported += "\nUI names differ:\n" + part(uiNames, false) + "against\n" + part(names, false);
+                for (const std::string &d : systemsDifferUnsaid(part(uiNames, true), part(names, true), t.warnings))
+                    t.imported += "\nsystems differ: " + d;
             }
         }
     }
@@ -861,7 +1360,8 @@ ShapeTrip shapeTrip(const std::string &font, int face, bool withFeaLib, const st
 
 bool same(const std::string &result)
 {
-    return result.compare(0, 5, "same ") == 0 && result.find("UI names differ") == std::string::npos;
+    return result.compare(0, 5, "same ") == 0 && result.find("UI names differ") == std::string::npos &&
+           result.find("systems differ") == std::string::npos;
 }
 
 // The fault cases of tests/tools/fea_cases.py (feaCaseFont).
@@ -925,7 +1425,7 @@ TEST(FeatureRoundTrip, FaultCases)
                false, true},
           Case{"class0after", "", " lookupflag 0;\n    pos \\B \\Y <0 0 -30 0>;\n    pos [ \\B \\X]\n", false, true},
           Case{"aaltorder", "",
-               "    sub \\A by \\Z;\n### import of lookup GSUB_LOOKUP_00001;\n    sub \\A from [\\B \\C];\n"
+               "# the alternates of GSUB_LOOKUP_00000, GSUB_LOOKUP_00001, by glyph\n    sub \\A from [\\Z \\B \\C];\n"
                "# The alternates of a glyph stand here in the font's order, which is not glyph id order:\n",
                false, false, true},
           Case{"glyphchars", "", "    pos \\A~x \\V^y <0 0 -40 0>;\n", false, true},
@@ -1042,16 +1542,16 @@ const char kAaltOrder[] = "feaLib puts a glyph's 'aalt' alternates in glyph id o
 // The faces' required feature (RQD under nko and DFLT).
 const char kRequired[] = "feaLib is given the reduced text, which leaves \"required\" to the step after the "
                          "compiler (the compilers take none): there the required feature is an ordinary one";
-const char kNamedEverywhere[] = "a feature with UI names (featureNames) is registered by makeotfexe (and the kit) "
-                                "in every language system of the file, without lookups where it has none; by "
-                                "feaLib only where its lookups are";
+const char kScriptIgnored[] = "feaLib takes no script statement that names the script of the one language system "
+                              "declared (languagesystem latn dflt; then script latn;): the language statements after "
+                              "it fall under DFLT";
 const FaceFeaLib kFaceFeaLib[] = {
     {"DejaVuMathTeXGyre.ttf", "aalt", kAaltOrder},    {"NotoSansCJK-Regular.ttc", "aalt", kAaltOrder},
     {"NotoSansCJK-Bold.ttc", "aalt", kAaltOrder},     {"NotoSerifCJK-Regular.ttc", "aalt", kAaltOrder},
     {"NotoSerifCJK-Bold.ttc", "aalt", kAaltOrder},    {"DejaVuSans.ttf", "RQD ", kRequired},
     {"DejaVuSans-Bold.ttf", "RQD ", kRequired},       {"DejaVuSansCondensed.ttf", "RQD ", kRequired},
     {"DejaVuSansCondensed-Bold.ttf", "RQD ", kRequired},
-    {"FreeSerif.otf", "ss01 ss02 ss03 ss04", kNamedEverywhere},
+    {"DejaVuSans-ExtraLight.ttf", "case salt", kScriptIgnored},
 };
 
 // The oracle row of a face's export fea: the kit's compilation equals

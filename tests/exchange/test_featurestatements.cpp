@@ -98,6 +98,12 @@ struct Statement {
     const char *makeotfRefusal;
     // A text the built-in road's messages hold ("" none).
     const char *builtInSays = "";
+    // A file the feature file includes: its name (a path below the feature
+    // file's folder), "|", its text ("" none).
+    const char *included = "";
+    // Whether the name records of the two roads' fonts (ids 7 and up) are
+    // compared too.
+    bool names = false;
 };
 void PrintTo(const Statement &s, std::ostream *os) { *os << s.name; }
 
@@ -270,6 +276,49 @@ const Statement kStatements[] = {
      "makeotfexe", "", "", "Skipping entry for format '1'"},
     {"ConflictingPairs", LS "feature kern {\n pos a b 10;\n pos a b 20;\n} kern;\n", "a b", "fealib", "", "",
      "Pair positioning has conflicting statements; choosing the first value: a b"},
+    // A language system holds one required feature: a second one is refused
+    // at its statement (feaLib's answer; makeotfexe drops the first one).
+    {"RequiredTwice",
+     LS "feature liga { script latn; language dflt required; sub f i by f_i; } liga;\n"
+        "feature dlig { script latn; language dflt required; sub f l by f_l; } dlig;\n",
+     "", "", "%s:4:29: Language dflt (script latn) has already specified feature liga as its required feature",
+     "%s:4:29: Language dflt (script latn) has already specified feature liga as its required feature"},
+    // The syntax's own examples that makeotfexe compiles: a ligature's
+    // component without anchors, a mark rule's lookahead glyphs before its
+    // anchors, UTF-8 name strings (a character beyond the BMP as its
+    // surrogates on both roads), an include with blanks around its name.
+    {"LigatureComponentWithoutAnchors",
+     LS TOP "feature mark {\n pos ligature c_t <anchor 100 400> mark @TOP ligComponent <anchor NULL>;\n"
+            " pos ligature s_t <anchor NULL> ligComponent <anchor 300 400> mark @TOP;\n} mark;\n",
+     "c_t acute|s_t grave", "makeotfexe", "", ""},
+    {"MarkRuleLookaheadBeforeItsAnchors",
+     LS TOP "feature mark {\n pos base [a e]' x <anchor 250 450> mark @TOP z;\n} mark;\n",
+     "a x acute z|e x z grave|a acute", "makeotfexe", "", ""},
+    {"Utf8NameStrings",
+     LS "table name {\n nameid 9 \"Zo\xC3\xAB \xE2\x82\xAC \xF0\x9F\x98\x80\";\n nameid 10 3 1 0x409 \"x\\00e9y\";\n"
+        " nameid 11 1 \"x\\8ey\";\n} name;\n"
+        "feature ss01 { featureNames { name \"Fanc\xC3\xBF\"; }; sub a by b; } ss01;\n",
+     "a", "makeotfexe", "", "", "", "", true},
+    {"IncludeWithBlanksAroundItsName",
+     LS "include( with blank/cl ass.fea );\nfeature liga { sub @X i by f_i; } liga;\n", "f i|l i", "makeotfexe", "", "",
+     "", "with blank/cl ass.fea|@X = [f l];\n"},
+    // What makeotfexe refuses with its reasons: parameters the 'size'
+    // feature does not hold, the default language after others, a
+    // Macintosh name string beyond ASCII.
+    {"SizeOfFiveParameters", "feature size { parameters 10 3 80 120 7; } size;\n", "", "",
+     "'size' feature must have 4 parameters if sub family ID code is non-zero! In feature 'size'. [%s 1:16]",
+     "'size' feature must have 4 parameters if sub family ID code is non-zero! In feature 'size'."},
+    {"SizeOfThreeParameters", "feature size { parameters 10 0 80; } size;\n", "", "",
+     "'size' feature must have 4 or 2 parameters if sub family code is zero! In feature 'size'. [%s 1:16]",
+     "'size' feature must have 4 or 2 parameters if sub family code is zero! In feature 'size'."},
+    {"DfltAfterALanguage",
+     LS "languagesystem latn ENG;\nfeature liga {\n script latn;\n language ENG;\n sub f i by f_i;\n language dflt;\n"
+        " sub f l by f_l;\n} liga;\n",
+     "", "", "dflt must precede language-specific behavior (text was \"dflt\") [%s 8:2]",
+     "dflt must precede language-specific behavior (text was \"dflt\") [%s 8]"},
+    {"MacintoshNameBeyondAscii", "table name {\n nameid 9 1 \"Zo\xC3\xAB\";\n} name;\n", "", "",
+     "%s:2:13: Bad string (a Macintosh name string takes ASCII characters and \\XX escapes; the byte 0xC3 is none)",
+     "%s:2:13: Bad string (a Macintosh name string takes ASCII characters and \\XX escapes; the byte 0xC3 is none)"},
 };
 
 class FeatureStatements : public ::testing::TestWithParam<Statement> {};
@@ -294,6 +343,15 @@ void expectSame(const std::string &font, const std::string &fea, const std::stri
     EXPECT_EQ(0, times("differ")) << out;
 }
 
+// The name records of ids 7 and up of a font, as fontTools reads them
+// (platform, encoding, language, id, the string's bytes in hex).
+std::string nameRecords(const std::string &font)
+{
+    return commandOutput(fontToolsPython() + " -c \"from fontTools.ttLib import TTFont\nprint(sorted((r.platformID, "
+                                             "r.platEncID, r.langID, r.nameID, r.string.hex()) for r in TTFont('" +
+                         font + "')['name'].names if r.nameID >= 7))\"");
+}
+
 } // namespace
 
 TEST_P(FeatureStatements, ImportedAsThePeersCompileThem)
@@ -303,6 +361,11 @@ TEST_P(FeatureStatements, ImportedAsThePeersCompileThem)
     const std::string font = fixtureFont();
     const std::string fea = dir + "/" + s.name + ".fea";
     ASSERT_TRUE(writeFile(fea, s.fea));
+    if (*s.included) {
+        const std::string inc = s.included, name = inc.substr(0, inc.find('|'));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(QString::fromStdString(dir + "/" + name)).absolutePath()));
+        ASSERT_TRUE(writeFile(dir + "/" + name, inc.substr(inc.find('|') + 1)));
+    }
     const Road roads[] = {BuiltIn, Makeotf};
     const char *const refusals[] = {s.builtInRefusal, s.makeotfRefusal};
     std::string saved[2];
@@ -337,6 +400,9 @@ TEST_P(FeatureStatements, ImportedAsThePeersCompileThem)
     // compiles otherwise: the built-in road's are compared with them.
     const bool byMakeotf = std::string(s.reference) == "makeotfexe";
     ASSERT_FALSE(byMakeotf && saved[1].empty());
+    if (s.names) {
+        EXPECT_EQ(nameRecords(saved[1]), nameRecords(saved[0]));
+    }
     std::string fonts;
     int compared = 0;
     for (int k = 0; k < (byMakeotf ? 1 : 2); ++k)
@@ -436,6 +502,130 @@ TEST(FeatureStatementsIncluded, TheMakeotfRoadKeepsTheFontsNames)
               commandOutput(fontToolsPython() + " -c \"from fontTools.ttLib import TTFont\nprint(sorted({r.toUnicode() "
                                                 "for r in TTFont('" + i.saved + "')['name'].names if r.nameID >= "
                                                 "256}))\""));
+}
+
+// The default script and language as makeotfexe reads their other
+// spellings, on both roads: in languagesystem, script and language
+// statements a script 'dflt' is DFLT and a language 'DFLT' is dflt, each
+// with makeotfexe's warning, and a repeat the mapping makes is one language
+// system. The saved fonts' GSUB has the language systems makeotfexe writes,
+// only DFLT/dflt and latn/dflt (no script 'dflt', no language 'DFLT'), the
+// tables as makeotfexe's, and hb-shape ligates "f i" in the default script
+// and in Latin on both.
+TEST(FeatureStatementsTags, DefaultTagsAsMakeotfexeReadsThem)
+{
+    struct Case {
+        const char *name, *fea;
+        std::vector<std::string> warnings; // in order, without their positions
+    };
+    const std::string script = "'dflt' is not a valid script tag for a languagesystem statement; using 'DFLT'.",
+                      language = "'DFLT' is not a valid language tag for a languagesystem statement; using 'dflt'.";
+    const std::string liga = "feature liga { sub f i by f_i; } liga;\n";
+    const Case cases[] = {
+        {"dfltDFLT", "languagesystem dflt DFLT;\n", {script, language}},
+        {"latnDFLT", "languagesystem latn DFLT;\n", {language}},
+        {"DFLTDFLT", "languagesystem DFLT DFLT;\n", {language}},
+        {"scriptdflt", "languagesystem latn dflt;\nfeature liga { script dflt; sub f i by f_i; } liga;\n",
+         {"'dflt' is not a valid tag for a script statement; using 'DFLT'."}},
+        {"dfltdflt", "languagesystem DFLT dflt;\nlanguagesystem dflt dflt;\nlanguagesystem latn dflt;\n",
+         {script, "Duplicate specification of language system"}},
+    };
+    const std::string dir = tempDir();
+    const std::string font = fixtureFont();
+    ASSERT_TRUE(writeFile(dir + "/strings.txt", "f i\n"));
+    for (const Case &c : cases) {
+        const std::string fea = dir + "/" + c.name + ".fea";
+        const std::string text = c.fea + (std::string(c.fea).find("feature") == std::string::npos ? liga : "");
+        ASSERT_TRUE(writeFile(fea, text));
+        std::string saved[2], systems[2];
+        for (int k = 0; k < 2; ++k) {
+            const Imported i =
+                importOn(k ? Makeotf : BuiltIn, font, fea, dir + "/" + c.name + (k ? "-m.ttf" : "-b.ttf"));
+            ASSERT_TRUE(i.result.isEmpty()) << c.name << " " << k << ": " << i.result.toStdString() << "\n" << i.log;
+            // The warnings in order, each without the position after it.
+            std::vector<std::string> said;
+            for (size_t at = i.log.find("[WARNING] "); at != std::string::npos;
+                 at = i.log.find("[WARNING] ", at + 1)) {
+                const std::string line = i.log.substr(at + 10, i.log.find('\n', at) - at - 10);
+                said.push_back(line.substr(0, line.rfind(" [")));
+            }
+            EXPECT_EQ(c.warnings, said) << c.name << " " << k << "\n" << i.log;
+            saved[k] = i.saved;
+            systems[k] = commandOutput(fontToolsPython() + " -c \"from fontTools.ttLib import TTFont\n"
+                                                           "t=TTFont('" + i.saved + "')['GSUB'].table\nprint(sorted("
+                                                           "(r.ScriptTag, 'dflt' if r.Script.DefaultLangSys else '-', "
+                                                           "[l.LangSysTag for l in r.Script.LangSysRecord]) for r in "
+                                                           "t.ScriptList.ScriptRecord))\"");
+            for (const char *script : {"Zyyy", "Latn"})
+                EXPECT_EQ("[f_i=0+500]\n", commandOutput("hb-shape --script=" + std::string(script) + " '" + i.saved +
+                                                         "' 'fi'"))
+                    << c.name << " " << k << " " << script;
+        }
+        EXPECT_EQ(systems[1], systems[0]) << c.name;
+        EXPECT_TRUE(systems[0] == "[('DFLT', 'dflt', [])]\n" || systems[0] == "[('latn', 'dflt', [])]\n" ||
+                    systems[0] == "[('DFLT', 'dflt', []), ('latn', 'dflt', [])]\n")
+            << c.name << ": " << systems[0];
+        expectSame(font, fea, saved[1], dir + "/strings.txt", " '" + saved[0] + "'", 1);
+    }
+}
+
+// A name string is checked against what the font's 'name' can hold once
+// merged with the file's (its records that stay and the file's): a 65,534-
+// byte nameid 9 into a font whose 'name' holds 10 KB is refused on both
+// roads with the sizes, the font and its file unchanged (before, the import
+// said success and the save failed with 7006); a 65,536-byte string is
+// refused on both roads with its size (the makeotfexe road wrote an empty
+// record), and so are strings that together pass what a 'name' table holds;
+// a 30,000-byte one imports, saves and reads back whole.
+TEST(FeatureStatementsNames, NameStringsWithinTheMergedTable)
+{
+    const std::string dir = tempDir();
+    const std::string font = dir + "/named.ttf";
+    ASSERT_EQ(0, runCommand(fontToolsPython() + " -c \"from fontTools.ttLib import TTFont\nf=TTFont('" +
+                            fixtureFont() + "')\nf['name'].setName('d' * 5120, 10, 3, 1, 0x409)\nf.save('" + font +
+                            "')\""));
+    auto nameFile = [&](size_t characters) {
+        const std::string fea = dir + "/nameid9-" + std::to_string(characters) + ".fea";
+        EXPECT_TRUE(writeFile(fea, "table name {\n nameid 9 \"" + std::string(characters, 'n') + "\";\n} name;\n"));
+        return fea;
+    };
+    const std::string bytes = readFile(font);
+    for (Road road : {BuiltIn, Makeotf}) {
+        const char *name = road == BuiltIn ? "built-in" : "makeotfexe";
+        const Imported big = importOn(road, font, nameFile(32767), dir + "/big.ttf");
+        EXPECT_FALSE(big.changed) << name;
+        EXPECT_TRUE(big.result.contains(
+            "the font's 'name' merged with the feature file's would hold 75843 bytes of strings in 6 records (10309 "
+            "bytes in the font's 5 records that stay, 65534 in the file's 1), more than the table's 16-bit offsets "
+            "address"))
+            << name << ": " << big.result.toStdString() << "\n" << big.log;
+        const Imported over = importOn(road, font, nameFile(32768), dir + "/over.ttf");
+        EXPECT_FALSE(over.changed) << name;
+        EXPECT_NE(over.log.find(":2:11: name string of 65536 bytes in its encoding, over the 65,535 bytes a name "
+                                "record holds"),
+                  std::string::npos)
+            << name << "\n" << over.log;
+        // Two strings of 40,000 bytes: more than the file's own 'name' holds.
+        const std::string two = dir + "/two.fea";
+        ASSERT_TRUE(writeFile(two, "table name {\n nameid 9 \"" + std::string(20000, 'n') + "\";\n nameid 10 \"" +
+                                       std::string(20000, 'n') + "\";\n} name;\n"));
+        const Imported both = importOn(road, font, two, dir + "/two.ttf");
+        EXPECT_FALSE(both.changed) << name;
+        EXPECT_NE(both.log.find(two + ":3:12: the name strings of the feature file hold 80000 bytes in their "
+                                      "encodings with this one, over the 65,535 bytes that a 'name' table's 16-bit "
+                                      "offsets address"),
+                  std::string::npos)
+            << name << "\n" << both.log;
+        EXPECT_EQ(bytes, readFile(font)) << name;
+        const Imported fits = importOn(road, font, nameFile(15000), dir + "/fits.ttf");
+        ASSERT_TRUE(fits.result.isEmpty()) << name << ": " << fits.result.toStdString() << "\n" << fits.log;
+        EXPECT_TRUE(otsSanitizes(fits.saved)) << name;
+        EXPECT_EQ("[(9, 30000), (10, 10240)]\n",
+                  commandOutput(fontToolsPython() + " -c \"from fontTools.ttLib import TTFont\nprint(sorted((r.nameID, "
+                                                    "len(r.string)) for r in TTFont('" + fits.saved +
+                                "')['name'].names if r.nameID in (9, 10)))\""))
+            << name;
+    }
 }
 
 } // namespace test_featurestatements

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -742,6 +743,137 @@ TEST(FeatureKitTables, ChainingLookupOfTwentyThousandRules)
                   c.messages.back());
         EXPECT_TRUE(c.tables.GSUB.empty() && c.tables.GPOS.empty());
     }
+}
+
+// The kit alone (the reductions of both roads refuse the second required
+// feature first, and strip "required"): what makeotfexe refuses at its
+// statement, refused there with its reason; the default tags' other
+// spellings read as makeotfexe reads them, with its warnings.
+TEST(FeatureKitTables, LanguageSystemsAsMakeotfexeTakesThem)
+{
+    struct Case {
+        const char *text;
+        const char *message; // the first message of its level, without its position
+    };
+    const Case cases[] = {
+        {"languagesystem DFLT dflt;\nfeature liga { language dflt required; sub \\1 by \\2; } liga;\n"
+         "feature dlig { language dflt required; sub \\3 by \\4; } dlig;\n",
+         "2 Language dflt (script DFLT) has already specified feature liga as its required feature [user.fea 3:16]"},
+        {"languagesystem DFLT dflt;\nlanguagesystem DFLT ENG;\nfeature liga { language ENG; sub \\1 by \\2; "
+         "language dflt; sub \\3 by \\4; } liga;\n",
+         "2 dflt must precede language-specific behavior (text was \"dflt\") [user.fea 3:44]"},
+        {"feature size { parameters 10 0 0 0 5; } size;\n",
+         "2 'size' feature must have 4 or 2 parameters if sub family code is zero! In feature 'size'. [user.fea 1:16]"},
+        {"feature size { parameters 10 3; } size;\n",
+         "2 'size' feature must have 4 parameters if sub family ID code is non-zero! In feature 'size'. [user.fea "
+         "1:16]"},
+        {"languagesystem dflt DFLT;\nfeature liga { sub \\1 by \\2; } liga;\n",
+         "1 'dflt' is not a valid script tag for a languagesystem statement; using 'DFLT'. [user.fea 1:1]"},
+        {"feature liga { script dflt; sub \\1 by \\2; } liga;\n",
+         "2 script behavior already specified (text was \"dflt\") [user.fea 1:16]"},
+    };
+    for (const Case &c : cases) {
+        const Compiled k = compile(c.text);
+        const char level = c.message[0];
+        const auto first = std::find_if(k.messages.begin(), k.messages.end(),
+                                        [&](const std::string &m) { return m[0] == level; });
+        ASSERT_NE(first, k.messages.end()) << c.text;
+        EXPECT_EQ(c.message, *first) << c.text;
+        EXPECT_EQ(level == '2' ? 1 : 0, k.result) << c.text;
+    }
+}
+
+// Classes that double their glyphs line by line (a class repeats them) from
+// @c0, of `first`, and @big, of exactly 100,000 glyphs (of @c16, @c15,
+// @c10, @c9, @c7 and @c5).
+std::string doublingClasses(const std::string &first)
+{
+    std::string t = "languagesystem DFLT dflt;\n@c0 = [" + first + "];\n";
+    for (int k = 1; k <= 18; ++k)
+        t += "@c" + std::to_string(k) + " = [@c" + std::to_string(k - 1) + " @c" + std::to_string(k - 1) + "];\n";
+    return t + "@big = [@c16 @c15 @c10 @c9 @c7 @c5];\n";
+}
+
+// What a rule expands to is charged to the budget of the classes before it
+// is made: the glyph pairs of enum pos (a pair counted as 32 glyphs), the
+// sequences of a ligature substitution over classes and of a contextual
+// rule's ligature of two marked classes (128 each). Each file is refused at
+// its rule with the sizes and the budget by the reductions, which both
+// roads run first, and by the kit alone; none of it is made (the
+// benchmark bench_qt_featureimport times the refusals). Within the budget
+// the repeats of a class give their pairs once.
+TEST(FeatureKitTables, ExpansionsChargedBeforeTheyAreMade)
+{
+    struct Bomb {
+        std::string rules;
+        int line; // of the rule refused, after the classes
+        const char *refusal;
+    };
+    const std::string multiple = "feature ccmp { sub @c18 by c d; } ccmp;\n";
+    const Bomb bombs[] = {
+        {"feature kern { enum pos @c18 @c18 -10; } kern;\n", 22,
+         "enum pos of 262144 by 262144 glyphs makes 68719476736 glyph pairs: past the budget of the rules' glyph "
+         "classes and expansions (134217728 glyphs in all, each counted as 32)"},
+        {"feature calt { sub @big' @big' by c; } calt;\n", 22,
+         "a ligature substitution of 100000 by 100000 glyphs makes 10000000000 sequences: past the budget"},
+        {"feature liga { sub @big @big by c; } liga;\n", 22,
+         "a ligature substitution of 100000 by 100000 glyphs makes 10000000000 sequences: past the budget"},
+        {"feature liga { sub @c8 @c8 @c8 @c8 by c; } liga;\n", 22,
+         "a ligature substitution of 256 by 256 by 256 by 256 glyphs makes 4294967296 sequences"},
+        // Each 262,144 glyphs and as many sequences (33,816,576 of the
+        // budget): the fourth passes it.
+        {multiple + multiple + multiple + multiple + multiple, 25,
+         "a multiple substitution of 262144 glyphs makes 262144 sequences: past the budget"},
+    };
+    for (const Bomb &b : bombs) {
+        const int line = b.line;
+        const Road r = road(doublingClasses("a") + b.rules);
+        EXPECT_FALSE(r.compiled) << b.rules;
+        EXPECT_NE(r.errors.find("user.fea:" + std::to_string(line) + ":16: " + b.refusal), std::string::npos)
+            << b.rules << "\n" << r.errors.substr(0, 400);
+        // The kit's text names glyphs by id, as the reductions write them.
+        std::string ids = b.rules;
+        for (size_t at; (at = ids.find("by c")) != std::string::npos;)
+            ids.replace(at, 4, "by \\3");
+        for (size_t at; (at = ids.find(" d;")) != std::string::npos;)
+            ids.replace(at, 3, " \\4;");
+        const Compiled k = compile(doublingClasses("\\1") + ids);
+        EXPECT_EQ(1, k.result) << b.rules;
+        const auto first = std::find_if(k.messages.begin(), k.messages.end(),
+                                        [](const std::string &m) { return m.compare(0, 2, "2 ") == 0; });
+        ASSERT_NE(first, k.messages.end()) << b.rules;
+        EXPECT_EQ(0u, first->find(std::string("2 ") + b.refusal)) << first->substr(0, 400);
+        EXPECT_NE(first->find("[user.fea " + std::to_string(line) + ":16]"), std::string::npos)
+            << first->substr(0, 400);
+    }
+    // 1,048,576 pairs of one glyph (33,554,432 of the budget): one pair.
+    const Road within = road(doublingClasses("a") + "feature kern { enum pos @c10 @c10 -10; } kern;\n");
+    ASSERT_TRUE(within.compiled) << within.errors.substr(0, 400);
+    EXPECT_EQ("1", readBack(within.tables, "sum(len(ps.PairValueRecord) for l in t['GPOS'].table.LookupList.Lookup "
+                                           "for st in l.SubTable for ps in st.PairSet)"));
+}
+
+// The progress is polled by the work done, not by statements: the one rule
+// of 300 by 300 glyphs (90,000 pairs) polls it tens of times as its pairs
+// are made and its subtables written, where a poll every 1,024 statements
+// gave it none; a cancel at the 20th poll ends the compilation there (result
+// 2, no tables).
+TEST(FeatureKitTables, ProgressPolledByTheWorkDone)
+{
+    std::string text = "languagesystem DFLT dflt;\n@A = [\\1 - \\300];\nfeature kern { enum pos @A @A -10; } kern;\n";
+    int polls = 0;
+    HotCompileOptions opt;
+    opt.glyphCount = 6000;
+    opt.progress = [&polls](double) { return ++polls < 0; };
+    HotTables t;
+    EXPECT_EQ(0, hotCompileFeatures({HotSource{"f0.fea", "user.fea", text}}, opt, &t));
+    EXPECT_FALSE(t.GPOS.empty());
+    EXPECT_GT(polls, 40);
+    polls = 0;
+    opt.progress = [&polls](double) { return ++polls == 20; };
+    EXPECT_EQ(2, hotCompileFeatures({HotSource{"f0.fea", "user.fea", text}}, opt, &t));
+    EXPECT_EQ(20, polls);
+    EXPECT_TRUE(t.GPOS.empty() && t.GSUB.empty());
 }
 
 } // namespace test_feakit

@@ -314,18 +314,34 @@ TEST(FeatureWriterFrame, LanguageSystems)
         EXPECT_EQ(e.text.find("\nlookup "), std::string::npos);
     }
     {
-        // GPOS only; DFLT with another language; a script without default.
+        // One table; DFLT with another language; a script without default
+        // (no languagesystem latn dflt: no feature registers it).
+        Table gsub;
+        uint16_t f = gsub.feature("liga", {singleLookup(gsub, 1, 2)});
+        gsub.script("DFLT", {dflt({f}), lang("TRK ", {f})});
+        gsub.script("latn", {lang("ROM ", {f})});
+        FeaExport e = writeFeatureFile(gsub.t, nullptr, glyphNames(4));
+        SfntFreeIntGsub(&gsub.t);
+        EXPECT_NE(e.text.find("languagesystem DFLT dflt;\nlanguagesystem DFLT TRK ;\nlanguagesystem latn ROM ;\n"),
+                  std::string::npos)
+            << e.text;
+        EXPECT_EQ(countOf(e.text, "languagesystem"), 3u);
+    }
+    {
+        // Systems of no feature (the feature's lookup has no subtables):
+        // none declared, each script a comment that nothing is lost.
         Table gpos;
         uint16_t f = gpos.feature("kern", {});
         gpos.script("DFLT", {dflt({f}), lang("TRK ", {f})});
         gpos.script("latn", {lang("ROM ", {f})});
         FeaExport e = writeFeatureFile(nullptr, gpos.t, glyphNames(4));
         SfntFreeIntGpos(&gpos.t);
-        EXPECT_NE(e.text.find("languagesystem DFLT dflt;\nlanguagesystem DFLT TRK ;\nlanguagesystem latn dflt;\n"
-                              "languagesystem latn ROM ;\n"),
+        EXPECT_EQ(countOf(e.text, "languagesystem"), 0u) << e.text;
+        EXPECT_NE(e.text.find("# GPOS script DFLT (2 language systems) registers no feature: not in this file (a "
+                              "feature file holds a system only through a feature), nothing lost\n"),
                   std::string::npos)
             << e.text;
-        EXPECT_EQ(countOf(e.text, "languagesystem"), 4u);
+        EXPECT_EQ(e.messages.find("registers no feature"), std::string::npos) << e.messages;
     }
     // Merging: GSUB pairs first, then GPOS pairs not there yet.
     LANGUAGE_SYSTEM_TABLE a = {0, nullptr}, b = {0, nullptr};
@@ -424,11 +440,11 @@ TEST(FeatureWriterFrame, AaltInlineFromEveryScript)
     t.script("cyrl", {dflt({fa})});
     t.script("latn", {dflt({fb})});
     Written w = write(t);
-    // The lookups differ between the scripts: one 'aalt' for all, with a
-    // comment and a warning.
+    // The lookups differ between the scripts: one 'aalt' for all, each
+    // glyph's alternates as one rule, with a comment and a warning.
     EXPECT_NE(w.text.find("feature aalt {\n# 'aalt' of every language system: the font's differs between them\n"
-                          "### import of lookup GSUB_LOOKUP_00000;\n    sub \\g1 by \\g2;\n"
-                          "### import of lookup GSUB_LOOKUP_00001;\n    sub \\g5 from [\\g6 \\g7];\n} aalt;\n"),
+                          "# the alternates of GSUB_LOOKUP_00000, GSUB_LOOKUP_00001, by glyph\n"
+                          "    sub \\g1 by \\g2;\n    sub \\g5 from [\\g6 \\g7];\n} aalt;\n"),
               std::string::npos)
         << w.text;
     EXPECT_NE(w.messages.find("[WARNING] feature aalt: its lookups differ between language systems"),
@@ -1003,8 +1019,9 @@ TEST(FeatureWriterFrame, FontBuilderFixtures)
     {
         // GSUB only: every script gets its dflt pair, DFLT its other language too.
         FeaExport e = frameExport("frame-gsub.ttf", {"GSUB"});
+        // (grek has no default language system: none declared.)
         EXPECT_NE(e.text.find("#\nlanguagesystem DFLT dflt;\nlanguagesystem DFLT TRK ;\nlanguagesystem cyrl dflt;\n"
-                              "languagesystem grek dflt;\nlanguagesystem grek ELL ;\nlanguagesystem latn dflt;\n"
+                              "languagesystem grek ELL ;\nlanguagesystem latn dflt;\n"
                               "languagesystem latn ROM ;\nlanguagesystem latn TRK ;\n#***"),
                   std::string::npos)
             << e.text;
@@ -1020,8 +1037,8 @@ TEST(FeatureWriterFrame, FontBuilderFixtures)
                   std::string::npos)
             << e.text;
         // 'aalt' inline, from the alternates of 'salt'.
-        EXPECT_NE(e.text.find("feature aalt {\n### import of lookup GSUB_LOOKUP_00000;\n    sub \\g07 from [\\g08 \\g09];\n"
-                              "} aalt;\n"),
+        EXPECT_NE(e.text.find("feature aalt {\n# the alternates of GSUB_LOOKUP_00000, by glyph\n"
+                              "    sub \\g07 from [\\g08 \\g09];\n} aalt;\n"),
                   std::string::npos)
             << e.text;
         std::vector<std::string> ls = feaRoundTrip(frameFixtures() + "/frame-gsub.ttf", 0, e.text, "GSUB");

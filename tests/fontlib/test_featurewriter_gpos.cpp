@@ -353,13 +353,17 @@ TEST(FeatureWriterGpos, ModelsContextsAndOrder)
               std::string::npos);
     EXPECT_NE(e.messages.find("[WARNING] GPOS lookup 4 subtable 1 left out of the feature file"), std::string::npos)
         << e.messages;
-    // and one for GSUB's latn, which registers no feature, and one for
-    // each of GSUB's lookups without subtables (a comment, no block).
-    EXPECT_NE(e.messages.find("[WARNING] GSUB script latn registers no feature"), std::string::npos) << e.messages;
+    // and one for each of GSUB's lookups without subtables (a comment, no
+    // block); GSUB's latn then registers no feature, a comment: a table of
+    // no feature loses nothing without it.
+    EXPECT_NE(e.text.find("# GSUB script latn (1 language systems) registers no feature: not in this file (a feature "
+                          "file holds a system only through a feature), nothing lost\n"),
+              std::string::npos)
+        << e.text;
     for (int i = 0; i < 3; i++)
         EXPECT_NE(e.messages.find("[WARNING] GSUB lookup " + std::to_string(i) + " has no subtables"), std::string::npos)
             << e.messages;
-    EXPECT_EQ(countOf(e.messages, "[WARNING] "), 5u) << e.messages;
+    EXPECT_EQ(countOf(e.messages, "[WARNING] "), 4u) << e.messages;
 }
 
 // ---------------------------------------------------------------- GDEF, BASE, name

@@ -10,6 +10,7 @@
 // tests/editor/test_outlinefonts.cpp.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "fonttables.h"
 #include "fuzzseed.h"
 #include "testfonts.h"
+#include "ttglyf.h"
 #include "ttglyfgvar.h"
 
 // This file's tests and helpers in a namespace of their own: the files of a
@@ -38,19 +40,24 @@ struct Font {
     }
 };
 
+// The tables of the font a fixture script of tests/tools makes (arguments
+// before the output path).
+Font madeBy(const std::string &script, const std::string &name)
+{
+    Font f;
+    const std::string path = tempDir() + "/" + name;
+    EXPECT_EQ(0, runCommand(fontToolsPython() + " '" + VELMO_TEST_TOOLS + "/" + script + " '" + path + "'"));
+    f.glyf = fontTable(path, "glyf");
+    f.loca = fontTable(path, "loca");
+    f.gvar = fontTable(path, "gvar");
+    const std::string head = fontTable(path, "head");
+    f.format = head.size() > 51 ? int16_t(head[51]) : 0;
+    return f;
+}
+
 const Font &fixture()
 {
-    static Font f;
-    if (f.glyf.empty()) {
-        const std::string path = tempDir() + "/glyfgvar-fixture.ttf";
-        EXPECT_EQ(0, runCommand(fontToolsPython() + " '" + VELMO_TEST_TOOLS + "/var_layout_fixture.py' '" + path +
-                                "'"));
-        f.glyf = fontTable(path, "glyf");
-        f.loca = fontTable(path, "loca");
-        f.gvar = fontTable(path, "gvar");
-        const std::string head = fontTable(path, "head");
-        f.format = head.size() > 51 ? int16_t(head[51]) : 0;
-    }
+    static const Font f = madeBy("var_layout_fixture.py'", "glyfgvar-fixture.ttf");
     return f;
 }
 
@@ -103,6 +110,83 @@ std::string record(const std::vector<std::vector<int>> &points)
 
 const uint32_t kO = 3;
 
+// A glyph record of contours of points (x, y, on), no instructions.
+std::string contoursRecord(const std::vector<std::vector<std::vector<int>>> &contours)
+{
+    BE b;
+    b.u16(unsigned(contours.size())).u16(0).u16(0).u16(300).u16(300);
+    unsigned end = 0;
+    for (const auto &c : contours) {
+        end += unsigned(c.size());
+        b.u16(end - 1);
+    }
+    b.u16(0);
+    for (const auto &c : contours)
+        for (const auto &p : c)
+            b.u8(unsigned(p[2]));
+    for (int axis = 0; axis < 2; ++axis) {
+        int last = 0;
+        for (const auto &c : contours)
+            for (const auto &p : c) {
+                b.u16(unsigned(uint16_t(int16_t(p[axis] - last))));
+                last = p[axis];
+            }
+    }
+    return b.s;
+}
+
+// The font of tests/tools/var_edit_fixture.py (glyph 3: "square", two
+// contours of four on-curve points with a delta of their own each).
+const Font &editFixture()
+{
+    static const Font f = madeBy("var_edit_fixture.py' make", "glyfgvar-edit.ttf");
+    return f;
+}
+
+// A simple glyph record's points as text: "x,y,on" each, "|" after a
+// contour's last.
+std::string pointsOf(const std::string &record)
+{
+    SfntGlyph g;
+    std::string out;
+    if (ttglyfInit(&g, reinterpret_cast<const uint8_t *>(record.data()), uint32_t(record.size())) != 0)
+        return "unread";
+    if (const SfntSimpleGlyph *s = g.glyphHeader.numberOfContours >= 0 ? static_cast<SfntSimpleGlyph *>(g.glyphData)
+                                                                         : nullptr) {
+        int x = 0, y = 0;
+        for (uint32_t i = 0, c = 0; i < s->Points.numberOfPoints; ++i) {
+            x += s->Points.pPnt[i].xoff;
+            y += s->Points.pPnt[i].yoff;
+            out += std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(s->Points.pPnt[i].flags & 1);
+            const bool last = c < s->Contours.numberOfContours && s->Contours.pCnt[c].last == i;
+            out += last ? " | " : " ";
+            c += last ? 1 : 0;
+        }
+    }
+    ttglyfExit(&g);
+    return out;
+}
+
+// The phantom points' deltas of every glyph's tuples, as text.
+std::string phantoms(const Font &f, const std::string &gvar)
+{
+    struct Out {
+        std::string text;
+    } out;
+    ttGvarVisitPhantoms(
+        reinterpret_cast<const uint8_t *>(gvar.data()), uint32_t(gvar.size()), f.bytes(),
+        [](void *ctx, uint32_t g, const std::vector<TTGvarPhantom> &tuples) {
+            std::string &t = static_cast<Out *>(ctx)->text;
+            t += std::to_string(g) + ":";
+            for (const TTGvarPhantom &p : tuples)
+                for (int k = 0; k < 4; ++k)
+                    t += " " + std::to_string(p.dx[k]) + "," + std::to_string(p.dy[k]);
+            t += "\n";
+        },
+        &out);
+    return out.text;
+}
+
 } // namespace
 
 TEST(GlyfGvar, GlyphsWhosePointsOnlyMovedKeepTheirStoredPoints)
@@ -128,7 +212,9 @@ TEST(GlyfGvar, GlyphsWhosePointsOnlyMovedKeepTheirStoredPoints)
     ASSERT_TRUE(out.glyfChanged);
     EXPECT_EQ(std::vector<uint32_t>{kO}, out.kept);
     EXPECT_TRUE(out.removed.empty());
-    EXPECT_FALSE(out.gvarChanged);
+    // Its deltas carried: every point of the moved contour named (a
+    // renderer infers a point's deltas from its default place, which moved).
+    ASSERT_TRUE(out.gvarChanged);
     Font kept;
     kept.glyf = out.glyf;
     kept.loca = out.loca;
@@ -138,8 +224,8 @@ TEST(GlyfGvar, GlyphsWhosePointsOnlyMovedKeepTheirStoredPoints)
                                      {0, 100, 1}});
     // The same points and flags (the writer's own packing aside): compare
     // through the check, which reads the record, and by point count.
-    EXPECT_EQ("", ttGvarCheck(kept.bytes(), 7, reinterpret_cast<const uint8_t *>(f.gvar.data()),
-                              uint32_t(f.gvar.size())));
+    EXPECT_EQ("", ttGvarCheck(kept.bytes(), 7, reinterpret_cast<const uint8_t *>(out.gvar.data()),
+                              uint32_t(out.gvar.size())));
     EXPECT_EQ(o.substr(10, 2), want.substr(10, 2)); // the end point: 6
     fuzzTableSeed("gvar_fixture", "rGvarGlyf", 7, f.gvar);
     fuzzTableSeed("gvar_glyph_record", "rGvarGlyf", 1, o);
@@ -181,6 +267,134 @@ TEST(GlyfGvar, GlyphsWhosePointsOnlyMovedKeepTheirStoredPoints)
     EXPECT_EQ("'gvar' does not read", ttGvarCheck(before, 7, reinterpret_cast<const uint8_t *>(f.gvar.data()), 20));
     EXPECT_EQ(TT_SYNTAX_ERR, ttGvarFollowGlyf(before, before, reinterpret_cast<const uint8_t *>(f.gvar.data()), 20,
                                               &out));
+}
+
+// What one step of an edit did, told by the records before and after: a
+// point moved, a contour rotated (a new start point), reversed, two
+// contours swapped, a point added, one removed, every point removed, a
+// point's kind changed.
+TEST(GlyfGvar, EditStepsAreToldByTheirRecords)
+{
+    const std::vector<std::vector<int>> a = {{96, 96, 1}, {304, 96, 1}, {304, 304, 1}, {96, 304, 1}},
+                                         b = {{400, 96, 1}, {600, 96, 1}, {600, 304, 1}, {400, 304, 1}};
+    const std::string before = contoursRecord({a, b});
+    auto rotated = [](std::vector<std::vector<int>> c) {
+        std::rotate(c.begin(), c.begin() + 1, c.end());
+        return c;
+    };
+    auto reversed = [](std::vector<std::vector<int>> c) {
+        std::reverse(c.begin(), c.end());
+        return c;
+    };
+    std::vector<std::vector<int>> moved = b, kind = a;
+    moved[2][0] += 10;
+    kind[1][2] = 0;
+    struct Case {
+        const char *what;
+        std::string after;
+        uint8_t told;
+    } cases[] = {
+        {"a point moved", contoursRecord({a, moved}), 0},
+        {"a start point moved", contoursRecord({rotated(a), b}), TT_GVAR_TOLD_PERMUTED},
+        {"a contour reversed", contoursRecord({a, reversed(b)}), TT_GVAR_TOLD_PERMUTED},
+        {"two contours swapped", contoursRecord({b, a}), TT_GVAR_TOLD_PERMUTED},
+        {"a start point moved and a point moved", contoursRecord({a, rotated(moved)}), TT_GVAR_TOLD_PERMUTED},
+        {"a point added", contoursRecord({a, {{400, 96, 1}, {500, 96, 1}, {600, 96, 1}, {600, 304, 1}, {400, 304, 1}}}),
+         TT_GVAR_TOLD_ADDED},
+        {"a point removed", contoursRecord({a, {{400, 96, 1}, {600, 96, 1}, {600, 304, 1}}}), TT_GVAR_TOLD_REMOVED},
+        {"every point removed", std::string(), TT_GVAR_TOLD_REMOVED},
+        {"a point's kind changed", contoursRecord({kind, b}), TT_GVAR_TOLD_PERMUTED},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(int(c.told), int(ttGlyfEditStep(reinterpret_cast<const uint8_t *>(before.data()),
+                                                   uint32_t(before.size()),
+                                                   reinterpret_cast<const uint8_t *>(c.after.data()),
+                                                   uint32_t(c.after.size()))));
+    }
+    fuzzTableSeed("glyf_edit_step", "rGlyfEditStep", 0, cases[4].after);
+    // Implied on-curve points count: a midpoint stored or left implied is
+    // one point.
+    const std::string stored = record({{0, 0, 0}, {100, 0, 1}, {200, 0, 0}, {200, 200, 1}}),
+                      implied = record({{0, 0, 0}, {200, 0, 0}, {200, 200, 1}});
+    EXPECT_EQ(4, ttGlyfExplicitPoints(reinterpret_cast<const uint8_t *>(stored.data()), uint32_t(stored.size())));
+    EXPECT_EQ(4, ttGlyfExplicitPoints(reinterpret_cast<const uint8_t *>(implied.data()), uint32_t(implied.size())));
+    EXPECT_EQ(0, int(ttGlyfEditStep(reinterpret_cast<const uint8_t *>(stored.data()), uint32_t(stored.size()),
+                                    reinterpret_cast<const uint8_t *>(implied.data()), uint32_t(implied.size()))));
+}
+
+// The deltas follow contours rotated, reversed and swapped (the store told
+// of the new order): the glyph is written in its new order, its tuples
+// carried, the phantom points' deltas kept; a glyph pasted over loses its
+// data and its metrics' variations (unvaried); one with a point added its
+// point data only.
+TEST(GlyfGvar, DeltasFollowTheirPointsOrGoWithWhatWasTold)
+{
+    const Font &f = editFixture();
+    ASSERT_FALSE(f.gvar.empty());
+    const uint32_t square = 3, glyphs = uint32_t(f.loca.size() / (f.format ? 4 : 2)) - 1;
+    const std::vector<std::vector<int>> a = {{96, 96, 1}, {304, 96, 1}, {304, 304, 1}, {96, 304, 1}},
+                                         b = {{400, 96, 1}, {600, 96, 1}, {600, 304, 1}, {400, 304, 1}};
+    const std::string stored = phantoms(f, f.gvar);
+    ASSERT_NE(stored.find("3: 0,0 180,0 0,0 0,-90"), std::string::npos) << stored;
+    struct Case {
+        const char *what;
+        std::string record;
+        uint8_t told;
+        bool kept;
+        uint8_t why;
+    } cases[] = {
+        {"contours swapped", contoursRecord({b, a}), TT_GVAR_TOLD_PERMUTED, true, 0},
+        {"a start point moved",
+         contoursRecord({{{304, 304, 1}, {96, 304, 1}, {96, 96, 1}, {304, 96, 1}}, b}), TT_GVAR_TOLD_PERMUTED, true, 0},
+        {"a contour reversed", contoursRecord({a, {{400, 96, 1}, {400, 304, 1}, {600, 304, 1}, {600, 96, 1}}}),
+         TT_GVAR_TOLD_PERMUTED, true, 0},
+        {"another glyph pasted over it", contoursRecord({a, b}), TT_GVAR_TOLD_PASTED, false, TT_GVAR_LOST_PASTED},
+        {"a point added", contoursRecord({a, {{400, 96, 1}, {500, 96, 1}, {600, 96, 1}, {600, 304, 1}, {400, 304, 1}}}),
+         TT_GVAR_TOLD_ADDED, false, TT_GVAR_LOST_ADDED},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<TTGvarEdit> edits(glyphs);
+        edits[square].told = c.told;
+        // The store's own writing of the glyph as stored: its record.
+        const std::string source = contoursRecord({a, b});
+        edits[square].source = reinterpret_cast<const uint8_t *>(source.data());
+        edits[square].sourceLength = uint32_t(source.size());
+        // "another glyph pasted over it" is the stored outline moved by one.
+        std::string r = c.record;
+        if (c.told == TT_GVAR_TOLD_PASTED)
+            r = contoursRecord({{{97, 96, 1}, {304, 96, 1}, {304, 304, 1}, {96, 304, 1}}, b});
+        const Font edited = withRecord(f, square, r);
+        TTGvarFollow out;
+        ASSERT_EQ(0, ttGvarFollowGlyf(f.bytes(), edited.bytes(), reinterpret_cast<const uint8_t *>(f.gvar.data()),
+                                      uint32_t(f.gvar.size()), &out, nullptr, edits.data()));
+        ASSERT_TRUE(out.gvarChanged);
+        Font now = edited;
+        if (out.glyfChanged) {
+            now.glyf = out.glyf;
+            now.loca = out.loca;
+            now.format = out.locaFormat;
+        }
+        EXPECT_EQ("", ttGvarCheck(now.bytes(), glyphs, reinterpret_cast<const uint8_t *>(out.gvar.data()),
+                                  uint32_t(out.gvar.size())));
+        if (c.kept) {
+            EXPECT_EQ(std::vector<uint32_t>{square}, out.kept);
+            EXPECT_TRUE(out.removed.empty());
+            // The new order written as told.
+            EXPECT_EQ(pointsOf(now.glyf.substr(locaAt(now, square), locaAt(now, square + 1) - locaAt(now, square))),
+                      pointsOf(r));
+            EXPECT_EQ(phantoms(now, out.gvar), stored);
+        } else {
+            EXPECT_EQ(std::vector<uint32_t>{square}, out.removed);
+            EXPECT_EQ(std::vector<uint8_t>{c.why}, out.why);
+            EXPECT_EQ(c.told == TT_GVAR_TOLD_PASTED, out.unvaried == std::vector<uint32_t>{square});
+            const std::string left = phantoms(now, out.gvar);
+            EXPECT_EQ(left.find("3: 0,0 180,0 0,0 0,-90") != std::string::npos, c.told != TT_GVAR_TOLD_PASTED)
+                << left;
+        }
+    }
+    fuzzTableSeed("gvar_phantoms", "rGvarPhantoms", 0, f.gvar);
 }
 
 } // namespace test_glyfgvar

@@ -712,7 +712,16 @@ TEST(Layout, MalformedTablesGiveSyntaxError)
         // bytes of another table): damage, not an empty table.
         {"major version 0", 0, 0x0000},
         {"major version 2", 0, 0x0002},
+        // A list offset inside the header reads the header's own fields
+        // as a list (ScriptList at 2: the minor version as "0 scripts"):
+        // damage, which ots-sanitize refuses too; version 1.1's header is
+        // 14 bytes, so a ScriptList at 10 lies inside it.
+        {"script list offset inside the header", 4, 2},
+        {"feature list offset inside the header", 6, 8},
+        {"lookup list offset inside the header", 8, 9},
+        {"version 1.1 of lists inside its 14-byte header", 2, 0x0001},
     };
+    velmotest::LibMessages quiet;
     for (const Bad &c : cases) {
         SCOPED_TRACE(c.what);
         std::string b = good;
@@ -728,6 +737,10 @@ TEST(Layout, MalformedTablesGiveSyntaxError)
         EXPECT_EQ(readGsub(good.substr(0, n), &t), TT_SYNTAX_ERR) << n;
         EXPECT_EQ(t, nullptr);
     }
+    EXPECT_NE(quiet.text.find("[WARNING] Layout table: its ScriptList offset 2 lies inside its 10-byte header (damaged "
+                              "data)\n"),
+              std::string::npos)
+        << quiet.text;
 }
 
 // Coverage ranges of format 2 may share one glyph, the last of a range and

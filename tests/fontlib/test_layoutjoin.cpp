@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,6 +57,22 @@ std::string gdefWithSets(unsigned count)
     for (unsigned i = 0; i < count; ++i)
         t += be16({1, 1, 1});
     return t;
+}
+
+// A join in which the GDEF imported replaces the font's GDEF font (the
+// strings outlive it), the font keeping its GPOS; GSUB and GPOS named.
+LayoutJoin replacing(const std::string &font, const std::string &imported)
+{
+    LayoutJoin j;
+    j.fontGdef = reinterpret_cast<const uint8_t *>(font.data());
+    j.fontGdefLength = uint32_t(font.size());
+    j.importedGdef = reinterpret_cast<const uint8_t *>(imported.data());
+    j.importedGdefLength = uint32_t(imported.size());
+    j.replaceGdef = true;
+    j.tables[0].tag = "GSUB";
+    j.tables[1].tag = "GPOS";
+    j.tables[1].present = true;
+    return j;
 }
 
 const std::string &fixture()
@@ -153,17 +170,9 @@ TEST(LayoutJoin, AReplacedGdefKeepsWhatTheKeptGposNames)
     EXPECT_EQ(TT_SYNTAX_ERR, ttLayoutLookupFlags(reinterpret_cast<const uint8_t *>(gpos.data()), 30, &flags));
 
     const std::string imported = gdefWithSets(1);
-    LayoutJoin j;
-    j.fontGdef = reinterpret_cast<const uint8_t *>(gdef.data());
-    j.fontGdefLength = uint32_t(gdef.size());
-    j.importedGdef = reinterpret_cast<const uint8_t *>(imported.data());
-    j.importedGdefLength = uint32_t(imported.size());
-    j.replaceGdef = true;
-    j.tables[0].tag = "GSUB";
+    LayoutJoin j = replacing(gdef, imported);
     j.tables[0].present = j.tables[0].imported = true;
     j.tables[0].bytes = oneLookup(1, single(1, 2), 0x10, 0);
-    j.tables[1].tag = "GPOS";
-    j.tables[1].present = true;
     j.tables[1].refs = refs;
     ASSERT_EQ(0, ttLayoutJoinGdef(&j));
     EXPECT_EQ("", j.refusal);
@@ -181,6 +190,104 @@ TEST(LayoutJoin, AReplacedGdefKeepsWhatTheKeptGposNames)
     ASSERT_EQ(1u, flags.size());
     EXPECT_EQ(2, flags[0].second);
     EXPECT_EQ("", ttLayoutCheckCompiled({{kGdef, j.gdef}, {kGsub, j.tables[0].bytes}, {kGpos, gpos}}, 11));
+}
+
+namespace {
+
+// A GDEF 1.0 of glyph classes only (glyph, class pairs; format 2, a range
+// a glyph).
+std::string gdefWithClasses(const std::vector<std::pair<unsigned, unsigned>> &classes)
+{
+    std::string t = be16({1, 0, 12, 0, 0, 0, 2, unsigned(classes.size())});
+    for (const auto &c : classes)
+        t += be16({c.first, c.first, c.second});
+    return t;
+}
+
+// The glyph classes of GDEF bytes, "glyph=class" from glyph 1 to 10.
+std::string classesOf(const std::string &gdef)
+{
+    SfntGdefTable *g = nullptr;
+    if (SfntExtIntGdef(reinterpret_cast<const uint8_t *>(gdef.data()), &g, uint32_t(gdef.size())) != 0)
+        return "unread";
+    GlyphClassDefinitionList l = {0, nullptr};
+    std::map<unsigned, unsigned> m;
+    if (g->pGlyphClassDef && GlyphClassDefinitionListAlloc(g->pGlyphClassDef, g->FormatOfGlyphClassDef, &l) == 0)
+        for (uint32_t i = 0; i < l.numGIDs; ++i)
+            m[l.pGlyphClass[i].gid] = l.pGlyphClass[i].cval;
+    GlyphClassDefinitionListFree(&l);
+    SfntFreeIntGdef(&g);
+    std::string out;
+    for (unsigned k = 1; k <= 10; ++k)
+        out += (out.empty() ? "" : " ") + std::to_string(k) + "=" + std::to_string(m.count(k) ? m[k] : 0);
+    return out;
+}
+
+} // namespace
+
+// What the fixture's GPOS relies on in the glyph classes (the glyphs it
+// names: a, b, c and the four marks; the marks' class), and a compiled
+// GDEF of inferred classes that replaces the fixture's beside it: the
+// glyphs the GPOS relies on keep the font's class, the others take the
+// compiled one (f and i, bases of the font, become components); a glyph
+// the compiled GDEF makes a mark keeps its class too (the GPOS tells marks
+// apart wherever they stand); a use not known keeps every class; a GDEF of
+// the file's own classes is taken as it is. What the joined GDEF changes of
+// the font's (ttGdefCompare) counts those glyphs.
+TEST(LayoutJoin, AnInferredGdefKeepsTheClassesTheKeptTablesRelyOn)
+{
+    LibMessages quiet;
+    // .notdef a b c f i fi acutecomb gravecomb dotbelowcomb macroncomb: 0 to 10.
+    const std::string gpos = fontTable(fixture(), "GPOS"), gdef = fontTable(fixture(), "GDEF");
+    ASSERT_EQ("1=1 2=1 3=1 4=1 5=1 6=2 7=3 8=3 9=3 10=3", classesOf(gdef));
+    LayoutClassUse use;
+    ASSERT_EQ(0, ttLayoutClassUse(reinterpret_cast<const uint8_t *>(gpos.data()), uint32_t(gpos.size()), true, &use));
+    EXPECT_EQ((std::vector<uint16_t>{1, 2, 3, 7, 8, 9, 10}), use.glyphs);
+    EXPECT_EQ(1u << 3, use.classes);
+    LayoutGdefRefs refs;
+    ASSERT_EQ(0, ttLayoutGdefRefsOfBytes(reinterpret_cast<const uint8_t *>(gpos.data()), uint32_t(gpos.size()), true,
+                                         &refs));
+    const struct {
+        const char *what;
+        std::vector<std::pair<unsigned, unsigned>> imported;
+        bool inferred, known;
+        const char *joined; // "" the compiled GDEF unchanged
+        uint32_t kept;
+        uint32_t baseLost, markLost; // of the font's classes, as ttGdefCompare counts them
+        bool changed;                // ttGdefCompare finds a change
+    } cases[] = {
+        {"components", {{4, 4}, {5, 4}, {6, 2}}, true, true, "1=1 2=1 3=1 4=4 5=4 6=2 7=3 8=3 9=3 10=3", 7, 2, 0, true},
+        {"mark", {{4, 3}, {6, 2}}, true, true, "1=1 2=1 3=1 4=1 5=0 6=2 7=3 8=3 9=3 10=3", 8, 1, 0, true},
+        {"unknown", {{4, 4}, {5, 4}, {6, 2}}, true, false, "1=1 2=1 3=1 4=1 5=1 6=2 7=3 8=3 9=3 10=3", 9, 0, 0,
+         false},
+        {"given", {{4, 4}, {5, 4}, {6, 2}}, false, true, "", 0, 5, 4, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string imported = gdefWithClasses(c.imported);
+        LayoutJoin j = replacing(gdef, imported);
+        j.classesInferred = c.inferred;
+        j.tables[1].refs = refs;
+        j.tables[1].use = use;
+        j.tables[1].use.known = c.known;
+        ASSERT_EQ(0, ttLayoutJoinGdef(&j));
+        EXPECT_EQ("", j.refusal);
+        EXPECT_EQ(c.kept, j.classesKept);
+        const std::string after = j.gdefChanged ? j.gdef : imported;
+        if (*c.joined)
+            EXPECT_EQ(c.joined, classesOf(after));
+        else
+            EXPECT_EQ(classesOf(imported), classesOf(after));
+        GdefChanges changes;
+        ASSERT_EQ(0, ttGdefCompare(reinterpret_cast<const uint8_t *>(gdef.data()), uint32_t(gdef.size()),
+                                   reinterpret_cast<const uint8_t *>(after.data()), uint32_t(after.size()), &changes));
+        EXPECT_EQ(5u, changes.classes[1]);
+        EXPECT_EQ(4u, changes.classes[3]);
+        EXPECT_EQ(c.baseLost, changes.classLost[1]);
+        EXPECT_EQ(c.markLost, changes.classLost[3]);
+        EXPECT_EQ(c.changed, changes.any());
+        fuzzTableSeed(std::string("compare_gdef_") + c.what, "rCompareGdef", c.known ? 0 : 1, imported);
+    }
 }
 
 } // namespace test_layoutjoin

@@ -191,6 +191,8 @@ TEST(PedScanner, TokenCases)
         {"a\n\rb", "T_GNAME(a) T_GNAME(b) Eof()", ""},
         {"\"a\tb\" c", "T_STRING(\") T_GNAME(c) Eof()", "invalid token"},
         {"\"a b\" c", "T_STRING(\") T_GNAME(c) Eof()", ""},
+        // The bytes of UTF-8 characters in a string (a tab stays invalid).
+        {"\"Zo\xC3\xAB \xE2\x82\xAC\" c", "T_STRING(\") T_GNAME(c) Eof()", ""},
         {"sub substitute rsub reversesub pos position enum enumerate anon anonymous",
          "K_substitute(sub) K_substitute(substitute) K_reverse(rsub) K_reverse(reversesub) K_position(pos) "
          "K_position(position) K_enumerate(enum) K_enumerate(enumerate) K_anon(anon) K_anon(anonymous) Eof()",
@@ -477,6 +479,15 @@ TEST(PedGrammar, RuleKinds)
         {"pos lig f_i <anchor 100 500> mark @TOP ligComponent <anchor 400 500> mark @TOP;", "17:f_i 23 23 23 23 14",
          ""},
         {"pos lig f_i <anchor 100 500> ligComponent;", "17:f_i 23 23 14", "syntax error at \"ligComponent\" missing mark"},
+        // A component without anchors: <anchor NULL> alone (a non-null
+        // anchor still names its mark class); in the other forms every
+        // anchor names one.
+        {"pos lig f_i <anchor 100 500> mark @TOP ligComponent <anchor NULL>;", "17:f_i 23 23 14", ""},
+        {"pos lig f_i <anchor NULL> ligComponent <anchor NULL> mark @TOP;", "17:f_i 14", ""},
+        {"pos lig f_i <anchor NULL> ligComponent <anchor 400 500>;", "17:f_i 23 23 14", "syntax error at \";\" missing mark"},
+        {"pos base a <anchor NULL>;", "17:a 14", "syntax error at \";\" missing mark"},
+        // Lookahead glyphs between a mark rule's marked glyph and its anchors.
+        {"pos base [a e]' x <anchor 250 450> mark @TOP z;", "17:a 17:e 18 17:x 23 23 17:z 14", ""},
         {"pos cursive a <anchor 0 0> <anchor 500 0>;", "17:a 23 23 23 23 14", ""},
         {"pos mark acute <anchor 0 0> mark @TOP;", "17:acute 23 23 14", ""},
         {"pos a' lookup L1 b';", "17:a 17:b 14", ""},
@@ -1035,8 +1046,11 @@ struct TempTree {
 TEST(PedInclude, InsideRoot)
 {
     TempTree t;
-    t.write(t.root + "/top.fea", "include(sibling.fea);\ninclude (sub/deep.fea);\n@T = [t];\n");
+    // Blanks around a name are no part of it; blanks inside it are.
+    t.write(t.root + "/top.fea", "include( sibling.fea );\ninclude (sub/deep.fea);\ninclude(\tsub/two words.fea);\n"
+                                 "@T = [t];\n");
     t.write(t.root + "/sibling.fea", "@S = [s];\n");
+    t.write(t.root + "/sub/two words.fea", "@W = [w];\n");
     t.write(t.root + "/sub/deep.fea", "include(../back.fea);\n@D = [d];\n");
     t.write(t.root + "/back.fea", "@B = [b];\n");
     ped_init(collectMsg);
@@ -1052,13 +1066,14 @@ TEST(PedInclude, InsideRoot)
     EXPECT_EQ(0, ped_ctx_parse_includes(fcx, nullptr, &l, ped_stmt_select));
     EXPECT_EQ("", g_msgs);
     EXPECT_EQ(0u, ped_ctx_error_count(fcx));
-    EXPECT_EQ(4u, ped_ctx_file_count(fcx));
-    // Statements of each file after its including file: top, sibling, deep, back.
+    EXPECT_EQ(5u, ped_ctx_file_count(fcx));
+    // Statements of each file after its including file: top, sibling, deep,
+    // back (which deep includes), the one of two words.
     std::string classes;
     for (size_t i = 0; i < l.count; ++i)
         if (l.entries[i].type == PED_GCLASS_ASSIGN)
             classes += siString(ped_ctx_strings(fcx), l.entries[i].sid);
-    EXPECT_EQ("@T@S@D@B", classes);
+    EXPECT_EQ("@T@S@D@B@W", classes);
     PedStmtList_exit(&l);
     ped_ctx_free(&fcx);
 }

@@ -34,7 +34,10 @@ TEST(SITable, SidsInOrderOfFirstAddition)
     EXPECT_EQ(t.pSIList, nullptr);
 }
 
-TEST(SITable, SortsItselfAfter257NewStringsAndFindsBothParts)
+// The whole table's hash finds every string: the list stays as added
+// (no sort every 257 new strings); a sort the client asks for leaves both
+// parts found.
+TEST(SITable, FindsEveryStringBySidAndNameWithoutASortAndAfterOne)
 {
     SITable *t = siAlloc();
     ASSERT_NE(t, nullptr);
@@ -42,10 +45,11 @@ TEST(SITable, SortsItselfAfter257NewStringsAndFindsBothParts)
     for (int i = 0; i < 257; ++i) {
         snprintf(name, sizeof name, "glyph%03d", 300 - i);
         ASSERT_EQ(siAssignSid(t, name), (SISid)(i + 1));
-        if (i < 256) {
-            EXPECT_EQ(t->nsorted, 0u);
-        }
     }
+    EXPECT_EQ(t->nsorted, 0u);
+    EXPECT_EQ(siSid(t, "glyph100"), 201u);
+    EXPECT_STREQ(siString(t, 201), "glyph100");
+    siSort(t);
     EXPECT_EQ(t->nsorted, t->ninfos);
     ASSERT_NE(t->pSIListR, nullptr);
     EXPECT_EQ(siAssignSid(t, "tail"), 258u); // in the unsorted tail

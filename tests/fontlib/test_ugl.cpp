@@ -11,6 +11,7 @@
 #include <sstream>
 #include <cstring>
 #include <map>
+#include <random>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -477,8 +478,8 @@ TEST(UglLoad, PastedCffGlyphsSkipTheNotdef)
     EXPECT_EQ(uglNumberOfGlyphEntries(s.p), 7u);
     // No bytes: nothing happens.
     EXPECT_EQ(uglInsertCff(s.p, -1, nullptr, 0, nullptr, 0), 0);
-    // Damaged bytes: status 2, nothing inserted.
-    EXPECT_EQ(uglInsertCff(s.p, -1, u8(std::string("junk")), 4, nullptr, 0), 2);
+    // Damaged bytes: the CFF reader's status, nothing inserted.
+    EXPECT_EQ(uglInsertCff(s.p, -1, u8(std::string("junk")), 4, nullptr, 0), UGL_CFF_READ + cfrErrNotCFF1);
     EXPECT_EQ(uglNumberOfGlyphEntries(s.p), 7u);
     // Change tracking: the pasted glyph at 2 is changed (the target has a glyph there).
     EXPECT_EQ(uglIndexGlyphChanged(s.p, 2, 0), 2);
@@ -594,6 +595,19 @@ TEST(UglLoad, EmptyLocaAndDamagedGlyf)
         EXPECT_EQ(rwb_kxytype(o), RWBS_KXY_QQ);
         uglIndexRwbDataCheckFree(d.p, 0, &o);
     }
+    // Offsets that run back before the last one, and a length that fits
+    // no offset size: no table of offsets, refused as a damaged 'loca'.
+    std::string back(16, '\0');
+    put32(back, 4, 20);
+    put32(back, 8, 10);
+    put32(back, 12, 30);
+    for (const std::string &damaged : {back, back.substr(0, 7)}) {
+        Store r;
+        EXPECT_EQ(uglExtIntGlyfData(u8(glyf), (uint32_t)glyf.size(), u8(damaged), (uint32_t)damaged.size(), 1, 1000,
+                                    &r.p),
+                  UGL_LOCA_DAMAGED);
+    }
+    EXPECT_STREQ(uglStatusText(UGL_LOCA_DAMAGED), "a damaged 'loca' table (its offsets run back or fit no offset size)");
     // Mutated tables never read outside.
     Mutation how;
     how.rounds = 60;
@@ -639,9 +653,31 @@ TEST(UglLoad, DamagedCffLeavesNothing)
             EXPECT_EQ(s.p, nullptr);
         }
     });
+    // A table the CFF reader refuses: its status, told in the reader's words
+    // (not in those of another family's code of the same number).
+    std::string version9 = cff, names = cff;
+    version9[0] = 9;
+    // The name INDEX claims 65,535 names of offsets of four bytes.
+    names[4] = names[5] = char(0xFF);
+    names[6] = 4;
+    const struct {
+        const char *what;
+        std::string bytes;
+        int32_t status;
+        const char *words;
+    } refused[] = {
+        {"cut at 100 bytes", cff.substr(0, 100), UGL_CFF_READ + cfrErrTruncated, "data truncated"},
+        {"of version 9", version9, UGL_CFF_READ + cfrErrNotCFF1, "not a CFF version 1 font"},
+        {"names beyond the table", names, UGL_CFF_READ + cfrErrBadIndex,
+         "bad INDEX (count, offsets or data outside the table)"},
+    };
+    for (const auto &r : refused) {
+        Store t;
+        EXPECT_EQ(uglExtIntCff(u8(r.bytes), (uint32_t)r.bytes.size(), &t.p), r.status) << r.what;
+        EXPECT_EQ(t.p, nullptr) << r.what;
+        EXPECT_STREQ(uglStatusText(r.status), r.words) << r.what;
+    }
     Store t;
-    EXPECT_EQ(uglExtIntCff(u8(cff), 100, &t.p), 2);
-    EXPECT_EQ(t.p, nullptr);
     EXPECT_EQ(uglExtIntCff(nullptr, 0, &t.p), 1);
 }
 
@@ -785,6 +821,143 @@ TEST(UglOutline, DrawingEditingAndReverting)
     ASSERT_TRUE(x);
     EXPECT_EQ(rwb_zqtot(x), 0);
     uglIndexRwbDataCheckFree(c.p, 3, &x);
+}
+
+// Whether the store holds its target as read, by reading every entry: no
+// glyph changed, each the target's own glyph at its index.
+bool asReadByEveryEntry(const UGL *p)
+{
+    if (uglIndexGlyphChanged(p, -1, 1) != -1)
+        return false;
+    for (uint32_t i = 0; i < uglNumberOfGlyphEntries(p); i++)
+        if (!uglIndexNewIsTarget(p, (int32_t)i) || uglIndexGid(p, (int32_t)i) != (int32_t)i)
+            return false;
+    return true;
+}
+
+// The change marks a store reads, by entry index.
+struct MarkReads {
+    std::vector<int32_t> read;
+    static void note(void *ctx, int32_t index) { static_cast<MarkReads *>(ctx)->read.push_back(index); }
+};
+
+// Whether a store holds its target as read is kept as its entries change:
+// a sequence of edits stored, glyphs reverted, ranges taken out and put
+// back elsewhere, removed, and glyphs inserted from another font, on a
+// 'glyf' and a 'CFF ' target, each step answered as by a reading of every
+// entry. An edit stored or a glyph reverted reads that glyph's mark alone
+// (the first question after entries moved reads each once).
+TEST(UglOutline, AsReadIsKeptAsEntriesChange)
+{
+    std::vector<std::string> records;
+    for (int i = 0; i < 24; i++)
+        records.push_back(simpleGlyph({{0, 0}, {100 + i, 0}, {100, 100 + i}}));
+    std::string glyf, loca;
+    makeGlyf(records, &glyf, &loca);
+    const std::string cff = emptyCff(24);
+    for (const bool cffTarget : {false, true}) {
+        SCOPED_TRACE(cffTarget ? "CFF" : "glyf");
+        Store s;
+        if (cffTarget)
+            ASSERT_EQ(uglExtIntCff(u8(cff), (uint32_t)cff.size(), &s.p), 0);
+        else
+            ASSERT_EQ(uglExtIntGlyfData(u8(glyf), (uint32_t)glyf.size(), u8(loca), (uint32_t)loca.size(), 1, 1000,
+                                        &s.p),
+                      0);
+        MarkReads marks;
+        uglWatchMarks(s.p, &MarkReads::note, &marks);
+        // Just read: as read, with no entry looked at.
+        EXPECT_EQ(uglAsRead(s.p), 1);
+        EXPECT_TRUE(marks.read.empty());
+        std::mt19937 random(cffTarget ? 7 : 3);
+        const auto pick = [&](uint32_t n) { return (int32_t)(random() % n); };
+        int moved = 0, stored = 0, reverted = 0;
+        for (int step = 0; step < 400; step++) {
+            const uint32_t n = uglNumberOfGlyphEntries(s.p);
+            const int op = pick(10);
+            bool single = false;
+            int32_t index = -1;
+            marks.read.clear();
+            if (op < 4 && n > 0) {
+                // An edit of a glyph, stored.
+                index = pick(n);
+                rwb_data *o = uglIndexRwbDataAlloc(s.p, index, 2);
+                ASSERT_TRUE(o);
+                rwb_copy_twid(o, rwb_twid(o) + 1 + step);
+                single = uglIndexSetRwb(s.p, index, o, 1) == 0;
+                stored += single;
+                rwb_free(&o);
+            } else if (op < 7 && n > 0) {
+                // A glyph reverted, an edited one mostly.
+                index = pick(n);
+                for (int32_t k = 0; k < (int32_t)n && !uglIndexRwbData(s.p, index) && op < 6; k++)
+                    index = (index + 1) % (int32_t)n;
+                const int32_t st = uglIndexRevertGlyph(s.p, index);
+                single = st == 0 || st == -1 || st == -2;
+                reverted += st == 0;
+            } else if (op < 9 && n > 1) {
+                // A range taken out, then put back at its place, put
+                // elsewhere, or dropped.
+                int32_t first = pick(n), last = std::min<int32_t>((int32_t)n - 1, first + pick(3));
+                UGLHeldGlyphs held;
+                ASSERT_EQ(uglRangeDetach(s.p, first, last, &held), 0);
+                if (op == 7)
+                    EXPECT_EQ(uglRangeAttach(s.p, pick(2) ? first : pick(uglNumberOfGlyphEntries(s.p) + 1), &held), 0);
+                uglHeldFree(&held);
+                moved++;
+            } else if (n < 40) {
+                // Glyphs of another font inserted.
+                int32_t at = pick(n + 1);
+                const int32_t st =
+                    cffTarget ? uglInsertCff(s.p, at, u8(cff), (uint32_t)cff.size(), nullptr, 0)
+                              : uglInsertGlyfData(s.p, at, u8(glyf), (uint32_t)glyf.size(), u8(loca),
+                                                  (uint32_t)loca.size(), 1, 1000, nullptr, 0);
+                EXPECT_EQ(st, 0);
+                moved++;
+                // Of so many, the most glyphs out again at once.
+                UGLHeldGlyphs held;
+                uglRangeDetach(s.p, at, at + 19, &held);
+                uglHeldFree(&held);
+            }
+            const std::vector<int32_t> singleReads = marks.read;
+            marks.read.clear();
+            const bool kept = uglAsRead(s.p) != 0;
+            const bool counted = marks.read.empty();
+            uglWatchMarks(s.p, nullptr, nullptr);
+            ASSERT_EQ(kept, asReadByEveryEntry(s.p)) << "step " << step << " op " << op;
+            uglWatchMarks(s.p, &MarkReads::note, &marks);
+            // The store was counted before this edit or revert: it read that
+            // glyph's mark alone, and the question none.
+            if (single && s.p->unread >= 0 && counted) {
+                for (int32_t r : singleReads)
+                    ASSERT_EQ(r, index) << "step " << step;
+            }
+        }
+        EXPECT_GT(moved, 50);
+        EXPECT_GT(stored, 50);
+        EXPECT_GT(reverted, 20);
+        // Everything back: as read again.
+        UGLHeldGlyphs held;
+        uglRangeDetach(s.p, 0, (int32_t)uglNumberOfGlyphEntries(s.p) - 1, &held);
+        uglHeldFree(&held);
+        if (cffTarget)
+            ASSERT_EQ(uglInsertCff(s.p, 0, u8(cff), (uint32_t)cff.size(), nullptr, 0), 0);
+        else
+            ASSERT_EQ(uglInsertGlyfData(s.p, 0, u8(glyf), (uint32_t)glyf.size(), u8(loca), (uint32_t)loca.size(), 1,
+                                        1000, nullptr, 0),
+                      0);
+        EXPECT_EQ(uglAsRead(s.p), 0); // another font's glyphs
+        for (uint32_t i = 0; i < uglNumberOfGlyphEntries(s.p); i++)
+            EXPECT_EQ(uglIndexRevertGlyph(s.p, (int32_t)i), 0);
+        EXPECT_EQ(uglAsRead(s.p), 1);
+        uglWatchMarks(s.p, nullptr, nullptr);
+        EXPECT_TRUE(asReadByEveryEntry(s.p));
+    }
+    // A store of another target never holds a font as read.
+    Store numbered;
+    numbered.p = numberedStore({1, 2, 3});
+    EXPECT_EQ(uglAsRead(numbered.p), 0);
+    EXPECT_EQ(uglAsRead(nullptr), 0);
 }
 
 TEST(UglOutline, CffGlyphsAgainstFontTools)
@@ -2307,6 +2480,11 @@ TEST(UglModel, EveryStatusHasItsWords)
     EXPECT_STREQ(uglStatusText(UGL_CANCELLED), "canceled by the user");
     EXPECT_STREQ(uglStatusText(TT_SYNTAX_ERR), "bad table data");
     EXPECT_STREQ(uglStatusText(RWBS_NO_MEMORY), "out of memory");
+    // The CFF reader's statuses, passed on by the CFF loader: its words.
+    for (const UtilStatusEntry &e : CFR_STATUS_TABLE)
+        if (e.code != 0)
+            EXPECT_STREQ(uglStatusText(UGL_CFF_READ + e.code), e.text) << e.name;
+    EXPECT_STREQ(uglStatusText(UGL_CFF_GLYPHS), "a 'CFF ' table of more glyphs than a font holds");
 }
 
 } // namespace test_ugl

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -110,15 +111,18 @@ std::string tableOf(const char *kind, const char *tag)
 
 } // namespace
 
-TEST(VarRenumber, MetricsVariationsKeepEveryGlyphsDeltas)
+// 'HVAR' and 'VVAR' tables of every shape the code reads.
+struct MetricsCase {
+    const char *what;
+    const char *tag;
+    std::string table;
+    bool varies = true; // glyph 3 has deltas, glyph 0 none
+};
+
+std::vector<MetricsCase> metricsCases()
 {
     const std::vector<int> rows = {0, 10, 20, 30, 40, 50, 60};
-    struct Case {
-        const char *what;
-        const char *tag;
-        std::string table;
-        bool varies = true; // glyph 3 has deltas, glyph 0 none
-    } cases[] = {
+    return {
         {"varLib's, without maps", "HVAR", tableOf("", "HVAR")},
         {"varLib's, without maps", "VVAR", tableOf("", "VVAR")},
         {"an advance and a side-bearing map", "HVAR", tableOf("mapped", "HVAR")},
@@ -133,27 +137,37 @@ TEST(VarRenumber, MetricsVariationsKeepEveryGlyphsDeltas)
         {"a store without data tables", "HVAR", metricsTable(store({}, true), {map({0, 1, 2, 3, 4, 5, 6}, 3, 1), "", ""}),
          false},
     };
-    const TTGlyphMap m = {kMap.data(), kGlyphs, kNewCount};
-    const std::string dir = tempDir();
-    std::string before, after;
+}
+
+// Each table's lines of the fixture's "metrics" (by glyph), before and
+// after each case's table went through `through` (its bytes, vertical,
+// the new bytes; a failure stops the test), for `after` glyphs; seed(case,
+// index) makes its fuzz seed.
+struct MetricsLines {
+    std::vector<std::vector<std::string>> before, after;
+};
+
+MetricsLines metricsThrough(const std::vector<MetricsCase> &cases, const char *name, uint32_t after,
+                            const std::function<int16_t(const MetricsCase &, uint8_t **, uint32_t *)> &through,
+                            const std::function<void(const MetricsCase &, int)> &seed)
+{
+    std::string was, now;
     int n = 0;
-    for (const Case &c : cases) {
+    for (const MetricsCase &c : cases) {
         SCOPED_TRACE(std::string(c.tag) + ": " + c.what);
         uint8_t *out = nullptr;
         uint32_t length = 0;
-        ASSERT_EQ(0, ttRenumberMetricsVariations(reinterpret_cast<const uint8_t *>(c.table.data()),
-                                                 uint32_t(c.table.size()), m, c.tag[0] == 'V', &out, &length));
-        ASSERT_NE(out, nullptr);
-        const std::string in = dir + "/in" + std::to_string(n) + ".bin", made = dir + "/out" + std::to_string(n) + ".bin";
+        EXPECT_EQ(0, through(c, &out, &length));
+        EXPECT_NE(out, nullptr);
+        const std::string in = tempDir() + "/" + name + "-in" + std::to_string(n) + ".bin",
+                          made = tempDir() + "/" + name + "-out" + std::to_string(n) + ".bin";
         EXPECT_TRUE(writeFile(in, c.table));
         EXPECT_TRUE(writeFile(made, bytes(out, length)));
         std::free(out);
-        before += " '" + in + "' " + c.tag + " " + std::to_string(kGlyphs);
-        after += " '" + made + "' " + c.tag + " " + std::to_string(kNewCount);
-        fuzzTableSeed(std::string("renumber_") + c.tag + "_" + std::to_string(n), c.tag[0] == 'V' ? "rRenumberVvar" : "rRenumberHvar", kGlyphs, c.table);
-        ++n;
+        was += " '" + in + "' " + c.tag + " " + std::to_string(kGlyphs);
+        now += " '" + made + "' " + c.tag + " " + std::to_string(after);
+        seed(c, n++);
     }
-    // Each table's lines, by glyph.
     auto tables = [](const std::string &text) {
         std::vector<std::vector<std::string>> t(1);
         std::istringstream lines(text);
@@ -166,8 +180,26 @@ TEST(VarRenumber, MetricsVariationsKeepEveryGlyphsDeltas)
         t.pop_back();
         return t;
     };
-    const auto old = tables(commandOutput(tool() + " metrics" + before)), now = tables(commandOutput(tool() + " metrics" + after));
-    ASSERT_EQ(old.size(), sizeof cases / sizeof cases[0]);
+    return {tables(commandOutput(tool() + " metrics" + was)), tables(commandOutput(tool() + " metrics" + now))};
+}
+
+TEST(VarRenumber, MetricsVariationsKeepEveryGlyphsDeltas)
+{
+    const std::vector<int> rows = {0, 10, 20, 30, 40, 50, 60};
+    const std::vector<MetricsCase> cases = metricsCases();
+    const TTGlyphMap m = {kMap.data(), kGlyphs, kNewCount};
+    const MetricsLines lines = metricsThrough(
+        cases, "renumber", kNewCount,
+        [&](const MetricsCase &c, uint8_t **out, uint32_t *length) {
+            return ttRenumberMetricsVariations(reinterpret_cast<const uint8_t *>(c.table.data()),
+                                               uint32_t(c.table.size()), m, c.tag[0] == 'V', out, length);
+        },
+        [](const MetricsCase &c, int n) {
+            fuzzTableSeed(std::string("renumber_") + c.tag + "_" + std::to_string(n),
+                          c.tag[0] == 'V' ? "rRenumberVvar" : "rRenumberHvar", kGlyphs, c.table);
+        });
+    const auto &old = lines.before, &now = lines.after;
+    ASSERT_EQ(old.size(), cases.size());
     ASSERT_EQ(now.size(), old.size());
     for (size_t i = 0; i < old.size(); ++i) {
         SCOPED_TRACE(std::string(cases[i].tag) + ": " + cases[i].what);
@@ -281,6 +313,104 @@ TEST(VarRenumber, GlyphVariationsStayWithTheirGlyphs)
         EXPECT_EQ(TT_SYNTAX_ERR, ttRenumberGvar(b.p, b.n, bad.size() == gvar.size() ? other : m, &out, &length));
         EXPECT_EQ(out, nullptr);
     }
+}
+
+// Glyphs whose metrics vary no more (a glyph pasted over another): their
+// items are items without deltas in every map (one made where the table has
+// only another), a glyph beyond a map's end too; without maps their rows
+// are zeros. Every other glyph keeps its deltas.
+TEST(VarRenumber, MetricsOfGlyphsThatVaryNoMore)
+{
+    const std::vector<MetricsCase> cases = metricsCases();
+    const uint32_t unvaried[] = {3, 5};
+    const MetricsLines lines = metricsThrough(
+        cases, "unvary", kGlyphs,
+        [&](const MetricsCase &c, uint8_t **out, uint32_t *length) {
+            return ttMetricsVariationsUnvary(reinterpret_cast<const uint8_t *>(c.table.data()),
+                                             uint32_t(c.table.size()), c.tag[0] == 'V', unvaried, 2, kGlyphs, out,
+                                             length);
+        },
+        [](const MetricsCase &c, int n) {
+            fuzzTableSeed(std::string("unvary_") + c.tag + "_" + std::to_string(n), "rMetricsVariations",
+                          uint16_t((c.tag[0] == 'V' ? 1 : 0) | 5 << 1), c.table);
+        });
+    ASSERT_EQ(lines.after.size(), cases.size());
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(std::string(cases[i].tag) + ": " + cases[i].what);
+        ASSERT_EQ(lines.after[i].size(), kGlyphs);
+        for (uint32_t g = 0; g < kGlyphs; ++g) {
+            const std::string &old = lines.before[i][g], &made = lines.after[i][g];
+            if (g != 3 && g != 5) {
+                EXPECT_EQ(made, old) << "glyph " << g;
+                continue;
+            }
+            std::string want;
+            std::istringstream fields(old);
+            for (std::string f; fields >> f;)
+                want += (want.empty() ? "" : " ") + std::string(f == "-" ? "-" : "0");
+            EXPECT_EQ(made, want) << "glyph " << g;
+        }
+    }
+}
+
+// The advances 'HVAR' and 'VVAR' give at the masters' locations against
+// those of the phantom points of 'gvar': varLib's agree; an 'HVAR' whose
+// glyph 3 varies no more and a 'VVAR' whose glyph 4 varies by 50 units
+// more disagree there, named with the location and both changes; a table
+// that does not read gives its status.
+TEST(VarRenumber, AdvancesThroughTheMetricsAndThePhantomPoints)
+{
+    const std::string glyf = tableOf("", "glyf"), loca = tableOf("", "loca"), gvar = tableOf("", "gvar"),
+                      hvar = tableOf("", "HVAR"), vvar = tableOf("", "VVAR");
+    const std::string head = tableOf("", "head");
+    const TTGlyfBytes font{reinterpret_cast<const uint8_t *>(glyf.data()), uint32_t(glyf.size()),
+                           reinterpret_cast<const uint8_t *>(loca.data()), uint32_t(loca.size()),
+                           int16_t(head.size() > 51 ? head[51] : 0)};
+    auto disagree = [&](const std::string &h, const std::string &v, std::vector<TTAdvanceDisagreement> *out) {
+        return ttMetricsVariationsDisagree(font, reinterpret_cast<const uint8_t *>(gvar.data()), uint32_t(gvar.size()),
+                                           reinterpret_cast<const uint8_t *>(h.data()), uint32_t(h.size()),
+                                           reinterpret_cast<const uint8_t *>(v.data()), uint32_t(v.size()), out);
+    };
+    std::vector<TTAdvanceDisagreement> differ;
+    ASSERT_EQ(0, disagree(hvar, vvar, &differ));
+    EXPECT_TRUE(differ.empty());
+    const uint32_t three = 3;
+    uint8_t *out = nullptr;
+    uint32_t length = 0;
+    ASSERT_EQ(0, ttMetricsVariationsUnvary(reinterpret_cast<const uint8_t *>(hvar.data()), uint32_t(hvar.size()), false,
+                                           &three, 1, kGlyphs, &out, &length));
+    const std::string still = bytes(out, length);
+    std::free(out);
+    // VVAR's glyph 4: its row of the first data table (no maps), bytes or
+    // words of one region.
+    std::string more = vvar;
+    const uint8_t *v = reinterpret_cast<const uint8_t *>(vvar.data());
+    const uint32_t storeAt = uint32_t(v[4]) << 24 | uint32_t(v[5]) << 16 | uint32_t(v[6]) << 8 | v[7];
+    const uint8_t *st = v + storeAt;
+    const uint32_t dataAt = storeAt + (uint32_t(st[8]) << 24 | uint32_t(st[9]) << 16 | uint32_t(st[10]) << 8 | st[11]);
+    const uint8_t *d = v + dataAt;
+    ASSERT_EQ(d[4] << 8 | d[5], 1) << "one region";
+    const bool words = (d[2] << 8 | d[3]) != 0;
+    const uint32_t row = dataAt + 8 + 4 * (words ? 2 : 1);
+    const int was = words ? int16_t(v[row] << 8 | v[row + 1]) : int8_t(v[row]);
+    if (words) {
+        more[row] = char(uint16_t(was + 50) >> 8);
+        more[row + 1] = char((was + 50) & 0xFF);
+    } else {
+        ASSERT_LT(was + 50, 128);
+        more[row] = char(was + 50);
+    }
+    ASSERT_EQ(0, disagree(still, more, &differ));
+    ASSERT_EQ(differ.size(), 2u);
+    EXPECT_EQ(differ[0].glyph, 3u);
+    EXPECT_FALSE(differ[0].vertical);
+    EXPECT_EQ(differ[0].location, std::vector<float>{1.0f});
+    EXPECT_EQ(differ[0].metrics, 0.0);
+    EXPECT_NE(differ[0].outline, 0.0);
+    EXPECT_EQ(differ[1].glyph, 4u);
+    EXPECT_TRUE(differ[1].vertical);
+    EXPECT_EQ(differ[1].metrics, differ[1].outline + 50);
+    EXPECT_EQ(TT_SYNTAX_ERR, disagree(hvar.substr(0, 10), vvar, &differ));
 }
 
 } // namespace test_varrenumber

@@ -6,7 +6,9 @@
 // and nesting). The statements then become lists: the glyph class list with
 // every class expanded (each up to 100,000 glyphs), the pair list sorted and
 // unique with its runs, both written as text, and the feature blocks of
-// every rule. The text is also reduced for the feature compilation against a
+// every rule; what the statements register is resolved (the export's
+// read-back) and compared with the input read as a GSUB and a GPOS table.
+// The text is also reduced for the feature compilation against a
 // small glyph-name list (and against the input read as a list), its lines
 // turned into compiler messages, and the input read as compiler output;
 // the built-in compiler compiles both reduced texts and the input itself
@@ -17,10 +19,13 @@
 #include <cstring>
 #include <string>
 
+#include "feareadback.h"
 #include "fuzz_scratch.h"
 #include "hotfeat.h"
 #include "otflibfilter.h"
 #include "pedfeat.h"
+#include "ttgpos.h"
+#include "ttgsub.h"
 #include "ttmessage.h"
 
 namespace {
@@ -122,6 +127,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         PedStmtList_exit(&again);
     }
     lists(fcx, l);
+    {
+        const FeaTextLayout layout = feaTextLayout(l, ped_ctx_strings(fcx));
+        SfntLayoutTable *gsub = nullptr, *gpos = nullptr;
+        TTMessageSink quiet{[](void *, int16_t, uint32_t, const char *) {}, nullptr};
+        TTMessageSink old = ttSetMessageSink(quiet);
+        SfntExtIntGsub(data, &gsub, uint32_t(size));
+        SfntExtIntGpos(data, &gpos, uint32_t(size));
+        const bool explained[2] = {false, size % 2 == 1};
+        feaLayoutDifferences(layout, gsub, gpos, explained);
+        SfntFreeIntGsub(&gsub);
+        SfntFreeIntGpos(&gpos);
+        ttSetMessageSink(old);
+    }
     char buf[256];
     for (size_t i = 0; i < ped_ctx_error_count(fcx); ++i)
         ped_error_format(fcx, ped_ctx_error_at(fcx, i), buf, sizeof buf);

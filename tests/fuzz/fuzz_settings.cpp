@@ -7,6 +7,11 @@
 // there (a claimed length it allocates: std::bad_alloc, or under the
 // sanitizers an allocation beyond their limit) ends the run. Qt's reader
 // also finds no more keys than the check counted key lines.
+//
+// Each input is read from a file of its own: Qt keeps the files it read
+// in a cache by path and reads one again only when its time or size
+// changed, so an input written where an earlier one was, in the same
+// moment and of the same size, would be read as that earlier input's keys.
 #include <QCoreApplication>
 #include <QSettings>
 #include <QStringList>
@@ -23,12 +28,13 @@
 
 namespace {
 
-// The file the reader reads: one a process, in a scratch folder of its own.
-const std::string &textPath()
+// The file the reader reads: a new one for each input, in the process's
+// scratch folder.
+std::string textPath()
 {
     static fuzzscratch::Folder folder("velmo-fuzz-settings");
-    static const std::string path = folder.path() + "/settings.conf";
-    return path;
+    static unsigned long long inputs = 0;
+    return folder.path() + "/settings" + std::to_string(++inputs) + ".conf";
 }
 
 // Touches what a value holds, as the store's readers do.
@@ -64,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const LIB_Conf_Result again = LIB_Conf_Check(m.Text.data(), m.Text.size(), false, limits);
     if (!again.Sound())
         abort();
-    const std::string &path = textPath();
+    const std::string path = textPath();
     FILE *fp = std::fopen(path.c_str(), "wb");
     if (!fp)
         return 0;

@@ -929,6 +929,94 @@ void rGvarGlyf(const uint8_t *p, uint32_t n, uint16_t param)
     ttGvarFollowGlyf(record, before, oneGlyph, sizeof oneGlyph, &f);
 }
 
+// The GDEF a join gives reads (the join's own failures aside).
+void joinReads(LayoutJoin *j)
+{
+    if (ttLayoutJoinGdef(j) == 0 && j->gdefChanged) {
+        SfntGdefTable *g = nullptr;
+        if (SfntExtIntGdef(reinterpret_cast<const uint8_t *>(j->gdef.data()), &g, (uint32_t)j->gdef.size()) != 0)
+            abort();
+        SfntFreeIntGdef(&g);
+    }
+}
+
+// A glyph of two contours of four on-curve points and an empty glyph; a
+// 'gvar' of one axis for it, one tuple of deltas for every point.
+const uint8_t kSquaresGlyf[] = {0, 2, 0, 0, 0, 0, 1, 44, 0, 100, 0, 3, 0, 7, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0,
+                                0, 100, 0, 0, 255, 156, 0, 200, 0, 100, 0, 0, 255, 156, 0, 0, 0, 0, 0, 100, 0, 0, 255,
+                                156, 0, 0, 0, 100, 0, 0};
+const uint8_t kSquaresLoca[] = {0, 0, 0, 28, 0, 28};
+const uint8_t kSquaresGvar[] = {0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 26, 0, 2, 0, 0, 0, 0, 0, 26, 0, 0,
+                                0, 13, 0, 13, 0, 1, 0, 10, 0, 15, 160, 0, 64, 0, 0, 11, 1, 2, 3, 4,
+                                5, 6, 7, 8, 9, 10, 11, 12, 139, 0};
+const TTGlyfBytes kSquares{kSquaresGlyf, sizeof kSquaresGlyf, kSquaresLoca, sizeof kSquaresLoca, 0};
+
+// The bytes as the record of an edit step after the first glyph of
+// kSquares and before it, and as a record alone.
+void rGlyfEditStep(const uint8_t *p, uint32_t n, uint16_t)
+{
+    ttGlyfEditStep(kSquaresGlyf, sizeof kSquaresGlyf, p, n);
+    ttGlyfEditStep(p, n, kSquaresGlyf, sizeof kSquaresGlyf);
+    ttGlyfExplicitPoints(p, n);
+}
+
+// The bytes as the 'gvar' of kSquares: its phantom points, the advances
+// against an 'HVAR' of no variation; followed to the glyph with its
+// contours swapped, told of the new order, pasted over, with points added.
+void rGvarPhantoms(const uint8_t *p, uint32_t n, uint16_t param)
+{
+    ttGvarVisitPhantoms(p, n, kSquares, [](void *, uint32_t, const std::vector<TTGvarPhantom> &) {}, nullptr);
+    static const uint8_t hvar[] = {0, 1, 0, 0, 0, 0, 0, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                   0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0};
+    std::vector<TTAdvanceDisagreement> differ;
+    ttMetricsVariationsDisagree(kSquares, p, n, hvar, sizeof hvar, hvar, sizeof hvar, &differ);
+    static const uint8_t swapped[] = {0, 2, 0, 0, 0, 0, 1, 44, 0, 100, 0, 3, 0, 7, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 0,
+                                      200, 0, 100, 0, 0, 255, 156, 255, 56, 0, 100, 0, 0, 255, 156, 0, 0, 0, 0, 0, 100,
+                                      0, 0, 255, 156, 0, 0, 0, 100, 0, 0};
+    const TTGlyfBytes after{swapped, sizeof swapped, kSquaresLoca, sizeof kSquaresLoca, 0};
+    for (uint8_t told : {uint8_t(TT_GVAR_TOLD_PERMUTED), uint8_t(TT_GVAR_TOLD_PASTED), uint8_t(param & 0xFF)}) {
+        TTGvarEdit edits[2];
+        edits[0].told = told;
+        edits[0].source = kSquaresGlyf;
+        edits[0].sourceLength = sizeof kSquaresGlyf;
+        TTGvarFollow f;
+        if (ttGvarFollowGlyf(kSquares, after, p, n, &f, nullptr, edits) == 0 && f.gvarChanged) {
+            const TTGlyfBytes now = f.glyfChanged ? TTGlyfBytes{reinterpret_cast<const uint8_t *>(f.glyf.data()),
+                                                                (uint32_t)f.glyf.size(),
+                                                                reinterpret_cast<const uint8_t *>(f.loca.data()),
+                                                                (uint32_t)f.loca.size(), f.locaFormat}
+                                                  : after;
+            // What is written holds together.
+            if (!ttGvarCheck(now, 2, reinterpret_cast<const uint8_t *>(f.gvar.data()), (uint32_t)f.gvar.size())
+                     .empty() &&
+                ttGvarCheck(kSquares, 2, p, n).empty())
+                abort();
+        }
+    }
+}
+
+// The bytes as an 'HVAR' (param bit 0: a 'VVAR') of a font of 8 glyphs:
+// glyphs 0 and param >> 1 made to vary no more (what is written does so
+// again), the advances against kSquares' 'gvar'.
+void rMetricsVariations(const uint8_t *p, uint32_t n, uint16_t param)
+{
+    const bool vertical = param & 1;
+    const uint32_t glyphs[] = {0, uint32_t(param >> 1)};
+    uint8_t *out = nullptr;
+    uint32_t length = 0;
+    if (ttMetricsVariationsUnvary(p, n, vertical, glyphs, 2, 8, &out, &length) == 0) {
+        uint8_t *again = nullptr;
+        uint32_t againLength = 0;
+        if (ttMetricsVariationsUnvary(out, length, vertical, glyphs, 2, 8, &again, &againLength) != 0)
+            abort();
+        free(again);
+    }
+    free(out);
+    std::vector<TTAdvanceDisagreement> differ;
+    ttMetricsVariationsDisagree(kSquares, kSquaresGvar, sizeof kSquaresGvar, vertical ? nullptr : p, n,
+                                vertical ? p : nullptr, n, &differ);
+}
+
 // The bytes as the font's GDEF and as the imported one, joined both ways
 // for a kept GPOS naming sets 0 and 1 and class 1 and an imported GSUB of
 // one lookup with set 0 and class 2 (param's low bit: incomplete refs).
@@ -950,12 +1038,50 @@ void rJoinGdef(const uint8_t *p, uint32_t n, uint16_t param)
         j.tables[1].refs.markSets = {0, 1};
         j.tables[1].refs.markClasses = {1};
         j.tables[1].refs.complete = (param & 1) == 0;
-        if (ttLayoutJoinGdef(&j) == 0 && j.gdefChanged) {
-            SfntGdefTable *g = nullptr;
-            if (SfntExtIntGdef(reinterpret_cast<const uint8_t *>(j.gdef.data()), &g, (uint32_t)j.gdef.size()) != 0)
-                abort();
-            SfntFreeIntGdef(&g);
-        }
+        joinReads(&j);
+    }
+}
+
+// The bytes as a GSUB or GPOS the font keeps beside an imported GDEF: what
+// it relies on in the glyph classes.
+void rClassUseGsub(const uint8_t *p, uint32_t n, uint16_t)
+{
+    LayoutClassUse u;
+    ttLayoutClassUse(p, n, false, &u);
+}
+void rClassUseGpos(const uint8_t *p, uint32_t n, uint16_t)
+{
+    LayoutClassUse u;
+    ttLayoutClassUse(p, n, true, &u);
+}
+
+// The bytes as a GDEF compared with none and with itself, both ways; and
+// as the font's GDEF that a compiled one of inferred glyph classes (glyphs
+// 1 to 3 marks) replaces beside a kept GPOS that relies on the marks and
+// names glyphs 1 to 4 (param's low bit: its use not known), and as that
+// compiled GDEF over a font's of those classes: the joined GDEF reads.
+void rCompareGdef(const uint8_t *p, uint32_t n, uint16_t param)
+{
+    GdefChanges c;
+    ttGdefCompare(p, n, nullptr, 0, &c);
+    ttGdefCompare(nullptr, 0, p, n, &c);
+    ttGdefCompare(p, n, p, n, &c);
+    (void)c.any();
+    static const uint8_t marks[] = {0, 1, 0, 0, 0, 12, 0, 0, 0, 0, 0, 0, 0, 2, 0, 1, 0, 1, 0, 3, 0, 3};
+    for (int font = 0; font < 2; ++font) {
+        LayoutJoin j;
+        j.fontGdef = font ? marks : p;
+        j.fontGdefLength = font ? (uint32_t)sizeof marks : n;
+        j.importedGdef = font ? p : marks;
+        j.importedGdefLength = font ? n : (uint32_t)sizeof marks;
+        j.replaceGdef = j.classesInferred = true;
+        j.tables[0].tag = "GSUB";
+        j.tables[1].tag = "GPOS";
+        j.tables[1].present = true;
+        j.tables[1].use.glyphs = {1, 2, 3, 4};
+        j.tables[1].use.classes = 1u << 3;
+        j.tables[1].use.known = (param & 1) == 0;
+        joinReads(&j);
     }
 }
 

@@ -12,7 +12,10 @@
 #include <map>
 
 #include "qttesthelpers.h"
+#include "testfonts.h"
 #include "chafun.h"
+#include "feakitoracle.h"
+#include "name2gid.h"
 #include "qzynffotf.h"
 #include "qzynffotfmainnode.h"
 #include "qzynffxnode.h"
@@ -449,6 +452,25 @@ TEST(GlyphNames, AFailedLayoutImportKeepsTheLayoutAttached)
     EXPECT_EQ(log, "[ERROR] Character layout file \"" + empty + "\" not read: " + table + "; no layout file is attached.\n");
 }
 
+// The glyph-name list read from a font's list text and made without it
+// hold the same entries in the same order.
+void expectListOfTheText(QZYNffOTFMainNode *m)
+{
+    const QByteArray text = m->n2gText();
+    N2GList read, made;
+    ASSERT_EQ(n2gListRead(&read, text.constData(), size_t(text.size())), 0);
+    ASSERT_EQ(m->n2gList(&made), 0);
+    ASSERT_EQ(read.byName.size(), made.byName.size());
+    ASSERT_EQ(read.byGid.size(), made.byGid.size());
+    for (size_t i = 0; i < read.byName.size(); ++i) {
+        ASSERT_STREQ(read.nameAt(read.byName[i]), made.nameAt(made.byName[i])) << i;
+        ASSERT_EQ(read.byName[i].gid, made.byName[i].gid) << i;
+        ASSERT_EQ(read.byName[i].alias, made.byName[i].alias) << i;
+    }
+    for (size_t i = 0; i < read.byGid.size(); ++i)
+        ASSERT_EQ(read.byGid[i].gid, made.byGid[i].gid) << i;
+}
+
 TEST(GlyphNames, SharedNameGivesTheLowerGlyph)
 {
     QZYNffOTF f(qs(unnamedFont()), 0);
@@ -503,7 +525,32 @@ TEST(GlyphNames, ImportListsOfRealFonts)
             ASSERT_EQ(g[i], std::to_string(i) + "; " + font[i] + (shown != font[i] ? "; " + shown : ""));
         }
         EXPECT_EQ(aliases, c.aliases);
+        expectListOfTheText(m);
     }
+}
+
+// The list the feature export's read-back makes without the text (each
+// line's names as entries, the rest as lines) equals the list read from the
+// text, entry by entry: fonts of glyph names no feature file holds, of one
+// name for two glyphs and of empty names (whose written names stand first).
+TEST(GlyphNames, ImportListWithoutItsTextIsTheTexts)
+{
+    for (const char *name : {"badnames", "emptynames", "glyphchars"}) {
+        SCOPED_TRACE(name);
+        QZYNffOTF f(qs(feaCaseFont(name) + ".ttf"), 0);
+        QZYNffOTFMainNode *m = nullptr;
+        captureOut([&] { m = f.mainNode(0); });
+        ASSERT_NE(m, nullptr);
+        expectListOfTheText(m);
+    }
+    QZYNffOTF f(qs(exportFixture("dupnames")), 0);
+    QZYNffOTFMainNode *m = nullptr;
+    captureOut([&] { m = f.mainNode(0); });
+    ASSERT_NE(m, nullptr);
+    expectListOfTheText(m);
+    N2GList list;
+    ASSERT_EQ(m->n2gList(&list), 0);
+    EXPECT_EQ(list.find("glyph00003"), 3);
 }
 
 } // namespace test_glyphnames

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <cstring>
 #include <map>
+#include <random>
 #include <sstream>
 
 #include "qttesthelpers.h"
@@ -644,6 +645,122 @@ TEST(Editing, MinimalLongMetricCounts)
         if (!c.advances.empty()) {
             EXPECT_EQ(f.findINumber("/OTF/hhea/Struct/numberLongMetrics"), int(c.count));
         }
+    }
+}
+
+// Whether a metrics table writes the bytes the font holds, by the bytes:
+// its list's values taken, written and compared with the directory's.
+bool bytesAsHeld(QZYNffOTFMainNode *m, QZYNffOTFTabNode *t)
+{
+    t->QZYNffNode::saveChildNodes();
+    uint8_t *bytes = nullptr;
+    uint32_t length = 0;
+    SfntDirEntryPtr e = nullptr;
+    const bool same = t->IntExt(&bytes, &length) == 0 && bytes && SfntGetTabPtr(m->fontData(), t->tag(), &e) && e &&
+                      e->length == length && std::memcmp(e->ExtTable, bytes, length) == 0;
+    std::free(bytes);
+    return same;
+}
+
+// The smallest long-metric count of the records, by reading them all.
+int minimalLongMetrics(const QZYNffOTFMetricsList *l)
+{
+    const LongHorMetric *r = *static_cast<LongHorMetric *const *>(const_cast<QZYNffOTFMetricsList *>(l)->intern());
+    int n = int(l->count());
+    while (n > 1 && r[n - 2].advanceWidth == r[n - 1].advanceWidth)
+        --n;
+    return n;
+}
+
+// The metrics tables tell whether they write what the font holds by the
+// records changed, and keep the long-metric count as records change,
+// without reading every record: a sequence of advance and side bearing
+// edits of DejaVuSans' 'hmtx' and the CJK face's 'vmtx', each a new value
+// for a glyph (one of every few for one of the last glyphs, where the count
+// changes, some the advance of the glyph after it) or an edit put back, a
+// save and a list given a new array of the same records in between, each
+// step answered as by the bytes and by a reading of every record.
+TEST(Editing, MetricsTablesTellByTheRecordsChanged)
+{
+    struct Case
+    {
+        const char *font, *table, *advance, *bearing, *count;
+    } cases[] = {{"DejaVuSans.ttf", "hmtx", "advanceWidth", "leftSideBearing", "hhea/Struct/numberLongMetrics"},
+                 {"NotoSansCJK-Regular.ttc", "vmtx", "advanceHeight", "topSideBearing",
+                  "vhea/Struct/numberOfLongVerMetrics"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.font);
+        const QString path = copyFont(c.font, std::string("held-") + c.font);
+        QZYNffOTF f(path, 0);
+        QZYNffOTFMainNode *m = mainOf(f);
+        QZYNffOTFMetricsTable *t = nullptr;
+        QZYNffOTFMetricsList *l = nullptr;
+        captureOut([&] {
+            t = qobject_cast<QZYNffOTFMetricsTable *>(m->findNode(c.table));
+            l = qobject_cast<QZYNffOTFMetricsList *>(m->findNode((std::string(c.table) + "/List").c_str()));
+        });
+        ASSERT_NE(t, nullptr);
+        ASSERT_NE(l, nullptr);
+        const unsigned n = l->count();
+        ASSERT_GT(n, 1000u);
+        EXPECT_EQ(t->recordsAsHeld(), 1);
+        // The records as the file holds them, and the edits since.
+        const auto records = [&] { return *static_cast<LongHorMetric **>(l->intern()); };
+        std::vector<LongHorMetric> held(records(), records() + n);
+        std::vector<std::pair<unsigned, bool>> edits;
+        const auto change = [&](unsigned g, bool advance, int to) {
+            const QByteArray name =
+                QByteArray(c.table) + "/List#" + QByteArray::number(g) + "/" + (advance ? c.advance : c.bearing);
+            captureOut([&] { value(m, name)->changeINum(to); });
+        };
+        std::mt19937 random(n);
+        int told = 0, same = 0, differ = 0;
+        for (int step = 0; step < 300; ++step) {
+            if (!edits.empty() && random() % 2) {
+                const size_t k = random() % edits.size();
+                const unsigned g = edits[k].first;
+                change(g, edits[k].second, edits[k].second ? held[g].advanceWidth : held[g].leftSideBearing);
+                edits.erase(edits.begin() + long(k));
+            } else {
+                const unsigned g = step % 5 == 0 ? n - 1 - random() % 3 : unsigned(random() % n);
+                const bool advance = random() % 2 == 0;
+                const int to = advance && g + 1 < n && random() % 2 ? records()[g + 1].advanceWidth
+                               : advance                           ? records()[g].advanceWidth + 1 + step % 7
+                                                                   : records()[g].leftSideBearing - 1 - step % 7;
+                change(g, advance, to);
+                edits.push_back({g, advance});
+            }
+            if (step == 150) {
+                captureOut([&] { EXPECT_EQ(f.saveAs(path), 1); });
+                held.assign(records(), records() + n);
+                edits.clear();
+            }
+            if (step == 220) {
+                const size_t size = size_t(n) * 4;
+                void *copy = std::malloc(size);
+                std::memcpy(copy, records(), size);
+                captureOut([&] {
+                    if (QZYNffHmtxEntryList *h = qobject_cast<QZYNffHmtxEntryList *>(l))
+                        h->changeIntern(static_cast<LongHorMetric *>(copy), n);
+                    else
+                        qobject_cast<QZYNffVmtxEntryList *>(l)->changeIntern(static_cast<LongVerMetric *>(copy), n);
+                });
+                EXPECT_EQ(t->recordsAsHeld(), -1);
+            }
+            const int answer = t->recordsAsHeld();
+            const bool byBytes = bytesAsHeld(m, t);
+            if (answer >= 0) {
+                ++told;
+                ASSERT_EQ(answer == 1, byBytes) << "step " << step;
+            } else if (byBytes) {
+                t->bytesAsHeld();
+            }
+            (byBytes ? same : differ)++;
+            ASSERT_EQ(m->findINumber(c.count), minimalLongMetrics(l)) << "step " << step;
+        }
+        EXPECT_GT(told, 200);
+        EXPECT_GT(same, 10);
+        EXPECT_GT(differ, 100);
     }
 }
 

@@ -8,6 +8,9 @@ twins, for the glyph copy between fonts.
       holds), "backwards" (the second contour ends before the first),
       "flagspast" (its last end point 2000: the flags reach past the
       record) and last "pasttable" (its 'loca' end past the 'glyf' table)
+  damaged_glyphs.py truetype-inside OUT.ttf
+      the same but for "pasttable", whose record stays whole: every
+      record lies inside the 'glyf' table
   damaged_glyphs.py cff OUT.otf
       glyphs .notdef, "intact", "noendchar" (the charstring without its
       endchar) and "cutnumber" (it ends inside a number)
@@ -69,7 +72,7 @@ def build(names, cff, out, damage):
     fb.font.recalcBBoxes = False
     fb.save(out)
     if damage and not cff:
-        damage_truetype(out, names)
+        damage_truetype(out, names, damage != "inside")
 
 
 def tables(data):
@@ -81,7 +84,7 @@ def tables(data):
     return out
 
 
-def damage_truetype(path, names):
+def damage_truetype(path, names, past_table=True):
     data = bytearray(open(path, "rb").read())
     t = tables(data)
     long_loca = struct.unpack(">h", data[t["head"][1] + 50:t["head"][1] + 52])[0] == 1
@@ -104,6 +107,9 @@ def damage_truetype(path, names):
     struct.pack_into(">H", data, record("flagspast") + 12, 2000)
     # The last glyph's record ends past the table.
     end = len(names)
+    if not past_table:
+        open(path, "wb").write(data)
+        return
     if long_loca:
         struct.pack_into(">I", data, loca_at + 4 * end, glyf_length + 64)
     else:
@@ -114,4 +120,5 @@ def damage_truetype(path, names):
 if __name__ == "__main__":
     kind, out = sys.argv[1], sys.argv[2]
     cff = kind.endswith("cff")
-    build(CFF if cff else TRUETYPE, cff, out, not kind.startswith("intact"))
+    build(CFF if cff else TRUETYPE, cff, out,
+          False if kind.startswith("intact") else "inside" if kind.endswith("-inside") else True)

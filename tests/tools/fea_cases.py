@@ -92,6 +92,28 @@ cases:
            ots-sanitize take it), each at its consistent index.
   post3cmap a 'post' of format 3 beside a 'cmap' of a format 12 subtable
            alone: fontTools names the glyphs of U+10300 and U+0300 from it.
+  langgsub Turkish (latn TRK) in GSUB only (its locl), beside a GPOS of
+           'kern' and 'size' under latn's default: GPOS gains no TRK, so
+           Turkish AV keeps its kern.
+  langgpos Turkish in GPOS only (its kern), beside a GSUB of 'liga' and an
+           'aalt': GSUB gains no TRK, so Turkish fi keeps its ligature.
+  selfcall a chaining lookup whose rule calls its own lookup (a font may
+           hold it; a feature file cannot).
+  cycle    two chaining lookups whose rules call each other.
+  macnames a 'name' with Macintosh records of language 1033 (which a
+           feature file cannot hold: 0 to 150).
+  emptynames a 'post' of format 2 naming three glyphs by empty strings
+           (fontTools names them glyph00003 ...).
+  scriptsonly a GSUB of four scripts and no feature or lookup beside a
+           GPOS 'kern' (nothing the GSUB does is lost without them).
+  glyphclasses GDEF glyph classes that the rules alone do not give: a mark
+           that no mark class holds, skipped by an IgnoreMarks ligature, and
+           a mark-to-base of other marks (the export of GSUB or of GPOS
+           alone keeps them).
+  headerlist a GSUB whose ScriptList offset points inside its header (2:
+           the minor version read as "0 scripts"): damage.
+  nocomponents a ligature of component count 0 (damage, which no shaper
+           applies) beside a sound one.
 """
 import os
 import sys
@@ -720,6 +742,182 @@ case("post3cmap", ["A", "B", "gravecomb", "italicA", "alt"],
      "feature liga { sub A gravecomb by alt; } liga;\nfeature kern { pos italicA B -30; pos A italicA -20; } kern;\n",
      ["A gravecomb", "italicA B", "A italicA"], codes={"gravecomb": 0x0300, "italicA": 0x10300, "alt": None},
      post=cmap_format12_alone, post3=True)
+
+
+def remove_language(table, script, language):
+    """The language system of a script leaves one table's script list."""
+    def drop(font):
+        for sr in font[table].table.ScriptList.ScriptRecord:
+            if sr.ScriptTag == script:
+                sr.Script.LangSysRecord = [r for r in sr.Script.LangSysRecord if r.LangSysTag != language]
+                sr.Script.LangSysCount = len(sr.Script.LangSysRecord)
+    return drop
+
+
+case("langgsub", ["A", "V", "f", "i", "fi", "idot"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\nlanguagesystem latn TRK;\n"
+     "feature liga { sub f i by fi; } liga;\n"
+     "feature locl { script latn; language TRK exclude_dflt; sub i by idot; } locl;\n"
+     "feature kern { pos A V -80; } kern;\n"
+     "feature size { parameters 100 0; } size;\n",
+     ["AV", "fi", "i", "VA"], post=remove_language("GPOS", "latn", "TRK "))
+
+case("langgpos", ["A", "V", "f", "i", "fi", "A.alt"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\nlanguagesystem latn TRK;\n"
+     "feature aalt { feature salt; } aalt;\n"
+     "feature salt { sub A from [A.alt]; } salt;\n"
+     "feature liga { sub f i by fi; } liga;\n"
+     "feature kern { pos A V -80; script latn; language TRK exclude_dflt; pos A V -20; } kern;\n",
+     ["AV", "fi", "A", "VA"], post=remove_language("GSUB", "latn", "TRK "))
+
+
+def point_records(calls):
+    """The lookup records of each chaining lookup named in calls (lookup
+    index -> lookup index) point at the other lookup."""
+    def records(st):
+        if st.Format == 3:
+            return list(st.SubstLookupRecord)
+        sets = st.ChainSubRuleSet if st.Format == 1 else st.ChainSubClassSet
+        rules = [r for rs in sets or [] if rs for r in (rs.ChainSubRule if st.Format == 1 else rs.ChainSubClassRule)]
+        return [rec for r in rules for rec in r.SubstLookupRecord]
+
+    def patch(font):
+        lookups = font["GSUB"].table.LookupList.Lookup
+        for source, target in calls.items():
+            for st in lookups[source].SubTable:
+                for r in records(st):
+                    r.LookupListIndex = target
+    return patch
+
+
+case("selfcall", ["A", "B", "C"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "lookup S { sub A by C; } S;\nlookup X { sub A' lookup S B; sub B' lookup S C; } X;\n"
+     "feature calt { lookup X; } calt;\n",
+     ["AB", "BC", "A"], post=point_records({1: 1}))
+
+case("cycle", ["A", "B", "C", "D"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "lookup S { sub A by D; sub B by D; } S;\nlookup X { sub A' lookup S B; } X;\nlookup Y { sub B' lookup S C; } Y;\n"
+     "feature calt { lookup X; lookup Y; } calt;\n",
+     ["AB", "BC", "ABC"], post=point_records({1: 2, 2: 1}))
+
+
+def mac_records_1033(font):
+    """Macintosh records of language 1033 beside the Windows ones."""
+    from fontTools.ttLib.tables._n_a_m_e import NameRecord
+    name = font["name"]
+    for n in list(name.names):
+        if n.platformID == 3 and n.nameID in (1, 2):
+            r = NameRecord()
+            r.nameID, r.platformID, r.platEncID, r.langID = n.nameID, 1, 0, 1033
+            r.string = n.toUnicode().encode("mac_roman")
+            name.names.append(r)
+
+
+case("macnames", ["A", "V"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\nfeature kern { pos A V -80; } kern;\n",
+     ["AV"], post=mac_records_1033)
+
+
+def empty_names(font):
+    """The glyphs B, C and D named by empty strings in the 'post'."""
+    order = font.getGlyphOrder()
+    for t in ("cmap", "glyf", "hmtx", "GDEF", "GPOS", "GSUB"):
+        if t in font:
+            font[t]
+    raw_post(font, ["" if n in ("B", "C", "D") else n for n in order])
+
+
+case("emptynames", ["A", "B", "C", "D", "V"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "feature liga { sub A B by C; } liga;\nfeature kern { pos A V -80; pos D V -40; } kern;\n",
+     ["AB", "AV", "DV"], post=empty_names)
+
+
+def scripts_only(font):
+    """A GSUB of four scripts, each with an empty default language system,
+    and no feature or lookup."""
+    ot = otTables
+    gsub = ot.GSUB()
+    gsub.Version = 0x00010000
+    gsub.ScriptList = ot.ScriptList()
+    gsub.ScriptList.ScriptRecord = []
+    for tag in ("DFLT", "cyrl", "grek", "latn"):
+        sr = ot.ScriptRecord()
+        sr.ScriptTag = tag
+        sr.Script = ot.Script()
+        sr.Script.DefaultLangSys = ot.LangSys()
+        sr.Script.DefaultLangSys.LookupOrder = None
+        sr.Script.DefaultLangSys.ReqFeatureIndex = 0xFFFF
+        sr.Script.DefaultLangSys.FeatureIndex = []
+        sr.Script.LangSysRecord = []
+        gsub.ScriptList.ScriptRecord.append(sr)
+    gsub.FeatureList = ot.FeatureList()
+    gsub.FeatureList.FeatureRecord = []
+    gsub.LookupList = ot.LookupList()
+    gsub.LookupList.Lookup = []
+    from fontTools.ttLib import newTable
+    font["GSUB"] = newTable("GSUB")
+    font["GSUB"].table = gsub
+
+
+case("scriptsonly", ["A", "V"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\nfeature kern { pos A V -80; } kern;\n",
+     ["AV", "VA"], post=scripts_only)
+
+case("glyphclasses", ["A", "B", "C", "acute", "grave", "dot"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "markClass [acute] <anchor 250 500> @TOP;\n"
+     "feature mark { pos base [A B] <anchor 250 700> mark @TOP; } mark;\n"
+     "feature mkmk { pos mark [acute] <anchor 250 800> mark @TOP; } mkmk;\n"
+     "feature liga { lookupflag IgnoreMarks; sub A B by C; } liga;\n"
+     "table GDEF { GlyphClassDef [A B], [C], [acute grave dot], ; } GDEF;\n",
+     ["A B", "A grave B", "A acute", "A acute acute", "A dot B", "C"], marks=["acute", "grave", "dot"])
+
+
+def raw_gsub(font, change):
+    """The GSUB as bytes changed by change(bytes, glyph ids by name)."""
+    from fontTools.ttLib.tables.DefaultTable import DefaultTable
+    order = font.getGlyphOrder()
+    gid = {n: i for i, n in enumerate(order)}
+    for t in ("cmap", "glyf", "hmtx", "post", "name", "OS/2", "head", "hhea", "maxp", "GPOS", "GDEF"):
+        if t in font:
+            font[t]
+    raw = bytearray(font["GSUB"].compile(font))
+    change(raw, gid)
+    table = DefaultTable("GSUB")
+    table.data = bytes(raw)
+    font["GSUB"] = table
+
+
+def header_script_list(font):
+    """The ScriptList offset 2: inside the header."""
+    def change(raw, gid):
+        raw[4:6] = (2).to_bytes(2, "big")
+    raw_gsub(font, change)
+
+
+def no_components(font):
+    """The ligature A V -> B gets the component count 0."""
+    import struct
+
+    def change(raw, gid):
+        at = bytes(raw).find(struct.pack(">HHH", gid["B"], 2, gid["V"]))
+        assert at > 0
+        raw[at + 2:at + 4] = (0).to_bytes(2, "big")
+    raw_gsub(font, change)
+
+
+case("headerlist", ["A", "V", "f", "i", "fi"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "feature liga { sub f i by fi; } liga;\nfeature kern { pos A V -80; } kern;\n",
+     ["fi", "AV"], post=header_script_list)
+
+case("nocomponents", ["A", "V", "B", "f", "i", "fi"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "feature liga { sub A V by B; sub f i by fi; } liga;\n",
+     ["AV", "fi", "A"], post=no_components)
 
 
 def codes(glyphs):

@@ -34,16 +34,36 @@ usage: fea_shape.py strings FONT NUMBER OUT [MAX]
        fea_shape.py bare FONT NUMBER OUT
          uinames FONT NUMBER, then strip FONT NUMBER OUT, in one run
        fea_shape.py face FONT NUMBER OUT REF NAMES [MAX [EXTRA]]
-         bare FONT NUMBER OUT, reference FONT NUMBER MAX EXTRA written to
+         bare FONT NUMBER OUT (the UI names, then a line "##" and "systems
+         FONT NUMBER"), reference FONT NUMBER MAX EXTRA written to
          REF and the glyph order written to NAMES (one name a line, as
          fea_roundtrip.py names writes it), in one run that reads the face
          once; REF or NAMES "-": not written
        fea_shape.py check REFERENCE FONT NUMBER [MAXLINES]
          compare REFERENCE FONT NUMBER MAXLINES, a line "--", then uinames
-         FONT NUMBER, in one run
+         FONT NUMBER, a line "##" and systems FONT NUMBER, in one run
        fea_shape.py checkfealib REFERENCE FONT BARE FEA OUT
          check REFERENCE FONT 0, a line "----", then fealib BARE FEA OUT
          REFERENCE, in one run
+       fea_shape.py systems FONT NUMBER
+         the language systems of GSUB and GPOS with the features each
+         registers that do something (a lookup of subtables, or 'size'
+         with its parameters), one line a table and system: "GSUB latn
+         TRK: liga locl" (tags without their blanks); a system of no such
+         feature is left out
+       fea_shape.py langref FONT NUMBER OUT STRINGS [BARE]
+         the strings of the file STRINGS shaped under every language
+         system of the font (hb-shape --script and --language, the
+         language as its OpenType tag): a line "## SCRIPT LANG" a system,
+         each followed by what "reference" writes for it; then "##" and
+         the lines of "systems FONT NUMBER"; with BARE, "strip FONT
+         NUMBER BARE" in the same run
+       fea_shape.py langcheck REF FONT NUMBER
+         shapes REF's strings with FONT under each of REF's systems and
+         compares: "same N" (strings and systems), or a line "differ
+         SCRIPT LANG: ..." a system that differs (as "compare" prints
+         them); then "systems same", or "systems differ" and a line a
+         difference ("- LINE" REF's, "+ LINE" FONT's)
        fea_shape.py fealib BARE FEA OUT [REFERENCE]
          compiles FEA onto BARE with feaLib; prints "compiled" or
          "compile-error: ..." (exit status 2); with REFERENCE, once it
@@ -283,18 +303,67 @@ def features(font):
     return sorted(tags)
 
 
-def hb_args(path, number, strings_path, out, feats=()):
-    """hb-shape's options for a shaping of the strings of strings_path into out."""
+def hb_args(path, number, strings_path, out, feats=(), system=None):
+    """hb-shape's options for a shaping of the strings of strings_path into
+    out; system: an OpenType (script, language) to shape under."""
     args = ["--font-file=" + path, "--face-index=%d" % int(number), "--text-file=" + strings_path,
-            "--no-glyph-names", "--language=en", "--output-file=" + out]
+            "--no-glyph-names", "--output-file=" + out]
+    if system:
+        args += ["--script=" + hb_script(system[0]), "--language=x-hbot" + system[1]]
+    else:
+        args.append("--language=en")
     if feats:
         args.append("--features=" + ",".join(feats))
     return args
 
 
-def hb_shape(path, number, strings_path, feats):
+OLD_INDIC = {"bng2": "Beng", "dev2": "Deva", "gjr2": "Gujr", "gur2": "Guru", "knd2": "Knda", "mlm2": "Mlym",
+             "mym2": "Mymr", "ory2": "Orya", "tel2": "Telu", "tml2": "Taml"}
+
+
+def hb_script(tag):
+    """The ISO 15924 script of an OpenType script tag (DFLT: Common)."""
+    tag = tag.strip()
+    if tag == "DFLT":
+        return "Zyyy"
+    return OLD_INDIC.get(tag, tag[:1].upper() + tag[1:].lower())
+
+
+def systems_of(font):
+    """{(table, script, language): sorted feature tags} of the features
+    that do something (see "systems")."""
+    out = {}
+    for t in ("GSUB", "GPOS"):
+        if t not in font or not font[t].table.ScriptList:
+            continue
+        table = font[t].table
+        records = table.FeatureList.FeatureRecord if table.FeatureList else []
+        lookups = table.LookupList.Lookup if table.LookupList else []
+
+        def acts(fr):
+            if t == "GPOS" and fr.FeatureTag == "size" and fr.Feature.FeatureParams is not None:
+                return True
+            return any(i < len(lookups) and lookups[i].SubTableCount for i in fr.Feature.LookupListIndex)
+
+        for sr in table.ScriptList.ScriptRecord:
+            systems = [("dflt", sr.Script.DefaultLangSys)] + [(r.LangSysTag, r.LangSys) for r in sr.Script.LangSysRecord]
+            for lang, ls in systems:
+                if ls is None:
+                    continue
+                indexes = list(ls.FeatureIndex) + ([ls.ReqFeatureIndex] if ls.ReqFeatureIndex != 0xFFFF else [])
+                tags = sorted({records[i].FeatureTag.strip() for i in indexes if i < len(records) and acts(records[i])})
+                if tags:
+                    out.setdefault((t, sr.ScriptTag.strip(), lang.strip()), set()).update(tags)
+    return {k: sorted(v) for k, v in out.items()}
+
+
+def systems_lines(font):
+    return ["%s %s %s: %s" % (k[0], k[1], k[2], " ".join(v)) for k, v in sorted(systems_of(font).items())]
+
+
+def hb_shape(path, number, strings_path, feats, system=None):
     with tempfile.NamedTemporaryFile(suffix=".txt") as o:
-        subprocess.run(["hb-shape"] + hb_args(path, number, strings_path, o.name, feats), check=True,
+        subprocess.run(["hb-shape"] + hb_args(path, number, strings_path, o.name, feats, system), check=True,
                        env=dict(os.environ, LANG="C"))
         return open(o.name, encoding="utf-8").read().split("\n")[:-1]
 
@@ -307,7 +376,7 @@ def text_file(texts):
     return f.name
 
 
-def shapings(path, number, name, feats):
+def shapings(path, number, name, feats, system=None):
     """The default shaping, then one per feature: lists of lines. One
     hb-shape process runs them all in its batch mode (each line of its input
     the options of a run of its own, as hb_shape gives them; separate
@@ -320,9 +389,9 @@ def shapings(path, number, name, feats):
             o = tempfile.NamedTemporaryFile(suffix=".txt", delete=False)
             o.close()
             outs.append(o.name)
-            args = hb_args(path, number, name, o.name, r)
+            args = hb_args(path, number, name, o.name, r, system)
             if any(";" in x for x in args):
-                return [hb_shape(path, number, name, r) for r in runs]
+                return [hb_shape(path, number, name, r, system) for r in runs]
             lines.append(";".join(args))
         subprocess.run(["hb-shape", "--batch"], input="\n".join(lines) + "\n", check=True,
                        stdout=subprocess.DEVNULL, universal_newlines=True, env=dict(os.environ, LANG="C"))
@@ -366,6 +435,9 @@ def face(path, number, bare, ref, names, maxn=1500, extra=None):
     font = open_font(path, number)
     for line in uinames_of(font):
         print(line)
+    print("##")
+    for line in systems_lines(font):
+        print(line)
     if ref != "-":
         with open(ref, "w", encoding="utf-8") as out:
             out.write(reference_of(font, path, number, maxn, extra))
@@ -376,14 +448,72 @@ def face(path, number, bare, ref, names, maxn=1500, extra=None):
     strip_font(open_font(path, number), bare)
 
 
-def compare(ref_path, path, number, maxlines=10):
+def langref(path, number, out, strings_path, bare=None):
+    """The strings shaped under every language system of the face."""
+    font = open_font(path, number)
+    lines = systems_lines(font)
+    texts = open(strings_path, encoding="utf-8").read().split("\n")[:-1]
+    feats = features(font)
+    name = text_file(texts)
+    blocks = []
+    try:
+        for system in sorted({(k[1], k[2]) for k in systems_of(font)}):
+            runs = shapings(path, number, name, feats, system)
+            block = ["## %s %s" % system, " ".join(feats)]
+            for i, t in enumerate(texts):
+                block.append("\t".join([" ".join("%X" % ord(c) for c in t)] + [r[i] for r in runs]))
+            blocks.append("\n".join(block))
+    finally:
+        os.unlink(name)
+    with open(out, "w", encoding="utf-8") as f:
+        f.write("\n".join(blocks + ["##"] + lines) + "\n")
+    if bare:
+        strip_font(open_font(path, number), bare)
+
+
+def langcheck(ref_path, path, number):
+    text = open(ref_path, encoding="utf-8").read()
+    text, systems = text.split("\n##\n")
+    blocks = [b for b in (text + "\n").split("## ")[1:]]
+    bad, count = [], 0
+    for b in blocks:
+        head, rest = b.split("\n", 1)
+        system = tuple(head.split())
+        with tempfile.NamedTemporaryFile("w", suffix=".txt", encoding="utf-8", delete=False) as r:
+            r.write(rest)
+        try:
+            import io
+            import contextlib
+            o = io.StringIO()
+            with contextlib.redirect_stdout(o):
+                compare(r.name, path, number, 3, system)
+        finally:
+            os.unlink(r.name)
+        said = o.getvalue()
+        if said.startswith("same "):
+            count += int(said.split()[1])
+        else:
+            bad.append("differ %s %s: %s" % (system[0], system[1], said.rstrip().replace("\n", "\n  ")))
+    print("\n".join(bad) if bad else "same %d" % count)
+    mine, theirs = systems.split("\n")[:-1], systems_lines(open_font(path, number))
+    if mine == theirs:
+        print("systems same")
+        return
+    print("systems differ")
+    for line in sorted(set(mine) - set(theirs)):
+        print("- " + line)
+    for line in sorted(set(theirs) - set(mine)):
+        print("+ " + line)
+
+
+def compare(ref_path, path, number, maxlines=10, system=None):
     lines = open(ref_path, encoding="utf-8").read().split("\n")[:-1]
     feats = lines[0].split()
     ref = [l.split("\t") for l in lines[1:]]
     texts = ["".join(chr(int(c, 16)) for c in r[0].split()) for r in ref]
     name = text_file(texts)
     try:
-        runs = shapings(path, number, name, feats)
+        runs = shapings(path, number, name, feats, system)
     finally:
         os.unlink(name)
     if any(len(r) != len(ref) for r in runs):
@@ -410,10 +540,14 @@ def compare(ref_path, path, number, maxlines=10):
         print("    now %s" % runs[k][i])
 
 
-def uinames(path, number):
+def uinames(path, number, systems=False):
     font = open_font(path, number)
     for line in uinames_of(font):
         print(line)
+    if systems:
+        print("##")
+        for line in systems_lines(font):
+            print(line)
 
 
 def uinames_of(font):
@@ -496,11 +630,11 @@ def main():
     elif a[0] == "check":
         compare(a[1], a[2], a[3], int(a[4]) if len(a) > 4 else 10)
         print("--")
-        uinames(a[2], a[3])
+        uinames(a[2], a[3], True)
     elif a[0] == "checkfealib":
         compare(a[1], a[2], 0)
         print("--")
-        uinames(a[2], 0)
+        uinames(a[2], 0, True)
         print("----")
         sys.stdout.flush()
         r = fealib(a[3], a[4], a[5])
@@ -508,6 +642,13 @@ def main():
             sys.stdout.flush()
             compare(a[1], a[5], 0)
         return r
+    elif a[0] == "systems":
+        for line in systems_lines(open_font(a[1], a[2])):
+            print(line)
+    elif a[0] == "langref":
+        langref(a[1], a[2], a[3], a[4], a[5] if len(a) > 5 else None)
+    elif a[0] == "langcheck":
+        langcheck(a[1], a[2], a[3])
     elif a[0] == "fealib":
         r = fealib(a[1], a[2], a[3])
         if r == 0 and len(a) > 4:

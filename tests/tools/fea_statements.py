@@ -30,7 +30,7 @@ import fea_oracle
 import fea_shape
 
 GLYPHS = ("a b c d e f i l o p u x z A B C P T one two c.mid d.mid e.mid f_l c_t s_t A.sc B.sc A.alt1 A.alt2 "
-          "acute grave dieresis macron ogonek hamza damma").split()
+          "acute grave dieresis macron ogonek hamza damma f_i").split()
 MARKS = set("acute grave dieresis macron ogonek hamza damma".split())
 
 

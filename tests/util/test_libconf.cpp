@@ -175,13 +175,13 @@ TEST(LibConf, TheRestBeyondTheBoundsIsDropped)
     EXPECT_EQ(p.Mended(part.data(), part.size()), text.substr(0, text.find("key7=")));
 }
 
-// Leaving a line out can change how the rest reads: a byte order mark
-// after a header without "]" begins the mended text, and the stream value
-// below it, sound as bytes of the text before, holds raw letters of a
-// UTF-8 text then (the store would read a list of 2^31-1 items). The
-// mending checks its text again until sound; the keys of other sections
-// stay. A header left out puts the keys under it into another section,
-// which is checked again too.
+// Leaving a line out can change how the rest reads: a header left out puts
+// the keys under it into another section, and a stream value sound as bytes
+// of a text without a byte order mark is not so in one that begins with it
+// (its raw letters are UTF-8 to the store: a list of 2^31-1 items). The
+// mark that follows a header without "]" here begins no text: it begins a
+// line, so it goes and the line stays; the mending checks its text again
+// until sound, and the keys of other sections stay.
 TEST(LibConf, TheMendedTextIsCheckedAgainUntilSound)
 {
     const std::string value = "@Variant(\\0\\0\\0\\t\\0\\0\\0\\x2\\0\\0\\0\\f\\0\\0\\0\\x10"
@@ -189,17 +189,23 @@ TEST(LibConf, TheMendedTextIsCheckedAgainUntilSound)
                               "\\0\\0\\0\\f\\0\\0\\0\\b\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)";
     const std::string text = "[\n\xEF\xBB\xBF[display]\nmessenger=" + value + "\n[directory]\nfont=/fonts\n";
     const LIB_Conf_Result once = LIB_Conf_Check(text.data(), text.size(), false);
-    ASSERT_EQ(keys(once), std::vector<std::string>{"["});
-    const std::string first = once.Mended(text.data(), text.size());
-    EXPECT_FALSE(LIB_Conf_Check(first.data(), first.size(), false).Sound());
+    ASSERT_EQ(keys(once), (std::vector<std::string>{"[", "[display]"}));
+    EXPECT_FALSE(once.Refused[0].Kept);
+    EXPECT_TRUE(once.Refused[1].Kept);
+    EXPECT_EQ(once.Refused[1].Line, 2u);
 
     const LIB_Conf_Mended m = LIB_Conf_Mend(text.data(), text.size(), false);
-    EXPECT_EQ(m.Text, "\xEF\xBB\xBF[display]\n[directory]\nfont=/fonts\n");
+    EXPECT_EQ(m.Text, "[display]\nmessenger=" + value + "\n[directory]\nfont=/fonts\n");
     EXPECT_TRUE(LIB_Conf_Check(m.Text.data(), m.Text.size(), false).Sound());
-    EXPECT_EQ(m.Passes, 3);
+    EXPECT_EQ(m.Passes, 2);
     EXPECT_TRUE(m.Changed());
-    EXPECT_EQ(keys(LIB_Conf_Result{m.Refused}), (std::vector<std::string>{"[", "/display/messenger"}));
-    EXPECT_EQ(m.Refused[1].Why, "a stored value with unescaped bytes beyond ASCII in a UTF-8 file");
+    // With the mark at the text's start the value is refused, and once the
+    // line before it is left out too.
+    const std::string marked = "\xEF\xBB\xBF[display]\nmessenger=" + value + "\n[directory]\nfont=/fonts\n";
+    const LIB_Conf_Mended u = LIB_Conf_Mend(marked.data(), marked.size(), false);
+    EXPECT_EQ(u.Text, "\xEF\xBB\xBF[display]\n[directory]\nfont=/fonts\n");
+    EXPECT_EQ(keys(LIB_Conf_Result{u.Refused}), std::vector<std::string>{"/display/messenger"});
+    EXPECT_EQ(u.Refused[0].Why, "a stored value with unescaped bytes beyond ASCII in a UTF-8 file");
 
     // A sound text passes once, as it is; a cut is kept with its key.
     const std::string sound = kWritten;
@@ -213,6 +219,63 @@ TEST(LibConf, TheMendedTextIsCheckedAgainUntilSound)
     EXPECT_TRUE(c.Cut);
     EXPECT_EQ(c.Cut_Key, "/display/color");
     EXPECT_TRUE(LIB_Conf_Check(c.Text.data(), c.Text.size(), false, limits).Sound());
+}
+
+// A byte order mark at the start of a later line (before a header, a key,
+// after white space, several of them, or in a file that begins with one)
+// is left out and the line kept, named once by its number and its header or
+// key; a line that is nothing but marks, or a comment once they go, is
+// nothing to the store either way. A line left out whole, or cut at the key
+// bound, takes its marks along without a second entry.
+TEST(LibConf, ByteOrderMarksAtTheStartOfALineAreLeftOutAndTheLineKept)
+{
+    const std::string mark = "\xEF\xBB\xBF";
+    struct Case {
+        const char *what;
+        std::string text, mended;
+        std::vector<std::string> named;
+        std::vector<size_t> lines;
+    } cases[] = {
+        {"before a header", "[font]\nzoom=5\n" + mark + "[tool]\ntimelimit=20\n",
+         "[font]\nzoom=5\n[tool]\ntimelimit=20\n", {"[tool]"}, {3}},
+        {"before a key", "[font]\n" + mark + "zoom = 5\nsplit=8\n", "[font]\nzoom = 5\nsplit=8\n",
+         {"/font/zoom"}, {2}},
+        {"two marks after white space, CR LF", "[font]\r\n  " + mark + mark + "  zoom=5\r\n",
+         "[font]\r\n    zoom=5\r\n", {"/font/zoom"}, {2}},
+        {"in a file that begins with one", mark + "[a]\nk=1\n" + mark + "[b]\n" + mark + "x\\y=2\n",
+         mark + "[a]\nk=1\n[b]\nx\\y=2\n", {"[b]", "/b/x/y"}, {3, 4}},
+        {"two at the text's start", mark + mark + "[a]\nk=1\n", mark + "[a]\nk=1\n", {"[a]"}, {1}},
+        {"marks alone and before a comment", "[a]\n" + mark + "\n" + mark + ";c=1\nk=1\n",
+         "[a]\n" + mark + "\n" + mark + ";c=1\nk=1\n", {}, {}},
+        {"before a header without its end", "[a]\n" + mark + "[b\nk=1\n", "[a]\nk=1\n", {"[b"}, {2}},
+        {"before a damaged value", "[a]\n" + mark + "k=@Variant(\\0\\0\\0\\x81\\0)\nj=1\n", "[a]\nj=1\n",
+         {"/a/k"}, {2}},
+    };
+    for (const Case &c : cases) {
+        const LIB_Conf_Result r = LIB_Conf_Check(c.text.data(), c.text.size(), false);
+        EXPECT_EQ(keys(r), c.named) << c.what;
+        std::vector<size_t> lines;
+        for (const LIB_Conf_Refused &x : r.Refused)
+            lines.push_back(x.Line);
+        EXPECT_EQ(lines, c.lines) << c.what;
+        const LIB_Conf_Mended m = LIB_Conf_Mend(c.text.data(), c.text.size(), false);
+        EXPECT_EQ(m.Text, c.mended) << c.what;
+        EXPECT_EQ(m.Refused.size(), c.named.size()) << c.what;
+        EXPECT_TRUE(LIB_Conf_Check(m.Text.data(), m.Text.size(), false).Sound()) << c.what;
+    }
+    const std::string kept = "[a]\n" + mark + "[b]\n";
+    const LIB_Conf_Result k = LIB_Conf_Check(kept.data(), kept.size(), false);
+    ASSERT_EQ(k.Refused.size(), 1u);
+    EXPECT_TRUE(k.Refused[0].Kept);
+    EXPECT_EQ(k.Refused[0].Why, "a byte order mark at the start of the line");
+    // The key bound cuts before the marked key: no entry for its mark.
+    const std::string many = "[a]\nk=1\n" + mark + "j=2\n";
+    LIB_Conf_Limits limits;
+    limits.Max_Keys = 1;
+    const LIB_Conf_Result cut = LIB_Conf_Check(many.data(), many.size(), false, limits);
+    EXPECT_TRUE(cut.Refused.empty());
+    EXPECT_EQ(cut.Cut_Key, "/a/j");
+    EXPECT_EQ(cut.Mended(many.data(), many.size()), "[a]\nk=1\n");
 }
 
 } // namespace test_libconf

@@ -11,6 +11,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
+#include <functional>
 
 #include "glyphcellfixture.h"
 #include "qzynffcharcopytool.h"
@@ -19,6 +21,7 @@
 #include "qzynffotf.h"
 #include "qzynoutline.h"
 #include "qzynvalidator.h"
+#include "ugl.h"
 #include "viewsapp.h"
 
 VELMO_VIEWS_APPLICATION
@@ -350,6 +353,56 @@ TEST_F(CharSelectorTest, GlyphMetricsChangeReadsNoCodeList)
     captureOut([&] { hmtx.changeListINumber(37, "advanceWidth", 99, true); });
     EXPECT_EQ(font->encodingLoads, loads);
     EXPECT_EQ(f.preview->gid, 36u);
+    viewsApp()->setFiles({});
+}
+
+// The glyphs whose change marks the font's glyph store reads.
+struct MarkReads
+{
+    std::vector<int32_t> read;
+    static void note(void *ctx, int32_t index) { static_cast<MarkReads *>(ctx)->read.push_back(index); }
+    // Those of other glyphs than g.
+    size_t others(int32_t g) const { return size_t(std::count_if(read.begin(), read.end(), [g](int32_t i) { return i != g; })); }
+};
+
+// What an edit and its undo store (an outline, another one, the glyph
+// reverted to its saved outline, a side bearing and its revert) reads the
+// change mark of that glyph alone, with a selector on it that follows the
+// change, and the font is no longer marked changed once back as saved.
+TEST_F(CharSelectorTest, AnUndoReadsNoOtherGlyphsChangeMark)
+{
+    std::unique_ptr<QZYNffOTF> font;
+    std::unique_ptr<Form> form;
+    ASSERT_NO_FATAL_FAILURE(showA("selector-marks-DejaVuSans.ttf", font, form));
+    UGL *store = font->glyphlist(0);
+    ASSERT_NE(store, nullptr);
+    MarkReads marks;
+    uglWatchMarks(store, &MarkReads::note, &marks);
+    std::unique_ptr<QZYNOutline> other(font->loadOutline(0, ZYNGlyphIndex(38), 0, 0, 1.0, 1.0, 0));
+    std::unique_ptr<QZYNOutline> own(font->loadOutline(0, ZYNGlyphIndex(36), 0, 0, 1.0, 1.0, 0));
+    ASSERT_TRUE(other && own);
+    QZYNffXNode h(font.get());
+    QZYNffXNode hmtx = QZYNffOTF::OTFMainXNode(h, 0).movedP("hmtx/List");
+    const std::function<void()> steps[] = {
+        [&] { EXPECT_TRUE(font->setOutline(0, ZYNGlyphIndex(36), *other)); },
+        [&] { EXPECT_TRUE(font->setOutline(0, ZYNGlyphIndex(36), *own)); },
+        [&] { EXPECT_TRUE(font->revertGlyph(0, ZYNGlyphIndex(36))); },
+        [&] { hmtx.changeListINumber(36, "leftSideBearing", 77, true); },
+        [&] { EXPECT_TRUE(font->revertGlyph(0, ZYNGlyphIndex(36))); },
+    };
+    bool changed[5];
+    int k = 0;
+    for (const auto &step : steps) {
+        captureOut(step);
+        changed[k++] = font->changed();
+    }
+    EXPECT_EQ(marks.others(36), 0u);
+    EXPECT_FALSE(marks.read.empty());
+    EXPECT_TRUE(changed[0] && changed[1] && changed[3]);
+    EXPECT_FALSE(changed[2]);
+    EXPECT_FALSE(changed[4]);
+    EXPECT_EQ(form->preview->gid, 36u);
+    uglWatchMarks(store, nullptr, nullptr);
     viewsApp()->setFiles({});
 }
 

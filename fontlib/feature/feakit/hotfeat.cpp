@@ -12,6 +12,7 @@
 
 #include "hotint.h"
 #include "hotpack.h"
+#include "otflibfilter.h"
 #include "pedfeat.h"
 
 namespace hot {
@@ -154,8 +155,10 @@ struct Element {
     std::string markClass; // mark rules
 };
 
+// The refusal of readBackTables for a cancel between its tables.
+const char *const kCancelled = "cancelled";
 std::string readBackTables(const HotTables &t, const std::vector<LookupShape> *gsub,
-                           const std::vector<LookupShape> *gpos);
+                           const std::vector<LookupShape> *gpos, const std::function<bool(double)> &progress = nullptr);
 
 struct Compiler {
     const std::vector<HotSource> &src;
@@ -374,6 +377,35 @@ struct Compiler {
             failAt("the glyph classes of the rules hold more than " + std::to_string(kPedMaxClassVisits) +
                        " glyphs in all (class references and ranges expanded)",
                    pos);
+        worked(more);
+    }
+    // An expansion of a rule (n items of what, each of cost glyphs: pairs,
+    // sequences, value records) charged to the same budget before it is
+    // made, as the reductions charge it.
+    void charge(uint64_t n, uint64_t cost, const std::string &what, const char *items, size_t pos)
+    {
+        std::string why;
+        const size_t before = classVisits;
+        if (!feaChargeExpansion(&classVisits, n, cost, what, items, &why))
+            failAt(why, pos);
+        worked(classVisits - before);
+    }
+
+    // The work done (glyphs of classes and expansions, statements): the
+    // progress is polled every kPollWork of it, so a statement of a long
+    // expansion polls it as often as many short ones do.
+    static constexpr size_t kPollWork = 65536;
+    size_t work = 0, polledWork = 0;
+    void worked(size_t n)
+    {
+        work += n;
+        if (work - polledWork < kPollWork)
+            return;
+        polledWork = work;
+        if (opt.progress && opt.progress(0.9 * (double)doneStatements / (double)totalStatements)) {
+            cancelled = true;
+            throw CompileError{std::string()};
+        }
     }
 
     // A glyph, a named class or a class literal.
@@ -605,15 +637,36 @@ struct Compiler {
 
     // ---------------------------------------------------------- statements
 
+    // The default script and language as makeotfexe reads their other
+    // spellings: a script 'dflt' is DFLT, a language 'DFLT' is dflt, each
+    // with its warning (where names the statement).
+    uint32_t scriptTag(const std::string &s, const char *where, size_t pos)
+    {
+        if (tagOf(s) != kdflt)
+            return tagOf(s);
+        warn(std::string("'dflt' is not a valid ") + where + "; using 'DFLT'.", pos);
+        return kDFLT;
+    }
+    uint32_t languageTag(const std::string &l, const char *where, size_t pos)
+    {
+        if (tagOf(l) != kDFLT)
+            return tagOf(l);
+        warn(std::string("'DFLT' is not a valid ") + where + "; using 'dflt'.", pos);
+        return kdflt;
+    }
+
     void langsysStatement(Cursor &c, size_t pos)
     {
         c.take("languagesystem");
         std::string s = c.next().s, l = c.next().s;
-        LangSys ls{tagOf(s), tagOf(l)};
+        // A repeat that the mapping makes (dflt dflt beside DFLT dflt) is
+        // the one language system.
+        LangSys ls{scriptTag(s, "script tag for a languagesystem statement", pos),
+                   languageTag(l, "language tag for a languagesystem statement", pos)};
         if (std::find(languageSystems.begin(), languageSystems.end(), ls) == languageSystems.end())
             languageSystems.push_back(ls);
         else
-            warn("Duplicate languagesystem", pos);
+            warn("Duplicate specification of language system", pos);
         if (ls.first == kDFLT && ls.second != kdflt && dfltLanguageAt.empty())
             dfltLanguageAt = where(pos);
         sawLangsys = true;
@@ -630,6 +683,7 @@ struct Compiler {
     }
     void definedMembers(size_t n, size_t pos)
     {
+        worked(n);
         classGlyphs += n;
         if (classGlyphs > kPedMaxClassMembers)
             failAt("the glyph class definitions hold more than " + std::to_string(kPedMaxClassMembers) +
@@ -1010,6 +1064,7 @@ struct Compiler {
             if (b.size() != 1 && b.size() != a.size())
                 fail("the replacement class does not fit the target class");
             for (size_t k = 0; k < a.size(); ++k) {
+                worked(16); // (as a warning a glyph costs, where the class repeats one)
                 uint16_t r = b.size() == 1 ? b[0] : b[k];
                 auto it = s.single.find(a[k]);
                 if (it != s.single.end()) {
@@ -1029,7 +1084,11 @@ struct Compiler {
                 seq.push_back(r[0]);
             }
             count16(seq.size(), "glyph count of a multiple substitution", pos);
+            if (in[0].size() > 1)
+                charge(in[0].size(), kPedSequenceCost,
+                       "a multiple substitution of " + std::to_string(in[0].size()) + " glyphs", "sequences", pos);
             for (uint16_t g : in[0]) {
+                worked(16); // (as a warning a glyph costs, where the class repeats one)
                 auto it = s.multiple.emplace(g, seq);
                 if (!it.second)
                     again(it.first->second == seq, "multiple substitution", glyphName(g), pos);
@@ -1050,17 +1109,22 @@ struct Compiler {
             if (repl[0].size() != 1)
                 fail("a ligature substitution replaces with one glyph");
             count16(in.size(), "component count of a ligature", pos);
-            // Every sequence of the component classes.
-            std::vector<size_t> idx(in.size(), 0);
-            size_t total = 1;
+            // Every sequence of the component classes, charged before one is
+            // made.
+            std::vector<size_t> idx(in.size(), 0), sizes;
+            std::string by;
             for (auto &g : in) {
                 if (g.empty())
                     return;
-                total *= g.size();
-                if (total > 1000000)
-                    fail("too many ligature sequences");
+                sizes.push_back(g.size());
+                by += (by.empty() ? "" : " by ") + std::to_string(g.size());
             }
-            for (size_t n = 0; n < total; ++n) {
+            const uint64_t total = feaExpansionCount(sizes);
+            if (total > 1)
+                charge(total, kPedSequenceCost, "a ligature substitution of " + by + " glyphs", "sequences", pos);
+            for (uint64_t n = 0; n < total; ++n) {
+                if ((n & 511) == 511)
+                    worked(512 * kPedSequenceCost);
                 GS seq;
                 for (size_t k = 0; k < in.size(); ++k)
                     seq.push_back(in[k][idx[k]]);
@@ -1083,6 +1147,19 @@ struct Compiler {
             break;
         }
         }
+    }
+
+    // The glyphs of g each once, in the order of their first place.
+    static GS firstOccurrences(const GS &g)
+    {
+        std::vector<char> seen(65536, 0);
+        GS out;
+        for (uint16_t x : g)
+            if (!seen[x]) {
+                seen[x] = 1;
+                out.push_back(x);
+            }
+        return out;
     }
 
     std::string glyphName(uint16_t g) const { return opt.glyphName ? opt.glyphName(g) : "\\" + std::to_string(g); }
@@ -1215,6 +1292,7 @@ struct Compiler {
                 fail("value record expected");
             Sub &s = ruleTarget(true, 1, pos);
             for (uint16_t g : els[0].g) {
+                worked(16); // (as a warning a glyph costs, where the class repeats one)
                 auto it = s.pos1.emplace(g, els[0].value);
                 if (!it.second)
                     again(it.first->second == els[0].value, "single positioning", glyphName(g), pos);
@@ -1240,9 +1318,19 @@ struct Compiler {
                 return;
             }
             if (enumerate) {
-                for (uint16_t a : els[0].g)
-                    for (uint16_t b : els[1].g)
+                // Every pair of the classes as written is charged before one
+                // is made; a glyph a class repeats gives its pairs again,
+                // which the first ones keep, so each glyph is taken once.
+                charge(feaExpansionCount({els[0].g.size(), els[1].g.size()}), kPedPairCost,
+                       "enum pos of " + std::to_string(els[0].g.size()) + " by " + std::to_string(els[1].g.size()) +
+                           " glyphs",
+                       "glyph pairs", pos);
+                const GS firsts = firstOccurrences(els[0].g), seconds = firstOccurrences(els[1].g);
+                for (uint16_t a : firsts) {
+                    for (uint16_t b : seconds)
                         glyphPair(a, b);
+                    worked(seconds.size() * kPedPairCost);
+                }
                 return;
             }
             // A class pair; a first class that overlaps one of the
@@ -1301,6 +1389,16 @@ struct Compiler {
                         classOf[g] = made.first->second;
                 return made.first->second;
             };
+            // A new class of a side adds a row or a column of value records
+            // to the subtable's matrix (the classes of the other side, and
+            // class 0): charged before it is made.
+            const bool newFirst = !s->firstClassIds.count(a), newSecond = !s->secondClassIds.count(b);
+            const size_t rows = s->firstClassIds.size() + 1, columns = s->secondClassIds.size() + 1;
+            const uint64_t cells = (newFirst ? columns + newSecond : 0) + (newSecond ? rows + newFirst : 0);
+            if (cells)
+                charge(cells, 1, "the class pairs of the subtable (" + std::to_string(rows - 1 + newFirst) + " by " +
+                                     std::to_string(columns - 1 + newSecond) + " classes)",
+                       "value records", pos);
             const uint32_t ia = classId(a, s->firstClassIds, s->firstClassOf),
                            ib = classId(b, s->secondClassIds, s->secondClassOf);
             s->classPairIds.emplace(ia, ib);
@@ -1328,8 +1426,9 @@ struct Compiler {
     // The lookup an attachment rule of type goes to, with its glyphs before
     // (before) and after (after) its anchors: the current lookup for a rule
     // without context; in context (one glyph or class marked, right before
-    // the anchors), an inline lookup of the current contextual lookup, whose
-    // rule is added here. what names the rule in the refusal of context
+    // the anchors, or for a mark rule before lookahead glyphs that precede
+    // them), an inline lookup of the current contextual lookup, whose rule
+    // is added here. what names the rule in the refusal of context
     // without a marked glyph.
     int attachmentLookup(int type, const std::vector<Element> &before, const std::vector<Element> &after,
                          const char *what, size_t pos)
@@ -1349,12 +1448,19 @@ struct Compiler {
             ruleTarget(true, type, pos);
             return named >= 0 ? named : anon;
         }
-        if (marks != 1 || !before.back().marked)
+        // One marked glyph or class; a mark rule may have lookahead glyphs
+        // between it and its anchors, as makeotfexe takes them.
+        size_t at = before.size() - 1;
+        while (at > 0 && !before[at].marked)
+            --at;
+        if (marks != 1 || (type == 3 && at + 1 != before.size()))
             fail(std::string("the ") + what + " statement takes one marked glyph or class, right before its anchors");
         ChainRule r;
-        for (size_t k = 0; k + 1 < before.size(); ++k)
+        for (size_t k = 0; k < at; ++k)
             r.back.push_back(before[k].g);
-        r.in.push_back(before.back().g);
+        r.in.push_back(before[at].g);
+        for (size_t k = at + 1; k < before.size(); ++k)
+            r.look.push_back(before[k].g);
         for (auto &e : after)
             r.look.push_back(e.g);
         ruleTarget(true, 8, pos);
@@ -1400,7 +1506,10 @@ struct Compiler {
                 if (!markClasses.count(mc))
                     fail("mark class not defined: " + mc);
             } else if (!a.null) {
-                fail("\"mark\" expected after an anchor");
+                // (A component of a ligature without anchors has <anchor
+                // NULL> alone.)
+                fail(type == 5 ? "In mark to ligature, non-null anchor must be followed by a mark class."
+                               : "\"mark\" expected after an anchor");
             }
             comps.back().push_back({a, mc});
         }
@@ -1408,7 +1517,12 @@ struct Compiler {
         if (!c.atEnd())
             fail("unexpected \"" + c.peek().s + "\" in a mark attachment statement");
         const int l = attachmentLookup(type, before, after, "mark attachment", pos);
-        const GS &g = before.back().g;
+        // The glyph or class attached: the marked one in context.
+        const GS *attached = &before.back().g;
+        for (const Element &e : before)
+            if (e.marked)
+                attached = &e.g;
+        const GS &g = *attached;
         // The inferred GDEF takes the first glyph of the rule's pattern as
         // its base, as makeotfexe does (in context: the first glyph of the
         // backtrack).
@@ -1495,14 +1609,23 @@ struct Compiler {
         p.kind = 1;
         registerParams(1);
         // Sizes in decipoints; a number with a decimal point is in points.
-        for (int i = 0; i < 4 && c.peek().k == T_NUM; ++i) {
+        int n = 0;
+        std::fill(std::begin(p.size), std::end(p.size), uint16_t(0));
+        for (; c.peek().k == T_NUM; ++n) {
             const Tok &t = c.next();
             const bool points = t.s.find('.') != std::string::npos;
             const double v = points ? t.num * 10 + 0.5 : t.num;
             if (!(v >= 0 && v < 65536))
                 failAt("size parameter " + t.s + " not in range 0 .. 65535 (in decipoints: 6553.5 points)", t.pos);
-            p.size[i] = (uint16_t)(long)v;
+            if (n < 4)
+                p.size[n] = (uint16_t)(long)v;
         }
+        // The design size and subfamily, and the range only with a
+        // subfamily: makeotfexe's counts (the feature holds four values).
+        if (p.size[1] != 0 && n != 4)
+            fail("'size' feature must have 4 parameters if sub family ID code is non-zero! In feature 'size'.");
+        if (p.size[1] == 0 && n != 2 && n != 4)
+            fail("'size' feature must have 4 or 2 parameters if sub family code is zero! In feature 'size'.");
     }
 
     // A feature of parameters is registered where its parameters are given,
@@ -1512,52 +1635,6 @@ struct Compiler {
         FeatureRegs &f = m.features[table][featTag];
         for (const LangSys &ls : targets)
             f.lookups[ls];
-    }
-
-    std::string encodeName(const std::string &s, uint16_t platform)
-    {
-        std::string out;
-        if (platform == 3 || platform == 0) {
-            // UTF-8 text and \XXXX escapes as UTF-16BE.
-            for (size_t i = 0; i < s.size();) {
-                uint32_t cp;
-                if (s[i] == '\\' && i + 4 < s.size() + 1 && isxdigit((unsigned char)s[i + 1])) {
-                    size_t j = i + 1;
-                    while (j < s.size() && j < i + 5 && isxdigit((unsigned char)s[j]))
-                        ++j;
-                    cp = (uint32_t)strtoul(s.substr(i + 1, j - i - 1).c_str(), nullptr, 16);
-                    i = j;
-                    put16(out, cp);
-                    continue;
-                }
-                unsigned char ch = (unsigned char)s[i];
-                int n = ch < 0x80 ? 1 : ch < 0xE0 ? 2 : ch < 0xF0 ? 3 : 4;
-                cp = n == 1 ? ch : n == 2 ? ch & 0x1F : n == 3 ? ch & 0x0F : ch & 0x07;
-                for (int k = 1; k < n && i + k < s.size(); ++k)
-                    cp = cp << 6 | ((unsigned char)s[i + k] & 0x3F);
-                i += n;
-                if (cp >= 0x10000) {
-                    cp -= 0x10000;
-                    put16(out, 0xD800 + (cp >> 10));
-                    put16(out, 0xDC00 + (cp & 0x3FF));
-                } else {
-                    put16(out, cp);
-                }
-            }
-        } else {
-            for (size_t i = 0; i < s.size();) {
-                if (s[i] == '\\' && i + 2 < s.size() + 1 && isxdigit((unsigned char)s[i + 1])) {
-                    size_t j = i + 1;
-                    while (j < s.size() && j < i + 3 && isxdigit((unsigned char)s[j]))
-                        ++j;
-                    out.push_back((char)strtoul(s.substr(i + 1, j - i - 1).c_str(), nullptr, 16));
-                    i = j;
-                } else {
-                    out.push_back(s[i++]);
-                }
-            }
-        }
-        return out;
     }
 
     // [platform [encoding language]] "string" for name id: platform 1
@@ -1602,7 +1679,9 @@ struct Compiler {
             r.encoding = 1;
             r.language = 0x409;
         }
-        r.bytes = encodeName(s, r.platform);
+        std::string why;
+        if (!feaNameBytes(s, r.platform, &r.bytes, &why))
+            failAt(why, at);
         if (r.bytes.size() > 0xFFFF)
             failAt("name string of " + std::to_string(r.bytes.size()) +
                        " bytes in its encoding, over the 65,535 bytes a name record holds",
@@ -1831,9 +1910,11 @@ struct Compiler {
         targets = languageSystems;
         if (targets.empty())
             targets.push_back(LangSys{kDFLT, kdflt});
+        blockTargets = targets;
         curScript = kDFLT;
         scriptGiven = false;
         curLang = kdflt;
+        languageGiven = false;
         curInclude = true;
         scriptsSeen.clear();
         languagesSeen.clear();
@@ -1886,7 +1967,9 @@ struct Compiler {
     // again (its lookups would start over and drop what came before), the
     // file is refused at the statement.
     bool scriptGiven = false;
+    std::vector<LangSys> blockTargets; // the language systems the block starts with
     uint32_t curLang = kdflt;
+    bool languageGiven = false; // a language other than dflt since the script began
     bool curInclude = true;
     std::set<uint32_t> scriptsSeen;
     std::set<LangSys> languagesSeen;
@@ -1895,12 +1978,20 @@ struct Compiler {
     // default language system.
     std::string dfltLanguageAt;
 
-    void scriptStatement(Cursor &c)
+    void scriptStatement(Cursor &c, size_t pos)
     {
         c.next();
         const std::string tag = c.next().s;
-        const uint32_t script = tagOf(tag);
-        if (scriptGiven && script == curScript && curLang == kdflt)
+        const uint32_t script = scriptTag(tag, "tag for a script statement", pos);
+        // makeotfexe takes 'dflt' as a change of script to DFLT, which it
+        // refuses where the block has had DFLT (a DFLT language system of
+        // the file, where the block starts) or gave it.
+        const bool mapped = script != tagOf(tag);
+        if (mapped && (scriptsSeen.count(kDFLT) ||
+                       std::any_of(blockTargets.begin(), blockTargets.end(),
+                                   [](const LangSys &ls) { return ls.first == kDFLT; })))
+            fail("script behavior already specified (text was \"" + tag + "\")");
+        if (!mapped && scriptGiven && script == curScript && curLang == kdflt)
             return;
         if (script != curScript && scriptsSeen.count(script))
             fail("script behavior already specified (text was \"" + tag + "\")");
@@ -1908,6 +1999,7 @@ struct Compiler {
         scriptGiven = true;
         curScript = script;
         curLang = kdflt;
+        languageGiven = false;
         curInclude = true;
         targets = {LangSys{curScript, kdflt}};
         anon = -1;
@@ -1915,15 +2007,32 @@ struct Compiler {
         markSet = featMarkSet = -1;
     }
 
+    // A language system holds one required feature: a second one for it is
+    // refused (feaLib's answer; makeotfexe keeps the later one and drops
+    // the earlier one from the system without a word).
+    void requiredOnce(const LangSys &ls)
+    {
+        for (int t = 0; t < 2; ++t)
+            for (auto &f : m.features[t]) {
+                auto r = f.second.required.find(ls);
+                if (f.first != featTag && r != f.second.required.end() && r->second)
+                    fail("Language " + trimmedTag(ls.second) + " (script " + trimmedTag(ls.first) +
+                         ") has already specified feature " + trimmedTag(f.first) + " as its required feature");
+            }
+    }
+    static std::string trimmedTag(uint32_t t)
+    {
+        std::string s = tagText(t);
+        while (!s.empty() && s.back() == ' ')
+            s.pop_back();
+        return s;
+    }
+
     void languageStatement(Cursor &c, size_t pos)
     {
         c.next();
         std::string tag = c.next().s;
-        uint32_t lang = tagOf(tag);
-        if (lang == kDFLT) {
-            warn("'DFLT' is not a valid tag for a language statement; using 'dflt'.", pos);
-            lang = kdflt;
-        }
+        const uint32_t lang = languageTag(tag, "tag for a language statement", pos);
         bool include = true, required = false, inclusionGiven = false;
         while (!c.atEnd()) {
             std::string w = c.next().s;
@@ -1935,6 +2044,12 @@ struct Compiler {
                 required = true;
         }
         LangSys ls{curScript, lang};
+        // The script's default language comes before its other languages
+        // (its rules are the ones those take over), as makeotfexe has it.
+        if (lang == kdflt && languageGiven)
+            fail("dflt must precede language-specific behavior (text was \"" + tag + "\")");
+        if (required)
+            requiredOnce(ls);
         if (lang != kdflt && lang == curLang) {
             // The language of the rules before: they go on.
             if (inclusionGiven && include != curInclude)
@@ -1945,6 +2060,8 @@ struct Compiler {
                     m.features[t][featTag].required[ls] = true;
             return;
         }
+        if (lang != kdflt)
+            languageGiven = true;
         if (lang != kdflt && languagesSeen.count(ls))
             fail("language-specific behavior already specified (text was \"" + tag + "\")");
         if (lang != kdflt)
@@ -2044,7 +2161,7 @@ struct Compiler {
         } else if (w == "lookupflag") {
             lookupflag(c);
         } else if (w == "script") {
-            scriptStatement(c);
+            scriptStatement(c, s.crs.pos);
         } else if (w == "language") {
             languageStatement(c, s.crs.pos);
         } else if (w == "subtable") {
@@ -2175,11 +2292,9 @@ struct Compiler {
         FileTree &f = files[curFile];
         const Node &n = nodes[ni];
         const PedStmt &s = f.psl.entries[n.stmt];
-        if (opt.progress && (++doneStatements & 1023) == 0 &&
-            opt.progress(0.9 * (double)doneStatements / (double)totalStatements)) {
-            cancelled = true;
-            throw CompileError{std::string()};
-        }
+        // A statement counts as the work of 64 glyphs.
+        ++doneStatements;
+        worked(64);
         switch (s.type) {
         case PED_FEATURE:
         case PED_ANON: {
@@ -2674,11 +2789,25 @@ struct Compiler {
         layoutOverflowed();
         if (opt.progress && opt.progress(0.92))
             return 2;
+        // The writers poll the progress at each subtable they lay out.
+        struct Polled {
+            Polled(const HotCompileOptions &o)
+            {
+                if (o.progress)
+                    setWritePoll([&o] { return o.progress(0.94); });
+            }
+            ~Polled() { setWritePoll(nullptr); }
+        } polled(opt);
         std::vector<LookupShape> gsubShape, gposShape;
-        out->GSUB = writeLayout(m, false, &gsubShape);
-        if (opt.progress && opt.progress(0.96))
+        try {
+            out->GSUB = writeLayout(m, false, &gsubShape);
+            if (opt.progress && opt.progress(0.96))
+                throw WriteCancelled{};
+            out->GPOS = writeLayout(m, true, &gposShape);
+        } catch (const WriteCancelled &) {
+            *out = HotTables();
             return 2;
-        out->GPOS = writeLayout(m, true, &gposShape);
+        }
         out->GDEF = writeGdef(m);
         out->BASE = writeBase(m);
         out->name = writeName(m);
@@ -2689,8 +2818,17 @@ struct Compiler {
             *out = HotTables();
             return 1;
         }
-        // The new tables as the library reads them, before anyone takes them.
-        const std::string refused = readBackTables(*out, &gsubShape, &gposShape);
+        // The new tables as the library reads them, before anyone takes them
+        // (the progress polled before each).
+        if (opt.progress && opt.progress(0.97)) {
+            *out = HotTables();
+            return 2;
+        }
+        const std::string refused = readBackTables(*out, &gsubShape, &gposShape, opt.progress);
+        if (refused == kCancelled) {
+            *out = HotTables();
+            return 2;
+        }
         if (!refused.empty()) {
             say(2, refused);
             *out = HotTables();
@@ -2711,14 +2849,19 @@ struct Compiler {
 // the layout tables where known): "" or the refusal of the first that
 // fails.
 std::string readBackTables(const HotTables &t, const std::vector<LookupShape> *gsub,
-                           const std::vector<LookupShape> *gpos)
+                           const std::vector<LookupShape> *gpos, const std::function<bool(double)> &progress)
 {
-    const std::pair<const char *, std::string> checks[] = {{"GSUB", readBackLayout(t.GSUB, false, gsub)},
-                                                           {"GPOS", readBackLayout(t.GPOS, true, gpos)},
-                                                           {"GDEF", readBackGdef(t.GDEF)}};
-    for (auto &c : checks)
-        if (!c.second.empty())
-            return std::string("the compiled ") + c.first + " table is refused: " + c.second;
+    std::string why = readBackLayout(t.GSUB, false, gsub);
+    if (!why.empty())
+        return "the compiled GSUB table is refused: " + why;
+    if (progress && progress(0.98))
+        return kCancelled;
+    why = readBackLayout(t.GPOS, true, gpos);
+    if (!why.empty())
+        return "the compiled GPOS table is refused: " + why;
+    why = readBackGdef(t.GDEF);
+    if (!why.empty())
+        return "the compiled GDEF table is refused: " + why;
     return std::string();
 }
 

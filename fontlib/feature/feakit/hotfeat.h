@@ -20,10 +20,16 @@
 // cvParameters; the tables GDEF (synthesized as makeotfexe infers it when
 // the text has none), BASE and name. Other table blocks are reported as not
 // imported. What makeotfexe refuses it refuses, with makeotfexe's reason and
-// the position (a language or script taken up again in a feature block, a
-// lookup on an unmarked glyph, a value record in the backtrack, a lookup flag
-// changed after rules of a lookup block, names defined twice, lookups in
-// 'aalt', ...).
+// the position (a language or script taken up again in a feature block,
+// "language dflt" after other languages, a 'size' feature of other than 2
+// or 4 parameters, a lookup on an unmarked glyph, a value record in the
+// backtrack, a lookup flag changed after rules of a lookup block, names
+// defined twice, lookups in 'aalt', ...), and a second required feature for
+// a language system as feaLib does; a script 'dflt' and a language 'DFLT'
+// are read as DFLT and dflt with makeotfexe's warnings. What a rule expands
+// to (enum pairs, ligature and multiple sequences over classes, a class
+// pair subtable's value records) is charged to the budget of the classes
+// (pedfeat.h) before it is made; the progress is polled by the work done.
 //
 // Layout choices: lookups in the order the text defines them (the 'aalt'
 // lookups first), features sorted by tag, scripts and languages by tag;

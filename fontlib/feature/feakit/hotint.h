@@ -2,6 +2,7 @@
 // (hototl.cpp): the compiled layout model, glyphs as glyph ids.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -175,6 +176,11 @@ std::string writeName(const Model &m);
 // subtable of one rule over 64 KB, a lookup list whose offsets cannot reach
 // a lookup); resets, with the text.
 bool layoutOverflowed();
+// A poll the layout writer calls at each subtable it lays out (none: null);
+// true cancels the write, which throws WriteCancelled.
+struct WriteCancelled {
+};
+void setWritePoll(std::function<bool()> poll);
 // Where the first overflow since the last reset was: the table and the
 // lookup or list, and why ("GSUB: lookup 174 ...").
 std::string layoutOverflowText();

@@ -35,6 +35,9 @@ typedef Pack::Builder B;
 bool gOverflow = false;
 std::string gOverflowText;
 
+// Polled at each subtable laid out (setWritePoll).
+std::function<bool()> gWritePoll;
+
 void overflowAt(bool gpos, const std::string &what)
 {
     if (gOverflowText.empty())
@@ -209,6 +212,8 @@ uint64_t even(uint64_t n) { return (n + 1) & ~(uint64_t)1; }
 
 bool Subtables::pack(const Root &r, Subtable *out)
 {
+    if (gWritePoll && gWritePoll())
+        throw WriteCancelled{};
     Pack p;
     const int root = r(p);
     std::vector<PackRef> refs;
@@ -548,6 +553,10 @@ void gposClassPairs(const std::vector<ClassPair> &cp, Subtables *out)
                     cd2[g] = e.second;
             cov = sortedUnique(cov);
             const size_t n1 = c1.size() + 1, n2 = c2.size() + 1;
+            // A matrix of value records (two bytes at least each) past
+            // 64 KB is split before it is made.
+            if (n1 * n2 * 2 > 0xFFFF)
+                return -2;
             std::vector<std::pair<VR, VR>> vals(n1 * n2);
             for (auto &x : cp) {
                 size_t i = c1[sortedUnique(x.c1)], j = c2[sortedUnique(x.c2)];
@@ -968,6 +977,11 @@ int planLookupList(const std::vector<std::vector<int>> &subs, const std::vector<
 
 } // namespace
 
+void setWritePoll(std::function<bool()> poll)
+{
+    gWritePoll = std::move(poll);
+}
+
 bool layoutOverflowed()
 {
     const bool o = gOverflow;
@@ -1281,10 +1295,17 @@ std::string readBackLayout(const std::string &table, bool gpos, const std::vecto
     std::string why;
     // A DFLT script without its default language system, which readers
     // (ots-sanitize among them) refuse.
+    // A script 'dflt' or a language 'DFLT' (the default's other spellings,
+    // which no shaper takes for the default) is never written.
     for (uint16_t k = 0; why.empty() && k < t->ScriLisTab.ScriptCount; ++k) {
         const ScriptRecord &r = t->ScriLisTab.pScriptRec[k];
         if (r.ScriptTag == 0x44464C54 && r.ScriTab.OffToDefLangSysTab == 0)
             why = "its DFLT script has no default language system";
+        else if (r.ScriptTag == 0x64666C74)
+            why = "its script list holds a script 'dflt' (the default script is 'DFLT')";
+        for (uint16_t l = 0; why.empty() && l < r.ScriTab.LangSysCount; ++l)
+            if (r.ScriTab.pLangSysRec[l].LangSysTag == 0x44464C54)
+                why = "its script list holds a language 'DFLT' (the default language is 'dflt')";
     }
     const LookupListTable &ll = t->LookLisTab;
     const uint16_t extType = gpos ? 9 : 7;
