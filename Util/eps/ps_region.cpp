@@ -1243,51 +1243,56 @@ bool insideEdges(const std::vector<P2> &V, const P2 &Q, const uint32_t *Edges, s
     return in;
 }
 
+// The band of the index that holds Y: the same arithmetic for the edges
+// put in and the points looked up, so that an edge through a point's y is
+// in the point's band.
+int32_t bandOf(const PolyIndex &I, double Y)
+{
+    const double b = (Y - I.Y0) / I.Band;
+    return b <= 0 ? 0 : (b >= I.Bands - 1 ? I.Bands - 1 : static_cast<int32_t>(b));
+}
+
 void buildIndex(const Piece &P, PolyIndex &I)
 {
     const size_t n = P.Poly.size();
     const double h = P.Y1 - P.Y0;
-    int32_t bands = static_cast<int32_t>(std::min<size_t>(n / 4 + 1, 1 << 16));
-    // Fewer bands where edges span many of them: at most 8 entries an edge.
+    I.Y0 = P.Y0;
+    I.Bands = static_cast<int32_t>(std::min<size_t>(n / 4 + 1, 1 << 16));
+    // Each edge's first and last band, found once for a count of bands;
+    // fewer bands where edges span many of them: at most 8 entries an edge.
+    std::vector<int32_t> span(2 * n);
     for (;;) {
-        const double band = h > 0 ? h / bands : 1;
+        I.Band = h > 0 ? h / I.Bands * (1 + 1e-12) : 1;
         size_t entries = 0;
         for (size_t i = 0; i < n; i++) {
             const double a = P.Poly[i].Y, b = P.Poly[i + 1 < n ? i + 1 : 0].Y;
-            entries += static_cast<size_t>(std::floor((std::max(a, b) - P.Y0) / band) -
-                                           std::floor((std::min(a, b) - P.Y0) / band)) +
-                       1;
+            span[2 * i] = bandOf(I, std::min(a, b));
+            span[2 * i + 1] = bandOf(I, std::max(a, b));
+            entries += static_cast<size_t>(span[2 * i + 1] - span[2 * i]) + 1;
         }
-        if (entries <= 8 * n || bands <= 1)
+        if (entries <= 8 * n || I.Bands <= 1)
             break;
-        bands /= 2;
+        I.Bands /= 2;
     }
-    I.Y0 = P.Y0;
-    I.Bands = bands;
-    I.Band = h > 0 ? h / bands * (1 + 1e-12) : 1;
-    auto bandOf = [&](double Y) {
-        const double b = (Y - I.Y0) / I.Band;
-        return b <= 0 ? 0 : (b >= bands - 1 ? bands - 1 : static_cast<int32_t>(b));
-    };
-    I.First.assign(static_cast<size_t>(bands) + 1, 0);
-    for (int pass = 0; pass < 2; pass++) {
-        std::vector<uint32_t> at;
-        if (pass == 1) {
-            for (size_t b = 1; b <= static_cast<size_t>(bands); b++)
-                I.First[b] += I.First[b - 1];
-            I.Edge.resize(I.First.back());
-            at.assign(I.First.begin(), I.First.end() - 1);
-        }
-        for (size_t i = 0; i < n; i++) {
-            const double a = P.Poly[i].Y, b = P.Poly[i + 1 < n ? i + 1 : 0].Y;
-            for (int32_t k = bandOf(std::min(a, b)); k <= bandOf(std::max(a, b)); k++) {
-                if (pass == 0)
-                    I.First[static_cast<size_t>(k) + 1]++;
-                else
-                    I.Edge[at[static_cast<size_t>(k)]++] = static_cast<uint32_t>(i);
-            }
-        }
+    // The edges of each band: a band's count from where edges begin and
+    // end, then each edge written into the bands it spans.
+    const size_t bands = static_cast<size_t>(I.Bands);
+    std::vector<int32_t> change(bands + 1, 0); // edges beginning less edges ended, band by band
+    for (size_t i = 0; i < n; i++) {
+        change[static_cast<size_t>(span[2 * i])]++;
+        change[static_cast<size_t>(span[2 * i + 1]) + 1]--;
     }
+    I.First.assign(bands + 1, 0);
+    int64_t covering = 0;
+    for (size_t b = 0; b < bands; b++) {
+        covering += change[b];
+        I.First[b + 1] = I.First[b] + static_cast<uint32_t>(covering);
+    }
+    I.Edge.resize(I.First.back());
+    std::vector<uint32_t> at(I.First.begin(), I.First.end() - 1);
+    for (size_t i = 0; i < n; i++)
+        for (int32_t k = span[2 * i]; k <= span[2 * i + 1]; k++)
+            I.Edge[at[static_cast<size_t>(k)]++] = static_cast<uint32_t>(i);
 }
 
 bool inside(const Piece &P, PolyIndex *I, const P2 &Q, PS_Region_Work &Work)
@@ -1296,8 +1301,7 @@ bool inside(const Piece &P, PolyIndex *I, const P2 &Q, PS_Region_Work &Work)
         Work.Charge(static_cast<int64_t>(P.Poly.size()) / 8 + 1);
         return insideEdges(P.Poly, Q, nullptr, P.Poly.size(), true);
     }
-    const double b = (Q.Y - I->Y0) / I->Band;
-    const int32_t k = b <= 0 ? 0 : (b >= I->Bands - 1 ? I->Bands - 1 : static_cast<int32_t>(b));
+    const int32_t k = bandOf(*I, Q.Y);
     const uint32_t a = I->First[static_cast<size_t>(k)], e = I->First[static_cast<size_t>(k) + 1];
     Work.Charge((e - a) / 8 + 1);
     return insideEdges(P.Poly, Q, I->Edge.data() + a, e - a, false);
