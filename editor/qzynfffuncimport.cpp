@@ -249,9 +249,12 @@ rwb_data *QZYNffFuncImport::readEps(const QString &fileName, const QByteArray &e
                      .arg(fileName));
         } else if (other) {
             QString reason = QString::fromLatin1(eps2be_status_text(other));
-            // The PostScript error, the command it stopped and its place.
+            // The PostScript error, the command it stopped and its place (a
+            // spent budget in its own words).
             const QString error = QString::fromLatin1(eps2be_error_place().c_str());
-            if ((other == EPS2BE_STOPPED || other == EPS2BE_PROGRAM_ERROR) && !error.isEmpty())
+            if (other == EPS2BE_STOPPED && eps2be_budget_spent() && !error.isEmpty())
+                reason = error;
+            else if ((other == EPS2BE_STOPPED || other == EPS2BE_PROGRAM_ERROR) && !error.isEmpty())
                 reason += QStringLiteral(": ") + error;
             warn(trI(QT_TRANSLATE_NOOP("QZYNffFuncImport",
                                        "[ERROR] The EPS file %1 cannot be imported, error code %2 (%3)."))

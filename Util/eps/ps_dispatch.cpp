@@ -280,10 +280,28 @@ PS_Item *PS_OpCode_Error(PS_Environment *Environment, PS_Item *OpCode_Item, PS_I
     }
 }
 
+namespace {
+PS_Item *dispatch(PS_Environment *Environment, PS_Item *OpCode_Item);
+} // namespace
+
 PS_Item *PS_Exec_OpCode(PS_Environment *Environment, PS_Item *OpCode_Item)
 {
     if (!OpCode_Item || OpCode_Item->Item_Type != PS_TYPE_OpCode)
         return nullptr;
+    // The operator that runs, while it runs (a native procedure names
+    // itself): a spent budget names it.
+    const char *was = Environment->PS_Running_Operator;
+    if (!OpCode_Item->UU.U9.Proc_Entry)
+        Environment->PS_Running_Operator = PS_OpCode_Error_Name(OpCode_Item->UU.U9.OpCode_Val);
+    PS_Item *err = dispatch(Environment, OpCode_Item);
+    Environment->PS_Running_Operator = was;
+    return err;
+}
+
+namespace {
+
+PS_Item *dispatch(PS_Environment *Environment, PS_Item *OpCode_Item)
+{
     if (PS_Function native = OpCode_Item->UU.U9.Proc_Entry) {
         PS_Item *err = native(Environment);
         if (err)
@@ -343,3 +361,5 @@ PS_Item *PS_Exec_OpCode(PS_Environment *Environment, PS_Item *OpCode_Item)
     pushName(Environment, PS_OpCode_Error_Names[op]);
     return err;
 }
+
+} // namespace

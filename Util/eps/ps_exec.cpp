@@ -376,7 +376,15 @@ bool PS_Spend_Work(PS_Environment *Environment, int64_t Units)
         }
     }
     if (b.Operation_Limit > 0 && b.Operations > b.Operation_Limit) {
-        PS_Stop_Run(Environment, "limitcheck", commandText(Environment, PS_Get_Exec(Environment, 1)));
+        // The budget spent: in the operator running, where its work stands.
+        const char *op = Environment->PS_Running_Operator;
+        PS_Stop_Run(Environment, "limitcheck",
+                    op ? Varying(op) : commandText(Environment, PS_Get_Exec(Environment, 1)));
+        Environment->PS_Budget_Spent = true;
+        if (Environment->PS_Running_Line > 0) {
+            Environment->PS_Abort_Line = Environment->PS_Running_Line;
+            Environment->PS_Abort_Column = Environment->PS_Running_Column;
+        }
         return false;
     }
     return true;

@@ -1,6 +1,8 @@
 // The graphics-state operators.
 #include "ps_gstateop.h"
 
+#include <cmath>
+
 #include "cmf_conv.h"
 #include "ps_copy.h"
 #include "ps_error.h"
@@ -221,15 +223,22 @@ PS_Item *PS_Function_setdash(PS_Environment *Environment)
     PS_GSTATE_OR_RETURN(g);
     if (PS_Item *err = PS_Type_Check(Environment, Number, PS_TYPE_ARRAY))
         return err;
+    // Lengths are numbers, none below 0, not all 0 (a pattern that never
+    // moves on).
     PS_Item *dash = PS_Get_Oper(Environment, 2);
+    bool moves = PS_Array_Length(dash) == 0;
     for (int32_t i = 0; i < PS_Array_Length(dash); i++) {
         PS_Item **slot = PS_Array_Slot(dash, i);
         PS_Item *e = slot ? *slot : nullptr;
-        if (!e || e->Item_Type != PS_TYPE_INTEGER)
+        if (!e || (e->Item_Type != PS_TYPE_INTEGER && e->Item_Type != PS_TYPE_REAL))
             return PS_Get_Error_Item(Environment, "typecheck");
-        if (e->UU.Integer_Val <= 0)
+        const double v = PS_Get_Number(e);
+        if (!(v >= 0) || !std::isfinite(v))
             return PS_Get_Error_Item(Environment, "rangecheck");
+        moves = moves || v > 0;
     }
+    if (!moves)
+        return PS_Get_Error_Item(Environment, "rangecheck");
     PS_Item *offset = PS_Pop_Oper(Environment);
     dash = PS_Pop_Oper(Environment);
     store(Environment, g->Dash_Pattern, dash);

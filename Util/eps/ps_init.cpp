@@ -182,6 +182,9 @@ void PS_Reset(PS_Environment *&Environment)
     e->PS_Aborting = false;
     e->PS_Abort_Command[0] = 0;
     e->PS_Abort_Line = e->PS_Abort_Column = 0;
+    e->PS_Budget_Spent = false;
+    e->PS_Running_Operator = nullptr;
+    e->PS_Running_Line = e->PS_Running_Column = 0;
     e->PS_Cut_Line = e->PS_Cut_Column = 0;
     e->PS_Proc_Offset = e->PS_Brace_Offset = -1;
     e->Budget.Operations = 0;

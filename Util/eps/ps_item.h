@@ -314,6 +314,12 @@ struct PS_Environment {
     // token of the innermost file that ran then.
     char PS_Abort_Command[64];
     int32_t PS_Abort_Line, PS_Abort_Column;
+    // The operator running now (its name; null between operators), and
+    // where its work stands when not where the file is (line 0: there):
+    // a spent budget names them.
+    const char *PS_Running_Operator;
+    int32_t PS_Running_Line, PS_Running_Column;
+    Boolean PS_Budget_Spent; // the run was stopped by its operation budget
     // Where a token that the end of its file cut off began (a string, a
     // hexadecimal string, a procedure): line and column (0 none), found
     // when the end was read (the file closes then), the place of the syntax

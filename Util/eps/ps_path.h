@@ -68,6 +68,7 @@ struct PS_Path {
     // the first record's number names the whole clip.
     uint32_t Clip_Stamp;
     Boolean Clip_Even_Odd;
+    int32_t Clip_Line, Clip_Column; // where in the file the clip was made (0, 0 when unknown)
 };
 
 // Creators append the new record at the end of the chain reachable from the

@@ -561,10 +561,14 @@ PS_Item *clipBy(PS_Environment *Environment, bool Even_Odd)
         return PS_VM_Error(Environment);
     static uint32_t stamps = 0;
     const uint32_t stamp = ++stamps ? stamps : ++stamps;
+    int32_t line = 0, column = 0;
+    PS_Current_Place(Environment, line, column);
     PS_Path *last = copy;
     for (PS_Path *p = copy; p; p = p->Link) {
         p->Clip_Stamp = stamp;
         p->Clip_Even_Odd = Even_Odd;
+        p->Clip_Line = line;
+        p->Clip_Column = column;
         last = p;
     }
     last->Link = g->Clipping_Path;

@@ -5,13 +5,14 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <numeric>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "tgf_bnds.h"
-#include "tgf_comp.h"
 #include "tgf_copy.h"
 #include "tgf_lclx.h"
 #include "tgf_roun.h"
@@ -25,9 +26,8 @@ struct P2 {
     double X, Y;
 };
 
-// One contour taking part: its source (or a loop of the composition), its
-// polygon (closed, the first point not repeated) in the direction it counts
-// in, and what the nesting gives it.
+bool samePoint(const P2 &A, const P2 &B) { return A.X == B.X && A.Y == B.Y; }
+
 // A segment of a contour, as its polygon runs: a line (Cubic false: P[0]
 // to P[3]) or a cubic.
 struct Bez {
@@ -41,35 +41,40 @@ struct Along {
     double T0, T1;
 };
 
+// One contour taking part (or a loop cut from those that meet): its source,
+// its polygon (closed, the first point not repeated) in the direction it
+// counts in, and what the nesting gives it.
 struct Piece {
     TGF_Contour *Source = nullptr;
     bool Reversed = false;
     std::vector<P2> Poly;
-    // Of a piece cut at its crossings: its contour's segments and, for each
+    // Of a contour of Bezier kinds that is cut: its segments and, for each
     // edge of Poly (the edge from point i to point i + 1), where it lies on
     // them; empty when not known.
     std::vector<Bez> Segs;
     std::vector<Along> Edges;
-    // Of a loop of the composition: its boundary as pieces of the
-    // contours' segments, in the loop's direction (empty: its polygon).
+    // Of a loop: its boundary as pieces of the contours' segments, in the
+    // loop's direction (empty: its polygon).
     std::vector<Bez> Runs;
     double Area = 0; // twice the signed area of Poly
     double X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
-    int Weight = 0; // +1 counter-clockwise, -1 clockwise; duplicates add up
-    bool Crossing = false;
-    int Group = -1;
+    int Mult = 1;    // times painted, the other way round negative
+    int Weight = 0;  // the winding inside: the sign of Area times Mult
+    bool Meets = false; // meets another piece or itself: cut into loops
     int Parent = -1;
     int Winding = 0;
     bool Filled = false;
-    bool Dropped = false; // merged into a duplicate or cut into loops
+    bool Dropped = false; // no area, merged into a copy of itself, or cut
+    int32_t Region = -1; // the region it came from (see PS_Region_Piece)
+    bool Candidate = true; // its box meets one that may cross it
+    bool Whole = false;    // with what lies inside it, kept as it is
+    P2 Sample{0, 0};       // a point inside it
 };
 
-// The flattening tolerances of a contour whose points span Size: fine for
-// contours cut at their crossings (their polygons become the outline),
-// coarser where the polygon only decides what crosses and what holds what
-// (the contours themselves are kept).
-constexpr double Fine = 1e-3, Coarse = 3e-3;
-double tolerance(double Size, double Factor) { return std::max(Size * Factor, 1e-7); }
+// The flattening tolerance of a region: a thousandth of the largest span
+// of the contours taking part, the same for all of them, so that curves
+// two contours share come out as the same points.
+constexpr double Fine = 1e-3;
 
 void push(std::vector<P2> &Out, double X, double Y)
 {
@@ -77,18 +82,23 @@ void push(std::vector<P2> &Out, double X, double Y)
         Out.push_back({X, Y});
 }
 
-void cubic(std::vector<P2> &Out, P2 A, P2 B, P2 C, P2 D, double Tol)
+// The steps of a cubic at the tolerance (symmetric in its points).
+int cubicSteps(const P2 &A, const P2 &B, const P2 &C, const P2 &D, double Tol)
 {
     const double ddx = std::max(std::fabs(A.X - 2 * B.X + C.X), std::fabs(B.X - 2 * C.X + D.X));
     const double ddy = std::max(std::fabs(A.Y - 2 * B.Y + C.Y), std::fabs(B.Y - 2 * C.Y + D.Y));
     const double dd = std::hypot(ddx, ddy);
-    int n = static_cast<int>(std::ceil(std::sqrt(0.75 * dd / Tol)));
-    n = std::min(std::max(n, 1), 64);
-    for (int i = 1; i <= n; i++) {
-        const double t = double(i) / n, u = 1 - t;
-        const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
-        push(Out, a * A.X + b * B.X + c * C.X + d * D.X, a * A.Y + b * B.Y + c * C.Y + d * D.Y);
-    }
+    const double n = std::ceil(std::sqrt(0.75 * dd / Tol));
+    return !(n >= 1) ? 1 : (n > 64 ? 64 : static_cast<int>(n));
+}
+
+// The point at step I of N: the same bits whichever way round the cubic is
+// given (a curve two contours share, one each way, gives the same points).
+P2 cubicAt(const P2 &A, const P2 &B, const P2 &C, const P2 &D, int I, int N)
+{
+    const double t = double(I) / N, u = double(N - I) / N;
+    const double a = u * u * u, d = t * t * t, b = ((u * u) * t) * 3, c = ((t * t) * u) * 3;
+    return {(a * A.X + d * D.X) + (b * B.X + c * C.X), (a * A.Y + d * D.Y) + (b * B.Y + c * C.Y)};
 }
 
 // The larger side of the box of N points (N > 0).
@@ -104,27 +114,82 @@ double span(const ZQ_Format_Point *P, int32_t N)
     return std::max(x1 - x0, y1 - y0);
 }
 
-// The polygon of a ZQ contour of Bezier kinds: two curve points between
-// on-curve points are a cubic's controls.
-void flattenBezier(const TGF_Contour *C, std::vector<P2> &Out, double Factor = Fine)
+// The polygon of a ZQ contour of Bezier kinds (two curve points between
+// on-curve points are a cubic's controls) at the tolerance, as it runs;
+// with Track, its segments and where each edge lies on them (an open
+// contour is closed by a line). The points are the same either way.
+void flattenZQ(const ZQ_Format_Point *p, int32_t n, double Tol, std::vector<P2> &V, std::vector<Bez> *Segs = nullptr,
+               std::vector<Along> *Edges = nullptr)
 {
-    const ZQ_Format_Point *p = C->UU.ZQ_Data;
-    const int32_t n = p ? C->N : 0;
+    if (!p)
+        n = 0;
+    V.clear();
+    if (Segs)
+        Segs->clear();
+    if (Edges)
+        Edges->clear();
     if (n <= 0)
         return;
-    const double tol = tolerance(span(p, n), Factor);
-    Out.reserve(Out.size() + static_cast<size_t>(n) * 4);
-    push(Out, p[0].X, p[0].Y);
+    V.reserve(static_cast<size_t>(n) * 2);
+    if (Segs)
+        Segs->reserve(static_cast<size_t>(n));
+    if (Edges)
+        Edges->reserve(static_cast<size_t>(n) * 2);
+    V.push_back({p[0].X, p[0].Y});
+    // Each point after the first ends an edge on the segment being read.
+    auto to = [&](const P2 &Q, int32_t Seg, double T) {
+        if (samePoint(Q, V.back())) {
+            if (Edges && !Edges->empty() && Edges->back().Seg == Seg)
+                Edges->back().T1 = T;
+            return;
+        }
+        if (Edges) {
+            const double t0 = !Edges->empty() && Edges->back().Seg == Seg ? Edges->back().T1 : 0;
+            Edges->push_back({Seg, t0, T});
+        }
+        V.push_back(Q);
+    };
+    int32_t seg = -1;
     for (int32_t i = 1; i < n;) {
+        const P2 a = V.back();
         if (p[i].K == Curve_Point && i + 2 < n && p[i + 1].K == Curve_Point) {
-            const P2 a = Out.back();
-            cubic(Out, a, {p[i].X, p[i].Y}, {p[i + 1].X, p[i + 1].Y}, {p[i + 2].X, p[i + 2].Y}, tol);
+            const P2 b{p[i].X, p[i].Y}, c{p[i + 1].X, p[i + 1].Y}, d{p[i + 2].X, p[i + 2].Y};
+            if (Segs)
+                Segs->push_back({{a, b, c, d}, true});
+            seg++;
+            const int m = cubicSteps(a, b, c, d, Tol);
+            for (int j = 1; j < m; j++)
+                to(cubicAt(a, b, c, d, j, m), seg, double(j) / m);
+            to(d, seg, 1);
             i += 3;
         } else {
-            push(Out, p[i].X, p[i].Y);
+            const P2 q{p[i].X, p[i].Y};
+            if (!samePoint(q, a)) {
+                if (Segs)
+                    Segs->push_back({{a, a, q, q}, false});
+                seg++;
+                to(q, seg, 1);
+            }
             i++;
         }
     }
+    // The last edge back to the first point: the contour's own last
+    // segment when it ends there, else the line fill closes it with.
+    if (V.size() > 1 && samePoint(V.back(), V.front())) {
+        V.pop_back();
+    } else if (V.size() > 1) {
+        if (Segs)
+            Segs->push_back({{V.back(), V.back(), V.front(), V.front()}, false});
+        if (Edges)
+            Edges->push_back({++seg, 0, 1});
+    }
+    if (Edges && Edges->size() != V.size())
+        Edges->clear();
+}
+void flattenZQ(const TGF_Contour *C, double Tol, std::vector<P2> &V, std::vector<Bez> *Segs = nullptr,
+               std::vector<Along> *Edges = nullptr)
+{
+    flattenZQ(C->UU.ZQ_Data, C->N, Tol, V, Segs, Edges);
 }
 
 // The first segment of an LCx ring or chain, and the ring made for an LC
@@ -150,7 +215,9 @@ template <typename Each> void forSegments(LCx_Format_Decl *First, Each &&F)
     }
 }
 
-void flattenLC(TGF_Contour *C, std::vector<P2> &Out, double Factor = Fine)
+// The polygon of a line-and-arc contour; its arcs at a thousandth of its
+// own span, or at Tol when given.
+void flattenLC(TGF_Contour *C, std::vector<P2> &Out, double Tol = 0)
 {
     TGF_Contour *made = nullptr;
     LCx_Format_Decl *first = lcxOf(C, made);
@@ -158,14 +225,17 @@ void flattenLC(TGF_Contour *C, std::vector<P2> &Out, double Factor = Fine)
         TGF_Dispose_Contour(made, 0);
         return;
     }
-    double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
-    forSegments(first, [&](LCx_Format_Decl *s) {
-        x0 = std::min({x0, s->Xa, s->Xe});
-        x1 = std::max({x1, s->Xa, s->Xe});
-        y0 = std::min({y0, s->Ya, s->Ye});
-        y1 = std::max({y1, s->Ya, s->Ye});
-    });
-    const double tol = tolerance(std::max(x1 - x0, y1 - y0), Factor);
+    double tol = Tol;
+    if (!(tol > 0)) {
+        double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+        forSegments(first, [&](LCx_Format_Decl *s) {
+            x0 = std::min({x0, s->Xa, s->Xe});
+            x1 = std::max({x1, s->Xa, s->Xe});
+            y0 = std::min({y0, s->Ya, s->Ye});
+            y1 = std::max({y1, s->Ya, s->Ye});
+        });
+        tol = std::max(std::max(x1 - x0, y1 - y0) * Fine, 1e-7);
+    }
     push(Out, first->Xa, first->Ya);
     forSegments(first, [&](LCx_Format_Decl *s) {
         if (s->L_C == LC_Circle && std::isfinite(s->UU.U1.Rad)) {
@@ -181,6 +251,8 @@ void flattenLC(TGF_Contour *C, std::vector<P2> &Out, double Factor = Fine)
         push(Out, s->Xe, s->Ye);
     });
     TGF_Dispose_Contour(made, 0);
+    while (Out.size() > 1 && samePoint(Out.back(), Out.front()))
+        Out.pop_back();
 }
 
 bool finitePoly(const std::vector<P2> &P)
@@ -191,82 +263,137 @@ bool finitePoly(const std::vector<P2> &P)
     return true;
 }
 
-void shape(Piece &P)
+// Area and box of a piece's polygon (the polygon runs as the piece counts).
+void measure(Piece &P)
 {
-    std::vector<P2> &v = P.Poly;
-    while (v.size() > 1 && v.back().X == v.front().X && v.back().Y == v.front().Y)
-        v.pop_back();
-    if (P.Reversed)
-        std::reverse(v.begin(), v.end());
+    const std::vector<P2> &v = P.Poly;
     P.Area = 0;
     P.X0 = P.Y0 = 1e300;
     P.X1 = P.Y1 = -1e300;
-    for (size_t i = 0; i < v.size(); i++) {
-        const P2 &a = v[i], &b = v[(i + 1) % v.size()];
+    const size_t n = v.size();
+    for (size_t i = 0; i < n; i++) {
+        const P2 &a = v[i], &b = v[i + 1 < n ? i + 1 : 0];
         P.Area += a.X * b.Y - b.X * a.Y;
         P.X0 = std::min(P.X0, a.X);
         P.X1 = std::max(P.X1, a.X);
         P.Y0 = std::min(P.Y0, a.Y);
         P.Y1 = std::max(P.Y1, a.Y);
     }
-    P.Weight = P.Area > 0 ? 1 : (P.Area < 0 ? -1 : 0);
 }
 
-// A point of the boundary away from its corners: the middle of the longest
-// edge (the contours' boundaries meet nowhere when it is used).
-P2 sample(const Piece &P)
+// The polygon of a piece in the direction it counts in.
+void shape(Piece &P)
 {
-    size_t best = 0;
-    double len = -1;
-    for (size_t i = 0; i < P.Poly.size(); i++) {
-        const P2 &a = P.Poly[i], &b = P.Poly[(i + 1) % P.Poly.size()];
-        const double l = (b.X - a.X) * (b.X - a.X) + (b.Y - a.Y) * (b.Y - a.Y);
-        if (l > len) {
-            len = l;
-            best = i;
+    std::vector<P2> &v = P.Poly;
+    while (v.size() > 1 && samePoint(v.back(), v.front()))
+        v.pop_back();
+    if (P.Reversed)
+        std::reverse(v.begin(), v.end());
+    measure(P);
+}
+
+// A point inside a piece's polygon (which crosses itself nowhere), away
+// from its boundary: on a line across it between two heights of its
+// corners (no corner lies on it), the middle of the longest stretch inside.
+// Pieces that touch it or run along it hold it or not as they hold the
+// piece.
+P2 innerPoint(const Piece &P)
+{
+    const std::vector<P2> &v = P.Poly;
+    const double mid = (P.Y0 + P.Y1) / 2;
+    double below = -1e300, above = 1e300;
+    for (const P2 &p : v) {
+        if (p.Y < mid)
+            below = std::max(below, p.Y);
+        else
+            above = std::min(above, p.Y);
+    }
+    const double y = below > -1e300 && above < 1e300 ? (below + above) / 2 : mid;
+    std::vector<double> xs;
+    const size_t n = v.size();
+    for (size_t i = 0; i < n; i++) {
+        const P2 &a = v[i], &b = v[i + 1 < n ? i + 1 : 0];
+        if ((a.Y > y) != (b.Y > y))
+            xs.push_back(a.X + (b.X - a.X) * (y - a.Y) / (b.Y - a.Y));
+    }
+    std::sort(xs.begin(), xs.end());
+    double best = -1, x = (P.X0 + P.X1) / 2;
+    for (size_t i = 0; i + 1 < xs.size(); i += 2)
+        if (xs[i + 1] - xs[i] > best) {
+            best = xs[i + 1] - xs[i];
+            x = (xs[i] + xs[i + 1]) / 2;
+        }
+    return {x, y};
+}
+
+// A point inside a ZQ contour of Bezier kinds (which crosses itself
+// nowhere), as innerPoint finds one, from the segments that reach across
+// the line (flattened at Tol) alone.
+P2 innerPointOfCurves(const TGF_Contour *C, double Tol)
+{
+    const ZQ_Format_Point *p = C->UU.ZQ_Data;
+    const int32_t n = p ? C->N : 0;
+    const TGF_Bounds &b = C->Bounds;
+    const double mid = (static_cast<double>(b.Y_Min) + b.Y_Max) / 2;
+    double below = -1e300, above = 1e300;
+    for (int32_t i = 0; i < n; i++) {
+        const double y = p[i].Y;
+        if (y < mid)
+            below = std::max(below, y);
+        else
+            above = std::min(above, y);
+    }
+    const double y = below > -1e300 && above < 1e300 ? (below + above) / 2 : mid;
+    std::vector<double> xs;
+    std::vector<P2> pts;
+    auto crossings = [&](const std::vector<P2> &V, size_t From) {
+        for (size_t i = From; i + 1 < V.size(); i++) {
+            const P2 &a = V[i], &e = V[i + 1];
+            if ((a.Y > y) != (e.Y > y))
+                xs.push_back(a.X + (e.X - a.X) * (y - a.Y) / (e.Y - a.Y));
+        }
+    };
+    P2 last{n > 0 ? p[0].X : 0.0, n > 0 ? p[0].Y : 0.0};
+    const P2 first = last;
+    for (int32_t i = 1; i < n;) {
+        if (p[i].K == Curve_Point && i + 2 < n && p[i + 1].K == Curve_Point) {
+            const P2 c1{p[i].X, p[i].Y}, c2{p[i + 1].X, p[i + 1].Y}, d{p[i + 2].X, p[i + 2].Y};
+            const double lo = std::min({last.Y, c1.Y, c2.Y, d.Y}), hi = std::max({last.Y, c1.Y, c2.Y, d.Y});
+            if (lo <= y && y <= hi) {
+                pts.assign(1, last);
+                const int m = cubicSteps(last, c1, c2, d, Tol);
+                for (int j = 1; j < m; j++)
+                    pts.push_back(cubicAt(last, c1, c2, d, j, m));
+                pts.push_back(d);
+                crossings(pts, 0);
+            }
+            last = d;
+            i += 3;
+        } else {
+            const P2 q{p[i].X, p[i].Y};
+            if ((last.Y > y) != (q.Y > y))
+                xs.push_back(last.X + (q.X - last.X) * (y - last.Y) / (q.Y - last.Y));
+            last = q;
+            i++;
         }
     }
-    const P2 &a = P.Poly[best], &b = P.Poly[(best + 1) % P.Poly.size()];
-    return {(a.X + b.X) / 2, (a.Y + b.Y) / 2};
+    if ((last.Y > y) != (first.Y > y))
+        xs.push_back(last.X + (first.X - last.X) * (y - last.Y) / (first.Y - last.Y));
+    std::sort(xs.begin(), xs.end());
+    double best = -1, x = (static_cast<double>(b.X_Min) + b.X_Max) / 2;
+    for (size_t i = 0; i + 1 < xs.size(); i += 2)
+        if (xs[i + 1] - xs[i] > best) {
+            best = xs[i + 1] - xs[i];
+            x = (xs[i] + xs[i + 1]) / 2;
+        }
+    return {x, y};
 }
 
-bool inside(const Piece &P, P2 Q, int64_t &Work)
-{
-    bool in = false;
-    const size_t n = P.Poly.size();
-    Work += static_cast<int64_t>(n);
-    for (size_t i = 0, j = n - 1; i < n; j = i++) {
-        const P2 &a = P.Poly[i], &b = P.Poly[j];
-        if ((a.Y > Q.Y) != (b.Y > Q.Y) && Q.X < (b.X - a.X) * (Q.Y - a.Y) / (b.Y - a.Y) + a.X)
-            in = !in;
-    }
-    return in;
-}
-
-bool boxWithin(const Piece &Inner, const Piece &Outer)
-{
-    return Inner.X0 >= Outer.X0 && Inner.X1 <= Outer.X1 && Inner.Y0 >= Outer.Y0 && Inner.Y1 <= Outer.Y1;
-}
-
-// The same polygon (its start and direction aside).
-bool samePoints(const Piece &A, const Piece &B)
-{
-    if (A.Poly.size() != B.Poly.size() || A.X0 != B.X0 || A.X1 != B.X1 || A.Y0 != B.Y0 || A.Y1 != B.Y1 ||
-        std::fabs(std::fabs(A.Area) - std::fabs(B.Area)) > 1e-9 * std::fabs(A.Area))
-        return false;
-    auto less = [](const P2 &a, const P2 &b) { return a.X < b.X || (a.X == b.X && a.Y < b.Y); };
-    std::vector<P2> a = A.Poly, b = B.Poly;
-    std::sort(a.begin(), a.end(), less);
-    std::sort(b.begin(), b.end(), less);
-    for (size_t i = 0; i < a.size(); i++)
-        if (a[i].X != b[i].X || a[i].Y != b[i].Y)
-            return false;
-    return true;
-}
-
+// An order-free hash of a polygon's points, and whether two polygons are
+// the same loop (the same points in the same cyclic order, forward or
+// backward: Backward tells which).
 uint64_t pointsHash(const Piece &P)
 {
-    // Order-free: a sum of mixed point hashes.
     uint64_t h = P.Poly.size();
     for (const P2 &p : P.Poly) {
         uint64_t x, y;
@@ -281,187 +408,298 @@ uint64_t pointsHash(const Piece &P)
     return h;
 }
 
-// Orientation of C relative to segment AB: the sign of the cross product.
-int orient(const P2 &A, const P2 &B, const P2 &C)
+bool sameLoop(const Piece &A, const Piece &B, bool &Backward)
 {
-    const double v = (B.X - A.X) * (C.Y - A.Y) - (B.Y - A.Y) * (C.X - A.X);
-    return v > 0 ? 1 : (v < 0 ? -1 : 0);
-}
-
-bool onSegment(const P2 &A, const P2 &B, const P2 &C)
-{
-    return std::min(A.X, B.X) <= C.X && C.X <= std::max(A.X, B.X) && std::min(A.Y, B.Y) <= C.Y &&
-           C.Y <= std::max(A.Y, B.Y);
-}
-
-// How two segments meet: not at all; at an end of both (a shared corner);
-// with an end of one inside the other; crossing inside both, or running
-// along one another.
-enum class Meeting { Apart, Corner, End_On_Segment, Crossing };
-
-bool samePoint(const P2 &A, const P2 &B) { return A.X == B.X && A.Y == B.Y; }
-
-Meeting meet(const P2 &A, const P2 &B, const P2 &C, const P2 &D)
-{
-    const int o1 = orient(A, B, C), o2 = orient(A, B, D), o3 = orient(C, D, A), o4 = orient(C, D, B);
-    if (o1 && o2 && o3 && o4)
-        return o1 != o2 && o3 != o4 ? Meeting::Crossing : Meeting::Apart;
-    if (!o1 && !o2) {
-        // On one line: an overlap of some length, or ends that touch.
-        const bool alongX = std::fabs(B.X - A.X) >= std::fabs(B.Y - A.Y);
-        const double a0 = alongX ? std::min(A.X, B.X) : std::min(A.Y, B.Y),
-                     a1 = alongX ? std::max(A.X, B.X) : std::max(A.Y, B.Y),
-                     c0 = alongX ? std::min(C.X, D.X) : std::min(C.Y, D.Y),
-                     c1 = alongX ? std::max(C.X, D.X) : std::max(C.Y, D.Y);
-        const double lo = std::max(a0, c0), hi = std::min(a1, c1);
-        if (lo < hi)
-            return Meeting::Crossing;
-        if (lo > hi)
-            return Meeting::Apart;
-        return samePoint(A, C) || samePoint(A, D) || samePoint(B, C) || samePoint(B, D) ? Meeting::Corner
-                                                                                          : Meeting::End_On_Segment;
+    const size_t n = A.Poly.size();
+    if (n != B.Poly.size() || n == 0 || A.X0 != B.X0 || A.X1 != B.X1 || A.Y0 != B.Y0 || A.Y1 != B.Y1)
+        return false;
+    // Where A's first point lies in B (each place it does).
+    for (size_t s = 0; s < n; s++) {
+        if (!samePoint(B.Poly[s], A.Poly[0]))
+            continue;
+        bool forward = true, backward = true;
+        for (size_t i = 1; i < n && (forward || backward); i++) {
+            forward = forward && samePoint(A.Poly[i], B.Poly[(s + i) % n]);
+            backward = backward && samePoint(A.Poly[i], B.Poly[(s + n - i) % n]);
+        }
+        if (forward || backward) {
+            Backward = !forward;
+            return true;
+        }
     }
-    const bool touch = (!o1 && onSegment(A, B, C)) || (!o2 && onSegment(A, B, D)) || (!o3 && onSegment(C, D, A)) ||
-                       (!o4 && onSegment(C, D, B));
-    if (!touch)
-        return Meeting::Apart;
-    return samePoint(A, C) || samePoint(A, D) || samePoint(B, C) || samePoint(B, D) ? Meeting::Corner
-                                                                                      : Meeting::End_On_Segment;
+    return false;
 }
 
-int findSet(std::vector<int> &Up, int I)
+// Pieces painted again where they were (the same loop) count as one,
+// painted so many times (the other way round: one less): the later ones
+// are dropped. Work as the points compared.
+bool mergeCopies(std::vector<Piece> &Pieces, size_t From, PS_Region_Work &Work)
+{
+    std::vector<std::pair<uint64_t, size_t>> byHash;
+    for (size_t p = From; p < Pieces.size(); p++)
+        if (!Pieces[p].Dropped && !Pieces[p].Whole && Pieces[p].Candidate)
+            byHash.push_back({pointsHash(Pieces[p]), p});
+    if (byHash.size() < 2)
+        return Work.Charge(static_cast<int64_t>(byHash.size()));
+    std::sort(byHash.begin(), byHash.end());
+    if (!Work.Charge(static_cast<int64_t>(byHash.size()) * 2))
+        return false;
+    for (size_t a = 0; a < byHash.size();) {
+        size_t e = a + 1;
+        while (e < byHash.size() && byHash[e].first == byHash[a].first)
+            e++;
+        for (size_t i = a + 1; i < e; i++) {
+            Piece &p = Pieces[byHash[i].second];
+            for (size_t j = a; j < i; j++) {
+                Piece &q = Pieces[byHash[j].second];
+                bool backward = false;
+                if (!Work.Charge(static_cast<int64_t>(p.Poly.size()) / 4 + 1))
+                    return false;
+                if (!q.Dropped && sameLoop(q, p, backward)) {
+                    q.Mult += backward ? -p.Mult : p.Mult;
+                    p.Dropped = true;
+                    break;
+                }
+            }
+        }
+        a = e;
+    }
+    for (size_t p = From; p < Pieces.size(); p++)
+        if (!Pieces[p].Dropped && Pieces[p].Mult == 0)
+            Pieces[p].Dropped = true; // painted as often either way round
+    return true;
+}
+
+} // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Where the pieces meet: a sweep over their edges.
+
+struct SweepEdge {
+    double X0, X1, Y0, Y1; // its box
+    int32_t Piece, Index;  // the edge from point Index of the piece's polygon
+};
+
+// A point where an edge is cut: at parameter T of the edge, at P.
+struct Cut {
+    int32_t Edge;
+    double T;
+    P2 P;
+};
+
+int findSet(std::vector<int32_t> &Up, int32_t I)
 {
     while (Up[I] != I)
         I = Up[I] = Up[Up[I]];
     return I;
 }
 
-// Marks the pieces whose boundaries cross another's or their own, grouped
-// by meeting: a sweep over the edges in order of their left ends. Two
-// contours cross where their edges cross, run along one another or where
-// an end of one lies inside an edge of the other; a contour crosses itself
-// only where its edges cross or run along one another (a contour that
-// touches itself, a staircase closed along its corners, winds as a simple
-// one). Contours that meet at shared corners only count as apart.
-void findCrossings(std::vector<Piece> &Pieces, int64_t &Work)
+// The sign of the turn from A to B to C.
+int orient(const P2 &A, const P2 &B, const P2 &C)
 {
-    struct Edge {
-        double X0, X1, Y0, Y1;
-        int Piece;
-        int32_t Index;
-    };
-    std::vector<Edge> edges;
-    size_t total = 0;
-    for (const Piece &q : Pieces)
-        total += q.Dropped ? 0 : q.Poly.size();
-    edges.reserve(total);
-    for (int p = 0; p < static_cast<int>(Pieces.size()); p++) {
-        const Piece &q = Pieces[p];
-        if (q.Dropped)
-            continue;
-        for (size_t i = 0; i < q.Poly.size(); i++) {
-            const P2 &a = q.Poly[i], &b = q.Poly[(i + 1) % q.Poly.size()];
-            edges.push_back({std::min(a.X, b.X), std::max(a.X, b.X), std::min(a.Y, b.Y), std::max(a.Y, b.Y), p,
-                             static_cast<int32_t>(i)});
-        }
-    }
-    std::sort(edges.begin(), edges.end(), [](const Edge &a, const Edge &b) { return a.X0 < b.X0; });
-    std::vector<int> up(Pieces.size());
-    std::iota(up.begin(), up.end(), 0);
-    std::vector<size_t> active;
-    for (size_t e = 0; e < edges.size(); e++) {
-        const Edge &E = edges[e];
-        size_t keep = 0;
-        for (size_t k = 0; k < active.size(); k++) {
-            const Edge &F = edges[active[k]];
-            if (F.X1 < E.X0)
-                continue; // left behind
-            active[keep++] = active[k];
-            Work++;
-            if (F.Y1 < E.Y0 || E.Y1 < F.Y0)
-                continue;
-            const Piece &pe = Pieces[E.Piece], &pf = Pieces[F.Piece];
-            const size_t n = pe.Poly.size();
-            if (E.Piece == F.Piece) {
-                const int32_t d = std::abs(E.Index - F.Index);
-                if (d == 1 || d == static_cast<int32_t>(n) - 1)
-                    continue; // neighbours share their end
-            }
-            const P2 &a = pe.Poly[E.Index], &b = pe.Poly[(E.Index + 1) % n];
-            const P2 &c = pf.Poly[F.Index], &d = pf.Poly[(F.Index + 1) % pf.Poly.size()];
-            const Meeting m = meet(a, b, c, d);
-            if (m == Meeting::Apart || m == Meeting::Corner || (E.Piece == F.Piece && m != Meeting::Crossing))
-                continue;
-            Pieces[E.Piece].Crossing = Pieces[F.Piece].Crossing = true;
-            up[findSet(up, E.Piece)] = findSet(up, F.Piece);
-        }
-        active.resize(keep);
-        active.push_back(e);
-    }
-    for (int p = 0; p < static_cast<int>(Pieces.size()); p++)
-        if (Pieces[p].Crossing)
-            Pieces[p].Group = findSet(up, p);
+    const double v = (B.X - A.X) * (C.Y - A.Y) - (B.Y - A.Y) * (C.X - A.X);
+    return v > 0 ? 1 : (v < 0 ? -1 : 0);
+}
+double cross(const P2 &A, const P2 &B, const P2 &C)
+{
+    return (B.X - A.X) * (C.Y - A.Y) - (B.Y - A.Y) * (C.X - A.X);
 }
 
-// The dashes of a polyline (closed: its first point again at its end):
-// the pieces the pattern draws, the pattern starting Offset into it.
-void dashPieces(const std::vector<P2> &Line, const std::vector<double> &Dashes, double Offset,
-                std::vector<std::vector<P2>> &Out, int64_t &Work)
+// The parameter of Q along the segment A to B (Q on its line), by the
+// larger of its two extents.
+double along(const P2 &A, const P2 &B, const P2 &Q)
 {
-    double period = 0;
-    for (double d : Dashes)
-        period += d;
-    const size_t n = Dashes.size();
-    size_t at = 0;
-    double phase = std::fmod(Offset, period);
-    if (phase < 0)
-        phase += period;
-    while (phase >= Dashes[at]) {
-        phase -= Dashes[at];
-        at = (at + 1) % n;
-    }
-    double left = Dashes[at] - phase;
-    bool on = at % 2 == 0;
-    std::vector<P2> piece;
-    if (on)
-        piece.push_back(Line[0]);
-    const size_t most = 100000; // pieces: beyond, a pattern finer than any drawing
-    for (size_t i = 0; i + 1 < Line.size() && Out.size() < most; i++) {
-        P2 a = Line[i];
-        const P2 b = Line[i + 1];
-        double len = std::hypot(b.X - a.X, b.Y - a.Y);
-        Work++;
-        while (len > left && Out.size() < most) {
-            const double t = left / len;
-            const P2 m{a.X + (b.X - a.X) * t, a.Y + (b.Y - a.Y) * t};
-            if (on) {
-                piece.push_back(m);
-                if (piece.size() >= 2)
-                    Out.push_back(piece);
-                piece.clear();
-            } else {
-                piece.assign(1, m);
-            }
-            on = !on;
-            at = (at + 1) % n;
-            len -= left;
-            a = m;
-            left = Dashes[at];
-            Work++;
-        }
-        left -= len;
-        if (on)
-            piece.push_back(b);
-    }
-    if (on && piece.size() >= 2)
-        Out.push_back(piece);
+    const double dx = B.X - A.X, dy = B.Y - A.Y;
+    return std::fabs(dx) >= std::fabs(dy) ? (Q.X - A.X) / dx : (Q.Y - A.Y) / dy;
 }
+
+// Calls Each(a, b) for every pair of edges whose boxes meet, each pair
+// once: a sweep over the edges by their left ends, the edges the sweep
+// line crosses kept by their place in y (in bands of about an edge's
+// height, each band a list; an edge in every band its box covers; a pair
+// met in the band of the higher of its lower ends). False when the work
+// stopped.
+template <typename Pair> bool sweepPairs(const std::vector<SweepEdge> &E, PS_Region_Work &Work, Pair &&Each)
+{
+    const size_t n = E.size();
+    if (n < 2)
+        return true;
+    double y0 = 1e300, y1 = -1e300;
+    std::vector<double> sizes;
+    sizes.reserve(n);
+    for (const SweepEdge &e : E) {
+        y0 = std::min(y0, e.Y0);
+        y1 = std::max(y1, e.Y1);
+        sizes.push_back(std::max(e.X1 - e.X0, e.Y1 - e.Y0));
+    }
+    std::nth_element(sizes.begin(), sizes.begin() + static_cast<long>(n / 2), sizes.end());
+    const double extent = y1 - y0;
+    double band = std::max(sizes[n / 2], extent / static_cast<double>(2 * n + 1));
+    if (!(band > 0))
+        band = 1;
+    const int64_t bands = std::min<int64_t>(static_cast<int64_t>(extent / band) + 1, 2 * static_cast<int64_t>(n) + 1);
+    band = extent > 0 ? extent / static_cast<double>(bands) * (1 + 1e-12) : 1;
+    auto bandOf = [&](double Y) {
+        const double b = (Y - y0) / band;
+        return b <= 0 ? int64_t(0) : (b >= double(bands - 1) ? bands - 1 : static_cast<int64_t>(b));
+    };
+    std::vector<std::pair<double, uint32_t>> order(n);
+    for (size_t i = 0; i < n; i++)
+        order[i] = {E[i].X0, static_cast<uint32_t>(i)};
+    std::sort(order.begin(), order.end());
+    if (!Work.Charge(static_cast<int64_t>(n) * 4))
+        return false;
+    // The bands' lists: entries linked from each band's head, unlinked once
+    // their edge lies behind the sweep.
+    struct Entry {
+        uint32_t Edge;
+        int32_t Next;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(n * 2);
+    std::vector<int32_t> head(static_cast<size_t>(bands), -1);
+    int64_t scanned = 0;
+    for (const auto &o : order) {
+        const uint32_t e = o.second;
+        const SweepEdge &A = E[e];
+        const int64_t b0 = bandOf(A.Y0), b1 = bandOf(A.Y1);
+        for (int64_t b = b0; b <= b1; b++) {
+            int32_t *link = &head[static_cast<size_t>(b)];
+            while (*link >= 0) {
+                Entry &t = entries[static_cast<size_t>(*link)];
+                const SweepEdge &B = E[t.Edge];
+                scanned++;
+                if (B.X1 < A.X0) {
+                    *link = t.Next; // behind the sweep
+                    continue;
+                }
+                if (B.Y1 >= A.Y0 && B.Y0 <= A.Y1 && bandOf(std::max(A.Y0, B.Y0)) == b)
+                    Each(t.Edge, e);
+                link = &t.Next;
+            }
+            entries.push_back({e, head[static_cast<size_t>(b)]});
+            head[static_cast<size_t>(b)] = static_cast<int32_t>(entries.size() - 1);
+        }
+        if (scanned >= 4096) {
+            if (!Work.Charge(scanned / 4))
+                return false;
+            scanned = 0;
+        }
+    }
+    return Work.Charge(scanned / 4);
+}
+
+// How two edges of the polygons meet: their cuts (where one is crossed, or
+// touched inside by an end of the other, or where they run along one
+// another, at the other's ends), and whether they meet at all (an end
+// they share counts, but for neighbours along one polygon). A crossing's
+// point is found once and cuts both edges there; a point within a hair of
+// an end is that end. A corner of an edge where it meets the other (an end
+// on the other, ends shared) is marked too: a cut at parameter 0 or 1.
+bool meet(const P2 &P0, const P2 &P1, const P2 &Q0, const P2 &Q1, int32_t EP, int32_t EQ, bool Neighbours,
+          std::vector<Cut> &Cuts)
+{
+    const int d1 = orient(Q0, Q1, P0), d2 = orient(Q0, Q1, P1), d3 = orient(P0, P1, Q0), d4 = orient(P0, P1, Q1);
+    bool met = false;
+    // An end (of edge QE at QT) inside the edge A to B cuts it there.
+    auto cutAt = [&](int32_t Edge, const P2 &A, const P2 &B, const P2 &Q, int32_t QE, double QT) {
+        const double t = along(A, B, Q);
+        if (t > 0 && t < 1) {
+            Cuts.push_back({Edge, t, Q});
+            Cuts.push_back({QE, QT, Q});
+            met = true;
+        }
+    };
+    auto shared = [&]() {
+        bool any = false;
+        const P2 *ps[2] = {&P0, &P1}, *qs[2] = {&Q0, &Q1};
+        for (int i = 0; i < 2; i++)
+            for (int j = 0; j < 2; j++)
+                if (samePoint(*ps[i], *qs[j])) {
+                    Cuts.push_back({EP, double(i), *ps[i]});
+                    Cuts.push_back({EQ, double(j), *qs[j]});
+                    any = true;
+                }
+        return any;
+    };
+    if (d1 == 0 && d2 == 0) {
+        // On one line: where they run along one another, cut each at the
+        // other's ends inside it, and mark the ends they share (where a
+        // path turns back along itself, the turn).
+        const bool alongX = std::fabs(P1.X - P0.X) >= std::fabs(P1.Y - P0.Y);
+        const double a0 = alongX ? std::min(P0.X, P1.X) : std::min(P0.Y, P1.Y),
+                     a1 = alongX ? std::max(P0.X, P1.X) : std::max(P0.Y, P1.Y),
+                     b0 = alongX ? std::min(Q0.X, Q1.X) : std::min(Q0.Y, Q1.Y),
+                     b1 = alongX ? std::max(Q0.X, Q1.X) : std::max(Q0.Y, Q1.Y);
+        if (std::max(a0, b0) < std::min(a1, b1)) {
+            cutAt(EP, P0, P1, Q0, EQ, 0);
+            cutAt(EP, P0, P1, Q1, EQ, 1);
+            cutAt(EQ, Q0, Q1, P0, EP, 0);
+            cutAt(EQ, Q0, Q1, P1, EP, 1);
+            shared();
+            return true;
+        }
+        return !Neighbours && shared();
+    }
+    if (d1 == 0 || d2 == 0 || d3 == 0 || d4 == 0) {
+        // An end on the other's line: inside it, it cuts it there.
+        if (d1 == 0)
+            cutAt(EQ, Q0, Q1, P0, EP, 0);
+        if (d2 == 0)
+            cutAt(EQ, Q0, Q1, P1, EP, 1);
+        if (d3 == 0)
+            cutAt(EP, P0, P1, Q0, EQ, 0);
+        if (d4 == 0)
+            cutAt(EP, P0, P1, Q1, EQ, 1);
+        if (Neighbours)
+            return met;
+        return shared() || met;
+    }
+    if (d1 == d2 || d3 == d4)
+        return false;
+    // A crossing inside both.
+    const double c1 = cross(Q0, Q1, P0), c2 = cross(Q0, Q1, P1), c3 = cross(P0, P1, Q0), c4 = cross(P0, P1, Q1);
+    double t = c1 / (c1 - c2), s = c3 / (c3 - c4);
+    if (!(t > 0 && t < 1 && s > 0 && s < 1))
+        return false;
+    constexpr double Hair = 1e-12;
+    if (t < Hair || t > 1 - Hair) {
+        const P2 &X = t < Hair ? P0 : P1;
+        Cuts.push_back({EQ, s, X});
+        Cuts.push_back({EP, t < Hair ? 0.0 : 1.0, X});
+        return true;
+    }
+    if (s < Hair || s > 1 - Hair) {
+        const P2 &X = s < Hair ? Q0 : Q1;
+        Cuts.push_back({EP, t, X});
+        Cuts.push_back({EQ, s < Hair ? 0.0 : 1.0, X});
+        return true;
+    }
+    const P2 X{P0.X + (P1.X - P0.X) * t, P0.Y + (P1.Y - P0.Y) * t};
+    Cuts.push_back({EP, t, X});
+    Cuts.push_back({EQ, s, X});
+    return true;
+}
+
+} // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Pieces that meet cut into loops.
 
 // The part of a segment from T0 to T1 (de Casteljau), its ends put on A and
-// B (the points the composition found there, within the flattening's
-// tolerance of the curve).
+// E (the points where the polygons were cut, within the flattening's
+// tolerance of the curve); from T1 back to T0 when T1 < T0.
 Bez bezPart(const Bez &B, double T0, double T1, P2 A, P2 E)
 {
+    if (T1 < T0) {
+        Bez r = bezPart(B, T1, T0, E, A);
+        std::reverse(r.P, r.P + 4);
+        return r;
+    }
     Bez r{{A, A, E, E}, B.Cubic};
     if (!B.Cubic || !(T1 > T0))
         return r;
@@ -490,407 +728,744 @@ Bez bezPart(const Bez &B, double T0, double T1, P2 A, P2 E)
     return r;
 }
 
-// The fine polygon of a ZQ contour of Bezier kinds with, for each edge,
-// where it lies on the contour's segments (an open contour closed by a
-// line); as the piece counts it (reversed: the other way round).
-void flattenTracked(Piece &P)
+// The slots of an open table for so many entries: a power of two, at least
+// twice as many.
+size_t tableSize(size_t Expected)
 {
-    const ZQ_Format_Point *p = P.Source->UU.ZQ_Data;
-    const int32_t n = p ? P.Source->N : 0;
-    if (n < 2)
-        return;
-    const double tol = tolerance(span(p, n), Fine);
-    std::vector<P2> &v = P.Poly;
-    std::vector<Along> &e = P.Edges;
-    v.clear();
-    e.clear();
-    P.Segs.clear();
-    v.push_back({p[0].X, p[0].Y});
-    // Each point after the first ends an edge on the segment being read.
-    auto to = [&](P2 Q, int32_t Seg, double T) {
-        if (Q.X == v.back().X && Q.Y == v.back().Y) {
-            if (!e.empty() && e.back().Seg == Seg)
-                e.back().T1 = T;
-            return;
-        }
-        const double t0 = !e.empty() && e.back().Seg == Seg ? e.back().T1 : 0;
-        e.push_back({Seg, t0, T});
-        v.push_back(Q);
-    };
-    for (int32_t i = 1; i < n;) {
-        const P2 a = v.back();
-        if (p[i].K == Curve_Point && i + 2 < n && p[i + 1].K == Curve_Point) {
-            Bez b{{a, {p[i].X, p[i].Y}, {p[i + 1].X, p[i + 1].Y}, {p[i + 2].X, p[i + 2].Y}}, true};
-            P.Segs.push_back(b);
-            const int32_t k = static_cast<int32_t>(P.Segs.size()) - 1;
-            std::vector<P2> pts{a};
-            cubic(pts, b.P[0], b.P[1], b.P[2], b.P[3], tol);
-            const size_t m = pts.size() - 1;
-            for (size_t j = 1; j <= m; j++)
-                to(pts[j], k, double(j) / double(m));
-            i += 3;
-        } else {
-            const P2 q{p[i].X, p[i].Y};
-            if (q.X != a.X || q.Y != a.Y) {
-                P.Segs.push_back({{a, a, q, q}, false});
-                to(q, static_cast<int32_t>(P.Segs.size()) - 1, 1);
-            }
-            i++;
-        }
-    }
-    // The last edge back to the first point: the contour's own last
-    // segment when it ends there, else the line fill closes it with.
-    if (v.size() > 1 && v.back().X == v.front().X && v.back().Y == v.front().Y) {
-        v.pop_back();
-    } else {
-        P.Segs.push_back({{v.back(), v.back(), v.front(), v.front()}, false});
-        e.push_back({static_cast<int32_t>(P.Segs.size()) - 1, 0, 1});
-    }
-    if (e.size() != v.size()) {
-        e.clear();
-        return;
-    }
-    if (P.Reversed) {
-        // Point i of the reversed polygon is point n - 1 - i; its edge i is
-        // edge n - 2 - i taken backwards.
-        const size_t m = v.size();
-        std::reverse(v.begin(), v.end());
-        std::vector<Along> r(m);
-        for (size_t i = 0; i < m; i++) {
-            const Along &a = e[(2 * m - 2 - i) % m];
-            r[i] = {a.Seg, 1 - a.T1, 1 - a.T0};
-        }
-        e.swap(r);
-        for (Bez &b : P.Segs)
-            std::reverse(b.P, b.P + 4);
-    }
+    size_t cap = 16;
+    while (cap < Expected * 2)
+        cap <<= 1;
+    return cap;
 }
 
-// A piece's polygon at the fine tolerance (its polygon becomes outline),
-// with where its edges lie on its contour when it is one of Bezier kinds.
-void refine(Piece &P)
-{
-    if (!P.Source)
-        return;
-    const int weight = P.Weight;
-    P.Poly.clear();
-    if (P.Source->Contour_Type == ZQ_Format) {
-        flattenTracked(P);
-        const bool reversed = P.Reversed;
-        P.Reversed = false; // the polygon runs as it counts already
-        shape(P);
-        P.Reversed = reversed;
-    } else {
-        flattenLC(P.Source, P.Poly, Fine);
-        shape(P);
-    }
-    P.Weight = weight;
-}
-
-// The closed polygon as a ring of LCx lines, the working copy the
-// composition cuts (as Create_LCx_Contour makes it of an LC contour of
-// lines, without the LC contour between).
-TGF_Contour *lcxRing(const std::vector<P2> &Poly)
-{
-    TGF_Contour *c = nullptr;
-    TGF_Create_Contour(c, LCx_Format, 0);
-    if (!c)
-        return nullptr;
-    LCx_Format_Decl *first = nullptr, *prev = nullptr;
-    const size_t n = Poly.size();
-    for (size_t i = 0; i < n; i++) {
-        LCx_Format_Decl *g = nullptr;
-        VM_Get(sizeof(LCx_Format_Decl), g, 0);
-        if (!g) {
-            c->UU.LCx_Data = first; // a chain that ends: disposed as one
-            TGF_Dispose_Contour(c, 0);
-            return nullptr;
-        }
-        const P2 &a = Poly[i], &b = Poly[(i + 1) % n];
-        g->Color = -1;
-        g->L_C = LC_Line;
-        g->Xa = a.X;
-        g->Ya = a.Y;
-        g->Xe = b.X;
-        g->Ye = b.Y;
-        g->UU.U0.Xn = b.X - a.X;
-        g->UU.U0.Yn = b.Y - a.Y;
-        g->Te = 1;
-        TGF_Composition::Update_Bounds(g);
-        g->Link[1] = prev;
-        (prev ? prev->Link[0] : first) = g;
-        prev = g;
-    }
-    if (first) {
-        prev->Link[0] = first;
-        first->Link[1] = prev;
-    }
-    c->UU.LCx_Data = first;
-    c->N = static_cast<int32_t>(n);
-    c->Closed = true;
-    TGF_MinMax_Contour(c);
-    return c;
-}
-
-// The pairs of segments whose boxes (widened by Margin) meet, each once,
-// the segment first in Order first: a sweep in order of the boxes' left
-// ends.
-struct Swept {
-    LCx_Format_Decl *S;
-    int Copy;    // the contour it belongs to
-    int32_t At;  // its place along that contour
-    double X0, X1, Y0, Y1;
-    bool Tracked = false; // its piece knows where its edges lie
-};
-template <typename Pair> void sweepPairs(std::vector<Swept> &Segs, double Margin, int64_t &Work, Pair &&Each)
-{
-    for (Swept &g : Segs) {
-        const TGF_Bounds_D &b = g.S->Bounds;
-        g.X0 = b.X_Min - Margin;
-        g.X1 = b.X_Max + Margin;
-        g.Y0 = b.Y_Min - Margin;
-        g.Y1 = b.Y_Max + Margin;
-    }
-    std::vector<size_t> order(Segs.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return Segs[a].X0 < Segs[b].X0; });
-    std::vector<size_t> active;
-    for (size_t e : order) {
-        Swept &E = Segs[e];
-        size_t keep = 0;
-        for (size_t k = 0; k < active.size(); k++) {
-            Swept &F = Segs[active[k]];
-            if (F.X1 < E.X0)
-                continue;
-            active[keep++] = active[k];
-            Work++;
-            if (F.Y1 < E.Y0 || E.Y1 < F.Y0)
-                continue;
-            // In the order the nested loops over the contours would take them.
-            const bool fFirst = F.Copy != E.Copy ? F.Copy < E.Copy : F.At < E.At;
-            if (fFirst)
-                Each(F, E);
-            else
-                Each(E, F);
-        }
-        active.resize(keep);
-        active.push_back(e);
-    }
-}
-
-// Next_Entry of every entry of the composition table: the first entry on
-// the segment an entry leaves by (Seg_2) after its parameter there, or,
-// without one, the first in the table not before it by more than 1e-6 (as
-// the table's own reordering picks them, without a walk of the table for
-// each entry). The entries are bucketed by the segment they arrive on
-// (Seg_1), through the place in Segs each segment's ZQ_Cnt holds; an entry
-// on a segment outside Segs goes to a bucket of its own, found by search.
-void reorderTable(const std::vector<Swept> &Segs)
-{
-    using namespace TGF_Composition;
-    struct Ranked {
-        const LCx_Format_Decl *Seg;
-        double Par;
-        size_t Order;
-        Composition_Entry *E;
-    };
-    auto bucketOf = [&](const LCx_Format_Decl *S) -> size_t {
-        const int32_t tag = S ? S->ZQ_Cnt : 0;
-        return tag > 0 && static_cast<size_t>(tag) <= Segs.size() && Segs[static_cast<size_t>(tag) - 1].S == S
-                   ? static_cast<size_t>(tag) - 1
-                   : Segs.size();
-    };
-    // The entries by bucket (a counting sort), then by segment (the extra
-    // bucket), parameter and table order within each.
-    std::vector<size_t> start(Segs.size() + 2, 0);
-    size_t order = 0;
-    for (Composition_Entry *m = Composition_Table; m; m = m->Link)
-        if (m->Seg_1)
-            start[bucketOf(m->Seg_1) + 1]++;
-    for (size_t b = 1; b < start.size(); b++)
-        start[b] += start[b - 1];
-    std::vector<Ranked> all(start.back());
+// Ids of points by their bits (an open table).
+struct PointIds {
+    std::vector<uint64_t> KX, KY;
+    std::vector<int32_t> Id;
+    size_t Mask = 0;
+    void init(size_t Expected)
     {
-        std::vector<size_t> at(start.begin(), start.end() - 1);
-        for (Composition_Entry *m = Composition_Table; m; m = m->Link, order++)
-            if (m->Seg_1)
-                all[at[bucketOf(m->Seg_1)]++] = {m->Seg_1, m->Par_1, order, m};
+        const size_t cap = tableSize(Expected);
+        KX.assign(cap, 0);
+        KY.assign(cap, 0);
+        Id.assign(cap, -1);
+        Mask = cap - 1;
     }
-    auto byPar = [](const Ranked &a, const Ranked &b) { return a.Par != b.Par ? a.Par < b.Par : a.Order < b.Order; };
-    for (size_t b = 0; b < Segs.size(); b++)
-        if (start[b + 1] - start[b] > 1)
-            std::sort(all.begin() + static_cast<long>(start[b]), all.begin() + static_cast<long>(start[b + 1]), byPar);
-    const auto extra = all.begin() + static_cast<long>(start[Segs.size()]);
-    std::sort(extra, all.end(), [&](const Ranked &a, const Ranked &b) {
-        return a.Seg != b.Seg ? std::less<const LCx_Format_Decl *>()(a.Seg, b.Seg) : byPar(a, b);
-    });
-    for (Composition_Entry *e = Composition_Table; e; e = e->Link) {
-        e->Next_Entry = nullptr;
-        if (!e->Seg_2)
-            continue;
-        const LCx_Format_Decl *seg = e->Seg_2;
-        const size_t b = bucketOf(seg);
-        auto lo = all.begin() + static_cast<long>(start[b]), hi = all.begin() + static_cast<long>(start[b + 1]);
-        if (b == Segs.size()) {
-            lo = std::lower_bound(lo, hi, seg, [](const Ranked &r, const LCx_Format_Decl *s) {
-                return std::less<const LCx_Format_Decl *>()(r.Seg, s);
-            });
-            auto end = lo;
-            while (end != hi && end->Seg == seg)
-                ++end;
-            hi = end;
+    int32_t get(const P2 &P, std::vector<P2> &Points)
+    {
+        const double px = P.X + 0.0, py = P.Y + 0.0;
+        uint64_t x, y;
+        std::memcpy(&x, &px, sizeof x);
+        std::memcpy(&y, &py, sizeof y);
+        uint64_t h = (x * 0x9E3779B97F4A7C15ull) ^ (y * 0xC2B2AE3D27D4EB4Full);
+        h ^= h >> 29;
+        for (size_t i = h & Mask;; i = (i + 1) & Mask) {
+            if (Id[i] < 0) {
+                KX[i] = x;
+                KY[i] = y;
+                Id[i] = static_cast<int32_t>(Points.size());
+                Points.push_back({px, py});
+                return Id[i];
+            }
+            if (KX[i] == x && KY[i] == y)
+                return Id[i];
         }
-        if (lo == hi)
-            continue;
-        const double par = e->Par_2;
-        auto it = std::upper_bound(lo, hi, par, [](double p, const Ranked &r) { return p < r.Par; });
-        if (it != hi && it->Par - par < 2.0) {
-            e->Next_Entry = it->E;
-            continue;
-        }
-        // None after it: the first in the table's order not before it by
-        // more than 1e-6.
-        const Ranked *first = nullptr;
-        for (auto r = lo; r != hi; ++r)
-            if (r->Par > par - 1e-6 && (!first || r->Order < first->Order))
-                first = &*r;
-        if (first)
-            e->Next_Entry = first->E;
     }
-}
+};
 
-// The pieces of one group cut into loops at their crossings (the loops as
-// polygons through the table's points, in the pieces' direction); false
-// when the loops do not close or do not wind as the pieces did.
-bool decompose(std::vector<Piece> &Pieces, const std::vector<int> &Group, std::vector<Piece> &Loops,
-               int64_t &Work)
-{
-    using namespace TGF_Composition;
-    std::vector<TGF_Contour *> copies;
-    bool ok = true;
-    double area = 0, scale = 0;
-    for (int p : Group) {
-        if (std::abs(Pieces[p].Weight) != 1) {
-            ok = false; // a contour painted more than once among crossings
-            break;
-        }
-        refine(Pieces[p]);
-        TGF_Contour *x = lcxRing(Pieces[p].Poly);
-        if (!x) {
-            ok = false;
-            break;
-        }
-        x->Closed = true;
-        copies.push_back(x);
-        area += Pieces[p].Area;
-        scale += std::fabs(Pieces[p].Area);
-        Work += static_cast<int64_t>(Pieces[p].Poly.size());
+// Ids of unordered pairs of point ids.
+struct PairIds {
+    std::vector<uint64_t> Key;
+    std::vector<int32_t> Id;
+    size_t Mask = 0;
+    int32_t Count = 0;
+    void init(size_t Expected)
+    {
+        const size_t cap = tableSize(Expected);
+        Key.assign(cap, 0);
+        Id.assign(cap, -1);
+        Mask = cap - 1;
+        Count = 0;
     }
-    std::vector<Piece> made;
-    if (ok) {
-        std::vector<Swept> segs;
-        // Each segment of a copy is an edge of its piece's polygon: the
-        // segment's ZQ_Cnt (which the composition carries and never sets)
-        // holds its place in segs, plus 1.
-        for (int c = 0; c < static_cast<int>(copies.size()); c++) {
-            int32_t at = 0;
-            forSegments(copies[c]->UU.LCx_Data, [&](LCx_Format_Decl *s) {
-                s->ZQ_Cnt = static_cast<int32_t>(segs.size() + 1);
-                segs.push_back({s, c, at++, 0, 0, 0, 0});
-            });
-            const Piece &q = Pieces[Group[c]];
-            if (static_cast<size_t>(at) == q.Edges.size() && q.Edges.size() == q.Poly.size())
-                for (size_t i = segs.size() - static_cast<size_t>(at); i < segs.size(); i++)
-                    segs[i].Tracked = true;
+    int32_t get(uint32_t Lo, uint32_t Hi)
+    {
+        const uint64_t k = (static_cast<uint64_t>(Lo) << 32) | Hi;
+        uint64_t h = k * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 31;
+        for (size_t i = h & Mask;; i = (i + 1) & Mask) {
+            if (Id[i] < 0) {
+                Key[i] = k;
+                return Id[i] = Count++;
+            }
+            if (Key[i] == k)
+                return Id[i];
         }
-        Composition_Table = nullptr;
-        Last_Entry = nullptr;
-        // Lines running along one another are moved apart a little first,
-        // the segment of the earlier contour (or earlier along one).
-        sweepPairs(segs, 0.01, Work, [](Swept &A, Swept &B) { Colinearity_Check(A.S, B.S); });
-        for (TGF_Contour *c : copies) {
-            Enter_Contour_Into_Table(c);
-            Work += c->N;
+    }
+};
+
+// The pieces of a group (that meet one another or themselves) cut into
+// loops: their polygons cut at every point found (Cuts of each edge from
+// CutStart[EdgeBase[piece] + index]; a cut at 0 or 1 marks a corner where
+// something meets it), between two such points a chain of the polygon's
+// edges; chains that lie along one edge between the same two points taken
+// together (those running the other way round cancel; those running alike
+// are so many lanes side by side; a chain over corners meets nothing on
+// its way, so it coincides with none); and at each point every chain
+// arriving joined to one leaving such that no two loops cross (around the
+// point, each arriving one to a neighbouring leaving one, as brackets
+// pair). A loop through a point twice is two loops. The loops follow the
+// pieces' directions, so that together they wind as the pieces did; each a
+// simple polygon, none crossing another (they may touch). False when the
+// work stopped or the chains did not pair up.
+bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
+                  const std::vector<int32_t> &EdgeBase, const std::vector<Cut> &Cuts,
+                  const std::vector<uint32_t> &CutStart, std::vector<Piece> &Loops, PS_Region_Work &Work)
+{
+    // A chain: from stop (E0, T0) to stop (E1, T1) forward along its
+    // piece's polygon (all the way round when Around), run backwards when
+    // Back (its piece painted the other way round); U and V the points
+    // where it starts and ends as it runs.
+    struct Part {
+        int32_t U, V, M;
+        int32_t Piece, E0, E1;
+        double T0, T1;
+        bool Single, Back, Around;
+    };
+    struct Stop {
+        int32_t Edge;
+        double T;
+        int32_t Id;
+    };
+    std::vector<P2> points;
+    std::vector<Part> parts;
+    size_t expected = 0;
+    for (int32_t p : Group) {
+        const size_t b = static_cast<size_t>(EdgeBase[static_cast<size_t>(p)]);
+        expected += CutStart[b + Pieces[static_cast<size_t>(p)].Poly.size()] - CutStart[b] + 1;
+    }
+    PointIds ids;
+    ids.init(expected);
+    points.reserve(expected);
+    parts.reserve(expected);
+    std::vector<Stop> stops;
+    std::vector<char> corner;
+    for (int32_t p : Group) {
+        const Piece &q = Pieces[static_cast<size_t>(p)];
+        const int32_t n = static_cast<int32_t>(q.Poly.size());
+        const size_t base = static_cast<size_t>(EdgeBase[static_cast<size_t>(p)]);
+        const int32_t m = q.Mult;
+        // The corners something meets, then the stops in the polygon's order.
+        // (a cut put on a corner by the welding is that corner)
+        corner.assign(static_cast<size_t>(n), 0);
+        for (int32_t i = 0; i < n; i++) {
+            const int32_t after = i + 1 < n ? i + 1 : 0;
+            for (uint32_t c = CutStart[base + static_cast<size_t>(i)]; c < CutStart[base + static_cast<size_t>(i) + 1]; c++) {
+                const Cut &x = Cuts[c];
+                if (x.T <= 0 || samePoint(x.P, q.Poly[static_cast<size_t>(i)]))
+                    corner[static_cast<size_t>(i)] = 1;
+                else if (x.T >= 1 || samePoint(x.P, q.Poly[static_cast<size_t>(after)]))
+                    corner[static_cast<size_t>(after)] = 1;
+            }
         }
-        // The crossings, the longer contour's segment first between two.
-        sweepPairs(segs, 1e-6, Work, [&](Swept &A, Swept &B) {
-            if (A.Copy != B.Copy && copies[B.Copy]->N > copies[A.Copy]->N)
-                Segment_Intersection(B.S, A.S);
-            else
-                Segment_Intersection(A.S, B.S);
-        });
-        reorderTable(segs);
-        for (Composition_Entry *e = Composition_Table; e; e = e->Link) {
-            if (e->Drawn)
+        stops.clear();
+        // (cuts of one edge at one point are one stop)
+        auto stop = [&](int32_t E, double T, const P2 &At) {
+            const int32_t id = ids.get(At, points);
+            if (stops.empty() || stops.back().Id != id || stops.back().Edge != E)
+                stops.push_back({E, T, id});
+            Work.Charge(8);
+        };
+        for (int32_t i = 0; i < n; i++) {
+            const int32_t after = i + 1 < n ? i + 1 : 0;
+            if (corner[static_cast<size_t>(i)])
+                stop(i, 0, q.Poly[static_cast<size_t>(i)]);
+            for (uint32_t c = CutStart[base + static_cast<size_t>(i)]; c < CutStart[base + static_cast<size_t>(i) + 1]; c++) {
+                const Cut &x = Cuts[c];
+                if (x.T > 0 && x.T < 1 && !samePoint(x.P, q.Poly[static_cast<size_t>(i)]) &&
+                    !samePoint(x.P, q.Poly[static_cast<size_t>(after)]))
+                    stop(i, x.T, x.P);
+            }
+        }
+        if (stops.empty())
+            stops.push_back({0, 0, ids.get(q.Poly[0], points)}); // (meets nothing after all: one loop)
+        if (!Work.Charge(n / 4 + 1))
+            return false;
+        const size_t k = stops.size();
+        for (size_t j = 0; j < k; j++) {
+            const Stop &a = stops[j], &e = stops[(j + 1) % k];
+            const int32_t next = a.Edge + 1 < n ? a.Edge + 1 : 0;
+            const bool single = k > 1 && ((e.Edge == a.Edge && e.T > a.T) || (e.T == 0 && e.Edge == next));
+            Part t{a.Id, e.Id, m > 0 ? m : -m, p, a.Edge, e.Edge, a.T, e.T, single, m < 0, k == 1};
+            if (m < 0)
+                std::swap(t.U, t.V);
+            parts.push_back(t);
+        }
+    }
+    // The edges along a chain as it lies on its polygon (forward): edge
+    // E from parameter A to B each.
+    auto portions = [&](const Part &T, auto &&Each) {
+        const int32_t n = static_cast<int32_t>(Pieces[static_cast<size_t>(T.Piece)].Poly.size());
+        int32_t e = T.E0;
+        double a = T.T0;
+        bool first = true;
+        for (int32_t guard = 0; guard <= n + 1; guard++) {
+            if (e == T.E1 && T.T1 > a && !(T.Around && first)) {
+                Each(e, a, T.T1);
+                return;
+            }
+            Each(e, a, 1.0);
+            e = e + 1 < n ? e + 1 : 0;
+            a = 0;
+            first = false;
+            if (e == T.E1 && T.T1 == 0)
+                return;
+        }
+    };
+    // Coinciding chains: a bundle a pair of points (for chains along one
+    // edge; any other chain a bundle of its own), its lanes the chains one
+    // way less those the other way.
+    PairIds pairs;
+    pairs.init(parts.size());
+    std::vector<int32_t> bundleOf(parts.size());
+    for (size_t i = 0; i < parts.size(); i++) {
+        const uint32_t u = static_cast<uint32_t>(parts[i].U), v = static_cast<uint32_t>(parts[i].V);
+        bundleOf[i] = parts[i].Single ? pairs.get(std::min(u, v), std::max(u, v)) : -1;
+    }
+    int32_t bundleCount = pairs.Count;
+    for (size_t i = 0; i < parts.size(); i++)
+        if (bundleOf[i] < 0)
+            bundleOf[i] = bundleCount++;
+    const size_t bundles = static_cast<size_t>(bundleCount);
+    std::vector<int64_t> net(bundles, 0);
+    std::vector<uint32_t> start(bundles + 1, 0);
+    for (size_t i = 0; i < parts.size(); i++) {
+        const bool up = parts[i].U < parts[i].V || (parts[i].U == parts[i].V);
+        net[static_cast<size_t>(bundleOf[i])] += up ? parts[i].M : -parts[i].M;
+        start[static_cast<size_t>(bundleOf[i]) + 1]++;
+    }
+    for (size_t b = 1; b <= bundles; b++)
+        start[b] += start[b - 1];
+    std::vector<uint32_t> byBundle(parts.size());
+    {
+        std::vector<uint32_t> at(start.begin(), start.end() - 1);
+        for (size_t i = 0; i < parts.size(); i++)
+            byBundle[at[static_cast<size_t>(bundleOf[i])]++] = static_cast<uint32_t>(i);
+    }
+    // The lanes, each with the chain it follows.
+    struct Lane {
+        int32_t From, To, Bundle, K;
+        uint32_t Part;
+    };
+    std::vector<Lane> lanes;
+    lanes.reserve(parts.size());
+    for (size_t b = 0; b < bundles; b++) {
+        const int64_t k = net[b];
+        if (k == 0)
+            continue;
+        int64_t left = k > 0 ? k : -k;
+        int32_t lane = 0;
+        for (uint32_t j = start[b]; j < start[b + 1] && left > 0; j++) {
+            const Part &q = parts[byBundle[j]];
+            if ((q.U < q.V || q.U == q.V) != (k > 0))
                 continue;
-            Piece q;
-            push(q.Poly, e->Xp, e->Yp);
-            Composition_Entry *cur = e;
-            // The boundary as runs along the contours' segments: a step
-            // from an entry to the next lies on the segment it leaves by.
-            int runPiece = -1;
-            int32_t runSeg = -1;
+            for (int32_t c = 0; c < q.M && left > 0; c++, left--)
+                lanes.push_back({q.U, q.V, static_cast<int32_t>(b), lane++, byBundle[j]});
+        }
+        if (left > 0 || !Work.Charge(8))
+            return false;
+    }
+    if (lanes.empty())
+        return true;
+    // The first and last step of a chain as it runs: where it goes from
+    // its start, and where it comes from to its end.
+    auto steps = [&](const Part &T, P2 &Out, P2 &In) {
+        const std::vector<P2> &v = Pieces[static_cast<size_t>(T.Piece)].Poly;
+        const int32_t n = static_cast<int32_t>(v.size());
+        auto at = [&](int32_t E, double X) {
+            const P2 &a = v[static_cast<size_t>(E)], &b = v[static_cast<size_t>(E + 1 < n ? E + 1 : 0)];
+            return X <= 0 ? a : X >= 1 ? b : P2{a.X + (b.X - a.X) * X, a.Y + (b.Y - a.Y) * X};
+        };
+        // Forward: the first corner after the start, the last before the end.
+        const P2 s = points[static_cast<size_t>(T.Back ? T.V : T.U)], e = points[static_cast<size_t>(T.Back ? T.U : T.V)];
+        P2 firstAfter = e, lastBefore = s;
+        if (!T.Single) {
+            firstAfter = v[static_cast<size_t>(T.E0 + 1 < n ? T.E0 + 1 : 0)];
+            lastBefore = T.T1 > 0 ? v[static_cast<size_t>(T.E1)] : v[static_cast<size_t>(T.E1 > 0 ? T.E1 - 1 : n - 1)];
+            (void)at;
+        }
+        if (!T.Back) {
+            Out = firstAfter;
+            In = lastBefore;
+        } else {
+            Out = lastBefore;
+            In = firstAfter;
+        }
+    };
+    // Around each point its lanes, by their direction there; leaving
+    // lanes (even entries) and arriving ones (odd).
+    const size_t np = points.size();
+    std::vector<uint32_t> first(np + 1, 0);
+    for (const Lane &l : lanes) {
+        first[static_cast<size_t>(l.From) + 1]++;
+        first[static_cast<size_t>(l.To) + 1]++;
+    }
+    for (size_t v = 1; v <= np; v++)
+        first[v] += first[v - 1];
+    std::vector<uint32_t> around(lanes.size() * 2);
+    {
+        std::vector<uint32_t> at(first.begin(), first.end() - 1);
+        for (size_t i = 0; i < lanes.size(); i++) {
+            around[at[static_cast<size_t>(lanes[i].From)]++] = static_cast<uint32_t>(2 * i);
+            around[at[static_cast<size_t>(lanes[i].To)]++] = static_cast<uint32_t>(2 * i + 1);
+        }
+    }
+    std::vector<uint32_t> next(lanes.size(), UINT32_MAX); // the lane that follows an arriving one
+    std::vector<uint32_t> stack;
+    struct Dir {
+        double Dx, Dy;
+        uint32_t H;
+    };
+    std::vector<Dir> dirs;
+    for (size_t v = 0; v < np; v++) {
+        const uint32_t a = first[v], e = first[v + 1];
+        if (e - a < 2)
+            continue;
+        dirs.clear();
+        const P2 &here = points[v];
+        for (uint32_t i = a; i < e; i++) {
+            const uint32_t h = around[i];
+            P2 out, in;
+            steps(parts[lanes[h / 2].Part], out, in);
+            const P2 &to = (h & 1) ? in : out;
+            dirs.push_back({to.X - here.X, to.Y - here.Y, h});
+        }
+        if (e - a > 2) {
+            std::sort(dirs.begin(), dirs.end(), [&](const Dir &A, const Dir &B) {
+                const bool ha = A.Dy < 0 || (A.Dy == 0 && A.Dx < 0), hb = B.Dy < 0 || (B.Dy == 0 && B.Dx < 0);
+                if (ha != hb)
+                    return hb;
+                const double c = A.Dx * B.Dy - A.Dy * B.Dx;
+                if (c != 0)
+                    return c > 0;
+                const Lane &la = lanes[A.H / 2], &lb = lanes[B.H / 2];
+                if (la.Bundle != lb.Bundle)
+                    return la.Bundle < lb.Bundle;
+                // Lanes of one bundle side by side: leaving in their order,
+                // arriving the other way round.
+                return (A.H & 1) ? la.K > lb.K : la.K < lb.K;
+            });
+            if (!Work.Charge(static_cast<int64_t>(e - a) * 4))
+                return false;
+        }
+        // Pairs as brackets: an arriving lane with a leaving neighbour.
+        stack.clear();
+        for (const Dir &d : dirs) {
+            if (!stack.empty() && ((stack.back() ^ d.H) & 1)) {
+                const uint32_t h = stack.back();
+                stack.pop_back();
+                const uint32_t in = (h & 1) ? h : d.H, out = (h & 1) ? d.H : h;
+                next[in / 2] = out / 2;
+            } else {
+                stack.push_back(d.H);
+            }
+        }
+        if (!stack.empty())
+            return false;
+    }
+    for (uint32_t n : next)
+        if (n == UINT32_MAX)
+            return false;
+    // The loops: each cycle of lanes, cut where it comes to a point again.
+    std::vector<char> done(lanes.size(), 0);
+    std::vector<int32_t> placeOf(np, -1);
+    std::vector<uint32_t> cycle, path;
+    auto emit = [&](const uint32_t *L, size_t N) -> bool {
+        Piece q;
+        bool tracked = true;
+        int64_t size = 0;
+        for (size_t j = 0; j < N; j++) {
+            const Part &t = parts[lanes[L[j]].Part];
+            tracked = tracked && !Pieces[static_cast<size_t>(t.Piece)].Edges.empty();
+            size += t.Single ? 1 : 8;
+        }
+        q.Poly.reserve(static_cast<size_t>(size));
+        // The points: each chain's start, then its corners as it runs.
+        std::vector<int32_t> corners;
+        for (size_t j = 0; j < N; j++) {
+            const Lane &l = lanes[L[j]];
+            const Part &t = parts[l.Part];
+            q.Poly.push_back(points[static_cast<size_t>(l.From)]);
+            Work.Charge(4);
+            if (t.Single)
+                continue;
+            const std::vector<P2> &v = Pieces[static_cast<size_t>(t.Piece)].Poly;
+            const int32_t n = static_cast<int32_t>(v.size());
+            corners.clear();
+            portions(t, [&](int32_t E, double, double B) {
+                if (B >= 1 && !(E == (t.E1 > 0 ? t.E1 - 1 : n - 1) && t.T1 == 0 && !t.Around))
+                    corners.push_back(E + 1 < n ? E + 1 : 0);
+            });
+            if (t.Around && t.T0 == 0 && !corners.empty())
+                corners.pop_back(); // (round to its start corner)
+            if (t.Back)
+                std::reverse(corners.begin(), corners.end());
+            for (int32_t c : corners)
+                push(q.Poly, v[static_cast<size_t>(c)].X, v[static_cast<size_t>(c)].Y);
+            Work.Charge(static_cast<int64_t>(corners.size()));
+        }
+        while (q.Poly.size() > 1 && samePoint(q.Poly.back(), q.Poly.front()))
+            q.Poly.pop_back();
+        if (q.Poly.size() < 3)
+            return true;
+        measure(q);
+        if (q.Area == 0 || !finitePoly(q.Poly))
+            return true;
+        q.Weight = q.Area > 0 ? 1 : -1;
+        q.Mult = 1;
+        if (tracked) {
+            // Runs along the pieces' segments: a run goes on while the next
+            // edge continues the same segment.
+            int32_t runPiece = -1, runSeg = -1;
             double runT0 = 0, runT1 = 0;
-            P2 runStart{e->Xp, e->Yp};
-            bool tracked = true;
-            auto closeRun = [&](P2 End) {
+            P2 runStart = q.Poly[0];
+            auto close = [&](const P2 &End) {
                 if (runPiece >= 0)
-                    q.Runs.push_back(bezPart(Pieces[runPiece].Segs[static_cast<size_t>(runSeg)], runT0, runT1,
-                                             runStart, End));
+                    q.Runs.push_back(bezPart(Pieces[static_cast<size_t>(runPiece)].Segs[static_cast<size_t>(runSeg)],
+                                             runT0, runT1, runStart, End));
                 runPiece = -1;
                 runStart = End;
             };
-            for (;;) {
-                cur->Drawn = true;
-                Composition_Entry *from = cur;
-                cur = cur->Next_Entry;
-                Work++;
-                if (!cur)
-                    break;
-                push(q.Poly, cur->Xp, cur->Yp);
-                const int32_t tag = from->Seg_2 ? from->Seg_2->ZQ_Cnt : 0;
-                if (tag <= 0 || static_cast<size_t>(tag) > segs.size() || segs[tag - 1].S != from->Seg_2 ||
-                    !segs[tag - 1].Tracked || cur->Seg_1 != from->Seg_2) {
-                    tracked = false;
-                } else if (tracked) {
-                    const Swept &g = segs[static_cast<size_t>(tag - 1)];
-                    const int piece = Group[g.Copy];
-                    const Along &a = Pieces[piece].Edges[static_cast<size_t>(g.At)];
-                    const double t0 = a.T0 + from->Par_2 * (a.T1 - a.T0), t1 = a.T0 + cur->Par_1 * (a.T1 - a.T0);
-                    if (runPiece != piece || runSeg != a.Seg || std::fabs(t0 - runT1) > 1e-9) {
-                        closeRun({from->Xp, from->Yp});
-                        runPiece = piece;
+            struct Bit {
+                int32_t E;
+                double A, B;
+            };
+            std::vector<Bit> bits;
+            for (size_t j = 0; j < N; j++) {
+                const Lane &l = lanes[L[j]];
+                const Part &t = parts[l.Part];
+                const Piece &src = Pieces[static_cast<size_t>(t.Piece)];
+                const std::vector<P2> &v = src.Poly;
+                const int32_t n = static_cast<int32_t>(v.size());
+                bits.clear();
+                portions(t, [&](int32_t E, double A, double B) { bits.push_back({E, A, B}); });
+                if (t.Back) {
+                    std::reverse(bits.begin(), bits.end());
+                    for (Bit &b : bits)
+                        std::swap(b.A, b.B);
+                }
+                for (size_t k = 0; k < bits.size(); k++) {
+                    const Bit &b = bits[k];
+                    const Along &a = src.Edges[static_cast<size_t>(b.E)];
+                    const double t0 = a.T0 + b.A * (a.T1 - a.T0), t1 = a.T0 + b.B * (a.T1 - a.T0);
+                    if (runPiece != t.Piece || runSeg != a.Seg || std::fabs(t0 - runT1) > 1e-9 ||
+                        ((t1 > t0) != (runT1 > runT0))) {
+                        // Where this bit starts: the chain's start, or the
+                        // corner it leaves.
+                        P2 from = points[static_cast<size_t>(l.From)];
+                        if (k > 0) {
+                            const int32_t c = t.Back ? b.E + 1 : b.E;
+                            from = v[static_cast<size_t>(c < n ? c : 0)];
+                        }
+                        close(from);
+                        runPiece = t.Piece;
                         runSeg = a.Seg;
                         runT0 = t0;
                     }
                     runT1 = t1;
                 }
-                if (cur->Drawn)
-                    break;
             }
-            if (tracked && cur == e)
-                closeRun({e->Xp, e->Yp});
-            else
-                q.Runs.clear(); // its polygon then
-            if (cur != e)
-                ok = false; // a loop that does not close
-            shape(q);
-            if (q.Poly.size() < 3 || q.Weight == 0 || !finitePoly(q.Poly))
-                continue;
-            made.push_back(std::move(q));
+            close(q.Poly[0]);
         }
-        Delete_Composition_Table();
-    }
-    for (TGF_Contour *&c : copies)
-        TGF_Dispose_Contour(c, 0);
-    double loopArea = 0;
-    for (const Piece &q : made)
-        loopArea += q.Area;
-    if (!ok || !(std::fabs(loopArea - area) <= 2e-3 * scale + 1e-9))
-        return false;
-    for (Piece &q : made)
         Loops.push_back(std::move(q));
+        return !Work.Stopped;
+    };
+    for (size_t s = 0; s < lanes.size(); s++) {
+        if (done[s])
+            continue;
+        cycle.clear();
+        for (uint32_t l = static_cast<uint32_t>(s); !done[l]; l = next[l]) {
+            done[l] = 1;
+            cycle.push_back(l);
+        }
+        if (cycle.empty() || next[cycle.back()] != s)
+            return false;
+        // Where the cycle comes back to a point, what lies between is a loop.
+        path.clear();
+        for (uint32_t l : cycle) {
+            const int32_t v = lanes[l].From;
+            const int32_t at = placeOf[static_cast<size_t>(v)];
+            if (at >= 0) {
+                if (!emit(path.data() + at, path.size() - static_cast<size_t>(at)))
+                    return false;
+                for (size_t j = static_cast<size_t>(at); j < path.size(); j++)
+                    placeOf[static_cast<size_t>(lanes[path[j]].From)] = -1;
+                path.resize(static_cast<size_t>(at));
+            }
+            placeOf[static_cast<size_t>(v)] = static_cast<int32_t>(path.size());
+            path.push_back(l);
+        }
+        if (!emit(path.data(), path.size()))
+            return false;
+        for (uint32_t l : path)
+            placeOf[static_cast<size_t>(lanes[l].From)] = -1;
+    }
     return true;
+}
+
+} // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Nesting: each piece under the smallest that holds it (no two cross now).
+
+// Whether Q lies inside the polygon (a ray's crossings), the edges looked
+// at those the index gives: a polygon of many edges keeps them in bands of
+// y, each edge in every band its height covers, so that a test looks at
+// the edges of one band.
+struct PolyIndex {
+    double Y0 = 0, Band = 1;
+    int32_t Bands = 0;
+    std::vector<uint32_t> First, Edge;
+};
+
+// Whether Q lies inside the polygon V (the crossings of a ray from it).
+bool insideEdges(const std::vector<P2> &V, const P2 &Q, const uint32_t *Edges, size_t N, bool All)
+{
+    bool in = false;
+    const size_t n = V.size();
+    for (size_t k = 0; k < N; k++) {
+        const size_t i = All ? k : Edges[k];
+        const P2 &a = V[i], &b = V[i + 1 < n ? i + 1 : 0];
+        if ((a.Y > Q.Y) != (b.Y > Q.Y) && Q.X < (b.X - a.X) * (Q.Y - a.Y) / (b.Y - a.Y) + a.X)
+            in = !in;
+    }
+    return in;
+}
+
+// The band of the index that holds Y: the same arithmetic for the edges
+// put in and the points looked up, so that an edge through a point's y is
+// in the point's band.
+int32_t bandOf(const PolyIndex &I, double Y)
+{
+    const double b = (Y - I.Y0) / I.Band;
+    return b <= 0 ? 0 : (b >= I.Bands - 1 ? I.Bands - 1 : static_cast<int32_t>(b));
+}
+
+void buildIndex(const Piece &P, PolyIndex &I)
+{
+    const size_t n = P.Poly.size();
+    const double h = P.Y1 - P.Y0;
+    I.Y0 = P.Y0;
+    I.Bands = static_cast<int32_t>(std::min<size_t>(n / 4 + 1, 1 << 16));
+    // Each edge's first and last band, found once for a count of bands;
+    // fewer bands where edges span many of them: at most 8 entries an edge.
+    std::vector<int32_t> span(2 * n);
+    for (;;) {
+        I.Band = h > 0 ? h / I.Bands * (1 + 1e-12) : 1;
+        size_t entries = 0;
+        for (size_t i = 0; i < n; i++) {
+            const double a = P.Poly[i].Y, b = P.Poly[i + 1 < n ? i + 1 : 0].Y;
+            span[2 * i] = bandOf(I, std::min(a, b));
+            span[2 * i + 1] = bandOf(I, std::max(a, b));
+            entries += static_cast<size_t>(span[2 * i + 1] - span[2 * i]) + 1;
+        }
+        if (entries <= 8 * n || I.Bands <= 1)
+            break;
+        I.Bands /= 2;
+    }
+    // The edges of each band: a band's count from where edges begin and
+    // end, then each edge written into the bands it spans.
+    const size_t bands = static_cast<size_t>(I.Bands);
+    std::vector<int32_t> change(bands + 1, 0); // edges beginning less edges ended, band by band
+    for (size_t i = 0; i < n; i++) {
+        change[static_cast<size_t>(span[2 * i])]++;
+        change[static_cast<size_t>(span[2 * i + 1]) + 1]--;
+    }
+    I.First.assign(bands + 1, 0);
+    int64_t covering = 0;
+    for (size_t b = 0; b < bands; b++) {
+        covering += change[b];
+        I.First[b + 1] = I.First[b] + static_cast<uint32_t>(covering);
+    }
+    I.Edge.resize(I.First.back());
+    std::vector<uint32_t> at(I.First.begin(), I.First.end() - 1);
+    for (size_t i = 0; i < n; i++)
+        for (int32_t k = span[2 * i]; k <= span[2 * i + 1]; k++)
+            I.Edge[at[static_cast<size_t>(k)]++] = static_cast<uint32_t>(i);
+}
+
+bool inside(const Piece &P, PolyIndex *I, const P2 &Q, PS_Region_Work &Work)
+{
+    if (!I || I->Bands <= 0) {
+        Work.Charge(static_cast<int64_t>(P.Poly.size()) / 8 + 1);
+        return insideEdges(P.Poly, Q, nullptr, P.Poly.size(), true);
+    }
+    const int32_t k = bandOf(*I, Q.Y);
+    const uint32_t a = I->First[static_cast<size_t>(k)], e = I->First[static_cast<size_t>(k) + 1];
+    Work.Charge((e - a) / 8 + 1);
+    return insideEdges(P.Poly, Q, I->Edge.data() + a, e - a, false);
+}
+
+bool boxWithin(const Piece &Inner, const Piece &Outer)
+{
+    return Inner.X0 >= Outer.X0 && Inner.X1 <= Outer.X1 && Inner.Y0 >= Outer.Y0 && Inner.Y1 <= Outer.Y1;
+}
+
+// A tree of the pieces' boxes: each node the box of what lies below it,
+// its pieces split in two by the middle of their boxes along the longer
+// side, down to a few.
+struct BoxTree {
+    struct Node {
+        double X0, X1, Y0, Y1;
+        int32_t Left, Right; // children; -1 for a leaf
+        uint32_t First, Count;
+    };
+    std::vector<Node> Nodes;
+    std::vector<int32_t> Items;
+
+    void build(const std::vector<Piece> &P, std::vector<int32_t> Which)
+    {
+        Items = std::move(Which);
+        Nodes.clear();
+        if (Items.empty())
+            return;
+        Nodes.reserve(2 * Items.size() / 4 + 2);
+        struct Job {
+            int32_t Node;
+            uint32_t First, Count;
+        };
+        std::vector<Job> jobs;
+        Nodes.push_back({});
+        jobs.push_back({0, 0, static_cast<uint32_t>(Items.size())});
+        while (!jobs.empty()) {
+            const Job j = jobs.back();
+            jobs.pop_back();
+            Node nd{1e300, -1e300, 1e300, -1e300, -1, -1, j.First, j.Count};
+            for (uint32_t i = j.First; i < j.First + j.Count; i++) {
+                const Piece &q = P[static_cast<size_t>(Items[i])];
+                nd.X0 = std::min(nd.X0, q.X0);
+                nd.X1 = std::max(nd.X1, q.X1);
+                nd.Y0 = std::min(nd.Y0, q.Y0);
+                nd.Y1 = std::max(nd.Y1, q.Y1);
+            }
+            if (j.Count > 6) {
+                const bool alongX = nd.X1 - nd.X0 >= nd.Y1 - nd.Y0;
+                auto mid = [&](int32_t i) {
+                    const Piece &q = P[static_cast<size_t>(i)];
+                    return alongX ? q.X0 + q.X1 : q.Y0 + q.Y1;
+                };
+                const auto b = Items.begin() + j.First, m = b + j.Count / 2, e = b + j.Count;
+                std::nth_element(b, m, e, [&](int32_t x, int32_t y) { return mid(x) < mid(y); });
+                nd.Left = static_cast<int32_t>(Nodes.size());
+                nd.Right = nd.Left + 1;
+                Nodes.push_back({});
+                Nodes.push_back({});
+                jobs.push_back({nd.Left, j.First, j.Count / 2});
+                jobs.push_back({nd.Right, j.First + j.Count / 2, j.Count - j.Count / 2});
+            }
+            Nodes[static_cast<size_t>(j.Node)] = nd;
+        }
+    }
+
+    // Each piece whose box holds the box of Inner (and Q, a point of it).
+    template <typename Each>
+    void holding(const std::vector<Piece> &P, const Piece &Inner, std::vector<int32_t> &Stack, Each &&F) const
+    {
+        if (Nodes.empty())
+            return;
+        Stack.clear();
+        Stack.push_back(0);
+        while (!Stack.empty()) {
+            const Node &nd = Nodes[static_cast<size_t>(Stack.back())];
+            Stack.pop_back();
+            if (nd.X0 > Inner.X0 || nd.X1 < Inner.X1 || nd.Y0 > Inner.Y0 || nd.Y1 < Inner.Y1)
+                continue;
+            if (nd.Left >= 0) {
+                Stack.push_back(nd.Left);
+                Stack.push_back(nd.Right);
+                continue;
+            }
+            for (uint32_t i = nd.First; i < nd.First + nd.Count; i++)
+                if (boxWithin(Inner, P[static_cast<size_t>(Items[i])]))
+                    F(Items[i]);
+        }
+    }
+};
+
+// Each piece's parent: the smallest piece that holds its sample, among
+// those whose box holds its box and whose area is larger (they nest, so
+// the smallest that holds it is the one right round it). Order: the pieces
+// by falling area.
+bool nest(std::vector<Piece> &Pieces, std::vector<int32_t> &Order, double Tol, PS_Region_Work &Work)
+{
+    Order.clear();
+    for (size_t p = 0; p < Pieces.size(); p++)
+        if (!Pieces[p].Dropped) {
+            Piece &q = Pieces[p];
+            Order.push_back(static_cast<int32_t>(p));
+            q.Sample = q.Whole ? innerPointOfCurves(q.Source, Tol) : innerPoint(q);
+            if (!Work.Charge(static_cast<int64_t>(q.Whole ? q.Source->N : q.Poly.size()) / 4 + 1))
+                return false;
+        }
+    // (pieces kept whole last: they hold none of the others)
+    std::stable_sort(Order.begin(), Order.end(), [&](int32_t a, int32_t b) {
+        const Piece &x = Pieces[static_cast<size_t>(a)], &y = Pieces[static_cast<size_t>(b)];
+        if (x.Whole != y.Whole)
+            return y.Whole;
+        return std::fabs(x.Area) > std::fabs(y.Area);
+    });
+    if (!Work.Charge(static_cast<int64_t>(Order.size()) * 8))
+        return false;
+    BoxTree tree;
+    {
+        std::vector<int32_t> holders; // (a piece kept whole holds nothing new)
+        for (int32_t p : Order)
+            if (!Pieces[static_cast<size_t>(p)].Whole)
+                holders.push_back(p);
+        tree.build(Pieces, std::move(holders));
+    }
+    std::vector<std::unique_ptr<PolyIndex>> index(Pieces.size());
+    std::vector<int32_t> tested(Pieces.size(), 0);
+    std::vector<int32_t> stack, candidates;
+    int64_t visits = 0;
+    for (int32_t p : Order) {
+        Piece &c = Pieces[static_cast<size_t>(p)];
+        const double area = c.Whole ? 0 : std::fabs(c.Area);
+        candidates.clear();
+        tree.holding(Pieces, c, stack, [&](int32_t q) {
+            if (q != p && std::fabs(Pieces[static_cast<size_t>(q)].Area) > area)
+                candidates.push_back(q);
+        });
+        visits += static_cast<int64_t>(candidates.size()) + 4;
+        std::sort(candidates.begin(), candidates.end(), [&](int32_t a, int32_t b) {
+            return std::fabs(Pieces[static_cast<size_t>(a)].Area) < std::fabs(Pieces[static_cast<size_t>(b)].Area);
+        });
+        c.Parent = -1;
+        for (int32_t q : candidates) {
+            Piece &o = Pieces[static_cast<size_t>(q)];
+            std::unique_ptr<PolyIndex> &ix = index[static_cast<size_t>(q)];
+            // (an index for a long polygon tested more than twice)
+            if (!ix && o.Poly.size() > 48 && ++tested[static_cast<size_t>(q)] > 2) {
+                ix.reset(new PolyIndex);
+                buildIndex(o, *ix);
+                if (!Work.Charge(static_cast<int64_t>(o.Poly.size())))
+                    return false;
+            }
+            if (inside(o, ix.get(), c.Sample, Work)) {
+                c.Parent = q;
+                break;
+            }
+        }
+        if (visits >= 4096) {
+            if (!Work.Charge(visits / 4))
+                return false;
+            visits = 0;
+        }
+        if (Work.Stopped)
+            return false;
+    }
+    return Work.Charge(visits / 4);
 }
 
 bool ruleFills(PS_Winding_Rule Rule, int W)
@@ -906,85 +1481,6 @@ bool ruleFills(PS_Winding_Rule Rule, int W)
         return W >= 2;
     }
     return false;
-}
-
-// Each piece's parent: the smallest piece that holds it (their boundaries
-// meet nowhere now). The pieces by falling area; a grid of cells finds the
-// pieces a sample point may lie in, and the piece placed last is tried
-// first (it holds the next one in a stack of nested or equal contours).
-void nest(std::vector<Piece> &Pieces, std::vector<int> &Order, int64_t &Work)
-{
-    Order.clear();
-    for (int p = 0; p < static_cast<int>(Pieces.size()); p++)
-        if (!Pieces[p].Dropped)
-            Order.push_back(p);
-    std::stable_sort(Order.begin(), Order.end(),
-                     [&](int a, int b) { return std::fabs(Pieces[a].Area) > std::fabs(Pieces[b].Area); });
-    if (Order.size() <= 24) {
-        // Few: each against those placed before it, the smallest first
-        // (the first that holds it is its parent).
-        for (size_t i = 0; i < Order.size(); i++) {
-            Piece &c = Pieces[Order[i]];
-            const P2 s = sample(c);
-            c.Parent = -1;
-            for (size_t j = i; j-- > 0;) {
-                Work++;
-                const Piece &q = Pieces[Order[j]];
-                if (boxWithin(c, q) && inside(q, s, Work)) {
-                    c.Parent = Order[j];
-                    break;
-                }
-            }
-        }
-        return;
-    }
-    std::vector<double> sizes;
-    for (int p : Order)
-        sizes.push_back(std::max(Pieces[p].X1 - Pieces[p].X0, Pieces[p].Y1 - Pieces[p].Y0));
-    double cell = 1;
-    if (!sizes.empty()) {
-        std::nth_element(sizes.begin(), sizes.begin() + sizes.size() / 2, sizes.end());
-        cell = std::max(sizes[sizes.size() / 2] * 2, 1e-6);
-    }
-    std::unordered_map<uint64_t, std::vector<int>> cells;
-    std::vector<int> wide;
-    auto key = [](int64_t X, int64_t Y) { return (static_cast<uint64_t>(X) << 32) ^ (static_cast<uint64_t>(Y) & 0xffffffffu); };
-    auto cellOf = [&](double V) { return static_cast<int64_t>(std::floor(std::max(std::min(V / cell, 1e15), -1e15))); };
-    int last = -1;
-    for (int p : Order) {
-        Piece &c = Pieces[p];
-        const P2 s = sample(c);
-        int parent = -1;
-        if (last >= 0 && boxWithin(c, Pieces[last]) && inside(Pieces[last], s, Work)) {
-            parent = last;
-        } else {
-            std::vector<int> candidates = wide;
-            auto at = cells.find(key(cellOf(s.X), cellOf(s.Y)));
-            if (at != cells.end())
-                candidates.insert(candidates.end(), at->second.begin(), at->second.end());
-            double best = 0;
-            for (int q : candidates) {
-                Work++;
-                if (q == last || !boxWithin(c, Pieces[q]))
-                    continue;
-                if ((parent < 0 || std::fabs(Pieces[q].Area) < best) && inside(Pieces[q], s, Work)) {
-                    parent = q;
-                    best = std::fabs(Pieces[q].Area);
-                }
-            }
-        }
-        c.Parent = parent;
-        const int64_t x0 = cellOf(c.X0), x1 = cellOf(c.X1), y0 = cellOf(c.Y0), y1 = cellOf(c.Y1);
-        if ((x1 - x0 + 1) * (y1 - y0 + 1) > 64) {
-            wide.push_back(p);
-        } else {
-            for (int64_t x = x0; x <= x1; x++)
-                for (int64_t y = y0; y <= y1; y++)
-                    cells[key(x, y)].push_back(p);
-        }
-        Work += (x1 - x0 + 1) * (y1 - y0 + 1);
-        last = p;
-    }
 }
 
 void zqAppend(std::vector<ZQ_Format_Point> &V, ZQ_Type K, double X, double Y)
@@ -1031,8 +1527,9 @@ TGF_Contour *output(Piece &P, bool Ccw)
     TGF_Contour *c = P.Source;
     P.Source = nullptr;
     if (!c && !P.Runs.empty()) {
-        // A loop of the composition along the contours' segments.
+        // A loop along the contours' segments.
         std::vector<ZQ_Format_Point> v;
+        v.reserve(P.Runs.size() * 3 + 2);
         zqAppend(v, Start_Point, P.Runs.front().P[0].X, P.Runs.front().P[0].Y);
         for (const Bez &b : P.Runs) {
             if (b.Cubic) {
@@ -1047,10 +1544,11 @@ TGF_Contour *output(Piece &P, bool Ccw)
         return z;
     }
     if (!c) {
-        // A loop of the composition: its polygon's corners.
+        // A loop: its polygon's corners.
         std::vector<ZQ_Format_Point> v;
         const bool ccw = P.Area > 0;
         const size_t n = P.Poly.size();
+        v.reserve(n + 1);
         for (size_t i = 0; i <= n; i++) {
             const P2 &q = P.Poly[ccw == Ccw ? i % n : (n - i) % n];
             zqAppend(v, i == 0 ? Start_Point : Corner_Point, q.X, q.Y);
@@ -1059,6 +1557,22 @@ TGF_Contour *output(Piece &P, bool Ccw)
     }
     // Poly runs as the piece counts; the source runs so unless reversed.
     const bool sourceCcw = (P.Area > 0) != P.Reversed;
+    if (P.Whole) {
+        // With its subtree: each contour of it turned as it is.
+        if (sourceCcw != Ccw) {
+            std::vector<TGF_Contour *> all;
+            PS_Region_Collect(c, all);
+            for (TGF_Contour *t : all) {
+                if (t->Contour_Type == ZQ_Format)
+                    reverseZQ(t);
+                t->Contour_Orientation = t->Contour_Orientation == TGF_CCW_Oriented ? TGF_CW_Oriented
+                                         : t->Contour_Orientation == TGF_CW_Oriented ? TGF_CCW_Oriented
+                                                                                      : TGF_Unknown_Oriented;
+            }
+        }
+        c->Next_Contour[1] = nullptr;
+        return c;
+    }
     if (c->Contour_Type == ZQ_Format) {
         if (sourceCcw != Ccw)
             reverseZQ(c);
@@ -1071,7 +1585,6 @@ TGF_Contour *output(Piece &P, bool Ccw)
 }
 
 } // namespace
-
 namespace {
 
 // Appends an on-curve point of a Bezier-kind polygon, unless it repeats the
@@ -1275,49 +1788,233 @@ void penOutline(const std::vector<P2> &L, bool Closed, double W, int32_t Cap, in
 
 } // namespace
 
-bool PS_Region_Stroke(TGF_Contour *Path, bool Closed, double Half_Width, int32_t Cap, int32_t Join,
-                      double Miter_Limit, const std::vector<double> &Dashes, double Dash_Offset,
-                      std::vector<PS_Region_Piece> &Out, int64_t &Work)
+namespace {
+
+// A dash of a line: its points (two or more), or one point and the
+// direction in which the line runs there (a dash of length 0).
+struct Dash {
+    std::vector<P2> Line;
+    P2 Dir{1, 0};
+};
+
+// The dashes of a polyline (closed: its first point again at its end):
+// the pieces the pattern draws, the pattern starting Offset into it (a
+// pattern of no length draws the whole line).
+bool dashPieces(const std::vector<P2> &Line, const std::vector<double> &Dashes, double Offset, std::vector<Dash> &Out,
+                PS_Region_Work &Work)
 {
-    if (!Path || Path->Contour_Type != ZQ_Format || !(Half_Width > 0))
+    double period = 0;
+    for (double d : Dashes)
+        period += d;
+    if (!(period > 0) || !std::isfinite(period)) {
+        Out.push_back({Line, {1, 0}});
         return true;
-    std::vector<P2> line;
-    flattenBezier(Path, line);
-    if (Closed && line.size() > 1 && samePoint(line.front(), line.back()))
-        line.pop_back();
-    if (line.size() < 2 || !finitePoly(line))
-        return true; // a point: no pen stroke
-    bool dashed = false;
-    for (double d : Dashes) {
-        if (!(d >= 0) || !std::isfinite(d))
-            return true; // refused by setdash already
-        dashed = dashed || d > 0;
     }
-    std::vector<std::vector<P2>> pieces;
-    if (dashed) {
-        if (Closed)
-            line.push_back(line.front());
-        dashPieces(line, Dashes, Dash_Offset, pieces, Work);
-        Closed = false;
-    } else {
-        pieces.push_back(line);
+    const size_t n = Dashes.size();
+    size_t at = 0;
+    double phase = std::fmod(Offset, period);
+    if (phase < 0)
+        phase += period;
+    if (!std::isfinite(phase))
+        phase = 0;
+    while (phase > 0 && phase >= Dashes[at]) {
+        phase -= Dashes[at];
+        at = (at + 1) % n;
     }
-    std::vector<TGF_Contour *> made;
-    for (std::vector<P2> &p : pieces) {
-        // Without repeated points (a dash may end where a vertex lies).
-        p.erase(std::unique(p.begin(), p.end(), samePoint), p.end());
-        if (Closed && p.size() > 1 && samePoint(p.front(), p.back()))
-            p.pop_back();
-        if (p.size() < 2)
-            continue;
-        penOutline(p, Closed, Half_Width, Cap, Join, Miter_Limit, made);
-        Work += 10 + static_cast<int64_t>(p.size()) * 4;
+    double left = Dashes[at] - phase;
+    bool on = at % 2 == 0;
+    Dash piece;
+    if (on)
+        piece.Line.push_back(Line[0]);
+    const size_t most = 100000; // pieces: beyond, a pattern finer than any drawing
+    int64_t steps = 0;
+    for (size_t i = 0; i + 1 < Line.size() && Out.size() < most; i++) {
+        P2 a = Line[i];
+        const P2 b = Line[i + 1];
+        double len = std::hypot(b.X - a.X, b.Y - a.Y);
+        const P2 dir{(b.X - a.X) / len, (b.Y - a.Y) / len};
+        steps++;
+        while (len > left && Out.size() < most) {
+            const double t = left / len;
+            const P2 m{a.X + (b.X - a.X) * t, a.Y + (b.Y - a.Y) * t};
+            if (on) {
+                piece.Line.push_back(m);
+                piece.Dir = dir;
+                Out.push_back(piece);
+                piece.Line.clear();
+            } else {
+                piece.Line.assign(1, m);
+            }
+            on = !on;
+            at = (at + 1) % n;
+            len -= left;
+            a = m;
+            left = Dashes[at];
+            if (++steps >= 4096) {
+                if (!Work.Charge(steps))
+                    return false;
+                steps = 0;
+            }
+        }
+        left -= len;
+        if (on)
+            piece.Line.push_back(b);
     }
-    for (TGF_Contour *c : made)
-        Out.push_back({c, false});
-    return true;
+    if (on && piece.Line.size() >= 2 && Out.size() < most)
+        Out.push_back(piece);
+    return Work.Charge(steps);
 }
 
+// A round cap of a point: the disc of radius W, as cubic quarters.
+void disc(const P2 &At, double W, std::vector<TGF_Contour *> &Out)
+{
+    std::vector<ZQ_Format_Point> v;
+    onCurve(v, Corner_Point, At.X + W, At.Y);
+    appendArc(v, At.X, At.Y, W, At.X + W, At.Y, 0, 2 * Pi, At.X + W, At.Y);
+    closePolygon(v, Out);
+}
+
+// A square cap of a point: the square of side 2 W along Dir.
+void square(const P2 &At, const P2 &Dir, double W, std::vector<TGF_Contour *> &Out)
+{
+    const P2 n{-Dir.Y, Dir.X};
+    std::vector<ZQ_Format_Point> v;
+    onCurve(v, Corner_Point, At.X + W * (Dir.X - n.X), At.Y + W * (Dir.Y - n.Y));
+    onCurve(v, Corner_Point, At.X + W * (Dir.X + n.X), At.Y + W * (Dir.Y + n.Y));
+    onCurve(v, Corner_Point, At.X + W * (-Dir.X + n.X), At.Y + W * (-Dir.Y + n.Y));
+    onCurve(v, Corner_Point, At.X + W * (-Dir.X - n.X), At.Y + W * (-Dir.Y - n.Y));
+    closePolygon(v, Out);
+}
+
+// The line a pen follows: a ZQ path of Bezier kinds as it runs (an open
+// path back to its start ends there), each cubic split in halves until
+// its controls lie within Tol of its chord (the pen's outline is this
+// line's: where a curve runs straight, few points; where it turns tight,
+// many).
+void penLine(const ZQ_Format_Point *p, int32_t n, double Tol, std::vector<P2> &V)
+{
+    V.clear();
+    if (!p || n <= 0)
+        return;
+    V.reserve(static_cast<size_t>(n) * 4);
+    V.push_back({p[0].X, p[0].Y});
+    struct Piece {
+        P2 A, B, C, D;
+        int Depth;
+    };
+    std::vector<Piece> stack;
+    for (int32_t i = 1; i < n;) {
+        if (p[i].K == Curve_Point && i + 2 < n && p[i + 1].K == Curve_Point) {
+            stack.assign(1, {V.back(), {p[i].X, p[i].Y}, {p[i + 1].X, p[i + 1].Y}, {p[i + 2].X, p[i + 2].Y}, 0});
+            while (!stack.empty()) {
+                const Piece q = stack.back();
+                stack.pop_back();
+                const double ex = std::max(std::fabs(q.B.X - (2 * q.A.X + q.D.X) / 3), std::fabs(q.C.X - (q.A.X + 2 * q.D.X) / 3));
+                const double ey = std::max(std::fabs(q.B.Y - (2 * q.A.Y + q.D.Y) / 3), std::fabs(q.C.Y - (q.A.Y + 2 * q.D.Y) / 3));
+                if (q.Depth >= 12 || !(0.75 * std::hypot(ex, ey) > Tol)) {
+                    push(V, q.D.X, q.D.Y);
+                    continue;
+                }
+                const P2 ab{(q.A.X + q.B.X) / 2, (q.A.Y + q.B.Y) / 2}, bc{(q.B.X + q.C.X) / 2, (q.B.Y + q.C.Y) / 2},
+                    cd{(q.C.X + q.D.X) / 2, (q.C.Y + q.D.Y) / 2};
+                const P2 abc{(ab.X + bc.X) / 2, (ab.Y + bc.Y) / 2}, bcd{(bc.X + cd.X) / 2, (bc.Y + cd.Y) / 2};
+                const P2 m{(abc.X + bcd.X) / 2, (abc.Y + bcd.Y) / 2};
+                stack.push_back({m, bcd, cd, q.D, q.Depth + 1}); // (the second half after the first)
+                stack.push_back({q.A, ab, abc, m, q.Depth + 1});
+            }
+            i += 3;
+        } else {
+            push(V, p[i].X, p[i].Y);
+            i++;
+        }
+    }
+}
+
+} // namespace
+
+bool PS_Region_Stroke(TGF_Contour *Path, bool Closed, const PS_Region_Pen &Pen, std::vector<PS_Region_Piece> &Out,
+                      PS_Region_Work &Work)
+{
+    if (!Path || Path->Contour_Type != ZQ_Format || !Path->UU.ZQ_Data || Path->N < 1 || !(Pen.Half_Width > 0) ||
+        !std::isfinite(Pen.Half_Width))
+        return true;
+    // The path in the pen's space: its points mapped back by the matrix.
+    const double a = Pen.Matrix[0][0], b = Pen.Matrix[0][1], c = Pen.Matrix[1][0], d = Pen.Matrix[1][1];
+    const double det = a * d - b * c;
+    if (!std::isfinite(det) || !(std::fabs(det) > 0))
+        return true;
+    std::vector<ZQ_Format_Point> user(static_cast<size_t>(Path->N));
+    for (int32_t i = 0; i < Path->N; i++) {
+        const ZQ_Format_Point &p = Path->UU.ZQ_Data[i];
+        user[static_cast<size_t>(i)] = {p.K, static_cast<float>((d * p.X - b * p.Y) / det),
+                                        static_cast<float>((a * p.Y - c * p.X) / det)};
+    }
+    std::vector<P2> line;
+    penLine(user.data(), Path->N, std::max(span(user.data(), Path->N) * Fine / 2, 1e-7), line);
+    if (!finitePoly(line) || line.empty())
+        return true;
+    if (Closed && line.size() > 1 && samePoint(line.front(), line.back()))
+        line.pop_back();
+    if (!Work.Charge(static_cast<int64_t>(line.size())))
+        return false;
+    const double W = Pen.Half_Width;
+    std::vector<TGF_Contour *> made;
+    if (line.size() == 1) {
+        // A subpath of one point (or of segments of no length): a round
+        // cap's disc; a square cap's square has no direction to take.
+        if (Pen.Cap == 1)
+            disc(line[0], W, made);
+    } else {
+        bool dashed = false;
+        for (double x : Pen.Dashes) {
+            if (!(x >= 0) || !std::isfinite(x))
+                return true; // refused by setdash already
+            dashed = dashed || x > 0;
+        }
+        std::vector<Dash> pieces;
+        if (dashed) {
+            if (Closed)
+                line.push_back(line.front());
+            if (!dashPieces(line, Pen.Dashes, Pen.Dash_Offset, pieces, Work))
+                return false;
+            Closed = false;
+        } else {
+            pieces.push_back({line, {1, 0}});
+        }
+        for (Dash &p : pieces) {
+            // Without repeated points (a dash may end where a vertex lies).
+            p.Line.erase(std::unique(p.Line.begin(), p.Line.end(), samePoint), p.Line.end());
+            if (Closed && p.Line.size() > 1 && samePoint(p.Line.front(), p.Line.back()))
+                p.Line.pop_back();
+            if (p.Line.size() == 1) {
+                // A dash of length 0: a cap each side of its point.
+                if (Pen.Cap == 1)
+                    disc(p.Line[0], W, made);
+                else if (Pen.Cap == 2)
+                    square(p.Line[0], p.Dir, W, made);
+            } else if (p.Line.size() >= 2) {
+                penOutline(p.Line, Closed, W, Pen.Cap, Pen.Join, Pen.Miter_Limit, made);
+            }
+            if (!Work.Charge(10 + static_cast<int64_t>(p.Line.size()) * 4)) {
+                for (TGF_Contour *&m : made)
+                    TGF_Dispose_Contour(m, 0);
+                return false;
+            }
+        }
+    }
+    // The outline in the path's space again.
+    for (TGF_Contour *m : made) {
+        for (int32_t i = 0; i < m->N; i++) {
+            ZQ_Format_Point &p = m->UU.ZQ_Data[i];
+            const double x = p.X, y = p.Y;
+            p.X = static_cast<float>(a * x + b * y);
+            p.Y = static_cast<float>(c * x + d * y);
+        }
+        TGF_MinMax_Contour(m);
+        Out.push_back({m, false});
+    }
+    return true;
+}
 TGF_Contour *PS_Region_Copy(TGF_Contour *Forest)
 {
     // Each copy goes under its original's parent's copy, after that
@@ -1375,10 +2072,13 @@ double PS_Region_Area(TGF_Contour *Contour)
     if (!Contour)
         return 0;
     Piece p;
-    if (Contour->Contour_Type == ZQ_Format)
-        flattenBezier(Contour, p.Poly);
-    else
+    if (Contour->Contour_Type == ZQ_Format) {
+        if (!Contour->UU.ZQ_Data || Contour->N < 3)
+            return 0;
+        flattenZQ(Contour, std::max(span(Contour->UU.ZQ_Data, Contour->N) * Fine, 1e-7), p.Poly);
+    } else {
         flattenLC(Contour, p.Poly);
+    }
     if (p.Poly.size() < 3)
         return 0;
     shape(p);
@@ -1415,128 +2115,502 @@ TGF_Contour *PS_Region_LC_To_Bezier(TGF_Contour *Contour, bool Reversed)
     return z;
 }
 
-bool PS_Region_Build(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF_Contour *&Result,
-                     int64_t &Work)
+
+namespace {
+
+// Cuts within a hair of one another are put on one point (the first
+// made; a crossing within a hair of an edge's end is that end already):
+// where
+// three edges cross at one point, their crossings, found pair by pair and
+// rounded each its own way, would leave a triangle of parts too small to
+// see whose sides may cross one another. The hair: 2^-36 of the largest
+// extent of the pieces that meet.
+bool weldCuts(const std::vector<Piece> &Pieces, std::vector<Cut> &Cuts, PS_Region_Work &Work)
 {
-    Result = nullptr;
+    if (Cuts.empty())
+        return true;
+    double extent = 0;
+    size_t corners = 0;
+    for (const Piece &q : Pieces)
+        if (!q.Dropped && q.Meets) {
+            extent = std::max({extent, q.X1 - q.X0, q.Y1 - q.Y0, std::fabs(q.X0), std::fabs(q.X1), std::fabs(q.Y0),
+                               std::fabs(q.Y1)});
+            corners += q.Poly.size();
+        }
+    const double hair = extent * 0x1p-36;
+    if (!(hair > 0) || !std::isfinite(hair))
+        return true;
+    // The points so far by the cell of side hair they lie in: an open
+    // table of cells, each the head of a chain of its points.
+    std::vector<P2> at;
+    std::vector<int32_t> chain;
+    at.reserve(corners + Cuts.size());
+    chain.reserve(corners + Cuts.size());
+    const size_t cap = tableSize(corners + Cuts.size());
+    std::vector<uint64_t> keys(cap);
+    std::vector<int32_t> heads(cap, -1);
+    auto cellOf = [&](double V) { return static_cast<int64_t>(std::floor(V / hair)); };
+    // The slot of a cell: its own, or the free one it would take.
+    auto slot = [&](int64_t X, int64_t Y) {
+        const uint64_t k = (static_cast<uint64_t>(X) * 0x9E3779B97F4A7C15ull) ^ static_cast<uint64_t>(Y);
+        uint64_t h = k * 0xBF58476D1CE4E5B9ull;
+        h ^= h >> 31;
+        for (size_t i = h & (cap - 1);; i = (i + 1) & (cap - 1))
+            if (heads[i] < 0 || keys[i] == k)
+                return std::make_pair(i, k);
+    };
+    auto add = [&](const P2 &P) {
+        const auto s = slot(cellOf(P.X), cellOf(P.Y));
+        keys[s.first] = s.second;
+        at.push_back(P);
+        chain.push_back(heads[s.first]);
+        heads[s.first] = static_cast<int32_t>(at.size() - 1);
+    };
+    auto find = [&](const P2 &P, P2 &Found) {
+        const int64_t cx = cellOf(P.X), cy = cellOf(P.Y);
+        for (int64_t x = cx - 1; x <= cx + 1; x++)
+            for (int64_t y = cy - 1; y <= cy + 1; y++)
+                for (int32_t j = heads[slot(x, y).first]; j >= 0; j = chain[static_cast<size_t>(j)]) {
+                    const P2 &q = at[static_cast<size_t>(j)];
+                    if (std::fabs(q.X - P.X) <= hair && std::fabs(q.Y - P.Y) <= hair) {
+                        Found = q;
+                        return true;
+                    }
+                }
+        return false;
+    };
+    for (Cut &c : Cuts) {
+        if (c.T <= 0 || c.T >= 1)
+            continue; // (a corner)
+        P2 found;
+        if (find(c.P, found))
+            c.P = found;
+        else
+            add(c.P);
+        if (!Work.Charge(4))
+            return false;
+    }
+    return true;
+}
+
+constexpr int64_t Default_Most_Edges = 2000000;
+int64_t Most_Edges = Default_Most_Edges;
+
+// The region of the pieces (PS_Region_Build, below, catches running out of
+// memory around it).
+bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF_Contour *&Result,
+                 PS_Region_Work &Work)
+{
+    // One tolerance for all: a thousandth of the largest span.
+    double largest = 0;
+    for (const PS_Region_Piece &in : Pieces) {
+        const TGF_Contour *c = in.Contour;
+        if (c && c->Contour_Type == ZQ_Format && c->UU.ZQ_Data && c->N > 0) {
+            // (by its box where it has one)
+            const TGF_Bounds &b = c->Bounds;
+            const double s = b.X_Min <= b.X_Max && b.Y_Min <= b.Y_Max
+                                 ? std::max(static_cast<double>(b.X_Max) - b.X_Min, static_cast<double>(b.Y_Max) - b.Y_Min)
+                                 : span(c->UU.ZQ_Data, c->N);
+            if (std::isfinite(s))
+                largest = std::max(largest, s);
+        }
+    }
+    const double tol = std::max(largest * Fine, 1e-7);
     std::vector<Piece> pieces;
+    pieces.reserve(Pieces.size());
     for (const PS_Region_Piece &in : Pieces) {
         Piece p;
         p.Source = in.Contour;
         p.Reversed = in.Reversed;
+        p.Region = in.Region;
+        p.Whole = in.Whole && in.Contour && in.Contour->Contour_Type == ZQ_Format &&
+                  in.Contour->Contour_Orientation != TGF_Unknown_Oriented;
+        if (p.Whole) {
+            // Kept whole: its box and how it runs are enough (it holds
+            // nothing new, and its point inside comes from its curves).
+            const TGF_Bounds &b = in.Contour->Bounds;
+            p.X0 = b.X_Min;
+            p.X1 = b.X_Max;
+            p.Y0 = b.Y_Min;
+            p.Y1 = b.Y_Max;
+            const bool ccw = (in.Contour->Contour_Orientation == TGF_CCW_Oriented) != in.Reversed;
+            p.Area = (ccw ? 1 : -1) * std::max((p.X1 - p.X0) * (p.Y1 - p.Y0), 1e-300);
+            if (!(p.X0 <= p.X1 && p.Y0 <= p.Y1) || !std::isfinite(p.Area))
+                p.Dropped = true;
+            pieces.push_back(std::move(p));
+            continue;
+        }
         if (in.Contour) {
             if (in.Contour->Contour_Type == ZQ_Format)
-                flattenBezier(in.Contour, p.Poly, Coarse);
+                flattenZQ(in.Contour, tol, p.Poly);
             else
-                flattenLC(in.Contour, p.Poly, Coarse);
+                flattenLC(in.Contour, p.Poly);
         }
-        Work += static_cast<int64_t>(p.Poly.size());
+        if (!Work.Charge(2 * static_cast<int64_t>(p.Poly.size())))
+            return false;
         shape(p);
-        if (p.Poly.size() < 3 || p.Weight == 0 || !finitePoly(p.Poly))
+        if (p.Poly.size() < 3 || !finitePoly(p.Poly))
             p.Dropped = true; // no area (or no number): it paints nothing
         pieces.push_back(std::move(p));
     }
-    // Contours painted again where they were (the same points) count once
-    // more where the first is, and take no part in the crossings.
-    if (pieces.size() > 1) {
-        // By a hash of their points, equal ones next to one another (the
-        // first of them in the order given first).
-        std::vector<std::pair<uint64_t, int>> byHash;
-        for (int p = 0; p < static_cast<int>(pieces.size()); p++)
-            if (!pieces[p].Dropped)
-                byHash.push_back({pointsHash(pieces[p]), p});
-        std::sort(byHash.begin(), byHash.end());
-        for (size_t a = 0; a < byHash.size();) {
-            size_t e = a + 1;
-            while (e < byHash.size() && byHash[e].first == byHash[a].first)
-                e++;
-            for (size_t i = a + 1; i < e; i++) {
-                Piece &p = pieces[byHash[i].second];
-                for (size_t j = a; j < i; j++) {
-                    Piece &q = pieces[byHash[j].second];
-                    Work += static_cast<int64_t>(p.Poly.size());
-                    if (!q.Dropped && samePoints(q, p)) {
-                        q.Weight += p.Weight;
-                        p.Dropped = true;
-                        break;
-                    }
-                }
+    // The pieces that may meet another: each of no region (it may cross
+    // itself), and those whose boxes meet a box of another region's piece.
+    std::vector<SweepEdge> boxes;
+    for (size_t p = 0; p < pieces.size(); p++) {
+        Piece &q = pieces[p];
+        q.Candidate = q.Region < 0 && !q.Whole;
+        if (!q.Dropped && !q.Whole)
+            boxes.push_back({q.X0, q.X1, q.Y0, q.Y1, static_cast<int32_t>(p), 0});
+    }
+    // (the pairs of pieces of two regions whose boxes meet)
+    std::vector<std::pair<int32_t, int32_t>> foreign;
+    if (!sweepPairs(boxes, Work, [&](uint32_t A, uint32_t B) {
+            const int32_t ia = boxes[A].Piece, ib = boxes[B].Piece;
+            Piece &a = pieces[static_cast<size_t>(ia)], &b = pieces[static_cast<size_t>(ib)];
+            if (a.Region < 0 || a.Region != b.Region) {
+                a.Candidate = b.Candidate = true;
+                foreign.push_back({ia, ib});
+                foreign.push_back({ib, ia});
             }
-            a = e;
+        }))
+        return false;
+    // Pieces painted again where they were: only those that may meet
+    // another can be copies (a copy's box meets its own).
+    if (!mergeCopies(pieces, 0, Work))
+        return false;
+    // Where they meet: the edges' cuts, and the pieces that meet in groups.
+    // The edges swept: of a piece of a region, those whose boxes meet the
+    // box of a piece of another region that its box meets (all, where
+    // there are many such); of other pieces all.
+    std::sort(foreign.begin(), foreign.end());
+    std::vector<SweepEdge> edges;
+    std::vector<int32_t> edgeBase(pieces.size() + 1, 0);
+    size_t f = 0;
+    int64_t total = 0;
+    for (size_t p = 0; p < pieces.size(); p++) {
+        edgeBase[p] = static_cast<int32_t>(total);
+        const Piece &q = pieces[p];
+        const size_t f0 = f;
+        while (f < foreign.size() && foreign[f].first == static_cast<int32_t>(p))
+            f++;
+        if (q.Dropped || !q.Candidate)
+            continue;
+        const size_t n = q.Poly.size();
+        total += static_cast<int64_t>(n);
+        const bool all = q.Region < 0 || f - f0 > 16;
+        for (size_t i = 0; i < n; i++) {
+            const P2 &a = q.Poly[i], &b = q.Poly[i + 1 < n ? i + 1 : 0];
+            const SweepEdge e{std::min(a.X, b.X), std::max(a.X, b.X), std::min(a.Y, b.Y), std::max(a.Y, b.Y),
+                              static_cast<int32_t>(p), static_cast<int32_t>(i)};
+            bool take = all;
+            for (size_t k = f0; k < f && !take; k++) {
+                const Piece &o = pieces[static_cast<size_t>(foreign[k].second)];
+                take = e.X0 <= o.X1 && e.X1 >= o.X0 && e.Y0 <= o.Y1 && e.Y1 >= o.Y0;
+            }
+            if (take)
+                edges.push_back(e);
         }
-        for (Piece &p : pieces)
-            if (!p.Dropped && p.Weight == 0)
-                p.Dropped = true;
-    }
-    findCrossings(pieces, Work);
-    // The groups of crossing pieces cut into loops.
-    std::vector<std::pair<int, std::vector<int>>> groups;
-    {
-        std::vector<std::pair<int, int>> member; // (group, piece)
-        for (int p = 0; p < static_cast<int>(pieces.size()); p++)
-            if (!pieces[p].Dropped && pieces[p].Group >= 0)
-                member.push_back({pieces[p].Group, p});
-        std::sort(member.begin(), member.end());
-        for (const auto &m : member) {
-            if (groups.empty() || groups.back().first != m.first)
-                groups.push_back({m.first, {}});
-            groups.back().second.push_back(m.second);
-        }
-    }
-    std::vector<Piece> loops;
-    for (auto &g : groups) {
-        std::sort(g.second.begin(), g.second.end());
-        if (!decompose(pieces, g.second, loops, Work)) {
-            for (Piece &q : loops)
-                TGF_Dispose_Contour(q.Source, 0);
+        if (!Work.Charge(static_cast<int64_t>(n) * static_cast<int64_t>(std::min<size_t>(f - f0, 16) + 1) / 4))
             return false;
-        }
     }
-    for (auto &g : groups)
-        for (int p : g.second)
-            pieces[p].Dropped = true;
+    edgeBase[pieces.size()] = static_cast<int32_t>(total);
+    if (total > Most_Edges)
+        return false;
+    std::vector<int32_t> up(pieces.size());
+    std::iota(up.begin(), up.end(), 0);
+    std::vector<Cut> cuts;
+    const bool swept = sweepPairs(edges, Work, [&](uint32_t A, uint32_t B) {
+        const SweepEdge &ea = edges[A], &eb = edges[B];
+        const uint32_t ga = static_cast<uint32_t>(edgeBase[static_cast<size_t>(ea.Piece)] + ea.Index),
+                       gb = static_cast<uint32_t>(edgeBase[static_cast<size_t>(eb.Piece)] + eb.Index);
+        Piece &pa = pieces[static_cast<size_t>(ea.Piece)], &pb = pieces[static_cast<size_t>(eb.Piece)];
+        if (pa.Region >= 0 && pa.Region == pb.Region)
+            return; // one region's contours meet nowhere
+        const size_t na = pa.Poly.size(), nb = pb.Poly.size();
+        const P2 &a0 = pa.Poly[static_cast<size_t>(ea.Index)], &a1 = pa.Poly[static_cast<size_t>(ea.Index) + 1 < na ? static_cast<size_t>(ea.Index) + 1 : 0];
+        const P2 &b0 = pb.Poly[static_cast<size_t>(eb.Index)], &b1 = pb.Poly[static_cast<size_t>(eb.Index) + 1 < nb ? static_cast<size_t>(eb.Index) + 1 : 0];
+        bool neighbours = false;
+        if (ea.Piece == eb.Piece) {
+            const int32_t d = std::abs(ea.Index - eb.Index);
+            neighbours = d == 1 || d == static_cast<int32_t>(na) - 1;
+        }
+        if (neighbours) {
+            // Neighbours share a corner: they meet only where the path turns
+            // right back along itself.
+            const P2 &shared = samePoint(a1, b0) ? a1 : a0, &pa2 = samePoint(a1, b0) ? a0 : a1,
+                     &pb2 = samePoint(a1, b0) ? b1 : b0;
+            const double dx1 = pa2.X - shared.X, dy1 = pa2.Y - shared.Y, dx2 = pb2.X - shared.X, dy2 = pb2.Y - shared.Y;
+            if (dx1 * dy2 - dy1 * dx2 != 0 || dx1 * dx2 + dy1 * dy2 <= 0)
+                return;
+        }
+        if (meet(a0, a1, b0, b1, static_cast<int32_t>(ga), static_cast<int32_t>(gb), neighbours, cuts)) {
+            pa.Meets = pb.Meets = true;
+            up[static_cast<size_t>(findSet(up, ea.Piece))] = findSet(up, eb.Piece);
+            Work.Charge(8);
+        }
+    });
+    if (!swept || Work.Stopped ||
+        total + 2 * static_cast<int64_t>(cuts.size()) > Most_Edges)
+        return false;
+    std::sort(cuts.begin(), cuts.end(), [](const Cut &a, const Cut &b) { return a.Edge != b.Edge ? a.Edge < b.Edge : a.T < b.T; });
+    std::vector<uint32_t> cutStart(static_cast<size_t>(total) + 1, 0);
+    for (const Cut &c : cuts)
+        cutStart[static_cast<size_t>(c.Edge) + 1]++;
+    for (size_t e = 1; e <= static_cast<size_t>(total); e++)
+        cutStart[e] += cutStart[e - 1];
+    if (!weldCuts(pieces, cuts, Work))
+        return false;
+    // The groups cut into loops.
+    std::vector<std::pair<int32_t, int32_t>> member; // (group, piece)
+    for (size_t p = 0; p < pieces.size(); p++)
+        if (!pieces[p].Dropped && pieces[p].Meets)
+            member.push_back({findSet(up, static_cast<int32_t>(p)), static_cast<int32_t>(p)});
+    std::sort(member.begin(), member.end());
+    std::vector<Piece> loops;
+    std::vector<int32_t> group;
+    for (size_t a = 0; a < member.size();) {
+        size_t e = a;
+        group.clear();
+        while (e < member.size() && member[e].first == member[a].first)
+            group.push_back(member[e++].second);
+        a = e;
+        // Where each edge lies on its contour's segments.
+        for (int32_t p : group) {
+            Piece &q = pieces[static_cast<size_t>(p)];
+            if (!q.Source || q.Source->Contour_Type != ZQ_Format)
+                continue;
+            std::vector<P2> v;
+            flattenZQ(q.Source, tol, v, &q.Segs, &q.Edges);
+            if (q.Reversed && !q.Edges.empty()) {
+                // Point i of the reversed polygon is point m - 1 - i; its
+                // edge i is edge m - 2 - i taken backwards.
+                const size_t m = v.size();
+                std::reverse(v.begin(), v.end());
+                std::vector<Along> r(m);
+                for (size_t i = 0; i < m; i++) {
+                    const Along &g = q.Edges[(2 * m - 2 - i) % m];
+                    r[i] = {g.Seg, 1 - g.T1, 1 - g.T0};
+                }
+                q.Edges.swap(r);
+                for (Bez &b : q.Segs)
+                    std::reverse(b.P, b.P + 4);
+            }
+            if (v.size() != q.Poly.size() || q.Edges.size() != v.size() || !samePoint(v[0], q.Poly[0])) {
+                q.Edges.clear();
+                q.Segs.clear();
+            }
+            if (!Work.Charge(static_cast<int64_t>(v.size())))
+                return false;
+        }
+        if (!cutIntoLoops(pieces, group, edgeBase, cuts, cutStart, loops, Work))
+            return false;
+    }
+    for (const auto &m : member)
+        pieces[static_cast<size_t>(m.second)].Dropped = true;
+    const size_t firstLoop = pieces.size();
     for (Piece &q : loops)
         pieces.push_back(std::move(q));
+    loops.clear();
+    if (pieces.size() > firstLoop && !mergeCopies(pieces, firstLoop, Work))
+        return false;
+    for (Piece &q : pieces) {
+        if (q.Dropped)
+            continue;
+        q.Weight = (q.Area > 0 ? 1 : q.Area < 0 ? -1 : 0) * q.Mult;
+        if (q.Weight == 0)
+            q.Dropped = true; // a contour of no area that meets nothing
+    }
     // The faces by the rule: a piece's inside winds as its parent's inside
     // and its own weight.
-    std::vector<int> order;
-    nest(pieces, order, Work);
-    for (int p : order) {
-        Piece &c = pieces[p];
-        const int parentWinding = c.Parent >= 0 ? pieces[c.Parent].Winding : 0;
+    std::vector<int32_t> order;
+    if (!nest(pieces, order, tol, Work))
+        return false;
+    for (int32_t p : order) {
+        Piece &c = pieces[static_cast<size_t>(p)];
+        const int parentWinding = c.Parent >= 0 ? pieces[static_cast<size_t>(c.Parent)].Winding : 0;
         c.Winding = parentWinding + c.Weight;
         c.Filled = ruleFills(Rule, c.Winding);
     }
     // The boundaries kept: where the fill changes. Each under the nearest
     // kept piece that holds it, counter-clockwise at an even depth.
-    std::vector<int> keptParent(pieces.size(), -1), depth(pieces.size(), 0);
+    std::vector<int32_t> keptParent(pieces.size(), -1), depth(pieces.size(), 0);
     std::vector<TGF_Contour *> out(pieces.size(), nullptr), lastChild(pieces.size(), nullptr);
     TGF_Contour *lastTop = nullptr;
-    for (int p : order) {
-        Piece &c = pieces[p];
-        const bool parentFilled = c.Parent >= 0 && pieces[c.Parent].Filled;
-        const int up = c.Parent < 0 ? -1 : (out[c.Parent] ? c.Parent : keptParent[c.Parent]);
-        keptParent[p] = up;
+    int64_t written = 0;
+    for (int32_t p : order) {
+        Piece &c = pieces[static_cast<size_t>(p)];
+        const bool parentFilled = c.Parent >= 0 && pieces[static_cast<size_t>(c.Parent)].Filled;
+        const int32_t up2 =
+            c.Parent < 0 ? -1 : (out[static_cast<size_t>(c.Parent)] ? c.Parent : keptParent[static_cast<size_t>(c.Parent)]);
+        keptParent[static_cast<size_t>(p)] = up2;
         if (c.Filled == parentFilled)
             continue;
-        depth[p] = up < 0 ? 0 : depth[up] + 1;
-        TGF_Contour *o = output(c, depth[p] % 2 == 0);
+        depth[static_cast<size_t>(p)] = up2 < 0 ? 0 : depth[static_cast<size_t>(up2)] + 1;
+        const bool ccw = depth[static_cast<size_t>(p)] % 2 == 0;
+        const bool whole = c.Whole;
+        TGF_Contour *o = output(c, ccw);
         if (!o)
             continue;
-        out[p] = o;
-        if (up < 0) {
+        o->Contour_Orientation = ccw ? TGF_CCW_Oriented : TGF_CW_Oriented; // (a region's contour)
+        if (whole) {
+            // Its subtree: the last child is where later ones would go.
+            TGF_Contour *last = o->Next_Contour[0];
+            while (last && last->Next_Contour[1])
+                last = last->Next_Contour[1];
+            lastChild[static_cast<size_t>(p)] = last;
+        }
+        written += o->N;
+        out[static_cast<size_t>(p)] = o;
+        if (up2 < 0) {
             (lastTop ? lastTop->Next_Contour[1] : Result) = o;
             lastTop = o;
         } else {
-            (lastChild[up] ? lastChild[up]->Next_Contour[1] : out[up]->Next_Contour[0]) = o;
-            lastChild[up] = o;
+            (lastChild[static_cast<size_t>(up2)] ? lastChild[static_cast<size_t>(up2)]->Next_Contour[1]
+                                                 : out[static_cast<size_t>(up2)]->Next_Contour[0]) = o;
+            lastChild[static_cast<size_t>(up2)] = o;
         }
     }
-    // What is not kept goes.
+    // What is not kept goes (a piece kept whole with its subtree).
     for (Piece &c : pieces)
-        if (c.Source)
-            TGF_Dispose_Contour(c.Source, 0);
+        if (c.Source) {
+            if (c.Whole)
+                TGF_Dispose_Subtree(c.Source, 0);
+            else
+                TGF_Dispose_Contour(c.Source, 0);
+        }
     for (PS_Region_Piece &in : Pieces)
         in.Contour = nullptr;
+    Work.Charge(written);
     return true;
+}
+
+} // namespace
+
+void PS_Region_Set_Most_Edges(int64_t Most) { Most_Edges = Most > 0 ? Most : Default_Most_Edges; }
+
+namespace {
+
+// The contours of the forests to combine, each as a piece: in full where
+// they meet another forest (their boxes meet one of its boxes, or a
+// contour below them does), else kept whole with what lies inside them
+// (the topmost such contour of a subtree). A forest taken as drawn (a
+// contour of no known orientation) takes part in full.
+bool combineForests(std::vector<PS_Region_Forest> &Forests, PS_Winding_Rule Rule, TGF_Contour *&Result,
+                    PS_Region_Work &Work)
+{
+    struct Node {
+        TGF_Contour *C;
+        int32_t Parent, Forest;
+        bool Meets;
+    };
+    std::vector<Node> nodes;
+    std::vector<char> built(Forests.size(), 1);
+    for (size_t f = 0; f < Forests.size(); f++) {
+        // Pre-order with parents, by a stack.
+        std::vector<std::pair<TGF_Contour *, int32_t>> stack;
+        for (TGF_Contour *c = Forests[f].Forest; c; c = c->Next_Contour[1])
+            stack.push_back({c, -1});
+        while (!stack.empty()) {
+            const auto s = stack.back();
+            stack.pop_back();
+            nodes.push_back({s.first, s.second, static_cast<int32_t>(f), false});
+            built[f] = built[f] && s.first->Contour_Orientation != TGF_Unknown_Oriented;
+            const int32_t me = static_cast<int32_t>(nodes.size() - 1);
+            for (TGF_Contour *k = s.first->Next_Contour[0]; k; k = k->Next_Contour[1])
+                stack.push_back({k, me});
+        }
+    }
+    if (!Work.Charge(static_cast<int64_t>(nodes.size()) * 2))
+        return false;
+    // Where boxes of two forests meet.
+    std::vector<SweepEdge> boxes;
+    boxes.reserve(nodes.size());
+    for (size_t i = 0; i < nodes.size(); i++) {
+        Node &n = nodes[i];
+        const TGF_Bounds &b = n.C->Bounds;
+        n.Meets = !built[static_cast<size_t>(n.Forest)];
+        if (b.X_Min <= b.X_Max && b.Y_Min <= b.Y_Max)
+            boxes.push_back({b.X_Min, b.X_Max, b.Y_Min, b.Y_Max, static_cast<int32_t>(i), 0});
+        else
+            n.Meets = true; // (no box: it takes part)
+    }
+    if (!sweepPairs(boxes, Work, [&](uint32_t A, uint32_t B) {
+            Node &a = nodes[static_cast<size_t>(boxes[A].Piece)], &b = nodes[static_cast<size_t>(boxes[B].Piece)];
+            if (a.Forest != b.Forest)
+                a.Meets = b.Meets = true;
+        }))
+        return false;
+    // A contour that meets takes its ancestors with it (parents come first
+    // in pre-order: from the last node back).
+    for (size_t i = nodes.size(); i-- > 0;)
+        if (nodes[i].Meets && nodes[i].Parent >= 0)
+            nodes[static_cast<size_t>(nodes[i].Parent)].Meets = true;
+    std::vector<PS_Region_Piece> pieces;
+    for (size_t i = 0; i < nodes.size(); i++) {
+        const Node &n = nodes[i];
+        const bool parentMeets = n.Parent < 0 || nodes[static_cast<size_t>(n.Parent)].Meets;
+        if (!n.Meets && !parentMeets)
+            continue; // inside a contour kept whole
+        const int32_t region = built[static_cast<size_t>(n.Forest)] ? n.Forest : -1;
+        pieces.push_back({n.C, Forests[static_cast<size_t>(n.Forest)].Reversed, region, !n.Meets});
+    }
+    // The pieces taken in full leave their subtrees; those kept whole keep
+    // theirs (the links as they were, should the region not be made).
+    std::vector<std::pair<TGF_Contour *, TGF_Contour *>> links;
+    links.reserve(nodes.size());
+    for (const Node &n : nodes)
+        links.push_back({n.C->Next_Contour[0], n.C->Next_Contour[1]});
+    for (const PS_Region_Piece &q : pieces) {
+        q.Contour->Next_Contour[1] = nullptr;
+        if (!q.Whole)
+            q.Contour->Next_Contour[0] = nullptr;
+    }
+    bool made = false;
+    try {
+        made = buildRegion(pieces, Rule, Result, Work);
+    } catch (const std::bad_alloc &) {
+        made = false;
+    }
+    if (!made)
+        for (size_t i = 0; i < nodes.size(); i++) {
+            nodes[i].C->Next_Contour[0] = links[i].first;
+            nodes[i].C->Next_Contour[1] = links[i].second;
+        }
+    return made;
+}
+
+} // namespace
+
+namespace {
+// A region made by Make, the work handed over at its end; false (no
+// result) when it was not, or when memory ran out.
+template <typename Make> bool guarded(TGF_Contour *&Result, PS_Region_Work &Work, Make &&F)
+{
+    Result = nullptr;
+    if (Work.Stopped)
+        return false;
+    try {
+        const bool made = F();
+        Work.Flush();
+        return made;
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
+}
+} // namespace
+
+bool PS_Region_Combine(std::vector<PS_Region_Forest> &Forests, PS_Winding_Rule Rule, TGF_Contour *&Result,
+                       PS_Region_Work &Work)
+{
+    const bool made = guarded(Result, Work, [&]() { return combineForests(Forests, Rule, Result, Work); });
+    if (made)
+        for (PS_Region_Forest &f : Forests)
+            f.Forest = nullptr;
+    return made;
+}
+
+bool PS_Region_Build(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF_Contour *&Result,
+                     PS_Region_Work &Work)
+{
+    return guarded(Result, Work, [&]() { return buildRegion(Pieces, Rule, Result, Work); });
 }

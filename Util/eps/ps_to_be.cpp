@@ -416,7 +416,9 @@ void PS_Converter_Contour(PS_Environment *Environment, PS_Converter &C, PS_Segme
     local.Ref_Count = 1;
     local.Sign_Color_Index = -1;
     TGF_Signet *sign = Postscript_Sign ? Postscript_Sign : &local;
-    // Clean-up: lines and curves that end where the segment before ended go.
+    // Clean-up: lines that end where the segment before ended go, and so
+    // do curves whose control points lie there too (a curve out and back to
+    // its start, a teardrop, is a loop of its own).
     PS_Graphic_State *g = PS_Get_Current_GState(Environment);
     const double mx = PS_Contour->Xm, my = PS_Contour->Ym;
     double px, py;
@@ -424,8 +426,11 @@ void PS_Converter_Contour(PS_Environment *Environment, PS_Converter &C, PS_Segme
     for (PS_Segment *prev = PS_Contour, *s = PS_Contour->Link; s;) {
         double ex, ey;
         PS_Segment_End(s, mx, my, ex, ey);
-        if ((s->Segment_Type == PS_Line_Segment || s->Segment_Type == PS_Curve_Segment) &&
-            PS_Points_Coincide(ex, ey, px, py)) {
+        const bool nowhere = s->Segment_Type == PS_Line_Segment ||
+                             (s->Segment_Type == PS_Curve_Segment &&
+                              PS_Points_Coincide(s->UU.U3.X1, s->UU.U3.Y1, px, py) &&
+                              PS_Points_Coincide(s->UU.U3.X2, s->UU.U3.Y2, px, py));
+        if (nowhere && PS_Points_Coincide(ex, ey, px, py)) {
             PS_Segment *gone = s;
             prev->Link = s = s->Link;
             if (g && g->Curr_Segment == gone)
@@ -791,7 +796,7 @@ int64_t pointsOf(TGF_Contour *Forest)
 // combination was refused: the region is put at the end as it is (taken
 // out: dropped).
 // Delta: the points the signet holds more (or fewer) afterwards.
-bool combineIndexed(TGF_Signet *Sign, TGF_Contour *Region, int64_t &Work, int64_t &Delta, bool Subtract)
+bool combineIndexed(TGF_Signet *Sign, TGF_Contour *Region, PS_Region_Work &Work, int64_t &Delta, bool Subtract)
 {
     const int64_t regionPoints = pointsOf(Region);
     Delta = Subtract ? 0 : regionPoints;
@@ -825,21 +830,20 @@ bool combineIndexed(TGF_Signet *Sign, TGF_Contour *Region, int64_t &Work, int64_
             appendIndexed(I, Sign, Region);
         return true;
     }
+    std::vector<PS_Region_Forest> forests;
     std::vector<TGF_Contour *> inputs;
     for (TGF_Contour *t : trees) {
         t->Next_Contour[1] = nullptr;
+        forests.push_back({t, false});
         PS_Region_Collect(t, inputs);
     }
     const size_t old = inputs.size();
     int64_t removed = 0;
     for (size_t i = 0; i < old; i++)
         removed += inputs[i]->N;
-    PS_Region_Collect(Region, inputs);
-    std::vector<PS_Region_Piece> pieces;
-    for (size_t i = 0; i < inputs.size(); i++)
-        pieces.push_back({inputs[i], Subtract && i >= old});
+    forests.push_back({Region, Subtract});
     TGF_Contour *united = nullptr;
-    if (!PS_Region_Build(pieces, Subtract ? PS_Winding_Rule::Positive : PS_Winding_Rule::Nonzero, united, Work)) {
+    if (!PS_Region_Combine(forests, Subtract ? PS_Winding_Rule::Positive : PS_Winding_Rule::Nonzero, united, Work)) {
         for (TGF_Contour *t : trees)
             appendIndexed(I, Sign, t);
         if (Subtract)
@@ -920,6 +924,9 @@ void PS_Converter_Set_Limit(PS_Converter &C, int64_t Point_Limit)
     C.Point_Limit = Point_Limit;
     C.Collected_Points = 0;
     C.Limit_Reached = false;
+    // (a vector of absurd size in one run says nothing of the next: its
+    // trace would run through every later import)
+    C.PS_Angle_Error = false;
 }
 
 PS_Item *PS_Converter_Paint(PS_Environment *Environment, PS_Converter &C, bool By_Color)
@@ -943,6 +950,8 @@ PS_Item *PS_To_BE_Color_Stroke(PS_Environment *Environment)
 }
 PS_Item *PS_To_BE_Color_Fill(PS_Environment *Environment)
 {
+    if (Environment)
+        Environment->PS_Running_Operator = Even_Odd ? "eofill" : "fill";
     Painting = Paint_Fill;
     return PS_Converter_Paint(Environment, BE_Converter, true);
 }
@@ -1088,6 +1097,21 @@ void orientEvenOdd(TGF_Contour *Tree, int Parent = 0)
 
 namespace {
 
+// The work of regions, charged to the run's budget as it is done (a spent
+// budget or the host's Cancel stops it); none once the run is stopping.
+bool spendRegion(void *Context, int64_t Units)
+{
+    return PS_Spend_Work(static_cast<PS_Environment *>(Context), Units);
+}
+PS_Region_Work regionWork(PS_Environment *Environment)
+{
+    PS_Region_Work w;
+    w.Spend = spendRegion;
+    w.Context = Environment;
+    w.Stopped = !Environment || Environment->PS_Aborting;
+    return w;
+}
+
 // A paint operation whose region could not be built: counted, the first
 // named with its place (where the file is now, unless given).
 void noteRefusal(PS_Environment *Environment, const char *Operator, int32_t Line = -1, int32_t Column = 0)
@@ -1146,7 +1170,7 @@ int findGroup(std::vector<int> &Up, int I)
 
 // The colour's waiting regions united with what they met (above); the
 // points the signet holds, the work charged.
-void unite(PS_Environment *Environment, PS_Converter &C, TGF_Signet *Sign, int64_t &Work)
+void unite(PS_Environment *Environment, PS_Converter &C, TGF_Signet *Sign, PS_Region_Work &Work)
 {
     auto at = waits().find(Sign);
     if (at == waits().end())
@@ -1232,33 +1256,42 @@ void unite(PS_Environment *Environment, PS_Converter &C, TGF_Signet *Sign, int64
         // The union, its inputs as a union at the group's one paint takes
         // them: each tree met (in forest order), then the paint's contours
         // (from its top level as a forest).
-        std::vector<TGF_Contour *> inputs;
+        // (a budget spent here is spent on the union of this paint)
+        const Wait *firstPaint = g.Members.front();
+        const char *wasOp = Environment->PS_Running_Operator;
+        const int32_t wasLine = Environment->PS_Running_Line, wasColumn = Environment->PS_Running_Column;
+        if (!wasOp) {
+            Environment->PS_Running_Operator = firstPaint->Op;
+            Environment->PS_Running_Line = firstPaint->Line;
+            Environment->PS_Running_Column = firstPaint->Column;
+        }
+        std::vector<PS_Region_Forest> forests;
         int64_t removed = 0;
         for (TGF_Contour *t : g.Trees) {
             t->Next_Contour[1] = nullptr;
-            const size_t from = inputs.size();
-            PS_Region_Collect(t, inputs);
-            for (size_t i = from; i < inputs.size(); i++)
-                removed += inputs[i]->N;
+            forests.push_back({t, false});
+            removed += pointsOf(t);
         }
         for (const Wait *w : g.Members) {
             for (size_t i = 0; i < w->Tops.size(); i++)
                 w->Tops[i]->Next_Contour[1] = i + 1 < w->Tops.size() ? w->Tops[i + 1] : nullptr;
-            PS_Region_Collect(w->Tops.front(), inputs);
+            forests.push_back({w->Tops.front(), false});
             removed += w->Points;
         }
-        std::vector<PS_Region_Piece> pieces;
-        for (TGF_Contour *q : inputs)
-            pieces.push_back({q, false});
         TGF_Contour *united = nullptr;
-        if (PS_Region_Build(pieces, PS_Winding_Rule::Nonzero, united, Work)) {
+        const bool made = PS_Region_Combine(forests, PS_Winding_Rule::Nonzero, united, Work);
+        Environment->PS_Running_Operator = wasOp;
+        Environment->PS_Running_Line = wasLine;
+        Environment->PS_Running_Column = wasColumn;
+        if (made) {
             C.Collected_Points += pointsOf(united) - removed;
             for (TGF_Contour *u = united; u; u = u->Next_Contour[1])
                 top.push_back(u);
         } else {
             // As painted, each paint's region as it was.
             const Wait *first = g.Members.front();
-            noteRefusal(Environment, first->Op, first->Line, first->Column);
+            if (!Work.Stopped)
+                noteRefusal(Environment, first->Op, first->Line, first->Column);
             for (TGF_Contour *t : g.Trees)
                 top.push_back(t);
             for (const Wait *w : g.Members)
@@ -1281,14 +1314,13 @@ void uniteAll(PS_Environment *Environment, PS_Converter &C)
 {
     if (waits().empty())
         return;
-    int64_t work = 0;
+    PS_Region_Work work = regionWork(Environment);
     for (TGF_Signet_Chain *l = Environment->Postscript_Color_Signs; l; l = l->Link)
         if (l->Signet)
             unite(Environment, C, l->Signet, work);
     // Regions of signets no longer in the chain went with them.
     waits().clear();
     Waiting_Points = 0;
-    PS_Spend_Work(Environment, work / 2);
 }
 
 void finishPainting(PS_Environment *Environment) { uniteAll(Environment, BE_Converter); }
@@ -1331,14 +1363,10 @@ bool waitOrAppend(PS_Environment *Environment, PS_Converter &C, TGF_Signet *Sign
     return true;
 }
 
-// The subpaths of one fill or eofill: their region by the rule, joined to
-// the region of the current colour; the work charged to the budget. A
-// region the composition refuses is taken as drawn (the subpaths nested,
-// even-odd ones oriented as before).
 // The current clip as a region, made from the clipping path's clips (each
 // by its rule, all intersected) when the clipping path changed: false when
 // nothing is clipped (no clip since the page's own), else true with the
-// region (null: everything is clipped away).
+// region (null: everything is clipped away, a clip of no area).
 struct ClipCache {
     uint32_t Stamp = 0;
     TGF_Contour *Region = nullptr;
@@ -1356,10 +1384,29 @@ void resetClipCache()
     c = ClipCache();
 }
 
+// Contours as drawn: nested by containment, those of an even-odd rule
+// oriented by it (each nested one against the one round it).
+TGF_Contour *asDrawn(std::vector<PS_Region_Piece> &Pieces, bool Even_Odd_Rule)
+{
+    TGF_Contour *tree = nullptr;
+    for (PS_Region_Piece &p : Pieces) {
+        if (p.Contour) {
+            if (p.Reversed)
+                reverseContour(p.Contour);
+            tree = TGF_Insert_Ordered_Ordered(tree, p.Contour);
+        }
+        p.Contour = nullptr;
+    }
+    if (Even_Odd_Rule)
+        orientEvenOdd(tree);
+    return tree;
+}
+
 // The region of the subpaths of a path chain's records from First while
-// they hold Stamp, by Rule; Next the record after them.
+// they hold Stamp, by their rule; Next the record after them. Where it
+// cannot be built, the subpaths as drawn are the clip (false: said).
 bool clipGroup(PS_Environment *Environment, PS_Path *First, uint32_t Stamp, PS_Path *&Next, TGF_Contour *&Region,
-               int64_t &Work)
+               PS_Region_Work &Work)
 {
     std::vector<PS_Region_Piece> pieces;
     const bool evenOdd = First->Clip_Even_Odd;
@@ -1373,29 +1420,23 @@ bool clipGroup(PS_Environment *Environment, PS_Path *First, uint32_t Stamp, PS_P
     Next = p;
     if (PS_Region_Build(pieces, evenOdd ? PS_Winding_Rule::Even_Odd : PS_Winding_Rule::Nonzero, Region, Work))
         return true;
-    for (PS_Region_Piece &q : pieces)
-        TGF_Dispose_Contour(q.Contour, 0);
+    Region = asDrawn(pieces, evenOdd);
     return false;
 }
 
 // The common part of two regions (both consumed); false (nothing
 // consumed) when it could not be built.
-bool intersect(TGF_Contour *&A, TGF_Contour *B, int64_t &Work)
+bool intersect(TGF_Contour *&A, TGF_Contour *B, PS_Region_Work &Work)
 {
-    std::vector<TGF_Contour *> all;
-    PS_Region_Collect(A, all);
-    PS_Region_Collect(B, all);
-    std::vector<PS_Region_Piece> pieces;
-    for (TGF_Contour *c : all)
-        pieces.push_back({c, false});
+    std::vector<PS_Region_Forest> forests = {{A, false}, {B, false}};
     TGF_Contour *common = nullptr;
-    if (!PS_Region_Build(pieces, PS_Winding_Rule::At_Least_Two, common, Work))
+    if (!PS_Region_Combine(forests, PS_Winding_Rule::At_Least_Two, common, Work))
         return false;
     A = common;
     return true;
 }
 
-bool currentClip(PS_Environment *Environment, TGF_Contour *&Region, int64_t &Work)
+bool currentClip(PS_Environment *Environment, TGF_Contour *&Region, PS_Region_Work &Work)
 {
     Region = nullptr;
     const PS_Graphic_State *g = PS_Get_Current_GState(Environment);
@@ -1407,22 +1448,26 @@ bool currentClip(PS_Environment *Environment, TGF_Contour *&Region, int64_t &Wor
         TGF_Dispose_Tree(cache.Region, 0);
         cache.Region = nullptr;
         cache.Stamp = head->Clip_Stamp;
+        // The newest clip first: where two cannot be intersected, the newer
+        // one (which lies within the older as the file means it) stays.
         bool first = true;
         for (PS_Path *p = head; p && p->Clip_Stamp;) {
             TGF_Contour *group = nullptr;
-            const bool made = clipGroup(Environment, p, p->Clip_Stamp, p, group, Work);
-            if (!made) {
-                noteRefusal(Environment, "clip");
-                continue; // that clip left out
-            }
+            const int32_t line = p->Clip_Line, column = p->Clip_Column;
+            const char *what = p->Clip_Even_Odd ? "eoclip" : "clip";
+            if (!clipGroup(Environment, p, p->Clip_Stamp, p, group, Work) && !Work.Stopped)
+                noteRefusal(Environment, what, line, column);
             if (first) {
                 cache.Region = group;
                 first = false;
             } else if (!intersect(cache.Region, group, Work)) {
-                noteRefusal(Environment, "clip");
+                if (!Work.Stopped)
+                    noteRefusal(Environment, what, line, column);
                 TGF_Dispose_Tree(group, 0);
             }
         }
+        if (Work.Stopped)
+            cache.Stamp = 0; // made again when next needed
     }
     Region = cache.Region;
     return true;
@@ -1440,29 +1485,53 @@ bool outOfRange(const TGF_Contour *C)
     return false;
 }
 
-// The half line width, the dash pattern and its offset of a stroke, in
-// device units: user lengths times the square root of the matrix's
-// determinant (a uniform scale exactly).
-void penOf(const PS_Graphic_State *G, double &Half, std::vector<double> &Dashes, double &Offset)
+// The pen of a stroke: its half width, caps, joins, mitre limit and
+// dashes in user units, with the current matrix (without its translation),
+// through which it strokes.
+PS_Region_Pen penOf(const PS_Graphic_State *G)
 {
-    const double det = double(G->CTM[0][0]) * G->CTM[1][1] - double(G->CTM[0][1]) * G->CTM[1][0];
-    const double scale = std::sqrt(std::fabs(det));
-    Half = G->Line_Width / 2.0 * scale;
-    Dashes.clear();
-    Offset = G->Dash_Offset * scale;
+    PS_Region_Pen pen;
+    pen.Half_Width = std::fabs(G->Line_Width) / 2.0;
+    pen.Cap = G->Line_Cap;
+    pen.Join = G->Line_Join;
+    pen.Miter_Limit = G->Miter_Limit;
+    pen.Dash_Offset = G->Dash_Offset;
     for (int32_t i = 0; G->Dash_Pattern && i < PS_Array_Length(G->Dash_Pattern); i++) {
         PS_Item **slot = PS_Array_Slot(G->Dash_Pattern, i);
-        Dashes.push_back(slot && *slot ? PS_Get_Number(*slot) * scale : 0);
+        pen.Dashes.push_back(slot && *slot ? PS_Get_Number(*slot) : 0);
     }
+    pen.Matrix[0][0] = G->CTM[0][0];
+    pen.Matrix[0][1] = G->CTM[0][1];
+    pen.Matrix[1][0] = G->CTM[1][0];
+    pen.Matrix[1][1] = G->CTM[1][1];
+    return pen;
+}
+
+// A contour of one point (a subpath of no length that a pen strokes).
+TGF_Contour *onePoint(double X, double Y)
+{
+    TGF_Contour *c = nullptr;
+    TGF_Create_Contour(c, ZQ_Format, 0);
+    if (!c)
+        return nullptr;
+    TGF_Create_ZQ_Data(nullptr, c, 1);
+    if (!c->UU.ZQ_Data) {
+        TGF_Dispose_Contour(c, 0);
+        return nullptr;
+    }
+    c->UU.ZQ_Data[0] = {Start_Point, static_cast<float>(X), static_cast<float>(Y)};
+    TGF_MinMax_Contour(c);
+    return c;
 }
 
 // One paint operation's subpaths (for a stroke: closed by closepath or
 // not) become the region it paints: a fill's by its rule, a stroke's the
 // pen's outline; cut to the current clip; then joined to the region of the
 // current colour, or, painted in the page's colour (white), taken out of
-// every colour's region. The work is charged to the budget. A region the
-// composition refuses is taken as drawn (the subpaths nested, even-odd ones
-// oriented as before) and said.
+// every colour's region. The work is charged to the budget as it is done.
+// A region that cannot be built is taken as drawn (the subpaths, or the
+// pen's outlines, nested; even-odd ones oriented by the rule), said, and
+// goes on as the region would: clipped, and in white taken out.
 void paintRegion(PS_Environment *Environment, PS_Converter &C, std::vector<PS_Region_Piece> &Pieces,
                  const std::vector<bool> &Closed, bool Stroking, bool Even_Odd_Rule)
 {
@@ -1474,7 +1543,8 @@ void paintRegion(PS_Environment *Environment, PS_Converter &C, std::vector<PS_Re
         for (PS_Region_Piece &p : Pieces)
             TGF_Dispose_Contour(p.Contour, 0);
     };
-    if (!white && !sign) {
+    PS_Region_Work work = regionWork(Environment);
+    if ((!white && !sign) || work.Stopped) {
         disposeAll();
         return;
     }
@@ -1487,9 +1557,7 @@ void paintRegion(PS_Environment *Environment, PS_Converter &C, std::vector<PS_Re
                 disposeAll();
                 return;
             }
-            int64_t spent = 0;
-            unite(Environment, C, sign, spent);
-            PS_Spend_Work(Environment, spent / 2);
+            unite(Environment, C, sign, work);
             forestIndexes().erase(sign);
             TGF_Contour **end = &sign->Contours;
             while (*end)
@@ -1501,52 +1569,34 @@ void paintRegion(PS_Environment *Environment, PS_Converter &C, std::vector<PS_Re
             TGF_MinMax_Signet_Contour_Tree(sign, sign->Contours);
             return;
         }
-    int64_t work = 0;
     // What the operation paints.
     std::vector<PS_Region_Piece> paint;
     PS_Winding_Rule rule = Even_Odd_Rule ? PS_Winding_Rule::Even_Odd : PS_Winding_Rule::Nonzero;
     bool built = true;
     if (Stroking) {
-        double half = 0, offset = 0;
-        std::vector<double> dashes;
-        penOf(g, half, dashes, offset);
+        const PS_Region_Pen pen = penOf(g);
         for (size_t i = 0; i < Pieces.size() && built; i++)
-            built = PS_Region_Stroke(Pieces[i].Contour, Closed[i], half, g->Line_Cap, g->Line_Join, g->Miter_Limit,
-                                     dashes, offset, paint, work);
+            built = PS_Region_Stroke(Pieces[i].Contour, Closed[i], pen, paint, work);
         rule = PS_Winding_Rule::Nonzero; // the pieces' regions united
+        disposeAll(); // the paths of the outlines
+        if (!built) {
+            for (PS_Region_Piece &q : paint)
+                TGF_Dispose_Contour(q.Contour, 0);
+            return; // the work stopped
+        }
     } else {
         paint = Pieces;
     }
     TGF_Contour *painted = nullptr;
-    if (built)
-        built = PS_Region_Build(paint, rule, painted, work);
-    if (!built) {
-        // As drawn: the subpaths themselves (a stroke's too), ink whatever
-        // the colour.
-        noteRefusal(Environment, op);
-        if (Stroking)
+    if (!PS_Region_Build(paint, rule, painted, work)) {
+        if (work.Stopped) {
             for (PS_Region_Piece &q : paint)
                 TGF_Dispose_Contour(q.Contour, 0);
-        if (!sign)
-            sign = Get_Color_Sign(Environment);
-        if (sign)
-            unite(Environment, C, sign, work);
-        TGF_Contour *tree = nullptr;
-        for (PS_Region_Piece &p : Pieces) {
-            C.Collected_Points += p.Contour->N;
-            tree = TGF_Insert_Ordered_Ordered(tree, p.Contour);
+            return;
         }
-        if (Even_Odd_Rule)
-            orientEvenOdd(tree);
-        if (sign)
-            insertStroke(sign, tree, true);
-        else
-            TGF_Dispose_Tree(tree, 0);
-        PS_Spend_Work(Environment, work / 2);
-        return;
+        noteRefusal(Environment, op);
+        painted = asDrawn(paint, Even_Odd_Rule && !Stroking);
     }
-    if (Stroking)
-        disposeAll(); // the paths of the outlines
     // Cut to the clip.
     TGF_Contour *clip = nullptr;
     if (painted && currentClip(Environment, clip, work)) {
@@ -1555,29 +1605,29 @@ void paintRegion(PS_Environment *Environment, PS_Converter &C, std::vector<PS_Re
             TGF_Dispose_Tree(painted, 0); // clipped away (or no room)
             painted = nullptr;
         } else if (!intersect(painted, copy, work)) {
-            noteRefusal(Environment, op);
+            if (!work.Stopped)
+                noteRefusal(Environment, op);
             TGF_Dispose_Tree(copy, 0);
         }
     }
-    if (!painted) {
-        PS_Spend_Work(Environment, work / 2);
+    if (!painted || work.Stopped) {
+        TGF_Dispose_Tree(painted, 0);
         return;
     }
     if (white) {
         uniteAll(Environment, C);
-        for (TGF_Signet_Chain *l = Environment->Postscript_Color_Signs; l; l = l->Link) {
+        for (TGF_Signet_Chain *l = Environment->Postscript_Color_Signs; l && !work.Stopped; l = l->Link) {
             if (!l->Signet || !l->Signet->Contours)
                 continue;
             TGF_Contour *copy = l->Link ? PS_Region_Copy(painted) : painted;
             if (copy == painted)
                 painted = nullptr;
             int64_t delta = 0;
-            if (copy && !combineIndexed(l->Signet, copy, work, delta, true))
+            if (copy && !combineIndexed(l->Signet, copy, work, delta, true) && !work.Stopped)
                 noteRefusal(Environment, op);
             C.Collected_Points += delta;
         }
         TGF_Dispose_Tree(painted, 0);
-        PS_Spend_Work(Environment, work / 2);
         return;
     }
     // The points the colour regions hold, against the converter's limit: a
@@ -1600,7 +1650,7 @@ void paintRegion(PS_Environment *Environment, PS_Converter &C, std::vector<PS_Re
     TGF_MinMax_Signet_Contour_Tree(&added, painted);
     if (!waitOrAppend(Environment, C, sign, painted, points, op)) {
         int64_t delta = 0;
-        if (!combineIndexed(sign, painted, work, delta, false))
+        if (!combineIndexed(sign, painted, work, delta, false) && !work.Stopped)
             noteRefusal(Environment, op);
         C.Collected_Points += delta;
     }
@@ -1612,7 +1662,6 @@ void paintRegion(PS_Environment *Environment, PS_Converter &C, std::vector<PS_Re
     if (w != waits().end() && !w->second.empty() && w->second.back().Met.size() >= Most_Met)
         unite(Environment, C, sign, work);
     joinBounds(sign, added.Bounds, empty);
-    PS_Spend_Work(Environment, work / 2);
 }
 
 } // namespace
@@ -1642,8 +1691,11 @@ PS_Item *PS_Converter_Paint_Combined(PS_Environment *Environment, PS_Converter &
     for (PS_Path *p = g->Path; p && !C.Limit_Reached; p = p->Link) {
         if (!p->Contour)
             continue;
+        const bool segments = p->Contour->Link != nullptr;
         TGF_Contour *c = nullptr;
         PS_Converter_Contour(Environment, C, p->Contour, Environment->Postscript_Sign, c);
+        if (!c && region && kind == Paint_Stroke && segments)
+            c = onePoint(p->Contour->Xm, p->Contour->Ym); // a subpath of no length: a round cap's dot
         if (!c)
             continue;
         if (By_Color && !region) {
@@ -1677,9 +1729,8 @@ PS_Item *PS_Converter_Paint_Combined(PS_Environment *Environment, PS_Converter &
                 // so that the colour's region keeps its holes.
                 if (PS_Region_Area(piece) < 0)
                     reverseContour(piece);
-                int64_t spent = 0;
+                PS_Region_Work spent = regionWork(Environment);
                 unite(Environment, C, sign, spent);
-                PS_Spend_Work(Environment, spent / 2);
                 ForestIndex &I = forestIndex(sign);
                 if (indexReady(I, sign)) {
                     TGF_Signet added;
@@ -1751,6 +1802,8 @@ PS_Item *PS_To_BE_Color_Stroke_LW(PS_Environment *Environment)
 {
     // The pen's outline as a region (curves flattened for the pen, arcs of
     // its caps and joins as cubic pieces), joined as a fill's is.
+    if (Environment)
+        Environment->PS_Running_Operator = "stroke";
     Painting = Paint_Stroke;
     return PS_Converter_Paint(Environment, BE_Converter, true);
 }

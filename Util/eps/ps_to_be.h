@@ -134,7 +134,8 @@ void PS_Segment_End(PS_Segment *Segment, double Move_X, double Move_Y, double &X
 // The append and removal rules on a converter's contour being built.
 void PS_Converter_Append(PS_Converter &C, TGF_Signet *Sign, TGF_Contour *Contour, ZQ_Type Kind, double X, double Y);
 void PS_Converter_Remove(TGF_Signet *Sign, TGF_Contour *Contour, int32_t Index);
-// Sets the colour hooks' point limit and starts counting again.
+// Sets the colour hooks' point limit and starts counting again (a new run:
+// the angle error is cleared too).
 void PS_Converter_Set_Limit(PS_Converter &C, int64_t Point_Limit);
 // The arc's direction of travel at angle Phi (degrees); its point there is
 // PS_Arc_Point (ps_pathquery.h).

@@ -28,6 +28,8 @@ char HomeDirectory[1024] = "";
 namespace {
 
 constexpr int32_t Work_Points = 30000;
+// The largest coordinate (points) the outline store takes at some scale.
+constexpr float Most_Coordinate = 1e30f / 35.27778f;
 constexpr int32_t Level_Contours = 5000;
 
 PS_Environment *Environment = nullptr;
@@ -35,6 +37,9 @@ std::string Error_Name, Error_Command;
 int32_t Error_Line = 0, Error_Column = 0;
 int64_t Operation_Budget = 0, VM_Budget = 0;
 int64_t Operations_Spent = 0;
+// The last import was stopped by its operation budget, of so many.
+bool Budget_Spent = false;
+int64_t Budget_Limit = 0;
 bool (*Poll)(void *) = nullptr;
 void *Poll_Context = nullptr;
 std::string Missing_Fonts;
@@ -261,6 +266,7 @@ int32_t eps2be_test(const char *pFileName, float *pHeader, int16_t *k, float *x,
     Missing_Fonts.clear();
     Warnings.clear();
     Operations_Spent = 0;
+    Budget_Spent = false;
     // Not cleared: every entry up to the point count is written, and
     // clearing the 300 KB cost a small file's import an eighth of its time.
     int16_t *wk = new (std::nothrow) int16_t[Work_Points];
@@ -317,6 +323,8 @@ int32_t eps2be_test(const char *pFileName, float *pHeader, int16_t *k, float *x,
         }
         Read_Postscript_Data(completed.Body());
         Operations_Spent = Environment->Budget.Operations;
+        Budget_Spent = Environment->PS_Budget_Spent;
+        Budget_Limit = Environment->Budget.Operation_Limit;
         Environment->Budget.Poll = nullptr; // the run is over
         Missing_Fonts = text(Environment->PS_Missing_Fonts);
         // What was taken otherwise than painted.
@@ -331,6 +339,9 @@ int32_t eps2be_test(const char *pFileName, float *pHeader, int16_t *k, float *x,
                  ") could not be built; " + (n == 1 ? "its subpaths are" : "their subpaths are") +
                  " imported as drawn");
         const bool limit = converter.Limit_Reached;
+        // Vectors of absurd size met (their angles taken as none: points
+        // merged that are none of a line): coordinates no outline holds.
+        const bool absurd = converter.PS_Angle_Error;
         if (Environment->PS_Abort_Error == "interrupt") {
             status = EPS2BE_CANCELLED;
             Error_Name = "interrupt";
@@ -377,11 +388,14 @@ int32_t eps2be_test(const char *pFileName, float *pHeader, int16_t *k, float *x,
             const int32_t n = static_cast<int32_t>(pHeader[7]);
             // A scale or a point far enough out leaves infinite or undefined
             // coordinates: no outline can hold them.
+            // So does one whose points the outline store cannot take in
+            // hundredths of a millimetre (beyond 1e30 of them), whatever
+            // the scale: the reason before any other.
             bool finite = n <= 0 || (std::isfinite(b.X_Min) && std::isfinite(b.X_Max) && std::isfinite(b.Y_Min) &&
                                      std::isfinite(b.Y_Max));
             for (int32_t i = 0; i < n && i < Work_Points && finite; i++)
-                finite = std::isfinite(wx[i]) && std::isfinite(wy[i]);
-            if (!finite) {
+                finite = std::fabs(wx[i]) <= Most_Coordinate && std::fabs(wy[i]) <= Most_Coordinate;
+            if (!finite || (absurd && n > 0)) {
                 status = EPS2BE_RANGE;
             } else if (n > 0 && !enclosesArea(b)) {
                 status = EPS2BE_NO_AREA;
@@ -434,11 +448,15 @@ const char *eps2be_error_command() { return Error_Command.c_str(); }
 int32_t eps2be_error_line() { return Error_Line; }
 int32_t eps2be_error_column() { return Error_Column; }
 
+bool eps2be_budget_spent() { return Budget_Spent; }
+
 std::string eps2be_error_place()
 {
     if (Error_Name.empty())
         return "";
     std::string s = Error_Name == "syntaxerror" && Level2 ? "Level 2 dictionary syntax is not supported" : Error_Name;
+    if (Budget_Spent)
+        s = "the drawing passes the work budget of " + std::to_string(Budget_Limit) + " operations";
     if (!Error_Command.empty() && Error_Command != "-")
         s += " in " + Error_Command;
     if (Error_Line > 0)

@@ -52,11 +52,16 @@ const char *eps2be_error_name();
 // Where that error happened: the offending command (operator or name; "-"
 // or empty when none) and the line and column of its token in the file (0
 // when unknown); and the three in words ("undefined in foo at line 3,
-// column 9"), empty without an error.
+// column 9"; for a spent operation budget "the drawing passes the work
+// budget of 10000000 operations in fill at line 3, column 9", the
+// operator whose work passed it and the place of that work), empty
+// without an error.
 const char *eps2be_error_command();
 int32_t eps2be_error_line();
 int32_t eps2be_error_column();
 std::string eps2be_error_place();
+// Whether the last import was stopped by its operation budget (status 19).
+bool eps2be_budget_spent();
 // The fonts the last import could not find (the file uses them without
 // embedding them), ", " between them: their text was left out and the
 // rest imported. Empty when none.

@@ -135,17 +135,39 @@ void refusedpart()
     cause.clear();
     if (!r || r->why == 0)
         return;
-    char buf[400];
+    char buf[600];
     const double f = lastscale > 0.f ? lastscale : 1.f;
-    const char *why = r->why == KONT_WHY_CONTOUR ? "one contour more than the engine's work area holds"
+    const char *why = r->why == KONT_WHY_CONTOUR  ? "one contour more than the engine's work area holds"
                       : r->why == KONT_WHY_NOLINE ? "contours so close together that no cut parts them"
-                                                  : "a part still more than the work area holds after every cut";
-    std::snprintf(buf, sizeof buf,
-                  "%s: %d contour%s, %d points, %d pieces at x %.0f to %.0f, y %.0f to %.0f "
-                  "(the work area holds %d points, %d pieces and %d contours)",
-                  why, (int)r->contours, r->contours == 1 ? "" : "s", (int)r->points, (int)r->pieces, r->xn / f,
-                  r->xx / f, r->yn / f, r->yx / f, (int)KONT_MAXPT, (int)KONT_MAXSEG, (int)KONT_MAXCO);
+                      : r->why == KONT_WHY_LOOPS  ? "a contour whose loops cannot be split apart where it is cut"
+                                                  : "a part not united after the 48 cuts allowed";
+    std::snprintf(buf, sizeof buf, "%s: %d contour%s, %d points, %d pieces at x %.0f to %.0f, y %.0f to %.0f", why,
+                  (int)r->contours, r->contours == 1 ? "" : "s", (int)r->points, (int)r->pieces, r->xn / f, r->xx / f,
+                  r->yn / f, r->yx / f);
     cause = buf;
+    // which of the work area's limits the part passes, or, within them
+    // all, the engine's own failure
+    std::string passed;
+    auto limit = [&](integer has, integer most, const char *what) {
+        if (has <= most)
+            return;
+        std::snprintf(buf, sizeof buf, "%s%s %s than the %d the work area holds", passed.empty() ? "" : ", ",
+                      passed.empty() ? "more" : "and more", what, (int)most);
+        passed += buf;
+    };
+    limit(r->points, KONT_MAXPT, "points");
+    limit(r->pieces, KONT_MAXSEG, "pieces");
+    limit(r->contours, KONT_MAXCO, "contours");
+    if (passed.empty()) {
+        std::snprintf(buf, sizeof buf, "within the work area's %d points, %d pieces and %d contours",
+                      (int)KONT_MAXPT, (int)KONT_MAXSEG, (int)KONT_MAXCO);
+        passed = buf;
+        if (r->engine != 0) {
+            std::snprintf(buf, sizeof buf, ", where the engine's union fails with status %d", (int)r->engine);
+            passed += buf;
+        }
+    }
+    cause += ": " + passed;
 }
 
 // The worker's status for a status of the engine: too little room in the

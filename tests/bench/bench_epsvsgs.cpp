@@ -3,9 +3,13 @@
 // programs write them (written here: a prologue of short procedures, then
 // many filled and stroked shapes of curves in colours, saved and restored
 // states, dashes, a clip; and a chart of many stroked polylines over filled
-// bars) and the pen-output EPS files of the tests (tests/tools/glyph_eps.py
-// over glyphs of DejaVu Sans, FreeSerif and Noto Sans CJK). For each file,
-// the medians of the measures of
+// bars), the two illustrations of a few hundred paths that the import's
+// tests compare with Ghostscript's paint (tests/common/epsdrawings.h: curves
+// in a dozen colours filled and stroked from the back to the front, white
+// among them; gray polygons with white over black, a clip and a frame) and
+// the pen-output EPS files of the tests (tests/tools/glyph_eps.py over
+// glyphs of DejaVu Sans, FreeSerif and Noto Sans CJK). For each file, the
+// medians of the measures of
 //   language     the file run in an environment made before the clock starts,
 //                fill, eofill and stroke doing newpath: the language and its
 //                paths alone, as Ghostscript's null device keeps no paint,
@@ -14,18 +18,22 @@
 //   import       rwb_import_eps, as the glyph editor calls it,
 //   gs           gs -dNODISPLAY running the file, timed inside Ghostscript
 //                (realtime around "save (file) run restore" repeated),
-// each the same number of runs of the file a measure. Ghostscript's clock
-// steps by a millisecond: one measure runs the file often enough to take
-// some 400 ms (the 1 MB file 40 times), so that its step is 0.25 % of the
-// measure; ours runs it as often, so that both clocks see the file's later
-// runs as well as its first. The measures come in pairs, ours then
-// Ghostscript's, and each pair gives its ratio: the machine's drift between
-// pairs leaves them be.
-// Goals: interpreter <= 1.0 x gs, import <= 1.5 x gs on the 1 MB file;
-// the language <= 1.5 x gs on the drawings, whose regions (strokes' pen
-// outlines, white paint, clips, unions) are work Ghostscript's null device
-// does not do. Arguments: the pairs (5), then EPS files to measure instead
-// of the ones written.
+//   gs 144 dpi   the same with Ghostscript painting the page in gray at
+//                144 dpi (the drawings and illustrations only),
+// each the same number of runs of the file a measure (a drawing: ours as
+// often as 400 ms of its imports allow, Ghostscript's as often as 400 ms of
+// its runs). Ghostscript's clock steps by a millisecond: one measure runs
+// the file often enough to take some 400 ms (the 1 MB file 40 times), so
+// that its step is 0.25 % of the measure; ours runs it as often, so that
+// both clocks see the file's later runs as well as its first. The measures
+// come in pairs, ours then Ghostscript's, and each pair gives its ratio:
+// the machine's drift between pairs leaves them be.
+// Goals: interpreter <= 1.0 x gs, import <= 1.5 x gs on the 1 MB file; the
+// drawings' interpreter with its regions <= 1.5 x gs; the illustrations'
+// import <= 3 x Ghostscript's 144 dpi painting. A goal missed is marked in
+// the output; a step that fails prints no figure and ends the run with
+// status 1. Arguments: the pairs (5), then EPS files to measure instead of
+// the ones written.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +43,7 @@
 
 #include "benchepsfile.h"
 #include "benchtime.h"
+#include "epsdrawings.h"
 #include "epsmain.h"
 #include "ps_dict.h"
 #include "ps_exec.h"
@@ -119,8 +128,12 @@ double import(const std::string &File, int Reps)
 }
 
 // Ghostscript's milliseconds for Reps runs of the file, the best of Runs
-// measures in one process; -1 when Ghostscript failed or printed no time.
-double ghostscript(const std::string &File, int Reps, int Runs);
+// measures in one process, on its null device, or painting the page in gray
+// at Dpi where that is not 0; -1 when Ghostscript failed or printed no time.
+// One run before the clock starts loads what Ghostscript loads once (a CMYK
+// colour's profiles took 25 ms of the first run of an illustration whose
+// runs take 2 ms).
+double ghostscript(const std::string &File, int Reps, int Runs, int Dpi = 0);
 
 // The median of the values.
 double median(std::vector<double> V)
@@ -141,15 +154,18 @@ std::string list(const std::vector<double> &V)
     }
     return s;
 }
-double ghostscript(const std::string &File, int Reps, int Runs)
+double ghostscript(const std::string &File, int Reps, int Runs, int Dpi)
 {
     const std::string out = velmotest::tempDir() + "/gs.txt";
     char prog[512];
     std::snprintf(prog, sizeof prog,
-                  "/F (%s) def /B 1e9 def %d { realtime %d { save F run restore } repeat realtime exch sub "
+                  "/F (%s) def /B 1e9 def save F run restore %d { realtime %d { save F run restore } repeat "
+                  "realtime exch sub "
                   "dup B lt { /B exch def } { pop } ifelse } repeat B ==",
                   File.c_str(), Runs, Reps);
-    const std::string cmd = "gs -q -dNODISPLAY -dSAFER -dBATCH --permit-file-read='" + File + "' -c '" + prog +
+    const std::string device =
+        Dpi ? "-dNOPAUSE -sDEVICE=pgmraw -r" + std::to_string(Dpi) + " -sOutputFile=/dev/null" : "-dNODISPLAY";
+    const std::string cmd = "gs -q " + device + " -dSAFER -dBATCH --permit-file-read='" + File + "' -c '" + prog +
                             "' > '" + out + "' 2>/dev/null";
     if (std::system(cmd.c_str()) != 0)
         return -1;
@@ -240,21 +256,28 @@ std::string chart(int Bars, int Lines)
 
 int main(int argc, char **argv)
 {
-    const int runs = argc > 1 ? atoi(argv[1]) : 5;
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
     std::vector<std::string> files;
-    size_t drawings = 0; // the files after the first that are drawings
+    size_t drawings = 0, illustrations = 0; // the files after the first that are drawings, then illustrations
     for (int i = 2; i < argc; i++)
         files.push_back(argv[i]);
     const std::string dir = velmotest::tempDir();
     if (files.empty()) {
         files.push_back(dir + "/glyphs.eps");
         if (!velmobench::writeBenchmarkEps(files.back()))
-            return 1;
-        files.push_back(dir + "/illustration.eps");
-        velmotest::writeFile(files.back(), illustration(velmobench::smoke() ? 40 : 600));
-        files.push_back(dir + "/chart.eps");
-        velmotest::writeFile(files.back(), chart(velmobench::smoke() ? 10 : 120, velmobench::smoke() ? 20 : 800));
+            return velmobench::failed("the benchmark's EPS file is not written");
+        const std::pair<const char *, std::string> made[] = {
+            {"illustration.eps", illustration(velmobench::smoke() ? 40 : 600)},
+            {"chart.eps", chart(velmobench::smoke() ? 10 : 120, velmobench::smoke() ? 20 : 800)},
+            {"layered.eps", velmotest::layeredIllustration()},
+            {"grayfigure.eps", velmotest::grayFigureIllustration()}};
+        for (const auto &m : made) {
+            files.push_back(dir + "/" + m.first);
+            if (!velmotest::writeFile(files.back(), m.second))
+                return velmobench::failed("%s is not written", files.back().c_str());
+        }
         drawings = 2;
+        illustrations = 2;
         const struct {
             const char *font, *scale, *gids;
         } pens[] = {{"DejaVuSans.ttf", "0.3", "40 60 80 100 1400 2000"},
@@ -265,10 +288,8 @@ int main(int argc, char **argv)
             const std::string cmd = velmotest::fontToolsPython() + " '" + VELMO_TEST_TOOLS + "/glyph_eps.py' '" +
                                     velmotest::fontPath(p.font) + "' 0 '" + out + "' " + p.scale + " " + p.gids +
                                     " > '" + dir + "/list.txt'";
-            if (velmotest::runCommand(cmd) != 0) {
-                fprintf(stderr, "could not write the pen files: %s\n", cmd.c_str());
-                return 1;
-            }
+            if (velmotest::runCommand(cmd) != 0)
+                return velmobench::failed("the pen files are not written: %s", cmd.c_str());
             for (const char *g = p.gids; *g;) {
                 const std::string gid(g, strcspn(g, " "));
                 files.push_back(out + "/" + gid + ".eps");
@@ -284,40 +305,65 @@ int main(int argc, char **argv)
     // benchmark: its time would be no measure of the work.
     const auto failed = [&](const std::string &f, const char *step) {
         utilSetOutputSink(old);
-        fprintf(stderr, "epsvsgs: %s failed on %s%s%s%s: no figures\n", step, f.c_str(), runError.empty() ? "" : " (",
-                runError.c_str(), runError.empty() ? "" : ")");
-        return 1;
+        return velmobench::failed("%s on %s%s%s%s: no figures", step, f.c_str(), runError.empty() ? "" : " (",
+                                  runError.c_str(), runError.empty() ? "" : ")");
     };
-    std::vector<double> drawingRatios, drawingLanguage;
+    struct Drawing {
+        std::string name;
+        double language, interpreter, import, gs, gs144; // medians, ms a run
+        double languageRatio, interpreterRatio, importRatio144;
+    };
+    std::vector<Drawing> drawn, illustrated;
     std::vector<double> bigInterp, bigImport, bigLanguage;
     for (const std::string &f : files) {
         const size_t bytes = velmotest::readFile(f).size();
+        const size_t at = static_cast<size_t>(&f - &files.front());
+        const bool drawing = at >= 1 && at <= drawings + illustrations;
         // A measure, ours and Ghostscript's alike: some 400 ms of runs of
         // the file (about 10 ms a run of the 1 MB file, well under 1 ms of a
-        // pen file), once in the smoke run.
-        const int reps = velmobench::rounds(bytes < 100000 ? 400 : 40);
-        const int gsReps = reps;
-        std::vector<double> la, in, im, gs, laRatio, inRatio, imRatio;
+        // pen file; a drawing as often as one import of it allows), once in
+        // the smoke run.
+        int reps = velmobench::rounds(bytes < 100000 ? 400 : 40), gsReps = reps, gs144Reps = reps;
+        if (drawing && reps > 1) {
+            const double once = import(f, 1);
+            if (once < 0)
+                return failed(f, "the import");
+            reps = std::max(1, std::min(reps, static_cast<int>(400 / std::max(once, 1.0))));
+            // (Ghostscript runs a drawing many times faster: as often as
+            // some 400 ms of its runs take, so that its clock's step stays
+            // small beside the measure)
+            for (int dpi : {0, 144}) {
+                const double some = ghostscript(f, 20, 1, dpi);
+                if (some < 0)
+                    return failed(f, "Ghostscript");
+                (dpi ? gs144Reps : gsReps) =
+                    std::max(20, std::min(4000, static_cast<int>(8000 / std::max(some, 1.0))));
+            }
+        }
+        std::vector<double> la, in, im, gs, g144, laRatio, inRatio, imRatio, im144Ratio;
         for (int r = 0; r < runs; r++) {
             const double tla = interpreter(f, reps, false), tin = interpreter(f, reps, true), tim = import(f, reps),
-                         tgs = ghostscript(f, gsReps, 1);
+                         tgs = ghostscript(f, gsReps, 1), t144 = drawing ? ghostscript(f, gs144Reps, 1, 144) : 0;
             if (tla < 0)
                 return failed(f, "the language run");
             if (tin < 0)
                 return failed(f, "the interpreter");
             if (tim < 0)
                 return failed(f, "the import");
-            if (tgs < 0)
+            if (tgs < 0 || t144 < 0)
                 return failed(f, "Ghostscript");
             la.push_back(tla / reps);
             in.push_back(tin / reps);
             im.push_back(tim / reps);
             gs.push_back(tgs / gsReps);
+            g144.push_back(t144 / gs144Reps);
             if (gs.back() > 0) {
                 laRatio.push_back(la.back() / gs.back());
                 inRatio.push_back(in.back() / gs.back());
                 imRatio.push_back(im.back() / gs.back());
             }
+            if (g144.back() > 0)
+                im144Ratio.push_back(im.back() / g144.back());
         }
         utilSetOutputSink(old);
         printf("%-60s %8zu bytes  language %8.3f ms  interpreter %8.3f ms  import %8.3f ms  gs %8.3f ms  "
@@ -326,13 +372,22 @@ int main(int argc, char **argv)
                median(gs), median(laRatio), median(inRatio), median(imRatio));
         fflush(stdout);
         utilSetOutputSink({silent, nullptr});
-        if (&f == &files.front()) {
+        if (at == 0) {
             bigInterp = inRatio;
             bigImport = imRatio;
             bigLanguage = laRatio;
-        } else if (static_cast<size_t>(&f - &files.front()) <= drawings) {
-            drawingRatios.push_back(median(inRatio));
-            drawingLanguage.push_back(median(laRatio));
+        } else if (drawing) {
+            const size_t slash = f.rfind('/');
+            const Drawing d{f.substr(slash == std::string::npos ? 0 : slash + 1),
+                            median(la),
+                            median(in),
+                            median(im),
+                            median(gs),
+                            median(g144),
+                            median(laRatio),
+                            median(inRatio),
+                            median(im144Ratio)};
+            (at <= drawings ? drawn : illustrated).push_back(d);
         } else {
             sumInterp += median(in);
             sumImport += median(im);
@@ -343,14 +398,21 @@ int main(int argc, char **argv)
     if (!bigInterp.empty()) {
         printf("epsvsgs: first file, pairs: interpreter / gs %s; import / gs %s\n", list(bigInterp).c_str(),
                list(bigImport).c_str());
-        printf("epsvsgs: first file: language %.2f x gs, interpreter %.2f x gs (goal 1.0), import %.2f x gs "
-               "(goal 1.5), medians of the pairs\n",
-               median(bigLanguage), median(bigInterp), median(bigImport));
+        printf("epsvsgs: first file: language %.2f x gs, interpreter %.2f x gs (goal 1.0: %s), import %.2f x gs "
+               "(goal 1.5: %s), medians of the pairs\n",
+               median(bigLanguage), median(bigInterp), velmobench::goalMark(median(bigInterp) <= 1.0),
+               median(bigImport), velmobench::goalMark(median(bigImport) <= 1.5));
     }
-    for (size_t i = 0; i < drawingRatios.size(); i++)
-        printf("epsvsgs: drawing %zu: language %.2f x gs (goal 1.5), interpreter with the regions %.2f x gs, "
-               "medians of the pairs\n",
-               i + 1, drawingLanguage[i], drawingRatios[i]);
+    for (const Drawing &d : drawn)
+        printf("epsvsgs: drawing %s: interpreter with the regions %.2f x gs (goal 1.5: %s), the language alone "
+               "%.2f x gs; import %.1f ms, %.2f x gs at 144 dpi (%.1f ms); medians of the pairs\n",
+               d.name.c_str(), d.interpreterRatio, velmobench::goalMark(d.interpreterRatio <= 1.5), d.languageRatio,
+               d.import, d.importRatio144, d.gs144);
+    for (const Drawing &d : illustrated)
+        printf("epsvsgs: illustration %s: import %.1f ms, %.2f x gs at 144 dpi (%.1f ms; goal 3: %s); "
+               "interpreter with the regions %.1f ms, %.2f x gs (%.2f ms); medians of the pairs\n",
+               d.name.c_str(), d.import, d.importRatio144, d.gs144, velmobench::goalMark(d.importRatio144 <= 3),
+               d.interpreter, d.interpreterRatio, d.gs);
     if (sumGs > 0)
         printf("epsvsgs: the other files together: interpreter %.2f x gs, import %.2f x gs\n", sumInterp / sumGs,
                sumImport / sumGs);

@@ -35,6 +35,7 @@
 #include <fstream>
 #include <functional>
 
+#include "epsdrawings.h"
 #include "epsimportdialog.h"
 #include "epsmain.h"
 #include "ftraster.h"
@@ -1126,6 +1127,7 @@ TEST(GlyphEps, ImportFixturesAsATable)
         bool changes;
         double width = 0; // of the imported outline, if not the square's times the factor
         bool asked = false; // the dialog answered although the glyph stays
+        int64_t budget = 0;  // operations of the run's budget, 0 the default
     };
     const std::vector<Case> cases = {
         {"square", square, "", "", true},
@@ -1179,6 +1181,11 @@ TEST(GlyphEps, ImportFixturesAsATable)
         // A hairline alone encloses nothing: no outline, and why.
         {"hairline", head + "0 setlinewidth 0 0 moveto 100 0 lineto stroke\n", "",
          "[ERROR] The EPS file %1 cannot be imported, error code 1023 (the outline encloses no area).", false},
+        // A budget refusal names the budget, the operator and the place.
+        {"budget", head + "{} loop\n", "",
+         "[ERROR] The EPS file %1 cannot be imported, error code 1019 (the drawing passes the work budget of 100000 "
+         "operations in loop at line 3, column 4).",
+         false, 0, false, 100000},
         {"level2", head + "<< /A 1 >> pop\n", "",
          "cannot be imported, error code 1020 (the program ended on an error: Level 2 dictionary syntax is not "
          "supported at line 3, column 1).",
@@ -1204,7 +1211,9 @@ TEST(GlyphEps, ImportFixturesAsATable)
         const int undo = ed->undoStack().count(gid), redo = ed->redoStack().count(gid);
         const std::vector<QPointF> points = pointsOf(w.outline());
         auto confirm = answerEps(c.factor ? c.factor : "", !c.factor);
+        eps2be_set_budget(c.budget, 0);
         const Outcome r = importFrom(w, file, QZYNffFuncImport::epsFilter());
+        eps2be_set_budget(0, 0);
         const QString message = QString(c.message).contains("%1") ? QString(c.message).arg(file) : c.message;
         if (*c.message)
             EXPECT_NE(r.log.find(message.toStdString()), std::string::npos) << c.name << ": " << r.log;
@@ -1240,32 +1249,37 @@ TEST(GlyphEps, ImportFixturesAsATable)
     EXPECT_FALSE(QFileInfo::exists(dir + "/x")) << "no file written";
 }
 
-// An EPS import that runs long shows a progress dialog after half a second;
-// its Cancel ends the import, the glyph and its stacks as they were.
-TEST(GlyphEps, ImportCancelledFromTheProgressDialog)
+// An EPS import of the text (as name in a folder of its own) under the
+// budget into B of DejaVu Sans, its progress dialog's Cancel clicked as soon
+// as the dialog shows: the import says it was cancelled, the glyph and its
+// stacks as they were, no dialog left behind. The milliseconds until the
+// dialog showed (-1 for never) and until the import ended.
+struct Cancelled {
+    qint64 shown = -1, took = 0;
+};
+Cancelled cancelledImport(const QString &name, const std::string &text, int64_t budget)
 {
-    const QString dir = QString::fromStdString(tempDir()) + "/eps-cancel";
+    Cancelled c;
+    const QString dir = QString::fromStdString(tempDir()) + "/eps-cancel-" + QFileInfo(name).baseName();
     QDir().mkpath(dir);
-    const QString file = dir + "/endless.eps";
-    writeText(file, "%!PS-Adobe-2.0 EPSF-3.0\n0 0 moveto 100 0 lineto 100 100 lineto closepath fill {} loop\n");
+    const QString file = dir + "/" + name;
+    writeText(file, text);
     isolateSettings();
     Window w("DejaVuSans.ttf", gidOf(fontPath("DejaVuSans.ttf"), "B"));
     const unsigned gid = w.item()->gid;
     QZYNEditor *ed = w.window->editor();
     const int undo = ed->undoStack().count(gid), redo = ed->redoStack().count(gid);
     const std::vector<QPointF> points = pointsOf(w.outline());
-    // About ten seconds of work at the most, should Cancel not work.
-    eps2be_set_budget(200000000, 0);
+    eps2be_set_budget(budget, 0);
     QElapsedTimer clock;
-    qint64 shown = -1;
     QTimer watch;
     watch.setInterval(20);
     QObject::connect(&watch, &QTimer::timeout, [&] {
         for (QWidget *top : QApplication::topLevelWidgets()) {
             auto *d = qobject_cast<QProgressDialog *>(top);
-            if (!d || d->objectName() != "EpsImportProgress" || !d->isVisible() || shown >= 0)
+            if (!d || d->objectName() != "EpsImportProgress" || !d->isVisible() || c.shown >= 0)
                 continue;
-            shown = clock.elapsed();
+            c.shown = clock.elapsed();
             EXPECT_EQ(d->windowTitle(), "EPS Import");
             EXPECT_EQ(d->labelText(), "Importing EPS file " + file + " ...");
             QPushButton *cancel = d->findChild<QPushButton *>();
@@ -1277,11 +1291,9 @@ TEST(GlyphEps, ImportCancelledFromTheProgressDialog)
     clock.start();
     watch.start();
     const Outcome r = importFrom(w, file, QZYNffFuncImport::epsFilter());
-    const qint64 took = clock.elapsed();
+    c.took = clock.elapsed();
     watch.stop();
     eps2be_set_budget(0, 0);
-    EXPECT_GE(shown, 450) << "not before half a second";
-    EXPECT_LT(took, 8000) << "Cancel ends the import";
     EXPECT_NE(r.log.find("[NOTE] EPS import of " + file.toStdString() + " canceled by user: the glyph is unchanged."),
               std::string::npos)
         << r.log;
@@ -1289,9 +1301,37 @@ TEST(GlyphEps, ImportCancelledFromTheProgressDialog)
     EXPECT_EQ(pointsOf(w.outline()), points);
     EXPECT_EQ(ed->undoStack().count(gid), undo);
     EXPECT_EQ(ed->redoStack().count(gid), redo);
-    // No dialog is left behind.
     for (QWidget *top : QApplication::topLevelWidgets())
         EXPECT_FALSE(qobject_cast<QProgressDialog *>(top) && top->isVisible());
+    return c;
+}
+
+// An EPS import that runs long shows a progress dialog after half a second;
+// its Cancel ends the import, the glyph and its stacks as they were.
+TEST(GlyphEps, ImportCancelledFromTheProgressDialog)
+{
+    // About ten seconds of work at the most, should Cancel not work.
+    const Cancelled c = cancelledImport(
+        "endless.eps", "%!PS-Adobe-2.0 EPSF-3.0\n0 0 moveto 100 0 lineto 100 100 lineto closepath fill {} loop\n",
+        200000000);
+    EXPECT_GE(c.shown, 450) << "not before half a second";
+    EXPECT_LT(c.took, 8000) << "Cancel ends the import";
+}
+
+// One stroke of a scribble of 2,000 lines crossing each other (its pen's
+// outline and the region of its crossings: seconds of work, within a raised
+// budget) shows the progress dialog within a second, and its Cancel ends
+// the import within a second, the glyph and its stacks as they were (every
+// step of the region and pen work polls the progress).
+TEST(GlyphEps, AScribbleStrokeCancelledWithinASecond)
+{
+    // (the default budget refuses it in a third of a second)
+    const Cancelled c = cancelledImport("scribble.eps", velmotest::scribbleStroke(2000), 1000000000);
+    ASSERT_GE(c.shown, 0) << "the dialog is shown";
+    std::printf("the dialog shown after %lld ms, the import ended %lld ms after Cancel\n",
+                static_cast<long long>(c.shown), static_cast<long long>(c.took - c.shown));
+    EXPECT_LT(c.shown, 1000) << "within a second";
+    EXPECT_LT(c.took - c.shown, 1000) << "Cancel ends the import within a second";
 }
 
 // The EPS filters, captions and messages in German and Japanese.

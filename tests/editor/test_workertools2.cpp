@@ -661,8 +661,8 @@ TEST(HiddenLinesTool, EachRefusalNamesItsCause)
                        {"open contours", open, "122 (a selected contour is open)"},
                        {"a contour beyond the work area", big,
                         "123 (too many points for the outline): one contour more than the engine's work area "
-                        "holds: 1 contour, 12001 points, 12000 pieces at x 0 to 3000, y 0 to 3000 (the work area "
-                        "holds 10000 points, 15000 pieces and 500 contours)"}};
+                        "holds: 1 contour, 12001 points, 12000 pieces at x 0 to 3000, y 0 to 3000: more points "
+                        "than the 10000 the work area holds"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.cause);
         ToolWindow w([] { return new ZQTestFont("FreeSerif.otf"); }, 49);

@@ -182,7 +182,8 @@ TEST(HiddenLines, TwoSquaresUniteInFrontOfTheRest)
 // overlapping contours that do not end where they begin, a selection past
 // the outline format's limits (refused before any work), one contour of
 // more points than one run of the engine holds across another (the union
-// names what it could not unite: the contour, its points and place).
+// names what it could not unite: the contour, its points and place, and
+// the limit of the work area it passes).
 TEST(HiddenLines, EachRefusalHasItsOwnStatus)
 {
     std::vector<Pt> open = rwbtest::square(0, 0, 100) + rwbtest::square(50, 50, 100);
@@ -237,6 +238,9 @@ TEST(HiddenLines, EachRefusalHasItsOwnStatus)
                 if (op == 3 && *c.cause) {
                     EXPECT_EQ(cause.find(c.cause), 0u) << c.name << " " << kind << ": " << cause;
                     EXPECT_NE(cause.find("at x 0 to 3000, y 0 to 3000"), std::string::npos) << cause;
+                    // (and which of the work area's limits it passes)
+                    EXPECT_NE(cause.find(": more points than the 10000 the work area holds"), std::string::npos) << cause;
+                    EXPECT_EQ(cause.find("pieces than"), std::string::npos) << cause;
                 } else {
                     EXPECT_EQ(cause, "") << c.name << " " << kind << " " << op;
                 }
@@ -674,22 +678,28 @@ TEST(HiddenLines, TiledGlyphsUniteGroupByGroup)
 // union is one contour (the tiles, the pile, the rings round one middle,
 // the copies) come back as one. The group beyond the work area is cut in
 // two and the halves joined again until each part fits; contours that
-// all turn one way are first united in batches. Besides them, roses of 380
-// cubics crossing themselves under four circles, rounded to whole units
+// all turn one way are first united in batches. Close rings that turn each
+// the other way (300 rings of 600 circles 0.8 units apart, refused with
+// "too many points" by a part well within every limit its words gave) are
+// groups of their own, their pieces kept apart though their boxes meet,
+// and each is kept or goes by how the rest winds round it. Besides them,
+// roses of 380 cubics crossing themselves under four circles, rounded to whole units
 // as fonts hold them: status 0 and the fill within 0.5 %, or the refusal
 // of a union that fails its check against the fill (its words in
 // hidden_lines_cause, the outline as it was).
 namespace {
 
-// A circle of radius r at (cx, cy) of eight conics, counter-clockwise,
-// their on-curve points between two controls implied, closed by a copy of
-// its start.
-void qqcircle(std::vector<Pt> &v, float cx, float cy, float r)
+// A circle of radius r at (cx, cy) of eight conics, counter-clockwise or
+// clockwise, their on-curve points between two controls implied, closed by
+// a copy of its start.
+void qqcircle(std::vector<Pt> &v, float cx, float cy, float r, bool ccw = true)
 {
     const double rc = r / std::cos(M_PI / 8);
     v.push_back({cx + r, cy, 12});
-    for (int i = 0; i < 8; ++i)
-        v.push_back({(float)(cx + rc * std::cos(M_PI / 8 + i * M_PI / 4)), (float)(cy + rc * std::sin(M_PI / 8 + i * M_PI / 4)), 14});
+    for (int i = 0; i < 8; ++i) {
+        const double a = (ccw ? 1 : -1) * (M_PI / 8 + i * M_PI / 4);
+        v.push_back({(float)(cx + rc * std::cos(a)), (float)(cy + rc * std::sin(a)), 14});
+    }
     v.push_back({cx + r, cy, 13});
 }
 
@@ -769,13 +779,17 @@ BeyondCase rose(const char *name, double k, double a, double R, int turns,
     return c;
 }
 
-// The circles (cx, cy, r) of a case on both roads.
-BeyondCase circles(const char *name, const std::vector<std::array<float, 3>> &cs, bool one)
+// The circles (cx, cy, r) of a case on both roads, counter-clockwise, or
+// (alternate) turning each the other way from the one before, the last
+// counter-clockwise.
+BeyondCase circles(const char *name, const std::vector<std::array<float, 3>> &cs, bool one, bool alternate = false)
 {
     BeyondCase c{name, {}, {}, one};
-    for (const auto &q : cs) {
-        circle(c.be, q[0], q[1], q[2], true);
-        qqcircle(c.qq, q[0], q[1], q[2]);
+    for (size_t i = 0; i < cs.size(); ++i) {
+        const auto &q = cs[i];
+        const bool ccw = !alternate || (cs.size() - 1 - i) % 2 == 0;
+        circle(c.be, q[0], q[1], q[2], ccw);
+        qqcircle(c.qq, q[0], q[1], q[2], ccw);
     }
     return c;
 }
@@ -794,6 +808,8 @@ std::vector<BeyondCase> beyondCases()
         std::vector<std::array<float, 3>> g;
         for (int i = 0; i < 600; ++i) g.push_back({500, 500, 20 + 0.8f * i});
         cs.push_back(circles("600 concentric circles 0.8 units apart", g, true));
+        // (the fill: 300 rings 0.8 units wide, 0.8 apart, the middle empty)
+        cs.push_back(circles("300 rings: 600 circles 0.8 units apart turning each the other way", g, false, true));
     }
     {
         std::vector<std::array<float, 3>> g{{500, 500, 300}};
@@ -899,7 +915,7 @@ void uniteBeyond(const std::string &key, std::initializer_list<const char *> whi
             const char *roadName = road == 0 ? "BE" : "QQ";
             fillcheck::Pts r;
             const std::vector<Pt> &in = road == 0 ? c.be : c.qq;
-            ASSERT_EQ(uniteAll(kind, in, r), c.status[road]) << c.name << " " << roadName;
+            ASSERT_EQ(uniteAll(kind, in, r), c.status[road]) << c.name << " " << roadName << ": " << hidden_lines_cause();
             if (c.status[road] != 0) {
                 // (refused: its cause in words, the outline as it was)
                 EXPECT_NE(std::string(hidden_lines_cause()).find("nonzero fill"), std::string::npos) << c.name;
@@ -932,6 +948,11 @@ TEST(HiddenLines, TangentAndTouchingContoursBeyondTheWorkArea)
 TEST(HiddenLines, NestedAndCoincidingContoursBeyondTheWorkArea)
 {
     uniteBeyond("hiddenlines_nested.txt", {"concentric", "identical", "pile"});
+}
+
+TEST(HiddenLines, AlternatingConcentricRingsBeyondTheWorkArea)
+{
+    uniteBeyond("hiddenlines_rings.txt", {"rings"});
 }
 
 TEST(HiddenLines, CirclesOnARimBeyondTheWorkArea)

@@ -5,6 +5,7 @@
 // render of the file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "epsdrawings.h"
 #include "epsmain.h"
 #include "fonttables.h"
 #include "ftraster.h"
@@ -310,7 +312,16 @@ TEST_F(RwbEps, ImportMetrics)
                    {"1e38 1e38 scale 0 0 moveto 10 0 lineto 10 10 lineto closepath fill\n", 21},
                    {"0 0 moveto 1e38 0 1e38 1e38 -1e38 1e38 curveto closepath fill\n", 21},
                    {"0 0 moveto 929 0 lineto 929 10 lineto closepath fill\n", 21},
-                   {"0 0 moveto 10 0 lineto 10 -929 lineto closepath fill\n", 21}};
+                   {"0 0 moveto 10 0 lineto 10 -929 lineto closepath fill\n", 21},
+                   // Beyond any range, whatever else it is (no area, or with
+                   // a sliver of it: it painted nothing before).
+                   {"0 0 moveto 1e35 0 lineto 1e35 1e35 lineto closepath fill\n", 21},
+                   {"1e30 1e30 scale 0 0 moveto 100 0 lineto 100 100 lineto closepath fill\n", 21},
+                   {"0 0 moveto 100 0 lineto 100 100 lineto closepath fill 0 0 moveto 1e20 0 lineto 1e20 1 lineto "
+                    "closepath fill\n",
+                    21},
+                   // A sliver within range: no area.
+                   {"0 0 moveto 1e9 0 lineto 1e9 1 lineto closepath fill\n", 23}};
     for (const auto &c : failing) {
         const std::string p = path(c.text ? "fail.eps" : "absent.eps");
         if (c.text)
@@ -526,8 +537,11 @@ struct GsBatch {
     std::vector<ftraster::Raster> pages;
     // Ink as any colour but white: rendered without antialiasing, a pixel
     // painted where its centre is inside (fill adjustment 0; Ghostscript's
-    // own rule paints every pixel a shape touches, a pixel wider). Else ink
-    // is dark, antialiased.
+    // own rule paints every pixel a shape touches, a pixel wider), curves
+    // flattened to a fifth of a pixel and strokes not moved onto the pixels
+    // (its defaults for the screen: a pen's small round cap comes out a
+    // polygon a pixel inside the circle, a dash a pixel off its place).
+    // Else ink is dark, antialiased.
     bool NonWhite = false;
     size_t add(const std::string &Eps, double X0, double Y0, double Span)
     {
@@ -544,7 +558,8 @@ struct GsBatch {
             const double k = 256.0 / j.span;
             char prolog[256];
             std::snprintf(prolog, sizeof prolog, "initgraphics %s%.9g %.9g scale %.9g %.9g translate",
-                          NonWhite ? "0 0 .setfilladjust2 " : "", k, k, -j.x0, -j.y0);
+                          NonWhite ? "0 0 .setfilladjust2 0.2 setflat false setstrokeadjust " : "", k, k, -j.x0,
+                          -j.y0);
             cmd += std::string(" -c '") + prolog + "' -f '" + j.eps + "'";
         }
         if (std::system((cmd + " >/dev/null 2>&1").c_str()) != 0)
@@ -796,9 +811,9 @@ TEST_F(RwbEps, PenOutputFilesImported)
             f.eps = dir + "/" + s.font + "/" + std::to_string(gid) + ".eps";
             // The extent in points, from the driver.
             std::vector<float> head(100, 0);
-            std::vector<int16_t> k(30000);
-            std::vector<float> x(30000), y(30000);
-            ASSERT_EQ(eps2be_test(f.eps.c_str(), head.data(), k.data(), x.data(), y.data(), 30000), 0);
+            std::vector<int16_t> k(60000);
+            std::vector<float> x(60000), y(60000);
+            ASSERT_EQ(eps2be_test(f.eps.c_str(), head.data(), k.data(), x.data(), y.data(), 60000), 0);
             if (head[7] < 3)
                 continue;
             const double xmin = head[12], ymin = head[14], w = head[13] - xmin, h = head[15] - ymin;
@@ -917,8 +932,8 @@ void drawingsAgainstGhostscript(const std::string &Dir, const std::vector<Drawin
         ASSERT_TRUE(velmotest::writeFile(files.back(), "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 120 120\n" +
                                                            Drawings[i].body + "\nshowpage\n"));
         std::vector<float> head(100, 0);
-        std::vector<int16_t> k(30000);
-        std::vector<float> x(30000), y(30000);
+        std::vector<int16_t> k(60000);
+        std::vector<float> x(60000), y(60000);
         EXPECT_EQ(eps2be_test(files.back().c_str(), head.data(), k.data(), x.data(), y.data(), 30000), 0)
             << Drawings[i].name;
         xmin.push_back(head[12]);
@@ -1048,6 +1063,119 @@ TEST_F(RwbEps, WhiteStrokesAndClipsAsTheDrawingShows)
                                                         "closepath fill"},
     };
     drawingsAgainstGhostscript(dir, drawings);
+}
+
+// Every loop is kept, whatever the area of the whole (a bow-tie, a figure
+// eight, three lobes whose areas sum to nothing, crossing at corners),
+// filled, as a clip and in white over black; a curve back to its start;
+// several arcs joined by closepath without a moveto between them (their
+// lead-in lines run out and back); pens with real and zero dash lengths,
+// under an uneven scale, and on subpaths of no length.
+TEST_F(RwbEps, EveryLoopAndPenAsGhostscriptPaintsThem)
+{
+    if (!haveGhostscript())
+        GTEST_SKIP() << "Ghostscript missing";
+    Quiet q;
+    // (corners off the pixels' grid: a diagonal through pixel centres
+    // would be a test of the renderers' rules)
+    const std::string bowtie = "10.3 10.6 moveto 110.2 110.45 lineto 110.2 10.6 lineto 10.3 110.45 lineto closepath ";
+    const std::string eight = "10 60 moveto 35 100 lineto 85 20 lineto 110 60 lineto 85 100 lineto 35 20 lineto "
+                              "closepath ";
+    // Lobes of 600, 1200 and 600 square points, clockwise, counter-clockwise,
+    // clockwise: crossing at corners of the path.
+    const std::string lobes = "0 60 moveto 15 80 lineto 30 60 lineto 60 40 lineto 90 60 lineto 105 80 lineto "
+                              "120 60 lineto 105 40 lineto 90 60 lineto 60 80 lineto 30 60 lineto 15 40 lineto "
+                              "closepath ";
+    const std::string arcs = "40 60 25 0 360 arc closepath 80 60 25 0 360 arc closepath ";
+    const std::string page = "newpath 0 0 moveto 120 0 lineto 120 120 lineto 0 120 lineto closepath fill ";
+    auto asClip = [&](const std::string &Path) { return Path + "clip " + page; };
+    auto inWhite = [&](const std::string &Path) { return page + "1 setgray " + Path + "fill"; };
+    const std::vector<Drawing> drawings = {
+        {"a bow-tie", bowtie + "fill"},
+        {"a bow-tie, eofill", bowtie + "eofill"},
+        {"a bow-tie as a clip", asClip(bowtie)},
+        {"a white bow-tie over black", inWhite(bowtie)},
+        {"a figure eight of lines", eight + "fill"},
+        {"a figure eight as a clip", asClip(eight)},
+        {"a white figure eight over black", inWhite(eight)},
+        {"three lobes of net area 0", lobes + "fill"},
+        {"three lobes as a clip", asClip(lobes)},
+        {"three white lobes over black", inWhite(lobes)},
+        {"a teardrop filled", "60 20 moveto 140 130 -20 130 60 20 curveto fill"},
+        {"a teardrop stroked", "6 setlinewidth 1 setlinejoin 60 20 moveto 140 130 -20 130 60 20 curveto stroke"},
+        {"a teardrop closed and stroked", "6 setlinewidth 60 20 moveto 140 130 -20 130 60 20 curveto closepath stroke"},
+        {"two arcs joined by closepath, filled", arcs + "fill"},
+        {"two arcs joined by closepath as a clip", asClip(arcs)},
+        {"two white arcs joined by closepath", inWhite(arcs)},
+        {"real dash lengths", "8 setlinewidth [12.5 7.5] 3.5 setdash 10 30 moveto 110 30 lineto stroke "
+                              "[17.25 4.75] 0 setdash 10 70 moveto 110 70 lineto 110 110 lineto stroke"},
+        {"dashes of length 0, round caps", "10 setlinewidth 1 setlinecap [0 20] 0 setdash 10 60 moveto 105 60 lineto "
+                                           "105 100 lineto stroke"},
+        {"dashes of length 0, square caps", "10 setlinewidth 2 setlinecap [0 20] 0 setdash 10 60 moveto 105 60 lineto "
+                                            "stroke 10 100 moveto 95 15 lineto stroke"},
+        {"a stroke under 1 0.4 scale", "1 0.4 scale 20 setlinewidth 1 setlinejoin 20 30 moveto 60 270 lineto "
+                                       "100 30 lineto stroke"},
+        {"a round-capped arc under 1 0.4 scale", "1 0.4 scale 16 setlinewidth 1 setlinecap 60 150 40 200 340 arc "
+                                                 "stroke"},
+        {"subpaths of no length, round and square caps", "30 setlinewidth 1 setlinecap 30 60 moveto 0 0 rlineto stroke "
+                                                         "90 60 moveto closepath stroke 60 100 moveto 60 100 lineto "
+                                                         "stroke 2 setlinecap 60 20 moveto 0 0 rlineto stroke"},
+    };
+    drawingsAgainstGhostscript(dir, drawings);
+}
+
+// Two illustrations of a few hundred paths (tests/common/epsdrawings.h: one
+// of curves in a dozen colours, white among them, filled and stroked from
+// the back to the front; one of gray polygons with white over black, a clip
+// and a frame of a 1-point stroke round it) import within the default
+// budget and show what Ghostscript paints at 144 dpi, tile by tile.
+TEST_F(RwbEps, IllustrationsOfAFewHundredPathsAsGhostscriptPaintsThem)
+{
+    if (!haveGhostscript())
+        GTEST_SKIP() << "Ghostscript missing";
+    Quiet q;
+    const struct {
+        const char *name;
+        std::string text;
+    } drawings[] = {{"layered", velmotest::layeredIllustration()}, {"grayfigure", velmotest::grayFigureIllustration()}};
+    for (const auto &d : drawings) {
+        SCOPED_TRACE(d.name);
+        const std::string f = path(std::string(d.name) + ".eps");
+        ASSERT_TRUE(velmotest::writeFile(f, d.text));
+        Buffer in(rwb_import_eps(f.c_str(), 15000));
+        ASSERT_EQ(rwb_ista(in.b), 0) << eps2be_error_place();
+        EXPECT_STREQ(eps2be_warnings(), "");
+        std::vector<float> head(100, 0);
+        std::vector<int16_t> k(60000);
+        std::vector<float> x(60000), y(60000);
+        ASSERT_EQ(eps2be_test(f.c_str(), head.data(), k.data(), x.data(), y.data(), 60000), 0);
+        // Tiles of 128 points from the outline's corner (the buffer's origin).
+        const double x0 = head[12] - 4, y0 = head[14] - 4, u = 35.27777777777778;
+        const int across = static_cast<int>(std::ceil((head[13] + 4 - x0) / 128)),
+                  up = static_cast<int>(std::ceil((head[15] + 4 - y0) / 128));
+        GsBatch batch;
+        batch.NonWhite = true;
+        for (int j = 0; j < up; j++)
+            for (int i = 0; i < across; i++)
+                batch.add(f, x0 + 128 * i, y0 + 128 * j, 128);
+        ASSERT_TRUE(batch.run(path(std::string(d.name) + "-tile")));
+        int both = 0, either = 0;
+        for (int j = 0; j < up; j++)
+            for (int i = 0; i < across; i++) {
+                const ftraster::Raster ft =
+                    velmotest::renderBuffer(in.b, true, (128 * i - 4) * u, (128 * j - 4) * u, 128 * u);
+                int b = 0, e = 0;
+                inkOverlap(ft, batch.pages[static_cast<size_t>(j * across + i)], b, e);
+                both += b;
+                either += e;
+            }
+        const double iou = either ? double(both) / either : 0;
+        std::printf("%-12s %d lines, %d points, work %lld operations, IoU %.4f (%d of %d pixels)\n", d.name,
+                    static_cast<int>(std::count(d.text.begin(), d.text.end(), '\n')), rwb_zqtot(in.b),
+                    static_cast<long long>(eps2be_operations()), iou, both, either);
+        EXPECT_GT(either, 100000);
+        EXPECT_GE(iou, 0.99) << both << " of " << either;
+    }
 }
 
 // Images and masks are left out, counted: beside a filled square the square

@@ -12,6 +12,9 @@ Usage: region_ops.py INPUT
                                  round, 2 mitre, 3 bevel
       open R                     buffer(-R).buffer(R), round joins
       close R                    buffer(R).buffer(-R), round joins
+      rule RULE                  the input rings ("r" lines, each as it runs)
+                                 filled by the winding rule nonzero, evenodd,
+                                 positive or twice (a winding of at least two)
     "i ID PARENT x0 y0 x1 y1 ..."   an input contour (PARENT -1 at the top)
     "l x0 y0 x1 y1 ..."             an input polyline
     "r x0 y0 x1 y1 ..."             an input closed polyline (a ring)
@@ -26,7 +29,7 @@ import sys
 from shapely.geometry import LinearRing, LineString, Polygon
 from shapely.ops import unary_union
 
-from winding_fill import filled
+from winding_fill import filled, rule_fill
 
 try:
     from shapely.validation import make_valid
@@ -81,7 +84,10 @@ def main(path):
             elif w[0] in ('l', 'r'):
                 vals = [float(v) for v in w[1:]]
                 pts = list(zip(vals[0::2], vals[1::2]))
-                lines.append(LineString(pts) if w[0] == 'l' else LinearRing(pts))
+                if op[0] == 'rule':
+                    lines.append(pts)
+                else:
+                    lines.append(LineString(pts) if w[0] == 'l' else LinearRing(pts))
             elif w[0] == 'end':
                 kind = op[0]
                 if kind == 'buffer':
@@ -92,6 +98,8 @@ def main(path):
                     e = unary_union([l.buffer(float(op[1]), resolution=256, cap_style=int(op[2]),
                                               join_style=int(op[3]), mitre_limit=float(op[4]))
                                      for l in lines])
+                elif kind == 'rule':
+                    e = rule_fill(lines, op[1])
                 elif kind == 'open':
                     r = float(op[1])
                     e = region(ins).buffer(-r, resolution=256).buffer(r, resolution=256)

@@ -75,3 +75,21 @@ def filled(pts):
         return Polygon()
     p = Polygon(pts)
     return p if p.is_valid else positive_fill([pts])
+
+
+def rule_fill(rings, rule):
+    """The faces of the noded lines of the rings (lists of points, each as it
+    runs) whose winding number fills by the rule: 'nonzero', 'evenodd',
+    'positive' or 'twice' (at least two), united."""
+    rings = [p for p in rings if len(p) >= 3]
+    if not rings:
+        return Polygon()
+    fills = {'nonzero': lambda w: w != 0, 'evenodd': lambda w: w % 2 != 0,
+             'positive': lambda w: w > 0, 'twice': lambda w: w >= 2}[rule]
+    boxes = [Polygon(p).envelope for p in rings]
+    kept = []
+    for f in polygonize(unary_union([LineString(p + p[:1]) for p in rings])):
+        q = f.representative_point()
+        if fills(sum(winding(q.x, q.y, p) for p, b in zip(rings, boxes) if b.intersects(q))):
+            kept.append(f)
+    return unary_union(kept)

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
 
 #include "epsmain.h"
+#include "ps_region.h"
 #include "pshostile.h"
 #include "statustable.h"
 #include "testfonts.h"
@@ -296,26 +298,48 @@ TEST_F(EpsMain, FilesCutOffInsideATokenAreSyntaxErrors)
     EXPECT_EQ(r.n(), 4);
 }
 
-// A paint operation whose region cannot be built (here a square painted
-// twice in one fill, crossed by another: the composition takes each
-// crossing contour once) is imported as drawn, and the import says so,
-// naming the operator and its place; the fills before and after it unite.
+// A paint operation whose region cannot be built (here: more edges than a
+// region may hold, lowered for the test) is imported as drawn, and the
+// import says so, naming the operator and its place; the fills before and
+// after it are built. A white paint whose region cannot be built is no
+// ink; a clip that cannot be built clips by its path as drawn (a fill
+// within it stays).
 TEST_F(EpsMain, ARegionNotBuiltIsImportedAsDrawnWithAWarning)
 {
-    Import r = run(file("twice.eps", "%!PS\n0 0 moveto 80 0 lineto 80 80 lineto 0 80 lineto closepath\n"
-                                     "0 0 moveto 80 0 lineto 80 80 lineto 0 80 lineto closepath\n"
-                                     "40 40 moveto 120 40 lineto 120 120 lineto 40 120 lineto closepath fill\n"
-                                     "200 0 moveto 210 0 lineto 210 10 lineto closepath fill\n"));
+    std::string polygon = "300 0 moveto";
+    for (int i = 1; i < 16; i++)
+        polygon += " " + std::to_string(300 + 40 * std::cos(i * M_PI / 8)) + " " +
+                   std::to_string(40 * std::sin(i * M_PI / 8)) + " lineto";
+    polygon += " closepath ";
+    PS_Region_Set_Most_Edges(12);
+    Import r = run(file("many.eps", "%!PS\n0 0 moveto 80 0 lineto 80 80 lineto 0 80 lineto closepath fill\n" +
+                                        polygon + "fill\n200 0 moveto 210 0 lineto 210 10 lineto closepath fill\n"));
     ASSERT_EQ(r.status, 0) << r.out;
-    EXPECT_EQ(r.n(), 3 * 5 + 4);
-    EXPECT_STREQ(eps2be_warnings(), "the region of one paint operation (fill at line 4, column 67) could not be "
-                                    "built; its subpaths are imported as drawn");
+    EXPECT_EQ(r.n(), 5 + 17 + 4);
+    EXPECT_EQ(std::string(eps2be_warnings()), "the region of one paint operation (fill at line 3, column " +
+                                                  std::to_string(polygon.size() + 1) +
+                                                  ") could not be built; its subpaths are imported as drawn");
+    // White: the polygon over a black square (their union beyond the
+    // limit too) takes nothing away and paints nothing.
+    r = run(file("white.eps", "%!PS\n260 -20 moveto 340 -20 lineto 340 20 lineto 260 20 lineto closepath fill\n"
+                              "1 setgray " + polygon + "fill\n"));
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.n(), 5);
+    // A clip as its path: a square inside it is painted.
+    r = run(file("clip.eps", "%!PS\n" + polygon + "clip newpath\n"
+                             "290 -10 moveto 310 -10 lineto 310 10 lineto 290 10 lineto closepath fill\n"));
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.n(), 5);
+    EXPECT_NE(std::string(eps2be_warnings()).find("(the first: clip at line 2, column "), std::string::npos)
+        << eps2be_warnings();
+    PS_Region_Set_Most_Edges(0);
     // Built regions say nothing.
     r = run(file("once.eps", "0 0 moveto 80 0 lineto 80 80 lineto 0 80 lineto closepath\n"
+                             "0 0 moveto 80 0 lineto 80 80 lineto 0 80 lineto closepath\n"
                              "40 40 moveto 120 40 lineto 120 120 lineto 40 120 lineto closepath fill\n"));
     ASSERT_EQ(r.status, 0);
     EXPECT_STREQ(eps2be_warnings(), "");
-    EXPECT_EQ(r.n(), 9); // one outline of the two squares
+    EXPECT_EQ(r.n(), 9); // one outline of the squares
 }
 
 // A valid level 1 program is not refused for what it does not do:
@@ -435,13 +459,16 @@ TEST_F(EpsMain, EndlessLoopIsStoppedByTheBudget)
     Import r = run(file("loop.eps", "{} loop\n"));
     eps2be_set_budget(0, 0);
     EXPECT_EQ(r.status, 19);
-    EXPECT_FALSE(std::string(eps2be_error_name()).empty());
+    EXPECT_STREQ(eps2be_error_name(), "limitcheck");
+    EXPECT_TRUE(eps2be_budget_spent());
+    EXPECT_EQ(eps2be_error_place(), "the drawing passes the work budget of 2000000 operations in loop at line 1, column 4");
     // Memory: a string that doubles without end.
     eps2be_set_budget(0, 4 * 1024 * 1024);
     r = run(file("grow.eps", "{ 60000 string } loop\n"));
     eps2be_set_budget(0, 0);
     EXPECT_EQ(r.status, 19);
     EXPECT_STREQ(eps2be_error_name(), "VMerror");
+    EXPECT_FALSE(eps2be_budget_spent()); // (memory is no work budget)
     // An error in a loop ends the run at once.
     r = run(file("errorloop.eps", "{ nosuchname } loop\n"));
     EXPECT_EQ(r.status, 20);
@@ -456,6 +483,12 @@ TEST_F(EpsMain, EndlessLoopIsStoppedByTheBudget)
     eps2be_set_budget(0, 0);
     EXPECT_EQ(r.status, 19);
     EXPECT_STREQ(eps2be_error_name(), "limitcheck");
+    EXPECT_TRUE(eps2be_budget_spent());
+    // (the budget spent in the unions of the strokes, or in a stroke)
+    EXPECT_NE(eps2be_error_place().find("the drawing passes the work budget of 2000000 operations in "),
+              std::string::npos)
+        << eps2be_error_place();
+
 }
 
 TEST_F(EpsMain, ThePollCancelsTheRun)

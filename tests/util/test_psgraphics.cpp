@@ -120,8 +120,12 @@ TEST(PSGraphicsState, ColoursAndLines)
                      {"1 setmiterlimit currentmiterlimit", "1.0"},
                      {"0 setflat", "0 !rangecheck:setflat"},
                      {"0.5 setflat currentflat", "0.5"},
-                     {"[3 0] 0 setdash", "[3 0] 0 !rangecheck:setdash"},
-                     {"[3.5] 0 setdash", "[3.5] 0 !typecheck:setdash"},
+                     {"[3 0] 0 setdash currentdash", "[3 0] 0.0"},
+                     {"[3.5 2.5] 0.5 setdash currentdash", "[3.5 2.5] 0.5"},
+                     {"[0 20] 0 setdash currentdash", "[0 20] 0.0"},
+                     {"[0 0] 0 setdash", "[0 0] 0 !rangecheck:setdash"},
+                     {"[-1 2] 0 setdash", "[-1 2] 0 !rangecheck:setdash"},
+                     {"[1 (a)] 0 setdash", "[1 (a)] 0 !typecheck:setdash"},
                      {"[] 0 setdash currentdash", "[] 0.0"},
                      {"[3 5] 2 setdash currentdash", "[3 5] 2.0"},
                      {"[3 5] (x) setdash", "[3 5] (x) !typecheck:setdash"},
@@ -414,6 +418,8 @@ TEST(PSGraphicsOracle, AgreeWithGhostscript)
         "currentgray", "0.5 setgray currentgray", "1 0 0 setrgbcolor currentrgbcolor", "0 0 0 1 setcmykcolor currentgray",
         "currentlinewidth", "2.5 setlinewidth currentlinewidth", "currentlinecap", "2 setlinecap currentlinecap",
         "-1 setlinecap", "3 setlinejoin", "1.5 setlinecap", "0.99 setmiterlimit", "[] 0 setdash currentdash", "[3 5] 2 setdash currentdash", "(x) setlinewidth",
+        "[3.5 2.5] 0 setdash currentdash", "[0 20] 0 setdash currentdash", "[3 0] 1.5 setdash currentdash",
+        "[0 0] 0 setdash", "[-1 2] 0 setdash", "[1 (a)] 0 setdash", "[0] 0 setdash",
         "setgray", "1 2 setrgbcolor", "1 (a) 2 setrgbcolor", "[1 2] settransfer", "0.5 setgray gsave 0.25 setgray grestore currentgray",
         "grestore currentgray", "matrix", "10 20 translate 0 0 transform", "2 3 scale 1 1 transform",
         "2 3 scale 1 1 idtransform", "10 20 translate 10 20 itransform", "10 20 translate 1 1 dtransform",
@@ -437,7 +443,7 @@ TEST(PSGraphicsOracle, DeliberateDeviationsFromGhostscript)
     // its fixed numbers; scale, translate and rotate with a matrix operand
     // multiply it (PostScript fills it); a non-number on top of translate's
     // number is a typecheck; the integers of a failed matrix have become
-    // reals; setflat and setdash refuse 0; image calls its procedure once a
+    // reals; setflat refuses 0; image calls its procedure once a
     // row.
     deviate(
         {
@@ -452,8 +458,6 @@ TEST(PSGraphicsOracle, DeliberateDeviationsFromGhostscript)
         {"1 (a) translate", "1 (a) !typecheck"},
         {"[1 0 0 1 0 (x)] setmatrix", "[1.0 0.0 0.0 1.0 0.0 (x)] !typecheck"},
         {"0 setflat", "0 !rangecheck"},
-        {"[3 0] 0 setdash", "[3 0] 0 !rangecheck"},
-        {"[3.5] 0 setdash", "[3.5] 0 !typecheck"},
         {"/n 0 def 8 2 8 [8 0 0 -2 0 2] {/n n 1 add def (ab)} image n", "2"},
         },
         false, [](const char *P) { return Identity + P; });

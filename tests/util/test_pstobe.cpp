@@ -44,9 +44,12 @@ TEST(PsToBe, SubpathsBecomeLabelledContours)
         {"0 0 moveto 100 0 lineto 50 0 lineto stroke", "S0,0 K100,0 K50,0"},
         // A curve: its controls and its smooth end.
         {"0 0 moveto 0 50 50 100 100 100 curveto stroke", "S0,0 C0,50 C50,100 T100,100"},
-        // Zero-length lines and a curve that ends where it starts are dropped.
-        {"0 0 moveto 0 0 lineto 100 0 lineto 100 0 150 50 100 0 curveto 100 100 lineto closepath fill",
+        // Zero-length lines and a curve that stays at its start are dropped;
+        // a curve out and back to its start (a teardrop) is kept.
+        {"0 0 moveto 0 0 lineto 100 0 lineto 100 0 100 0 100 0 curveto 100 100 lineto closepath fill",
          "S0,0 K100,0 K100,100 K0,0"},
+        {"0 0 moveto 0 0 lineto 100 0 lineto 100 0 150 50 100 0 curveto 100 100 lineto closepath fill",
+         "S0,0 K100,0 C100,0 C150,50 K100,0 K100,100 K0,0"},
         // No contour from a lone move or zero-length segments only.
         {"0 0 moveto stroke", ""},
         {"0 0 moveto 0 0 lineto 0 0 lineto fill", ""},

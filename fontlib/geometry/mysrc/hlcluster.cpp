@@ -202,19 +202,132 @@ void turnlike(Pts &p, double want)
     if (want != 0. && big * want < 0.) reverse(p);
 }
 
+// A piece of a contour as its chord and how far the piece may lie off it
+// (an arc's sagitta; a line's 0): what lies further from the chord than
+// that misses the piece. Whole false where the piece is not known so.
+struct Chord {
+    real ax, ay, bx, by, off;
+    bool known;
+    // the unit normal of the chord and its line's place along it (0 0 0
+    // for a chord of no length)
+    real nx = 0.f, ny = 0.f, nc = 0.f;
+    Chord(real Ax, real Ay, real Bx, real By, real Off, bool Known)
+        : ax(Ax), ay(Ay), bx(Bx), by(By), off(Off), known(Known)
+    {
+        const double l = std::hypot((double)bx - ax, (double)by - ay);
+        if (l > 0.) {
+            nx = (real)(((double)ay - by) / l);
+            ny = (real)(((double)bx - ax) / l);
+            nc = nx * ax + ny * ay;
+        }
+    }
+    // Whether the segment p-q lies on one side of the chord's line, further
+    // from it than d.
+    bool beside(real px, real py, real qx, real qy, double d) const
+    {
+        if (nx == 0.f && ny == 0.f) return false;
+        const double u = (double)nx * px + (double)ny * py - nc, v = (double)nx * qx + (double)ny * qy - nc;
+        return (u > d && v > d) || (u < -d && v < -d);
+    }
+};
+
+// The distance between the segments a0-a1 and b0-b1.
+double segmentgap(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy)
+{
+    auto pointseg = [](double px, double py, double sx, double sy, double ex, double ey) {
+        const double vx = ex - sx, vy = ey - sy, l2 = vx * vx + vy * vy;
+        const double t = l2 > 0. ? std::min(1., std::max(0., ((px - sx) * vx + (py - sy) * vy) / l2)) : 0.;
+        const double dx = px - sx - t * vx, dy = py - sy - t * vy;
+        return dx * dx + dy * dy;
+    };
+    auto side = [](double px, double py, double qx, double qy, double rx, double ry) {
+        const double c = (qx - px) * (ry - py) - (qy - py) * (rx - px);
+        return c > 0. ? 1 : c < 0. ? -1 : 0;
+    };
+    const int s1 = side(ax, ay, bx, by, cx, cy), s2 = side(ax, ay, bx, by, dx, dy), s3 = side(cx, cy, dx, dy, ax, ay),
+              s4 = side(cx, cy, dx, dy, bx, by);
+    if (s1 * s2 < 0 && s3 * s4 < 0) return 0.;
+    return std::sqrt(std::min(std::min(pointseg(ax, ay, cx, cy, dx, dy), pointseg(bx, by, cx, cy, dx, dy)),
+                              std::min(pointseg(cx, cy, ax, ay, bx, by), pointseg(dx, dy, ax, ay, bx, by))));
+}
+
+// A closed chain of chords round a contour, its chords listed by the
+// bands of its height they reach into (a winding number then looks at a
+// band's few).
+struct Chain {
+    std::vector<Chord> ch;
+    double y0 = 0., bh = 1.;
+    std::vector<integer> first, at;  // band b's chords: at[first[b] .. first[b + 1] - 1]
+    bool empty() const { return ch.empty(); }
+    void index()
+    {
+        first.clear();
+        at.clear();
+        if (ch.empty()) return;
+        double lo = ch[0].ay, hi = lo;
+        for (const Chord &c : ch) {
+            lo = std::min(lo, (double)std::min(c.ay, c.by));
+            hi = std::max(hi, (double)std::max(c.ay, c.by));
+        }
+        const integer bands = std::max<integer>(1, (integer)ch.size() / 4);
+        y0 = lo;
+        bh = std::max(1e-6, (hi - lo) / bands);
+        first.assign((size_t)bands + 1, 0);
+        auto span = [&](const Chord &c, integer &b0, integer &b1) {
+            b0 = band(std::min(c.ay, c.by));
+            b1 = band(std::max(c.ay, c.by));
+        };
+        for (const Chord &c : ch) {
+            integer b0, b1;
+            span(c, b0, b1);
+            for (integer b = b0; b <= b1; ++b) ++first[(size_t)b + 1];
+        }
+        for (size_t b = 1; b < first.size(); ++b) first[b] += first[b - 1];
+        at.resize((size_t)first.back());
+        std::vector<integer> fill(first.begin(), first.end() - 1);
+        for (integer i = 0; i < (integer)ch.size(); ++i) {
+            integer b0, b1;
+            span(ch[(size_t)i], b0, b1);
+            for (integer b = b0; b <= b1; ++b) at[(size_t)fill[(size_t)b]++] = i;
+        }
+    }
+    integer band(double y) const
+    {
+        return std::min<integer>((integer)first.size() - 2, std::max<integer>(0, (integer)((y - y0) / bh)));
+    }
+    // The winding number of the chain around (px, py).
+    int winding(double px, double py) const
+    {
+        if (ch.empty() || py < y0 || py > y0 + bh * (double)(first.size() - 1)) return 0;
+        const integer b = band(py);
+        int w = 0;
+        for (integer j = first[(size_t)b]; j < first[(size_t)b + 1]; ++j) {
+            const Chord &c = ch[(size_t)at[(size_t)j]];
+            const double x0 = c.ax, y0c = c.ay, x1 = c.bx, y1 = c.by;
+            const double t = (x1 - x0) * (py - y0c) - (px - x0) * (y1 - y0c);
+            if (y0c <= py && y1 > py && t > 0.) ++w;
+            if (y0c > py && y1 <= py && t < 0.) --w;
+        }
+        return w;
+    }
+};
+
 // The engine's own pieces of contour r of the outline, lines and arcs as
 // both of its walks cut the contour (the contour alone cuts as it does
 // among the others: its tangents are its own): their boxes in cut (with the
 // axis extremes an arc passes; an arc in parts of at most `part` along it,
 // so that the boxes of a long arc keep close to it), each widened by grow,
-// and the number of segments of the larger walk; -1 when a walk cannot
-// cut the contour.
+// with their chords in chords where asked (the first walk's first), and
+// the number of segments of the larger walk; -1 when a walk cannot cut the
+// contour.
 class Walker {
 public:
     integer pieces(const shortint *k, const real *x, const real *y, const Range &r, real grow, real part,
-                   std::vector<Box> *cut)
+                   std::vector<Box> *cut, std::vector<Chord> *chords = nullptr)
     {
         if (cut) cut->clear();
+        if (chords) chords->clear();
+        firstwalk = 0;
         const integer len = r.e - r.a + 1;
         integer most = 0;
         for (bool own : {true, false}) {
@@ -228,6 +341,7 @@ public:
             if (st != 0 || ngc != 1 || ngp < 1) return -1;
             const integer f = kont::firstseg(1), l = kont::LPCOI(1);
             most = std::max(most, l - f + 1);
+            if (!own && chords) firstwalk = (integer)chords->size();
             if (!cut) continue;
             for (integer j = f; j <= l; ++j) {
                 const integer je = j < l ? j + 1 : f;
@@ -259,6 +373,11 @@ public:
                     real bxn, bxx, byn, byx;
                     kont::partbox(px, py, qx, qy, arc, mx, my, rr, bxn, bxx, byn, byx);
                     cut->push_back({bxn - grow, bxx + grow, byn - grow, byx + grow});
+                    if (chords) {
+                        // (an arc's part turns by sweep / parts: its sagitta)
+                        const double sag = arc ? std::fabs((double)rr) * (1. - std::cos(std::fabs(sweep) / parts / 2.)) : 0.;
+                        chords->push_back(Chord(px, py, qx, qy, (real)(sag * 1.01 + 1e-3), !arc || split));
+                    }
                     px = qx;
                     py = qy;
                 }
@@ -266,6 +385,9 @@ public:
         }
         return most;
     }
+    // The chords of the last call's first walk: the first so many, a
+    // closed chain round the contour.
+    integer firstwalk = 0;
 
 private:
     std::vector<shortint> wk;
@@ -369,15 +491,22 @@ bool combineinengine(const Pts &a, const Pts &b, integer op, Pts &out, Ctx &cx)
 // The refusal of the last call (why 0 for none).
 kont_refusal refusal{};
 
-// A part refused with KONT_ST_ROOM and why (the first of a try).
+// A part refused with KONT_ST_ROOM and why (the first of a try); where it
+// is within the work area, the status the engine gives its union.
 integer refuse(integer why, const Pts &p, Ctx &cx)
 {
     if (refusal.why != 0 || p.n() == 0) return KONT_ST_ROOM;
     const Box b = pointbox(p.x.data(), p.y.data(), 0, p.n() - 1);
-    refusal = {why, 0, p.n(), 0, b.xn, b.xx, b.yn, b.yx};
+    refusal = {why, 0, p.n(), 0, b.xn, b.xx, b.yn, b.yx, 0};
     for (const Range &r : p.ranges()) {
         ++refusal.contours;
-        refusal.pieces += std::max<integer>(0, cx.walker.pieces(p.k.data(), p.x.data(), p.y.data(), r, 0.f, 1e30f, nullptr));
+        const integer m = cx.walker.pieces(p.k.data(), p.x.data(), p.y.data(), r, 0.f, 1e30f, nullptr);
+        // (a contour the walks cannot cut counts as more than the work area holds)
+        refusal.pieces += m < 0 ? KONT_MAXSEG + 1 : m;
+    }
+    if (refusal.points <= KONT_MAXPT && refusal.contours <= KONT_MAXCO && refusal.pieces <= KONT_MAXSEG) {
+        Pts q = p;
+        refusal.engine = uniteinengine(q, cx);
     }
     return KONT_ST_ROOM;
 }
@@ -397,7 +526,9 @@ void dropcopies(Pts &p);
 // make a group; each group is united alone (unitepart),
 // inside rectangles that wind round it as the rest of the outline does
 // there (the rest meets none of its contours, so its winding is the same
-// all over the group), and the rectangles' outer contour taken off again.
+// all over the group), and the rectangles' outer contour taken off again;
+// a group none of whose contours crosses itself, round which the rest
+// winds more often than it has contours, lies in the rest's fill and goes.
 // Groups come back in the order of their first contours, each turned so
 // that its counters cancel the winding of the result round it. The status
 // (0, the engine's, or one of GROUPS_*); p holds the union on success.
@@ -425,8 +556,16 @@ integer unitebygroups(Pts &p, int depth, Ctx &cx)
     struct Piece {
         Box b;
         integer c;
+        Chord ch;
+        integer seq;  // its place in the first walk of its contour, else -1
     };
     std::vector<Piece> pieces;
+    std::vector<Chord> chords;
+    // Each contour's chain of chords round it (the first walk's, where
+    // every chord is known: else none) and whether it may cross or touch
+    // itself (its winding then not within one of the rest's round it).
+    std::vector<Chain> chain((size_t)nc);
+    std::vector<char> crossing((size_t)nc, 0);
     std::vector<Box> cbox((size_t)nc);
     std::vector<integer> csegs((size_t)nc, 0);
     Box all{x[0], x[0], y[0], y[0]};
@@ -439,9 +578,19 @@ integer unitebygroups(Pts &p, int depth, Ctx &cx)
             cbox[(size_t)c] = {x[r.a], x[r.a], y[r.a], y[r.a]};
             continue;
         }
-        const integer m = cx.walker.pieces(k, x, y, r, touch, part, &cut);
+        const integer m = cx.walker.pieces(k, x, y, r, touch, part, &cut, &chords);
         csegs[(size_t)c] = m < 0 ? 2 * (r.e - r.a + 1) : m;
+        const integer first = m < 0 ? 0 : cx.walker.firstwalk;
+        bool known = first > 0;
+        for (integer i = 0; i < first && known; ++i) known = chords[(size_t)i].known;
+        if (known) {
+            chain[(size_t)c].ch.assign(chords.begin(), chords.begin() + first);
+            chain[(size_t)c].index();
+        } else {
+            crossing[(size_t)c] = 1;
+        }
         if (m < 0) {
+            chords.clear();
             // (the start takes the kind of its closing copy)
             auto corner = [&](integer i) { return (i == r.a ? k[r.e] : k[i]) == 13; };
             cut.clear();
@@ -452,15 +601,21 @@ integer unitebygroups(Pts &p, int depth, Ctx &cx)
                 cut.push_back({std::min(x0, x1) - mm, std::max(x0, x1) + mm, std::min(y0, y1) - mm, std::max(y0, y1) + mm});
             }
         }
-        for (const Box &b : cut) {
-            pieces.push_back({b, c});
+        for (size_t i = 0; i < cut.size(); ++i) {
+            const Box &b = cut[i];
+            pieces.push_back({b, c, i < chords.size() ? chords[i] : Chord(0, 0, 0, 0, 0, false),
+                              known && (integer)i < first ? (integer)i : -1});
             cb.take(b);
         }
         if (!(std::isfinite(cb.xn) && std::isfinite(cb.xx) && std::isfinite(cb.yn) && std::isfinite(cb.yx))) return 1;
         cbox[(size_t)c] = cb;
         all.take(cb);
     }
-    // Contours whose pieces' boxes meet are of one group. Once a group
+    // Contours whose pieces' boxes meet are of one group, unless the
+    // pieces' chords keep further apart than their bulges (close rings
+    // round one middle, whose boxes meet along their diagonal runs); a
+    // contour two of whose pieces come so close, or turn back on each
+    // other, may cross itself. Once a group
     // holds more than the engine's work area, the outline is taken as one
     // group, to be cut (overlapping contours piled in one place would
     // otherwise have every pair of pieces of a cell looked at, which grows
@@ -475,7 +630,32 @@ integer unitebygroups(Pts &p, int depth, Ctx &cx)
             for (size_t i = 0; i < cell.size(); ++i)
                 for (size_t j = i + 1; j < cell.size(); ++j) {
                     const Piece &pi = pieces[(size_t)cell[i]], &q = pieces[(size_t)cell[j]];
-                    if (pi.c == q.c || !pi.b.meets(q.b)) continue;
+                    if (!pi.b.meets(q.b)) continue;
+                    if (pi.c == q.c) {
+                        // (two pieces of one walk that come within their
+                        // bulges of each other, or one that turns back on
+                        // the piece before it: the contour may cross itself)
+                        if (pi.seq < 0 || q.seq < 0 || crossing[(size_t)pi.c]) continue;
+                        const integer cnt = (integer)chain[(size_t)pi.c].ch.size(), d = std::abs(pi.seq - q.seq);
+                        if (d == 1 || d == cnt - 1) {
+                            const Chord &u = pi.ch, &v = q.ch;
+                            const double ux = u.bx - u.ax, uy = u.by - u.ay, vx = v.bx - v.ax, vy = v.by - v.ay;
+                            if (ux * vx + uy * vy < -0.5 * std::hypot(ux, uy) * std::hypot(vx, vy)) crossing[(size_t)pi.c] = 1;
+                        } else if (segmentgap(pi.ch.ax, pi.ch.ay, pi.ch.bx, pi.ch.by, q.ch.ax, q.ch.ay, q.ch.bx, q.ch.by) <=
+                                   (double)pi.ch.off + q.ch.off + 1e-3) {
+                            crossing[(size_t)pi.c] = 1;
+                        }
+                        continue;
+                    }
+                    // (boxes that meet where the pieces keep apart: the
+                    // diagonal runs of close rings round one middle)
+                    if (pi.ch.known && q.ch.known) {
+                        const double d = (double)pi.ch.off + q.ch.off + 2. * touch;
+                        if (pi.ch.beside(q.ch.ax, q.ch.ay, q.ch.bx, q.ch.by, d) ||
+                            q.ch.beside(pi.ch.ax, pi.ch.ay, pi.ch.bx, pi.ch.by, d) ||
+                            segmentgap(pi.ch.ax, pi.ch.ay, pi.ch.bx, pi.ch.by, q.ch.ax, q.ch.ay, q.ch.bx, q.ch.by) > d)
+                            continue;
+                    }
                     const integer a = root(up, pi.c), b = root(up, q.c);
                     if (a == b) continue;
                     up[(size_t)a] = b;
@@ -503,7 +683,10 @@ integer unitebygroups(Pts &p, int depth, Ctx &cx)
     if (groups.size() < 2) return GROUPS_ONE;
     // The winding of the rest of the outline round each group, at the
     // first point of each of its contours (the same at each, or the group
-    // cannot be made alone).
+    // cannot be made alone): by the chains of chords of the other
+    // contours, which the point, further from each chord than its piece's
+    // bulge, sees as it sees the pieces; by their points where a chain is
+    // not known.
     Grid cgrid(all, (integer)std::min(256., std::ceil(std::sqrt((double)nc))));
     for (integer c = 0; c < nc; ++c)
         if (!lone[(size_t)c]) cgrid.add(c, cbox[(size_t)c]);
@@ -515,7 +698,8 @@ integer unitebygroups(Pts &p, int depth, Ctx &cx)
             int w = 0;
             for (integer d : cgrid.at(px, py))
                 if (gof[(size_t)d] != (integer)g && cbox[(size_t)d].holds((real)px, (real)py))
-                    w += winding(x, y, rs[(size_t)d].a, rs[(size_t)d].e, px, py);
+                    w += chain[(size_t)d].empty() ? winding(x, y, rs[(size_t)d].a, rs[(size_t)d].e, px, py)
+                                                  : chain[(size_t)d].winding(px, py);
             if (i == 0) around[g] = w;
             else if (w != around[g]) return GROUPS_UNEVEN;
         }
@@ -543,6 +727,12 @@ integer unitebygroups(Pts &p, int depth, Ctx &cx)
         Done &d = done[g];
         const int w = around[g];
         const int turns = std::abs(w), sense = w > 0 ? 1 : -1;
+        // (a group of contours none of which crosses itself winds within
+        // its count of them: where the rest winds round it more often, the
+        // rest's fill covers it, and it goes)
+        integer most = 0;
+        for (integer c : groups[g]) most = crossing[(size_t)c] ? INT32_MAX / 2 : most + 1;
+        if (turns > most) continue;
         for (integer c : groups[g]) append(d.p, p, rs[(size_t)c]);
         const Box &gb = gbox[g];
         // (the outer rectangle first: the engine takes copies of a contour once)
@@ -985,7 +1175,7 @@ integer cutat(const Pts &part, bool yaxis, real pos, int depth, Ctx &cx, Pts &ou
         if (kont_poll()) return KONT_ST_CANCEL;
         if (!kont::selfloops(c.k, c.x, c.y)) {
             if (yaxis) swapaxes(c);
-            return refuse(KONT_WHY_CONTOUR, c, cx);
+            return refuse(KONT_WHY_LOOPS, c, cx);
         }
         for (const Range &q : c.ranges()) {
             Pts loop, a, b2;

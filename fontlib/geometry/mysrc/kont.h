@@ -130,13 +130,17 @@ bool kont_poll(void);
 // What the one-outline union of an outline beyond the work area could not
 // make, where hlcluster_ refused it with KONT_ST_ROOM: the part (its
 // contours, points and the engine's pieces, its box in the units the
-// engine saw) and why (KONT_WHY_CONTOUR one contour more than a run holds,
-// KONT_WHY_NOLINE no line cuts the part, KONT_WHY_DEEP still too much after
-// the cuts allowed); why 0 when the last call refused nothing.
-enum { KONT_WHY_CONTOUR = 1, KONT_WHY_NOLINE = 2, KONT_WHY_DEEP = 3 };
+// engine saw), why (KONT_WHY_CONTOUR one contour more than a run holds,
+// KONT_WHY_NOLINE no line cuts the part, KONT_WHY_DEEP not united after
+// the cuts allowed, KONT_WHY_LOOPS a contour at a cut whose loops cannot
+// be split apart) and, for a part within the work area, the status the
+// engine gives its union (0 when it was not the engine that failed); why
+// 0 when the last call refused nothing.
+enum { KONT_WHY_CONTOUR = 1, KONT_WHY_NOLINE = 2, KONT_WHY_DEEP = 3, KONT_WHY_LOOPS = 4 };
 struct kont_refusal {
     integer why, contours, points, pieces;
     real xn, xx, yn, yx;
+    integer engine;
 };
 const kont_refusal *kont_refused(void);
 
