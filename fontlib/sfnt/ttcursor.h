@@ -41,9 +41,32 @@ constexpr TTBudgetRule kTTBudgetBase = {64, 65536};
 // Glyph index arrays of the EBLC index subtables.
 constexpr TTBudgetRule kTTBudgetBitmap = {2, 4096};
 
+// A poll for long reads: while one is set, a read calls it each time
+// another kTTPollBytes of its budget are spent, and a true answer stops the
+// read as a failed one (the caller that set the poll knows why). One for
+// the process, set around a read and put back after it (ttSetReadPoll
+// gives the one it replaces).
+struct TTReadPoll {
+    bool (*poll)(void *ctx) = nullptr;
+    void *ctx = nullptr;
+};
+constexpr uint64_t kTTPollBytes = 1ull << 20;
+inline TTReadPoll &ttReadPoll()
+{
+    static TTReadPoll p;
+    return p;
+}
+inline TTReadPoll ttSetReadPoll(TTReadPoll p)
+{
+    const TTReadPoll old = ttReadPoll();
+    ttReadPoll() = p;
+    return old;
+}
+
 // State shared by all cursors of one read.
 struct TTReadState {
     uint64_t left = 0;       // budget bytes not yet spent
+    uint64_t sincePoll = 0;  // budget bytes spent since the last poll
     uint32_t failAt = 0;     // table offset of the first failed read
     bool failed = false;
     bool overspent = false;
@@ -51,6 +74,7 @@ struct TTReadState {
     void init(TTBudgetRule rule, uint32_t length)
     {
         left = (uint64_t)rule.factor * length + rule.floor;
+        sincePoll = 0;
         failAt = 0;
         failed = overspent = false;
     }
@@ -101,10 +125,16 @@ struct TTCursor {
         }
     }
     // Takes bytes from the budget of the read; false (and nothing taken) when
-    // they exceed what is left or the cursor has no budget.
+    // they exceed what is left, the cursor has no budget or the read's poll
+    // stops it.
     bool spend(uint64_t bytes) const
     {
-        if (!state || state->overspent || bytes > state->left) {
+        bool stop = false;
+        if (state && ttReadPoll().poll && (state->sincePoll += bytes) >= kTTPollBytes) {
+            state->sincePoll = 0;
+            stop = ttReadPoll().poll(ttReadPoll().ctx);
+        }
+        if (!state || stop || state->overspent || bytes > state->left) {
             if (state) {
                 state->overspent = true;
                 if (!state->failed) {

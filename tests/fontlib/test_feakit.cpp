@@ -876,5 +876,35 @@ TEST(FeatureKitTables, ProgressPolledByTheWorkDone)
     EXPECT_TRUE(t.GPOS.empty() && t.GSUB.empty());
 }
 
+// The read-back of the compiled tables polls the progress as its reader
+// works through them: 360,000 pairs of distinct values poll it several
+// times within the GPOS read, and a cancel there ends the compilation
+// (result 2, no tables), not as a table refused.
+TEST(FeatureKitTables, TheReadBackPollsTheProgressAsItReads)
+{
+    std::string text = "languagesystem DFLT dflt;\nfeature kern {\n";
+    for (int a = 1; a <= 600; ++a)
+        text += "  enum pos \\" + std::to_string(a) + " [\\1 - \\600] " + std::to_string(-a) + ";\n";
+    text += "} kern;\n";
+    HotCompileOptions opt;
+    opt.glyphCount = 6000;
+    int inRead = 0;
+    opt.progress = [&inRead](double done) {
+        inRead += done == 0.985;
+        return false;
+    };
+    HotTables t;
+    EXPECT_EQ(0, hotCompileFeatures({HotSource{"f0.fea", "user.fea", text}}, opt, &t));
+    EXPECT_FALSE(t.GPOS.empty());
+    EXPECT_GT(inRead, 3);
+    opt.progress = [](double done) { return done == 0.985; };
+    std::vector<std::string> said;
+    opt.message = [&said](int kind, const std::string &m) { said.push_back(std::to_string(kind) + " " + m); };
+    EXPECT_EQ(2, hotCompileFeatures({HotSource{"f0.fea", "user.fea", text}}, opt, &t));
+    EXPECT_TRUE(t.GPOS.empty() && t.GSUB.empty());
+    for (const std::string &m : said)
+        EXPECT_EQ(m.find("refused"), std::string::npos) << m;
+}
+
 } // namespace test_feakit
 } // namespace

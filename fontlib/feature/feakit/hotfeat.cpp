@@ -14,6 +14,7 @@
 #include "hotpack.h"
 #include "otflibfilter.h"
 #include "pedfeat.h"
+#include "ttcursor.h"
 
 namespace hot {
 namespace {
@@ -2848,15 +2849,40 @@ struct Compiler {
 // The compiled tables as the library's readers take them (the shapes of
 // the layout tables where known): "" or the refusal of the first that
 // fails.
+// The progress is polled within each layout table's read too, by the
+// budget its reader spends (a million pairs take a second under the
+// sanitizers): a cancel there stops the read, which is then no refusal.
 std::string readBackTables(const HotTables &t, const std::vector<LookupShape> *gsub,
                            const std::vector<LookupShape> *gpos, const std::function<bool(double)> &progress)
 {
-    std::string why = readBackLayout(t.GSUB, false, gsub);
+    struct Poll {
+        const std::function<bool(double)> &progress;
+        double done;
+        bool cancelled;
+        static bool poll(void *ctx)
+        {
+            Poll *p = static_cast<Poll *>(ctx);
+            p->cancelled = p->cancelled || p->progress(p->done);
+            return p->cancelled;
+        }
+    };
+    auto polled = [&](const std::string &table, bool isGpos, const std::vector<LookupShape> *shape, double done,
+                      std::string *why) {
+        Poll p{progress, done, false};
+        const TTReadPoll old = progress ? ttSetReadPoll(TTReadPoll{&Poll::poll, &p}) : ttReadPoll();
+        *why = readBackLayout(table, isGpos, shape);
+        ttSetReadPoll(old);
+        return !p.cancelled;
+    };
+    std::string why;
+    if (!polled(t.GSUB, false, gsub, 0.975, &why))
+        return kCancelled;
     if (!why.empty())
         return "the compiled GSUB table is refused: " + why;
     if (progress && progress(0.98))
         return kCancelled;
-    why = readBackLayout(t.GPOS, true, gpos);
+    if (!polled(t.GPOS, true, gpos, 0.985, &why))
+        return kCancelled;
     if (!why.empty())
         return "the compiled GPOS table is refused: " + why;
     why = readBackGdef(t.GDEF);
