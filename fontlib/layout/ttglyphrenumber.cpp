@@ -4,11 +4,13 @@
 #include <cmath>
 #include <string>
 #include <cstring>
+#include <set>
 #include <utility>
 #include <vector>
 
 #include "ttcmap.h"
 #include "ttcolr.h"
+#include "ttcursor.h"
 #include "ttdevice.h"
 #include "ttgdef.h"
 #include "ttgpos.h"
@@ -410,6 +412,19 @@ bool anchorHeld(const AnchorTable &a) { return a.AnchorFormat >= 1 && a.AnchorFo
 
 const uint32_t kAnyCount = 0xFFFFFFFFu;
 
+// A subtable of a lookup type and format that the table defines but the
+// codec keeps undecoded (context formats 1 and 3, chaining context format 1,
+// reverse chaining single substitution).
+bool undecodedFormat(bool isGpos, uint16_t type, uint16_t format)
+{
+    if (type == (isGpos ? uint16_t(GPOS_LOOKUP_TYPE_CONTEXT_POSITIONING) : uint16_t(GSUB_LOOKUP_TYPE_CONTEXT)))
+        return format == 1 || format == 3;
+    if (type == (isGpos ? uint16_t(GPOS_LOOKUP_TYPE_CHAINED_CONTEXT_POSITIONING)
+                        : uint16_t(GSUB_LOOKUP_TYPE_CHAINING_CONTEXT)))
+        return format == 1;
+    return !isGpos && type == 8 && format == 1;
+}
+
 // The renumbering of one layout table's model.
 class LayoutRenumber
 {
@@ -440,18 +455,10 @@ class LayoutRenumber
             (*seen)[g] = true;
         return n;
     }
-    // A subtable of a lookup type and format that the table defines but the
-    // codec keeps undecoded (context formats 1 and 3, chaining context
-    // format 1, reverse chaining single substitution).
+    // In a check, a subtable the codec keeps undecoded is taken as it is.
     bool undecoded(bool isGpos, uint16_t type, uint16_t format) const
     {
-        if (!m_check)
-            return false;
-        if (type == (isGpos ? GPOS_LOOKUP_TYPE_CONTEXT_POSITIONING : GSUB_LOOKUP_TYPE_CONTEXT))
-            return format == 1 || format == 3;
-        if (type == (isGpos ? GPOS_LOOKUP_TYPE_CHAINED_CONTEXT_POSITIONING : GSUB_LOOKUP_TYPE_CHAINING_CONTEXT))
-            return format == 1;
-        return !isGpos && type == 8 && format == 1;
+        return m_check && undecodedFormat(isGpos, type, format);
     }
     // Maps n glyph ids in place; false when one of them was removed.
     bool glyphs(uint16_t *g, uint32_t n)
@@ -923,6 +930,163 @@ int16_t LayoutRenumber::gdef(SfntGdefTable &g)
     return st;
 }
 
+// The glyph ids of the subtables the codec keeps undecoded, read from a
+// GSUB's or GPOS's own bytes (extension lookups followed): their coverages,
+// the glyph sequences of the rules of format 1 (the input glyphs after the
+// first, the backtrack and lookahead of chaining rules) and the substitutes
+// of reverse chaining. Each coverage, rule set, rule and subtable is walked
+// once however many offsets lead to it, and the words read and the glyphs
+// of coverage ranges come from a budget of the table's length; a read
+// outside the table, a count the data does not hold, a null offset where
+// one is needed, a rule of no input, or a coverage of another format or out
+// of order fails the walk (7006).
+class UndecodedGlyphs
+{
+  public:
+    UndecodedGlyphs(const uint8_t *bytes, uint32_t length, bool gpos, std::vector<bool> &seen)
+        : m_top(bytes, length, TTBudgetRule{16, 1u << 24}), m_gpos(gpos), m_seen(seen)
+    {
+    }
+    int16_t walk()
+    {
+        TTCursor c = m_top;
+        c.skip(8);
+        const uint16_t list = c.u16();
+        if (!c.ok())
+            return TT_SYNTAX_ERR;
+        TTCursor l = m_top.sub(list);
+        const uint16_t lookups = list ? l.u16() : 0;
+        bool ok = l.fits(lookups, 2);
+        for (uint16_t i = 0; i < lookups && ok; i++) {
+            TTCursor k = l.sub(l.u16());
+            const uint16_t type = k.u16();
+            k.skip(2);
+            const uint16_t subtables = k.u16();
+            ok = k.fits(subtables, 2);
+            for (uint16_t s = 0; s < subtables && ok; s++)
+                ok = subtable(k.sub(k.u16()), type);
+        }
+        return ok && l.ok() ? 0 : (int16_t)TT_SYNTAX_ERR;
+    }
+
+  private:
+    TTTableCursor m_top;
+    bool m_gpos;
+    std::vector<bool> &m_seen;
+    std::set<uint64_t> m_walked; // kind << 32 | table offset
+    enum Kind : uint64_t { kCoverage, kRuleSet, kRule, kSubtable };
+
+    // False when the part at c was walked before.
+    bool first(Kind kind, const TTCursor &c) { return m_walked.insert(uint64_t(kind) << 32 | c.origin).second; }
+    bool glyphs(TTCursor &c, uint32_t n)
+    {
+        if (!c.fits(n, 2) || !c.spend(2ull * n))
+            return false;
+        for (uint32_t i = 0; i < n; i++)
+            m_seen[c.u16()] = true;
+        return true;
+    }
+    // The coverage at offset off of from (a null offset fails).
+    bool coverage(const TTCursor &from, uint16_t off)
+    {
+        TTCursor c = from.sub(off);
+        if (!off || !c.ok())
+            return false;
+        if (!first(kCoverage, c))
+            return true;
+        const uint16_t format = c.u16(), n = c.u16();
+        if (format == 1)
+            return glyphs(c, n);
+        if (format != 2 || !c.fits(n, 6) || !c.spend(6ull * n))
+            return false;
+        // Ranges run upwards (a range may begin at the last glyph of the one
+        // before it), each at the coverage index the ones before it end with:
+        // at most every glyph once, and one more a range.
+        uint32_t next = 0, index = 0;
+        for (uint16_t i = 0; i < n; i++) {
+            const uint16_t start = c.u16(), end = c.u16(), at = c.u16();
+            if (end < start || start + 1u < next || at != index || !c.spend(end - start + 1u))
+                return false;
+            for (uint32_t g = start; g <= end; g++)
+                m_seen[g] = true;
+            index += end - start + 1u;
+            next = end + 1u;
+        }
+        return true;
+    }
+    // n coverage offsets at c, from the subtable at from.
+    bool coverages(TTCursor &c, const TTCursor &from, uint16_t n)
+    {
+        bool ok = c.fits(n, 2);
+        for (uint16_t i = 0; i < n && ok; i++)
+            ok = coverage(from, c.u16());
+        return ok && c.ok();
+    }
+    // A rule of format 1: its glyphs after the first input glyph (which the
+    // coverage gives); the lookup records name no glyph.
+    bool rule(TTCursor r, bool chain)
+    {
+        if (!r.ok() || !first(kRule, r))
+            return r.ok();
+        if (chain && !glyphs(r, r.u16()))
+            return false;
+        const uint16_t input = r.u16();
+        const uint16_t records = chain ? 0 : r.u16();
+        if (!r.ok() || input == 0 || !glyphs(r, input - 1u))
+            return false;
+        if (!chain)
+            return r.fits(records, 4);
+        return glyphs(r, r.u16()) && r.fits(r.u16(), 4);
+    }
+    bool ruleSet(TTCursor r, bool chain)
+    {
+        if (!r.ok() || !first(kRuleSet, r))
+            return r.ok();
+        const uint16_t n = r.u16();
+        bool ok = r.fits(n, 2) && r.spend(2ull * n);
+        for (uint16_t i = 0; i < n && ok; i++) {
+            const uint16_t off = r.u16();
+            ok = off && rule(r.sub(off), chain);
+        }
+        return ok;
+    }
+    bool subtable(TTCursor t, uint16_t type)
+    {
+        if (type == (m_gpos ? uint16_t(GPOS_LOOKUP_TYPE_EXTENSION) : uint16_t(GSUB_LOOKUP_TYPE_EXTENSION))) {
+            const uint16_t format = t.u16(), inner = t.u16();
+            const uint32_t off = t.u32();
+            if (!t.ok() || format != 1 || inner == type)
+                return false;
+            t = t.sub(off);
+            type = inner;
+        }
+        const uint16_t format = t.u16at(0);
+        if (!t.ok() || !undecodedFormat(m_gpos, type, format) || !first(kSubtable, t))
+            return t.ok();
+        t.skip(2);
+        const bool chain = type == (m_gpos ? uint16_t(GPOS_LOOKUP_TYPE_CHAINED_CONTEXT_POSITIONING)
+                                           : uint16_t(GSUB_LOOKUP_TYPE_CHAINING_CONTEXT));
+        if (!m_gpos && type == 8) {
+            // Reverse chaining: coverage, backtrack and lookahead coverages, substitutes.
+            if (!coverage(t, t.u16()) || !coverages(t, t, t.u16()) || !coverages(t, t, t.u16()))
+                return false;
+            return glyphs(t, t.u16());
+        }
+        if (format == 3) {
+            const uint16_t n = t.u16(), records = t.u16();
+            return n && coverages(t, t, n) && t.fits(records, 4);
+        }
+        // Format 1: the first glyphs' coverage, a rule set each (null: none).
+        const uint16_t cov = t.u16(), sets = t.u16();
+        bool ok = coverage(t, cov) && t.fits(sets, 2);
+        for (uint16_t i = 0; i < sets && ok; i++) {
+            const uint16_t off = t.u16();
+            ok = !off || ruleSet(t.sub(off), chain);
+        }
+        return ok;
+    }
+};
+
 int16_t renumberLayout(const uint8_t *bytes, uint32_t length, const TTGlyphMap &m, bool gpos, uint8_t **out,
                        uint32_t *outLength)
 {
@@ -1038,6 +1202,8 @@ int16_t ttLayoutNamedGlyphs(const uint8_t *bytes, uint32_t length, bool gpos, st
         st = r.table(*t, gpos);
     r.dropped.restore();
     gpos ? SfntFreeIntGpos(&t) : SfntFreeIntGsub(&t);
+    if (st == 0)
+        st = UndecodedGlyphs(bytes, length, gpos, seen).walk();
     ttSetMessageSink(old);
     if (st)
         return st;

@@ -137,7 +137,12 @@ int16_t ttCheckLayoutGlyphs(const uint8_t *bytes, uint32_t length, uint32_t tag,
                             std::string *why);
 
 // The glyph ids a 'GSUB' or 'GPOS' names, through the same walk: every
-// lookup's coverages, class definitions and glyph ids (subtables of the
-// formats the codec keeps undecoded are not seen), sorted, each once. 0, or
-// the status of the walk (nothing given).
+// lookup's coverages, class definitions and glyph ids; those of the
+// subtables the codec keeps undecoded (context formats 1 and 3, chaining
+// context format 1, reverse chaining single substitution, behind extension
+// lookups too) read from the table's own bytes: their coverages, the glyph
+// sequences of the rules of format 1 and the substitutes of reverse
+// chaining. Sorted, each once. 0, or the status of the walk (nothing
+// given; 7006 for those subtables' parts outside the table or counts the
+// data does not hold).
 int16_t ttLayoutNamedGlyphs(const uint8_t *bytes, uint32_t length, bool gpos, std::vector<uint16_t> *glyphs);

@@ -4,12 +4,16 @@
 // variation store read and written again; what the lookups of a table name
 // in its GDEF (ttLayoutGdefRefsOfBytes) and the GDEF joined for the font's
 // kept GPOS (ttLayoutJoinGdef) over the fontTools-built fixture of
-// tests/tools/gdef_keep_fixture.py. The import through the program is
-// tested in tests/exchange/test_featureimport.cpp.
+// tests/tools/gdef_keep_fixture.py; the glyphs named in the subtables the
+// codec keeps undecoded (ttLayoutNamedGlyphs) and the classes the join keeps
+// for them, over tests/tools/undecoded_layout_fixture.py. The import through
+// the program is tested in tests/exchange/test_featureimport.cpp.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,6 +77,21 @@ LayoutJoin replacing(const std::string &font, const std::string &imported)
     j.tables[1].tag = "GPOS";
     j.tables[1].present = true;
     return j;
+}
+
+// The font of tests/tools/undecoded_layout_fixture.py: a GSUB and a GPOS
+// that name most of their glyphs only in subtables the codec keeps
+// undecoded.
+const std::string &undecodedFixture()
+{
+    static std::string path;
+    if (path.empty()) {
+        path = tempDir() + "/layout-undecoded-fixture.ttf";
+        EXPECT_EQ(runCommand(fontToolsPython() + " '" + VELMO_TEST_TOOLS + "/undecoded_layout_fixture.py' '" + path +
+                             "'"),
+                  0);
+    }
+    return path;
 }
 
 const std::string &fixture()
@@ -204,8 +223,8 @@ std::string gdefWithClasses(const std::vector<std::pair<unsigned, unsigned>> &cl
     return t;
 }
 
-// The glyph classes of GDEF bytes, "glyph=class" from glyph 1 to 10.
-std::string classesOf(const std::string &gdef)
+// The glyph classes of GDEF bytes, "glyph=class" from glyph 1 to last.
+std::string classesOf(const std::string &gdef, unsigned last = 10)
 {
     SfntGdefTable *g = nullptr;
     if (SfntExtIntGdef(reinterpret_cast<const uint8_t *>(gdef.data()), &g, uint32_t(gdef.size())) != 0)
@@ -218,7 +237,7 @@ std::string classesOf(const std::string &gdef)
     GlyphClassDefinitionListFree(&l);
     SfntFreeIntGdef(&g);
     std::string out;
-    for (unsigned k = 1; k <= 10; ++k)
+    for (unsigned k = 1; k <= last; ++k)
         out += (out.empty() ? "" : " ") + std::to_string(k) + "=" + std::to_string(m.count(k) ? m[k] : 0);
     return out;
 }
@@ -288,6 +307,139 @@ TEST(LayoutJoin, AnInferredGdefKeepsTheClassesTheKeptTablesRelyOn)
         EXPECT_EQ(c.changed, changes.any());
         fuzzTableSeed(std::string("compare_gdef_") + c.what, "rCompareGdef", c.known ? 0 : 1, imported);
     }
+}
+
+// The glyphs a GSUB or GPOS names in the subtables the codec keeps
+// undecoded (context formats 1 and 3, chaining context format 1, reverse
+// chaining, behind extension lookups too), read from the table's bytes:
+// those of the fontTools-built fixture, which names glyphs 1 to 16 (GSUB)
+// and 1 and 17 to 26 (GPOS), most of them nowhere else; small tables of one
+// lookup, sound and damaged (offsets past the end, counts too large, a rule
+// of no input, a coverage out of order or of no format): damage gives 7006.
+TEST(LayoutJoin, GlyphsOfUndecodedSubtablesAreNamed)
+{
+    LibMessages quiet;
+    const std::string gsub = fontTable(undecodedFixture(), "GSUB"), gpos = fontTable(undecodedFixture(), "GPOS");
+    std::vector<uint16_t> glyphs, expected;
+    ASSERT_EQ(0, ttLayoutNamedGlyphs(reinterpret_cast<const uint8_t *>(gsub.data()), uint32_t(gsub.size()), false,
+                                     &glyphs));
+    for (uint16_t g = 1; g <= 16; ++g)
+        expected.push_back(g);
+    EXPECT_EQ(expected, glyphs);
+    ASSERT_EQ(0, ttLayoutNamedGlyphs(reinterpret_cast<const uint8_t *>(gpos.data()), uint32_t(gpos.size()), true,
+                                     &glyphs));
+    expected = {1};
+    for (uint16_t g = 17; g <= 26; ++g)
+        expected.push_back(g);
+    EXPECT_EQ(expected, glyphs);
+    fuzzTableSeed("class_use_undecoded_gsub", "rClassUseGsub", 0, gsub);
+    fuzzTableSeed("class_use_undecoded_gpos", "rClassUseGpos", 0, gpos);
+
+    // A real font's chaining subtables of format 1 read without damage:
+    // every glyph fontTools finds in them (coverages, backtrack, input and
+    // lookahead) is named.
+    const std::string serif = fontPath("FreeSerifBold.otf"), real = fontTable(serif, "GSUB");
+    ASSERT_EQ(0, ttLayoutNamedGlyphs(reinterpret_cast<const uint8_t *>(real.data()), uint32_t(real.size()), false,
+                                     &glyphs));
+    std::istringstream peer(fontToolsEval(
+        serif, "' '.join(str(g) for g in sorted({f.getGlyphID(g) for l in f['GSUB'].table.LookupList.Lookup "
+               "for s in l.SubTable for t in [s.ExtSubTable if l.LookupType == 7 else s] "
+               "if (s.ExtensionLookupType if l.LookupType == 7 else l.LookupType) == 6 and t.Format == 1 "
+               "for g in t.Coverage.glyphs + [x for rs in t.ChainSubRuleSet if rs for r in rs.ChainSubRule "
+               "for x in r.Backtrack + r.Input + r.LookAhead]}))"));
+    size_t peerCount = 0;
+    for (unsigned g; peer >> g; ++peerCount)
+        EXPECT_TRUE(std::binary_search(glyphs.begin(), glyphs.end(), uint16_t(g))) << g;
+    EXPECT_GE(peerCount, 10u);
+
+    // Context format 1: coverage at 8 (glyph 3), one rule set at 14 of one
+    // rule at 18 (input 3 4, one lookup record).
+    const std::vector<unsigned> context1 = {1, 8, 1, 14, 1, 1, 3, 1, 4, 2, 1, 4, 1, 0};
+    // The words as bytes, word at changed to value (none: at past the end).
+    const auto with = [](std::vector<unsigned> words, size_t at = ~size_t(0), unsigned value = 0) {
+        if (at < words.size())
+            words[at] = value;
+        BE b;
+        for (unsigned w : words)
+            b.u16(w);
+        return b.s;
+    };
+    // Chaining format 1: coverage at 8 (glyph 7), a rule of backtrack 8,
+    // input 7 9, lookahead 10.
+    const std::vector<unsigned> chain1 = {1, 8, 1, 14, 1, 1, 7, 1, 4, 1, 8, 2, 9, 1, 10, 0};
+    // Reverse chaining: coverage 11, backtrack 12, lookahead 13, substitute 14.
+    const std::vector<unsigned> reverse = {1, 16, 1, 22, 1, 28, 1, 14, 1, 1, 11, 1, 1, 12, 1, 1, 13};
+    const struct {
+        const char *what;
+        bool gpos;
+        unsigned type;
+        std::string subtable;
+        int16_t status;
+        std::vector<uint16_t> named;
+    } cases[] = {
+        {"context1", false, 5, with(context1), 0, {3, 4}},
+        {"context1_no_set", false, 5, with(context1, 3, 0), 0, {3}},
+        {"context1_pos", true, 7, with(context1), 0, {3, 4}},
+        {"context3_range", false, 5, be16({3, 1, 0, 8, 2, 1, 3, 5, 0}), 0, {3, 4, 5}},
+        {"chain1", false, 6, with(chain1), 0, {7, 8, 9, 10}},
+        {"chain1_pos", true, 8, with(chain1), 0, {7, 8, 9, 10}},
+        {"reverse", false, 8, with(reverse), 0, {11, 12, 13, 14}},
+        {"extension", false, 7, be16({1, 5, 0, 8, 3, 1, 0, 8, 1, 1, 15}), 0, {15}},
+        {"extension_pos", true, 9, be16({1, 8, 0, 8}) + with(chain1), 0, {7, 8, 9, 10}},
+        {"coverage_past_end", false, 5, with(context1, 1, 200), TT_SYNTAX_ERR, {}},
+        {"sets_too_many", false, 5, with(context1, 2, 200), TT_SYNTAX_ERR, {}},
+        {"rule_past_end", false, 5, with(context1, 8, 40), TT_SYNTAX_ERR, {}},
+        {"input_too_long", false, 5, with(context1, 9, 50), TT_SYNTAX_ERR, {}},
+        {"no_input", false, 5, with(context1, 9, 0), TT_SYNTAX_ERR, {}},
+        {"coverage_format", true, 7, with(context1, 4, 3), TT_SYNTAX_ERR, {}},
+        {"range_down", false, 5, be16({3, 1, 0, 8, 2, 1, 5, 3, 0}), TT_SYNTAX_ERR, {}},
+        {"records_too_many", true, 7, be16({3, 1, 100, 8, 1, 1, 3}), TT_SYNTAX_ERR, {}},
+        {"lookahead_too_long", false, 6, with(chain1, 13, 60), TT_SYNTAX_ERR, {}},
+        {"substitutes_too_many", false, 8, with(reverse, 6, 90), TT_SYNTAX_ERR, {}},
+        {"backtrack_null", false, 8, with(reverse, 3, 0), TT_SYNTAX_ERR, {}},
+        {"extension_past_end", false, 7, be16({1, 5, 1, 8, 3, 1, 0, 8, 1, 1, 15}), TT_SYNTAX_ERR, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string table = oneLookup(c.type, c.subtable);
+        const HeapBytes exact(table); // a read past the end is the sanitizer's
+        EXPECT_EQ(c.status, ttLayoutNamedGlyphs(exact.p, exact.n, c.gpos, &glyphs));
+        EXPECT_EQ(c.named, glyphs);
+        fuzzTableSeed(std::string("class_use_") + c.what, c.gpos ? "rClassUseGpos" : "rClassUseGsub", 0, table);
+    }
+}
+
+// A compiled GDEF of inferred classes that replaces the fixture's beside
+// its kept GSUB and GPOS: the glyphs they name only in subtables the codec
+// keeps undecoded keep the font's class (base) as the others they name do;
+// ae, which no lookup names, takes the compiled class.
+TEST(LayoutJoin, AnInferredGdefKeepsTheClassesOfUndecodedSubtables)
+{
+    LibMessages quiet;
+    const std::string gdef = fontTable(undecodedFixture(), "GDEF");
+    std::string font, joined;
+    for (unsigned g = 1; g <= 28; ++g) {
+        font += (font.empty() ? "" : " ") + std::to_string(g) + "=1";
+        joined += (joined.empty() ? "" : " ") + std::to_string(g) + "=" + (g <= 26 ? "1" : g == 27 ? "4" : "0");
+    }
+    ASSERT_EQ(font, classesOf(gdef, 28));
+    const std::string imported =
+        gdefWithClasses({{4, 4}, {9, 4}, {14, 4}, {16, 4}, {18, 4}, {24, 4}, {26, 4}, {27, 4}});
+    LayoutJoin j = replacing(gdef, imported);
+    j.classesInferred = true;
+    for (int k = 0; k < 2; ++k) {
+        const std::string table = fontTable(undecodedFixture(), k ? "GPOS" : "GSUB");
+        j.tables[k].present = true;
+        ASSERT_EQ(0, ttLayoutGdefRefsOfBytes(reinterpret_cast<const uint8_t *>(table.data()),
+                                             uint32_t(table.size()), k == 1, &j.tables[k].refs));
+        ASSERT_EQ(0, ttLayoutClassUse(reinterpret_cast<const uint8_t *>(table.data()), uint32_t(table.size()), k == 1,
+                                      &j.tables[k].use));
+    }
+    ASSERT_EQ(0, ttLayoutJoinGdef(&j));
+    EXPECT_EQ("", j.refusal);
+    ASSERT_TRUE(j.gdefChanged);
+    EXPECT_EQ(joined, classesOf(j.gdef, 28));
+    EXPECT_EQ(26u, j.classesKept);
 }
 
 } // namespace test_layoutjoin
