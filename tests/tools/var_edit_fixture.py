@@ -73,6 +73,9 @@ from fontTools.ttLib.tables import ttProgram
 from fontTools.ttLib.tables._g_l_y_f import Glyph, GlyphCoordinates
 from fontTools.varLib import build
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from var_layout_fixture import two_masters  # noqa: E402
+
 GLYPHS = [".notdef", "o", "c", "square", "box", "bar"]
 CODES = {"o": 0x6F, "c": 0x63, "square": 0x25A1, "box": 0x25A0, "bar": 0x7C}
 
@@ -152,17 +155,7 @@ def master(weight):
 
 
 def make(out, kind):
-    doc = DesignSpaceDocument()
-    axis = AxisDescriptor()
-    axis.tag, axis.name, axis.minimum, axis.default, axis.maximum = "wght", "Weight", 100, 100, 900
-    doc.addAxis(axis)
-    for weight in (100, 900):
-        s = SourceDescriptor()
-        s.font = master(weight)
-        s.location = {"Weight": weight}
-        s.name = "w%d" % weight
-        doc.addSource(s)
-    font, _, _ = build(doc)
+    font = two_masters(master)
     if kind == "mapped":
         from fontTools.ttLib.tables import otTables
         order = font.getGlyphOrder()
