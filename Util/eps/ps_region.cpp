@@ -1079,6 +1079,13 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
     std::vector<char> done(lanes.size(), 0);
     std::vector<int32_t> placeOf(np, -1);
     std::vector<uint32_t> cycle, path;
+    // (the work areas of emit, kept from loop to loop)
+    struct Bit {
+        int32_t E;
+        double A, B;
+    };
+    std::vector<Bit> bits;
+    std::vector<int32_t> corners;
     auto emit = [&](const uint32_t *L, size_t N) -> bool {
         Piece q;
         bool tracked = true;
@@ -1090,7 +1097,6 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
         }
         q.Poly.reserve(static_cast<size_t>(size));
         // The points: each chain's start, then its corners as it runs.
-        std::vector<int32_t> corners;
         for (size_t j = 0; j < N; j++) {
             const Lane &l = lanes[L[j]];
             const Part &t = parts[l.Part];
@@ -1124,7 +1130,18 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
         q.Mult = 1;
         if (tracked) {
             // Runs along the pieces' segments: a run goes on while the next
-            // edge continues the same segment.
+            // edge continues the same segment (about one a segment a chain
+            // passes, room made for them at once).
+            size_t runs = 0;
+            for (size_t j = 0; j < N; j++) {
+                const Part &t = parts[lanes[L[j]].Part];
+                const Piece &src = Pieces[static_cast<size_t>(t.Piece)];
+                const int64_t segs = static_cast<int64_t>(src.Segs.size()),
+                              a = src.Edges[static_cast<size_t>(t.E0)].Seg, b = src.Edges[static_cast<size_t>(t.E1)].Seg;
+                if (segs > 0)
+                    runs += static_cast<size_t>(t.Around ? segs + 1 : ((b - a) % segs + segs) % segs + 1);
+            }
+            q.Runs.reserve(runs);
             int32_t runPiece = -1, runSeg = -1;
             double runT0 = 0, runT1 = 0;
             P2 runStart = q.Poly[0];
@@ -1135,11 +1152,6 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
                 runPiece = -1;
                 runStart = End;
             };
-            struct Bit {
-                int32_t E;
-                double A, B;
-            };
-            std::vector<Bit> bits;
             for (size_t j = 0; j < N; j++) {
                 const Lane &l = lanes[L[j]];
                 const Part &t = parts[l.Part];
