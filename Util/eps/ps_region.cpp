@@ -1079,6 +1079,13 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
     std::vector<char> done(lanes.size(), 0);
     std::vector<int32_t> placeOf(np, -1);
     std::vector<uint32_t> cycle, path;
+    // (the work areas of emit, kept from loop to loop)
+    struct Bit {
+        int32_t E;
+        double A, B;
+    };
+    std::vector<Bit> bits;
+    std::vector<int32_t> corners;
     auto emit = [&](const uint32_t *L, size_t N) -> bool {
         Piece q;
         bool tracked = true;
@@ -1090,7 +1097,6 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
         }
         q.Poly.reserve(static_cast<size_t>(size));
         // The points: each chain's start, then its corners as it runs.
-        std::vector<int32_t> corners;
         for (size_t j = 0; j < N; j++) {
             const Lane &l = lanes[L[j]];
             const Part &t = parts[l.Part];
@@ -1124,7 +1130,18 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
         q.Mult = 1;
         if (tracked) {
             // Runs along the pieces' segments: a run goes on while the next
-            // edge continues the same segment.
+            // edge continues the same segment (about one a segment a chain
+            // passes, room made for them at once).
+            size_t runs = 0;
+            for (size_t j = 0; j < N; j++) {
+                const Part &t = parts[lanes[L[j]].Part];
+                const Piece &src = Pieces[static_cast<size_t>(t.Piece)];
+                const int64_t segs = static_cast<int64_t>(src.Segs.size()),
+                              a = src.Edges[static_cast<size_t>(t.E0)].Seg, b = src.Edges[static_cast<size_t>(t.E1)].Seg;
+                if (segs > 0)
+                    runs += static_cast<size_t>(t.Around ? segs + 1 : ((b - a) % segs + segs) % segs + 1);
+            }
+            q.Runs.reserve(runs);
             int32_t runPiece = -1, runSeg = -1;
             double runT0 = 0, runT1 = 0;
             P2 runStart = q.Poly[0];
@@ -1135,11 +1152,6 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
                 runPiece = -1;
                 runStart = End;
             };
-            struct Bit {
-                int32_t E;
-                double A, B;
-            };
-            std::vector<Bit> bits;
             for (size_t j = 0; j < N; j++) {
                 const Lane &l = lanes[L[j]];
                 const Part &t = parts[l.Part];
@@ -2193,6 +2205,62 @@ bool weldCuts(const std::vector<Piece> &Pieces, std::vector<Cut> &Cuts, PS_Regio
     return true;
 }
 
+// The cells of a grid over a piece's box that other pieces' boxes cover,
+// with the count of covered cells in every rectangle of cells from the
+// first (so that whether a box covers one is four look-ups). Cells by a
+// monotone map of the coordinates: a box that meets one of the boxes (a
+// point in both) covers that point's cell, which the other covers too.
+struct CoverGrid {
+    int32_t G = 0;
+    double X0 = 0, Y0 = 0, Sx = 0, Sy = 0;
+    std::vector<int32_t> Sum; // (G + 1) x (G + 1), row by row
+    int32_t cell(double V, double Lo, double S) const
+    {
+        const double c = (V - Lo) * S;
+        return c <= 0 ? 0 : (c >= G - 1 ? G - 1 : static_cast<int32_t>(c));
+    }
+    void cover(const Piece &Q, const std::vector<Piece> &Pieces, const std::vector<std::pair<int32_t, int32_t>> &Others,
+               size_t From, size_t To)
+    {
+        G = static_cast<int32_t>(std::min<double>(64, std::max(4.0, std::sqrt(static_cast<double>(Q.Poly.size())))));
+        X0 = Q.X0, Y0 = Q.Y0;
+        Sx = Q.X1 > Q.X0 ? G / (Q.X1 - Q.X0) : 0;
+        Sy = Q.Y1 > Q.Y0 ? G / (Q.Y1 - Q.Y0) : 0;
+        const size_t w = static_cast<size_t>(G) + 1;
+        Sum.assign(w * w, 0);
+        // Each box's rectangle of cells as four marks, summed: a cell's
+        // count is the boxes that cover it.
+        for (size_t k = From; k < To; k++) {
+            const Piece &o = Pieces[static_cast<size_t>(Others[k].second)];
+            const size_t a = static_cast<size_t>(cell(o.X0, X0, Sx)), b = static_cast<size_t>(cell(o.X1, X0, Sx)) + 1,
+                         c = static_cast<size_t>(cell(o.Y0, Y0, Sy)), d = static_cast<size_t>(cell(o.Y1, Y0, Sy)) + 1;
+            Sum[c * w + a]++;
+            Sum[c * w + b]--;
+            Sum[d * w + a]--;
+            Sum[d * w + b]++;
+        }
+        for (size_t y = 0; y < w; y++)
+            for (size_t x = 0; x < w; x++)
+                Sum[y * w + x] += (x ? Sum[y * w + x - 1] : 0) + (y ? Sum[(y - 1) * w + x] : 0) -
+                                  (x && y ? Sum[(y - 1) * w + x - 1] : 0);
+        // Covered or not, then the covered cells summed from the first:
+        // Sum[(y + 1) * w + x + 1] the covered cells up to cell (x, y).
+        std::vector<int32_t> covered(Sum);
+        std::fill(Sum.begin(), Sum.end(), 0);
+        for (size_t y = 0; y + 1 < w; y++)
+            for (size_t x = 0; x + 1 < w; x++)
+                Sum[(y + 1) * w + x + 1] = (covered[y * w + x] > 0 ? 1 : 0) + Sum[(y + 1) * w + x] +
+                                           Sum[y * w + x + 1] - Sum[y * w + x];
+    }
+    bool meets(double Ax0, double Ax1, double Ay0, double Ay1) const
+    {
+        const size_t w = static_cast<size_t>(G) + 1;
+        const size_t a = static_cast<size_t>(cell(Ax0, X0, Sx)), b = static_cast<size_t>(cell(Ax1, X0, Sx)) + 1,
+                     c = static_cast<size_t>(cell(Ay0, Y0, Sy)), d = static_cast<size_t>(cell(Ay1, Y0, Sy)) + 1;
+        return Sum[d * w + b] - Sum[c * w + b] - Sum[d * w + a] + Sum[c * w + a] > 0;
+    }
+};
+
 constexpr int64_t Default_Most_Edges = 2000000;
 int64_t Most_Edges = Default_Most_Edges;
 
@@ -2280,13 +2348,15 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
         return false;
     // Where they meet: the edges' cuts, and the pieces that meet in groups.
     // The edges swept: of a piece of a region, those whose boxes meet the
-    // box of a piece of another region that its box meets (all, where
-    // there are many such); of other pieces all.
+    // box of a piece of another region that its box meets (where there are
+    // many such, those that cover a cell of the grid their boxes cover);
+    // of other pieces all.
     std::sort(foreign.begin(), foreign.end());
     std::vector<SweepEdge> edges;
     std::vector<int32_t> edgeBase(pieces.size() + 1, 0);
     size_t f = 0;
     int64_t total = 0;
+    CoverGrid grid;
     for (size_t p = 0; p < pieces.size(); p++) {
         edgeBase[p] = static_cast<int32_t>(total);
         const Piece &q = pieces[p];
@@ -2297,13 +2367,15 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
             continue;
         const size_t n = q.Poly.size();
         total += static_cast<int64_t>(n);
-        const bool all = q.Region < 0 || f - f0 > 16;
+        const bool all = q.Region < 0, many = !all && f - f0 > 16;
+        if (many)
+            grid.cover(q, pieces, foreign, f0, f);
         for (size_t i = 0; i < n; i++) {
             const P2 &a = q.Poly[i], &b = q.Poly[i + 1 < n ? i + 1 : 0];
             const SweepEdge e{std::min(a.X, b.X), std::max(a.X, b.X), std::min(a.Y, b.Y), std::max(a.Y, b.Y),
                               static_cast<int32_t>(p), static_cast<int32_t>(i)};
-            bool take = all;
-            for (size_t k = f0; k < f && !take; k++) {
+            bool take = all || (many && grid.meets(e.X0, e.X1, e.Y0, e.Y1));
+            for (size_t k = f0; k < f && !take && !many; k++) {
                 const Piece &o = pieces[static_cast<size_t>(foreign[k].second)];
                 take = e.X0 <= o.X1 && e.X1 >= o.X0 && e.Y0 <= o.Y1 && e.Y1 >= o.Y0;
             }
