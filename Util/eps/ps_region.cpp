@@ -515,28 +515,180 @@ double along(const P2 &A, const P2 &B, const P2 &Q)
     return std::fabs(dx) >= std::fabs(dy) ? (Q.X - A.X) / dx : (Q.Y - A.Y) / dy;
 }
 
+// The sweep's work areas, kept from call to call (a sweep never runs inside
+// another): the edges' sizes, their order by left ends, and the bands' lists,
+// each entry with the box of its edge (but for its left end), the band of
+// its lower end and its kin (see sweepPairs), so that the scan reads nothing
+// else.
+struct SweepEntry {
+    double X1, Y0, Y1;
+    int32_t Band, Kin;
+    uint32_t Edge;
+    int32_t Next;
+};
+struct SweepWork {
+    std::vector<double> Sizes;
+    std::vector<std::pair<uint64_t, uint32_t>> Order;
+    std::vector<SweepEntry> Entries;
+    std::vector<int32_t> Head, Spans;
+    std::vector<uint32_t> Start, At; // (buckets: of the order, of the middle size)
+    // Areas beyond this many entries go after the sweep that needed them.
+    static constexpr size_t Kept = size_t(1) << 16;
+    void release()
+    {
+        if (Entries.capacity() > Kept) {
+            std::vector<double>().swap(Sizes);
+            std::vector<std::pair<uint64_t, uint32_t>>().swap(Order);
+            std::vector<SweepEntry>().swap(Entries);
+            std::vector<int32_t>().swap(Spans);
+        }
+        if (Head.capacity() > Kept || Start.capacity() > Kept) {
+            std::vector<int32_t>().swap(Head);
+            std::vector<uint32_t>().swap(Start);
+            std::vector<uint32_t>().swap(At);
+        }
+    }
+};
+SweepWork &sweepWork()
+{
+    static SweepWork w;
+    return w;
+}
+
+// A number's bits as an unsigned key in the numbers' order (-0 as 0).
+uint64_t orderKey(double V)
+{
+    const double v = V + 0.0;
+    uint64_t u;
+    std::memcpy(&u, &v, sizeof u);
+    return (u >> 63) ? ~u : u | (uint64_t(1) << 63);
+}
+
+// The edges by their left ends, then by index, into W.Order: spread into
+// as many buckets by where their left ends lie across the ends' extent (a
+// monotone map, so that the buckets come in the ends' order, those of one
+// end in one), the buckets then sorted.
+void sortByLeftEnds(const std::vector<SweepEdge> &E, SweepWork &W)
+{
+    const size_t n = E.size();
+    std::vector<std::pair<uint64_t, uint32_t>> &order = W.Order;
+    order.resize(n);
+    double lo = E[0].X0, hi = E[0].X0;
+    for (const SweepEdge &e : E) {
+        lo = std::min(lo, e.X0);
+        hi = std::max(hi, e.X0);
+    }
+    const double scale = static_cast<double>(n) / (hi - lo);
+    if (!(hi > lo) || !std::isfinite(scale) || !(scale > 0)) {
+        for (size_t i = 0; i < n; i++)
+            order[i] = {orderKey(E[i].X0), static_cast<uint32_t>(i)};
+        std::sort(order.begin(), order.end());
+        return;
+    }
+    auto bucketOf = [&](double X) {
+        const double c = (X - lo) * scale;
+        return c <= 0 ? size_t(0) : (c >= static_cast<double>(n - 1) ? n - 1 : static_cast<size_t>(c));
+    };
+    std::vector<uint32_t> &start = W.Start;
+    start.assign(n + 1, 0);
+    for (const SweepEdge &e : E)
+        start[bucketOf(e.X0) + 1]++;
+    for (size_t b = 1; b <= n; b++)
+        start[b] += start[b - 1];
+    std::vector<uint32_t> &at = W.At;
+    at.assign(start.begin(), start.end() - 1);
+    for (size_t i = 0; i < n; i++)
+        order[at[bucketOf(E[i].X0)]++] = {orderKey(E[i].X0), static_cast<uint32_t>(i)};
+    // The buckets in order, each by insertion (an edge moves only within
+    // its bucket: those before lie left of it); sorted at once instead
+    // where that grows long.
+    size_t moved = 0;
+    for (size_t i = 1; i < n; i++) {
+        const std::pair<uint64_t, uint32_t> v = order[i];
+        size_t j = i;
+        for (; j > 0 && v < order[j - 1]; j--)
+            order[j] = order[j - 1];
+        order[j] = v;
+        moved += i - j;
+        if (moved > 8 * n) {
+            std::sort(order.begin(), order.end());
+            return;
+        }
+    }
+}
+
+// The middle one (of rank n / 2) of the n sizes in W.Sizes (none negative,
+// reordered): the sizes spread into as many buckets by their bits (which
+// run in the sizes' order, closer to their logarithms than to them), the
+// middle one then chosen in its bucket.
+double middleSize(SweepWork &W)
+{
+    std::vector<double> &sizes = W.Sizes;
+    const size_t n = sizes.size(), k = n / 2;
+    auto bitsOf = [](double V) {
+        uint64_t u;
+        std::memcpy(&u, &V, sizeof u);
+        return u;
+    };
+    bool plain = true;
+    uint64_t lo = UINT64_MAX, hi = 0;
+    for (const double v : sizes) {
+        plain = plain && v >= 0;
+        const uint64_t u = bitsOf(v + 0.0);
+        lo = std::min(lo, u);
+        hi = std::max(hi, u);
+    }
+    if (!plain || hi - lo < n) {
+        std::nth_element(sizes.begin(), sizes.begin() + static_cast<long>(k), sizes.end());
+        return sizes[k];
+    }
+    const double scale = static_cast<double>(n) / static_cast<double>(hi - lo);
+    auto bucketOf = [&](double V) {
+        const double c = static_cast<double>(bitsOf(V + 0.0) - lo) * scale;
+        return c >= static_cast<double>(n - 1) ? n - 1 : static_cast<size_t>(c);
+    };
+    std::vector<uint32_t> &count = W.Start;
+    count.assign(n, 0);
+    for (const double v : sizes)
+        count[bucketOf(v)]++;
+    size_t b = 0, below = 0;
+    while (below + count[b] <= k)
+        below += count[b++];
+    // (those of the middle's bucket to the front, the middle then among them)
+    size_t m = 0;
+    for (size_t i = 0; i < n; i++)
+        if (bucketOf(sizes[i]) == b)
+            std::swap(sizes[m++], sizes[i]);
+    std::nth_element(sizes.begin(), sizes.begin() + static_cast<long>(k - below), sizes.begin() + static_cast<long>(m));
+    return sizes[k - below];
+}
+
 // Calls Each(a, b) for every pair of edges whose boxes meet, each pair
 // once: a sweep over the edges by their left ends, the edges the sweep
 // line crosses kept by their place in y (in bands of about an edge's
 // height, each band a list; an edge in every band its box covers; a pair
-// met in the band of the higher of its lower ends). False when the work
-// stopped.
-template <typename Pair> bool sweepPairs(const std::vector<SweepEdge> &E, PS_Region_Work &Work, Pair &&Each)
+// met in the band of the higher of its lower ends, the later of the two
+// edges' first bands). But for pairs of kin: Kin(i), for an edge, is a
+// number such that two edges of one number at least 0 make no pair wanted
+// (pieces of one region meet nowhere). False when the work stopped.
+template <typename Pair, typename Kinship>
+bool sweepPairs(const std::vector<SweepEdge> &E, PS_Region_Work &Work, Pair &&Each, Kinship &&Kin)
 {
     const size_t n = E.size();
     if (n < 2)
         return true;
+    SweepWork &w = sweepWork();
     double y0 = 1e300, y1 = -1e300;
-    std::vector<double> sizes;
-    sizes.reserve(n);
-    for (const SweepEdge &e : E) {
+    std::vector<double> &sizes = w.Sizes;
+    sizes.resize(n);
+    for (size_t i = 0; i < n; i++) {
+        const SweepEdge &e = E[i];
         y0 = std::min(y0, e.Y0);
         y1 = std::max(y1, e.Y1);
-        sizes.push_back(std::max(e.X1 - e.X0, e.Y1 - e.Y0));
+        sizes[i] = std::max(e.X1 - e.X0, e.Y1 - e.Y0);
     }
-    std::nth_element(sizes.begin(), sizes.begin() + static_cast<long>(n / 2), sizes.end());
     const double extent = y1 - y0;
-    double band = std::max(sizes[n / 2], extent / static_cast<double>(2 * n + 1));
+    double band = std::max(middleSize(w), extent / static_cast<double>(2 * n + 1));
     if (!(band > 0))
         band = 1;
     const int64_t bands = std::min<int64_t>(static_cast<int64_t>(extent / band) + 1, 2 * static_cast<int64_t>(n) + 1);
@@ -545,50 +697,66 @@ template <typename Pair> bool sweepPairs(const std::vector<SweepEdge> &E, PS_Reg
         const double b = (Y - y0) / band;
         return b <= 0 ? int64_t(0) : (b >= double(bands - 1) ? bands - 1 : static_cast<int64_t>(b));
     };
-    std::vector<std::pair<double, uint32_t>> order(n);
-    for (size_t i = 0; i < n; i++)
-        order[i] = {E[i].X0, static_cast<uint32_t>(i)};
-    std::sort(order.begin(), order.end());
+    // (each edge's first and last band, found in one pass)
+    std::vector<int32_t> &spans = w.Spans;
+    spans.resize(2 * n);
+    for (size_t i = 0; i < n; i++) {
+        spans[2 * i] = static_cast<int32_t>(bandOf(E[i].Y0));
+        spans[2 * i + 1] = static_cast<int32_t>(bandOf(E[i].Y1));
+    }
+    // (by left end, then by index: the keys are unique)
+    std::vector<std::pair<uint64_t, uint32_t>> &order = w.Order;
+    sortByLeftEnds(E, w);
     if (!Work.Charge(static_cast<int64_t>(n) * 4))
         return false;
     // The bands' lists: entries linked from each band's head, unlinked once
     // their edge lies behind the sweep.
-    struct Entry {
-        uint32_t Edge;
-        int32_t Next;
-    };
-    std::vector<Entry> entries;
-    entries.reserve(n * 2);
-    std::vector<int32_t> head(static_cast<size_t>(bands), -1);
+    // (written in place, the area grown as needed: used the entries made)
+    std::vector<SweepEntry> &entries = w.Entries;
+    if (entries.size() < 2 * n)
+        entries.resize(2 * n);
+    size_t used = 0;
+    std::vector<int32_t> &head = w.Head;
+    head.assign(static_cast<size_t>(bands), -1);
     int64_t scanned = 0;
+    bool going = true;
     for (const auto &o : order) {
         const uint32_t e = o.second;
         const SweepEdge &A = E[e];
-        const int64_t b0 = bandOf(A.Y0), b1 = bandOf(A.Y1);
+        const int64_t b0 = spans[2 * static_cast<size_t>(e)], b1 = spans[2 * static_cast<size_t>(e) + 1];
+        const int32_t kin = Kin(e);
+        if (used + static_cast<size_t>(b1 - b0 + 1) > entries.size())
+            entries.resize(std::max(2 * entries.size(), used + static_cast<size_t>(b1 - b0 + 1)));
         for (int64_t b = b0; b <= b1; b++) {
             int32_t *link = &head[static_cast<size_t>(b)];
             while (*link >= 0) {
-                Entry &t = entries[static_cast<size_t>(*link)];
-                const SweepEdge &B = E[t.Edge];
+                SweepEntry &t = entries[static_cast<size_t>(*link)];
                 scanned++;
-                if (B.X1 < A.X0) {
+                if (t.X1 < A.X0) {
                     *link = t.Next; // behind the sweep
                     continue;
                 }
-                if (B.Y1 >= A.Y0 && B.Y0 <= A.Y1 && bandOf(std::max(A.Y0, B.Y0)) == b)
+                if ((b == b0 || t.Band == b) && t.Y1 >= A.Y0 && t.Y0 <= A.Y1 && (kin < 0 || t.Kin != kin))
                     Each(t.Edge, e);
                 link = &t.Next;
             }
-            entries.push_back({e, head[static_cast<size_t>(b)]});
-            head[static_cast<size_t>(b)] = static_cast<int32_t>(entries.size() - 1);
+            entries[used] = {A.X1, A.Y0, A.Y1, static_cast<int32_t>(b0), kin, e, head[static_cast<size_t>(b)]};
+            head[static_cast<size_t>(b)] = static_cast<int32_t>(used++);
         }
         if (scanned >= 4096) {
-            if (!Work.Charge(scanned / 4))
-                return false;
+            if (!Work.Charge(scanned / 4)) {
+                going = false;
+                break;
+            }
             scanned = 0;
         }
     }
-    return Work.Charge(scanned / 4);
+    w.release();
+    return going && Work.Charge(scanned / 4);
+}
+template <typename Pair> bool sweepPairs(const std::vector<SweepEdge> &E, PS_Region_Work &Work, Pair &&Each)
+{
+    return sweepPairs(E, Work, std::forward<Pair>(Each), [](uint32_t) { return int32_t(-1); });
 }
 
 // How two edges of the polygons meet: their cuts (where one is crossed, or
@@ -803,6 +971,64 @@ struct PairIds {
     }
 };
 
+// The work areas of cutIntoLoops, kept from call to call (it never runs
+// inside itself); released after a call that made them large.
+struct LoopWork {
+    // A chain: from stop (E0, T0) to stop (E1, T1) forward along its
+    // piece's polygon (all the way round when Around), run backwards when
+    // Back (its piece painted the other way round); U and V the points
+    // where it starts and ends as it runs.
+    struct Part {
+        int32_t U, V, M;
+        int32_t Piece, E0, E1;
+        double T0, T1;
+        bool Single, Back, Around;
+    };
+    struct Stop {
+        int32_t Edge;
+        double T;
+        int32_t Id;
+    };
+    // A lane of a bundle, with the chain it follows.
+    struct Lane {
+        int32_t From, To, Bundle, K;
+        uint32_t Part;
+    };
+    struct Dir {
+        double Dx, Dy;
+        uint32_t H;
+    };
+    struct Bit {
+        int32_t E;
+        double A, B;
+    };
+    std::vector<P2> Points;
+    std::vector<Part> Parts;
+    PointIds Ids;
+    PairIds Pairs;
+    std::vector<Stop> Stops;
+    std::vector<char> Done;
+    std::vector<int32_t> Met, BundleOf, PlaceOf, Corners;
+    std::vector<int64_t> Net;
+    std::vector<uint32_t> Start, ByBundle, At, First, Around, Next, Stack, Cycle, Path;
+    std::vector<Lane> Lanes;
+    std::vector<Dir> Dirs;
+    std::vector<Bit> Bits;
+    static constexpr size_t Kept = size_t(1) << 15;
+    void release()
+    {
+        if (Points.capacity() > Kept || Parts.capacity() > Kept || Met.capacity() > Kept ||
+            PlaceOf.capacity() > Kept || Lanes.capacity() > Kept || Dirs.capacity() > Kept || Bits.capacity() > Kept ||
+            Corners.capacity() > Kept || Ids.Id.capacity() > 2 * Kept || Pairs.Id.capacity() > 2 * Kept)
+            *this = LoopWork();
+    }
+};
+LoopWork &loopWork()
+{
+    static LoopWork w;
+    return w;
+}
+
 // The pieces of a group (that meet one another or themselves) cut into
 // loops: their polygons cut at every point found (Cuts of each edge from
 // CutStart[EdgeBase[piece] + index]; a cut at 0 or 1 marks a corner where
@@ -821,52 +1047,53 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
                   const std::vector<int32_t> &EdgeBase, const std::vector<Cut> &Cuts,
                   const std::vector<uint32_t> &CutStart, std::vector<Piece> &Loops, PS_Region_Work &Work)
 {
-    // A chain: from stop (E0, T0) to stop (E1, T1) forward along its
-    // piece's polygon (all the way round when Around), run backwards when
-    // Back (its piece painted the other way round); U and V the points
-    // where it starts and ends as it runs.
-    struct Part {
-        int32_t U, V, M;
-        int32_t Piece, E0, E1;
-        double T0, T1;
-        bool Single, Back, Around;
-    };
-    struct Stop {
-        int32_t Edge;
-        double T;
-        int32_t Id;
-    };
-    std::vector<P2> points;
-    std::vector<Part> parts;
+    LoopWork &w = loopWork();
+    using Part = LoopWork::Part;
+    using Stop = LoopWork::Stop;
+    using Lane = LoopWork::Lane;
+    using Dir = LoopWork::Dir;
+    using Bit = LoopWork::Bit;
+    // (released as the cutting ends, however it ends, when it grew large)
+    struct Release {
+        LoopWork &W;
+        ~Release() { W.release(); }
+    } release{w};
+    std::vector<P2> &points = w.Points;
+    std::vector<Part> &parts = w.Parts;
+    points.clear();
+    parts.clear();
     size_t expected = 0;
     for (int32_t p : Group) {
         const size_t b = static_cast<size_t>(EdgeBase[static_cast<size_t>(p)]);
         expected += CutStart[b + Pieces[static_cast<size_t>(p)].Poly.size()] - CutStart[b] + 1;
     }
-    PointIds ids;
+    PointIds &ids = w.Ids;
     ids.init(expected);
     points.reserve(expected);
     parts.reserve(expected);
-    std::vector<Stop> stops;
-    std::vector<char> corner;
+    std::vector<Stop> &stops = w.Stops;
+    std::vector<int32_t> &met = w.Met;
     for (int32_t p : Group) {
         const Piece &q = Pieces[static_cast<size_t>(p)];
         const int32_t n = static_cast<int32_t>(q.Poly.size());
         const size_t base = static_cast<size_t>(EdgeBase[static_cast<size_t>(p)]);
         const int32_t m = q.Mult;
-        // The corners something meets, then the stops in the polygon's order.
+        // The corners something meets, then the stops in the polygon's order:
+        // the piece's cuts (by edge, then along it) walked in their order,
+        // each corner met taken before the cuts of the edge it starts.
         // (a cut put on a corner by the welding is that corner)
-        corner.assign(static_cast<size_t>(n), 0);
-        for (int32_t i = 0; i < n; i++) {
-            const int32_t after = i + 1 < n ? i + 1 : 0;
-            for (uint32_t c = CutStart[base + static_cast<size_t>(i)]; c < CutStart[base + static_cast<size_t>(i) + 1]; c++) {
-                const Cut &x = Cuts[c];
-                if (x.T <= 0 || samePoint(x.P, q.Poly[static_cast<size_t>(i)]))
-                    corner[static_cast<size_t>(i)] = 1;
-                else if (x.T >= 1 || samePoint(x.P, q.Poly[static_cast<size_t>(after)]))
-                    corner[static_cast<size_t>(after)] = 1;
-            }
+        const uint32_t c0 = CutStart[base], c1 = CutStart[base + static_cast<size_t>(n)];
+        met.clear();
+        for (uint32_t c = c0; c < c1; c++) {
+            const Cut &x = Cuts[c];
+            const int32_t i = x.Edge - static_cast<int32_t>(base), after = i + 1 < n ? i + 1 : 0;
+            if (x.T <= 0 || samePoint(x.P, q.Poly[static_cast<size_t>(i)]))
+                met.push_back(i);
+            else if (x.T >= 1 || samePoint(x.P, q.Poly[static_cast<size_t>(after)]))
+                met.push_back(after);
         }
+        std::sort(met.begin(), met.end());
+        met.erase(std::unique(met.begin(), met.end()), met.end());
         stops.clear();
         // (cuts of one edge at one point are one stop)
         auto stop = [&](int32_t E, double T, const P2 &At) {
@@ -875,17 +1102,20 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
                 stops.push_back({E, T, id});
             Work.Charge(8);
         };
-        for (int32_t i = 0; i < n; i++) {
-            const int32_t after = i + 1 < n ? i + 1 : 0;
-            if (corner[static_cast<size_t>(i)])
-                stop(i, 0, q.Poly[static_cast<size_t>(i)]);
-            for (uint32_t c = CutStart[base + static_cast<size_t>(i)]; c < CutStart[base + static_cast<size_t>(i) + 1]; c++) {
-                const Cut &x = Cuts[c];
-                if (x.T > 0 && x.T < 1 && !samePoint(x.P, q.Poly[static_cast<size_t>(i)]) &&
-                    !samePoint(x.P, q.Poly[static_cast<size_t>(after)]))
-                    stop(i, x.T, x.P);
-            }
+        size_t nextMet = 0;
+        auto cornersTo = [&](int32_t I) {
+            for (; nextMet < met.size() && met[nextMet] <= I; nextMet++)
+                stop(met[nextMet], 0, q.Poly[static_cast<size_t>(met[nextMet])]);
+        };
+        for (uint32_t c = c0; c < c1; c++) {
+            const Cut &x = Cuts[c];
+            const int32_t i = x.Edge - static_cast<int32_t>(base), after = i + 1 < n ? i + 1 : 0;
+            cornersTo(i);
+            if (x.T > 0 && x.T < 1 && !samePoint(x.P, q.Poly[static_cast<size_t>(i)]) &&
+                !samePoint(x.P, q.Poly[static_cast<size_t>(after)]))
+                stop(i, x.T, x.P);
         }
+        cornersTo(n);
         if (stops.empty())
             stops.push_back({0, 0, ids.get(q.Poly[0], points)}); // (meets nothing after all: one loop)
         if (!Work.Charge(n / 4 + 1))
@@ -924,9 +1154,10 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
     // Coinciding chains: a bundle a pair of points (for chains along one
     // edge; any other chain a bundle of its own), its lanes the chains one
     // way less those the other way.
-    PairIds pairs;
+    PairIds &pairs = w.Pairs;
     pairs.init(parts.size());
-    std::vector<int32_t> bundleOf(parts.size());
+    std::vector<int32_t> &bundleOf = w.BundleOf;
+    bundleOf.resize(parts.size());
     for (size_t i = 0; i < parts.size(); i++) {
         const uint32_t u = static_cast<uint32_t>(parts[i].U), v = static_cast<uint32_t>(parts[i].V);
         bundleOf[i] = parts[i].Single ? pairs.get(std::min(u, v), std::max(u, v)) : -1;
@@ -936,8 +1167,10 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
         if (bundleOf[i] < 0)
             bundleOf[i] = bundleCount++;
     const size_t bundles = static_cast<size_t>(bundleCount);
-    std::vector<int64_t> net(bundles, 0);
-    std::vector<uint32_t> start(bundles + 1, 0);
+    std::vector<int64_t> &net = w.Net;
+    std::vector<uint32_t> &start = w.Start;
+    net.assign(bundles, 0);
+    start.assign(bundles + 1, 0);
     for (size_t i = 0; i < parts.size(); i++) {
         const bool up = parts[i].U < parts[i].V || (parts[i].U == parts[i].V);
         net[static_cast<size_t>(bundleOf[i])] += up ? parts[i].M : -parts[i].M;
@@ -945,18 +1178,17 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
     }
     for (size_t b = 1; b <= bundles; b++)
         start[b] += start[b - 1];
-    std::vector<uint32_t> byBundle(parts.size());
+    std::vector<uint32_t> &byBundle = w.ByBundle;
+    byBundle.resize(parts.size());
     {
-        std::vector<uint32_t> at(start.begin(), start.end() - 1);
+        std::vector<uint32_t> &at = w.At;
+        at.assign(start.begin(), start.end() - 1);
         for (size_t i = 0; i < parts.size(); i++)
             byBundle[at[static_cast<size_t>(bundleOf[i])]++] = static_cast<uint32_t>(i);
     }
     // The lanes, each with the chain it follows.
-    struct Lane {
-        int32_t From, To, Bundle, K;
-        uint32_t Part;
-    };
-    std::vector<Lane> lanes;
+    std::vector<Lane> &lanes = w.Lanes;
+    lanes.clear();
     lanes.reserve(parts.size());
     for (size_t b = 0; b < bundles; b++) {
         const int64_t k = net[b];
@@ -1004,28 +1236,28 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
     // Around each point its lanes, by their direction there; leaving
     // lanes (even entries) and arriving ones (odd).
     const size_t np = points.size();
-    std::vector<uint32_t> first(np + 1, 0);
+    std::vector<uint32_t> &first = w.First;
+    first.assign(np + 1, 0);
     for (const Lane &l : lanes) {
         first[static_cast<size_t>(l.From) + 1]++;
         first[static_cast<size_t>(l.To) + 1]++;
     }
     for (size_t v = 1; v <= np; v++)
         first[v] += first[v - 1];
-    std::vector<uint32_t> around(lanes.size() * 2);
+    std::vector<uint32_t> &around = w.Around;
+    around.resize(lanes.size() * 2);
     {
-        std::vector<uint32_t> at(first.begin(), first.end() - 1);
+        std::vector<uint32_t> &at = w.At;
+        at.assign(first.begin(), first.end() - 1);
         for (size_t i = 0; i < lanes.size(); i++) {
             around[at[static_cast<size_t>(lanes[i].From)]++] = static_cast<uint32_t>(2 * i);
             around[at[static_cast<size_t>(lanes[i].To)]++] = static_cast<uint32_t>(2 * i + 1);
         }
     }
-    std::vector<uint32_t> next(lanes.size(), UINT32_MAX); // the lane that follows an arriving one
-    std::vector<uint32_t> stack;
-    struct Dir {
-        double Dx, Dy;
-        uint32_t H;
-    };
-    std::vector<Dir> dirs;
+    std::vector<uint32_t> &next = w.Next; // the lane that follows an arriving one
+    std::vector<uint32_t> &stack = w.Stack;
+    std::vector<Dir> &dirs = w.Dirs;
+    next.assign(lanes.size(), UINT32_MAX);
     for (size_t v = 0; v < np; v++) {
         const uint32_t a = first[v], e = first[v + 1];
         if (e - a < 2)
@@ -1076,24 +1308,25 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
         if (n == UINT32_MAX)
             return false;
     // The loops: each cycle of lanes, cut where it comes to a point again.
-    std::vector<char> done(lanes.size(), 0);
-    std::vector<int32_t> placeOf(np, -1);
-    std::vector<uint32_t> cycle, path;
+    std::vector<char> &done = w.Done;
+    std::vector<int32_t> &placeOf = w.PlaceOf;
+    std::vector<uint32_t> &cycle = w.Cycle, &path = w.Path;
+    done.assign(lanes.size(), 0);
+    placeOf.assign(np, -1);
     // (the work areas of emit, kept from loop to loop)
-    struct Bit {
-        int32_t E;
-        double A, B;
-    };
-    std::vector<Bit> bits;
-    std::vector<int32_t> corners;
+    std::vector<Bit> &bits = w.Bits;
+    std::vector<int32_t> &corners = w.Corners;
     auto emit = [&](const uint32_t *L, size_t N) -> bool {
         Piece q;
         bool tracked = true;
         int64_t size = 0;
+        // (room for every chain's start and the corners it passes)
         for (size_t j = 0; j < N; j++) {
             const Part &t = parts[lanes[L[j]].Part];
-            tracked = tracked && !Pieces[static_cast<size_t>(t.Piece)].Edges.empty();
-            size += t.Single ? 1 : 8;
+            const Piece &src = Pieces[static_cast<size_t>(t.Piece)];
+            tracked = tracked && !src.Edges.empty();
+            const int64_t n = static_cast<int64_t>(src.Poly.size());
+            size += t.Single ? 1 : 2 + (t.Around ? n : ((t.E1 - t.E0) % n + n) % n);
         }
         q.Poly.reserve(static_cast<size_t>(size));
         // The points: each chain's start, then its corners as it runs.
@@ -1158,14 +1391,18 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
                 const Piece &src = Pieces[static_cast<size_t>(t.Piece)];
                 const std::vector<P2> &v = src.Poly;
                 const int32_t n = static_cast<int32_t>(v.size());
-                bits.clear();
-                portions(t, [&](int32_t E, double A, double B) { bits.push_back({E, A, B}); });
+                // (room for as many bits as portions makes at most, written
+                // in place)
+                if (bits.size() < static_cast<size_t>(n) + 2)
+                    bits.resize(static_cast<size_t>(n) + 2);
+                size_t made = 0;
+                portions(t, [&](int32_t E, double A, double B) { bits[made++] = {E, A, B}; });
                 if (t.Back) {
-                    std::reverse(bits.begin(), bits.end());
-                    for (Bit &b : bits)
-                        std::swap(b.A, b.B);
+                    std::reverse(bits.begin(), bits.begin() + static_cast<long>(made));
+                    for (size_t k = 0; k < made; k++)
+                        std::swap(bits[k].A, bits[k].B);
                 }
-                for (size_t k = 0; k < bits.size(); k++) {
+                for (size_t k = 0; k < made; k++) {
                     const Bit &b = bits[k];
                     const Along &a = src.Edges[static_cast<size_t>(b.E)];
                     const double t0 = a.T0 + b.A * (a.T1 - a.T0), t1 = a.T0 + b.B * (a.T1 - a.T0);
@@ -2353,10 +2590,19 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
     // of other pieces all.
     std::sort(foreign.begin(), foreign.end());
     std::vector<SweepEdge> edges;
+    {
+        // (room for all the candidates' edges, at most a region's)
+        int64_t most = 0;
+        for (const Piece &q : pieces)
+            if (!q.Dropped && q.Candidate)
+                most += static_cast<int64_t>(q.Poly.size());
+        edges.reserve(static_cast<size_t>(std::min(most, Most_Edges)));
+    }
     std::vector<int32_t> edgeBase(pieces.size() + 1, 0);
     size_t f = 0;
     int64_t total = 0;
     CoverGrid grid;
+    std::vector<SweepEdge> few;
     for (size_t p = 0; p < pieces.size(); p++) {
         edgeBase[p] = static_cast<int32_t>(total);
         const Piece &q = pieces[p];
@@ -2370,15 +2616,27 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
         const bool all = q.Region < 0, many = !all && f - f0 > 16;
         if (many)
             grid.cover(q, pieces, foreign, f0, f);
+        // (the few boxes side by side, and the box around them: an edge
+        // outside it meets none)
+        few.clear();
+        SweepEdge around{1e300, -1e300, 1e300, -1e300, 0, 0};
+        for (size_t k = f0; k < f && !all && !many; k++) {
+            const Piece &o = pieces[static_cast<size_t>(foreign[k].second)];
+            few.push_back({o.X0, o.X1, o.Y0, o.Y1, 0, 0});
+            around = {std::min(around.X0, o.X0), std::max(around.X1, o.X1), std::min(around.Y0, o.Y0),
+                      std::max(around.Y1, o.Y1), 0, 0};
+        }
         for (size_t i = 0; i < n; i++) {
             const P2 &a = q.Poly[i], &b = q.Poly[i + 1 < n ? i + 1 : 0];
             const SweepEdge e{std::min(a.X, b.X), std::max(a.X, b.X), std::min(a.Y, b.Y), std::max(a.Y, b.Y),
                               static_cast<int32_t>(p), static_cast<int32_t>(i)};
             bool take = all || (many && grid.meets(e.X0, e.X1, e.Y0, e.Y1));
-            for (size_t k = f0; k < f && !take && !many; k++) {
-                const Piece &o = pieces[static_cast<size_t>(foreign[k].second)];
-                take = e.X0 <= o.X1 && e.X1 >= o.X0 && e.Y0 <= o.Y1 && e.Y1 >= o.Y0;
-            }
+            if (!take && e.X0 <= around.X1 && e.X1 >= around.X0 && e.Y0 <= around.Y1 && e.Y1 >= around.Y0)
+                for (const SweepEdge &o : few)
+                    if (e.X0 <= o.X1 && e.X1 >= o.X0 && e.Y0 <= o.Y1 && e.Y1 >= o.Y0) {
+                        take = true;
+                        break;
+                    }
             if (take)
                 edges.push_back(e);
         }
@@ -2420,7 +2678,7 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
             up[static_cast<size_t>(findSet(up, ea.Piece))] = findSet(up, eb.Piece);
             Work.Charge(8);
         }
-    });
+    }, [&](uint32_t I) { return pieces[static_cast<size_t>(edges[I].Piece)].Region; });
     if (!swept || Work.Stopped ||
         total + 2 * static_cast<int64_t>(cuts.size()) > Most_Edges)
         return false;
