@@ -69,6 +69,10 @@ struct Piece {
     bool Candidate = true; // its box meets one that may cross it
     bool Whole = false;    // with what lies inside it, kept as it is
     P2 Sample{0, 0};       // a point inside it
+    // Of a piece of a region whose nesting is known: the piece right round
+    // it there (-1: none).
+    bool Nested = false;
+    int32_t Up = -1;
 };
 
 // The flattening tolerance of a region: a thousandth of the largest span
@@ -264,21 +268,23 @@ bool finitePoly(const std::vector<P2> &P)
 }
 
 // Area and box of a piece's polygon (the polygon runs as the piece counts).
+// (Summed in locals, edge by edge in order: the piece's fields would be
+// stored and read again at every point, as the points might be them.)
 void measure(Piece &P)
 {
-    const std::vector<P2> &v = P.Poly;
-    P.Area = 0;
-    P.X0 = P.Y0 = 1e300;
-    P.X1 = P.Y1 = -1e300;
-    const size_t n = v.size();
+    const P2 *v = P.Poly.data();
+    double area = 0, x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    const size_t n = P.Poly.size();
     for (size_t i = 0; i < n; i++) {
         const P2 &a = v[i], &b = v[i + 1 < n ? i + 1 : 0];
-        P.Area += a.X * b.Y - b.X * a.Y;
-        P.X0 = std::min(P.X0, a.X);
-        P.X1 = std::max(P.X1, a.X);
-        P.Y0 = std::min(P.Y0, a.Y);
-        P.Y1 = std::max(P.Y1, a.Y);
+        area += a.X * b.Y - b.X * a.Y;
+        x0 = std::min(x0, a.X);
+        x1 = std::max(x1, a.X);
+        y0 = std::min(y0, a.Y);
+        y1 = std::max(y1, a.Y);
     }
+    P.Area = area;
+    P.X0 = x0, P.X1 = x1, P.Y0 = y0, P.Y1 = y1;
 }
 
 // The polygon of a piece in the direction it counts in.
@@ -296,8 +302,8 @@ void shape(Piece &P)
 // from its boundary: on a line across it between two heights of its
 // corners (no corner lies on it), the middle of the longest stretch inside.
 // Pieces that touch it or run along it hold it or not as they hold the
-// piece.
-P2 innerPoint(const Piece &P)
+// piece. Xs: a work area.
+P2 innerPoint(const Piece &P, std::vector<double> &Xs)
 {
     const std::vector<P2> &v = P.Poly;
     const double mid = (P.Y0 + P.Y1) / 2;
@@ -309,7 +315,8 @@ P2 innerPoint(const Piece &P)
             above = std::min(above, p.Y);
     }
     const double y = below > -1e300 && above < 1e300 ? (below + above) / 2 : mid;
-    std::vector<double> xs;
+    std::vector<double> &xs = Xs;
+    xs.clear();
     const size_t n = v.size();
     for (size_t i = 0; i < n; i++) {
         const P2 &a = v[i], &b = v[i + 1 < n ? i + 1 : 0];
@@ -328,8 +335,8 @@ P2 innerPoint(const Piece &P)
 
 // A point inside a ZQ contour of Bezier kinds (which crosses itself
 // nowhere), as innerPoint finds one, from the segments that reach across
-// the line (flattened at Tol) alone.
-P2 innerPointOfCurves(const TGF_Contour *C, double Tol)
+// the line (flattened at Tol) alone. Xs, Pts: work areas.
+P2 innerPointOfCurves(const TGF_Contour *C, double Tol, std::vector<double> &Xs, std::vector<P2> &Pts)
 {
     const ZQ_Format_Point *p = C->UU.ZQ_Data;
     const int32_t n = p ? C->N : 0;
@@ -344,8 +351,9 @@ P2 innerPointOfCurves(const TGF_Contour *C, double Tol)
             above = std::min(above, y);
     }
     const double y = below > -1e300 && above < 1e300 ? (below + above) / 2 : mid;
-    std::vector<double> xs;
-    std::vector<P2> pts;
+    std::vector<double> &xs = Xs;
+    std::vector<P2> &pts = Pts;
+    xs.clear();
     auto crossings = [&](const std::vector<P2> &V, size_t From) {
         for (size_t i = From; i + 1 < V.size(); i++) {
             const P2 &a = V[i], &e = V[i + 1];
@@ -1264,49 +1272,6 @@ int32_t bandOf(const PolyIndex &I, double Y)
     return b <= 0 ? 0 : (b >= I.Bands - 1 ? I.Bands - 1 : static_cast<int32_t>(b));
 }
 
-void buildIndex(const Piece &P, PolyIndex &I)
-{
-    const size_t n = P.Poly.size();
-    const double h = P.Y1 - P.Y0;
-    I.Y0 = P.Y0;
-    I.Bands = static_cast<int32_t>(std::min<size_t>(n / 4 + 1, 1 << 16));
-    // Each edge's first and last band, found once for a count of bands;
-    // fewer bands where edges span many of them: at most 8 entries an edge.
-    std::vector<int32_t> span(2 * n);
-    for (;;) {
-        I.Band = h > 0 ? h / I.Bands * (1 + 1e-12) : 1;
-        size_t entries = 0;
-        for (size_t i = 0; i < n; i++) {
-            const double a = P.Poly[i].Y, b = P.Poly[i + 1 < n ? i + 1 : 0].Y;
-            span[2 * i] = bandOf(I, std::min(a, b));
-            span[2 * i + 1] = bandOf(I, std::max(a, b));
-            entries += static_cast<size_t>(span[2 * i + 1] - span[2 * i]) + 1;
-        }
-        if (entries <= 8 * n || I.Bands <= 1)
-            break;
-        I.Bands /= 2;
-    }
-    // The edges of each band: a band's count from where edges begin and
-    // end, then each edge written into the bands it spans.
-    const size_t bands = static_cast<size_t>(I.Bands);
-    std::vector<int32_t> change(bands + 1, 0); // edges beginning less edges ended, band by band
-    for (size_t i = 0; i < n; i++) {
-        change[static_cast<size_t>(span[2 * i])]++;
-        change[static_cast<size_t>(span[2 * i + 1]) + 1]--;
-    }
-    I.First.assign(bands + 1, 0);
-    int64_t covering = 0;
-    for (size_t b = 0; b < bands; b++) {
-        covering += change[b];
-        I.First[b + 1] = I.First[b] + static_cast<uint32_t>(covering);
-    }
-    I.Edge.resize(I.First.back());
-    std::vector<uint32_t> at(I.First.begin(), I.First.end() - 1);
-    for (size_t i = 0; i < n; i++)
-        for (int32_t k = span[2 * i]; k <= span[2 * i + 1]; k++)
-            I.Edge[at[static_cast<size_t>(k)]++] = static_cast<uint32_t>(i);
-}
-
 bool inside(const Piece &P, PolyIndex *I, const P2 &Q, PS_Region_Work &Work)
 {
     if (!I || I->Bands <= 0) {
@@ -1333,26 +1298,26 @@ struct BoxTree {
         int32_t Left, Right; // children; -1 for a leaf
         uint32_t First, Count;
     };
+    struct Job {
+        int32_t Node;
+        uint32_t First, Count;
+    };
     std::vector<Node> Nodes;
-    std::vector<int32_t> Items;
+    std::vector<int32_t> Items; // the pieces, set before build
+    std::vector<Job> Jobs;
 
-    void build(const std::vector<Piece> &P, std::vector<int32_t> Which)
+    void build(const std::vector<Piece> &P)
     {
-        Items = std::move(Which);
         Nodes.clear();
         if (Items.empty())
             return;
         Nodes.reserve(2 * Items.size() / 4 + 2);
-        struct Job {
-            int32_t Node;
-            uint32_t First, Count;
-        };
-        std::vector<Job> jobs;
+        Jobs.clear();
         Nodes.push_back({});
-        jobs.push_back({0, 0, static_cast<uint32_t>(Items.size())});
-        while (!jobs.empty()) {
-            const Job j = jobs.back();
-            jobs.pop_back();
+        Jobs.push_back({0, 0, static_cast<uint32_t>(Items.size())});
+        while (!Jobs.empty()) {
+            const Job j = Jobs.back();
+            Jobs.pop_back();
             Node nd{1e300, -1e300, 1e300, -1e300, -1, -1, j.First, j.Count};
             for (uint32_t i = j.First; i < j.First + j.Count; i++) {
                 const Piece &q = P[static_cast<size_t>(Items[i])];
@@ -1373,8 +1338,8 @@ struct BoxTree {
                 nd.Right = nd.Left + 1;
                 Nodes.push_back({});
                 Nodes.push_back({});
-                jobs.push_back({nd.Left, j.First, j.Count / 2});
-                jobs.push_back({nd.Right, j.First + j.Count / 2, j.Count - j.Count / 2});
+                Jobs.push_back({nd.Left, j.First, j.Count / 2});
+                Jobs.push_back({nd.Right, j.First + j.Count / 2, j.Count - j.Count / 2});
             }
             Nodes[static_cast<size_t>(j.Node)] = nd;
         }
@@ -1405,47 +1370,141 @@ struct BoxTree {
     }
 };
 
+// Frees a work area that an unusually large region left (more than Most
+// elements), keeping those of the common sizes for the next.
+template <typename T> void trimWork(std::vector<T> &V, size_t Most = size_t(1) << 16)
+{
+    if (V.capacity() > Most)
+        std::vector<T>().swap(V);
+}
+
+// The work areas of the nesting, kept from one region to the next (an
+// import builds a region for every paint): the indexes made (the first
+// Used of them this time; each piece's, or -1), the tests each piece's
+// polygon had, and what the points inside and an index's making use.
+struct NestWork {
+    BoxTree Tree;
+    std::vector<PolyIndex> Indexes;
+    size_t Used = 0;
+    std::vector<int32_t> IndexOf, Tested, Stack, Candidates;
+    std::vector<int32_t> Corner, Span, Change;
+    std::vector<uint32_t> At;
+    std::vector<double> Xs;
+    std::vector<P2> Pts;
+    void trim()
+    {
+        trimWork(Tree.Nodes), trimWork(Tree.Items), trimWork(Tree.Jobs);
+        trimWork(IndexOf), trimWork(Tested), trimWork(Stack), trimWork(Candidates);
+        trimWork(Corner), trimWork(Span), trimWork(Change), trimWork(At), trimWork(Xs), trimWork(Pts);
+        if (Indexes.size() > 256)
+            Indexes.resize(256);
+        for (PolyIndex &i : Indexes)
+            trimWork(i.First), trimWork(i.Edge);
+    }
+};
+NestWork &nestWork()
+{
+    static NestWork w;
+    return w;
+}
+
+void buildIndex(const Piece &P, PolyIndex &I, NestWork &W)
+{
+    const size_t n = P.Poly.size();
+    const double h = P.Y1 - P.Y0;
+    I.Y0 = P.Y0;
+    I.Bands = static_cast<int32_t>(std::min<size_t>(n / 4 + 1, 1 << 16));
+    // Each edge's first and last band, found once for a count of bands
+    // (from the bands of its ends: the bands rise with y); fewer bands
+    // where edges span many of them: at most 8 entries an edge.
+    std::vector<int32_t> &corner = W.Corner, &span = W.Span;
+    corner.resize(n);
+    span.resize(2 * n);
+    for (;;) {
+        I.Band = h > 0 ? h / I.Bands * (1 + 1e-12) : 1;
+        for (size_t i = 0; i < n; i++)
+            corner[i] = bandOf(I, P.Poly[i].Y);
+        size_t entries = 0;
+        for (size_t i = 0; i < n; i++) {
+            const int32_t a = corner[i], b = corner[i + 1 < n ? i + 1 : 0];
+            span[2 * i] = std::min(a, b);
+            span[2 * i + 1] = std::max(a, b);
+            entries += static_cast<size_t>(span[2 * i + 1] - span[2 * i]) + 1;
+        }
+        if (entries <= 8 * n || I.Bands <= 1)
+            break;
+        I.Bands /= 2;
+    }
+    // The edges of each band: a band's count from where edges begin and
+    // end, then each edge written into the bands it spans.
+    const size_t bands = static_cast<size_t>(I.Bands);
+    std::vector<int32_t> &change = W.Change; // edges beginning less edges ended, band by band
+    change.assign(bands + 1, 0);
+    for (size_t i = 0; i < n; i++) {
+        change[static_cast<size_t>(span[2 * i])]++;
+        change[static_cast<size_t>(span[2 * i + 1]) + 1]--;
+    }
+    I.First.assign(bands + 1, 0);
+    int64_t covering = 0;
+    for (size_t b = 0; b < bands; b++) {
+        covering += change[b];
+        I.First[b + 1] = I.First[b] + static_cast<uint32_t>(covering);
+    }
+    I.Edge.resize(I.First.back());
+    std::vector<uint32_t> &at = W.At;
+    at.assign(I.First.begin(), I.First.end() - 1);
+    for (size_t i = 0; i < n; i++)
+        for (int32_t k = span[2 * i]; k <= span[2 * i + 1]; k++)
+            I.Edge[at[static_cast<size_t>(k)]++] = static_cast<uint32_t>(i);
+}
+
 // Each piece's parent: the smallest piece that holds its sample, among
 // those whose box holds its box and whose area is larger (they nest, so
 // the smallest that holds it is the one right round it). Order: the pieces
-// by falling area.
+// by falling area. Of two pieces of one region whose nesting is known,
+// neither cut, the one holds the other when it is one of its ancestors
+// there (the nesting says so without a test); a piece's sample is found
+// only when a test needs it.
 bool nest(std::vector<Piece> &Pieces, std::vector<int32_t> &Order, double Tol, PS_Region_Work &Work)
 {
+    NestWork &w = nestWork();
     Order.clear();
     for (size_t p = 0; p < Pieces.size(); p++)
-        if (!Pieces[p].Dropped) {
-            Piece &q = Pieces[p];
+        if (!Pieces[p].Dropped)
             Order.push_back(static_cast<int32_t>(p));
-            q.Sample = q.Whole ? innerPointOfCurves(q.Source, Tol) : innerPoint(q);
-            if (!Work.Charge(static_cast<int64_t>(q.Whole ? q.Source->N : q.Poly.size()) / 4 + 1))
-                return false;
-        }
-    // (pieces kept whole last: they hold none of the others)
-    std::stable_sort(Order.begin(), Order.end(), [&](int32_t a, int32_t b) {
+    // (pieces kept whole last: they hold none of the others; pieces of
+    // equal area in their order)
+    std::sort(Order.begin(), Order.end(), [&](int32_t a, int32_t b) {
         const Piece &x = Pieces[static_cast<size_t>(a)], &y = Pieces[static_cast<size_t>(b)];
         if (x.Whole != y.Whole)
             return y.Whole;
-        return std::fabs(x.Area) > std::fabs(y.Area);
+        const double ax = std::fabs(x.Area), ay = std::fabs(y.Area);
+        return ax != ay ? ax > ay : a < b;
     });
     if (!Work.Charge(static_cast<int64_t>(Order.size()) * 8))
         return false;
-    BoxTree tree;
-    {
-        std::vector<int32_t> holders; // (a piece kept whole holds nothing new)
-        for (int32_t p : Order)
-            if (!Pieces[static_cast<size_t>(p)].Whole)
-                holders.push_back(p);
-        tree.build(Pieces, std::move(holders));
-    }
-    std::vector<std::unique_ptr<PolyIndex>> index(Pieces.size());
-    std::vector<int32_t> tested(Pieces.size(), 0);
-    std::vector<int32_t> stack, candidates;
+    BoxTree &tree = w.Tree;
+    tree.Items.clear();
+    for (int32_t p : Order)
+        if (!Pieces[static_cast<size_t>(p)].Whole)
+            tree.Items.push_back(p); // (a piece kept whole holds nothing new)
+    tree.build(Pieces);
+    w.IndexOf.assign(Pieces.size(), -1);
+    w.Tested.assign(Pieces.size(), 0);
+    w.Used = 0;
+    std::vector<int32_t> &candidates = w.Candidates;
+    // The nearest ancestor of a piece in its region still taking part.
+    auto living = [&](int32_t Up) {
+        while (Up >= 0 && Pieces[static_cast<size_t>(Up)].Dropped)
+            Up = Pieces[static_cast<size_t>(Up)].Up;
+        return Up;
+    };
     int64_t visits = 0;
     for (int32_t p : Order) {
         Piece &c = Pieces[static_cast<size_t>(p)];
         const double area = c.Whole ? 0 : std::fabs(c.Area);
         candidates.clear();
-        tree.holding(Pieces, c, stack, [&](int32_t q) {
+        tree.holding(Pieces, c, w.Stack, [&](int32_t q) {
             if (q != p && std::fabs(Pieces[static_cast<size_t>(q)].Area) > area)
                 candidates.push_back(q);
         });
@@ -1454,17 +1513,38 @@ bool nest(std::vector<Piece> &Pieces, std::vector<int32_t> &Order, double Tol, P
             return std::fabs(Pieces[static_cast<size_t>(a)].Area) < std::fabs(Pieces[static_cast<size_t>(b)].Area);
         });
         c.Parent = -1;
+        // Its ancestors by rising area, as the candidates come.
+        int32_t up = c.Nested ? living(c.Up) : -1;
+        bool sampled = false;
         for (int32_t q : candidates) {
             Piece &o = Pieces[static_cast<size_t>(q)];
-            std::unique_ptr<PolyIndex> &ix = index[static_cast<size_t>(q)];
+            if (c.Nested && o.Nested && o.Region == c.Region) {
+                const double held = std::fabs(o.Area);
+                while (up >= 0 && up != q && std::fabs(Pieces[static_cast<size_t>(up)].Area) < held)
+                    up = living(Pieces[static_cast<size_t>(up)].Up);
+                if (up == q) {
+                    c.Parent = q;
+                    break;
+                }
+                continue;
+            }
+            if (!sampled) {
+                c.Sample = c.Whole ? innerPointOfCurves(c.Source, Tol, w.Xs, w.Pts) : innerPoint(c, w.Xs);
+                sampled = true;
+                if (!Work.Charge(static_cast<int64_t>(c.Whole ? c.Source->N : c.Poly.size()) / 4 + 1))
+                    return false;
+            }
+            int32_t &slot = w.IndexOf[static_cast<size_t>(q)];
             // (an index for a long polygon tested more than twice)
-            if (!ix && o.Poly.size() > 48 && ++tested[static_cast<size_t>(q)] > 2) {
-                ix.reset(new PolyIndex);
-                buildIndex(o, *ix);
+            if (slot < 0 && o.Poly.size() > 48 && ++w.Tested[static_cast<size_t>(q)] > 2) {
+                if (w.Used == w.Indexes.size())
+                    w.Indexes.emplace_back();
+                slot = static_cast<int32_t>(w.Used++);
+                buildIndex(o, w.Indexes[static_cast<size_t>(slot)], w);
                 if (!Work.Charge(static_cast<int64_t>(o.Poly.size())))
                     return false;
             }
-            if (inside(o, ix.get(), c.Sample, Work)) {
+            if (inside(o, slot >= 0 ? &w.Indexes[static_cast<size_t>(slot)] : nullptr, c.Sample, Work)) {
                 c.Parent = q;
                 break;
             }
@@ -1477,6 +1557,7 @@ bool nest(std::vector<Piece> &Pieces, std::vector<int32_t> &Order, double Tol, P
         if (Work.Stopped)
             return false;
     }
+    w.trim();
     return Work.Charge(visits / 4);
 }
 
@@ -2264,6 +2345,54 @@ struct CoverGrid {
 constexpr int64_t Default_Most_Edges = 2000000;
 int64_t Most_Edges = Default_Most_Edges;
 
+// The work areas of a region, kept from one to the next (an import builds
+// one for every paint): cleared as a region begins, not freed, but for
+// what an unusually large region left; the pieces' polygons handed on as
+// room for the next pieces' polygons.
+struct BuildWork {
+    std::vector<Piece> Pieces, Loops;
+    std::vector<std::vector<P2>> Room;
+    std::vector<SweepEdge> Boxes, Edges;
+    std::vector<std::pair<int32_t, int32_t>> Foreign, Member;
+    std::vector<int32_t> EdgeBase, Up, Group, Order, KeptParent, Depth;
+    std::vector<Cut> Cuts;
+    std::vector<uint32_t> CutStart;
+    std::vector<P2> Flat;
+    std::vector<Along> Backward;
+    std::vector<TGF_Contour *> Out, LastChild;
+
+    // The pieces of the last region gone, their polygons' room kept (a
+    // few hundred, of common sizes).
+    void release()
+    {
+        for (std::vector<Piece> *all : {&Pieces, &Loops})
+            for (Piece &q : *all)
+                if (q.Poly.capacity() > 0 && q.Poly.capacity() <= 4096 && Room.size() < 256) {
+                    Room.emplace_back();
+                    Room.back().swap(q.Poly);
+                }
+        Pieces.clear();
+        Loops.clear();
+        trimWork(Pieces), trimWork(Loops), trimWork(Boxes), trimWork(Edges), trimWork(Foreign), trimWork(Member);
+        trimWork(EdgeBase), trimWork(Up), trimWork(Group), trimWork(Order), trimWork(KeptParent), trimWork(Depth);
+        trimWork(Cuts), trimWork(CutStart), trimWork(Flat), trimWork(Backward), trimWork(Out), trimWork(LastChild);
+    }
+    // Room for a polygon, empty.
+    void room(std::vector<P2> &Poly)
+    {
+        if (!Room.empty()) {
+            Poly.swap(Room.back());
+            Room.pop_back();
+            Poly.clear();
+        }
+    }
+};
+BuildWork &buildWork()
+{
+    static BuildWork w;
+    return w;
+}
+
 // The region of the pieces (PS_Region_Build, below, catches running out of
 // memory around it).
 bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF_Contour *&Result,
@@ -2284,13 +2413,24 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
         }
     }
     const double tol = std::max(largest * Fine, 1e-7);
-    std::vector<Piece> pieces;
+    BuildWork &w = buildWork();
+    w.release(); // (what a region that was not made left)
+    std::vector<Piece> &pieces = w.Pieces;
     pieces.reserve(Pieces.size());
     for (const PS_Region_Piece &in : Pieces) {
         Piece p;
         p.Source = in.Contour;
         p.Reversed = in.Reversed;
         p.Region = in.Region;
+        const size_t at = pieces.size();
+        if (in.Nested && in.Region >= 0 && in.Parent < static_cast<int32_t>(at) &&
+            (in.Parent < 0 || (pieces[static_cast<size_t>(in.Parent)].Region == in.Region &&
+                               pieces[static_cast<size_t>(in.Parent)].Nested))) {
+            // (a parent before it, of its region, its own chain known: the
+            // chain up ends, and holds all the piece's ancestors)
+            p.Nested = true;
+            p.Up = in.Parent;
+        }
         p.Whole = in.Whole && in.Contour && in.Contour->Contour_Type == ZQ_Format &&
                   in.Contour->Contour_Orientation != TGF_Unknown_Oriented;
         if (p.Whole) {
@@ -2309,6 +2449,7 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
             continue;
         }
         if (in.Contour) {
+            w.room(p.Poly);
             if (in.Contour->Contour_Type == ZQ_Format)
                 flattenZQ(in.Contour, tol, p.Poly);
             else
@@ -2323,7 +2464,8 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
     }
     // The pieces that may meet another: each of no region (it may cross
     // itself), and those whose boxes meet a box of another region's piece.
-    std::vector<SweepEdge> boxes;
+    std::vector<SweepEdge> &boxes = w.Boxes;
+    boxes.clear();
     for (size_t p = 0; p < pieces.size(); p++) {
         Piece &q = pieces[p];
         q.Candidate = q.Region < 0 && !q.Whole;
@@ -2331,7 +2473,8 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
             boxes.push_back({q.X0, q.X1, q.Y0, q.Y1, static_cast<int32_t>(p), 0});
     }
     // (the pairs of pieces of two regions whose boxes meet)
-    std::vector<std::pair<int32_t, int32_t>> foreign;
+    std::vector<std::pair<int32_t, int32_t>> &foreign = w.Foreign;
+    foreign.clear();
     if (!sweepPairs(boxes, Work, [&](uint32_t A, uint32_t B) {
             const int32_t ia = boxes[A].Piece, ib = boxes[B].Piece;
             Piece &a = pieces[static_cast<size_t>(ia)], &b = pieces[static_cast<size_t>(ib)];
@@ -2352,8 +2495,10 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
     // many such, those that cover a cell of the grid their boxes cover);
     // of other pieces all.
     std::sort(foreign.begin(), foreign.end());
-    std::vector<SweepEdge> edges;
-    std::vector<int32_t> edgeBase(pieces.size() + 1, 0);
+    std::vector<SweepEdge> &edges = w.Edges;
+    edges.clear();
+    std::vector<int32_t> &edgeBase = w.EdgeBase;
+    edgeBase.assign(pieces.size() + 1, 0);
     size_t f = 0;
     int64_t total = 0;
     CoverGrid grid;
@@ -2388,9 +2533,11 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
     edgeBase[pieces.size()] = static_cast<int32_t>(total);
     if (total > Most_Edges)
         return false;
-    std::vector<int32_t> up(pieces.size());
+    std::vector<int32_t> &up = w.Up;
+    up.resize(pieces.size());
     std::iota(up.begin(), up.end(), 0);
-    std::vector<Cut> cuts;
+    std::vector<Cut> &cuts = w.Cuts;
+    cuts.clear();
     const bool swept = sweepPairs(edges, Work, [&](uint32_t A, uint32_t B) {
         const SweepEdge &ea = edges[A], &eb = edges[B];
         const uint32_t ga = static_cast<uint32_t>(edgeBase[static_cast<size_t>(ea.Piece)] + ea.Index),
@@ -2425,7 +2572,8 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
         total + 2 * static_cast<int64_t>(cuts.size()) > Most_Edges)
         return false;
     std::sort(cuts.begin(), cuts.end(), [](const Cut &a, const Cut &b) { return a.Edge != b.Edge ? a.Edge < b.Edge : a.T < b.T; });
-    std::vector<uint32_t> cutStart(static_cast<size_t>(total) + 1, 0);
+    std::vector<uint32_t> &cutStart = w.CutStart;
+    cutStart.assign(static_cast<size_t>(total) + 1, 0);
     for (const Cut &c : cuts)
         cutStart[static_cast<size_t>(c.Edge) + 1]++;
     for (size_t e = 1; e <= static_cast<size_t>(total); e++)
@@ -2433,13 +2581,14 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
     if (!weldCuts(pieces, cuts, Work))
         return false;
     // The groups cut into loops.
-    std::vector<std::pair<int32_t, int32_t>> member; // (group, piece)
+    std::vector<std::pair<int32_t, int32_t>> &member = w.Member; // (group, piece)
+    member.clear();
     for (size_t p = 0; p < pieces.size(); p++)
         if (!pieces[p].Dropped && pieces[p].Meets)
             member.push_back({findSet(up, static_cast<int32_t>(p)), static_cast<int32_t>(p)});
     std::sort(member.begin(), member.end());
-    std::vector<Piece> loops;
-    std::vector<int32_t> group;
+    std::vector<Piece> &loops = w.Loops;
+    std::vector<int32_t> &group = w.Group;
     for (size_t a = 0; a < member.size();) {
         size_t e = a;
         group.clear();
@@ -2451,14 +2600,15 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
             Piece &q = pieces[static_cast<size_t>(p)];
             if (!q.Source || q.Source->Contour_Type != ZQ_Format)
                 continue;
-            std::vector<P2> v;
+            std::vector<P2> &v = w.Flat;
             flattenZQ(q.Source, tol, v, &q.Segs, &q.Edges);
             if (q.Reversed && !q.Edges.empty()) {
                 // Point i of the reversed polygon is point m - 1 - i; its
                 // edge i is edge m - 2 - i taken backwards.
                 const size_t m = v.size();
                 std::reverse(v.begin(), v.end());
-                std::vector<Along> r(m);
+                std::vector<Along> &r = w.Backward;
+                r.resize(m);
                 for (size_t i = 0; i < m; i++) {
                     const Along &g = q.Edges[(2 * m - 2 - i) % m];
                     r[i] = {g.Seg, 1 - g.T1, 1 - g.T0};
@@ -2494,7 +2644,7 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
     }
     // The faces by the rule: a piece's inside winds as its parent's inside
     // and its own weight.
-    std::vector<int32_t> order;
+    std::vector<int32_t> &order = w.Order;
     if (!nest(pieces, order, tol, Work))
         return false;
     for (int32_t p : order) {
@@ -2505,8 +2655,12 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
     }
     // The boundaries kept: where the fill changes. Each under the nearest
     // kept piece that holds it, counter-clockwise at an even depth.
-    std::vector<int32_t> keptParent(pieces.size(), -1), depth(pieces.size(), 0);
-    std::vector<TGF_Contour *> out(pieces.size(), nullptr), lastChild(pieces.size(), nullptr);
+    std::vector<int32_t> &keptParent = w.KeptParent, &depth = w.Depth;
+    keptParent.assign(pieces.size(), -1);
+    depth.assign(pieces.size(), 0);
+    std::vector<TGF_Contour *> &out = w.Out, &lastChild = w.LastChild;
+    out.assign(pieces.size(), nullptr);
+    lastChild.assign(pieces.size(), nullptr);
     TGF_Contour *lastTop = nullptr;
     int64_t written = 0;
     for (int32_t p : order) {
@@ -2552,6 +2706,7 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
         }
     for (PS_Region_Piece &in : Pieces)
         in.Contour = nullptr;
+    w.release();
     Work.Charge(written);
     return true;
 }
@@ -2617,14 +2772,20 @@ bool combineForests(std::vector<PS_Region_Forest> &Forests, PS_Winding_Rule Rule
     for (size_t i = nodes.size(); i-- > 0;)
         if (nodes[i].Meets && nodes[i].Parent >= 0)
             nodes[static_cast<size_t>(nodes[i].Parent)].Meets = true;
+    // (each with the piece of its parent contour: a built forest's nesting
+    // is known)
     std::vector<PS_Region_Piece> pieces;
+    std::vector<int32_t> pieceOf(nodes.size(), -1);
     for (size_t i = 0; i < nodes.size(); i++) {
         const Node &n = nodes[i];
         const bool parentMeets = n.Parent < 0 || nodes[static_cast<size_t>(n.Parent)].Meets;
         if (!n.Meets && !parentMeets)
             continue; // inside a contour kept whole
-        const int32_t region = built[static_cast<size_t>(n.Forest)] ? n.Forest : -1;
-        pieces.push_back({n.C, Forests[static_cast<size_t>(n.Forest)].Reversed, region, !n.Meets});
+        const bool isBuilt = built[static_cast<size_t>(n.Forest)];
+        const int32_t region = isBuilt ? n.Forest : -1;
+        const int32_t parent = n.Parent >= 0 ? pieceOf[static_cast<size_t>(n.Parent)] : -1;
+        pieceOf[i] = static_cast<int32_t>(pieces.size());
+        pieces.push_back({n.C, Forests[static_cast<size_t>(n.Forest)].Reversed, region, !n.Meets, isBuilt, parent});
     }
     // The pieces taken in full leave their subtrees; those kept whole keep
     // theirs (the links as they were, should the region not be made).
