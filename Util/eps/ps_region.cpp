@@ -1598,10 +1598,33 @@ TGF_Contour *zqContour(std::vector<ZQ_Format_Point> &V)
         TGF_Dispose_Contour(z, 0);
         return nullptr;
     }
-    std::copy(V.begin(), V.end(), z->UU.ZQ_Data);
+    // The points and their box as TGF_MinMax_Contour finds it, in one
+    // pass.
+    float x0 = 1.0e35f, x1 = -1.0e35f, y0 = 1.0e35f, y1 = -1.0e35f;
+    ZQ_Format_Point *to = z->UU.ZQ_Data;
+    for (const ZQ_Format_Point &q : V) {
+        *to++ = q;
+        if (x0 > q.X)
+            x0 = q.X;
+        if (x1 < q.X)
+            x1 = q.X;
+        if (y0 > q.Y)
+            y0 = q.Y;
+        if (y1 < q.Y)
+            y1 = q.Y;
+    }
+    z->Bounds.X_Min = x0, z->Bounds.X_Max = x1, z->Bounds.Y_Min = y0, z->Bounds.Y_Max = y1;
     z->Closed = true;
-    TGF_MinMax_Contour(z);
     return z;
+}
+
+// The points of the contour output makes, kept from one to the next.
+std::vector<ZQ_Format_Point> &outputPoints()
+{
+    static std::vector<ZQ_Format_Point> v;
+    trimWork(v);
+    v.clear();
+    return v;
 }
 
 void reverseZQ(TGF_Contour *C)
@@ -1621,7 +1644,7 @@ TGF_Contour *output(Piece &P, bool Ccw)
     P.Source = nullptr;
     if (!c && !P.Runs.empty()) {
         // A loop along the contours' segments.
-        std::vector<ZQ_Format_Point> v;
+        std::vector<ZQ_Format_Point> &v = outputPoints();
         v.reserve(P.Runs.size() * 3 + 2);
         zqAppend(v, Start_Point, P.Runs.front().P[0].X, P.Runs.front().P[0].Y);
         for (const Bez &b : P.Runs) {
@@ -1638,7 +1661,7 @@ TGF_Contour *output(Piece &P, bool Ccw)
     }
     if (!c) {
         // A loop: its polygon's corners.
-        std::vector<ZQ_Format_Point> v;
+        std::vector<ZQ_Format_Point> &v = outputPoints();
         const bool ccw = P.Area > 0;
         const size_t n = P.Poly.size();
         v.reserve(n + 1);
