@@ -86,6 +86,14 @@ void push(std::vector<P2> &Out, double X, double Y)
         Out.push_back({X, Y});
 }
 
+// Frees a work area that an unusually large region left (more than Most
+// elements), keeping those of the common sizes for the next.
+template <typename T> void trimWork(std::vector<T> &V, size_t Most = size_t(1) << 16)
+{
+    if (V.capacity() > Most)
+        std::vector<T>().swap(V);
+}
+
 // The steps of a cubic at the tolerance (symmetric in its points).
 int cubicSteps(const P2 &A, const P2 &B, const P2 &C, const P2 &D, double Tol)
 {
@@ -308,11 +316,11 @@ P2 innerPoint(const Piece &P, std::vector<double> &Xs)
     const std::vector<P2> &v = P.Poly;
     const double mid = (P.Y0 + P.Y1) / 2;
     double below = -1e300, above = 1e300;
+    // (without a branch on the side of each corner, which has no order)
     for (const P2 &p : v) {
-        if (p.Y < mid)
-            below = std::max(below, p.Y);
-        else
-            above = std::min(above, p.Y);
+        const bool under = p.Y < mid;
+        below = std::max(below, under ? p.Y : -1e300);
+        above = std::min(above, under ? 1e300 : p.Y);
     }
     const double y = below > -1e300 && above < 1e300 ? (below + above) / 2 : mid;
     std::vector<double> &xs = Xs;
@@ -345,10 +353,9 @@ P2 innerPointOfCurves(const TGF_Contour *C, double Tol, std::vector<double> &Xs,
     double below = -1e300, above = 1e300;
     for (int32_t i = 0; i < n; i++) {
         const double y = p[i].Y;
-        if (y < mid)
-            below = std::max(below, y);
-        else
-            above = std::min(above, y);
+        const bool under = y < mid;
+        below = std::max(below, under ? y : -1e300);
+        above = std::min(above, under ? 1e300 : y);
     }
     const double y = below > -1e300 && above < 1e300 ? (below + above) / 2 : mid;
     std::vector<double> &xs = Xs;
@@ -397,25 +404,8 @@ P2 innerPointOfCurves(const TGF_Contour *C, double Tol, std::vector<double> &Xs,
     return {x, y};
 }
 
-// An order-free hash of a polygon's points, and whether two polygons are
-// the same loop (the same points in the same cyclic order, forward or
-// backward: Backward tells which).
-uint64_t pointsHash(const Piece &P)
-{
-    uint64_t h = P.Poly.size();
-    for (const P2 &p : P.Poly) {
-        uint64_t x, y;
-        const double px = p.X + 0.0, py = p.Y + 0.0; // -0 as 0
-        std::memcpy(&x, &px, sizeof x);
-        std::memcpy(&y, &py, sizeof y);
-        uint64_t k = x * 0x9E3779B97F4A7C15ull ^ (y + 0x632BE59BD9B4E019ull + (x << 6) + (x >> 2));
-        k ^= k >> 31;
-        k *= 0xBF58476D1CE4E5B9ull;
-        h += k ^ (k >> 29);
-    }
-    return h;
-}
-
+// Whether two polygons are the same loop (the same points in the same
+// cyclic order, forward or backward: Backward tells which).
 bool sameLoop(const Piece &A, const Piece &B, bool &Backward)
 {
     const size_t n = A.Poly.size();
@@ -440,26 +430,51 @@ bool sameLoop(const Piece &A, const Piece &B, bool &Backward)
 
 // Pieces painted again where they were (the same loop) count as one,
 // painted so many times (the other way round: one less): the later ones
-// are dropped. Work as the points compared.
+// are dropped. Only pieces of one box and one count of points can be the
+// same loop: the pieces by those (then by their place), and the points
+// compared within each such group (work as the points compared).
 bool mergeCopies(std::vector<Piece> &Pieces, size_t From, PS_Region_Work &Work)
 {
-    std::vector<std::pair<uint64_t, size_t>> byHash;
-    for (size_t p = From; p < Pieces.size(); p++)
-        if (!Pieces[p].Dropped && !Pieces[p].Whole && Pieces[p].Candidate)
-            byHash.push_back({pointsHash(Pieces[p]), p});
-    if (byHash.size() < 2)
-        return Work.Charge(static_cast<int64_t>(byHash.size()));
-    std::sort(byHash.begin(), byHash.end());
-    if (!Work.Charge(static_cast<int64_t>(byHash.size()) * 2))
+    struct Key {
+        double X0, X1, Y0, Y1;
+        size_t N, Piece;
+    };
+    static std::vector<Key> keys;
+    trimWork(keys);
+    keys.clear();
+    for (size_t p = From; p < Pieces.size(); p++) {
+        const Piece &q = Pieces[p];
+        if (!q.Dropped && !q.Whole && q.Candidate)
+            keys.push_back({q.X0, q.X1, q.Y0, q.Y1, q.Poly.size(), p});
+    }
+    if (keys.size() < 2)
+        return Work.Charge(static_cast<int64_t>(keys.size()));
+    auto same = [](const Key &a, const Key &b) {
+        return a.N == b.N && a.X0 == b.X0 && a.X1 == b.X1 && a.Y0 == b.Y0 && a.Y1 == b.Y1;
+    };
+    std::sort(keys.begin(), keys.end(), [&](const Key &a, const Key &b) {
+        if (a.N != b.N)
+            return a.N < b.N;
+        if (a.X0 != b.X0)
+            return a.X0 < b.X0;
+        if (a.X1 != b.X1)
+            return a.X1 < b.X1;
+        if (a.Y0 != b.Y0)
+            return a.Y0 < b.Y0;
+        if (a.Y1 != b.Y1)
+            return a.Y1 < b.Y1;
+        return a.Piece < b.Piece;
+    });
+    if (!Work.Charge(static_cast<int64_t>(keys.size()) * 2))
         return false;
-    for (size_t a = 0; a < byHash.size();) {
+    for (size_t a = 0; a < keys.size();) {
         size_t e = a + 1;
-        while (e < byHash.size() && byHash[e].first == byHash[a].first)
+        while (e < keys.size() && same(keys[e], keys[a]))
             e++;
         for (size_t i = a + 1; i < e; i++) {
-            Piece &p = Pieces[byHash[i].second];
+            Piece &p = Pieces[keys[i].Piece];
             for (size_t j = a; j < i; j++) {
-                Piece &q = Pieces[byHash[j].second];
+                Piece &q = Pieces[keys[j].Piece];
                 bool backward = false;
                 if (!Work.Charge(static_cast<int64_t>(p.Poly.size()) / 4 + 1))
                     return false;
@@ -1257,8 +1272,12 @@ bool insideEdges(const std::vector<P2> &V, const P2 &Q, const uint32_t *Edges, s
     for (size_t k = 0; k < N; k++) {
         const size_t i = All ? k : Edges[k];
         const P2 &a = V[i], &b = V[i + 1 < n ? i + 1 : 0];
-        if ((a.Y > Q.Y) != (b.Y > Q.Y) && Q.X < (b.X - a.X) * (Q.Y - a.Y) / (b.Y - a.Y) + a.X)
-            in = !in;
+        // (the crossing's x found whether the edge reaches the ray's
+        // height or not, which has no order: without a branch; where it
+        // does not, what is found counts for nothing)
+        const bool reaches = (a.Y > Q.Y) != (b.Y > Q.Y);
+        const bool left = Q.X < (b.X - a.X) * (Q.Y - a.Y) / (b.Y - a.Y) + a.X;
+        in ^= reaches & left;
     }
     return in;
 }
@@ -1369,14 +1388,6 @@ struct BoxTree {
         }
     }
 };
-
-// Frees a work area that an unusually large region left (more than Most
-// elements), keeping those of the common sizes for the next.
-template <typename T> void trimWork(std::vector<T> &V, size_t Most = size_t(1) << 16)
-{
-    if (V.capacity() > Most)
-        std::vector<T>().swap(V);
-}
 
 // The work areas of the nesting, kept from one region to the next (an
 // import builds a region for every paint): the indexes made (the first
