@@ -1527,6 +1527,31 @@ bool nest(std::vector<Piece> &Pieces, std::vector<int32_t> &Order, double Tol, P
         // Its ancestors by rising area, as the candidates come.
         int32_t up = c.Nested ? living(c.Up) : -1;
         bool sampled = false;
+        // Of a piece kept whole, of a region whose nesting is known: no box
+        // of another region meets its box, so the others that may hold it
+        // are loops, and no loop's boundary comes near it; the loops wind
+        // round it as the contours cut into them did, its ancestors there.
+        // So the last loop to test holds it just when that winding is not
+        // 0 (the loops before it do not, as it is reached).
+        bool byWinding = c.Whole && c.Nested;
+        int32_t loopsLeft = 0, winding = 0;
+        if (byWinding) {
+            for (int32_t q : candidates) {
+                const Piece &o = Pieces[static_cast<size_t>(q)];
+                if (o.Nested && o.Region == c.Region)
+                    continue;
+                if (o.Source) {
+                    byWinding = false; // (not a loop)
+                    break;
+                }
+                loopsLeft++;
+            }
+            for (int32_t u = c.Up; u >= 0 && byWinding; u = Pieces[static_cast<size_t>(u)].Up) {
+                const Piece &a = Pieces[static_cast<size_t>(u)];
+                if (a.Meets)
+                    winding += (a.Area > 0 ? 1 : a.Area < 0 ? -1 : 0) * a.Mult;
+            }
+        }
         for (int32_t q : candidates) {
             Piece &o = Pieces[static_cast<size_t>(q)];
             if (c.Nested && o.Nested && o.Region == c.Region) {
@@ -1534,6 +1559,13 @@ bool nest(std::vector<Piece> &Pieces, std::vector<int32_t> &Order, double Tol, P
                 while (up >= 0 && up != q && std::fabs(Pieces[static_cast<size_t>(up)].Area) < held)
                     up = living(Pieces[static_cast<size_t>(up)].Up);
                 if (up == q) {
+                    c.Parent = q;
+                    break;
+                }
+                continue;
+            }
+            if (byWinding && --loopsLeft == 0) {
+                if (winding != 0) {
                     c.Parent = q;
                     break;
                 }
