@@ -1424,7 +1424,7 @@ void buildIndex(const Piece &P, PolyIndex &I, NestWork &W)
     const size_t n = P.Poly.size();
     const double h = P.Y1 - P.Y0;
     I.Y0 = P.Y0;
-    I.Bands = static_cast<int32_t>(std::min<size_t>(n / 4 + 1, 1 << 16));
+    I.Bands = static_cast<int32_t>(std::min<size_t>(n / 16 + 1, 1 << 16));
     // Each edge's first and last band, found once for a count of bands
     // (from the bands of its ends: the bands rise with y); fewer bands
     // where edges span many of them: at most 8 entries an edge.
