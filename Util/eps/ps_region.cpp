@@ -143,8 +143,14 @@ void flattenZQ(const ZQ_Format_Point *p, int32_t n, double Tol, std::vector<P2> 
     if (n <= 0)
         return;
     V.reserve(static_cast<size_t>(n) * 2);
-    if (Segs)
-        Segs->reserve(static_cast<size_t>(n));
+    // (the segments written in place: each takes a point at least, and
+    // the closing line one more)
+    Bez *seg0 = nullptr;
+    size_t segs = 0;
+    if (Segs) {
+        Segs->resize(static_cast<size_t>(n));
+        seg0 = Segs->data();
+    }
     if (Edges)
         Edges->reserve(static_cast<size_t>(n) * 2);
     V.push_back({p[0].X, p[0].Y});
@@ -166,8 +172,8 @@ void flattenZQ(const ZQ_Format_Point *p, int32_t n, double Tol, std::vector<P2> 
         const P2 a = V.back();
         if (p[i].K == Curve_Point && i + 2 < n && p[i + 1].K == Curve_Point) {
             const P2 b{p[i].X, p[i].Y}, c{p[i + 1].X, p[i + 1].Y}, d{p[i + 2].X, p[i + 2].Y};
-            if (Segs)
-                Segs->push_back({{a, b, c, d}, true});
+            if (seg0)
+                seg0[segs++] = {{a, b, c, d}, true};
             seg++;
             const int m = cubicSteps(a, b, c, d, Tol);
             for (int j = 1; j < m; j++)
@@ -177,8 +183,8 @@ void flattenZQ(const ZQ_Format_Point *p, int32_t n, double Tol, std::vector<P2> 
         } else {
             const P2 q{p[i].X, p[i].Y};
             if (!samePoint(q, a)) {
-                if (Segs)
-                    Segs->push_back({{a, a, q, q}, false});
+                if (seg0)
+                    seg0[segs++] = {{a, a, q, q}, false};
                 seg++;
                 to(q, seg, 1);
             }
@@ -190,11 +196,13 @@ void flattenZQ(const ZQ_Format_Point *p, int32_t n, double Tol, std::vector<P2> 
     if (V.size() > 1 && samePoint(V.back(), V.front())) {
         V.pop_back();
     } else if (V.size() > 1) {
-        if (Segs)
-            Segs->push_back({{V.back(), V.back(), V.front(), V.front()}, false});
+        if (seg0)
+            seg0[segs++] = {{V.back(), V.back(), V.front(), V.front()}, false};
         if (Edges)
             Edges->push_back({++seg, 0, 1});
     }
+    if (Segs)
+        Segs->resize(segs);
     if (Edges && Edges->size() != V.size())
         Edges->clear();
 }
@@ -2788,19 +2796,47 @@ namespace {
 // contour below them does), else kept whole with what lies inside them
 // (the topmost such contour of a subtree). A forest taken as drawn (a
 // contour of no known orientation) takes part in full.
-bool combineForests(std::vector<PS_Region_Forest> &Forests, PS_Winding_Rule Rule, TGF_Contour *&Result,
-                    PS_Region_Work &Work)
-{
+// The work areas of combineForests, kept from one region to the next
+// (cleared, not freed, but for what an unusually large one left).
+struct CombineWork {
     struct Node {
         TGF_Contour *C;
         int32_t Parent, Forest;
         bool Meets;
     };
-    std::vector<Node> nodes;
-    std::vector<char> built(Forests.size(), 1);
+    std::vector<Node> Nodes;
+    std::vector<char> Built;
+    std::vector<std::pair<TGF_Contour *, int32_t>> Stack;
+    std::vector<SweepEdge> Boxes;
+    std::vector<PS_Region_Piece> Pieces;
+    std::vector<int32_t> PieceOf;
+    std::vector<std::pair<TGF_Contour *, TGF_Contour *>> Links;
+    void trim()
+    {
+        trimWork(Nodes), trimWork(Built), trimWork(Stack), trimWork(Boxes), trimWork(Pieces), trimWork(PieceOf);
+        trimWork(Links);
+    }
+};
+CombineWork &combineWork()
+{
+    static CombineWork w;
+    return w;
+}
+
+bool combineForests(std::vector<PS_Region_Forest> &Forests, PS_Winding_Rule Rule, TGF_Contour *&Result,
+                    PS_Region_Work &Work)
+{
+    CombineWork &w = combineWork();
+    w.trim();
+    using Node = CombineWork::Node;
+    std::vector<Node> &nodes = w.Nodes;
+    nodes.clear();
+    std::vector<char> &built = w.Built;
+    built.assign(Forests.size(), 1);
     for (size_t f = 0; f < Forests.size(); f++) {
         // Pre-order with parents, by a stack.
-        std::vector<std::pair<TGF_Contour *, int32_t>> stack;
+        std::vector<std::pair<TGF_Contour *, int32_t>> &stack = w.Stack;
+        stack.clear();
         for (TGF_Contour *c = Forests[f].Forest; c; c = c->Next_Contour[1])
             stack.push_back({c, -1});
         while (!stack.empty()) {
@@ -2816,7 +2852,8 @@ bool combineForests(std::vector<PS_Region_Forest> &Forests, PS_Winding_Rule Rule
     if (!Work.Charge(static_cast<int64_t>(nodes.size()) * 2))
         return false;
     // Where boxes of two forests meet.
-    std::vector<SweepEdge> boxes;
+    std::vector<SweepEdge> &boxes = w.Boxes;
+    boxes.clear();
     boxes.reserve(nodes.size());
     for (size_t i = 0; i < nodes.size(); i++) {
         Node &n = nodes[i];
@@ -2840,8 +2877,10 @@ bool combineForests(std::vector<PS_Region_Forest> &Forests, PS_Winding_Rule Rule
             nodes[static_cast<size_t>(nodes[i].Parent)].Meets = true;
     // (each with the piece of its parent contour: a built forest's nesting
     // is known)
-    std::vector<PS_Region_Piece> pieces;
-    std::vector<int32_t> pieceOf(nodes.size(), -1);
+    std::vector<PS_Region_Piece> &pieces = w.Pieces;
+    pieces.clear();
+    std::vector<int32_t> &pieceOf = w.PieceOf;
+    pieceOf.assign(nodes.size(), -1);
     for (size_t i = 0; i < nodes.size(); i++) {
         const Node &n = nodes[i];
         const bool parentMeets = n.Parent < 0 || nodes[static_cast<size_t>(n.Parent)].Meets;
@@ -2855,7 +2894,8 @@ bool combineForests(std::vector<PS_Region_Forest> &Forests, PS_Winding_Rule Rule
     }
     // The pieces taken in full leave their subtrees; those kept whole keep
     // theirs (the links as they were, should the region not be made).
-    std::vector<std::pair<TGF_Contour *, TGF_Contour *>> links;
+    std::vector<std::pair<TGF_Contour *, TGF_Contour *>> &links = w.Links;
+    links.clear();
     links.reserve(nodes.size());
     for (const Node &n : nodes)
         links.push_back({n.C->Next_Contour[0], n.C->Next_Contour[1]});
