@@ -1402,6 +1402,12 @@ struct BoxTree {
 // Used of them this time; each piece's, or -1), the tests each piece's
 // polygon had, and what the points inside and an index's making use.
 struct NestWork {
+    struct Key {
+        double Area; // its size
+        int32_t Piece;
+        bool Whole;
+    };
+    std::vector<Key> Keys;
     BoxTree Tree;
     std::vector<PolyIndex> Indexes;
     size_t Used = 0;
@@ -1412,7 +1418,7 @@ struct NestWork {
     std::vector<P2> Pts;
     void trim()
     {
-        trimWork(Tree.Nodes), trimWork(Tree.Items), trimWork(Tree.Jobs);
+        trimWork(Keys), trimWork(Tree.Nodes), trimWork(Tree.Items), trimWork(Tree.Jobs);
         trimWork(IndexOf), trimWork(Tested), trimWork(Stack), trimWork(Candidates);
         trimWork(Corner), trimWork(Span), trimWork(Change), trimWork(At), trimWork(Xs), trimWork(Pts);
         if (Indexes.size() > 256)
@@ -1487,19 +1493,22 @@ void buildIndex(const Piece &P, PolyIndex &I, NestWork &W)
 bool nest(std::vector<Piece> &Pieces, std::vector<int32_t> &Order, double Tol, PS_Region_Work &Work)
 {
     NestWork &w = nestWork();
-    Order.clear();
+    // (pieces kept whole last: they hold none of the others; pieces of
+    // equal area in their order; sorted as keys of their own, which are
+    // read together, not through the pieces)
+    std::vector<NestWork::Key> &keys = w.Keys;
+    keys.clear();
     for (size_t p = 0; p < Pieces.size(); p++)
         if (!Pieces[p].Dropped)
-            Order.push_back(static_cast<int32_t>(p));
-    // (pieces kept whole last: they hold none of the others; pieces of
-    // equal area in their order)
-    std::sort(Order.begin(), Order.end(), [&](int32_t a, int32_t b) {
-        const Piece &x = Pieces[static_cast<size_t>(a)], &y = Pieces[static_cast<size_t>(b)];
+            keys.push_back({std::fabs(Pieces[p].Area), static_cast<int32_t>(p), Pieces[p].Whole});
+    std::sort(keys.begin(), keys.end(), [](const NestWork::Key &x, const NestWork::Key &y) {
         if (x.Whole != y.Whole)
             return y.Whole;
-        const double ax = std::fabs(x.Area), ay = std::fabs(y.Area);
-        return ax != ay ? ax > ay : a < b;
+        return x.Area != y.Area ? x.Area > y.Area : x.Piece < y.Piece;
     });
+    Order.clear();
+    for (const NestWork::Key &k : keys)
+        Order.push_back(k.Piece);
     if (!Work.Charge(static_cast<int64_t>(Order.size()) * 8))
         return false;
     BoxTree &tree = w.Tree;
