@@ -69,6 +69,10 @@ struct Piece {
     bool Candidate = true; // its box meets one that may cross it
     bool Whole = false;    // with what lies inside it, kept as it is
     P2 Sample{0, 0};       // a point inside it
+    // Of a piece of a region whose nesting is known: the piece right round
+    // it there (-1: none).
+    bool Nested = false;
+    int32_t Up = -1;
 };
 
 // The flattening tolerance of a region: a thousandth of the largest span
@@ -80,6 +84,14 @@ void push(std::vector<P2> &Out, double X, double Y)
 {
     if (Out.empty() || Out.back().X != X || Out.back().Y != Y)
         Out.push_back({X, Y});
+}
+
+// Frees a work area that an unusually large region left (more than Most
+// elements), keeping those of the common sizes for the next.
+template <typename T> void trimWork(std::vector<T> &V, size_t Most = size_t(1) << 16)
+{
+    if (V.capacity() > Most)
+        std::vector<T>().swap(V);
 }
 
 // The steps of a cubic at the tolerance (symmetric in its points).
@@ -131,8 +143,14 @@ void flattenZQ(const ZQ_Format_Point *p, int32_t n, double Tol, std::vector<P2> 
     if (n <= 0)
         return;
     V.reserve(static_cast<size_t>(n) * 2);
-    if (Segs)
-        Segs->reserve(static_cast<size_t>(n));
+    // (the segments written in place: each takes a point at least, and
+    // the closing line one more)
+    Bez *seg0 = nullptr;
+    size_t segs = 0;
+    if (Segs) {
+        Segs->resize(static_cast<size_t>(n));
+        seg0 = Segs->data();
+    }
     if (Edges)
         Edges->reserve(static_cast<size_t>(n) * 2);
     V.push_back({p[0].X, p[0].Y});
@@ -154,8 +172,8 @@ void flattenZQ(const ZQ_Format_Point *p, int32_t n, double Tol, std::vector<P2> 
         const P2 a = V.back();
         if (p[i].K == Curve_Point && i + 2 < n && p[i + 1].K == Curve_Point) {
             const P2 b{p[i].X, p[i].Y}, c{p[i + 1].X, p[i + 1].Y}, d{p[i + 2].X, p[i + 2].Y};
-            if (Segs)
-                Segs->push_back({{a, b, c, d}, true});
+            if (seg0)
+                seg0[segs++] = {{a, b, c, d}, true};
             seg++;
             const int m = cubicSteps(a, b, c, d, Tol);
             for (int j = 1; j < m; j++)
@@ -165,8 +183,8 @@ void flattenZQ(const ZQ_Format_Point *p, int32_t n, double Tol, std::vector<P2> 
         } else {
             const P2 q{p[i].X, p[i].Y};
             if (!samePoint(q, a)) {
-                if (Segs)
-                    Segs->push_back({{a, a, q, q}, false});
+                if (seg0)
+                    seg0[segs++] = {{a, a, q, q}, false};
                 seg++;
                 to(q, seg, 1);
             }
@@ -178,11 +196,13 @@ void flattenZQ(const ZQ_Format_Point *p, int32_t n, double Tol, std::vector<P2> 
     if (V.size() > 1 && samePoint(V.back(), V.front())) {
         V.pop_back();
     } else if (V.size() > 1) {
-        if (Segs)
-            Segs->push_back({{V.back(), V.back(), V.front(), V.front()}, false});
+        if (seg0)
+            seg0[segs++] = {{V.back(), V.back(), V.front(), V.front()}, false};
         if (Edges)
             Edges->push_back({++seg, 0, 1});
     }
+    if (Segs)
+        Segs->resize(segs);
     if (Edges && Edges->size() != V.size())
         Edges->clear();
 }
@@ -264,21 +284,23 @@ bool finitePoly(const std::vector<P2> &P)
 }
 
 // Area and box of a piece's polygon (the polygon runs as the piece counts).
+// (Summed in locals, edge by edge in order: the piece's fields would be
+// stored and read again at every point, as the points might be them.)
 void measure(Piece &P)
 {
-    const std::vector<P2> &v = P.Poly;
-    P.Area = 0;
-    P.X0 = P.Y0 = 1e300;
-    P.X1 = P.Y1 = -1e300;
-    const size_t n = v.size();
+    const P2 *v = P.Poly.data();
+    double area = 0, x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    const size_t n = P.Poly.size();
     for (size_t i = 0; i < n; i++) {
         const P2 &a = v[i], &b = v[i + 1 < n ? i + 1 : 0];
-        P.Area += a.X * b.Y - b.X * a.Y;
-        P.X0 = std::min(P.X0, a.X);
-        P.X1 = std::max(P.X1, a.X);
-        P.Y0 = std::min(P.Y0, a.Y);
-        P.Y1 = std::max(P.Y1, a.Y);
+        area += a.X * b.Y - b.X * a.Y;
+        x0 = std::min(x0, a.X);
+        x1 = std::max(x1, a.X);
+        y0 = std::min(y0, a.Y);
+        y1 = std::max(y1, a.Y);
     }
+    P.Area = area;
+    P.X0 = x0, P.X1 = x1, P.Y0 = y0, P.Y1 = y1;
 }
 
 // The polygon of a piece in the direction it counts in.
@@ -296,20 +318,21 @@ void shape(Piece &P)
 // from its boundary: on a line across it between two heights of its
 // corners (no corner lies on it), the middle of the longest stretch inside.
 // Pieces that touch it or run along it hold it or not as they hold the
-// piece.
-P2 innerPoint(const Piece &P)
+// piece. Xs: a work area.
+P2 innerPoint(const Piece &P, std::vector<double> &Xs)
 {
     const std::vector<P2> &v = P.Poly;
     const double mid = (P.Y0 + P.Y1) / 2;
     double below = -1e300, above = 1e300;
+    // (without a branch on the side of each corner, which has no order)
     for (const P2 &p : v) {
-        if (p.Y < mid)
-            below = std::max(below, p.Y);
-        else
-            above = std::min(above, p.Y);
+        const bool under = p.Y < mid;
+        below = std::max(below, under ? p.Y : -1e300);
+        above = std::min(above, under ? 1e300 : p.Y);
     }
     const double y = below > -1e300 && above < 1e300 ? (below + above) / 2 : mid;
-    std::vector<double> xs;
+    std::vector<double> &xs = Xs;
+    xs.clear();
     const size_t n = v.size();
     for (size_t i = 0; i < n; i++) {
         const P2 &a = v[i], &b = v[i + 1 < n ? i + 1 : 0];
@@ -328,8 +351,8 @@ P2 innerPoint(const Piece &P)
 
 // A point inside a ZQ contour of Bezier kinds (which crosses itself
 // nowhere), as innerPoint finds one, from the segments that reach across
-// the line (flattened at Tol) alone.
-P2 innerPointOfCurves(const TGF_Contour *C, double Tol)
+// the line (flattened at Tol) alone. Xs, Pts: work areas.
+P2 innerPointOfCurves(const TGF_Contour *C, double Tol, std::vector<double> &Xs, std::vector<P2> &Pts)
 {
     const ZQ_Format_Point *p = C->UU.ZQ_Data;
     const int32_t n = p ? C->N : 0;
@@ -338,14 +361,14 @@ P2 innerPointOfCurves(const TGF_Contour *C, double Tol)
     double below = -1e300, above = 1e300;
     for (int32_t i = 0; i < n; i++) {
         const double y = p[i].Y;
-        if (y < mid)
-            below = std::max(below, y);
-        else
-            above = std::min(above, y);
+        const bool under = y < mid;
+        below = std::max(below, under ? y : -1e300);
+        above = std::min(above, under ? 1e300 : y);
     }
     const double y = below > -1e300 && above < 1e300 ? (below + above) / 2 : mid;
-    std::vector<double> xs;
-    std::vector<P2> pts;
+    std::vector<double> &xs = Xs;
+    std::vector<P2> &pts = Pts;
+    xs.clear();
     auto crossings = [&](const std::vector<P2> &V, size_t From) {
         for (size_t i = From; i + 1 < V.size(); i++) {
             const P2 &a = V[i], &e = V[i + 1];
@@ -389,25 +412,8 @@ P2 innerPointOfCurves(const TGF_Contour *C, double Tol)
     return {x, y};
 }
 
-// An order-free hash of a polygon's points, and whether two polygons are
-// the same loop (the same points in the same cyclic order, forward or
-// backward: Backward tells which).
-uint64_t pointsHash(const Piece &P)
-{
-    uint64_t h = P.Poly.size();
-    for (const P2 &p : P.Poly) {
-        uint64_t x, y;
-        const double px = p.X + 0.0, py = p.Y + 0.0; // -0 as 0
-        std::memcpy(&x, &px, sizeof x);
-        std::memcpy(&y, &py, sizeof y);
-        uint64_t k = x * 0x9E3779B97F4A7C15ull ^ (y + 0x632BE59BD9B4E019ull + (x << 6) + (x >> 2));
-        k ^= k >> 31;
-        k *= 0xBF58476D1CE4E5B9ull;
-        h += k ^ (k >> 29);
-    }
-    return h;
-}
-
+// Whether two polygons are the same loop (the same points in the same
+// cyclic order, forward or backward: Backward tells which).
 bool sameLoop(const Piece &A, const Piece &B, bool &Backward)
 {
     const size_t n = A.Poly.size();
@@ -432,26 +438,51 @@ bool sameLoop(const Piece &A, const Piece &B, bool &Backward)
 
 // Pieces painted again where they were (the same loop) count as one,
 // painted so many times (the other way round: one less): the later ones
-// are dropped. Work as the points compared.
+// are dropped. Only pieces of one box and one count of points can be the
+// same loop: the pieces by those (then by their place), and the points
+// compared within each such group (work as the points compared).
 bool mergeCopies(std::vector<Piece> &Pieces, size_t From, PS_Region_Work &Work)
 {
-    std::vector<std::pair<uint64_t, size_t>> byHash;
-    for (size_t p = From; p < Pieces.size(); p++)
-        if (!Pieces[p].Dropped && !Pieces[p].Whole && Pieces[p].Candidate)
-            byHash.push_back({pointsHash(Pieces[p]), p});
-    if (byHash.size() < 2)
-        return Work.Charge(static_cast<int64_t>(byHash.size()));
-    std::sort(byHash.begin(), byHash.end());
-    if (!Work.Charge(static_cast<int64_t>(byHash.size()) * 2))
+    struct Key {
+        double X0, X1, Y0, Y1;
+        size_t N, Piece;
+    };
+    static std::vector<Key> keys;
+    trimWork(keys);
+    keys.clear();
+    for (size_t p = From; p < Pieces.size(); p++) {
+        const Piece &q = Pieces[p];
+        if (!q.Dropped && !q.Whole && q.Candidate)
+            keys.push_back({q.X0, q.X1, q.Y0, q.Y1, q.Poly.size(), p});
+    }
+    if (keys.size() < 2)
+        return Work.Charge(static_cast<int64_t>(keys.size()));
+    auto same = [](const Key &a, const Key &b) {
+        return a.N == b.N && a.X0 == b.X0 && a.X1 == b.X1 && a.Y0 == b.Y0 && a.Y1 == b.Y1;
+    };
+    std::sort(keys.begin(), keys.end(), [&](const Key &a, const Key &b) {
+        if (a.N != b.N)
+            return a.N < b.N;
+        if (a.X0 != b.X0)
+            return a.X0 < b.X0;
+        if (a.X1 != b.X1)
+            return a.X1 < b.X1;
+        if (a.Y0 != b.Y0)
+            return a.Y0 < b.Y0;
+        if (a.Y1 != b.Y1)
+            return a.Y1 < b.Y1;
+        return a.Piece < b.Piece;
+    });
+    if (!Work.Charge(static_cast<int64_t>(keys.size()) * 2))
         return false;
-    for (size_t a = 0; a < byHash.size();) {
+    for (size_t a = 0; a < keys.size();) {
         size_t e = a + 1;
-        while (e < byHash.size() && byHash[e].first == byHash[a].first)
+        while (e < keys.size() && same(keys[e], keys[a]))
             e++;
         for (size_t i = a + 1; i < e; i++) {
-            Piece &p = Pieces[byHash[i].second];
+            Piece &p = Pieces[keys[i].Piece];
             for (size_t j = a; j < i; j++) {
-                Piece &q = Pieces[byHash[j].second];
+                Piece &q = Pieces[keys[j].Piece];
                 bool backward = false;
                 if (!Work.Charge(static_cast<int64_t>(p.Poly.size()) / 4 + 1))
                     return false;
@@ -1486,8 +1517,12 @@ bool insideEdges(const std::vector<P2> &V, const P2 &Q, const uint32_t *Edges, s
     for (size_t k = 0; k < N; k++) {
         const size_t i = All ? k : Edges[k];
         const P2 &a = V[i], &b = V[i + 1 < n ? i + 1 : 0];
-        if ((a.Y > Q.Y) != (b.Y > Q.Y) && Q.X < (b.X - a.X) * (Q.Y - a.Y) / (b.Y - a.Y) + a.X)
-            in = !in;
+        // (the crossing's x found whether the edge reaches the ray's
+        // height or not, which has no order: without a branch; where it
+        // does not, what is found counts for nothing)
+        const bool reaches = (a.Y > Q.Y) != (b.Y > Q.Y);
+        const bool left = Q.X < (b.X - a.X) * (Q.Y - a.Y) / (b.Y - a.Y) + a.X;
+        in ^= reaches & left;
     }
     return in;
 }
@@ -1499,49 +1534,6 @@ int32_t bandOf(const PolyIndex &I, double Y)
 {
     const double b = (Y - I.Y0) / I.Band;
     return b <= 0 ? 0 : (b >= I.Bands - 1 ? I.Bands - 1 : static_cast<int32_t>(b));
-}
-
-void buildIndex(const Piece &P, PolyIndex &I)
-{
-    const size_t n = P.Poly.size();
-    const double h = P.Y1 - P.Y0;
-    I.Y0 = P.Y0;
-    I.Bands = static_cast<int32_t>(std::min<size_t>(n / 4 + 1, 1 << 16));
-    // Each edge's first and last band, found once for a count of bands;
-    // fewer bands where edges span many of them: at most 8 entries an edge.
-    std::vector<int32_t> span(2 * n);
-    for (;;) {
-        I.Band = h > 0 ? h / I.Bands * (1 + 1e-12) : 1;
-        size_t entries = 0;
-        for (size_t i = 0; i < n; i++) {
-            const double a = P.Poly[i].Y, b = P.Poly[i + 1 < n ? i + 1 : 0].Y;
-            span[2 * i] = bandOf(I, std::min(a, b));
-            span[2 * i + 1] = bandOf(I, std::max(a, b));
-            entries += static_cast<size_t>(span[2 * i + 1] - span[2 * i]) + 1;
-        }
-        if (entries <= 8 * n || I.Bands <= 1)
-            break;
-        I.Bands /= 2;
-    }
-    // The edges of each band: a band's count from where edges begin and
-    // end, then each edge written into the bands it spans.
-    const size_t bands = static_cast<size_t>(I.Bands);
-    std::vector<int32_t> change(bands + 1, 0); // edges beginning less edges ended, band by band
-    for (size_t i = 0; i < n; i++) {
-        change[static_cast<size_t>(span[2 * i])]++;
-        change[static_cast<size_t>(span[2 * i + 1]) + 1]--;
-    }
-    I.First.assign(bands + 1, 0);
-    int64_t covering = 0;
-    for (size_t b = 0; b < bands; b++) {
-        covering += change[b];
-        I.First[b + 1] = I.First[b] + static_cast<uint32_t>(covering);
-    }
-    I.Edge.resize(I.First.back());
-    std::vector<uint32_t> at(I.First.begin(), I.First.end() - 1);
-    for (size_t i = 0; i < n; i++)
-        for (int32_t k = span[2 * i]; k <= span[2 * i + 1]; k++)
-            I.Edge[at[static_cast<size_t>(k)]++] = static_cast<uint32_t>(i);
 }
 
 bool inside(const Piece &P, PolyIndex *I, const P2 &Q, PS_Region_Work &Work)
@@ -1570,26 +1562,26 @@ struct BoxTree {
         int32_t Left, Right; // children; -1 for a leaf
         uint32_t First, Count;
     };
+    struct Job {
+        int32_t Node;
+        uint32_t First, Count;
+    };
     std::vector<Node> Nodes;
-    std::vector<int32_t> Items;
+    std::vector<int32_t> Items; // the pieces, set before build
+    std::vector<Job> Jobs;
 
-    void build(const std::vector<Piece> &P, std::vector<int32_t> Which)
+    void build(const std::vector<Piece> &P)
     {
-        Items = std::move(Which);
         Nodes.clear();
         if (Items.empty())
             return;
         Nodes.reserve(2 * Items.size() / 4 + 2);
-        struct Job {
-            int32_t Node;
-            uint32_t First, Count;
-        };
-        std::vector<Job> jobs;
+        Jobs.clear();
         Nodes.push_back({});
-        jobs.push_back({0, 0, static_cast<uint32_t>(Items.size())});
-        while (!jobs.empty()) {
-            const Job j = jobs.back();
-            jobs.pop_back();
+        Jobs.push_back({0, 0, static_cast<uint32_t>(Items.size())});
+        while (!Jobs.empty()) {
+            const Job j = Jobs.back();
+            Jobs.pop_back();
             Node nd{1e300, -1e300, 1e300, -1e300, -1, -1, j.First, j.Count};
             for (uint32_t i = j.First; i < j.First + j.Count; i++) {
                 const Piece &q = P[static_cast<size_t>(Items[i])];
@@ -1610,8 +1602,8 @@ struct BoxTree {
                 nd.Right = nd.Left + 1;
                 Nodes.push_back({});
                 Nodes.push_back({});
-                jobs.push_back({nd.Left, j.First, j.Count / 2});
-                jobs.push_back({nd.Right, j.First + j.Count / 2, j.Count - j.Count / 2});
+                Jobs.push_back({nd.Left, j.First, j.Count / 2});
+                Jobs.push_back({nd.Right, j.First + j.Count / 2, j.Count - j.Count / 2});
             }
             Nodes[static_cast<size_t>(j.Node)] = nd;
         }
@@ -1642,47 +1634,142 @@ struct BoxTree {
     }
 };
 
+// The work areas of the nesting, kept from one region to the next (an
+// import builds a region for every paint): the indexes made (the first
+// Used of them this time; each piece's, or -1), the tests each piece's
+// polygon had, and what the points inside and an index's making use.
+struct NestWork {
+    struct Key {
+        double Area; // its size
+        int32_t Piece;
+        bool Whole;
+    };
+    std::vector<Key> Keys;
+    BoxTree Tree;
+    std::vector<PolyIndex> Indexes;
+    size_t Used = 0;
+    std::vector<int32_t> IndexOf, Tested, Stack, Candidates;
+    std::vector<int32_t> Corner, Span, Change;
+    std::vector<uint32_t> At;
+    std::vector<double> Xs;
+    std::vector<P2> Pts;
+    void trim()
+    {
+        trimWork(Keys), trimWork(Tree.Nodes), trimWork(Tree.Items), trimWork(Tree.Jobs);
+        trimWork(IndexOf), trimWork(Tested), trimWork(Stack), trimWork(Candidates);
+        trimWork(Corner), trimWork(Span), trimWork(Change), trimWork(At), trimWork(Xs), trimWork(Pts);
+        if (Indexes.size() > 256)
+            Indexes.resize(256);
+        for (PolyIndex &i : Indexes)
+            trimWork(i.First), trimWork(i.Edge);
+    }
+};
+NestWork &nestWork()
+{
+    static NestWork w;
+    return w;
+}
+
+void buildIndex(const Piece &P, PolyIndex &I, NestWork &W)
+{
+    const size_t n = P.Poly.size();
+    const double h = P.Y1 - P.Y0;
+    I.Y0 = P.Y0;
+    I.Bands = static_cast<int32_t>(std::min<size_t>(n / 16 + 1, 1 << 16));
+    // Each edge's first and last band, found once for a count of bands
+    // (from the bands of its ends: the bands rise with y); fewer bands
+    // where edges span many of them: at most 8 entries an edge.
+    std::vector<int32_t> &corner = W.Corner, &span = W.Span;
+    corner.resize(n);
+    span.resize(2 * n);
+    for (;;) {
+        I.Band = h > 0 ? h / I.Bands * (1 + 1e-12) : 1;
+        for (size_t i = 0; i < n; i++)
+            corner[i] = bandOf(I, P.Poly[i].Y);
+        size_t entries = 0;
+        for (size_t i = 0; i < n; i++) {
+            const int32_t a = corner[i], b = corner[i + 1 < n ? i + 1 : 0];
+            span[2 * i] = std::min(a, b);
+            span[2 * i + 1] = std::max(a, b);
+            entries += static_cast<size_t>(span[2 * i + 1] - span[2 * i]) + 1;
+        }
+        if (entries <= 8 * n || I.Bands <= 1)
+            break;
+        I.Bands /= 2;
+    }
+    // The edges of each band: a band's count from where edges begin and
+    // end, then each edge written into the bands it spans.
+    const size_t bands = static_cast<size_t>(I.Bands);
+    std::vector<int32_t> &change = W.Change; // edges beginning less edges ended, band by band
+    change.assign(bands + 1, 0);
+    for (size_t i = 0; i < n; i++) {
+        change[static_cast<size_t>(span[2 * i])]++;
+        change[static_cast<size_t>(span[2 * i + 1]) + 1]--;
+    }
+    I.First.assign(bands + 1, 0);
+    int64_t covering = 0;
+    for (size_t b = 0; b < bands; b++) {
+        covering += change[b];
+        I.First[b + 1] = I.First[b] + static_cast<uint32_t>(covering);
+    }
+    I.Edge.resize(I.First.back());
+    std::vector<uint32_t> &at = W.At;
+    at.assign(I.First.begin(), I.First.end() - 1);
+    for (size_t i = 0; i < n; i++)
+        for (int32_t k = span[2 * i]; k <= span[2 * i + 1]; k++)
+            I.Edge[at[static_cast<size_t>(k)]++] = static_cast<uint32_t>(i);
+}
+
 // Each piece's parent: the smallest piece that holds its sample, among
 // those whose box holds its box and whose area is larger (they nest, so
 // the smallest that holds it is the one right round it). Order: the pieces
-// by falling area.
+// by falling area. Of two pieces of one region whose nesting is known,
+// neither cut, the one holds the other when it is one of its ancestors
+// there (the nesting says so without a test); a piece's sample is found
+// only when a test needs it.
 bool nest(std::vector<Piece> &Pieces, std::vector<int32_t> &Order, double Tol, PS_Region_Work &Work)
 {
-    Order.clear();
+    NestWork &w = nestWork();
+    // (pieces kept whole last: they hold none of the others; pieces of
+    // equal area in their order; sorted as keys of their own, which are
+    // read together, not through the pieces)
+    std::vector<NestWork::Key> &keys = w.Keys;
+    keys.clear();
     for (size_t p = 0; p < Pieces.size(); p++)
-        if (!Pieces[p].Dropped) {
-            Piece &q = Pieces[p];
-            Order.push_back(static_cast<int32_t>(p));
-            q.Sample = q.Whole ? innerPointOfCurves(q.Source, Tol) : innerPoint(q);
-            if (!Work.Charge(static_cast<int64_t>(q.Whole ? q.Source->N : q.Poly.size()) / 4 + 1))
-                return false;
-        }
-    // (pieces kept whole last: they hold none of the others)
-    std::stable_sort(Order.begin(), Order.end(), [&](int32_t a, int32_t b) {
-        const Piece &x = Pieces[static_cast<size_t>(a)], &y = Pieces[static_cast<size_t>(b)];
+        if (!Pieces[p].Dropped)
+            keys.push_back({std::fabs(Pieces[p].Area), static_cast<int32_t>(p), Pieces[p].Whole});
+    std::sort(keys.begin(), keys.end(), [](const NestWork::Key &x, const NestWork::Key &y) {
         if (x.Whole != y.Whole)
             return y.Whole;
-        return std::fabs(x.Area) > std::fabs(y.Area);
+        return x.Area != y.Area ? x.Area > y.Area : x.Piece < y.Piece;
     });
+    Order.clear();
+    for (const NestWork::Key &k : keys)
+        Order.push_back(k.Piece);
     if (!Work.Charge(static_cast<int64_t>(Order.size()) * 8))
         return false;
-    BoxTree tree;
-    {
-        std::vector<int32_t> holders; // (a piece kept whole holds nothing new)
-        for (int32_t p : Order)
-            if (!Pieces[static_cast<size_t>(p)].Whole)
-                holders.push_back(p);
-        tree.build(Pieces, std::move(holders));
-    }
-    std::vector<std::unique_ptr<PolyIndex>> index(Pieces.size());
-    std::vector<int32_t> tested(Pieces.size(), 0);
-    std::vector<int32_t> stack, candidates;
+    BoxTree &tree = w.Tree;
+    tree.Items.clear();
+    for (int32_t p : Order)
+        if (!Pieces[static_cast<size_t>(p)].Whole)
+            tree.Items.push_back(p); // (a piece kept whole holds nothing new)
+    tree.build(Pieces);
+    w.IndexOf.assign(Pieces.size(), -1);
+    w.Tested.assign(Pieces.size(), 0);
+    w.Used = 0;
+    std::vector<int32_t> &candidates = w.Candidates;
+    // The nearest ancestor of a piece in its region still taking part.
+    auto living = [&](int32_t Up) {
+        while (Up >= 0 && Pieces[static_cast<size_t>(Up)].Dropped)
+            Up = Pieces[static_cast<size_t>(Up)].Up;
+        return Up;
+    };
     int64_t visits = 0;
     for (int32_t p : Order) {
         Piece &c = Pieces[static_cast<size_t>(p)];
         const double area = c.Whole ? 0 : std::fabs(c.Area);
         candidates.clear();
-        tree.holding(Pieces, c, stack, [&](int32_t q) {
+        tree.holding(Pieces, c, w.Stack, [&](int32_t q) {
             if (q != p && std::fabs(Pieces[static_cast<size_t>(q)].Area) > area)
                 candidates.push_back(q);
         });
@@ -1691,17 +1778,70 @@ bool nest(std::vector<Piece> &Pieces, std::vector<int32_t> &Order, double Tol, P
             return std::fabs(Pieces[static_cast<size_t>(a)].Area) < std::fabs(Pieces[static_cast<size_t>(b)].Area);
         });
         c.Parent = -1;
+        // Its ancestors by rising area, as the candidates come.
+        int32_t up = c.Nested ? living(c.Up) : -1;
+        bool sampled = false;
+        // Of a piece kept whole, of a region whose nesting is known: no box
+        // of another region meets its box, so the others that may hold it
+        // are loops, and no loop's boundary comes near it; the loops wind
+        // round it as the contours cut into them did, its ancestors there.
+        // So the last loop to test holds it just when that winding is not
+        // 0 (the loops before it do not, as it is reached).
+        bool byWinding = c.Whole && c.Nested;
+        int32_t loopsLeft = 0, winding = 0;
+        if (byWinding) {
+            for (int32_t q : candidates) {
+                const Piece &o = Pieces[static_cast<size_t>(q)];
+                if (o.Nested && o.Region == c.Region)
+                    continue;
+                if (o.Source) {
+                    byWinding = false; // (not a loop)
+                    break;
+                }
+                loopsLeft++;
+            }
+            for (int32_t u = c.Up; u >= 0 && byWinding; u = Pieces[static_cast<size_t>(u)].Up) {
+                const Piece &a = Pieces[static_cast<size_t>(u)];
+                if (a.Meets)
+                    winding += (a.Area > 0 ? 1 : a.Area < 0 ? -1 : 0) * a.Mult;
+            }
+        }
         for (int32_t q : candidates) {
             Piece &o = Pieces[static_cast<size_t>(q)];
-            std::unique_ptr<PolyIndex> &ix = index[static_cast<size_t>(q)];
+            if (c.Nested && o.Nested && o.Region == c.Region) {
+                const double held = std::fabs(o.Area);
+                while (up >= 0 && up != q && std::fabs(Pieces[static_cast<size_t>(up)].Area) < held)
+                    up = living(Pieces[static_cast<size_t>(up)].Up);
+                if (up == q) {
+                    c.Parent = q;
+                    break;
+                }
+                continue;
+            }
+            if (byWinding && --loopsLeft == 0) {
+                if (winding != 0) {
+                    c.Parent = q;
+                    break;
+                }
+                continue;
+            }
+            if (!sampled) {
+                c.Sample = c.Whole ? innerPointOfCurves(c.Source, Tol, w.Xs, w.Pts) : innerPoint(c, w.Xs);
+                sampled = true;
+                if (!Work.Charge(static_cast<int64_t>(c.Whole ? c.Source->N : c.Poly.size()) / 4 + 1))
+                    return false;
+            }
+            int32_t &slot = w.IndexOf[static_cast<size_t>(q)];
             // (an index for a long polygon tested more than twice)
-            if (!ix && o.Poly.size() > 48 && ++tested[static_cast<size_t>(q)] > 2) {
-                ix.reset(new PolyIndex);
-                buildIndex(o, *ix);
+            if (slot < 0 && o.Poly.size() > 48 && ++w.Tested[static_cast<size_t>(q)] > 2) {
+                if (w.Used == w.Indexes.size())
+                    w.Indexes.emplace_back();
+                slot = static_cast<int32_t>(w.Used++);
+                buildIndex(o, w.Indexes[static_cast<size_t>(slot)], w);
                 if (!Work.Charge(static_cast<int64_t>(o.Poly.size())))
                     return false;
             }
-            if (inside(o, ix.get(), c.Sample, Work)) {
+            if (inside(o, slot >= 0 ? &w.Indexes[static_cast<size_t>(slot)] : nullptr, c.Sample, Work)) {
                 c.Parent = q;
                 break;
             }
@@ -1714,6 +1854,7 @@ bool nest(std::vector<Piece> &Pieces, std::vector<int32_t> &Order, double Tol, P
         if (Work.Stopped)
             return false;
     }
+    w.trim();
     return Work.Charge(visits / 4);
 }
 
@@ -1754,10 +1895,33 @@ TGF_Contour *zqContour(std::vector<ZQ_Format_Point> &V)
         TGF_Dispose_Contour(z, 0);
         return nullptr;
     }
-    std::copy(V.begin(), V.end(), z->UU.ZQ_Data);
+    // The points and their box as TGF_MinMax_Contour finds it, in one
+    // pass.
+    float x0 = 1.0e35f, x1 = -1.0e35f, y0 = 1.0e35f, y1 = -1.0e35f;
+    ZQ_Format_Point *to = z->UU.ZQ_Data;
+    for (const ZQ_Format_Point &q : V) {
+        *to++ = q;
+        if (x0 > q.X)
+            x0 = q.X;
+        if (x1 < q.X)
+            x1 = q.X;
+        if (y0 > q.Y)
+            y0 = q.Y;
+        if (y1 < q.Y)
+            y1 = q.Y;
+    }
+    z->Bounds.X_Min = x0, z->Bounds.X_Max = x1, z->Bounds.Y_Min = y0, z->Bounds.Y_Max = y1;
     z->Closed = true;
-    TGF_MinMax_Contour(z);
     return z;
+}
+
+// The points of the contour output makes, kept from one to the next.
+std::vector<ZQ_Format_Point> &outputPoints()
+{
+    static std::vector<ZQ_Format_Point> v;
+    trimWork(v);
+    v.clear();
+    return v;
 }
 
 void reverseZQ(TGF_Contour *C)
@@ -1777,7 +1941,7 @@ TGF_Contour *output(Piece &P, bool Ccw)
     P.Source = nullptr;
     if (!c && !P.Runs.empty()) {
         // A loop along the contours' segments.
-        std::vector<ZQ_Format_Point> v;
+        std::vector<ZQ_Format_Point> &v = outputPoints();
         v.reserve(P.Runs.size() * 3 + 2);
         zqAppend(v, Start_Point, P.Runs.front().P[0].X, P.Runs.front().P[0].Y);
         for (const Bez &b : P.Runs) {
@@ -1794,7 +1958,7 @@ TGF_Contour *output(Piece &P, bool Ccw)
     }
     if (!c) {
         // A loop: its polygon's corners.
-        std::vector<ZQ_Format_Point> v;
+        std::vector<ZQ_Format_Point> &v = outputPoints();
         const bool ccw = P.Area > 0;
         const size_t n = P.Poly.size();
         v.reserve(n + 1);
@@ -2501,6 +2665,54 @@ struct CoverGrid {
 constexpr int64_t Default_Most_Edges = 2000000;
 int64_t Most_Edges = Default_Most_Edges;
 
+// The work areas of a region, kept from one to the next (an import builds
+// one for every paint): cleared as a region begins, not freed, but for
+// what an unusually large region left; the pieces' polygons handed on as
+// room for the next pieces' polygons.
+struct BuildWork {
+    std::vector<Piece> Pieces, Loops;
+    std::vector<std::vector<P2>> Room;
+    std::vector<SweepEdge> Boxes, Edges;
+    std::vector<std::pair<int32_t, int32_t>> Foreign, Member;
+    std::vector<int32_t> EdgeBase, Up, Group, Order, KeptParent, Depth;
+    std::vector<Cut> Cuts;
+    std::vector<uint32_t> CutStart;
+    std::vector<P2> Flat;
+    std::vector<Along> Backward;
+    std::vector<TGF_Contour *> Out, LastChild;
+
+    // The pieces of the last region gone, their polygons' room kept (a
+    // few hundred, of common sizes).
+    void release()
+    {
+        for (std::vector<Piece> *all : {&Pieces, &Loops})
+            for (Piece &q : *all)
+                if (q.Poly.capacity() > 0 && q.Poly.capacity() <= 4096 && Room.size() < 256) {
+                    Room.emplace_back();
+                    Room.back().swap(q.Poly);
+                }
+        Pieces.clear();
+        Loops.clear();
+        trimWork(Pieces), trimWork(Loops), trimWork(Boxes), trimWork(Edges), trimWork(Foreign), trimWork(Member);
+        trimWork(EdgeBase), trimWork(Up), trimWork(Group), trimWork(Order), trimWork(KeptParent), trimWork(Depth);
+        trimWork(Cuts), trimWork(CutStart), trimWork(Flat), trimWork(Backward), trimWork(Out), trimWork(LastChild);
+    }
+    // Room for a polygon, empty.
+    void room(std::vector<P2> &Poly)
+    {
+        if (!Room.empty()) {
+            Poly.swap(Room.back());
+            Room.pop_back();
+            Poly.clear();
+        }
+    }
+};
+BuildWork &buildWork()
+{
+    static BuildWork w;
+    return w;
+}
+
 // The region of the pieces (PS_Region_Build, below, catches running out of
 // memory around it).
 bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF_Contour *&Result,
@@ -2521,13 +2733,24 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
         }
     }
     const double tol = std::max(largest * Fine, 1e-7);
-    std::vector<Piece> pieces;
+    BuildWork &w = buildWork();
+    w.release(); // (what a region that was not made left)
+    std::vector<Piece> &pieces = w.Pieces;
     pieces.reserve(Pieces.size());
     for (const PS_Region_Piece &in : Pieces) {
         Piece p;
         p.Source = in.Contour;
         p.Reversed = in.Reversed;
         p.Region = in.Region;
+        const size_t at = pieces.size();
+        if (in.Nested && in.Region >= 0 && in.Parent < static_cast<int32_t>(at) &&
+            (in.Parent < 0 || (pieces[static_cast<size_t>(in.Parent)].Region == in.Region &&
+                               pieces[static_cast<size_t>(in.Parent)].Nested))) {
+            // (a parent before it, of its region, its own chain known: the
+            // chain up ends, and holds all the piece's ancestors)
+            p.Nested = true;
+            p.Up = in.Parent;
+        }
         p.Whole = in.Whole && in.Contour && in.Contour->Contour_Type == ZQ_Format &&
                   in.Contour->Contour_Orientation != TGF_Unknown_Oriented;
         if (p.Whole) {
@@ -2546,6 +2769,7 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
             continue;
         }
         if (in.Contour) {
+            w.room(p.Poly);
             if (in.Contour->Contour_Type == ZQ_Format)
                 flattenZQ(in.Contour, tol, p.Poly);
             else
@@ -2560,7 +2784,8 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
     }
     // The pieces that may meet another: each of no region (it may cross
     // itself), and those whose boxes meet a box of another region's piece.
-    std::vector<SweepEdge> boxes;
+    std::vector<SweepEdge> &boxes = w.Boxes;
+    boxes.clear();
     for (size_t p = 0; p < pieces.size(); p++) {
         Piece &q = pieces[p];
         q.Candidate = q.Region < 0 && !q.Whole;
@@ -2568,7 +2793,8 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
             boxes.push_back({q.X0, q.X1, q.Y0, q.Y1, static_cast<int32_t>(p), 0});
     }
     // (the pairs of pieces of two regions whose boxes meet)
-    std::vector<std::pair<int32_t, int32_t>> foreign;
+    std::vector<std::pair<int32_t, int32_t>> &foreign = w.Foreign;
+    foreign.clear();
     if (!sweepPairs(boxes, Work, [&](uint32_t A, uint32_t B) {
             const int32_t ia = boxes[A].Piece, ib = boxes[B].Piece;
             Piece &a = pieces[static_cast<size_t>(ia)], &b = pieces[static_cast<size_t>(ib)];
@@ -2589,7 +2815,8 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
     // many such, those that cover a cell of the grid their boxes cover);
     // of other pieces all.
     std::sort(foreign.begin(), foreign.end());
-    std::vector<SweepEdge> edges;
+    std::vector<SweepEdge> &edges = w.Edges;
+    edges.clear();
     {
         // (room for all the candidates' edges, at most a region's)
         int64_t most = 0;
@@ -2598,7 +2825,8 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
                 most += static_cast<int64_t>(q.Poly.size());
         edges.reserve(static_cast<size_t>(std::min(most, Most_Edges)));
     }
-    std::vector<int32_t> edgeBase(pieces.size() + 1, 0);
+    std::vector<int32_t> &edgeBase = w.EdgeBase;
+    edgeBase.assign(pieces.size() + 1, 0);
     size_t f = 0;
     int64_t total = 0;
     CoverGrid grid;
@@ -2646,9 +2874,11 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
     edgeBase[pieces.size()] = static_cast<int32_t>(total);
     if (total > Most_Edges)
         return false;
-    std::vector<int32_t> up(pieces.size());
+    std::vector<int32_t> &up = w.Up;
+    up.resize(pieces.size());
     std::iota(up.begin(), up.end(), 0);
-    std::vector<Cut> cuts;
+    std::vector<Cut> &cuts = w.Cuts;
+    cuts.clear();
     const bool swept = sweepPairs(edges, Work, [&](uint32_t A, uint32_t B) {
         const SweepEdge &ea = edges[A], &eb = edges[B];
         const uint32_t ga = static_cast<uint32_t>(edgeBase[static_cast<size_t>(ea.Piece)] + ea.Index),
@@ -2683,7 +2913,8 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
         total + 2 * static_cast<int64_t>(cuts.size()) > Most_Edges)
         return false;
     std::sort(cuts.begin(), cuts.end(), [](const Cut &a, const Cut &b) { return a.Edge != b.Edge ? a.Edge < b.Edge : a.T < b.T; });
-    std::vector<uint32_t> cutStart(static_cast<size_t>(total) + 1, 0);
+    std::vector<uint32_t> &cutStart = w.CutStart;
+    cutStart.assign(static_cast<size_t>(total) + 1, 0);
     for (const Cut &c : cuts)
         cutStart[static_cast<size_t>(c.Edge) + 1]++;
     for (size_t e = 1; e <= static_cast<size_t>(total); e++)
@@ -2691,13 +2922,14 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
     if (!weldCuts(pieces, cuts, Work))
         return false;
     // The groups cut into loops.
-    std::vector<std::pair<int32_t, int32_t>> member; // (group, piece)
+    std::vector<std::pair<int32_t, int32_t>> &member = w.Member; // (group, piece)
+    member.clear();
     for (size_t p = 0; p < pieces.size(); p++)
         if (!pieces[p].Dropped && pieces[p].Meets)
             member.push_back({findSet(up, static_cast<int32_t>(p)), static_cast<int32_t>(p)});
     std::sort(member.begin(), member.end());
-    std::vector<Piece> loops;
-    std::vector<int32_t> group;
+    std::vector<Piece> &loops = w.Loops;
+    std::vector<int32_t> &group = w.Group;
     for (size_t a = 0; a < member.size();) {
         size_t e = a;
         group.clear();
@@ -2709,14 +2941,15 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
             Piece &q = pieces[static_cast<size_t>(p)];
             if (!q.Source || q.Source->Contour_Type != ZQ_Format)
                 continue;
-            std::vector<P2> v;
+            std::vector<P2> &v = w.Flat;
             flattenZQ(q.Source, tol, v, &q.Segs, &q.Edges);
             if (q.Reversed && !q.Edges.empty()) {
                 // Point i of the reversed polygon is point m - 1 - i; its
                 // edge i is edge m - 2 - i taken backwards.
                 const size_t m = v.size();
                 std::reverse(v.begin(), v.end());
-                std::vector<Along> r(m);
+                std::vector<Along> &r = w.Backward;
+                r.resize(m);
                 for (size_t i = 0; i < m; i++) {
                     const Along &g = q.Edges[(2 * m - 2 - i) % m];
                     r[i] = {g.Seg, 1 - g.T1, 1 - g.T0};
@@ -2752,7 +2985,7 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
     }
     // The faces by the rule: a piece's inside winds as its parent's inside
     // and its own weight.
-    std::vector<int32_t> order;
+    std::vector<int32_t> &order = w.Order;
     if (!nest(pieces, order, tol, Work))
         return false;
     for (int32_t p : order) {
@@ -2763,8 +2996,12 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
     }
     // The boundaries kept: where the fill changes. Each under the nearest
     // kept piece that holds it, counter-clockwise at an even depth.
-    std::vector<int32_t> keptParent(pieces.size(), -1), depth(pieces.size(), 0);
-    std::vector<TGF_Contour *> out(pieces.size(), nullptr), lastChild(pieces.size(), nullptr);
+    std::vector<int32_t> &keptParent = w.KeptParent, &depth = w.Depth;
+    keptParent.assign(pieces.size(), -1);
+    depth.assign(pieces.size(), 0);
+    std::vector<TGF_Contour *> &out = w.Out, &lastChild = w.LastChild;
+    out.assign(pieces.size(), nullptr);
+    lastChild.assign(pieces.size(), nullptr);
     TGF_Contour *lastTop = nullptr;
     int64_t written = 0;
     for (int32_t p : order) {
@@ -2810,6 +3047,7 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
         }
     for (PS_Region_Piece &in : Pieces)
         in.Contour = nullptr;
+    w.release();
     Work.Charge(written);
     return true;
 }
@@ -2825,19 +3063,47 @@ namespace {
 // contour below them does), else kept whole with what lies inside them
 // (the topmost such contour of a subtree). A forest taken as drawn (a
 // contour of no known orientation) takes part in full.
-bool combineForests(std::vector<PS_Region_Forest> &Forests, PS_Winding_Rule Rule, TGF_Contour *&Result,
-                    PS_Region_Work &Work)
-{
+// The work areas of combineForests, kept from one region to the next
+// (cleared, not freed, but for what an unusually large one left).
+struct CombineWork {
     struct Node {
         TGF_Contour *C;
         int32_t Parent, Forest;
         bool Meets;
     };
-    std::vector<Node> nodes;
-    std::vector<char> built(Forests.size(), 1);
+    std::vector<Node> Nodes;
+    std::vector<char> Built;
+    std::vector<std::pair<TGF_Contour *, int32_t>> Stack;
+    std::vector<SweepEdge> Boxes;
+    std::vector<PS_Region_Piece> Pieces;
+    std::vector<int32_t> PieceOf;
+    std::vector<std::pair<TGF_Contour *, TGF_Contour *>> Links;
+    void trim()
+    {
+        trimWork(Nodes), trimWork(Built), trimWork(Stack), trimWork(Boxes), trimWork(Pieces), trimWork(PieceOf);
+        trimWork(Links);
+    }
+};
+CombineWork &combineWork()
+{
+    static CombineWork w;
+    return w;
+}
+
+bool combineForests(std::vector<PS_Region_Forest> &Forests, PS_Winding_Rule Rule, TGF_Contour *&Result,
+                    PS_Region_Work &Work)
+{
+    CombineWork &w = combineWork();
+    w.trim();
+    using Node = CombineWork::Node;
+    std::vector<Node> &nodes = w.Nodes;
+    nodes.clear();
+    std::vector<char> &built = w.Built;
+    built.assign(Forests.size(), 1);
     for (size_t f = 0; f < Forests.size(); f++) {
         // Pre-order with parents, by a stack.
-        std::vector<std::pair<TGF_Contour *, int32_t>> stack;
+        std::vector<std::pair<TGF_Contour *, int32_t>> &stack = w.Stack;
+        stack.clear();
         for (TGF_Contour *c = Forests[f].Forest; c; c = c->Next_Contour[1])
             stack.push_back({c, -1});
         while (!stack.empty()) {
@@ -2853,7 +3119,8 @@ bool combineForests(std::vector<PS_Region_Forest> &Forests, PS_Winding_Rule Rule
     if (!Work.Charge(static_cast<int64_t>(nodes.size()) * 2))
         return false;
     // Where boxes of two forests meet.
-    std::vector<SweepEdge> boxes;
+    std::vector<SweepEdge> &boxes = w.Boxes;
+    boxes.clear();
     boxes.reserve(nodes.size());
     for (size_t i = 0; i < nodes.size(); i++) {
         Node &n = nodes[i];
@@ -2875,18 +3142,27 @@ bool combineForests(std::vector<PS_Region_Forest> &Forests, PS_Winding_Rule Rule
     for (size_t i = nodes.size(); i-- > 0;)
         if (nodes[i].Meets && nodes[i].Parent >= 0)
             nodes[static_cast<size_t>(nodes[i].Parent)].Meets = true;
-    std::vector<PS_Region_Piece> pieces;
+    // (each with the piece of its parent contour: a built forest's nesting
+    // is known)
+    std::vector<PS_Region_Piece> &pieces = w.Pieces;
+    pieces.clear();
+    std::vector<int32_t> &pieceOf = w.PieceOf;
+    pieceOf.assign(nodes.size(), -1);
     for (size_t i = 0; i < nodes.size(); i++) {
         const Node &n = nodes[i];
         const bool parentMeets = n.Parent < 0 || nodes[static_cast<size_t>(n.Parent)].Meets;
         if (!n.Meets && !parentMeets)
             continue; // inside a contour kept whole
-        const int32_t region = built[static_cast<size_t>(n.Forest)] ? n.Forest : -1;
-        pieces.push_back({n.C, Forests[static_cast<size_t>(n.Forest)].Reversed, region, !n.Meets});
+        const bool isBuilt = built[static_cast<size_t>(n.Forest)];
+        const int32_t region = isBuilt ? n.Forest : -1;
+        const int32_t parent = n.Parent >= 0 ? pieceOf[static_cast<size_t>(n.Parent)] : -1;
+        pieceOf[i] = static_cast<int32_t>(pieces.size());
+        pieces.push_back({n.C, Forests[static_cast<size_t>(n.Forest)].Reversed, region, !n.Meets, isBuilt, parent});
     }
     // The pieces taken in full leave their subtrees; those kept whole keep
     // theirs (the links as they were, should the region not be made).
-    std::vector<std::pair<TGF_Contour *, TGF_Contour *>> links;
+    std::vector<std::pair<TGF_Contour *, TGF_Contour *>> &links = w.Links;
+    links.clear();
     links.reserve(nodes.size());
     for (const Node &n : nodes)
         links.push_back({n.C->Next_Contour[0], n.C->Next_Contour[1]});

@@ -43,6 +43,13 @@ struct PS_Region_Piece {
     // A contour with what lies inside it (Next_Contour[0]) kept as it is:
     // nothing meets it; it is placed, and kept whole or dropped whole.
     bool Whole = false;
+    // Of a piece of a region (Region 0 or more) whose nesting is known
+    // (Nested): the piece right round it in that region, by its place in
+    // the list (one before it), -1 at the region's top. Whether a contour
+    // of the region holds another of it is then read from the nesting, not
+    // tested, where neither is cut.
+    bool Nested = false;
+    int32_t Parent = -1;
 };
 
 // The work of a region as it is done, in the operations of the
