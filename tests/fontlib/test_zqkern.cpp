@@ -312,8 +312,12 @@ TEST_F(ZqKern, CrossingTestAsPlainCount)
 // samples likewise; for the header of up to 200 when all of them do. On
 // small grids, where samples fall on points, on the lines of horizontal edges
 // and left, right, below and above other contours, and with more than 64
-// contours (the cell grid of the boxes). The header's quicker rejections
-// must give the same counts, and its rotation senses drsinn_'s.
+// contours (the cell grid of the boxes); with hundreds of long contours
+// whose boxes overlap, most of them over many cells (every overlapping
+// contour a candidate, the long ones tested often through their band
+// indexes), a third of them small and a third small but for a far point.
+// The header's quicker rejections must give the same counts, and its
+// rotation senses drsinn_'s.
 // The nesting header builds: the builder, its samples a contour, whether
 // every sample must lie inside.
 struct NestHeader {
@@ -375,21 +379,43 @@ TEST_F(ZqKern, NestingCountsEqualEverySampleCounted)
         std::mt19937 rng(93), labels(7);
         std::uniform_int_distribution<int> negative(0, 29);
         struct Case {
-            int contours, grid, outlines;
-        } cases[] = {{2, 6, 300}, {5, 12, 300}, {12, 30, 100}, {80, 200, 10}};
+            int contours, grid, outlines, longest;
+            bool mixed;
+        } cases[] = {{2, 6, 300, 10, false},   {5, 12, 300, 10, false}, {12, 30, 100, 10, false},
+                     {80, 200, 10, 10, false}, {400, 40, 2, 30, true}};
         for (const Case &c : cases) {
-            std::uniform_int_distribution<int> coord(0, c.grid), len(3, 10), cut(0, 9);
+            std::uniform_int_distribution<int> coord(0, c.grid), len(3, c.longest), cut(0, 9);
             for (int round = 0; round < c.outlines; ++round) {
                 Outline o;
                 ContourList l;
                 for (int j = 0; j < c.contours; ++j) {
-                    const int n = len(rng), x0 = coord(rng) / 2, y0 = coord(rng) / 2;
+                    const int n = len(rng);
+                    real x0 = (real)(coord(rng) / 2), y0 = (real)(coord(rng) / 2);
+                    // (Mixed, by j mod 6: at 0 a square, at 3 a smaller one
+                    // in it; at 1 and 4 a contour within an eighth of the
+                    // grid but for a far last point (a wide box), at 1 in
+                    // the square before; the others within half the grid.)
+                    int spread = c.mixed && j % 3 != 2 ? 8 : 2;
+                    const bool far = c.mixed && j % 3 == 1;
+                    const size_t square0 = c.mixed && j % 6 ? (size_t)l.first[(size_t)(j - j % 6)] : 0;
+                    if (c.mixed && j % 6 == 1)
+                        x0 = o.x[square0] + 1, y0 = o.y[square0] + 1, spread = c.grid / 2;
                     l.first.push_back((int)o.n());
+                    if (c.mixed && j % 3 == 0) {
+                        if (j % 6 == 0)
+                            square(o, x0, y0, 4, j % 4 == 0);
+                        else
+                            square(o, o.x[square0] + 1 + (real)coord(rng) / (real)c.grid, o.y[square0] + 1, 1.5f);
+                        l.end(o);
+                        continue;
+                    }
                     // Now and then a point labelled below 0, which the
                     // rotation sense passes over.
-                    for (int i = 0; i < n; ++i)
-                        o.add(i == 0 ? 12 : negative(labels) ? 13 : -13, (real)(x0 + coord(rng) / 2),
-                              (real)(y0 + coord(rng) / 2));
+                    for (int i = 0; i < n; ++i) {
+                        real px = x0 + (real)(coord(rng) / spread), py = y0 + (real)(coord(rng) / spread);
+                        if (far && i == n - 1) px = (real)coord(rng), py = (real)coord(rng);
+                        o.add(i == 0 ? 12 : negative(labels) ? 13 : -13, px, py);
+                    }
                     // Mostly closed; now and then left open (closed all the
                     // same when it ends where it began).
                     if (cut(rng) != 0)

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <utility>
 #include <vector>
 #ifdef __SSE2__
@@ -43,12 +44,27 @@ static inline shortint scaled16(real v, real f)
     return (shortint)t;
 }
 
+// An edge's term of the crossing count of the ray from (px, py) to the
+// left: 1 when its ends (xi, yi) and (xj, yj) lie strictly on opposite sides
+// of the ray's line and the point lies left of it (by the sign of a cross
+// product when an end lies right of the point), or when it starts on the
+// line left of the point between neighbours on different sides (below, or
+// on or above: the next point and the one before, at yprev), unless
+// mayStart is false (the start counted apart).
+static inline integer edgeTerm(real xi, real yi, real xj, real yj, bool mayStart, real yprev, real px, real py)
+{
+    if ((yi < py && yj > py) || (yi > py && yj < py)) {
+        if (xi < px && xj < px) return 1;
+        const real sv = (px - xi) * (yj - yi) - (xj - xi) * (py - yi);
+        return (yj > yi && sv > 0.f) || (yj < yi && sv < 0.f);
+    }
+    return yi == py && xi < px && mayStart && ((yj >= py && yprev < py) || (yj < py && yprev >= py));
+}
+
 // The parity of the crossings of the ray from (px, py) to the left with the
 // edges of the closed contour a..e (1-based): true when odd, that is inside.
-// An edge counts when its ends lie strictly on opposite sides of the ray's
-// line and the point lies left of it (by the sign of a cross product when
-// an end lies right of the point); a vertex on the line left of the point
-// counts when its neighbours lie on different sides (below, or on or above).
+// Each edge counts as edgeTerm says, the first point on the line between
+// its neighbours a + 1 and e - 1 (e repeats a).
 // Most edges neither cross the line nor start on it: blocks of four edges
 // are tested at once for either, and only the flagged ones are looked at
 // edge by edge (the same tests as the plain loop, the count the same).
@@ -62,20 +78,7 @@ static inline bool insideOdd(const real *x, const real *y, integer a, integer e,
         if ((yn >= py && yp < py) || (yn < py && yp >= py)) ++n;
         first = a + 1;
     }
-    auto edge = [&](integer i) {
-        real yi = Y(i), yj = Y(i + 1), xi = X(i), xj = X(i + 1);
-        if ((yi < py && yj > py) || (yi > py && yj < py)) {
-            if (xi < px && xj < px) {
-                ++n;
-            } else {
-                real sv = (px - xi) * (yj - yi) - (xj - xi) * (py - yi);
-                if ((yj > yi && sv > 0.f) || (yj < yi && sv < 0.f)) ++n;
-            }
-        } else if (yi == py && xi < px && i > a) {
-            real yprev = Y(i - 1);
-            if ((yj >= py && yprev < py) || (yj < py && yprev >= py)) ++n;
-        }
-    };
+    auto edge = [&](integer i) { n += edgeTerm(X(i), Y(i), X(i + 1), Y(i + 1), i > a, Y(i > a ? i - 1 : a), px, py); };
     integer i = first;
 #ifdef __SSE2__
     // Edges i..i+3 join Y(i)..Y(i+4): a lane is flagged when its edge
@@ -95,6 +98,45 @@ static inline bool insideOdd(const real *x, const real *y, integer a, integer e,
 #endif
     for (; i < e; ++i) edge(i);
     return n % 2 == 1;
+}
+
+// The values of a block of four edges: x0, y0, x1, y1 (their ends) and the
+// y of the point before the first (for the contour's first point, the
+// point before its end), four of each.
+constexpr size_t Band_Block = 20;
+
+// insideOdd's count over some of its edges, blocks b0..b1 - 1 of four (an
+// undefined lane adds nothing): edgeTerm's tests and arithmetic, four
+// edges at a time.
+static inline integer bandTerms(const real *blocks, integer b0, integer b1, real px, real py)
+{
+    integer n = 0;
+#ifdef __SSE2__
+    const __m128 P = _mm_set1_ps(px), Q = _mm_set1_ps(py), zero = _mm_setzero_ps();
+    for (const real *e = blocks + Band_Block * (size_t)b0, *end = blocks + Band_Block * (size_t)b1; e < end; e += Band_Block) {
+        const __m128 xi = _mm_loadu_ps(e), yi = _mm_loadu_ps(e + 4), xj = _mm_loadu_ps(e + 8), yj = _mm_loadu_ps(e + 12),
+                     yprev = _mm_loadu_ps(e + 16);
+        const __m128 cross = _mm_or_ps(_mm_and_ps(_mm_cmplt_ps(yi, Q), _mm_cmpgt_ps(yj, Q)),
+                                       _mm_and_ps(_mm_cmpgt_ps(yi, Q), _mm_cmplt_ps(yj, Q)));
+        const __m128 bothLeft = _mm_and_ps(_mm_cmplt_ps(xi, P), _mm_cmplt_ps(xj, P));
+        const __m128 sv = _mm_sub_ps(_mm_mul_ps(_mm_sub_ps(P, xi), _mm_sub_ps(yj, yi)),
+                                     _mm_mul_ps(_mm_sub_ps(xj, xi), _mm_sub_ps(Q, yi)));
+        const __m128 bySign = _mm_or_ps(_mm_and_ps(_mm_cmpgt_ps(yj, yi), _mm_cmpgt_ps(sv, zero)),
+                                        _mm_and_ps(_mm_cmplt_ps(yj, yi), _mm_cmplt_ps(sv, zero)));
+        const __m128 onLine = _mm_and_ps(_mm_cmpeq_ps(yi, Q), _mm_cmplt_ps(xi, P));
+        const __m128 sides = _mm_or_ps(_mm_and_ps(_mm_cmpge_ps(yj, Q), _mm_cmplt_ps(yprev, Q)),
+                                       _mm_and_ps(_mm_cmplt_ps(yj, Q), _mm_cmpge_ps(yprev, Q)));
+        const unsigned bits = (unsigned)_mm_movemask_ps(
+            _mm_or_ps(_mm_and_ps(cross, _mm_or_ps(bothLeft, bySign)), _mm_and_ps(onLine, sides)));
+        n += (integer)((0x4332322132212110ull >> (4 * bits)) & 15u);
+    }
+#else
+    for (integer q = 4 * b0; q < 4 * b1; ++q) {
+        const real *e = blocks + Band_Block * (size_t)(q / 4) + q % 4;
+        n += edgeTerm(e[0], e[4], e[8], e[12], true, e[16], px, py);
+    }
+#endif
+    return n;
 }
 
 int inaus4_(real *x, real *y, integer *koanf, integer *koend, real *x0, real *y0,
@@ -149,6 +191,10 @@ struct BoxGrid {
     // The contours of cell c: list[at[c]] to list[at[c + 1]] (one array
     // for all cells, filled by counting first).
     std::vector<integer> at, list, wide;
+    // The contours in cells, each once; the boxes of the wide contours, by
+    // side (x0, x1, y0, y1 of each in turn, eight at a time).
+    std::vector<integer> celled;
+    std::vector<shortint> wideBox;
     integer cx(integer v) const { return (integer)(((long long)(v - x0) * g) / w); }
     integer cy(integer v) const { return (integer)(((long long)(v - y0) * g) / h); }
 };
@@ -174,10 +220,12 @@ struct ContourPass {
 // (an export builds the header of every glyph of a font).
 namespace {
 struct NestWork {
-    std::vector<integer> start, count, seen, cand;
+    std::vector<integer> start, count, seen, cand, pick;
     std::vector<char> open;
     std::vector<HeadBox> box;
     std::vector<real> sx, sy;
+    // The samples within a contour's ranges, by blocks of four.
+    std::vector<unsigned> picked;
     // The contours' ranges when the caller has none (1-based).
     std::vector<ContourPass> own;
     // The header build's pass over the contours (1-based).
@@ -194,6 +242,26 @@ struct NestWork {
     std::vector<char> forest;
     std::vector<double> area;
     BoxGrid grid;
+    // What the nesting test reads of each contour (1-based; see nesting).
+    struct Target {
+        real x0, x1, y0, y1;
+        integer bands, tests;
+        bool fin, shut;
+    };
+    std::vector<Target> target;
+    // The band indexes of long closed contours tested often (from 1; 0
+    // stands for none): a contour's y range cut into nb bands of equal
+    // height, band c listing the edges whose y range meets it, in blocks
+    // at[c] to at[c + 1] (bandAt from at, one array for all contours).
+    struct Bands {
+        real y0, y1, scale;
+        integer nb;
+        size_t at;
+    };
+    std::vector<Bands> bands;
+    std::vector<integer> bandAt, fill;
+    // The bands' edges in blocks of four (Band_Block values each).
+    std::vector<real> blocks;
 };
 NestWork &nestWork()
 {
@@ -234,6 +302,16 @@ bool samePoints(const real *x, const real *y, integer a, integer b, integer cnt)
 // agree where contours do not cross; a stack or a pile of thousands of
 // contours costs no square. No glyph comes near it.
 constexpr integer Nest_Exact_Candidates = 256;
+
+// Beyond this many edges, a closed contour tested for nesting more than
+// Nest_Band_Tests times gets a band index: the edges met by a sample's line
+// are found in its band instead of a pass over all of them.
+constexpr integer Nest_Band_Edges = 12;
+constexpr integer Nest_Band_Tests = 4;
+// Edges per band (by their count), and the most entries per edge the bands
+// may hold in all (beyond it, insideOdd).
+constexpr integer Nest_Band_Div = 3;
+constexpr integer Nest_Band_Fill = 8;
 
 // The exact x and y ranges of every contour's points (1-based by contour),
 // when the caller has them, and whether all of a contour's coordinates are
@@ -284,9 +362,12 @@ static void nesting(real *x, real *y, integer istrt, shortint *khead, integer ia
     const integer *start = w.start.data(), *count = w.count.data();
     const char *open = w.open.data();
     const HeadBox *box = w.box.data();
-    const size_t room = lim > 0 ? (size_t)lim : 0;
-    if (w.sx.size() < room) w.sx.resize(room), w.sy.resize(room);
+    // (Room for whole blocks of four samples.)
+    const size_t room = lim > 0 ? ((size_t)lim + 3) / 4 * 4 : 0;
+    if (w.sx.size() < room) w.sx.resize(room), w.sy.resize(room), w.pick.resize(room), w.picked.resize(room / 4);
     real *sx = w.sx.data(), *sy = w.sy.data();
+    integer *pick = w.pick.data();
+    unsigned *picked = w.picked.data();
     // The sample points of one contour, the same for every other contour.
     integer sampled = 0, ntest = 0, need = 0;
     auto sample = [&](integer i) {
@@ -301,26 +382,139 @@ static void nesting(real *x, real *y, integer istrt, shortint *khead, integer ia
             sy[s] = y[p - 1];
         }
     };
+    // What the test of a sample against contour j reads: its exact ranges
+    // (the largest x only when every coordinate is finite), whether it is
+    // closed, and its band index: -1 until it is made, after the contour's
+    // first Nest_Band_Tests tests that count crossings; 0 for none (too few
+    // edges, a y that is not finite, or edges that would fill the bands
+    // many times over: insideOdd counts them all).
+    w.target.resize(n1);
+    for (integer j = 1; j <= ianzko; ++j) {
+        const integer aj = start[j], ej = aj + count[j] - 1;
+        const bool shut = ej > aj && x[aj - 1] == x[ej - 1] && y[aj - 1] == y[ej - 1];
+        w.target[(size_t)j] = NestWork::Target{rg[j].x0, rg[j].x1, rg[j].y0, rg[j].y1,
+                                               shut && count[j] > Nest_Band_Edges ? -1 : 0, 0, rg[j].fin != 0, shut};
+    }
+    w.bands.clear(), w.bands.push_back({0.f, 0.f, 0.f, 0, 0});
+    w.bandAt.clear();
+    w.blocks.clear();
+    // The band of y (within the contour's range): monotone in y (a
+    // difference and a product by a positive scale keep their order), so a
+    // y within an edge's range lies in a band between those of its ends.
+    auto bandIn = [](const NestWork::Bands &b, real v) {
+        const real t = (v - b.y0) * b.scale;
+        return t < (real)b.nb ? (integer)t : b.nb - 1;
+    };
+    auto makeBands = [&](integer j) {
+        const integer aj = start[j], ej = aj + count[j] - 1, edges = ej - aj;
+        real y0 = y[aj - 1], y1 = y0;
+        for (integer p = aj; p <= ej; ++p) {
+            const real v = y[p - 1];
+            if (!std::isfinite(v)) return 0;
+            y0 = std::min(y0, v), y1 = std::max(y1, v);
+        }
+        NestWork::Bands b{y0, y1, 0.f, y1 > y0 ? std::max<integer>(1, edges / Nest_Band_Div) : 1, w.bandAt.size()};
+        b.scale = y1 > y0 ? (real)b.nb / (y1 - y0) : 0.f;
+        // Each edge in the bands from its lower end's to its upper end's:
+        // the entries in all first, then each band's count, then the
+        // entries. A band's entries take blocks of four, each block the
+        // four edges' x0, y0, x1, y1 and y of the point before, four of
+        // each (the lanes left over undefined: they add nothing).
+        size_t total = 0;
+        for (integer i = aj; i < ej; ++i) {
+            const real u = y[i - 1], v = y[i];
+            total += (size_t)(bandIn(b, std::max(u, v)) - bandIn(b, std::min(u, v)) + 1);
+        }
+        if (total > (size_t)edges * Nest_Band_Fill) return 0;
+        w.fill.assign((size_t)b.nb, 0);
+        for (integer i = aj; i < ej; ++i) {
+            const real u = y[i - 1], v = y[i];
+            for (integer c = bandIn(b, std::min(u, v)), c1 = bandIn(b, std::max(u, v)); c <= c1; ++c) ++w.fill[(size_t)c];
+        }
+        w.bandAt.resize(b.at + (size_t)b.nb + 1);
+        integer *at = w.bandAt.data() + b.at;
+        at[0] = (integer)(w.blocks.size() / Band_Block);
+        for (integer c = 0; c < b.nb; ++c) {
+            at[c + 1] = at[c] + (w.fill[(size_t)c] + 3) / 4;
+            w.fill[(size_t)c] = 4 * at[c];
+        }
+        w.blocks.resize(Band_Block * (size_t)at[b.nb], std::numeric_limits<real>::quiet_NaN());
+        real *blocks = w.blocks.data();
+        for (integer i = aj; i < ej; ++i) {
+            const real u = y[i - 1], v = y[i];
+            const real prev = y[(i > aj ? i - 1 : ej - 1) - 1];
+            for (integer c = bandIn(b, std::min(u, v)), c1 = bandIn(b, std::max(u, v)); c <= c1; ++c) {
+                const integer q = w.fill[(size_t)c]++;
+                real *e = blocks + Band_Block * (size_t)(q / 4) + q % 4;
+                e[0] = x[i - 1], e[4] = u, e[8] = x[i], e[12] = v, e[16] = prev;
+            }
+        }
+        w.bands.push_back(b);
+        return (integer)w.bands.size() - 1;
+    };
+    // insideOdd by the edges of the band of the point's y: the edges that
+    // can add to the count are those whose y range holds the point's y, all
+    // of them in that band, each once.
+    auto bandOdd = [&](integer bi, real px, real py) {
+        const NestWork::Bands &b = w.bands[(size_t)bi];
+        if (!(py >= b.y0 && py <= b.y1)) return false;
+        const integer c = bandIn(b, py);
+        const integer *at = w.bandAt.data() + b.at;
+        return bandTerms(w.blocks.data(), at[c], at[c + 1], px, py) % 2 == 1;
+    };
     // Whether the contour sampled lies inside closed contour j.
     auto inside = [&](integer j) {
-        integer in = 0;
-        const integer aj = start[j], ej = aj + count[j] - 1;
-        const real lx = rg[j].x0, hx = rg[j].x1, ly = rg[j].y0, hy = rg[j].y1;
-        const bool fin = rg[j].fin != 0;
+        NestWork::Target &tj = w.target[(size_t)j];
         // inaus4_'s test: no sample lies inside a contour that does not
         // end where it begins.
-        const bool shut = ej > aj && x[aj - 1] == x[ej - 1] && y[aj - 1] == y[ej - 1];
+        if (!tj.shut) return all && ntest == 0;
+        // The samples the ranges put outside first: they often decide
+        // without a crossing count (the count of those inside does not
+        // depend on the order they are tested in).
+        const real lx = tj.x0, hx = tj.fin ? tj.x1 : HUGE_VALF, ly = tj.y0, hy = tj.y1;
+        integer left = 0;
+#ifdef __SSE2__
+        {
+            // Four samples at a time (the lanes past the last left out),
+            // the count first, the samples left listed only when it
+            // leaves the test undecided.
+            const __m128 LX = _mm_set1_ps(lx), HX = _mm_set1_ps(hx), LY = _mm_set1_ps(ly), HY = _mm_set1_ps(hy);
+            for (integer s = 0; s < ntest; s += 4) {
+                const __m128 qx = _mm_loadu_ps(sx + s), qy = _mm_loadu_ps(sy + s);
+                const __m128 out = _mm_or_ps(_mm_or_ps(_mm_cmplt_ps(qx, LX), _mm_cmplt_ps(qy, LY)),
+                                             _mm_or_ps(_mm_cmpgt_ps(qy, HY), _mm_cmpgt_ps(qx, HX)));
+                unsigned bits = ~(unsigned)_mm_movemask_ps(out) & 15u;
+                if (ntest - s < 4) bits &= (1u << (ntest - s)) - 1u;
+                picked[s / 4] = bits;
+                left += (integer)((0x4332322132212110ull >> (4 * bits)) & 15u);
+            }
+            if (all ? left < ntest : left <= need) return false;
+            left = 0;
+            for (integer s = 0; s < ntest; s += 4)
+                for (unsigned bits = picked[s / 4]; bits; bits &= bits - 1) pick[left++] = s + (integer)__builtin_ctz(bits);
+        }
+#else
         for (integer s = 0; s < ntest; ++s) {
             const real qx = sx[s], qy = sy[s];
-            if (shut && !(qx < lx || qy < ly || qy > hy || (fin && qx > hx)) &&
-                insideOdd(x, y, aj, ej, qx, qy))
+            if (!(qx < lx || qy < ly || qy > hy || qx > hx)) pick[left++] = s;
+        }
+#endif
+        if (all ? left < ntest : left <= need) return false;
+        // (The band index once the contour has been tested often.)
+        if (tj.bands < 0 && ++tj.tests > Nest_Band_Tests) tj.bands = makeBands(j);
+        const integer aj = start[j], ej = aj + count[j] - 1, bi = tj.bands > 0 ? tj.bands : 0;
+        integer in = 0;
+        for (integer t = 0; t < left; ++t) {
+            const integer q = pick[t];
+            if (bi ? bandOdd(bi, sx[q], sy[q]) : insideOdd(x, y, aj, ej, sx[q], sy[q]))
                 ++in;
-            else if (all) break;
+            else if (all)
+                return false;
             // The count decided: more than half inside already, or
             // too few samples left to get there.
-            if (!all && (in > need || in + (ntest - s - 1) <= need)) break;
+            if (!all && (in > need || in + (left - t - 1) <= need)) break;
         }
-        return all ? in == ntest : in > need;
+        return all ? in == left : in > need;
     };
     auto overlaps = [&](integer i, integer j) {
         const HeadBox &a = box[i], &b = box[j];
@@ -382,7 +576,7 @@ static void nesting(real *x, real *y, integer istrt, shortint *khead, integer ia
         grid.x0 = gx0, grid.y0 = gy0;
         grid.w = std::max<integer>(1, gx1 - gx0 + 1), grid.h = std::max<integer>(1, gy1 - gy0 + 1);
         grid.at.assign((size_t)(g * g) + 1, 0);
-        grid.wide.clear();
+        grid.wide.clear(), grid.celled.clear();
         // Each contour's cells, once to count and once to enter.
         for (int fill = 0; fill < 2; ++fill) {
             for (integer j = 1; j <= ianzko; ++j) {
@@ -393,6 +587,7 @@ static void nesting(real *x, real *y, integer istrt, shortint *khead, integer ia
                     if (fill) grid.wide.push_back(j);
                     continue;
                 }
+                if (fill) grid.celled.push_back(j);
                 for (integer u = a; u <= c1; ++u)
                     for (integer v = c; v <= d; ++v) {
                         const size_t cell = (size_t)(u * g + v);
@@ -407,6 +602,12 @@ static void nesting(real *x, real *y, integer istrt, shortint *khead, integer ia
                 grid.list.resize((size_t)grid.at.back());
             }
         }
+        grid.wideBox.assign(4 * ((grid.wide.size() + 7) / 8 * 8), 0);
+        for (size_t t = 0; t < grid.wide.size(); ++t) {
+            const HeadBox &b = box[grid.wide[t]];
+            shortint *o = grid.wideBox.data() + 32 * (t / 8) + t % 8;
+            o[0] = b.x0, o[8] = b.x1, o[16] = b.y0, o[24] = b.y1;
+        }
         // Entering moved each start to the next cell's: back by one.
         for (size_t c = grid.at.size() - 1; c > 0; --c) grid.at[c] = grid.at[c - 1];
         grid.at[0] = 0;
@@ -415,7 +616,8 @@ static void nesting(real *x, real *y, integer istrt, shortint *khead, integer ia
     seen.assign(n1, 0);
     integer stamp = 0;
     // The other first contours whose boxes may overlap contour i's: false
-    // (the list unfinished) when there are more than Limit.
+    // (the list unfinished) when there are more than Limit. Without a
+    // limit, only those whose boxes do overlap (the only ones tested).
     auto candidates = [&](integer i, size_t Limit) {
         cand.clear();
         if (grid.wide.size() > Limit) return false;
@@ -426,10 +628,73 @@ static void nesting(real *x, real *y, integer istrt, shortint *khead, integer ia
                 cand.push_back(j);
             }
         };
-        for (integer j : grid.wide) take(j);
+        if (Limit == (size_t)-1) {
+            // The wide contours whose boxes overlap contour i's, eight
+            // boxes at a time (the wide contours are in no cell: each
+            // comes once).
+            const HeadBox &bi = box[i];
+            const size_t nw = grid.wide.size();
+            const shortint *wb = grid.wideBox.data();
+            cand.resize(nw);
+            size_t n = 0;
+#ifdef __SSE2__
+            const __m128i X0 = _mm_set1_epi16(bi.x0), X1 = _mm_set1_epi16(bi.x1), Y0 = _mm_set1_epi16(bi.y0),
+                          Y1 = _mm_set1_epi16(bi.y1);
+            for (size_t t = 0; t < nw; t += 8, wb += 32) {
+                const __m128i bx0 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(wb)),
+                              bx1 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(wb + 8)),
+                              by0 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(wb + 16)),
+                              by1 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(wb + 24));
+                // Apart when one's low side lies above the other's high.
+                const __m128i apart = _mm_or_si128(_mm_or_si128(_mm_cmpgt_epi16(X0, bx1), _mm_cmpgt_epi16(bx0, X1)),
+                                                   _mm_or_si128(_mm_cmpgt_epi16(Y0, by1), _mm_cmpgt_epi16(by0, Y1)));
+                unsigned bits = ~(unsigned)_mm_movemask_epi8(_mm_packs_epi16(apart, apart)) & 0xFFu;
+                if (nw - t < 8) bits &= (1u << (nw - t)) - 1u;
+                while (bits) {
+                    const integer j = grid.wide[t + (size_t)__builtin_ctz(bits)];
+                    cand[n] = j;
+                    n += j != i;
+                    bits &= bits - 1;
+                }
+            }
+#else
+            for (size_t t = 0; t < nw; ++t) {
+                const integer j = grid.wide[t];
+                cand[n] = j;
+                n += j != i && overlaps(i, j);
+            }
+#endif
+            cand.resize(n);
+        } else {
+            for (integer j : grid.wide) take(j);
+        }
         const HeadBox &bi = box[i];
         if (bi.x0 <= bi.x1 && bi.y0 <= bi.y1) {
             const integer a = grid.cx(bi.x0), b = grid.cx(bi.x1), c = grid.cy(bi.y0), d = grid.cy(bi.y1);
+            if (Limit == (size_t)-1) {
+                // The contours in cells whose boxes overlap contour i's
+                // (they share a cell with it): from its cells, or from the
+                // list of them all where its cells list more.
+                size_t listed = 0;
+                for (integer u = a; u <= b; ++u)
+                    listed += (size_t)(grid.at[(size_t)(u * grid.g + d) + 1] - grid.at[(size_t)(u * grid.g + c)]);
+                if (listed > grid.celled.size()) {
+                    size_t n = cand.size();
+                    cand.resize(n + grid.celled.size());
+                    for (integer j : grid.celled) {
+                        cand[n] = j;
+                        n += j != i && overlaps(i, j);
+                    }
+                    cand.resize(n);
+                    return true;
+                }
+                for (integer u = a; u <= b; ++u)
+                    for (integer q = grid.at[(size_t)(u * grid.g + c)], qe = grid.at[(size_t)(u * grid.g + d) + 1]; q < qe; ++q) {
+                        const integer j = grid.list[(size_t)q];
+                        if (overlaps(i, j)) take(j);
+                    }
+                return true;
+            }
             for (integer u = a; u <= b; ++u)
                 for (integer v = c; v <= d; ++v)
                     for (integer q = grid.at[(size_t)(u * grid.g + v)], qe = grid.at[(size_t)(u * grid.g + v) + 1];
@@ -487,12 +752,7 @@ static void nesting(real *x, real *y, integer istrt, shortint *khead, integer ia
         for (size_t k = 1; k < wide.size() && chain; ++k) chain = holds(wide[k - 1], wide[k]);
         // The contours in cells (a wide contour looks at them all, not at
         // its cells).
-        std::vector<char> isWide(n1, 0);
-        for (integer j : grid.wide) isWide[(size_t)j] = 1;
-        std::vector<integer> celled;
-        for (integer j = 1; j <= ianzko; ++j)
-            if (leads(j) && !isWide[(size_t)j] && box[j].x0 <= box[j].x1 && box[j].y0 <= box[j].y1)
-                celled.push_back(j);
+        const std::vector<integer> &celled = grid.celled;
         auto cellsNested = [&](integer i) {
             const HeadBox &bi = box[i];
             if (!(bi.x0 <= bi.x1 && bi.y0 <= bi.y1)) return true;
