@@ -2000,6 +2000,36 @@ TGF_Contour *output(Piece &P, bool Ccw)
 } // namespace
 namespace {
 
+// The pens' work areas, kept from call to call (a pen's outline is never
+// made inside another's): the path in the pen's space, the line it follows
+// and the halves of the cubic being split for it, each vertex's turn and
+// the line reversed with its turns, the segments' directions and lengths
+// along one side, and the polygon being made. Released after a call that
+// made them large.
+struct PenHalf {
+    P2 A, B, C, D;
+    int Depth;
+};
+struct PenWork {
+    std::vector<ZQ_Format_Point> User, Polygon;
+    std::vector<P2> Line, Back, Dirs;
+    std::vector<PenHalf> Halves;
+    std::vector<int> Turn, BackTurn;
+    std::vector<double> Lengths;
+    static constexpr size_t Kept = size_t(1) << 15;
+    void release()
+    {
+        if (User.capacity() > Kept || Polygon.capacity() > Kept || Line.capacity() > Kept || Back.capacity() > Kept ||
+            Dirs.capacity() > Kept || Halves.capacity() > Kept)
+            *this = PenWork();
+    }
+};
+PenWork &penWork()
+{
+    static PenWork w;
+    return w;
+}
+
 // Appends an on-curve point of a Bezier-kind polygon, unless it repeats the
 // point before it.
 void onCurve(std::vector<ZQ_Format_Point> &V, ZQ_Type K, double X, double Y)
@@ -2046,31 +2076,40 @@ void penSide(const std::vector<P2> &P, const std::vector<int> &Turn, bool Closed
              double Limit, std::vector<ZQ_Format_Point> &V)
 {
     const size_t n = P.size(), m = Closed ? n : n - 1;
-    std::vector<P2> d(m);
-    std::vector<double> len(m);
+    PenWork &w = penWork();
+    std::vector<P2> &d = w.Dirs;
+    std::vector<double> &len = w.Lengths;
+    d.resize(m);
+    len.resize(m);
+    // (The points are floats' values: their squares cannot overflow, and
+    // the root of the sum gives these lines' lengths as hypot does.)
     for (size_t i = 0; i < m; i++) {
-        const P2 &a = P[i], &b = P[(i + 1) % n];
-        len[i] = std::hypot(b.X - a.X, b.Y - a.Y);
+        const P2 &a = P[i], &b = P[i + 1 == n ? 0 : i + 1];
+        len[i] = std::sqrt((b.X - a.X) * (b.X - a.X) + (b.Y - a.Y) * (b.Y - a.Y));
         d[i] = {(b.X - a.X) / len[i], (b.Y - a.Y) / len[i]};
     }
     auto right = [&](size_t i, size_t at) { return P2{P[at].X + W * d[i].Y, P[at].Y - W * d[i].X}; };
-    // Where the two offsets about vertex k cross, with its parameters along
-    // the incoming offset (from its nominal start) and the outgoing one.
+    // Where the two offsets about vertex k (k < n; the segment into it is
+    // the one before it, the last one into the first vertex) cross, with,
+    // when Along, its parameters along the incoming offset (from its
+    // nominal start) and the outgoing one.
     struct Cut {
         P2 I;
         double T, S;
         bool Ok;
     };
-    auto cut = [&](size_t k) {
-        const size_t in = (k + m - 1) % m, out = k % m;
+    auto cut = [&](size_t k, bool Along) {
+        const size_t in = k == 0 ? m - 1 : k - 1, out = k;
         const P2 &a = d[in], &b = d[out];
         const double den = 1 + a.X * b.X + a.Y * b.Y;
         Cut c{{0, 0}, 0, 0, den > 1e-12};
         if (!c.Ok)
             return c;
-        const P2 &v = P[k % n];
+        const P2 &v = P[k];
         c.I = {v.X + W * (a.Y + b.Y) / den, v.Y - W * (a.X + b.X) / den};
-        const P2 s0 = right(in, in), b0 = right(out, k % n);
+        if (!Along)
+            return c;
+        const P2 s0 = right(in, in), b0 = right(out, k);
         c.T = ((c.I.X - s0.X) * a.X + (c.I.Y - s0.Y) * a.Y) / len[in];
         c.S = ((c.I.X - b0.X) * b.X + (c.I.Y - b0.Y) * b.Y) / len[out];
         return c;
@@ -2078,20 +2117,20 @@ void penSide(const std::vector<P2> &P, const std::vector<int> &Turn, bool Closed
     // The join at vertex k; From the parameter along the incoming offset
     // where this side's run of it starts; returns that of the outgoing one.
     auto join = [&](size_t k, double From) {
-        const size_t in = (k + m - 1) % m, out = k % m;
-        const P2 &v = P[k % n];
-        const P2 A = right(in, k % n), B = right(out, k % n);
-        const Cut c = cut(k);
+        const size_t in = k == 0 ? m - 1 : k - 1, out = k;
+        const P2 &v = P[k];
+        const Cut c = cut(k, Turn[k] < 0);
         const double dot = d[in].X * d[out].X + d[in].Y * d[out].Y;
-        if (Turn[k % n] == 0 && c.Ok) {
+        if (Turn[k] == 0 && c.Ok) {
             onCurve(V, Corner_Point, c.I.X, c.I.Y);
             return 0.0;
         }
-        if (Turn[k % n] < 0) {
+        if (Turn[k] < 0) {
             if (c.Ok && c.T >= From && c.T <= 1 && c.S >= 0 && c.S <= 1) {
                 onCurve(V, Corner_Point, c.I.X, c.I.Y);
                 return c.S;
             }
+            const P2 A = right(in, k), B = right(out, k);
             onCurve(V, Corner_Point, A.X, A.Y);
             onCurve(V, Corner_Point, v.X, v.Y);
             onCurve(V, Corner_Point, B.X, B.Y);
@@ -2101,6 +2140,7 @@ void penSide(const std::vector<P2> &P, const std::vector<int> &Turn, bool Closed
             onCurve(V, Corner_Point, c.I.X, c.I.Y);
             return 0.0;
         }
+        const P2 A = right(in, k), B = right(out, k);
         onCurve(V, Corner_Point, A.X, A.Y);
         if (Join == 1) {
             const double cross = d[in].X * d[out].Y - d[in].Y * d[out].X;
@@ -2122,7 +2162,7 @@ void penSide(const std::vector<P2> &P, const std::vector<int> &Turn, bool Closed
     }
     // The first vertex decided as if the last offset ran whole, made again
     // round the vertex when the run before it starts past its cut.
-    const Cut c0 = cut(0);
+    const Cut c0 = cut(0, true);
     const bool cut0 = Turn[0] < 0 && c0.Ok && c0.T >= 0 && c0.T <= 1 && c0.S >= 0 && c0.S <= 1;
     double from = cut0 ? c0.S : 0;
     for (size_t k = 1; k < n; k++)
@@ -2131,14 +2171,25 @@ void penSide(const std::vector<P2> &P, const std::vector<int> &Turn, bool Closed
     join(0, cut0 && c0.T >= from ? from : 2.0);
 }
 
+// The matrix that maps the pen's space to the path's: (A X + B Y, C X + D Y).
+struct PenMap {
+    double A, B, C, D;
+};
+
 // The polygon closed (back to its first point, where a round cap may end
-// already) as a contour appended to Out; nothing for fewer than three points.
-void closePolygon(std::vector<ZQ_Format_Point> &V, std::vector<TGF_Contour *> &Out)
+// already), mapped to the path's space, as a contour appended to Out (its
+// box that of the mapped points); nothing for fewer than three points.
+void closePolygon(std::vector<ZQ_Format_Point> &V, const PenMap &Map, std::vector<TGF_Contour *> &Out)
 {
     if (V.size() < 3)
         return;
     if (!(V.back().X == V.front().X && V.back().Y == V.front().Y))
         V.push_back({Corner_Point, V.front().X, V.front().Y});
+    for (ZQ_Format_Point &p : V) {
+        const double x = p.X, y = p.Y;
+        p.X = static_cast<float>(Map.A * x + Map.B * y);
+        p.Y = static_cast<float>(Map.C * x + Map.D * y);
+    }
     if (TGF_Contour *z = zqContour(V))
         Out.push_back(z);
 }
@@ -2147,36 +2198,40 @@ void closePolygon(std::vector<ZQ_Format_Point> &V, std::vector<TGF_Contour *> &O
 // (Closed: its last point joined to its first): closed Bezier-kind polygons
 // whose nonzero winding covers what the pen paints (the right side out, a
 // cap, the left side back, a cap; a closed one two loops, the left one
-// reversed), appended to Out.
+// reversed), mapped to the path's space by Map, appended to Out.
 void penOutline(const std::vector<P2> &L, bool Closed, double W, int32_t Cap, int32_t Join, double Limit,
-                std::vector<TGF_Contour *> &Out)
+                const PenMap &Map, std::vector<TGF_Contour *> &Out)
 {
     const size_t n = L.size();
+    PenWork &w = penWork();
     // Each vertex's turn: left (+1, a half turn counted so), right (-1),
     // straight on (0); the ends of an open line have none.
-    std::vector<int> turn(n, 0);
+    std::vector<int> &turn = w.Turn;
+    turn.assign(n, 0);
     for (size_t k = Closed ? 0 : 1; k < (Closed ? n : n - 1); k++) {
-        const P2 &p = L[(k + n - 1) % n], &v = L[k], &q = L[(k + 1) % n];
+        const P2 &p = L[k == 0 ? n - 1 : k - 1], &v = L[k], &q = L[k + 1 == n ? 0 : k + 1];
         const double ax = v.X - p.X, ay = v.Y - p.Y, bx = q.X - v.X, by = q.Y - v.Y;
         const double cross = ax * by - ay * bx, dot = ax * bx + ay * by;
         turn[k] = cross > 0 || (cross == 0 && dot < 0) ? 1 : cross < 0 ? -1 : 0;
     }
-    std::vector<P2> back(L.rbegin(), L.rend());
-    std::vector<int> backTurn(n);
+    std::vector<P2> &back = w.Back;
+    back.assign(L.rbegin(), L.rend());
+    std::vector<int> &backTurn = w.BackTurn;
+    backTurn.resize(n);
     for (size_t k = 0; k < n; k++)
         backTurn[k] = -turn[n - 1 - k];
+    std::vector<ZQ_Format_Point> &v = w.Polygon;
+    v.clear();
     if (Closed) {
         // Reversed, the closed line's vertices: back[0] is L[n - 1], whose
         // incoming segment there is L[0] to L[n - 1].
-        std::vector<ZQ_Format_Point> v;
         penSide(L, turn, true, W, Join, Limit, v);
-        closePolygon(v, Out);
+        closePolygon(v, Map, Out);
         v.clear();
         penSide(back, backTurn, true, W, Join, Limit, v);
-        closePolygon(v, Out);
+        closePolygon(v, Map, Out);
         return;
     }
-    std::vector<ZQ_Format_Point> v;
     auto cap = [&](const P2 &At, const P2 &Dir) {
         // From the point right of At (going along Dir) round the end.
         const P2 r{Dir.Y, -Dir.X};
@@ -2196,7 +2251,7 @@ void penOutline(const std::vector<P2> &L, bool Closed, double W, int32_t Cap, in
     cap(L[n - 1], unit(L[n - 2], L[n - 1]));
     penSide(back, backTurn, false, W, Join, Limit, v);
     cap(L[0], unit(L[1], L[0]));
-    closePolygon(v, Out);
+    closePolygon(v, Map, Out);
 }
 
 } // namespace
@@ -2278,25 +2333,29 @@ bool dashPieces(const std::vector<P2> &Line, const std::vector<double> &Dashes, 
     return Work.Charge(steps);
 }
 
-// A round cap of a point: the disc of radius W, as cubic quarters.
-void disc(const P2 &At, double W, std::vector<TGF_Contour *> &Out)
+// A round cap of a point: the disc of radius W, as cubic quarters (mapped
+// by Map).
+void disc(const P2 &At, double W, const PenMap &Map, std::vector<TGF_Contour *> &Out)
 {
-    std::vector<ZQ_Format_Point> v;
+    std::vector<ZQ_Format_Point> &v = penWork().Polygon;
+    v.clear();
     onCurve(v, Corner_Point, At.X + W, At.Y);
     appendArc(v, At.X, At.Y, W, At.X + W, At.Y, 0, 2 * Pi, At.X + W, At.Y);
-    closePolygon(v, Out);
+    closePolygon(v, Map, Out);
 }
 
-// A square cap of a point: the square of side 2 W along Dir.
-void square(const P2 &At, const P2 &Dir, double W, std::vector<TGF_Contour *> &Out)
+// A square cap of a point: the square of side 2 W along Dir (mapped by
+// Map).
+void square(const P2 &At, const P2 &Dir, double W, const PenMap &Map, std::vector<TGF_Contour *> &Out)
 {
     const P2 n{-Dir.Y, Dir.X};
-    std::vector<ZQ_Format_Point> v;
+    std::vector<ZQ_Format_Point> &v = penWork().Polygon;
+    v.clear();
     onCurve(v, Corner_Point, At.X + W * (Dir.X - n.X), At.Y + W * (Dir.Y - n.Y));
     onCurve(v, Corner_Point, At.X + W * (Dir.X + n.X), At.Y + W * (Dir.Y + n.Y));
     onCurve(v, Corner_Point, At.X + W * (-Dir.X + n.X), At.Y + W * (-Dir.Y + n.Y));
     onCurve(v, Corner_Point, At.X + W * (-Dir.X - n.X), At.Y + W * (-Dir.Y - n.Y));
-    closePolygon(v, Out);
+    closePolygon(v, Map, Out);
 }
 
 // The line a pen follows: a ZQ path of Bezier kinds as it runs (an open
@@ -2311,29 +2370,31 @@ void penLine(const ZQ_Format_Point *p, int32_t n, double Tol, std::vector<P2> &V
         return;
     V.reserve(static_cast<size_t>(n) * 4);
     V.push_back({p[0].X, p[0].Y});
-    struct Piece {
-        P2 A, B, C, D;
-        int Depth;
-    };
-    std::vector<Piece> stack;
+    std::vector<PenHalf> &stack = penWork().Halves;
+    // (Within the tolerance: 0.75 |(ex, ey)| <= Tol, compared squared; an
+    // infinite offset splits as its length would.)
+    const double tol2 = Tol * Tol / 0.5625;
     for (int32_t i = 1; i < n;) {
         if (p[i].K == Curve_Point && i + 2 < n && p[i + 1].K == Curve_Point) {
             stack.assign(1, {V.back(), {p[i].X, p[i].Y}, {p[i + 1].X, p[i + 1].Y}, {p[i + 2].X, p[i + 2].Y}, 0});
             while (!stack.empty()) {
-                const Piece q = stack.back();
-                stack.pop_back();
+                // (split, the half on top becomes the second half and the
+                // first goes over it)
+                PenHalf &q = stack.back();
                 const double ex = std::max(std::fabs(q.B.X - (2 * q.A.X + q.D.X) / 3), std::fabs(q.C.X - (q.A.X + 2 * q.D.X) / 3));
                 const double ey = std::max(std::fabs(q.B.Y - (2 * q.A.Y + q.D.Y) / 3), std::fabs(q.C.Y - (q.A.Y + 2 * q.D.Y) / 3));
-                if (q.Depth >= 12 || !(0.75 * std::hypot(ex, ey) > Tol)) {
+                if (q.Depth >= 12 || !(ex * ex + ey * ey > tol2 || std::isinf(ex) || std::isinf(ey))) {
                     push(V, q.D.X, q.D.Y);
+                    stack.pop_back();
                     continue;
                 }
                 const P2 ab{(q.A.X + q.B.X) / 2, (q.A.Y + q.B.Y) / 2}, bc{(q.B.X + q.C.X) / 2, (q.B.Y + q.C.Y) / 2},
                     cd{(q.C.X + q.D.X) / 2, (q.C.Y + q.D.Y) / 2};
                 const P2 abc{(ab.X + bc.X) / 2, (ab.Y + bc.Y) / 2}, bcd{(bc.X + cd.X) / 2, (bc.Y + cd.Y) / 2};
                 const P2 m{(abc.X + bcd.X) / 2, (abc.Y + bcd.Y) / 2};
-                stack.push_back({m, bcd, cd, q.D, q.Depth + 1}); // (the second half after the first)
-                stack.push_back({q.A, ab, abc, m, q.Depth + 1});
+                const PenHalf first{q.A, ab, abc, m, q.Depth + 1};
+                q = {m, bcd, cd, q.D, q.Depth + 1};
+                stack.push_back(first);
             }
             i += 3;
         } else {
@@ -2356,13 +2417,20 @@ bool PS_Region_Stroke(TGF_Contour *Path, bool Closed, const PS_Region_Pen &Pen, 
     const double det = a * d - b * c;
     if (!std::isfinite(det) || !(std::fabs(det) > 0))
         return true;
-    std::vector<ZQ_Format_Point> user(static_cast<size_t>(Path->N));
+    PenWork &w = penWork();
+    // (released as the stroke ends, however it ends, when it grew large)
+    struct Release {
+        PenWork &W;
+        ~Release() { W.release(); }
+    } release{w};
+    std::vector<ZQ_Format_Point> &user = w.User;
+    user.resize(static_cast<size_t>(Path->N));
     for (int32_t i = 0; i < Path->N; i++) {
         const ZQ_Format_Point &p = Path->UU.ZQ_Data[i];
         user[static_cast<size_t>(i)] = {p.K, static_cast<float>((d * p.X - b * p.Y) / det),
                                         static_cast<float>((a * p.Y - c * p.X) / det)};
     }
-    std::vector<P2> line;
+    std::vector<P2> &line = w.Line;
     penLine(user.data(), Path->N, std::max(span(user.data(), Path->N) * Fine / 2, 1e-7), line);
     if (!finitePoly(line) || line.empty())
         return true;
@@ -2371,12 +2439,14 @@ bool PS_Region_Stroke(TGF_Contour *Path, bool Closed, const PS_Region_Pen &Pen, 
     if (!Work.Charge(static_cast<int64_t>(line.size())))
         return false;
     const double W = Pen.Half_Width;
+    // (each outline mapped to the path's space again as it is closed)
+    const PenMap map{a, b, c, d};
     std::vector<TGF_Contour *> made;
     if (line.size() == 1) {
         // A subpath of one point (or of segments of no length): a round
         // cap's disc; a square cap's square has no direction to take.
         if (Pen.Cap == 1)
-            disc(line[0], W, made);
+            disc(line[0], W, map, made);
     } else {
         bool dashed = false;
         for (double x : Pen.Dashes) {
@@ -2384,48 +2454,46 @@ bool PS_Region_Stroke(TGF_Contour *Path, bool Closed, const PS_Region_Pen &Pen, 
                 return true; // refused by setdash already
             dashed = dashed || x > 0;
         }
-        std::vector<Dash> pieces;
-        if (dashed) {
+        // Each dash's outline (undashed, the whole line's, the line
+        // itself taken as its one dash).
+        auto draw = [&](std::vector<P2> &Stretch, const P2 &Dir) {
+            // Without repeated points (a dash may end where a vertex lies).
+            Stretch.erase(std::unique(Stretch.begin(), Stretch.end(), samePoint), Stretch.end());
+            if (Closed && Stretch.size() > 1 && samePoint(Stretch.front(), Stretch.back()))
+                Stretch.pop_back();
+            if (Stretch.size() == 1) {
+                // A dash of length 0: a cap each side of its point.
+                if (Pen.Cap == 1)
+                    disc(Stretch[0], W, map, made);
+                else if (Pen.Cap == 2)
+                    square(Stretch[0], Dir, W, map, made);
+            } else if (Stretch.size() >= 2) {
+                penOutline(Stretch, Closed, W, Pen.Cap, Pen.Join, Pen.Miter_Limit, map, made);
+            }
+            if (!Work.Charge(10 + static_cast<int64_t>(Stretch.size()) * 4)) {
+                for (TGF_Contour *&m : made)
+                    TGF_Dispose_Contour(m, 0);
+                return false;
+            }
+            return true;
+        };
+        if (!dashed) {
+            if (!draw(line, {1, 0}))
+                return false;
+        } else {
+            std::vector<Dash> pieces;
             if (Closed)
                 line.push_back(line.front());
             if (!dashPieces(line, Pen.Dashes, Pen.Dash_Offset, pieces, Work))
                 return false;
             Closed = false;
-        } else {
-            pieces.push_back({line, {1, 0}});
-        }
-        for (Dash &p : pieces) {
-            // Without repeated points (a dash may end where a vertex lies).
-            p.Line.erase(std::unique(p.Line.begin(), p.Line.end(), samePoint), p.Line.end());
-            if (Closed && p.Line.size() > 1 && samePoint(p.Line.front(), p.Line.back()))
-                p.Line.pop_back();
-            if (p.Line.size() == 1) {
-                // A dash of length 0: a cap each side of its point.
-                if (Pen.Cap == 1)
-                    disc(p.Line[0], W, made);
-                else if (Pen.Cap == 2)
-                    square(p.Line[0], p.Dir, W, made);
-            } else if (p.Line.size() >= 2) {
-                penOutline(p.Line, Closed, W, Pen.Cap, Pen.Join, Pen.Miter_Limit, made);
-            }
-            if (!Work.Charge(10 + static_cast<int64_t>(p.Line.size()) * 4)) {
-                for (TGF_Contour *&m : made)
-                    TGF_Dispose_Contour(m, 0);
-                return false;
-            }
+            for (Dash &p : pieces)
+                if (!draw(p.Line, p.Dir))
+                    return false;
         }
     }
-    // The outline in the path's space again.
-    for (TGF_Contour *m : made) {
-        for (int32_t i = 0; i < m->N; i++) {
-            ZQ_Format_Point &p = m->UU.ZQ_Data[i];
-            const double x = p.X, y = p.Y;
-            p.X = static_cast<float>(a * x + b * y);
-            p.Y = static_cast<float>(c * x + d * y);
-        }
-        TGF_MinMax_Contour(m);
+    for (TGF_Contour *m : made)
         Out.push_back({m, false});
-    }
     return true;
 }
 TGF_Contour *PS_Region_Copy(TGF_Contour *Forest)
