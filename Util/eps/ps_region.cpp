@@ -2819,6 +2819,7 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
             p.Nested = true;
             p.Up = in.Parent;
         }
+        p.Mult = std::max<int32_t>(1, in.Mult);
         p.Whole = in.Whole && in.Contour && in.Contour->Contour_Type == ZQ_Format &&
                   in.Contour->Contour_Orientation != TGF_Unknown_Oriented;
         if (p.Whole) {
@@ -3225,7 +3226,8 @@ bool combineForests(std::vector<PS_Region_Forest> &Forests, PS_Winding_Rule Rule
         const int32_t region = isBuilt ? n.Forest : -1;
         const int32_t parent = n.Parent >= 0 ? pieceOf[static_cast<size_t>(n.Parent)] : -1;
         pieceOf[i] = static_cast<int32_t>(pieces.size());
-        pieces.push_back({n.C, Forests[static_cast<size_t>(n.Forest)].Reversed, region, !n.Meets, isBuilt, parent});
+        pieces.push_back({n.C, Forests[static_cast<size_t>(n.Forest)].Reversed, region, !n.Meets, isBuilt, parent,
+                          std::max<int32_t>(1, Forests[static_cast<size_t>(n.Forest)].Mult)});
     }
     // The pieces taken in full leave their subtrees; those kept whole keep
     // theirs (the links as they were, should the region not be made).

@@ -50,6 +50,9 @@ struct PS_Region_Piece {
     // tested, where neither is cut.
     bool Nested = false;
     int32_t Parent = -1;
+    // How many times the contour counts (as painted that many times over):
+    // its winding is Mult where it winds once.
+    int32_t Mult = 1;
 };
 
 // The work of a region as it is done, in the operations of the
@@ -103,6 +106,10 @@ bool PS_Region_Build(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule,
 struct PS_Region_Forest {
     TGF_Contour *Forest;
     bool Reversed;
+    // Its contours' winding counted this many times: a region taken out of
+    // several others at once (their windings summed) by the positive rule
+    // counts one more time than there are others.
+    int32_t Mult = 1;
 };
 bool PS_Region_Combine(std::vector<PS_Region_Forest> &Forests, PS_Winding_Rule Rule, TGF_Contour *&Result,
                        PS_Region_Work &Work);

@@ -796,7 +796,9 @@ int64_t pointsOf(TGF_Contour *Forest)
 // combination was refused: the region is put at the end as it is (taken
 // out: dropped).
 // Delta: the points the signet holds more (or fewer) afterwards.
-bool combineIndexed(TGF_Signet *Sign, TGF_Contour *Region, PS_Region_Work &Work, int64_t &Delta, bool Subtract)
+// Done: trees that the region was already taken out of (sorted), left be.
+bool combineIndexed(TGF_Signet *Sign, TGF_Contour *Region, PS_Region_Work &Work, int64_t &Delta, bool Subtract,
+                    const std::vector<TGF_Contour *> *Done = nullptr)
 {
     const int64_t regionPoints = pointsOf(Region);
     Delta = Subtract ? 0 : regionPoints;
@@ -817,7 +819,7 @@ bool combineIndexed(TGF_Signet *Sign, TGF_Contour *Region, PS_Region_Work &Work,
     for (TGF_Contour *h = Region; h; h = h->Next_Contour[1]) {
         meeting(I, h, meets);
         for (const auto &m : meets)
-            if (I.Nodes[m.second].Top) {
+            if (I.Nodes[m.second].Top && !(Done && std::binary_search(Done->begin(), Done->end(), m.second))) {
                 unlinkTop(I, Sign, m.second);
                 trees.push_back(m.second);
             }
@@ -1168,9 +1170,39 @@ int findGroup(std::vector<int> &Up, int I)
     return I;
 }
 
+// Whether two boxes meet (an empty one meets nothing).
+bool boxesMeet(const TGF_Bounds &A, const TGF_Bounds &B)
+{
+    return A.X_Min <= A.X_Max && A.Y_Min <= A.Y_Max && B.X_Min <= B.X_Max && B.Y_Min <= B.Y_Max &&
+           A.X_Min <= B.X_Max && B.X_Min <= A.X_Max && A.Y_Min <= B.Y_Max && B.Y_Min <= A.Y_Max;
+}
+
+// The box of a forest's top level.
+TGF_Bounds topBox(TGF_Contour *Forest)
+{
+    TGF_Bounds b{1, -1, 1, -1};
+    bool any = false;
+    for (TGF_Contour *c = Forest; c; c = c->Next_Contour[1]) {
+        const TGF_Bounds &o = c->Bounds;
+        if (!(o.X_Min <= o.X_Max && o.Y_Min <= o.Y_Max))
+            continue;
+        if (!any)
+            b = o;
+        else
+            TGF_MinMax_Bounds_Bounds(b, b, o);
+        any = true;
+    }
+    return b;
+}
+
 // The colour's waiting regions united with what they met (above); the
-// points the signet holds, the work charged.
-void unite(PS_Environment *Environment, PS_Converter &C, TGF_Signet *Sign, PS_Region_Work &Work)
+// points the signet holds, the work charged. White, when given, is the
+// region of a white paint about to be taken out of the colour: a group
+// whose box meets its box has it taken out in the same union (one pass
+// over what the group holds instead of two), and the trees so made are
+// added to Done, which the taking out then leaves be.
+void unite(PS_Environment *Environment, PS_Converter &C, TGF_Signet *Sign, PS_Region_Work &Work,
+           TGF_Contour *White = nullptr, std::vector<TGF_Contour *> *Done = nullptr)
 {
     auto at = waits().find(Sign);
     if (at == waits().end())
@@ -1279,14 +1311,47 @@ void unite(PS_Environment *Environment, PS_Converter &C, TGF_Signet *Sign, PS_Re
             removed += w->Points;
         }
         TGF_Contour *united = nullptr;
-        const bool made = PS_Region_Combine(forests, PS_Winding_Rule::Nonzero, united, Work);
+        bool made = false, whiteTaken = false;
+        if (White && Done) {
+            // The union less the white paint: the group's forests (each
+            // winding 0 or 1) and the white one the other way round,
+            // counted once more than there are of them, by the positive
+            // rule: what the white covers winds below 0 whatever covers it.
+            TGF_Bounds box{1, -1, 1, -1};
+            bool any = false;
+            for (const PS_Region_Forest &f : forests) {
+                const TGF_Bounds b = topBox(f.Forest);
+                if (!(b.X_Min <= b.X_Max && b.Y_Min <= b.Y_Max))
+                    continue;
+                if (!any)
+                    box = b;
+                else
+                    TGF_MinMax_Bounds_Bounds(box, box, b);
+                any = true;
+            }
+            TGF_Contour *copy = any && boxesMeet(box, topBox(White)) ? PS_Region_Copy(White) : nullptr;
+            if (copy) {
+                forests.push_back({copy, true, static_cast<int32_t>(forests.size()) + 1});
+                made = PS_Region_Combine(forests, PS_Winding_Rule::Positive, united, Work);
+                forests.pop_back();
+                if (made)
+                    whiteTaken = true;
+                else
+                    TGF_Dispose_Tree(copy, 0); // (the union alone, below)
+            }
+        }
+        if (!made && !Work.Stopped)
+            made = PS_Region_Combine(forests, PS_Winding_Rule::Nonzero, united, Work);
         Environment->PS_Running_Operator = wasOp;
         Environment->PS_Running_Line = wasLine;
         Environment->PS_Running_Column = wasColumn;
         if (made) {
             C.Collected_Points += pointsOf(united) - removed;
-            for (TGF_Contour *u = united; u; u = u->Next_Contour[1])
+            for (TGF_Contour *u = united; u; u = u->Next_Contour[1]) {
                 top.push_back(u);
+                if (whiteTaken)
+                    Done->push_back(u);
+            }
         } else {
             // As painted, each paint's region as it was.
             const Wait *first = g.Members.front();
@@ -1310,14 +1375,16 @@ void unite(PS_Environment *Environment, PS_Converter &C, TGF_Signet *Sign, PS_Re
 }
 
 // Every colour's waiting regions united; the work charged to the budget.
-void uniteAll(PS_Environment *Environment, PS_Converter &C)
+// White and Done: as unite takes them, for every colour.
+void uniteAll(PS_Environment *Environment, PS_Converter &C, TGF_Contour *White = nullptr,
+              std::vector<TGF_Contour *> *Done = nullptr)
 {
     if (waits().empty())
         return;
     PS_Region_Work work = regionWork(Environment);
     for (TGF_Signet_Chain *l = Environment->Postscript_Color_Signs; l; l = l->Link)
         if (l->Signet)
-            unite(Environment, C, l->Signet, work);
+            unite(Environment, C, l->Signet, work, White, Done);
     // Regions of signets no longer in the chain went with them.
     waits().clear();
     Waiting_Points = 0;
@@ -1615,7 +1682,11 @@ void paintRegion(PS_Environment *Environment, PS_Converter &C, std::vector<PS_Re
         return;
     }
     if (white) {
-        uniteAll(Environment, C);
+        // (the waiting regions that meet it have it taken out as they are
+        // united: those trees are done)
+        std::vector<TGF_Contour *> done;
+        uniteAll(Environment, C, painted, &done);
+        std::sort(done.begin(), done.end());
         for (TGF_Signet_Chain *l = Environment->Postscript_Color_Signs; l && !work.Stopped; l = l->Link) {
             if (!l->Signet || !l->Signet->Contours)
                 continue;
@@ -1623,7 +1694,7 @@ void paintRegion(PS_Environment *Environment, PS_Converter &C, std::vector<PS_Re
             if (copy == painted)
                 painted = nullptr;
             int64_t delta = 0;
-            if (copy && !combineIndexed(l->Signet, copy, work, delta, true) && !work.Stopped)
+            if (copy && !combineIndexed(l->Signet, copy, work, delta, true, &done) && !work.Stopped)
                 noteRefusal(Environment, op);
             C.Collected_Points += delta;
         }
