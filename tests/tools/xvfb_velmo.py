@@ -243,8 +243,9 @@ def tools_window(main, pid, steps, prefix, what, close_others=False):
     the viewers the program has), and the steps to its entry. A window of
     another entry is closed again (Ctrl+W) where close_others says so, that
     it may not cover the one sought; else it stays open until the font
-    closes."""
-    for k in steps:
+    closes. The steps are tried twice: on a loaded machine a key pressed
+    while the menu was still opening can be lost."""
+    for k in list(steps) * 2:
         opened = tools_entry(main, pid, k)
         if not opened:
             continue
