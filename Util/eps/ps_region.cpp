@@ -168,7 +168,37 @@ void flattenZQ(const ZQ_Format_Point *p, int32_t n, double Tol, std::vector<P2> 
         V.push_back(Q);
     };
     int32_t seg = -1;
-    for (int32_t i = 1; i < n;) {
+    // Its straight segments up to the first curve point (all of them in a
+    // polygon's contour: its points, each repeat dropped) written in place,
+    // the last point kept at hand; the rest read below.
+    int32_t i = 1;
+    {
+        V.resize(static_cast<size_t>(n));
+        P2 *out = V.data();
+        size_t m = 1;
+        Along *edge = nullptr;
+        if (Edges) {
+            Edges->resize(static_cast<size_t>(n));
+            edge = Edges->data();
+        }
+        P2 a = out[0];
+        for (; i < n && p[i].K != Curve_Point; i++) {
+            const P2 q{p[i].X, p[i].Y};
+            if (samePoint(q, a))
+                continue;
+            if (seg0)
+                seg0[segs++] = {{a, a, q, q}, false};
+            seg++;
+            if (edge)
+                edge[seg] = {seg, 0, 1};
+            out[m++] = q;
+            a = q;
+        }
+        V.resize(m);
+        if (Edges)
+            Edges->resize(static_cast<size_t>(seg + 1));
+    }
+    while (i < n) {
         const P2 a = V.back();
         if (p[i].K == Curve_Point && i + 2 < n && p[i + 1].K == Curve_Point) {
             const P2 b{p[i].X, p[i].Y}, c{p[i + 1].X, p[i + 1].Y}, d{p[i + 2].X, p[i + 2].Y};
@@ -1873,9 +1903,24 @@ bool ruleFills(PS_Winding_Rule Rule, int W)
     return false;
 }
 
+// (the fields stored in place: a point made aside and copied in is read
+// back whole from two stores of its parts, which the processor cannot
+// forward, and waits)
 void zqAppend(std::vector<ZQ_Format_Point> &V, ZQ_Type K, double X, double Y)
 {
-    V.push_back({K, static_cast<float>(X), static_cast<float>(Y)});
+    ZQ_Format_Point &q = V.emplace_back();
+    q.K = K;
+    q.X = static_cast<float>(X);
+    q.Y = static_cast<float>(Y);
+}
+
+// A point written where To points, To moved past it.
+void zqPut(ZQ_Format_Point *&To, ZQ_Type K, const P2 &Q)
+{
+    To->K = K;
+    To->X = static_cast<float>(Q.X);
+    To->Y = static_cast<float>(Q.Y);
+    To++;
 }
 
 // A closed ZQ contour of the points (the last made the first); null for
@@ -1941,15 +1986,20 @@ TGF_Contour *output(Piece &P, bool Ccw)
     P.Source = nullptr;
     if (!c && !P.Runs.empty()) {
         // A loop along the contours' segments.
+        // (counted first, then written in place)
         std::vector<ZQ_Format_Point> &v = outputPoints();
-        v.reserve(P.Runs.size() * 3 + 2);
-        zqAppend(v, Start_Point, P.Runs.front().P[0].X, P.Runs.front().P[0].Y);
+        size_t count = 1;
+        for (const Bez &b : P.Runs)
+            count += b.Cubic ? 3 : 1;
+        v.resize(count);
+        ZQ_Format_Point *to = v.data();
+        zqPut(to, Start_Point, P.Runs.front().P[0]);
         for (const Bez &b : P.Runs) {
             if (b.Cubic) {
-                zqAppend(v, Curve_Point, b.P[1].X, b.P[1].Y);
-                zqAppend(v, Curve_Point, b.P[2].X, b.P[2].Y);
+                zqPut(to, Curve_Point, b.P[1]);
+                zqPut(to, Curve_Point, b.P[2]);
             }
-            zqAppend(v, Corner_Point, b.P[3].X, b.P[3].Y);
+            zqPut(to, Corner_Point, b.P[3]);
         }
         TGF_Contour *z = zqContour(v);
         if (z && (P.Area > 0) != Ccw)
@@ -1961,11 +2011,10 @@ TGF_Contour *output(Piece &P, bool Ccw)
         std::vector<ZQ_Format_Point> &v = outputPoints();
         const bool ccw = P.Area > 0;
         const size_t n = P.Poly.size();
-        v.reserve(n + 1);
-        for (size_t i = 0; i <= n; i++) {
-            const P2 &q = P.Poly[ccw == Ccw ? i % n : (n - i) % n];
-            zqAppend(v, i == 0 ? Start_Point : Corner_Point, q.X, q.Y);
-        }
+        v.resize(n + 1);
+        ZQ_Format_Point *to = v.data();
+        for (size_t i = 0; i <= n; i++)
+            zqPut(to, i == 0 ? Start_Point : Corner_Point, P.Poly[ccw == Ccw ? i % n : (n - i) % n]);
         return zqContour(v);
     }
     // Poly runs as the piece counts; the source runs so unless reversed.
