@@ -564,13 +564,22 @@ ForestIndex &forestIndex(const TGF_Signet *Sign) { return forestIndexes()[Sign];
 
 void resetIndex(ForestIndex &I, const TGF_Signet *Sign)
 {
+    // The same signet's index made anew keeps its cells' size and their
+    // lists' room (emptied): the contours met are the same whatever the
+    // size (a contour meets those whose bounds are not apart from its own),
+    // and the forest is indexed anew at every union of its waiting regions.
+    if (Sign && Sign == I.Sign) {
+        for (auto &cell : I.Cells)
+            cell.second.clear();
+    } else {
+        I.Cell = 0;
+        I.Cells.clear();
+    }
     I.Sign = Sign;
     I.Head = nullptr;
     I.Tail = nullptr;
     I.Next_Order = 0;
-    I.Cell = 0;
     I.Nodes.clear();
-    I.Cells.clear();
     I.Wide.clear();
 }
 
@@ -1232,14 +1241,16 @@ void unite(PS_Environment *Environment, PS_Converter &C, TGF_Signet *Sign, PS_Re
         for (TGF_Contour *c = Sign->Contours; c; c = c->Next_Contour[1])
             level.push_back(c);
         // A wait whose contours are no longer all on the top level (its
-        // forest changed otherwise) stays as painted.
-        std::unordered_map<TGF_Contour *, bool> onTop;
-        for (TGF_Contour *c : level)
-            onTop[c] = true;
+        // forest changed otherwise) stays as painted. (The index, ready,
+        // marks the top level's contours.)
+        auto onTop = [&](TGF_Contour *C) {
+            const auto n = I.Nodes.find(C);
+            return n != I.Nodes.end() && n->second.Top;
+        };
         auto current = [&](const Wait &W) {
             for (const std::vector<TGF_Contour *> *v : {&W.Tops, &W.Met})
                 for (TGF_Contour *c : *v)
-                    if (!onTop.count(c))
+                    if (!onTop(c))
                         return false;
             return !W.Tops.empty();
         };
