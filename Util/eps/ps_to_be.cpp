@@ -786,14 +786,23 @@ void appendIndexed(ForestIndex &I, TGF_Signet *Sign, TGF_Contour *Forest)
     I.Head = Sign->Contours;
 }
 
-// The points of a forest.
+// The points of a forest: a walk with a stack of its own (a file sets the
+// depth), whose room is kept from one count to the next (a paint counts
+// its region and the trees it is united with).
 int64_t pointsOf(TGF_Contour *Forest)
 {
-    std::vector<TGF_Contour *> all;
-    PS_Region_Collect(Forest, all);
+    static std::vector<TGF_Contour *> stack;
+    stack.clear();
     int64_t n = 0;
-    for (const TGF_Contour *c : all)
+    for (TGF_Contour *c = Forest; c; c = c->Next_Contour[1])
+        stack.push_back(c);
+    while (!stack.empty()) {
+        TGF_Contour *c = stack.back();
+        stack.pop_back();
         n += c->N;
+        for (TGF_Contour *k = c->Next_Contour[0]; k; k = k->Next_Contour[1])
+            stack.push_back(k);
+    }
     return n;
 }
 
@@ -864,10 +873,12 @@ bool combineIndexed(TGF_Signet *Sign, TGF_Contour *Region, PS_Region_Work &Work,
         Delta = Subtract ? 0 : regionPoints;
         return false;
     }
-    Delta = pointsOf(united) - removed;
     // The contours the combination disposed leave the index.
     std::vector<TGF_Contour *> kept;
     PS_Region_Collect(united, kept);
+    Delta = -removed;
+    for (const TGF_Contour *k : kept)
+        Delta += k->N;
     std::sort(kept.begin(), kept.end());
     for (size_t i = 0; i < old; i++)
         if (!std::binary_search(kept.begin(), kept.end(), inputs[i]))
@@ -1235,7 +1246,7 @@ void unite(PS_Environment *Environment, PS_Converter &C, TGF_Signet *Sign, PS_Re
     };
     std::unordered_map<TGF_Contour *, int> id;
     std::vector<int> up;
-    std::unordered_map<int, Group> groups;
+    std::vector<Group> groups; // by the number of the group's root
     std::vector<TGF_Contour *> level;
     try {
         for (TGF_Contour *c = Sign->Contours; c; c = c->Next_Contour[1])
@@ -1270,18 +1281,20 @@ void unite(PS_Environment *Environment, PS_Converter &C, TGF_Signet *Sign, PS_Re
             for (TGF_Contour *m : w.Met)
                 join(a, idOf(m));
         }
-        std::unordered_map<TGF_Contour *, bool> waitingTop;
+        // (every waiting region's top-level contour marked by its number)
+        std::vector<char> waitingTop(up.size(), 0);
+        groups.resize(up.size());
         for (const Wait &w : list) {
-            Group &g = groups[findGroup(up, id[w.Tops.front()])];
+            Group &g = groups[static_cast<size_t>(findGroup(up, id[w.Tops.front()]))];
             g.Members.push_back(&w);
             g.Last = w.Tops.back();
             for (TGF_Contour *t : w.Tops)
-                waitingTop[t] = true;
+                waitingTop[static_cast<size_t>(id[t])] = 1;
         }
         for (TGF_Contour *c : level) {
             const auto f = id.find(c);
-            if (f != id.end() && !waitingTop.count(c))
-                groups[findGroup(up, f->second)].Trees.push_back(c);
+            if (f != id.end() && !waitingTop[static_cast<size_t>(f->second)])
+                groups[static_cast<size_t>(findGroup(up, f->second))].Trees.push_back(c);
         }
     } catch (const std::bad_alloc &) {
         return; // no room to group them: the regions stay as painted
@@ -1293,7 +1306,7 @@ void unite(PS_Environment *Environment, PS_Converter &C, TGF_Signet *Sign, PS_Re
             top.push_back(c);
             continue;
         }
-        Group &g = groups[findGroup(up, f->second)];
+        Group &g = groups[static_cast<size_t>(findGroup(up, f->second))];
         if (c != g.Last)
             continue;
         // The union, its inputs as a union at the group's one paint takes
