@@ -633,10 +633,23 @@ void indexAtEnd(ForestIndex &I, TGF_Contour *C)
             I.Cells[cellKey(x, y)].push_back(C);
 }
 
-// The top-level contours whose bounds are not apart from H's, in their order.
-void meeting(ForestIndex &I, const TGF_Contour *H, std::vector<std::pair<uint64_t, TGF_Contour *>> &Met)
+// The top-level contours whose bounds are not apart from H's, in their order
+// (Top: the top level's first contour, as it stands).
+void meeting(ForestIndex &I, TGF_Contour *Top, const TGF_Contour *H,
+             std::vector<std::pair<uint64_t, TGF_Contour *>> &Met)
 {
     Met.clear();
+    int64_t x0, x1, y0, y1;
+    if (!cellsOf(I, H->Bounds, x0, x1, y0, y1)) {
+        // Not apart from any contour with bounds of its own: the top level
+        // is walked, which holds them in their order once each (the cells
+        // hold contours off it too, and a contour once a cell).
+        uint64_t order = 0;
+        for (TGF_Contour *c = Top; c; c = c->Next_Contour[1])
+            if (!TGF_Contours_Apart(c, H))
+                Met.push_back({order++, c});
+        return;
+    }
     // A contour off the top level (or gone: a union disposes contours,
     // which leave the nodes) is passed over before it is looked at.
     auto consider = [&](TGF_Contour *C) {
@@ -647,21 +660,13 @@ void meeting(ForestIndex &I, const TGF_Contour *H, std::vector<std::pair<uint64_
     };
     for (TGF_Contour *c : I.Wide)
         consider(c);
-    int64_t x0, x1, y0, y1;
-    if (!cellsOf(I, H->Bounds, x0, x1, y0, y1)) {
-        // Not apart from any contour with bounds of its own: all of them.
-        for (auto &cell : I.Cells)
-            for (TGF_Contour *c : cell.second)
-                consider(c);
-    } else {
-        for (int64_t x = x0; x <= x1; x++)
-            for (int64_t y = y0; y <= y1; y++) {
-                auto at = I.Cells.find(cellKey(x, y));
-                if (at != I.Cells.end())
-                    for (TGF_Contour *c : at->second)
-                        consider(c);
-            }
-    }
+    for (int64_t x = x0; x <= x1; x++)
+        for (int64_t y = y0; y <= y1; y++) {
+            auto at = I.Cells.find(cellKey(x, y));
+            if (at != I.Cells.end())
+                for (TGF_Contour *c : at->second)
+                    consider(c);
+        }
     std::sort(Met.begin(), Met.end());
     Met.erase(std::unique(Met.begin(), Met.end()), Met.end());
 }
@@ -714,7 +719,7 @@ void insertIndexed(TGF_Signet *Sign, TGF_Contour *Tree)
         std::vector<std::pair<uint64_t, TGF_Contour *>> met;
         while (G) {
             TGF_Contour *H = G;
-            meeting(I, H, met);
+            meeting(I, Sign->Contours, H, met);
             bool placed = false;
             for (const auto &m : met) {
                 TGF_Contour *T = m.second;
@@ -835,7 +840,7 @@ bool combineIndexed(TGF_Signet *Sign, TGF_Contour *Region, PS_Region_Work &Work,
     std::vector<TGF_Contour *> trees;
     std::vector<std::pair<uint64_t, TGF_Contour *>> meets;
     for (TGF_Contour *h = Region; h; h = h->Next_Contour[1]) {
-        meeting(I, h, meets);
+        meeting(I, Sign->Contours, h, meets);
         for (const auto &m : meets)
             if (I.Nodes[m.second].Top && !(Done && std::binary_search(Done->begin(), Done->end(), m.second))) {
                 unlinkTop(I, Sign, m.second);
@@ -1430,7 +1435,7 @@ bool waitOrAppend(PS_Environment *Environment, PS_Converter &C, TGF_Signet *Sign
     try {
         std::vector<std::pair<uint64_t, TGF_Contour *>> met;
         for (TGF_Contour *h = Region; h; h = h->Next_Contour[1]) {
-            meeting(I, h, met);
+            meeting(I, Sign->Contours, h, met);
             for (const auto &m : met)
                 w.Met.push_back(m.second);
             w.Tops.push_back(h);
