@@ -564,13 +564,22 @@ ForestIndex &forestIndex(const TGF_Signet *Sign) { return forestIndexes()[Sign];
 
 void resetIndex(ForestIndex &I, const TGF_Signet *Sign)
 {
+    // The same signet's index made anew keeps its cells' size and their
+    // lists' room (emptied): the contours met are the same whatever the
+    // size (a contour meets those whose bounds are not apart from its own),
+    // and the forest is indexed anew at every union of its waiting regions.
+    if (Sign && Sign == I.Sign) {
+        for (auto &cell : I.Cells)
+            cell.second.clear();
+    } else {
+        I.Cell = 0;
+        I.Cells.clear();
+    }
     I.Sign = Sign;
     I.Head = nullptr;
     I.Tail = nullptr;
     I.Next_Order = 0;
-    I.Cell = 0;
     I.Nodes.clear();
-    I.Cells.clear();
     I.Wide.clear();
 }
 
@@ -624,10 +633,23 @@ void indexAtEnd(ForestIndex &I, TGF_Contour *C)
             I.Cells[cellKey(x, y)].push_back(C);
 }
 
-// The top-level contours whose bounds are not apart from H's, in their order.
-void meeting(ForestIndex &I, const TGF_Contour *H, std::vector<std::pair<uint64_t, TGF_Contour *>> &Met)
+// The top-level contours whose bounds are not apart from H's, in their order
+// (Top: the top level's first contour, as it stands).
+void meeting(ForestIndex &I, TGF_Contour *Top, const TGF_Contour *H,
+             std::vector<std::pair<uint64_t, TGF_Contour *>> &Met)
 {
     Met.clear();
+    int64_t x0, x1, y0, y1;
+    if (!cellsOf(I, H->Bounds, x0, x1, y0, y1)) {
+        // Not apart from any contour with bounds of its own: the top level
+        // is walked, which holds them in their order once each (the cells
+        // hold contours off it too, and a contour once a cell).
+        uint64_t order = 0;
+        for (TGF_Contour *c = Top; c; c = c->Next_Contour[1])
+            if (!TGF_Contours_Apart(c, H))
+                Met.push_back({order++, c});
+        return;
+    }
     // A contour off the top level (or gone: a union disposes contours,
     // which leave the nodes) is passed over before it is looked at.
     auto consider = [&](TGF_Contour *C) {
@@ -638,21 +660,13 @@ void meeting(ForestIndex &I, const TGF_Contour *H, std::vector<std::pair<uint64_
     };
     for (TGF_Contour *c : I.Wide)
         consider(c);
-    int64_t x0, x1, y0, y1;
-    if (!cellsOf(I, H->Bounds, x0, x1, y0, y1)) {
-        // Not apart from any contour with bounds of its own: all of them.
-        for (auto &cell : I.Cells)
-            for (TGF_Contour *c : cell.second)
-                consider(c);
-    } else {
-        for (int64_t x = x0; x <= x1; x++)
-            for (int64_t y = y0; y <= y1; y++) {
-                auto at = I.Cells.find(cellKey(x, y));
-                if (at != I.Cells.end())
-                    for (TGF_Contour *c : at->second)
-                        consider(c);
-            }
-    }
+    for (int64_t x = x0; x <= x1; x++)
+        for (int64_t y = y0; y <= y1; y++) {
+            auto at = I.Cells.find(cellKey(x, y));
+            if (at != I.Cells.end())
+                for (TGF_Contour *c : at->second)
+                    consider(c);
+        }
     std::sort(Met.begin(), Met.end());
     Met.erase(std::unique(Met.begin(), Met.end()), Met.end());
 }
@@ -705,7 +719,7 @@ void insertIndexed(TGF_Signet *Sign, TGF_Contour *Tree)
         std::vector<std::pair<uint64_t, TGF_Contour *>> met;
         while (G) {
             TGF_Contour *H = G;
-            meeting(I, H, met);
+            meeting(I, Sign->Contours, H, met);
             bool placed = false;
             for (const auto &m : met) {
                 TGF_Contour *T = m.second;
@@ -777,14 +791,23 @@ void appendIndexed(ForestIndex &I, TGF_Signet *Sign, TGF_Contour *Forest)
     I.Head = Sign->Contours;
 }
 
-// The points of a forest.
+// The points of a forest: a walk with a stack of its own (a file sets the
+// depth), whose room is kept from one count to the next (a paint counts
+// its region and the trees it is united with).
 int64_t pointsOf(TGF_Contour *Forest)
 {
-    std::vector<TGF_Contour *> all;
-    PS_Region_Collect(Forest, all);
+    static std::vector<TGF_Contour *> stack;
+    stack.clear();
     int64_t n = 0;
-    for (const TGF_Contour *c : all)
+    for (TGF_Contour *c = Forest; c; c = c->Next_Contour[1])
+        stack.push_back(c);
+    while (!stack.empty()) {
+        TGF_Contour *c = stack.back();
+        stack.pop_back();
         n += c->N;
+        for (TGF_Contour *k = c->Next_Contour[0]; k; k = k->Next_Contour[1])
+            stack.push_back(k);
+    }
     return n;
 }
 
@@ -817,7 +840,7 @@ bool combineIndexed(TGF_Signet *Sign, TGF_Contour *Region, PS_Region_Work &Work,
     std::vector<TGF_Contour *> trees;
     std::vector<std::pair<uint64_t, TGF_Contour *>> meets;
     for (TGF_Contour *h = Region; h; h = h->Next_Contour[1]) {
-        meeting(I, h, meets);
+        meeting(I, Sign->Contours, h, meets);
         for (const auto &m : meets)
             if (I.Nodes[m.second].Top && !(Done && std::binary_search(Done->begin(), Done->end(), m.second))) {
                 unlinkTop(I, Sign, m.second);
@@ -855,10 +878,12 @@ bool combineIndexed(TGF_Signet *Sign, TGF_Contour *Region, PS_Region_Work &Work,
         Delta = Subtract ? 0 : regionPoints;
         return false;
     }
-    Delta = pointsOf(united) - removed;
     // The contours the combination disposed leave the index.
     std::vector<TGF_Contour *> kept;
     PS_Region_Collect(united, kept);
+    Delta = -removed;
+    for (const TGF_Contour *k : kept)
+        Delta += k->N;
     std::sort(kept.begin(), kept.end());
     for (size_t i = 0; i < old; i++)
         if (!std::binary_search(kept.begin(), kept.end(), inputs[i]))
@@ -1226,20 +1251,22 @@ void unite(PS_Environment *Environment, PS_Converter &C, TGF_Signet *Sign, PS_Re
     };
     std::unordered_map<TGF_Contour *, int> id;
     std::vector<int> up;
-    std::unordered_map<int, Group> groups;
+    std::vector<Group> groups; // by the number of the group's root
     std::vector<TGF_Contour *> level;
     try {
         for (TGF_Contour *c = Sign->Contours; c; c = c->Next_Contour[1])
             level.push_back(c);
         // A wait whose contours are no longer all on the top level (its
-        // forest changed otherwise) stays as painted.
-        std::unordered_map<TGF_Contour *, bool> onTop;
-        for (TGF_Contour *c : level)
-            onTop[c] = true;
+        // forest changed otherwise) stays as painted. (The index, ready,
+        // marks the top level's contours.)
+        auto onTop = [&](TGF_Contour *C) {
+            const auto n = I.Nodes.find(C);
+            return n != I.Nodes.end() && n->second.Top;
+        };
         auto current = [&](const Wait &W) {
             for (const std::vector<TGF_Contour *> *v : {&W.Tops, &W.Met})
                 for (TGF_Contour *c : *v)
-                    if (!onTop.count(c))
+                    if (!onTop(c))
                         return false;
             return !W.Tops.empty();
         };
@@ -1259,18 +1286,20 @@ void unite(PS_Environment *Environment, PS_Converter &C, TGF_Signet *Sign, PS_Re
             for (TGF_Contour *m : w.Met)
                 join(a, idOf(m));
         }
-        std::unordered_map<TGF_Contour *, bool> waitingTop;
+        // (every waiting region's top-level contour marked by its number)
+        std::vector<char> waitingTop(up.size(), 0);
+        groups.resize(up.size());
         for (const Wait &w : list) {
-            Group &g = groups[findGroup(up, id[w.Tops.front()])];
+            Group &g = groups[static_cast<size_t>(findGroup(up, id[w.Tops.front()]))];
             g.Members.push_back(&w);
             g.Last = w.Tops.back();
             for (TGF_Contour *t : w.Tops)
-                waitingTop[t] = true;
+                waitingTop[static_cast<size_t>(id[t])] = 1;
         }
         for (TGF_Contour *c : level) {
             const auto f = id.find(c);
-            if (f != id.end() && !waitingTop.count(c))
-                groups[findGroup(up, f->second)].Trees.push_back(c);
+            if (f != id.end() && !waitingTop[static_cast<size_t>(f->second)])
+                groups[static_cast<size_t>(findGroup(up, f->second))].Trees.push_back(c);
         }
     } catch (const std::bad_alloc &) {
         return; // no room to group them: the regions stay as painted
@@ -1282,7 +1311,7 @@ void unite(PS_Environment *Environment, PS_Converter &C, TGF_Signet *Sign, PS_Re
             top.push_back(c);
             continue;
         }
-        Group &g = groups[findGroup(up, f->second)];
+        Group &g = groups[static_cast<size_t>(findGroup(up, f->second))];
         if (c != g.Last)
             continue;
         // The union, its inputs as a union at the group's one paint takes
@@ -1406,7 +1435,7 @@ bool waitOrAppend(PS_Environment *Environment, PS_Converter &C, TGF_Signet *Sign
     try {
         std::vector<std::pair<uint64_t, TGF_Contour *>> met;
         for (TGF_Contour *h = Region; h; h = h->Next_Contour[1]) {
-            meeting(I, h, met);
+            meeting(I, Sign->Contours, h, met);
             for (const auto &m : met)
                 w.Met.push_back(m.second);
             w.Tops.push_back(h);
