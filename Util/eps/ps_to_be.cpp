@@ -1202,21 +1202,26 @@ bool boxesMeet(const TGF_Bounds &A, const TGF_Bounds &B)
            A.X_Min <= B.X_Max && B.X_Min <= A.X_Max && A.Y_Min <= B.Y_Max && B.Y_Min <= A.Y_Max;
 }
 
+// A box joined to Into (its first where Any is false; an empty one left
+// out).
+void joinBox(TGF_Bounds &Into, bool &Any, const TGF_Bounds &B)
+{
+    if (!(B.X_Min <= B.X_Max && B.Y_Min <= B.Y_Max))
+        return;
+    if (!Any)
+        Into = B;
+    else
+        TGF_MinMax_Bounds_Bounds(Into, Into, B);
+    Any = true;
+}
+
 // The box of a forest's top level.
 TGF_Bounds topBox(TGF_Contour *Forest)
 {
     TGF_Bounds b{1, -1, 1, -1};
     bool any = false;
-    for (TGF_Contour *c = Forest; c; c = c->Next_Contour[1]) {
-        const TGF_Bounds &o = c->Bounds;
-        if (!(o.X_Min <= o.X_Max && o.Y_Min <= o.Y_Max))
-            continue;
-        if (!any)
-            b = o;
-        else
-            TGF_MinMax_Bounds_Bounds(b, b, o);
-        any = true;
-    }
+    for (TGF_Contour *c = Forest; c; c = c->Next_Contour[1])
+        joinBox(b, any, c->Bounds);
     return b;
 }
 
@@ -1348,16 +1353,8 @@ void unite(PS_Environment *Environment, PS_Converter &C, TGF_Signet *Sign, PS_Re
             // rule: what the white covers winds below 0 whatever covers it.
             TGF_Bounds box{1, -1, 1, -1};
             bool any = false;
-            for (const PS_Region_Forest &f : forests) {
-                const TGF_Bounds b = topBox(f.Forest);
-                if (!(b.X_Min <= b.X_Max && b.Y_Min <= b.Y_Max))
-                    continue;
-                if (!any)
-                    box = b;
-                else
-                    TGF_MinMax_Bounds_Bounds(box, box, b);
-                any = true;
-            }
+            for (const PS_Region_Forest &f : forests)
+                joinBox(box, any, topBox(f.Forest));
             TGF_Contour *copy = any && boxesMeet(box, topBox(White)) ? PS_Region_Copy(White) : nullptr;
             if (copy) {
                 forests.push_back({copy, true, static_cast<int32_t>(forests.size()) + 1});
