@@ -254,6 +254,52 @@ TEST_F(PsRegion, ACurveSharedEitherWayCancels)
     TGF_Dispose_Tree(result, 0);
 }
 
+// Regions combined with one of them taken out, counted once more than
+// there are others, by the positive rule: what it covers goes, even where
+// the others overlap (their windings summed), as painting white over them
+// takes it away; counted once, the overlap would stay.
+TEST_F(PsRegion, ARegionCountedSeveralTimesTakesOutWhatTheOthersOverlap)
+{
+    const Ring a = square(0, 0, 100), b = square(50, 50, 100), w = square(40, 40, 80);
+    auto region = [](const Ring &R) {
+        std::vector<PS_Region_Piece> pieces = {{MakeZQ(nullptr, R), false}};
+        TGF_Contour *made = nullptr;
+        PS_Region_Work work;
+        EXPECT_TRUE(PS_Region_Build(pieces, PS_Winding_Rule::Nonzero, made, work));
+        return made;
+    };
+    std::ostringstream in;
+    int contours = 0;
+    std::vector<Case> all;
+    for (int32_t mult : {3, 1}) {
+        std::vector<PS_Region_Forest> forests = {{region(a), false}, {region(b), false}, {region(w), true, mult}};
+        TGF_Contour *result = nullptr;
+        PS_Region_Work work;
+        ASSERT_TRUE(PS_Region_Combine(forests, PS_Winding_Rule::Positive, result, work)) << mult;
+        // (the oracle winds the rings: the one taken out written Mult times
+        // the other way round)
+        Case c{"taken_out_" + std::to_string(mult), {a, b}, PS_Winding_Rule::Positive};
+        for (int32_t k = 0; k < mult; k++)
+            c.rings.push_back(reversed(w));
+        writeCase(in, c, result, contours);
+        all.push_back(c);
+        TGF_Dispose_Tree(result, 0);
+    }
+    const auto rows = tgfregion::RegionOracle(in.str());
+    ASSERT_EQ(rows.size(), all.size());
+    for (size_t i = 0; i < rows.size(); i++) {
+        SCOPED_TRACE(all[i].name);
+        ASSERT_EQ(rows[i].size(), 4u);
+        const double want = std::stod(rows[i][1]), got = std::stod(rows[i][2]), off = std::stod(rows[i][3]);
+        EXPECT_NEAR(got, want, 1e-5 * want + 1e-4);
+        EXPECT_LE(off, 1e-5 * want + 1e-4);
+    }
+    // (A and B, 17,500, less the 6,000 of it that W covers; counted once,
+    // W leaves the 2,500 where A and B overlap under it)
+    EXPECT_NEAR(std::stod(rows[0][1]), 11500, 1);
+    EXPECT_NEAR(std::stod(rows[1][1]), 14000, 1);
+}
+
 // The work is handed over as it is done; a stop ends the build with the
 // pieces as they were.
 TEST_F(PsRegion, WorkIsChargedAsItIsDoneAndAStopEndsIt)
