@@ -536,6 +536,42 @@ TEST_F(EpsMain, HostileFilesEndOnTheBudget)
     eps2be_set_budget(0, 0);
 }
 
+// White paint over waiting paint is taken out in the union of what it
+// meets; where that union would pass the edge limit (lowered here so that
+// the two fills' union alone, and the white taken out of it then, stay
+// within it), the union is made first and the white taken out after: the
+// same region, nothing said.
+TEST_F(EpsMain, WhiteOverWaitingPaintIsTakenOutInTwoStepsWhereOneWouldPassTheLimit)
+{
+    auto circle = [](double Cx) {
+        std::string s;
+        for (int i = 0; i < 32; i++)
+            s += std::to_string(Cx + 40 * std::cos(i * M_PI / 16)) + " " +
+                 std::to_string(40 * std::sin(i * M_PI / 16)) + (i ? " lineto " : " moveto ");
+        return s + "closepath fill\n";
+    };
+    const std::string fills = "%!PS\n" + circle(0) + circle(8);
+    const std::string white = "1 setgray 40 -5 moveto 60 -5 lineto 60 5 lineto 40 5 lineto closepath fill\n";
+    auto area = [](const Import &R) {
+        double a = 0;
+        for (int32_t i = 0; i + 1 < R.n(); i++)
+            if (R.k[static_cast<size_t>(i) + 1] != 12)
+                a += double(R.x[i]) * R.y[i + 1] - double(R.x[i + 1]) * R.y[i];
+        return a / 2;
+    };
+    const Import united = run(file("united.eps", fills));
+    const Import full = run(file("full.eps", fills + white));
+    ASSERT_EQ(full.status, 0) << full.out;
+    ASSERT_LT(area(full), area(united) - 1); // the white took its part
+    PS_Region_Set_Most_Edges(80);
+    const Import limited = run(file("limited.eps", fills + white));
+    PS_Region_Set_Most_Edges(0);
+    ASSERT_EQ(limited.status, 0) << limited.out;
+    EXPECT_STREQ(eps2be_warnings(), "");
+    EXPECT_EQ(limited.n(), full.n());
+    EXPECT_NEAR(area(limited), area(full), 1e-6 * area(full));
+}
+
 } // namespace
 
 } // namespace test_epsmain
