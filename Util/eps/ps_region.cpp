@@ -53,6 +53,7 @@ struct Piece {
     // them; empty when not known.
     std::vector<Bez> Segs;
     std::vector<Along> Edges;
+    bool Lines = false; // its contour a polygon: edge i is segment i, a line
     // Of a loop: its boundary as pieces of the contours' segments, in the
     // loop's direction (empty: its polygon).
     std::vector<Bez> Runs;
@@ -1374,6 +1375,41 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
     std::vector<uint32_t> &cycle = w.Cycle, &path = w.Path;
     done.assign(lanes.size(), 0);
     placeOf.assign(np, -1);
+    // Whether a loop of chains of polygons' edges (L, N) is its polygon
+    // (of Corners points): its runs would be its edges one by one, each
+    // line from a corner of its polygon to the next, as the polygon's
+    // points are written out (no point of it dropped as a repeat, and no
+    // two chains' bits on one line joined in one run where the loop goes
+    // on along a polygon through a point where it was cut).
+    auto byCorners = [&](const uint32_t *L, size_t N, size_t Corners) {
+        size_t count = 0;
+        int32_t lastPiece = -1, lastEdge = -1;
+        double lastA = 0, lastB = 0;
+        for (size_t j = 0; j < N; j++) {
+            const Part &t = parts[lanes[L[j]].Part];
+            if (!Pieces[static_cast<size_t>(t.Piece)].Lines)
+                return false;
+            // (the chain's first and last bits as it runs)
+            size_t made = 0;
+            Bit first{0, 0, 0}, last{0, 0, 0};
+            portions(t, [&](int32_t E, double A, double B) {
+                if (made++ == 0)
+                    first = {E, A, B};
+                last = {E, A, B};
+            });
+            if (t.Back) {
+                std::swap(first, last);
+                std::swap(first.A, first.B);
+                std::swap(last.A, last.B);
+            }
+            if (t.Piece == lastPiece && first.E == lastEdge && std::fabs(first.A - lastB) <= 1e-9 &&
+                (first.B > first.A) == (lastB > lastA))
+                return false;
+            lastPiece = t.Piece, lastEdge = last.E, lastA = last.A, lastB = last.B;
+            count += made;
+        }
+        return count == Corners;
+    };
     // (the work areas of emit, kept from loop to loop)
     std::vector<Bit> &bits = w.Bits;
     std::vector<int32_t> &corners = w.Corners;
@@ -1422,6 +1458,8 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
             return true;
         q.Weight = q.Area > 0 ? 1 : -1;
         q.Mult = 1;
+        if (tracked && byCorners(L, N, q.Poly.size()))
+            tracked = false;
         if (tracked) {
             // Runs along the pieces' segments: a run goes on while the next
             // edge continues the same segment (about one a segment a chain
@@ -2660,23 +2698,21 @@ bool weldCuts(const std::vector<Piece> &Pieces, std::vector<Cut> &Cuts, PS_Regio
     if (Cuts.empty())
         return true;
     double extent = 0;
-    size_t corners = 0;
     for (const Piece &q : Pieces)
-        if (!q.Dropped && q.Meets) {
+        if (!q.Dropped && q.Meets)
             extent = std::max({extent, q.X1 - q.X0, q.Y1 - q.Y0, std::fabs(q.X0), std::fabs(q.X1), std::fabs(q.Y0),
                                std::fabs(q.Y1)});
-            corners += q.Poly.size();
-        }
     const double hair = extent * 0x1p-36;
     if (!(hair > 0) || !std::isfinite(hair))
         return true;
     // The points so far by the cell of side hair they lie in: an open
-    // table of cells, each the head of a chain of its points.
+    // table of cells, each the head of a chain of its points (only the
+    // cuts go in: the table as large as they need, not as the polygons).
     std::vector<P2> at;
     std::vector<int32_t> chain;
-    at.reserve(corners + Cuts.size());
-    chain.reserve(corners + Cuts.size());
-    const size_t cap = tableSize(corners + Cuts.size());
+    at.reserve(Cuts.size());
+    chain.reserve(Cuts.size());
+    const size_t cap = tableSize(Cuts.size());
     std::vector<uint64_t> keys(cap);
     std::vector<int32_t> heads(cap, -1);
     auto cellOf = [&](double V) { return static_cast<int64_t>(std::floor(V / hair)); };
@@ -2781,6 +2817,34 @@ struct CoverGrid {
 
 constexpr int64_t Default_Most_Edges = 2000000;
 int64_t Most_Edges = Default_Most_Edges;
+
+// Of a piece whose contour is a polygon (ZQ points of no curve), its
+// segments and where its edges lie on them from its polygon, as flattenZQ
+// tracks them (each edge a line of its own; the polygon has the contour's
+// points, repeats dropped, in the direction the piece counts in), without
+// flattening it again. False, nothing set, for a contour with curves.
+bool lineEdges(Piece &Q)
+{
+    const ZQ_Format_Point *p = Q.Source->UU.ZQ_Data;
+    const int32_t n = Q.Source->N;
+    if (!p || n <= 0)
+        return false;
+    for (int32_t i = 0; i < n; i++)
+        if (p[i].K == Curve_Point)
+            return false;
+    const size_t m = Q.Poly.size();
+    Q.Segs.resize(m);
+    Q.Edges.resize(m);
+    Bez *seg = Q.Segs.data();
+    Along *edge = Q.Edges.data();
+    for (size_t i = 0; i < m; i++) {
+        const P2 &a = Q.Poly[i], &b = Q.Poly[i + 1 < m ? i + 1 : 0];
+        seg[i] = {{a, a, b, b}, false};
+        edge[i] = {static_cast<int32_t>(i), 0, 1};
+    }
+    Q.Lines = true;
+    return true;
+}
 
 // The work areas of a region, kept from one to the next (an import builds
 // one for every paint): cleared as a region begins, not freed, but for
@@ -3059,6 +3123,11 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
             Piece &q = pieces[static_cast<size_t>(p)];
             if (!q.Source || q.Source->Contour_Type != ZQ_Format)
                 continue;
+            if (lineEdges(q)) {
+                if (!Work.Charge(static_cast<int64_t>(q.Poly.size())))
+                    return false;
+                continue;
+            }
             std::vector<P2> &v = w.Flat;
             flattenZQ(q.Source, tol, v, &q.Segs, &q.Edges);
             if (q.Reversed && !q.Edges.empty()) {

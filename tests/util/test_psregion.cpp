@@ -254,6 +254,16 @@ TEST_F(PsRegion, ACurveSharedEitherWayCancels)
     TGF_Dispose_Tree(result, 0);
 }
 
+// The region of a ring by the nonzero rule.
+TGF_Contour *region(const Ring &R)
+{
+    std::vector<PS_Region_Piece> pieces = {{MakeZQ(nullptr, R), false}};
+    TGF_Contour *made = nullptr;
+    PS_Region_Work work;
+    EXPECT_TRUE(PS_Region_Build(pieces, PS_Winding_Rule::Nonzero, made, work));
+    return made;
+}
+
 // Regions combined with one of them taken out, counted once more than
 // there are others, by the positive rule: what it covers goes, even where
 // the others overlap (their windings summed), as painting white over them
@@ -261,13 +271,6 @@ TEST_F(PsRegion, ACurveSharedEitherWayCancels)
 TEST_F(PsRegion, ARegionCountedSeveralTimesTakesOutWhatTheOthersOverlap)
 {
     const Ring a = square(0, 0, 100), b = square(50, 50, 100), w = square(40, 40, 80);
-    auto region = [](const Ring &R) {
-        std::vector<PS_Region_Piece> pieces = {{MakeZQ(nullptr, R), false}};
-        TGF_Contour *made = nullptr;
-        PS_Region_Work work;
-        EXPECT_TRUE(PS_Region_Build(pieces, PS_Winding_Rule::Nonzero, made, work));
-        return made;
-    };
     std::ostringstream in;
     int contours = 0;
     std::vector<Case> all;
@@ -298,6 +301,63 @@ TEST_F(PsRegion, ARegionCountedSeveralTimesTakesOutWhatTheOthersOverlap)
     // W leaves the 2,500 where A and B overlap under it)
     EXPECT_NEAR(std::stod(rows[0][1]), 11500, 1);
     EXPECT_NEAR(std::stod(rows[1][1]), 14000, 1);
+}
+
+// Polygons' regions combined: each loop written as its corners, a point
+// where it was cut kept where the loop turns there and left out where it
+// goes straight on along its polygon (a triangle's tip touching a square's
+// edge from outside cuts the edge, and the square's loop runs on).
+TEST_F(PsRegion, ALoopOfPolygonsIsWrittenAsItsCorners)
+{
+    const struct {
+        const char *Name;
+        std::vector<Ring> Rings;
+        // the contours' corners, as they run
+        std::vector<Ring> Want;
+    } table[] = {
+        {"crossing",
+         {square(0, 0, 100), square(50, 50, 100)},
+         {{{0, 0}, {100, 0}, {100, 50}, {150, 50}, {150, 150}, {50, 150}, {50, 100}, {0, 100}}}},
+        {"tips_on_an_edge",
+         {square(0, 0, 100), {{20, -50}, {40, -50}, {30, 0}}, {{60, -50}, {80, -50}, {70, 0}}},
+         {{{30, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}}, {{30, 0}, {20, -50}, {40, -50}},
+          {{70, 0}, {60, -50}, {80, -50}}}},
+    };
+    for (const auto &c : table) {
+        SCOPED_TRACE(c.Name);
+        std::vector<PS_Region_Forest> forests;
+        for (const Ring &r : c.Rings)
+            forests.push_back({region(r), false});
+        TGF_Contour *result = nullptr;
+        PS_Region_Work work;
+        ASSERT_TRUE(PS_Region_Combine(forests, PS_Winding_Rule::Nonzero, result, work));
+        // (a contour the same as a wanted one wherever the loop starts)
+        auto same = [](const TGF_Contour *O, const Ring &Want) {
+            const ZQ_Format_Point *p = O->UU.ZQ_Data;
+            if (O->N != static_cast<int32_t>(Want.size()) + 1)
+                return false;
+            size_t from = 0;
+            while (from < Want.size() && !(Want[from].x == p[0].X && Want[from].y == p[0].Y))
+                from++;
+            for (int32_t i = 0; i < O->N && from < Want.size(); i++) {
+                const TPt &w = Want[(from + static_cast<size_t>(i)) % Want.size()];
+                if (p[i].K != (i == 0 ? Start_Point : Corner_Point) || p[i].X != w.x || p[i].Y != w.y)
+                    return false;
+            }
+            return from < Want.size();
+        };
+        std::vector<TGF_Contour *> all;
+        PS_Region_Collect(result, all);
+        EXPECT_EQ(all.size(), c.Want.size());
+        for (const TGF_Contour *o : all) {
+            bool found = false;
+            for (const Ring &w : c.Want)
+                found = found || same(o, w);
+            EXPECT_TRUE(found) << "a contour of " << o->N << " points from " << o->UU.ZQ_Data[0].X << " "
+                               << o->UU.ZQ_Data[0].Y;
+        }
+        TGF_Dispose_Tree(result, 0);
+    }
 }
 
 // The work is handed over as it is done; a stop ends the build with the
