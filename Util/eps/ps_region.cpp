@@ -54,8 +54,9 @@ struct Piece {
     std::vector<Bez> Segs;
     std::vector<Along> Edges;
     // Of a loop: its boundary as pieces of the contours' segments, in the
-    // loop's direction (empty: its polygon).
-    std::vector<Bez> Runs;
+    // loop's direction, as the ZQ points of Bezier kinds its contour takes
+    // (empty: its polygon).
+    std::vector<ZQ_Format_Point> Outline;
     double Area = 0; // twice the signed area of Poly
     double X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
     int Mult = 1;    // times painted, the other way round negative
@@ -74,6 +75,17 @@ struct Piece {
     bool Nested = false;
     int32_t Up = -1;
 };
+
+// (the fields stored in place: a point made aside and copied in is read
+// back whole from two stores of its parts, which the processor cannot
+// forward, and waits)
+void zqAppend(std::vector<ZQ_Format_Point> &V, ZQ_Type K, double X, double Y)
+{
+    ZQ_Format_Point &q = V.emplace_back();
+    q.K = K;
+    q.X = static_cast<float>(X);
+    q.Y = static_cast<float>(Y);
+}
 
 // The flattening tolerance of a region: a thousandth of the largest span
 // of the contours taking part, the same for all of them, so that curves
@@ -1435,14 +1447,24 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
                 if (segs > 0)
                     runs += static_cast<size_t>(t.Around ? segs + 1 : ((b - a) % segs + segs) % segs + 1);
             }
-            q.Runs.reserve(runs);
+            // (each run its points: the first run's start, then a cubic's
+            // two controls and each run's end)
+            q.Outline.reserve(3 * runs + 1);
             int32_t runPiece = -1, runSeg = -1;
             double runT0 = 0, runT1 = 0;
             P2 runStart = q.Poly[0];
             auto close = [&](const P2 &End) {
-                if (runPiece >= 0)
-                    q.Runs.push_back(bezPart(Pieces[static_cast<size_t>(runPiece)].Segs[static_cast<size_t>(runSeg)],
-                                             runT0, runT1, runStart, End));
+                if (runPiece >= 0) {
+                    const Bez r = bezPart(Pieces[static_cast<size_t>(runPiece)].Segs[static_cast<size_t>(runSeg)],
+                                          runT0, runT1, runStart, End);
+                    if (q.Outline.empty())
+                        zqAppend(q.Outline, Start_Point, r.P[0].X, r.P[0].Y);
+                    if (r.Cubic) {
+                        zqAppend(q.Outline, Curve_Point, r.P[1].X, r.P[1].Y);
+                        zqAppend(q.Outline, Curve_Point, r.P[2].X, r.P[2].Y);
+                    }
+                    zqAppend(q.Outline, Corner_Point, r.P[3].X, r.P[3].Y);
+                }
                 runPiece = -1;
                 runStart = End;
             };
@@ -1903,17 +1925,6 @@ bool ruleFills(PS_Winding_Rule Rule, int W)
     return false;
 }
 
-// (the fields stored in place: a point made aside and copied in is read
-// back whole from two stores of its parts, which the processor cannot
-// forward, and waits)
-void zqAppend(std::vector<ZQ_Format_Point> &V, ZQ_Type K, double X, double Y)
-{
-    ZQ_Format_Point &q = V.emplace_back();
-    q.K = K;
-    q.X = static_cast<float>(X);
-    q.Y = static_cast<float>(Y);
-}
-
 // A point written where To points, To moved past it.
 void zqPut(ZQ_Format_Point *&To, ZQ_Type K, const P2 &Q)
 {
@@ -1984,24 +1995,9 @@ TGF_Contour *output(Piece &P, bool Ccw)
 {
     TGF_Contour *c = P.Source;
     P.Source = nullptr;
-    if (!c && !P.Runs.empty()) {
-        // A loop along the contours' segments.
-        // (counted first, then written in place)
-        std::vector<ZQ_Format_Point> &v = outputPoints();
-        size_t count = 1;
-        for (const Bez &b : P.Runs)
-            count += b.Cubic ? 3 : 1;
-        v.resize(count);
-        ZQ_Format_Point *to = v.data();
-        zqPut(to, Start_Point, P.Runs.front().P[0]);
-        for (const Bez &b : P.Runs) {
-            if (b.Cubic) {
-                zqPut(to, Curve_Point, b.P[1]);
-                zqPut(to, Curve_Point, b.P[2]);
-            }
-            zqPut(to, Corner_Point, b.P[3]);
-        }
-        TGF_Contour *z = zqContour(v);
+    if (!c && !P.Outline.empty()) {
+        // A loop along the contours' segments: its points as made.
+        TGF_Contour *z = zqContour(P.Outline);
         if (z && (P.Area > 0) != Ccw)
             reverseZQ(z);
         return z;
