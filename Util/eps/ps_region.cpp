@@ -1455,15 +1455,17 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
             P2 runStart = q.Poly[0];
             auto close = [&](const P2 &End) {
                 if (runPiece >= 0) {
-                    const Bez r = bezPart(Pieces[static_cast<size_t>(runPiece)].Segs[static_cast<size_t>(runSeg)],
-                                          runT0, runT1, runStart, End);
                     if (q.Outline.empty())
-                        zqAppend(q.Outline, Start_Point, r.P[0].X, r.P[0].Y);
-                    if (r.Cubic) {
+                        zqAppend(q.Outline, Start_Point, runStart.X, runStart.Y);
+                    // (a line's part runs from its start to its end, as
+                    // the polygons were cut: only a cubic's is worked out)
+                    const Bez &seg = Pieces[static_cast<size_t>(runPiece)].Segs[static_cast<size_t>(runSeg)];
+                    if (seg.Cubic) {
+                        const Bez r = bezPart(seg, runT0, runT1, runStart, End);
                         zqAppend(q.Outline, Curve_Point, r.P[1].X, r.P[1].Y);
                         zqAppend(q.Outline, Curve_Point, r.P[2].X, r.P[2].Y);
                     }
-                    zqAppend(q.Outline, Corner_Point, r.P[3].X, r.P[3].Y);
+                    zqAppend(q.Outline, Corner_Point, End.X, End.Y);
                 }
                 runPiece = -1;
                 runStart = End;
