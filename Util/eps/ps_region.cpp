@@ -53,6 +53,9 @@ struct Piece {
     // them; empty when not known.
     std::vector<Bez> Segs;
     std::vector<Along> Edges;
+    // Of a polygon's contour (no curve points) that is cut: each edge of
+    // Poly is a whole segment, a line (Segs left empty).
+    bool Straight = false;
     // Of a loop: its boundary as pieces of the contours' segments, in the
     // loop's direction, as the ZQ points of Bezier kinds its contour takes
     // (empty: its polygon).
@@ -252,6 +255,19 @@ void flattenZQ(const TGF_Contour *C, double Tol, std::vector<P2> &V, std::vector
                std::vector<Along> *Edges = nullptr)
 {
     flattenZQ(C->UU.ZQ_Data, C->N, Tol, V, Segs, Edges);
+}
+
+// Whether a ZQ contour is a polygon: no curve points after its first
+// (flattenZQ takes its points as they are, each a line's end).
+bool straightZQ(const TGF_Contour *C)
+{
+    const ZQ_Format_Point *p = C->UU.ZQ_Data;
+    if (!p)
+        return false;
+    for (int32_t i = 1; i < C->N; i++)
+        if (p[i].K == Curve_Point)
+            return false;
+    return true;
 }
 
 // The first segment of an LCx ring or chain, and the ring made for an LC
@@ -1442,7 +1458,7 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
             for (size_t j = 0; j < N; j++) {
                 const Part &t = parts[lanes[L[j]].Part];
                 const Piece &src = Pieces[static_cast<size_t>(t.Piece)];
-                const int64_t segs = static_cast<int64_t>(src.Segs.size()),
+                const int64_t segs = static_cast<int64_t>(src.Straight ? src.Poly.size() : src.Segs.size()),
                               a = src.Edges[static_cast<size_t>(t.E0)].Seg, b = src.Edges[static_cast<size_t>(t.E1)].Seg;
                 if (segs > 0)
                     runs += static_cast<size_t>(t.Around ? segs + 1 : ((b - a) % segs + segs) % segs + 1);
@@ -1459,9 +1475,10 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
                         zqAppend(q.Outline, Start_Point, runStart.X, runStart.Y);
                     // (a line's part runs from its start to its end, as
                     // the polygons were cut: only a cubic's is worked out)
-                    const Bez &seg = Pieces[static_cast<size_t>(runPiece)].Segs[static_cast<size_t>(runSeg)];
-                    if (seg.Cubic) {
-                        const Bez r = bezPart(seg, runT0, runT1, runStart, End);
+                    const Piece &on = Pieces[static_cast<size_t>(runPiece)];
+                    const Bez *seg = on.Straight ? nullptr : &on.Segs[static_cast<size_t>(runSeg)];
+                    if (seg && seg->Cubic) {
+                        const Bez r = bezPart(*seg, runT0, runT1, runStart, End);
                         zqAppend(q.Outline, Curve_Point, r.P[1].X, r.P[1].Y);
                         zqAppend(q.Outline, Curve_Point, r.P[2].X, r.P[2].Y);
                     }
@@ -3057,6 +3074,20 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
             Piece &q = pieces[static_cast<size_t>(p)];
             if (!q.Source || q.Source->Contour_Type != ZQ_Format)
                 continue;
+            if (straightZQ(q.Source)) {
+                // Its polygon is its points (repeats dropped) as they run:
+                // edge i is segment i (of the reversed polygon, segment
+                // m - 2 - i taken backwards), the whole of it.
+                const size_t m = q.Poly.size();
+                q.Straight = true;
+                q.Segs.clear();
+                q.Edges.resize(m);
+                for (size_t i = 0; i < m; i++)
+                    q.Edges[i] = {static_cast<int32_t>(q.Reversed ? (2 * m - 2 - i) % m : i), 0, 1};
+                if (!Work.Charge(static_cast<int64_t>(m)))
+                    return false;
+                continue;
+            }
             std::vector<P2> &v = w.Flat;
             flattenZQ(q.Source, tol, v, &q.Segs, &q.Edges);
             if (q.Reversed && !q.Edges.empty()) {
