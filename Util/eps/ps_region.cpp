@@ -1091,6 +1091,13 @@ struct LoopWork {
         int32_t E;
         double A, B;
     };
+    // Of a chain of a loop being made: its first and last bits (edge E
+    // from A to B, as its polygon runs forward), how many it has, and
+    // where its corners lie in Corners (in the order the chain runs).
+    struct ChainBits {
+        Bit First, Last;
+        size_t Made, C0, C1;
+    };
     std::vector<P2> Points;
     std::vector<Part> Parts;
     PointIds Ids;
@@ -1103,12 +1110,13 @@ struct LoopWork {
     std::vector<Lane> Lanes;
     std::vector<Dir> Dirs;
     std::vector<Bit> Bits;
+    std::vector<ChainBits> Chains;
     static constexpr size_t Kept = size_t(1) << 15;
     void release()
     {
         if (Points.capacity() > Kept || Parts.capacity() > Kept || Met.capacity() > Kept ||
             PlaceOf.capacity() > Kept || Lanes.capacity() > Kept || Dirs.capacity() > Kept || Bits.capacity() > Kept ||
-            Corners.capacity() > Kept || Ids.Id.capacity() > 2 * Kept || Pairs.Id.capacity() > 2 * Kept)
+            Corners.capacity() > Kept || Chains.capacity() > Kept || Ids.Id.capacity() > 2 * Kept || Pairs.Id.capacity() > 2 * Kept)
             *this = LoopWork();
     }
 };
@@ -1405,6 +1413,7 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
     // (the work areas of emit, kept from loop to loop)
     std::vector<Bit> &bits = w.Bits;
     std::vector<int32_t> &corners = w.Corners;
+    std::vector<LoopWork::ChainBits> &chains = w.Chains;
     auto emit = [&](const uint32_t *L, size_t N) -> bool {
         Piece q;
         bool tracked = true;
@@ -1419,27 +1428,37 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
         }
         q.Poly.reserve(static_cast<size_t>(size));
         // The points: each chain's start, then its corners as it runs.
+        // (each chain's corners kept, with its first and last bits)
+        corners.clear();
+        chains.resize(N);
         for (size_t j = 0; j < N; j++) {
             const Lane &l = lanes[L[j]];
             const Part &t = parts[l.Part];
             q.Poly.push_back(points[static_cast<size_t>(l.From)]);
             Work.Charge(4);
+            LoopWork::ChainBits &chain = chains[j];
+            chain.Made = 0;
             if (t.Single)
                 continue;
             const std::vector<P2> &v = Pieces[static_cast<size_t>(t.Piece)].Poly;
             const int32_t n = static_cast<int32_t>(v.size());
-            corners.clear();
-            portions(t, [&](int32_t E, double, double B) {
+            const size_t c0 = corners.size();
+            portions(t, [&](int32_t E, double A, double B) {
+                if (chain.Made++ == 0)
+                    chain.First = {E, A, B};
+                chain.Last = {E, A, B};
                 if (B >= 1 && !(E == (t.E1 > 0 ? t.E1 - 1 : n - 1) && t.T1 == 0 && !t.Around))
                     corners.push_back(E + 1 < n ? E + 1 : 0);
             });
-            if (t.Around && t.T0 == 0 && !corners.empty())
+            if (t.Around && t.T0 == 0 && corners.size() > c0)
                 corners.pop_back(); // (round to its start corner)
             if (t.Back)
-                std::reverse(corners.begin(), corners.end());
-            for (int32_t c : corners)
-                push(q.Poly, v[static_cast<size_t>(c)].X, v[static_cast<size_t>(c)].Y);
-            Work.Charge(static_cast<int64_t>(corners.size()));
+                std::reverse(corners.begin() + static_cast<long>(c0), corners.end());
+            for (size_t c = c0; c < corners.size(); c++)
+                push(q.Poly, v[static_cast<size_t>(corners[c])].X, v[static_cast<size_t>(corners[c])].Y);
+            chain.C0 = c0;
+            chain.C1 = corners.size();
+            Work.Charge(static_cast<int64_t>(chain.C1 - c0));
         }
         while (q.Poly.size() > 1 && samePoint(q.Poly.back(), q.Poly.front()))
             q.Poly.pop_back();
@@ -1493,6 +1512,35 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
                 const Piece &src = Pieces[static_cast<size_t>(t.Piece)];
                 const std::vector<P2> &v = src.Poly;
                 const int32_t n = static_cast<int32_t>(v.size());
+                const LoopWork::ChainBits &chain = chains[j];
+                if (src.Straight && chain.Made >= 2 && chain.C1 - chain.C0 == chain.Made - 1) {
+                    // Along a polygon: every bit a whole line but the
+                    // first and last, each bit after the first a run of
+                    // its own (the next line), which begins at the corner
+                    // it leaves: the chain's corners as the points were
+                    // given them. The first bit may go on with the run
+                    // before it.
+                    const Bit first = t.Back ? Bit{chain.Last.E, chain.Last.B, chain.Last.A} : chain.First,
+                              last = t.Back ? Bit{chain.First.E, chain.First.B, chain.First.A} : chain.Last;
+                    const Along &a = src.Edges[static_cast<size_t>(first.E)];
+                    const double t0 = a.T0 + first.A * (a.T1 - a.T0), t1 = a.T0 + first.B * (a.T1 - a.T0);
+                    if (runPiece != t.Piece || runSeg != a.Seg || std::fabs(t0 - runT1) > 1e-9 ||
+                        ((t1 > t0) != (runT1 > runT0))) {
+                        close(points[static_cast<size_t>(l.From)]);
+                        runPiece = t.Piece;
+                        runSeg = a.Seg;
+                        runT0 = t0;
+                    }
+                    for (size_t c = chain.C0; c < chain.C1; c++) {
+                        close(v[static_cast<size_t>(corners[c])]);
+                        runPiece = t.Piece;
+                    }
+                    const Along &e = src.Edges[static_cast<size_t>(last.E)];
+                    runSeg = e.Seg;
+                    runT0 = e.T0 + last.A * (e.T1 - e.T0);
+                    runT1 = e.T0 + last.B * (e.T1 - e.T0);
+                    continue;
+                }
                 // (room for as many bits as portions makes at most, written
                 // in place)
                 if (bits.size() < static_cast<size_t>(n) + 2)
