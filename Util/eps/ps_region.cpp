@@ -53,10 +53,13 @@ struct Piece {
     // them; empty when not known.
     std::vector<Bez> Segs;
     std::vector<Along> Edges;
-    bool Lines = false; // its contour a polygon: edge i is segment i, a line
+    // Of a polygon's contour (no curve points) that is cut: each edge of
+    // Poly is a whole segment, a line (Segs left empty).
+    bool Straight = false;
     // Of a loop: its boundary as pieces of the contours' segments, in the
-    // loop's direction (empty: its polygon).
-    std::vector<Bez> Runs;
+    // loop's direction, as the ZQ points of Bezier kinds its contour takes
+    // (empty: its polygon).
+    std::vector<ZQ_Format_Point> Outline;
     double Area = 0; // twice the signed area of Poly
     double X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
     int Mult = 1;    // times painted, the other way round negative
@@ -75,6 +78,17 @@ struct Piece {
     bool Nested = false;
     int32_t Up = -1;
 };
+
+// (the fields stored in place: a point made aside and copied in is read
+// back whole from two stores of its parts, which the processor cannot
+// forward, and waits)
+void zqAppend(std::vector<ZQ_Format_Point> &V, ZQ_Type K, double X, double Y)
+{
+    ZQ_Format_Point &q = V.emplace_back();
+    q.K = K;
+    q.X = static_cast<float>(X);
+    q.Y = static_cast<float>(Y);
+}
 
 // The flattening tolerance of a region: a thousandth of the largest span
 // of the contours taking part, the same for all of them, so that curves
@@ -241,6 +255,19 @@ void flattenZQ(const TGF_Contour *C, double Tol, std::vector<P2> &V, std::vector
                std::vector<Along> *Edges = nullptr)
 {
     flattenZQ(C->UU.ZQ_Data, C->N, Tol, V, Segs, Edges);
+}
+
+// Whether a ZQ contour is a polygon: no curve points after its first
+// (flattenZQ takes its points as they are, each a line's end).
+bool straightZQ(const TGF_Contour *C)
+{
+    const ZQ_Format_Point *p = C->UU.ZQ_Data;
+    if (!p)
+        return false;
+    for (int32_t i = 1; i < C->N; i++)
+        if (p[i].K == Curve_Point)
+            return false;
+    return true;
 }
 
 // The first segment of an LCx ring or chain, and the ring made for an LC
@@ -1064,6 +1091,13 @@ struct LoopWork {
         int32_t E;
         double A, B;
     };
+    // Of a chain of a loop being made: its first and last bits (edge E
+    // from A to B, as its polygon runs forward), how many it has, and
+    // where its corners lie in Corners (in the order the chain runs).
+    struct ChainBits {
+        Bit First, Last;
+        size_t Made, C0, C1;
+    };
     std::vector<P2> Points;
     std::vector<Part> Parts;
     PointIds Ids;
@@ -1076,12 +1110,13 @@ struct LoopWork {
     std::vector<Lane> Lanes;
     std::vector<Dir> Dirs;
     std::vector<Bit> Bits;
+    std::vector<ChainBits> Chains;
     static constexpr size_t Kept = size_t(1) << 15;
     void release()
     {
         if (Points.capacity() > Kept || Parts.capacity() > Kept || Met.capacity() > Kept ||
             PlaceOf.capacity() > Kept || Lanes.capacity() > Kept || Dirs.capacity() > Kept || Bits.capacity() > Kept ||
-            Corners.capacity() > Kept || Ids.Id.capacity() > 2 * Kept || Pairs.Id.capacity() > 2 * Kept)
+            Corners.capacity() > Kept || Chains.capacity() > Kept || Ids.Id.capacity() > 2 * Kept || Pairs.Id.capacity() > 2 * Kept)
             *this = LoopWork();
     }
 };
@@ -1375,44 +1410,10 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
     std::vector<uint32_t> &cycle = w.Cycle, &path = w.Path;
     done.assign(lanes.size(), 0);
     placeOf.assign(np, -1);
-    // Whether a loop of chains of polygons' edges (L, N) is its polygon
-    // (of Corners points): its runs would be its edges one by one, each
-    // line from a corner of its polygon to the next, as the polygon's
-    // points are written out (no point of it dropped as a repeat, and no
-    // two chains' bits on one line joined in one run where the loop goes
-    // on along a polygon through a point where it was cut).
-    auto byCorners = [&](const uint32_t *L, size_t N, size_t Corners) {
-        size_t count = 0;
-        int32_t lastPiece = -1, lastEdge = -1;
-        double lastA = 0, lastB = 0;
-        for (size_t j = 0; j < N; j++) {
-            const Part &t = parts[lanes[L[j]].Part];
-            if (!Pieces[static_cast<size_t>(t.Piece)].Lines)
-                return false;
-            // (the chain's first and last bits as it runs)
-            size_t made = 0;
-            Bit first{0, 0, 0}, last{0, 0, 0};
-            portions(t, [&](int32_t E, double A, double B) {
-                if (made++ == 0)
-                    first = {E, A, B};
-                last = {E, A, B};
-            });
-            if (t.Back) {
-                std::swap(first, last);
-                std::swap(first.A, first.B);
-                std::swap(last.A, last.B);
-            }
-            if (t.Piece == lastPiece && first.E == lastEdge && std::fabs(first.A - lastB) <= 1e-9 &&
-                (first.B > first.A) == (lastB > lastA))
-                return false;
-            lastPiece = t.Piece, lastEdge = last.E, lastA = last.A, lastB = last.B;
-            count += made;
-        }
-        return count == Corners;
-    };
     // (the work areas of emit, kept from loop to loop)
     std::vector<Bit> &bits = w.Bits;
     std::vector<int32_t> &corners = w.Corners;
+    std::vector<LoopWork::ChainBits> &chains = w.Chains;
     auto emit = [&](const uint32_t *L, size_t N) -> bool {
         Piece q;
         bool tracked = true;
@@ -1427,27 +1428,37 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
         }
         q.Poly.reserve(static_cast<size_t>(size));
         // The points: each chain's start, then its corners as it runs.
+        // (each chain's corners kept, with its first and last bits)
+        corners.clear();
+        chains.resize(N);
         for (size_t j = 0; j < N; j++) {
             const Lane &l = lanes[L[j]];
             const Part &t = parts[l.Part];
             q.Poly.push_back(points[static_cast<size_t>(l.From)]);
             Work.Charge(4);
+            LoopWork::ChainBits &chain = chains[j];
+            chain.Made = 0;
             if (t.Single)
                 continue;
             const std::vector<P2> &v = Pieces[static_cast<size_t>(t.Piece)].Poly;
             const int32_t n = static_cast<int32_t>(v.size());
-            corners.clear();
-            portions(t, [&](int32_t E, double, double B) {
+            const size_t c0 = corners.size();
+            portions(t, [&](int32_t E, double A, double B) {
+                if (chain.Made++ == 0)
+                    chain.First = {E, A, B};
+                chain.Last = {E, A, B};
                 if (B >= 1 && !(E == (t.E1 > 0 ? t.E1 - 1 : n - 1) && t.T1 == 0 && !t.Around))
                     corners.push_back(E + 1 < n ? E + 1 : 0);
             });
-            if (t.Around && t.T0 == 0 && !corners.empty())
+            if (t.Around && t.T0 == 0 && corners.size() > c0)
                 corners.pop_back(); // (round to its start corner)
             if (t.Back)
-                std::reverse(corners.begin(), corners.end());
-            for (int32_t c : corners)
-                push(q.Poly, v[static_cast<size_t>(c)].X, v[static_cast<size_t>(c)].Y);
-            Work.Charge(static_cast<int64_t>(corners.size()));
+                std::reverse(corners.begin() + static_cast<long>(c0), corners.end());
+            for (size_t c = c0; c < corners.size(); c++)
+                push(q.Poly, v[static_cast<size_t>(corners[c])].X, v[static_cast<size_t>(corners[c])].Y);
+            chain.C0 = c0;
+            chain.C1 = corners.size();
+            Work.Charge(static_cast<int64_t>(chain.C1 - c0));
         }
         while (q.Poly.size() > 1 && samePoint(q.Poly.back(), q.Poly.front()))
             q.Poly.pop_back();
@@ -1458,8 +1469,6 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
             return true;
         q.Weight = q.Area > 0 ? 1 : -1;
         q.Mult = 1;
-        if (tracked && byCorners(L, N, q.Poly.size()))
-            tracked = false;
         if (tracked) {
             // Runs along the pieces' segments: a run goes on while the next
             // edge continues the same segment (about one a segment a chain
@@ -1468,19 +1477,32 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
             for (size_t j = 0; j < N; j++) {
                 const Part &t = parts[lanes[L[j]].Part];
                 const Piece &src = Pieces[static_cast<size_t>(t.Piece)];
-                const int64_t segs = static_cast<int64_t>(src.Segs.size()),
+                const int64_t segs = static_cast<int64_t>(src.Straight ? src.Poly.size() : src.Segs.size()),
                               a = src.Edges[static_cast<size_t>(t.E0)].Seg, b = src.Edges[static_cast<size_t>(t.E1)].Seg;
                 if (segs > 0)
                     runs += static_cast<size_t>(t.Around ? segs + 1 : ((b - a) % segs + segs) % segs + 1);
             }
-            q.Runs.reserve(runs);
+            // (each run its points: the first run's start, then a cubic's
+            // two controls and each run's end)
+            q.Outline.reserve(3 * runs + 1);
             int32_t runPiece = -1, runSeg = -1;
             double runT0 = 0, runT1 = 0;
             P2 runStart = q.Poly[0];
             auto close = [&](const P2 &End) {
-                if (runPiece >= 0)
-                    q.Runs.push_back(bezPart(Pieces[static_cast<size_t>(runPiece)].Segs[static_cast<size_t>(runSeg)],
-                                             runT0, runT1, runStart, End));
+                if (runPiece >= 0) {
+                    if (q.Outline.empty())
+                        zqAppend(q.Outline, Start_Point, runStart.X, runStart.Y);
+                    // (a line's part runs from its start to its end, as
+                    // the polygons were cut: only a cubic's is worked out)
+                    const Piece &on = Pieces[static_cast<size_t>(runPiece)];
+                    const Bez *seg = on.Straight ? nullptr : &on.Segs[static_cast<size_t>(runSeg)];
+                    if (seg && seg->Cubic) {
+                        const Bez r = bezPart(*seg, runT0, runT1, runStart, End);
+                        zqAppend(q.Outline, Curve_Point, r.P[1].X, r.P[1].Y);
+                        zqAppend(q.Outline, Curve_Point, r.P[2].X, r.P[2].Y);
+                    }
+                    zqAppend(q.Outline, Corner_Point, End.X, End.Y);
+                }
                 runPiece = -1;
                 runStart = End;
             };
@@ -1490,6 +1512,35 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
                 const Piece &src = Pieces[static_cast<size_t>(t.Piece)];
                 const std::vector<P2> &v = src.Poly;
                 const int32_t n = static_cast<int32_t>(v.size());
+                const LoopWork::ChainBits &chain = chains[j];
+                if (src.Straight && chain.Made >= 2 && chain.C1 - chain.C0 == chain.Made - 1) {
+                    // Along a polygon: every bit a whole line but the
+                    // first and last, each bit after the first a run of
+                    // its own (the next line), which begins at the corner
+                    // it leaves: the chain's corners as the points were
+                    // given them. The first bit may go on with the run
+                    // before it.
+                    const Bit first = t.Back ? Bit{chain.Last.E, chain.Last.B, chain.Last.A} : chain.First,
+                              last = t.Back ? Bit{chain.First.E, chain.First.B, chain.First.A} : chain.Last;
+                    const Along &a = src.Edges[static_cast<size_t>(first.E)];
+                    const double t0 = a.T0 + first.A * (a.T1 - a.T0), t1 = a.T0 + first.B * (a.T1 - a.T0);
+                    if (runPiece != t.Piece || runSeg != a.Seg || std::fabs(t0 - runT1) > 1e-9 ||
+                        ((t1 > t0) != (runT1 > runT0))) {
+                        close(points[static_cast<size_t>(l.From)]);
+                        runPiece = t.Piece;
+                        runSeg = a.Seg;
+                        runT0 = t0;
+                    }
+                    for (size_t c = chain.C0; c < chain.C1; c++) {
+                        close(v[static_cast<size_t>(corners[c])]);
+                        runPiece = t.Piece;
+                    }
+                    const Along &e = src.Edges[static_cast<size_t>(last.E)];
+                    runSeg = e.Seg;
+                    runT0 = e.T0 + last.A * (e.T1 - e.T0);
+                    runT1 = e.T0 + last.B * (e.T1 - e.T0);
+                    continue;
+                }
                 // (room for as many bits as portions makes at most, written
                 // in place)
                 if (bits.size() < static_cast<size_t>(n) + 2)
@@ -1941,17 +1992,6 @@ bool ruleFills(PS_Winding_Rule Rule, int W)
     return false;
 }
 
-// (the fields stored in place: a point made aside and copied in is read
-// back whole from two stores of its parts, which the processor cannot
-// forward, and waits)
-void zqAppend(std::vector<ZQ_Format_Point> &V, ZQ_Type K, double X, double Y)
-{
-    ZQ_Format_Point &q = V.emplace_back();
-    q.K = K;
-    q.X = static_cast<float>(X);
-    q.Y = static_cast<float>(Y);
-}
-
 // A point written where To points, To moved past it.
 void zqPut(ZQ_Format_Point *&To, ZQ_Type K, const P2 &Q)
 {
@@ -2022,24 +2062,9 @@ TGF_Contour *output(Piece &P, bool Ccw)
 {
     TGF_Contour *c = P.Source;
     P.Source = nullptr;
-    if (!c && !P.Runs.empty()) {
-        // A loop along the contours' segments.
-        // (counted first, then written in place)
-        std::vector<ZQ_Format_Point> &v = outputPoints();
-        size_t count = 1;
-        for (const Bez &b : P.Runs)
-            count += b.Cubic ? 3 : 1;
-        v.resize(count);
-        ZQ_Format_Point *to = v.data();
-        zqPut(to, Start_Point, P.Runs.front().P[0]);
-        for (const Bez &b : P.Runs) {
-            if (b.Cubic) {
-                zqPut(to, Curve_Point, b.P[1]);
-                zqPut(to, Curve_Point, b.P[2]);
-            }
-            zqPut(to, Corner_Point, b.P[3]);
-        }
-        TGF_Contour *z = zqContour(v);
+    if (!c && !P.Outline.empty()) {
+        // A loop along the contours' segments: its points as made.
+        TGF_Contour *z = zqContour(P.Outline);
         if (z && (P.Area > 0) != Ccw)
             reverseZQ(z);
         return z;
@@ -2818,34 +2843,6 @@ struct CoverGrid {
 constexpr int64_t Default_Most_Edges = 2000000;
 int64_t Most_Edges = Default_Most_Edges;
 
-// Of a piece whose contour is a polygon (ZQ points of no curve), its
-// segments and where its edges lie on them from its polygon, as flattenZQ
-// tracks them (each edge a line of its own; the polygon has the contour's
-// points, repeats dropped, in the direction the piece counts in), without
-// flattening it again. False, nothing set, for a contour with curves.
-bool lineEdges(Piece &Q)
-{
-    const ZQ_Format_Point *p = Q.Source->UU.ZQ_Data;
-    const int32_t n = Q.Source->N;
-    if (!p || n <= 0)
-        return false;
-    for (int32_t i = 0; i < n; i++)
-        if (p[i].K == Curve_Point)
-            return false;
-    const size_t m = Q.Poly.size();
-    Q.Segs.resize(m);
-    Q.Edges.resize(m);
-    Bez *seg = Q.Segs.data();
-    Along *edge = Q.Edges.data();
-    for (size_t i = 0; i < m; i++) {
-        const P2 &a = Q.Poly[i], &b = Q.Poly[i + 1 < m ? i + 1 : 0];
-        seg[i] = {{a, a, b, b}, false};
-        edge[i] = {static_cast<int32_t>(i), 0, 1};
-    }
-    Q.Lines = true;
-    return true;
-}
-
 // The work areas of a region, kept from one to the next (an import builds
 // one for every paint): cleared as a region begins, not freed, but for
 // what an unusually large region left; the pieces' polygons handed on as
@@ -3123,8 +3120,17 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
             Piece &q = pieces[static_cast<size_t>(p)];
             if (!q.Source || q.Source->Contour_Type != ZQ_Format)
                 continue;
-            if (lineEdges(q)) {
-                if (!Work.Charge(static_cast<int64_t>(q.Poly.size())))
+            if (straightZQ(q.Source)) {
+                // Its polygon is its points (repeats dropped) as they run:
+                // edge i is segment i (of the reversed polygon, segment
+                // m - 2 - i taken backwards), the whole of it.
+                const size_t m = q.Poly.size();
+                q.Straight = true;
+                q.Segs.clear();
+                q.Edges.resize(m);
+                for (size_t i = 0; i < m; i++)
+                    q.Edges[i] = {static_cast<int32_t>(q.Reversed ? (2 * m - 2 - i) % m : i), 0, 1};
+                if (!Work.Charge(static_cast<int64_t>(m)))
                     return false;
                 continue;
             }

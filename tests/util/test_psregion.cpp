@@ -360,6 +360,73 @@ TEST_F(PsRegion, ALoopOfPolygonsIsWrittenAsItsCorners)
     }
 }
 
+// A disc (cubic quarters) cut by a strip that is a polygon, the strip taken
+// out of it, and the strip painted once the other way round and twice
+// this way (counted once, its copies merged) with the disc: the loops
+// follow the disc's curves and the strip's lines, whichever way each
+// runs.
+TEST_F(PsRegion, CurvesAndPolygonsCutEitherWayRound)
+{
+    auto disc = []() {
+        TGF_Contour *c = nullptr;
+        TGF_Create_Contour(c, ZQ_Format, 0);
+        const float k = 55.2285f;
+        const std::vector<ZQ_Format_Point> p = {
+            {Start_Point, 100, 0},     {Curve_Point, 100, k},    {Curve_Point, k, 100},     {Tangent_Point, 0, 100},
+            {Curve_Point, -k, 100},    {Curve_Point, -100, k},   {Tangent_Point, -100, 0},  {Curve_Point, -100, -k},
+            {Curve_Point, -k, -100},   {Tangent_Point, 0, -100}, {Curve_Point, k, -100},    {Curve_Point, 100, -k},
+            {Corner_Point, 100, 0}};
+        TGF_Create_ZQ_Data(nullptr, c, static_cast<int32_t>(p.size()));
+        std::copy(p.begin(), p.end(), c->UU.ZQ_Data);
+        c->Closed = true;
+        TGF_MinMax_Contour(c);
+        return c;
+    };
+    const Ring strip = {{-30, -150}, {30, -150}, {30, 150}, {-30, 150}};
+    // (the strip's part inside the circle: twice the integral of the
+    // circle's half height from -30 to 30)
+    const double circle = M_PI * 100 * 100,
+                 within = 2 * (30 * std::sqrt(100.0 * 100 - 30 * 30) + 100.0 * 100 * std::asin(0.3));
+    struct Way {
+        const char *Name;
+        std::vector<bool> Reversed; // the strip's copies
+        PS_Winding_Rule Rule;
+        double Area;
+        int Contours;
+    };
+    const std::vector<Way> ways = {{"taken out", {true}, PS_Winding_Rule::Positive, circle - within, 2},
+                                   {"painted with it", {true, false, false}, PS_Winding_Rule::Nonzero,
+                                    circle + 60 * 300 - within, 1}};
+    for (const Way &w : ways) {
+        SCOPED_TRACE(w.Name);
+        std::vector<PS_Region_Piece> pieces = {{disc(), false}};
+        for (bool r : w.Reversed)
+            pieces.push_back({MakeZQ(nullptr, strip), r});
+        TGF_Contour *result = nullptr;
+        PS_Region_Work work;
+        ASSERT_TRUE(PS_Region_Build(pieces, w.Rule, result, work));
+        std::vector<TGF_Contour *> all;
+        PS_Region_Collect(result, all);
+        EXPECT_EQ(static_cast<int>(all.size()), w.Contours);
+        double area = 0;
+        int curves = 0, onStrip = 0;
+        for (TGF_Contour *c : all) {
+            area += PS_Region_Area(c) / 2;
+            for (int32_t i = 0; i < c->N; i++) {
+                const ZQ_Format_Point &q = c->UU.ZQ_Data[i];
+                curves += q.K == Curve_Point;
+                onStrip += q.K != Curve_Point && std::fabs(q.X) == 30 && std::fabs(q.Y) < 100;
+            }
+        }
+        // (the areas of the contours' polygons, flattened at a thousandth of
+        // their spans, fall short of the curves by some 0.3 %)
+        EXPECT_NEAR(area, w.Area, 0.005 * w.Area);
+        EXPECT_GT(curves, 0) << "the disc's curves kept";
+        EXPECT_GE(onStrip, 4) << "the strip's sides cut where the circle crosses them";
+        TGF_Dispose_Tree(result, 0);
+    }
+}
+
 // The work is handed over as it is done; a stop ends the build with the
 // pieces as they were.
 TEST_F(PsRegion, WorkIsChargedAsItIsDoneAndAStopEndsIt)
