@@ -1116,7 +1116,8 @@ struct LoopWork {
     {
         if (Points.capacity() > Kept || Parts.capacity() > Kept || Met.capacity() > Kept ||
             PlaceOf.capacity() > Kept || Lanes.capacity() > Kept || Dirs.capacity() > Kept || Bits.capacity() > Kept ||
-            Corners.capacity() > Kept || Chains.capacity() > Kept || Ids.Id.capacity() > 2 * Kept || Pairs.Id.capacity() > 2 * Kept)
+            Corners.capacity() > Kept || Chains.capacity() > Kept || Ids.Id.capacity() > 2 * Kept ||
+            Pairs.Id.capacity() > 2 * Kept)
             *this = LoopWork();
     }
 };
