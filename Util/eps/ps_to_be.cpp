@@ -811,26 +811,59 @@ int64_t pointsOf(TGF_Contour *Forest)
     return n;
 }
 
+// Trees taken off the colour's top level combined with Others (forests of
+// the regions' form) by the rule, the result put at the end with the index
+// kept. False when the combination was refused: the trees go back at the
+// end, Others stay the caller's. Delta: the points the signet holds more
+// (or fewer) afterwards, Others' points counted in the result.
+bool combineTrees(ForestIndex &I, TGF_Signet *Sign, const std::vector<TGF_Contour *> &Trees,
+                  const std::vector<PS_Region_Forest> &Others, PS_Winding_Rule Rule, PS_Region_Work &Work,
+                  int64_t &Delta)
+{
+    std::vector<PS_Region_Forest> forests;
+    std::vector<TGF_Contour *> inputs;
+    for (TGF_Contour *t : Trees) {
+        t->Next_Contour[1] = nullptr;
+        forests.push_back({t, false});
+        PS_Region_Collect(t, inputs);
+    }
+    const size_t old = inputs.size();
+    int64_t removed = 0;
+    for (size_t i = 0; i < old; i++)
+        removed += inputs[i]->N;
+    forests.insert(forests.end(), Others.begin(), Others.end());
+    TGF_Contour *made = nullptr;
+    if (!PS_Region_Combine(forests, Rule, made, Work)) {
+        for (TGF_Contour *t : Trees)
+            appendIndexed(I, Sign, t);
+        return false;
+    }
+    // The contours the combination disposed leave the index.
+    std::vector<TGF_Contour *> kept;
+    PS_Region_Collect(made, kept);
+    Delta = -removed;
+    for (const TGF_Contour *k : kept)
+        Delta += k->N;
+    std::sort(kept.begin(), kept.end());
+    for (size_t i = 0; i < old; i++)
+        if (!std::binary_search(kept.begin(), kept.end(), inputs[i]))
+            I.Nodes.erase(inputs[i]);
+    appendIndexed(I, Sign, made);
+    return true;
+}
+
 // The region of a paint operation (a forest in the regions' form) joins the
-// colour signet's region, or (Subtract) is taken out of it: the top-level
-// trees whose bounds meet it are taken out and combined with it by the
-// winding rule (united: nonzero; less it: it reversed, positive), the
-// result put at the end; the trees apart stay as they are. False when the
-// combination was refused: the region is put at the end as it is (taken
-// out: dropped).
-// Delta: the points the signet holds more (or fewer) afterwards.
-// Done: trees that the region was already taken out of (sorted), left be.
-bool combineIndexed(TGF_Signet *Sign, TGF_Contour *Region, PS_Region_Work &Work, int64_t &Delta, bool Subtract,
-                    const std::vector<TGF_Contour *> *Done = nullptr)
+// colour signet's region: the top-level trees whose bounds meet it are
+// taken out and united with it (nonzero), the result put at the end; the
+// trees apart stay as they are. False when the union was refused: the
+// region is put at the end as it is.
+// Delta: the points the signet holds more afterwards.
+bool combineIndexed(TGF_Signet *Sign, TGF_Contour *Region, PS_Region_Work &Work, int64_t &Delta)
 {
     const int64_t regionPoints = pointsOf(Region);
-    Delta = Subtract ? 0 : regionPoints;
+    Delta = regionPoints;
     ForestIndex &I = forestIndex(Sign);
     if (!indexReady(I, Sign)) {
-        if (Subtract) {
-            TGF_Dispose_Tree(Region, 0);
-            return false;
-        }
         TGF_Contour **end = &Sign->Contours;
         while (*end)
             end = &(*end)->Next_Contour[1];
@@ -842,53 +875,20 @@ bool combineIndexed(TGF_Signet *Sign, TGF_Contour *Region, PS_Region_Work &Work,
     for (TGF_Contour *h = Region; h; h = h->Next_Contour[1]) {
         meeting(I, Sign->Contours, h, meets);
         for (const auto &m : meets)
-            if (I.Nodes[m.second].Top && !(Done && std::binary_search(Done->begin(), Done->end(), m.second))) {
+            if (I.Nodes[m.second].Top) {
                 unlinkTop(I, Sign, m.second);
                 trees.push_back(m.second);
             }
     }
     I.Head = Sign->Contours;
     if (trees.empty()) {
-        if (Subtract)
-            TGF_Dispose_Tree(Region, 0); // it meets nothing of the colour
-        else
-            appendIndexed(I, Sign, Region);
+        appendIndexed(I, Sign, Region);
         return true;
     }
-    std::vector<PS_Region_Forest> forests;
-    std::vector<TGF_Contour *> inputs;
-    for (TGF_Contour *t : trees) {
-        t->Next_Contour[1] = nullptr;
-        forests.push_back({t, false});
-        PS_Region_Collect(t, inputs);
-    }
-    const size_t old = inputs.size();
-    int64_t removed = 0;
-    for (size_t i = 0; i < old; i++)
-        removed += inputs[i]->N;
-    forests.push_back({Region, Subtract});
-    TGF_Contour *united = nullptr;
-    if (!PS_Region_Combine(forests, Subtract ? PS_Winding_Rule::Positive : PS_Winding_Rule::Nonzero, united, Work)) {
-        for (TGF_Contour *t : trees)
-            appendIndexed(I, Sign, t);
-        if (Subtract)
-            TGF_Dispose_Tree(Region, 0);
-        else
-            appendIndexed(I, Sign, Region);
-        Delta = Subtract ? 0 : regionPoints;
+    if (!combineTrees(I, Sign, trees, {{Region, false}}, PS_Winding_Rule::Nonzero, Work, Delta)) {
+        appendIndexed(I, Sign, Region);
         return false;
     }
-    // The contours the combination disposed leave the index.
-    std::vector<TGF_Contour *> kept;
-    PS_Region_Collect(united, kept);
-    Delta = -removed;
-    for (const TGF_Contour *k : kept)
-        Delta += k->N;
-    std::sort(kept.begin(), kept.end());
-    for (size_t i = 0; i < old; i++)
-        if (!std::binary_search(kept.begin(), kept.end(), inputs[i]))
-            I.Nodes.erase(inputs[i]);
-    appendIndexed(I, Sign, united);
     return true;
 }
 
@@ -1181,11 +1181,46 @@ int64_t Waiting_Points = 0;
 // are united (see paintRegion).
 constexpr size_t Most_Met = 64;
 
-// A new run or its end: the regions waiting stay as painted.
+// White paint that waits to be taken out of a colour's region: a white
+// paint is taken out of every colour when the colour's region is next
+// needed as it stands (a paint of the colour whose box meets the white's,
+// its waiting regions united, the run's end), all the whites waiting then
+// in one combination with the trees they meet. One paint of white after
+// another over a colour's large outline made that outline again at each of
+// them. What the colour paints in between has a box apart from every white
+// waiting (else the whites are taken out first), so taking them out later
+// leaves it as it is.
+struct WhiteWait {
+    TGF_Contour *Region; // the white paint's region, clipped (owned here)
+    TGF_Bounds Box;      // of its top level
+    const char *Op;
+    int32_t Line, Column;
+};
+std::unordered_map<const TGF_Signet *, std::vector<WhiteWait>> &whiteWaits()
+{
+    static std::unordered_map<const TGF_Signet *, std::vector<WhiteWait>> all;
+    return all;
+}
+// The whites that may wait for one colour before they are taken out (each
+// later paint of the colour is tested against them).
+constexpr size_t Most_White_Waiting = 64;
+
+void disposeWhites(std::vector<WhiteWait> &Whites)
+{
+    for (WhiteWait &w : Whites)
+        TGF_Dispose_Tree(w.Region, 0);
+    Whites.clear();
+}
+
+// A new run or its end: the regions waiting stay as painted, the white
+// waiting goes.
 void forgetWaits()
 {
     waits().clear();
     Waiting_Points = 0;
+    for (auto &w : whiteWaits())
+        disposeWhites(w.second);
+    whiteWaits().clear();
 }
 
 int findGroup(std::vector<int> &Up, int I)
@@ -1226,13 +1261,13 @@ TGF_Bounds topBox(TGF_Contour *Forest)
 }
 
 // The colour's waiting regions united with what they met (above); the
-// points the signet holds, the work charged. White, when given, is the
-// region of a white paint about to be taken out of the colour: a group
-// whose box meets its box has it taken out in the same union (one pass
-// over what the group holds instead of two), and the trees so made are
-// added to Done, which the taking out then leaves be.
+// points the signet holds, the work charged. Whites, when given, are the
+// regions of white paint about to be taken out of the colour: a group
+// whose box meets their boxes has them taken out in the same union (one
+// pass over what the group holds instead of two), and the trees so made
+// are added to Done, which the taking out then leaves be.
 void unite(PS_Environment *Environment, PS_Converter &C, TGF_Signet *Sign, PS_Region_Work &Work,
-           TGF_Contour *White = nullptr, std::vector<TGF_Contour *> *Done = nullptr)
+           const std::vector<WhiteWait> *Whites = nullptr, std::vector<TGF_Contour *> *Done = nullptr)
 {
     auto at = waits().find(Sign);
     if (at == waits().end())
@@ -1346,25 +1381,32 @@ void unite(PS_Environment *Environment, PS_Converter &C, TGF_Signet *Sign, PS_Re
         }
         TGF_Contour *united = nullptr;
         bool made = false, whiteTaken = false;
-        if (White && Done) {
+        if (Whites && Done) {
             // The union less the white paint: the group's forests (each
-            // winding 0 or 1) and the white one the other way round,
+            // winding 0 or 1) and each white one the other way round,
             // counted once more than there are of them, by the positive
-            // rule: what the white covers winds below 0 whatever covers it.
+            // rule: what a white covers winds below 0 whatever covers it.
             TGF_Bounds box{1, -1, 1, -1};
             bool any = false;
             for (const PS_Region_Forest &f : forests)
                 joinBox(box, any, topBox(f.Forest));
-            TGF_Contour *copy = any && boxesMeet(box, topBox(White)) ? PS_Region_Copy(White) : nullptr;
-            if (copy) {
-                forests.push_back({copy, true, static_cast<int32_t>(forests.size()) + 1});
+            const size_t inks = forests.size();
+            bool copied = true;
+            for (const WhiteWait &w : *Whites)
+                if (any && copied && boxesMeet(box, w.Box)) {
+                    TGF_Contour *copy = PS_Region_Copy(w.Region);
+                    copied = copy != nullptr;
+                    if (copied)
+                        forests.push_back({copy, true, static_cast<int32_t>(inks) + 1});
+                }
+            if (copied && forests.size() > inks) {
                 made = PS_Region_Combine(forests, PS_Winding_Rule::Positive, united, Work);
-                forests.pop_back();
-                if (made)
-                    whiteTaken = true;
-                else
-                    TGF_Dispose_Tree(copy, 0); // (the union alone, below)
+                whiteTaken = made;
             }
+            if (!made) // (the union alone, below)
+                for (size_t i = inks; i < forests.size(); i++)
+                    TGF_Dispose_Tree(forests[i].Forest, 0);
+            forests.resize(inks);
         }
         if (!made && !Work.Stopped)
             made = PS_Region_Combine(forests, PS_Winding_Rule::Nonzero, united, Work);
@@ -1400,20 +1442,116 @@ void unite(PS_Environment *Environment, PS_Converter &C, TGF_Signet *Sign, PS_Re
     }
 }
 
-// Every colour's waiting regions united; the work charged to the budget.
-// White and Done: as unite takes them, for every colour.
-void uniteAll(PS_Environment *Environment, PS_Converter &C, TGF_Contour *White = nullptr,
-              std::vector<TGF_Contour *> *Done = nullptr)
+// The whites waiting for the colour taken out of the trees that the
+// union of its waiting regions did not take them out of (Done, sorted):
+// the top-level trees whose bounds meet a white's, combined with all the
+// whites that meet them, as a white paint was taken out at once. False
+// when the combination was refused (the trees stay as they were). The
+// whites are consumed.
+bool takeWhitesOut(TGF_Signet *Sign, std::vector<WhiteWait> &Whites, PS_Region_Work &Work, int64_t &Delta,
+                   const std::vector<TGF_Contour *> &Done)
 {
-    if (waits().empty())
+    Delta = 0;
+    ForestIndex &I = forestIndex(Sign);
+    if (!indexReady(I, Sign))
+        return false;
+    std::vector<TGF_Contour *> trees;
+    std::vector<std::pair<uint64_t, TGF_Contour *>> meets;
+    for (WhiteWait &w : Whites)
+        for (TGF_Contour *h = w.Region; h; h = h->Next_Contour[1]) {
+            meeting(I, Sign->Contours, h, meets);
+            for (const auto &m : meets)
+                if (I.Nodes[m.second].Top && !std::binary_search(Done.begin(), Done.end(), m.second)) {
+                    unlinkTop(I, Sign, m.second);
+                    trees.push_back(m.second);
+                }
+        }
+    I.Head = Sign->Contours;
+    // (each white whose box meets a tree taken: a tree another white took
+    // is off the top level, where the index no longer finds it)
+    if (trees.empty())
+        return true; // they meet nothing of the colour
+    std::vector<PS_Region_Forest> whites;
+    for (WhiteWait &w : Whites)
+        for (const TGF_Contour *t : trees)
+            if (boxesMeet(w.Box, t->Bounds)) {
+                whites.push_back({w.Region, true});
+                w.Region = nullptr;
+                break;
+            }
+    if (!combineTrees(I, Sign, trees, whites, PS_Winding_Rule::Positive, Work, Delta)) {
+        for (PS_Region_Forest &f : whites)
+            TGF_Dispose_Tree(f.Forest, 0);
+        return false;
+    }
+    return true;
+}
+
+// The colour's region as it stands: its waiting regions united, and the
+// white paint waiting taken out of it (in those unions where they meet,
+// else from the trees they meet); the work charged to the budget.
+void settle(PS_Environment *Environment, PS_Converter &C, TGF_Signet *Sign, PS_Region_Work &Work)
+{
+    const auto at = whiteWaits().find(Sign);
+    if (at == whiteWaits().end()) {
+        unite(Environment, C, Sign, Work);
+        return;
+    }
+    std::vector<WhiteWait> whites = std::move(at->second);
+    whiteWaits().erase(at);
+    if (whites.empty()) {
+        unite(Environment, C, Sign, Work);
+        return;
+    }
+    // (a budget spent here is spent on the first white's taking out)
+    const char *wasOp = Environment->PS_Running_Operator;
+    const int32_t wasLine = Environment->PS_Running_Line, wasColumn = Environment->PS_Running_Column;
+    std::vector<TGF_Contour *> done;
+    unite(Environment, C, Sign, Work, &whites, &done);
+    std::sort(done.begin(), done.end());
+    if (!wasOp) {
+        Environment->PS_Running_Operator = whites.front().Op;
+        Environment->PS_Running_Line = whites.front().Line;
+        Environment->PS_Running_Column = whites.front().Column;
+    }
+    int64_t delta = 0;
+    if (!Work.Stopped && !takeWhitesOut(Sign, whites, Work, delta, done) && !Work.Stopped)
+        noteRefusal(Environment, whites.front().Op, whites.front().Line, whites.front().Column);
+    C.Collected_Points += delta;
+    Environment->PS_Running_Operator = wasOp;
+    Environment->PS_Running_Line = wasLine;
+    Environment->PS_Running_Column = wasColumn;
+    disposeWhites(whites);
+}
+
+// Every colour's region as it stands (above); the work charged to the
+// budget.
+void uniteAll(PS_Environment *Environment, PS_Converter &C)
+{
+    if (waits().empty() && whiteWaits().empty())
         return;
     PS_Region_Work work = regionWork(Environment);
     for (TGF_Signet_Chain *l = Environment->Postscript_Color_Signs; l; l = l->Link)
         if (l->Signet)
-            unite(Environment, C, l->Signet, work, White, Done);
+            settle(Environment, C, l->Signet, work);
     // Regions of signets no longer in the chain went with them.
     waits().clear();
     Waiting_Points = 0;
+    for (auto &w : whiteWaits())
+        disposeWhites(w.second);
+    whiteWaits().clear();
+}
+
+// Whether white paint waits for the colour where a box meets it.
+bool whiteMeets(const TGF_Signet *Sign, const TGF_Bounds &Box)
+{
+    const auto at = whiteWaits().find(Sign);
+    if (at == whiteWaits().end())
+        return false;
+    for (const WhiteWait &w : at->second)
+        if (boxesMeet(Box, w.Box))
+            return true;
+    return false;
 }
 
 void finishPainting(PS_Environment *Environment) { uniteAll(Environment, BE_Converter); }
@@ -1650,7 +1788,7 @@ void paintRegion(PS_Environment *Environment, PS_Converter &C, std::vector<PS_Re
                 disposeAll();
                 return;
             }
-            unite(Environment, C, sign, work);
+            settle(Environment, C, sign, work);
             forestIndexes().erase(sign);
             TGF_Contour **end = &sign->Contours;
             while (*end)
@@ -1708,21 +1846,32 @@ void paintRegion(PS_Environment *Environment, PS_Converter &C, std::vector<PS_Re
         return;
     }
     if (white) {
-        // (the waiting regions that meet it have it taken out as they are
-        // united: those trees are done)
-        std::vector<TGF_Contour *> done;
-        uniteAll(Environment, C, painted, &done);
-        std::sort(done.begin(), done.end());
+        // It waits for each colour that holds anything (see WhiteWait).
+        const TGF_Bounds box = topBox(painted);
+        int32_t line = 0, column = 0;
+        PS_Current_Place(Environment, line, column);
         for (TGF_Signet_Chain *l = Environment->Postscript_Color_Signs; l && !work.Stopped; l = l->Link) {
             if (!l->Signet || !l->Signet->Contours)
                 continue;
             TGF_Contour *copy = l->Link ? PS_Region_Copy(painted) : painted;
             if (copy == painted)
                 painted = nullptr;
-            int64_t delta = 0;
-            if (copy && !combineIndexed(l->Signet, copy, work, delta, true, &done) && !work.Stopped)
+            if (!copy) {
+                noteRefusal(Environment, op); // (no room for it)
+                continue;
+            }
+            std::vector<WhiteWait> *list = nullptr;
+            try {
+                list = &whiteWaits()[l->Signet];
+                list->push_back({copy, box, op, line, column});
+            } catch (const std::bad_alloc &) {
+                TGF_Dispose_Tree(copy, 0);
                 noteRefusal(Environment, op);
-            C.Collected_Points += delta;
+                continue;
+            }
+            Environment->PS_Paint_Finish = finishPainting;
+            if (list->size() >= Most_White_Waiting)
+                settle(Environment, C, l->Signet, work);
         }
         TGF_Dispose_Tree(painted, 0);
         return;
@@ -1732,6 +1881,9 @@ void paintRegion(PS_Environment *Environment, PS_Converter &C, std::vector<PS_Re
     // (the union only keeps or drops the points it gets, but for its
     // crossings).
     // Waiting regions count with all their points until they are united.
+    // White paint waiting where this one lies is taken out first.
+    if (whiteMeets(sign, topBox(painted)))
+        settle(Environment, C, sign, work);
     const int64_t points = pointsOf(painted);
     if (C.Point_Limit > 0 && C.Collected_Points + Waiting_Points + points > C.Point_Limit) {
         uniteAll(Environment, C);
@@ -1747,7 +1899,7 @@ void paintRegion(PS_Environment *Environment, PS_Converter &C, std::vector<PS_Re
     TGF_MinMax_Signet_Contour_Tree(&added, painted);
     if (!waitOrAppend(Environment, C, sign, painted, points, op)) {
         int64_t delta = 0;
-        if (!combineIndexed(sign, painted, work, delta, false) && !work.Stopped)
+        if (!combineIndexed(sign, painted, work, delta) && !work.Stopped)
             noteRefusal(Environment, op);
         C.Collected_Points += delta;
     }
@@ -1757,7 +1909,7 @@ void paintRegion(PS_Environment *Environment, PS_Converter &C, std::vector<PS_Re
     // a whole pile would test every pair of its edges.
     const auto w = waits().find(sign);
     if (w != waits().end() && !w->second.empty() && w->second.back().Met.size() >= Most_Met)
-        unite(Environment, C, sign, work);
+        settle(Environment, C, sign, work);
     joinBounds(sign, added.Bounds, empty);
 }
 
@@ -1780,6 +1932,10 @@ PS_Item *PS_Converter_Paint_Combined(PS_Environment *Environment, PS_Converter &
     PS_Graphic_State *g = PS_Get_Current_GState(Environment);
     if (!g || !g->Path)
         return nullptr;
+    // A colour's forest changed otherwise than by regions has the white
+    // paint waiting for it taken out first.
+    if (By_Color && !region && !whiteWaits().empty())
+        uniteAll(Environment, BE_Converter);
     Environment->Contour_Count++;
     if ((!By_Color || (Stroke && Union)) && !Environment->Postscript_Sign)
         TGF_Create_Signet(Environment->Postscript_Sign, Varying(C.Name));
@@ -1827,7 +1983,7 @@ PS_Item *PS_Converter_Paint_Combined(PS_Environment *Environment, PS_Converter &
                 if (PS_Region_Area(piece) < 0)
                     reverseContour(piece);
                 PS_Region_Work spent = regionWork(Environment);
-                unite(Environment, C, sign, spent);
+                settle(Environment, C, sign, spent);
                 ForestIndex &I = forestIndex(sign);
                 if (indexReady(I, sign)) {
                     TGF_Signet added;

@@ -901,6 +901,15 @@ struct Drawing {
 };
 
 // Squares and discs by their corners or centre, drawn either way round.
+// A rectangle's path, counter-clockwise.
+std::string rect(double X0, double Y0, double X1, double Y1)
+{
+    char t[256];
+    std::snprintf(t, sizeof t, "%g %g moveto %g %g lineto %g %g lineto %g %g lineto closepath ", X0, Y0, X1, Y0, X1,
+                  Y1, X0, Y1);
+    return t;
+}
+
 std::string squarePath(double X, double Y, double S, bool Ccw)
 {
     char t[256];
@@ -1061,6 +1070,18 @@ TEST_F(RwbEps, WhiteStrokesAndClipsAsTheDrawingShows)
         {"crossing lines of one colour", crossingLines},
         {"white across crossing lines", crossingLines + "1 setgray 0 50 moveto 120 50 lineto 120 70 lineto 0 70 lineto "
                                                         "closepath fill"},
+        // White over two colours, each painted over again after it (where
+        // the white lies, and apart from it), a stroke over a white too.
+        {"whites between paints of two colours",
+         "0 setgray " + rect(0, 0, 40, 40) + "fill 0.5 setgray " + rect(60, 0, 100, 40) + "fill 1 setgray " +
+             rect(16, -4, 24, 44) + "fill " + rect(76, -4, 84, 44) + "fill 0 setgray " + rect(0, 60, 40, 100) +
+             "fill " + rect(18, 8, 22, 32) + "fill 1 setgray " + rect(-4, 18, 104, 20) + "fill " +
+             rect(-4, 78, 44, 80) + "fill 0.5 setgray " + rect(78, 10, 82, 30) + "fill 0 setgray " +
+             rect(30, 70, 34, 90) + "fill 2 setlinewidth 5 19 moveto 35 19 lineto stroke"},
+        {"seventy whites over a bar, black across them",
+         rect(0, 40, 120, 80) + "fill 1 setgray 0 1 69 { 1.6 mul 3 add 50 moveto 1 0 rlineto 0 20 rlineto -1 0 "
+                                "rlineto closepath fill } for 0 setgray " +
+             rect(0, 58, 120, 62) + "fill"},
     };
     drawingsAgainstGhostscript(dir, drawings);
 }
