@@ -1260,6 +1260,30 @@ TGF_Bounds topBox(TGF_Contour *Forest)
     return b;
 }
 
+// The most of the boxes that cover one point within Within (at least 1):
+// the most that regions of winding 0 or 1 with those boxes can wind to
+// there. (Where boxes of axis-parallel sides overlap, their overlap's
+// lower left corner is a box's left side at a box's bottom side.)
+int32_t deepestOverlap(const std::vector<TGF_Bounds> &Boxes, const TGF_Bounds &Within)
+{
+    std::vector<TGF_Bounds> in;
+    for (const TGF_Bounds &b : Boxes)
+        if (boxesMeet(b, Within))
+            in.push_back({std::max(b.X_Min, Within.X_Min), std::min(b.X_Max, Within.X_Max),
+                          std::max(b.Y_Min, Within.Y_Min), std::min(b.Y_Max, Within.Y_Max)});
+    if (in.size() > 24)
+        return static_cast<int32_t>(Boxes.size());
+    int32_t most = 1;
+    for (const TGF_Bounds &a : in)
+        for (const TGF_Bounds &c : in) {
+            int32_t n = 0;
+            for (const TGF_Bounds &b : in)
+                n += b.X_Min <= a.X_Min && a.X_Min <= b.X_Max && b.Y_Min <= c.Y_Min && c.Y_Min <= b.Y_Max;
+            most = std::max(most, n);
+        }
+    return most;
+}
+
 // The colour's waiting regions united with what they met (above); the
 // points the signet holds, the work charged. Whites, when given, are the
 // regions of white paint about to be taken out of the colour: a group
@@ -1384,20 +1408,38 @@ void unite(PS_Environment *Environment, PS_Converter &C, TGF_Signet *Sign, PS_Re
         if (Whites && Done) {
             // The union less the white paint: the group's forests (each
             // winding 0 or 1) and each white one the other way round,
-            // counted once more than there are of them, by the positive
-            // rule: what a white covers winds below 0 whatever covers it.
+            // counted as often as the most of the forests whose boxes
+            // cover one point of its box, by the positive rule: what a
+            // white covers winds 0 or less whatever covers it. The builder
+            // lays a white's loops as many times as it is counted: where
+            // that would lay more than the group holds, the union is made
+            // first and the whites taken out after (below).
             TGF_Bounds box{1, -1, 1, -1};
             bool any = false;
             for (const PS_Region_Forest &f : forests)
                 joinBox(box, any, topBox(f.Forest));
             const size_t inks = forests.size();
-            bool copied = true;
+            std::vector<TGF_Bounds> inkBoxes;
+            for (const PS_Region_Forest &f : forests)
+                inkBoxes.push_back(topBox(f.Forest));
+            // Each white meeting the group with the count it needs, and
+            // the lanes its counts add.
+            std::vector<std::pair<const WhiteWait *, int32_t>> meeting;
+            double extra = 0;
             for (const WhiteWait &w : *Whites)
-                if (any && copied && boxesMeet(box, w.Box)) {
-                    TGF_Contour *copy = PS_Region_Copy(w.Region);
+                if (any && boxesMeet(box, w.Box)) {
+                    const int32_t m = deepestOverlap(inkBoxes, w.Box);
+                    meeting.push_back({&w, m});
+                    extra += static_cast<double>(m - 1) * static_cast<double>(pointsOf(w.Region));
+                }
+            const bool together = extra <= static_cast<double>(removed);
+            bool copied = true;
+            for (const auto &wm : meeting)
+                if (together && copied) {
+                    TGF_Contour *copy = PS_Region_Copy(wm.first->Region);
                     copied = copy != nullptr;
                     if (copied)
-                        forests.push_back({copy, true, static_cast<int32_t>(inks) + 1});
+                        forests.push_back({copy, true, wm.second});
                 }
             if (copied && forests.size() > inks) {
                 made = PS_Region_Combine(forests, PS_Winding_Rule::Positive, united, Work);

@@ -1078,6 +1078,16 @@ TEST_F(RwbEps, WhiteStrokesAndClipsAsTheDrawingShows)
              "fill " + rect(18, 8, 22, 32) + "fill 1 setgray " + rect(-4, 18, 104, 20) + "fill " +
              rect(-4, 78, 44, 80) + "fill 0.5 setgray " + rect(78, 10, 82, 30) + "fill 0 setgray " +
              rect(30, 70, 34, 90) + "fill 2 setlinewidth 5 19 moveto 35 19 lineto stroke"},
+        // Three fills over one place, white over where all three lie: in
+        // the union of the three (a square) and after it (a disc of many
+        // points).
+        {"a white square where three fills overlap", squarePath(0, 0, 80, true) + "fill " +
+                                                        squarePath(20, 20, 80, true) + "fill " +
+                                                        squarePath(40, 0, 80, true) + "fill 1 setgray " +
+                                                        squarePath(45, 25, 30, true) + "fill"},
+        {"a white disc where three fills overlap", squarePath(0, 0, 80, true) + "fill " + squarePath(20, 20, 80, true) +
+                                                      "fill " + squarePath(40, 0, 80, true) + "fill 1 setgray " +
+                                                      discPath(60, 50, 20, true) + "fill"},
         {"seventy whites over a bar, black across them",
          rect(0, 40, 120, 80) + "fill 1 setgray 0 1 69 { 1.6 mul 3 add 50 moveto 1 0 rlineto 0 20 rlineto -1 0 "
                                 "rlineto closepath fill } for 0 setgray " +
