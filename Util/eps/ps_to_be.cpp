@@ -1598,6 +1598,48 @@ bool whiteMeets(const TGF_Signet *Sign, const TGF_Bounds &Box)
 
 void finishPainting(PS_Environment *Environment) { uniteAll(Environment, BE_Converter); }
 
+// Whether a built region's top-level contour H (with what lies inside it)
+// and a tree T whose box meets its box are apart all the same: where no
+// edge of H's contours comes near T's box, all of T lies in one face of H,
+// and that face is outside H's ink when a point of T is (the crossings of
+// a ray from it, the contours nesting as a region's do). A frame round a
+// drawing, or a stroke round a shape, has the trees inside it apart from
+// it though its box holds theirs. Only for straight contours; false when
+// it cannot be told.
+bool apartInside(const TGF_Contour *H, const TGF_Contour *T)
+{
+    const TGF_Bounds &b = T->Bounds;
+    if (H->Contour_Orientation == TGF_Unknown_Oriented || !(b.X_Min <= b.X_Max && b.Y_Min <= b.Y_Max) ||
+        !T->UU.ZQ_Data || T->N < 1)
+        return false;
+    const float qx = T->UU.ZQ_Data[0].X, qy = T->UU.ZQ_Data[0].Y;
+    static std::vector<const TGF_Contour *> stack;
+    stack.clear();
+    stack.push_back(H);
+    bool inside = false;
+    while (!stack.empty()) {
+        const TGF_Contour *c = stack.back();
+        stack.pop_back();
+        const ZQ_Format_Point *p = c->UU.ZQ_Data;
+        if (c->Contour_Type != ZQ_Format || !p || c->N < 1)
+            return false;
+        for (int32_t i = 0; i < c->N; i++) {
+            if (p[i].K != Start_Point && p[i].K != Corner_Point && p[i].K != Tangent_Point)
+                return false; // (a curve: not told)
+            const ZQ_Format_Point &u = p[i], &v = p[i + 1 < c->N ? i + 1 : 0];
+            if (std::min(u.X, v.X) <= b.X_Max && std::max(u.X, v.X) >= b.X_Min && std::min(u.Y, v.Y) <= b.Y_Max &&
+                std::max(u.Y, v.Y) >= b.Y_Min)
+                return false; // an edge near T
+            const double ux = u.X, uy = u.Y, vx = v.X, vy = v.Y;
+            if ((uy > qy) != (vy > qy) && qx < (vx - ux) * (qy - uy) / (vy - uy) + ux)
+                inside = !inside;
+        }
+        for (const TGF_Contour *k = c->Next_Contour[0]; k; k = k->Next_Contour[1])
+            stack.push_back(k);
+    }
+    return !inside;
+}
+
 // The region of a paint operation (in the regions' form) at the end of the
 // colour's forest: as it is when it meets nothing of the colour, else to
 // be united with what it meets when the run ends (above). False when there
@@ -1614,7 +1656,8 @@ bool waitOrAppend(PS_Environment *Environment, PS_Converter &C, TGF_Signet *Sign
         for (TGF_Contour *h = Region; h; h = h->Next_Contour[1]) {
             meeting(I, Sign->Contours, h, met);
             for (const auto &m : met)
-                w.Met.push_back(m.second);
+                if (!apartInside(h, m.second))
+                    w.Met.push_back(m.second);
             w.Tops.push_back(h);
         }
         std::sort(w.Met.begin(), w.Met.end());

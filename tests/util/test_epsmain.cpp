@@ -536,6 +536,44 @@ TEST_F(EpsMain, HostileFilesEndOnTheBudget)
     eps2be_set_budget(0, 0);
 }
 
+// Paint whose box holds a region of its colour meets that region only
+// where its edges come near it or its ink covers it: a frame round a
+// square, or a ring with one in its hole, leaves the square apart (a
+// contour of its own); a square over a smaller one, or a ring whose band
+// holds one, takes it in.
+TEST_F(EpsMain, PaintRoundARegionMeetsItOnlyWhereItsInkDoes)
+{
+    const std::string square = "0 0 moveto 100 0 lineto 100 100 lineto 0 100 lineto closepath fill\n";
+    const std::string frame =
+        "10 setlinewidth -20 -20 moveto 120 -20 lineto 120 120 lineto -20 120 lineto closepath stroke\n";
+    const struct {
+        const char *name;
+        std::string ps;
+        int contours;
+    } cases[] = {
+        {"a square over a smaller one",
+         "40 40 moveto 60 40 lineto 60 60 lineto 40 60 lineto closepath fill\n" + square, 1},
+        {"a frame round a square", square + frame, 3},
+        {"a frame whose band holds a square",
+         "0 -23 moveto 6 -23 lineto 6 -17 lineto 0 -17 lineto closepath fill\n" + frame, 2},
+        {"an even-odd ring round a square", square + "-20 -20 moveto 120 -20 lineto 120 120 lineto -20 120 lineto "
+                                                     "closepath -10 -10 moveto 110 -10 lineto 110 110 lineto -10 110 "
+                                                     "lineto closepath eofill\n",
+         3},
+        {"a square in a ring's hole, then one over both", square + frame + "-30 -30 moveto 130 -30 lineto 130 130 "
+                                                                           "lineto -30 130 lineto closepath fill\n",
+         1},
+    };
+    for (const auto &c : cases) {
+        const Import r = run(file("round.eps", "%!PS\n" + c.ps));
+        ASSERT_EQ(r.status, 0) << c.name << ": " << r.out;
+        int contours = 0;
+        for (int32_t i = 0; i < r.n(); i++)
+            contours += r.k[static_cast<size_t>(i)] == 12;
+        EXPECT_EQ(contours, c.contours) << c.name;
+    }
+}
+
 // White paint over waiting paint is taken out in the union of what it
 // meets; where that union would pass the edge limit (lowered here so that
 // the two fills' union alone, and the white taken out of it then, stay
