@@ -101,6 +101,10 @@ void finishBuilding(TGF_Signet *Sign, TGF_Contour *Contour)
     Capacity = 0;
 }
 
+bool angleAtMost(PS_Converter &C, double Xd1, double Yd1, double Xd2, double Yd2, double Degrees, double Cosine);
+// (a point that turns the path by at most 2 degrees is left out)
+const double Cos2 = std::cos(2.0 * Pi / 180.0);
+
 void appendPoint(PS_Converter &C, TGF_Signet *Sign, TGF_Contour *Contour, ZQ_Type Kind, float X, float Y)
 {
     if (!Contour)
@@ -117,9 +121,8 @@ void appendPoint(PS_Converter &C, TGF_Signet *Sign, TGF_Contour *Contour, ZQ_Typ
     }
     if (n >= 2 && onCurveKind(Kind) && (p[n - 2].K == Start_Point || onCurveKind(p[n - 2].K)) &&
         onCurveKind(p[n - 1].K) &&
-        PS_Converter_Angle(C, static_cast<double>(p[n - 1].X) - p[n - 2].X,
-                           static_cast<double>(p[n - 1].Y) - p[n - 2].Y, static_cast<double>(X) - p[n - 1].X,
-                           static_cast<double>(Y) - p[n - 1].Y) <= 2.0) {
+        angleAtMost(C, static_cast<double>(p[n - 1].X) - p[n - 2].X, static_cast<double>(p[n - 1].Y) - p[n - 2].Y,
+                    static_cast<double>(X) - p[n - 1].X, static_cast<double>(Y) - p[n - 1].Y, 2.0, Cos2)) {
         p[n - 1].X = X;
         p[n - 1].Y = Y;
         return;
@@ -259,7 +262,10 @@ void PS_Segment_End(PS_Segment *Segment, double Move_X, double Move_Y, double &X
     }
 }
 
-double PS_Converter_Angle(PS_Converter &C, double Xd1, double Yd1, double Xd2, double Yd2)
+namespace {
+// The cosine of the angle between two directions, as the angle is found
+// from it (within -1 and 1; a direction too long for the products noted).
+double angleCosine(PS_Converter &C, double Xd1, double Yd1, double Xd2, double Yd2)
 {
     double c = 1;
     if (std::fabs(Xd1) + std::fabs(Yd1) < 1e11 && std::fabs(Xd2) + std::fabs(Yd2) < 1e11) {
@@ -274,12 +280,33 @@ double PS_Converter_Angle(PS_Converter &C, double Xd1, double Yd1, double Xd2, d
         c = -1;
     if (c > 1)
         c = 1;
-    return std::acos(c) * 180.0 / Pi;
+    return c;
+}
+
+// Whether the angle between two directions is at most Degrees, whose cosine
+// is Cosine: as PS_Converter_Angle(...) <= Degrees, the arc cosine taken
+// only where the cosine lies near the bound's (a point of every path is
+// tested so).
+bool angleAtMost(PS_Converter &C, double Xd1, double Yd1, double Xd2, double Yd2, double Degrees, double Cosine)
+{
+    const double c = angleCosine(C, Xd1, Yd1, Xd2, Yd2);
+    if (c > Cosine + 1e-9)
+        return true;
+    if (c < Cosine - 1e-9)
+        return false;
+    return std::acos(c) * 180.0 / Pi <= Degrees;
+}
+} // namespace
+
+double PS_Converter_Angle(PS_Converter &C, double Xd1, double Yd1, double Xd2, double Yd2)
+{
+    return std::acos(angleCosine(C, Xd1, Yd1, Xd2, Yd2)) * 180.0 / Pi;
 }
 
 Boolean PS_Converter_Tangent(PS_Converter &C, double Xd1, double Yd1, double Xd2, double Yd2)
 {
-    return PS_Converter_Angle(C, Xd1, Yd1, Xd2, Yd2) <= 10.0;
+    static const double cosine = std::cos(10.0 * Pi / 180.0);
+    return angleAtMost(C, Xd1, Yd1, Xd2, Yd2, 10.0, cosine);
 }
 
 double PS_Angle(double Xd1, double Yd1, double Xd2, double Yd2)

@@ -401,6 +401,31 @@ TEST(PsToZq, Helpers)
     EXPECT_EQ(out, "\a>>> Falsche PS_Contour !!!\n");
 }
 
+// Whether two directions meet at a tangent (at most 10 degrees apart) is
+// told from their cosine away from the bound: the answer is the angle's,
+// at the bound's hair too, whichever way round and however long.
+TEST(PsToBe, TangentsAsTheirAngleSaysAtItsBound)
+{
+    PS_Converter &be = PS_BE_Converter();
+    const double bound = 10.0 * 3.141592654 / 180.0;
+    for (const double d : {-1e-3, -1e-7, -1e-10, -1e-13, 0.0, 1e-13, 1e-10, 1e-7, 1e-3, 0.5, -0.17}) {
+        for (const double base : {0.0, 0.3, 2.0, -1.2}) {
+            for (const double len : {1e-6, 1.0, 1e6}) {
+                const double a = base + bound + d;
+                const double x1 = std::cos(base) * len, y1 = std::sin(base) * len, x2 = std::cos(a), y2 = std::sin(a);
+                EXPECT_EQ(static_cast<bool>(PS_Converter_Tangent(be, x1, y1, x2, y2)),
+                          PS_Converter_Angle(be, x1, y1, x2, y2) <= 10.0)
+                    << "off the bound by " << d << " at " << base;
+                EXPECT_EQ(static_cast<bool>(PS_Converter_Tangent(be, x2, y2, x1, y1)),
+                          PS_Converter_Angle(be, x2, y2, x1, y1) <= 10.0);
+            }
+        }
+    }
+    EXPECT_TRUE(PS_Converter_Tangent(be, 1, 0, 1, 0));
+    EXPECT_TRUE(PS_Converter_Tangent(be, 0, 0, 1, 0)); // (no direction: no angle)
+    EXPECT_FALSE(PS_Converter_Tangent(be, 1, 0, -1, 0));
+}
+
 } // namespace
 
 } // namespace test_pstobe
