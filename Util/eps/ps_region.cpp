@@ -2894,9 +2894,78 @@ BuildWork &buildWork()
 
 // The region of the pieces (PS_Region_Build, below, catches running out of
 // memory around it).
+// The region of one small polygon that crosses and touches itself nowhere
+// (a paint of one simple subpath, the most common of all): the polygon
+// itself, counter-clockwise, as the general way leaves it, found without
+// its work areas: each pair of its edges whose boxes meet (the pairs a
+// sweep gives) tested as the general way tests them. False, with nothing
+// done, where the polygon is not such a one (or the pieces not one such).
+bool simplePolygonRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF_Contour *&Result,
+                         PS_Region_Work &Work)
+{
+    constexpr int32_t Most_Points = 48;
+    if (Pieces.size() != 1 || (Rule != PS_Winding_Rule::Nonzero && Rule != PS_Winding_Rule::Even_Odd))
+        return false;
+    const PS_Region_Piece &in = Pieces[0];
+    TGF_Contour *c = in.Contour;
+    if (!c || in.Region >= 0 || in.Whole || in.Mult > 1 || c->Contour_Type != ZQ_Format || !c->UU.ZQ_Data ||
+        c->N < 3 || c->N > Most_Points || !straightZQ(c))
+        return false;
+    static Piece p;
+    p.Poly.clear();
+    flattenZQ(c, 1e-7, p.Poly);
+    p.Reversed = in.Reversed;
+    shape(p);
+    const size_t n = p.Poly.size();
+    if (n < 3 || static_cast<int64_t>(n) > Most_Edges || !finitePoly(p.Poly) || !(p.Area != 0) ||
+        !std::isfinite(p.Area))
+        return false;
+    static std::vector<Cut> cuts;
+    cuts.clear();
+    const std::vector<P2> &v = p.Poly;
+    for (size_t i = 0; i < n; i++) {
+        const P2 &a0 = v[i], &a1 = v[i + 1 < n ? i + 1 : 0];
+        const double ax0 = std::min(a0.X, a1.X), ax1 = std::max(a0.X, a1.X), ay0 = std::min(a0.Y, a1.Y),
+                     ay1 = std::max(a0.Y, a1.Y);
+        for (size_t j = i + 1; j < n; j++) {
+            const P2 &b0 = v[j], &b1 = v[j + 1 < n ? j + 1 : 0];
+            if (std::max(b0.X, b1.X) < ax0 || std::min(b0.X, b1.X) > ax1 || std::max(b0.Y, b1.Y) < ay0 ||
+                std::min(b0.Y, b1.Y) > ay1)
+                continue;
+            const bool neighbours = j == i + 1 || (i == 0 && j == n - 1);
+            if (neighbours) {
+                // (as the general way: neighbours meet only where the path
+                // turns right back along itself)
+                const P2 &shared = samePoint(a1, b0) ? a1 : a0, &pa2 = samePoint(a1, b0) ? a0 : a1,
+                         &pb2 = samePoint(a1, b0) ? b1 : b0;
+                const double dx1 = pa2.X - shared.X, dy1 = pa2.Y - shared.Y, dx2 = pb2.X - shared.X,
+                             dy2 = pb2.Y - shared.Y;
+                if (dx1 * dy2 - dy1 * dx2 != 0 || dx1 * dx2 + dy1 * dy2 <= 0)
+                    continue;
+            }
+            if (meet(a0, a1, b0, b1, static_cast<int32_t>(i), static_cast<int32_t>(j), neighbours, cuts))
+                return false;
+        }
+    }
+    if (!Work.Charge(static_cast<int64_t>(n) * static_cast<int64_t>(n + 8) / 8))
+        return false;
+    p.Source = c;
+    p.Whole = false;
+    Pieces[0].Contour = nullptr;
+    TGF_Contour *o = output(p, true);
+    if (o) {
+        o->Contour_Orientation = TGF_CCW_Oriented;
+        Work.Charge(o->N);
+    }
+    Result = o;
+    return true;
+}
+
 bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF_Contour *&Result,
                  PS_Region_Work &Work)
 {
+    if (simplePolygonRegion(Pieces, Rule, Result, Work))
+        return true;
     // One tolerance for all: a thousandth of the largest span.
     double largest = 0;
     for (const PS_Region_Piece &in : Pieces) {

@@ -303,6 +303,71 @@ TEST_F(PsRegion, ARegionCountedSeveralTimesTakesOutWhatTheOthersOverlap)
     EXPECT_NEAR(std::stod(rows[1][1]), 14000, 1);
 }
 
+// One polygon's region is the polygon itself, turned counter-clockwise,
+// only where it crosses and touches itself nowhere: a star (either way
+// round, of as many points as make a paint's polygon and more) comes back
+// as it is; one that touches itself at a corner, runs out and back along a
+// line, has a corner on another edge or encloses nothing does not.
+TEST_F(PsRegion, OnePolygonIsItselfWhereItCrossesAndTouchesItselfNowhere)
+{
+    auto star = [](int N) {
+        Ring r;
+        for (int i = 0; i < N; i++) {
+            const double a = 2 * M_PI * i / N, d = i % 2 ? 40 : 100;
+            r.push_back({static_cast<float>(d * std::cos(a)), static_cast<float>(d * std::sin(a))});
+        }
+        return r;
+    };
+    const struct {
+        const char *name;
+        Ring ring;
+        int contours, points; // (the points with the closing one; 0: as given)
+        double area;          // twice the area
+    } cases[] = {
+        {"a star of 10 corners", star(10), 1, 0, 0},
+        {"the star the other way round", reversed(star(10)), 1, 0, 0},
+        {"a star of 48 corners", star(48), 1, 0, 0},
+        {"a star of 60 corners", star(60), 1, 0, 0},
+        {"two triangles touching at a corner", {{0, 0}, {100, 0}, {50, 50}, {100, 100}, {0, 100}, {50, 50}}, 2, 8, 10000},
+        // (the spike gone, the corner it left from kept)
+        {"a square with a spike out and back", {{0, 0}, {100, 0}, {100, 50}, {150, 50}, {100, 50}, {100, 100}, {0, 100}},
+         1, 6, 20000},
+        {"a corner on another edge", {{0, 0}, {100, 0}, {100, 100}, {50, 0}, {0, 100}}, 2, 8, 10000},
+        {"a line there and back", {{0, 0}, {100, 0}, {50, 0}}, 0, 0, 0},
+    };
+    for (const auto &c : cases) {
+        std::vector<PS_Region_Piece> pieces = {{MakeZQ(nullptr, c.ring), false}};
+        TGF_Contour *made = nullptr;
+        PS_Region_Work work;
+        ASSERT_TRUE(PS_Region_Build(pieces, PS_Winding_Rule::Nonzero, made, work)) << c.name;
+        int contours = 0, points = 0;
+        double area = 0;
+        for (TGF_Contour *k = made; k; k = k->Next_Contour[1]) {
+            contours++;
+            points += k->N;
+            area += PS_Region_Area(k);
+            EXPECT_GT(PS_Region_Area(k), 0) << c.name;
+            EXPECT_EQ(k->Contour_Orientation, TGF_CCW_Oriented) << c.name;
+            EXPECT_EQ(k->Next_Contour[0], nullptr) << c.name;
+        }
+        EXPECT_EQ(contours, c.contours) << c.name;
+        if (c.contours == 1 && c.points == 0 && made) {
+            // The polygon as it was given, its corners in their order round.
+            ASSERT_EQ(made->N, static_cast<int32_t>(c.ring.size()) + 1) << c.name;
+            double given = 0;
+            for (size_t i = 0; i < c.ring.size(); i++) {
+                const TPt &u = c.ring[i], &v = c.ring[(i + 1) % c.ring.size()];
+                given += double(u.x) * v.y - double(v.x) * u.y;
+            }
+            EXPECT_NEAR(area, std::fabs(given), 1e-6 * std::fabs(given)) << c.name;
+        } else if (c.points) {
+            EXPECT_EQ(points, c.points) << c.name;
+            EXPECT_NEAR(area, c.area, 1e-6 * c.area) << c.name;
+        }
+        TGF_Dispose_Tree(made, 0);
+    }
+}
+
 // Polygons' regions combined: each loop written as its corners, a point
 // where it was cut kept where the loop turns there and left out where it
 // goes straight on along its polygon (a triangle's tip touching a square's
