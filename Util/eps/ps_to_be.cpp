@@ -1451,17 +1451,17 @@ void unite(PS_Environment *Environment, PS_Converter &C, TGF_Signet *Sign, PS_Re
                 inkBoxes.push_back(topBox(f.Forest));
             // Each white meeting the group with the count it needs, and
             // the lanes its counts add.
-            std::vector<std::pair<const WhiteWait *, int32_t>> meeting;
+            std::vector<std::pair<const WhiteWait *, int32_t>> whitesMet;
             double extra = 0;
             for (const WhiteWait &w : *Whites)
                 if (any && boxesMeet(box, w.Box)) {
                     const int32_t m = deepestOverlap(inkBoxes, w.Box);
-                    meeting.push_back({&w, m});
+                    whitesMet.push_back({&w, m});
                     extra += static_cast<double>(m - 1) * static_cast<double>(pointsOf(w.Region));
                 }
             const bool together = extra <= static_cast<double>(removed);
             bool copied = true;
-            for (const auto &wm : meeting)
+            for (const auto &wm : whitesMet)
                 if (together && copied) {
                     TGF_Contour *copy = PS_Region_Copy(wm.first->Region);
                     copied = copy != nullptr;
@@ -1516,7 +1516,7 @@ void unite(PS_Environment *Environment, PS_Converter &C, TGF_Signet *Sign, PS_Re
 // the top-level trees whose bounds meet a white's, combined with all the
 // whites that meet them, as a white paint was taken out at once. False
 // when the combination was refused (the trees stay as they were). The
-// whites are consumed.
+// whites it combines are consumed (their regions left null).
 bool takeWhitesOut(TGF_Signet *Sign, std::vector<WhiteWait> &Whites, PS_Region_Work &Work, int64_t &Delta,
                    const std::vector<TGF_Contour *> &Done)
 {
