@@ -1443,12 +1443,12 @@ void unite(PS_Environment *Environment, PS_Converter &C, TGF_Signet *Sign, PS_Re
             // first and the whites taken out after (below).
             TGF_Bounds box{1, -1, 1, -1};
             bool any = false;
-            for (const PS_Region_Forest &f : forests)
-                joinBox(box, any, topBox(f.Forest));
             const size_t inks = forests.size();
             std::vector<TGF_Bounds> inkBoxes;
-            for (const PS_Region_Forest &f : forests)
+            for (const PS_Region_Forest &f : forests) {
                 inkBoxes.push_back(topBox(f.Forest));
+                joinBox(box, any, inkBoxes.back());
+            }
             // Each white meeting the group with the count it needs, and
             // the lanes its counts add.
             std::vector<std::pair<const WhiteWait *, int32_t>> whitesMet;
@@ -1461,13 +1461,12 @@ void unite(PS_Environment *Environment, PS_Converter &C, TGF_Signet *Sign, PS_Re
                 }
             const bool together = extra <= static_cast<double>(removed);
             bool copied = true;
-            for (const auto &wm : whitesMet)
-                if (together && copied) {
-                    TGF_Contour *copy = PS_Region_Copy(wm.first->Region);
-                    copied = copy != nullptr;
-                    if (copied)
-                        forests.push_back({copy, true, wm.second});
-                }
+            for (size_t i = 0; together && copied && i < whitesMet.size(); i++) {
+                TGF_Contour *copy = PS_Region_Copy(whitesMet[i].first->Region);
+                copied = copy != nullptr;
+                if (copied)
+                    forests.push_back({copy, true, whitesMet[i].second});
+            }
             if (copied && forests.size() > inks) {
                 made = PS_Region_Combine(forests, PS_Winding_Rule::Positive, united, Work);
                 whiteTaken = made;
@@ -1561,13 +1560,12 @@ bool takeWhitesOut(TGF_Signet *Sign, std::vector<WhiteWait> &Whites, PS_Region_W
 // else from the trees they meet); the work charged to the budget.
 void settle(PS_Environment *Environment, PS_Converter &C, TGF_Signet *Sign, PS_Region_Work &Work)
 {
+    std::vector<WhiteWait> whites;
     const auto at = whiteWaits().find(Sign);
-    if (at == whiteWaits().end()) {
-        unite(Environment, C, Sign, Work);
-        return;
+    if (at != whiteWaits().end()) {
+        whites = std::move(at->second);
+        whiteWaits().erase(at);
     }
-    std::vector<WhiteWait> whites = std::move(at->second);
-    whiteWaits().erase(at);
     if (whites.empty()) {
         unite(Environment, C, Sign, Work);
         return;
