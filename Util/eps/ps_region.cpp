@@ -752,20 +752,45 @@ double middleSize(SweepWork &W)
     return sizes[k - below];
 }
 
+constexpr size_t Few_Swept = 48; // (boxes that are compared pair by pair instead)
+
 // Calls Each(a, b) for every pair of edges whose boxes meet, each pair
-// once: a sweep over the edges by their left ends, the edges the sweep
-// line crosses kept by their place in y (in bands of about an edge's
-// height, each band a list; an edge in every band its box covers; a pair
-// met in the band of the higher of its lower ends, the later of the two
-// edges' first bands). But for pairs of kin: Kin(i), for an edge, is a
-// number such that two edges of one number at least 0 make no pair wanted
-// (pieces of one region meet nowhere). False when the work stopped.
+// once, a before b by their left ends, then index (the pairs in no order
+// a caller may rely on): a sweep over the edges by their left ends, the
+// edges the sweep line crosses kept by their place in y (in bands of about
+// an edge's height, each band a list; an edge in every band its box
+// covers; a pair met in the band of the higher of its lower ends, the
+// later of the two edges' first bands). But for pairs of kin: Kin(i), for
+// an edge, is a number such that two edges of one number at least 0 make
+// no pair wanted (pieces of one region meet nowhere). False when the work
+// stopped.
 template <typename Pair, typename Kinship>
 bool sweepPairs(const std::vector<SweepEdge> &E, PS_Region_Work &Work, Pair &&Each, Kinship &&Kin)
 {
     const size_t n = E.size();
     if (n < 2)
         return true;
+    if (n <= Few_Swept) {
+        // (a few: each pair's boxes compared, the pair given in the sweep's
+        // order, by left ends, then index)
+        if (!Work.Charge(static_cast<int64_t>(n) * 4))
+            return false;
+        for (size_t i = 0; i < n; i++) {
+            const SweepEdge &a = E[i];
+            const int32_t kin = Kin(static_cast<uint32_t>(i));
+            for (size_t j = i + 1; j < n; j++) {
+                const SweepEdge &b = E[j];
+                if (b.X0 > a.X1 || b.X1 < a.X0 || b.Y0 > a.Y1 || b.Y1 < a.Y0 ||
+                    (kin >= 0 && Kin(static_cast<uint32_t>(j)) == kin))
+                    continue;
+                if (b.X0 < a.X0)
+                    Each(static_cast<uint32_t>(j), static_cast<uint32_t>(i));
+                else
+                    Each(static_cast<uint32_t>(i), static_cast<uint32_t>(j));
+            }
+        }
+        return Work.Charge(static_cast<int64_t>(n * (n - 1) / 8));
+    }
     SweepWork &w = sweepWork();
     double y0 = 1e300, y1 = -1e300;
     std::vector<double> &sizes = w.Sizes;
@@ -846,6 +871,141 @@ bool sweepPairs(const std::vector<SweepEdge> &E, PS_Region_Work &Work, Pair &&Ea
 template <typename Pair> bool sweepPairs(const std::vector<SweepEdge> &E, PS_Region_Work &Work, Pair &&Each)
 {
     return sweepPairs(E, Work, std::forward<Pair>(Each), [](uint32_t) { return int32_t(-1); });
+}
+
+// The runs of runPairs, kept from call to call: the runs' edges, each run's
+// from left to right, where each run's begin (and the end), each run's box
+// and where edges go on from the one before.
+struct RunWork {
+    std::vector<uint32_t> Edges, Start;
+    std::vector<SweepEdge> Boxes;
+    std::vector<char> On; // (of each edge: goes on from the one before)
+    void release() { trimWork(Edges), trimWork(Start), trimWork(Boxes), trimWork(On); }
+};
+RunWork &runWork()
+{
+    static RunWork w;
+    return w;
+}
+
+// Whether edge A comes before edge B in the sweep's order (by left ends,
+// then index): the order in which sweepPairs gives a pair.
+bool sweptBefore(const std::vector<SweepEdge> &E, uint32_t A, uint32_t B)
+{
+    return E[A].X0 < E[B].X0 || (E[A].X0 == E[B].X0 && A < B);
+}
+
+// Whether edge K goes on from edge K - 1 along their polygon the same way
+// in x, both to the right or both to the left (told from their boxes: the
+// corner they share is the right end of the one and the left end of the
+// other), neither so short that its sides' products could lose their
+// value. Such neighbours meet nowhere: the path goes on and does not turn
+// back along itself.
+bool goesOn(const std::vector<SweepEdge> &E, size_t K)
+{
+    constexpr double Least = 1e-100;
+    auto sized = [&](const SweepEdge &A) {
+        return A.X1 - A.X0 >= Least && (A.Y1 == A.Y0 || A.Y1 - A.Y0 >= Least);
+    };
+    const SweepEdge &a = E[K - 1], &b = E[K];
+    return b.Piece == a.Piece && b.Index == a.Index + 1 && sized(a) && sized(b) && (a.X1 == b.X0 || a.X0 == b.X1);
+}
+
+// Calls Each(a, b) for the pairs of edges sweepPairs gives (boxes that
+// meet, but for kin; a before b in its order), but for the neighbours that
+// go on one another along a run (goesOn), pairs Each passes over. The
+// edges of a run lie side by side in x, so that no two others of it meet:
+// the runs' boxes are swept instead of the edges (a curve's polygon has
+// far fewer runs than edges), and the edges of two runs whose boxes meet
+// are walked together from left to right, each edge of the one against
+// those of the other over its extent in x. False when the work stopped.
+constexpr size_t Short_Runs = 3; // (edges a run, on average, below which the edges are swept)
+template <typename Pair, typename Kinship>
+bool runPairs(const std::vector<SweepEdge> &E, PS_Region_Work &Work, Pair &&Each, Kinship &&Kin)
+{
+    const size_t n = E.size();
+    if (n < 2)
+        return true;
+    RunWork &w = runWork();
+    std::vector<char> &on = w.On;
+    on.resize(n);
+    on[0] = 0;
+    size_t runs = 1;
+    for (size_t k = 1; k < n; k++) {
+        on[k] = goesOn(E, k);
+        runs += !on[k];
+    }
+    // (where runs are short, as along polygons of a few edges, the edges
+    // themselves are swept: the walks would cost more than they spare)
+    if (runs * Short_Runs > n)
+        return sweepPairs(E, Work, std::forward<Pair>(Each), std::forward<Kinship>(Kin));
+    std::vector<uint32_t> &edges = w.Edges, &start = w.Start;
+    std::vector<SweepEdge> &boxes = w.Boxes;
+    edges.clear();
+    start.clear();
+    boxes.clear();
+    for (size_t k = 0; k < n;) {
+        size_t e = k + 1;
+        while (e < n && on[e])
+            e++;
+        const bool leftward = e - k > 1 && E[k + 1].X0 < E[k].X0;
+        SweepEdge box{E[k].X0, E[k].X1, E[k].Y0, E[k].Y1, static_cast<int32_t>(boxes.size()), 0};
+        start.push_back(static_cast<uint32_t>(edges.size()));
+        for (size_t i = k; i < e; i++) {
+            const size_t at = leftward ? e - 1 - (i - k) : i;
+            const SweepEdge &a = E[at];
+            edges.push_back(static_cast<uint32_t>(at));
+            box.X0 = std::min(box.X0, a.X0), box.X1 = std::max(box.X1, a.X1);
+            box.Y0 = std::min(box.Y0, a.Y0), box.Y1 = std::max(box.Y1, a.Y1);
+        }
+        boxes.push_back(box);
+        k = e;
+    }
+    start.push_back(static_cast<uint32_t>(edges.size()));
+    if (!Work.Charge(static_cast<int64_t>(n)))
+        return false;
+    int64_t walked = 0;
+    bool going = true;
+    // (the first edge of a run whose right end is at X or beyond: the
+    // runs' right ends grow from left to right)
+    auto firstFrom = [&](uint32_t R, double X) {
+        const uint32_t *b = edges.data() + start[R], *f = edges.data() + start[R + 1];
+        return static_cast<size_t>(std::partition_point(b, f, [&](uint32_t I) { return E[I].X1 < X; }) - edges.data());
+    };
+    const bool swept = sweepPairs(boxes, Work, [&](uint32_t RA, uint32_t RB) {
+        if (!going)
+            return;
+        const double lo = std::max(boxes[RA].X0, boxes[RB].X0), hi = std::min(boxes[RA].X1, boxes[RB].X1);
+        const size_t endA = start[RA + 1], endB = start[RB + 1];
+        size_t j0 = firstFrom(RB, lo);
+        for (size_t i = firstFrom(RA, lo); i < endA; i++) {
+            const uint32_t ia = edges[i];
+            const SweepEdge &a = E[ia];
+            if (a.X0 > hi)
+                break;
+            while (j0 < endB && E[edges[j0]].X1 < a.X0)
+                j0++;
+            for (size_t j = j0; j < endB; j++) {
+                const uint32_t ib = edges[j];
+                const SweepEdge &b = E[ib];
+                if (b.X0 > a.X1)
+                    break;
+                walked++;
+                if (b.Y1 >= a.Y0 && b.Y0 <= a.Y1) {
+                    if (sweptBefore(E, ia, ib))
+                        Each(ia, ib);
+                    else
+                        Each(ib, ia);
+                }
+            }
+        }
+        if (walked >= 4096) {
+            going = Work.Charge(walked / 4);
+            walked = 0;
+        }
+    }, [&](uint32_t R) { return Kin(edges[start[R]]); });
+    w.release();
+    return swept && going && Work.Charge(walked / 4);
 }
 
 // How two edges of the polygons meet: their cuts (where one is crossed, or
@@ -2894,6 +3054,17 @@ BuildWork &buildWork()
 
 // The region of the pieces (PS_Region_Build, below, catches running out of
 // memory around it).
+// Whether two neighbours along a polygon, edges A and B (as a pair comes)
+// that share a corner, may meet: only where the path turns right back
+// along itself.
+bool neighboursMeet(const P2 &A0, const P2 &A1, const P2 &B0, const P2 &B1)
+{
+    const P2 &shared = samePoint(A1, B0) ? A1 : A0, &pa2 = samePoint(A1, B0) ? A0 : A1,
+             &pb2 = samePoint(A1, B0) ? B1 : B0;
+    const double dx1 = pa2.X - shared.X, dy1 = pa2.Y - shared.Y, dx2 = pb2.X - shared.X, dy2 = pb2.Y - shared.Y;
+    return dx1 * dy2 - dy1 * dx2 == 0 && dx1 * dx2 + dy1 * dy2 > 0;
+}
+
 // The region of one small polygon that crosses and touches itself nowhere
 // (a paint of one simple subpath, the most common of all): the polygon
 // itself, counter-clockwise, as the general way leaves it, found without
@@ -2933,16 +3104,8 @@ bool simplePolygonRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule R
                 std::min(b0.Y, b1.Y) > ay1)
                 continue;
             const bool neighbours = j == i + 1 || (i == 0 && j == n - 1);
-            if (neighbours) {
-                // (as the general way: neighbours meet only where the path
-                // turns right back along itself)
-                const P2 &shared = samePoint(a1, b0) ? a1 : a0, &pa2 = samePoint(a1, b0) ? a0 : a1,
-                         &pb2 = samePoint(a1, b0) ? b1 : b0;
-                const double dx1 = pa2.X - shared.X, dy1 = pa2.Y - shared.Y, dx2 = pb2.X - shared.X,
-                             dy2 = pb2.Y - shared.Y;
-                if (dx1 * dy2 - dy1 * dx2 != 0 || dx1 * dx2 + dy1 * dy2 <= 0)
-                    continue;
-            }
+            if (neighbours && !neighboursMeet(a0, a1, b0, b1))
+                continue; // (as the general way)
             if (meet(a0, a1, b0, b1, static_cast<int32_t>(i), static_cast<int32_t>(j), neighbours, cuts))
                 return false;
         }
@@ -3128,7 +3291,7 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
     std::iota(up.begin(), up.end(), 0);
     std::vector<Cut> &cuts = w.Cuts;
     cuts.clear();
-    const bool swept = sweepPairs(edges, Work, [&](uint32_t A, uint32_t B) {
+    const bool swept = runPairs(edges, Work, [&](uint32_t A, uint32_t B) {
         const SweepEdge &ea = edges[A], &eb = edges[B];
         const uint32_t ga = static_cast<uint32_t>(edgeBase[static_cast<size_t>(ea.Piece)] + ea.Index),
                        gb = static_cast<uint32_t>(edgeBase[static_cast<size_t>(eb.Piece)] + eb.Index);
@@ -3143,15 +3306,8 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
             const int32_t d = std::abs(ea.Index - eb.Index);
             neighbours = d == 1 || d == static_cast<int32_t>(na) - 1;
         }
-        if (neighbours) {
-            // Neighbours share a corner: they meet only where the path turns
-            // right back along itself.
-            const P2 &shared = samePoint(a1, b0) ? a1 : a0, &pa2 = samePoint(a1, b0) ? a0 : a1,
-                     &pb2 = samePoint(a1, b0) ? b1 : b0;
-            const double dx1 = pa2.X - shared.X, dy1 = pa2.Y - shared.Y, dx2 = pb2.X - shared.X, dy2 = pb2.Y - shared.Y;
-            if (dx1 * dy2 - dy1 * dx2 != 0 || dx1 * dx2 + dy1 * dy2 <= 0)
-                return;
-        }
+        if (neighbours && !neighboursMeet(a0, a1, b0, b1))
+            return;
         if (meet(a0, a1, b0, b1, static_cast<int32_t>(ga), static_cast<int32_t>(gb), neighbours, cuts)) {
             pa.Meets = pb.Meets = true;
             up[static_cast<size_t>(findSet(up, ea.Piece))] = findSet(up, eb.Piece);
@@ -3161,7 +3317,12 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
     if (!swept || Work.Stopped ||
         total + 2 * static_cast<int64_t>(cuts.size()) > Most_Edges)
         return false;
-    std::sort(cuts.begin(), cuts.end(), [](const Cut &a, const Cut &b) { return a.Edge != b.Edge ? a.Edge < b.Edge : a.T < b.T; });
+    // (in one order whatever order the pairs came in: cuts of one edge at
+    // one parameter by their points)
+    std::sort(cuts.begin(), cuts.end(), [](const Cut &a, const Cut &b) {
+        return a.Edge != b.Edge ? a.Edge < b.Edge
+                                : (a.T != b.T ? a.T < b.T : (a.P.X != b.P.X ? a.P.X < b.P.X : a.P.Y < b.P.Y));
+    });
     std::vector<uint32_t> &cutStart = w.CutStart;
     cutStart.assign(static_cast<size_t>(total) + 1, 0);
     for (const Cut &c : cuts)
@@ -3170,12 +3331,19 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
         cutStart[e] += cutStart[e - 1];
     if (!weldCuts(pieces, cuts, Work))
         return false;
-    // The groups cut into loops.
+    // The groups cut into loops, each known by its first piece (whatever
+    // order its pieces were joined in).
     std::vector<std::pair<int32_t, int32_t>> &member = w.Member; // (group, piece)
     member.clear();
+    std::vector<int32_t> &first = w.Depth; // (of each set's root; free until the output)
+    first.assign(pieces.size(), -1);
     for (size_t p = 0; p < pieces.size(); p++)
-        if (!pieces[p].Dropped && pieces[p].Meets)
-            member.push_back({findSet(up, static_cast<int32_t>(p)), static_cast<int32_t>(p)});
+        if (!pieces[p].Dropped && pieces[p].Meets) {
+            int32_t &f = first[static_cast<size_t>(findSet(up, static_cast<int32_t>(p)))];
+            if (f < 0)
+                f = static_cast<int32_t>(p);
+            member.push_back({f, static_cast<int32_t>(p)});
+        }
     std::sort(member.begin(), member.end());
     std::vector<Piece> &loops = w.Loops;
     std::vector<int32_t> &group = w.Group;

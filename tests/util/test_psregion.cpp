@@ -492,6 +492,58 @@ TEST_F(PsRegion, CurvesAndPolygonsCutEitherWayRound)
     }
 }
 
+// Curves meet the edges they touch only at their ends: two half discs of
+// one fill that share their diameter (the diameters run opposite ways, or
+// one of them stops a hair short of the bottom) are one disc: edges in
+// one line, whose boxes touch those of the curves' edges only at their
+// ends, are found where they run along one another.
+TEST_F(PsRegion, CurvesTouchingEdgesEndToEndMeetThem)
+{
+    const float k = 55.2285f;
+    // (the half disc left of x = 0 from the bottom round to the top, and
+    // the one right of it from the top round to the bottom, each closed by
+    // its diameter)
+    auto half = [&](bool Left, float Short) {
+        const float s = Left ? 1 : -1;
+        std::vector<ZQ_Format_Point> p = {{Start_Point, 0, -100 * s + Short * s},
+                                          {Curve_Point, -k * s, -100 * s},
+                                          {Curve_Point, -100 * s, -k * s},
+                                          {Tangent_Point, -100 * s, 0},
+                                          {Curve_Point, -100 * s, k * s},
+                                          {Curve_Point, -k * s, 100 * s},
+                                          {Corner_Point, 0, 100 * s},
+                                          {Corner_Point, 0, -100 * s + Short * s}};
+        TGF_Contour *c = nullptr;
+        TGF_Create_Contour(c, ZQ_Format, 0);
+        TGF_Create_ZQ_Data(nullptr, c, static_cast<int32_t>(p.size()));
+        std::copy(p.begin(), p.end(), c->UU.ZQ_Data);
+        c->Closed = true;
+        TGF_MinMax_Contour(c);
+        return c;
+    };
+    const double disc = M_PI * 100 * 100;
+    const struct {
+        const char *Name;
+        float Short;
+        double Area;
+    } rows[] = {{"the diameters run opposite ways", 0, disc}, {"the left one short of the bottom", 1e-3f, disc}};
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.Name);
+        std::vector<PS_Region_Piece> pieces = {{half(true, r.Short), false}, {half(false, 0), false}};
+        TGF_Contour *result = nullptr;
+        PS_Region_Work work;
+        ASSERT_TRUE(PS_Region_Build(pieces, PS_Winding_Rule::Nonzero, result, work));
+        std::vector<TGF_Contour *> all;
+        PS_Region_Collect(result, all);
+        double area = 0;
+        for (TGF_Contour *c : all)
+            area += PS_Region_Area(c) / 2;
+        EXPECT_EQ(all.size(), 1u) << "the halves one contour where they share their diameter";
+        EXPECT_NEAR(area, r.Area, 0.005 * r.Area);
+        TGF_Dispose_Tree(result, 0);
+    }
+}
+
 // The work is handed over as it is done; a stop ends the build with the
 // pieces as they were.
 TEST_F(PsRegion, WorkIsChargedAsItIsDoneAndAStopEndsIt)
