@@ -114,8 +114,12 @@ int cubicSteps(const P2 &A, const P2 &B, const P2 &C, const P2 &D, double Tol)
 {
     const double ddx = std::max(std::fabs(A.X - 2 * B.X + C.X), std::fabs(B.X - 2 * C.X + D.X));
     const double ddy = std::max(std::fabs(A.Y - 2 * B.Y + C.Y), std::fabs(B.Y - 2 * C.Y + D.Y));
-    const double dd = std::hypot(ddx, ddy);
-    const double n = std::ceil(std::sqrt(0.75 * dd / Tol));
+    // (the root of the squares, as hypot gives it but where the steps come
+    // near a whole number or are no number: there hypot's own)
+    const double v = std::sqrt(0.75 * std::sqrt(ddx * ddx + ddy * ddy) / Tol);
+    const double n = std::isfinite(v) && std::fabs(v - std::nearbyint(v)) > 1e-9 * (v + 1)
+                         ? std::ceil(v)
+                         : std::ceil(std::sqrt(0.75 * std::hypot(ddx, ddy) / Tol));
     return !(n >= 1) ? 1 : (n > 64 ? 64 : static_cast<int>(n));
 }
 
