@@ -199,7 +199,8 @@ void installErrorHandlers()
 }
 
 // Whether the colours' contours enclose any area (more than a millionth of
-// their extent's square): hairlines and open paths of width 0 do not.
+// their extent's square): hairlines and open paths of width 0 do not. (The
+// contours' areas added until they pass it.)
 bool enclosesArea(const TGF_Bounds &B)
 {
     double area = 0;
@@ -207,10 +208,14 @@ bool enclosesArea(const TGF_Bounds &B)
     for (TGF_Signet_Chain *c = Environment->Postscript_Color_Signs; c; c = c->Link)
         if (c->Signet)
             PS_Region_Collect(c->Signet->Contours, all);
-    for (TGF_Contour *c : all)
-        area += std::fabs(PS_Region_Area(c));
     const double span = static_cast<double>(B.X_Max - B.X_Min) + static_cast<double>(B.Y_Max - B.Y_Min);
-    return area > 1e-6 * span * span;
+    const double least = 1e-6 * span * span;
+    for (TGF_Contour *c : all) {
+        area += std::fabs(PS_Region_Area(c));
+        if (area > least)
+            return true;
+    }
+    return false;
 }
 
 std::string text(const Varying &V) { return V.Length() ? std::string(V.Body(), static_cast<size_t>(V.Length())) : ""; }
