@@ -756,6 +756,13 @@ double middleSize(SweepWork &W)
     return sizes[k - below];
 }
 
+// Whether edge A comes before edge B in the sweep's order (by left ends,
+// then index): the order in which sweepPairs gives a pair.
+bool sweptBefore(const std::vector<SweepEdge> &E, uint32_t A, uint32_t B)
+{
+    return E[A].X0 < E[B].X0 || (E[A].X0 == E[B].X0 && A < B);
+}
+
 constexpr size_t Few_Swept = 48; // (boxes that are compared pair by pair instead)
 
 // Calls Each(a, b) for every pair of edges whose boxes meet, each pair
@@ -776,7 +783,7 @@ bool sweepPairs(const std::vector<SweepEdge> &E, PS_Region_Work &Work, Pair &&Ea
         return true;
     if (n <= Few_Swept) {
         // (a few: each pair's boxes compared, the pair given in the sweep's
-        // order, by left ends, then index)
+        // order)
         if (!Work.Charge(static_cast<int64_t>(n) * 4))
             return false;
         for (size_t i = 0; i < n; i++) {
@@ -787,10 +794,11 @@ bool sweepPairs(const std::vector<SweepEdge> &E, PS_Region_Work &Work, Pair &&Ea
                 if (b.X0 > a.X1 || b.X1 < a.X0 || b.Y0 > a.Y1 || b.Y1 < a.Y0 ||
                     (kin >= 0 && Kin(static_cast<uint32_t>(j)) == kin))
                     continue;
-                if (b.X0 < a.X0)
-                    Each(static_cast<uint32_t>(j), static_cast<uint32_t>(i));
+                const uint32_t ei = static_cast<uint32_t>(i), ej = static_cast<uint32_t>(j);
+                if (sweptBefore(E, ei, ej))
+                    Each(ei, ej);
                 else
-                    Each(static_cast<uint32_t>(i), static_cast<uint32_t>(j));
+                    Each(ej, ei);
             }
         }
         return Work.Charge(static_cast<int64_t>(n * (n - 1) / 8));
@@ -890,13 +898,6 @@ RunWork &runWork()
 {
     static RunWork w;
     return w;
-}
-
-// Whether edge A comes before edge B in the sweep's order (by left ends,
-// then index): the order in which sweepPairs gives a pair.
-bool sweptBefore(const std::vector<SweepEdge> &E, uint32_t A, uint32_t B)
-{
-    return E[A].X0 < E[B].X0 || (E[A].X0 == E[B].X0 && A < B);
 }
 
 // Whether edge K goes on from edge K - 1 along their polygon the same way
