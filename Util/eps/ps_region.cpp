@@ -782,17 +782,44 @@ bool sweepPairs(const std::vector<SweepEdge> &E, PS_Region_Work &Work, Pair &&Ea
     if (n < 2)
         return true;
     if (n <= Few_Swept) {
-        // (a few: each pair's boxes compared, the pair given in the sweep's
-        // order)
+        // (a few: put in the sweep's order, by insertion, each box compared
+        // with those after it whose left ends lie within its extent in x,
+        // the pair given in that order; where a side is no number, each
+        // pair's boxes compared)
         if (!Work.Charge(static_cast<int64_t>(n) * 4))
             return false;
+        int32_t kins[Few_Swept];
+        uint32_t by[Few_Swept];
+        bool numbers = true;
         for (size_t i = 0; i < n; i++) {
             const SweepEdge &a = E[i];
-            const int32_t kin = Kin(static_cast<uint32_t>(i));
+            kins[i] = Kin(static_cast<uint32_t>(i));
+            numbers = numbers && std::isfinite(a.X0) && std::isfinite(a.X1) && std::isfinite(a.Y0) && std::isfinite(a.Y1);
+            size_t j = i;
+            for (; j > 0 && a.X0 < E[by[j - 1]].X0; j--)
+                by[j] = by[j - 1];
+            by[j] = static_cast<uint32_t>(i);
+        }
+        for (size_t s = 0; s < n && numbers; s++) {
+            const uint32_t ei = by[s];
+            const SweepEdge &a = E[ei];
+            const int32_t kin = kins[ei];
+            for (size_t t = s + 1; t < n; t++) {
+                const uint32_t ej = by[t];
+                const SweepEdge &b = E[ej];
+                if (b.X0 > a.X1)
+                    break;
+                if ((b.X1 < a.X0) | (b.Y0 > a.Y1) | (b.Y1 < a.Y0) || (kin >= 0 && kins[ej] == kin))
+                    continue;
+                Each(ei, ej);
+            }
+        }
+        for (size_t i = 0; i < n && !numbers; i++) {
+            const SweepEdge &a = E[i];
+            const int32_t kin = kins[i];
             for (size_t j = i + 1; j < n; j++) {
                 const SweepEdge &b = E[j];
-                if (b.X0 > a.X1 || b.X1 < a.X0 || b.Y0 > a.Y1 || b.Y1 < a.Y0 ||
-                    (kin >= 0 && Kin(static_cast<uint32_t>(j)) == kin))
+                if ((b.X0 > a.X1) | (b.X1 < a.X0) | (b.Y0 > a.Y1) | (b.Y1 < a.Y0) || (kin >= 0 && kins[j] == kin))
                     continue;
                 const uint32_t ei = static_cast<uint32_t>(i), ej = static_cast<uint32_t>(j);
                 if (sweptBefore(E, ei, ej))
@@ -885,14 +912,14 @@ template <typename Pair> bool sweepPairs(const std::vector<SweepEdge> &E, PS_Reg
     return sweepPairs(E, Work, std::forward<Pair>(Each), [](uint32_t) { return int32_t(-1); });
 }
 
-// The runs of runPairs, kept from call to call: the runs' edges, each run's
-// from left to right, where each run's begin (and the end), each run's box
-// and where edges go on from the one before.
+// The runs of runPairs, kept from call to call: where each run begins
+// among the edges (and the end), each run's box and whether its edges run
+// right to left (the last one first in x).
 struct RunWork {
-    std::vector<uint32_t> Edges, Start;
+    std::vector<uint32_t> Start;
     std::vector<SweepEdge> Boxes;
-    std::vector<char> On; // (of each edge: goes on from the one before)
-    void release() { trimWork(Edges), trimWork(Start), trimWork(Boxes), trimWork(On); }
+    std::vector<char> Leftward;
+    void release() { trimWork(Start), trimWork(Boxes), trimWork(Leftward); }
 };
 RunWork &runWork()
 {
@@ -932,71 +959,95 @@ bool runPairs(const std::vector<SweepEdge> &E, PS_Region_Work &Work, Pair &&Each
     if (n < 2)
         return true;
     RunWork &w = runWork();
-    std::vector<char> &on = w.On;
-    on.resize(n);
-    on[0] = 0;
-    size_t runs = 1;
-    for (size_t k = 1; k < n; k++) {
-        on[k] = goesOn(E, k);
-        runs += !on[k];
-    }
-    // (where runs are short, as along polygons of a few edges, the edges
-    // themselves are swept: the walks would cost more than they spare)
-    if (runs * Short_Runs > n)
-        return sweepPairs(E, Work, std::forward<Pair>(Each), std::forward<Kinship>(Kin));
-    std::vector<uint32_t> &edges = w.Edges, &start = w.Start;
+    std::vector<uint32_t> &start = w.Start;
     std::vector<SweepEdge> &boxes = w.Boxes;
-    edges.clear();
+    std::vector<char> &leftward = w.Leftward;
     start.clear();
     boxes.clear();
-    for (size_t k = 0; k < n;) {
-        size_t e = k + 1;
-        while (e < n && on[e])
-            e++;
-        const bool leftward = e - k > 1 && E[k + 1].X0 < E[k].X0;
-        SweepEdge box{E[k].X0, E[k].X1, E[k].Y0, E[k].Y1, static_cast<int32_t>(boxes.size()), 0};
-        start.push_back(static_cast<uint32_t>(edges.size()));
-        for (size_t i = k; i < e; i++) {
-            const size_t at = leftward ? e - 1 - (i - k) : i;
-            const SweepEdge &a = E[at];
-            edges.push_back(static_cast<uint32_t>(at));
-            box.X0 = std::min(box.X0, a.X0), box.X1 = std::max(box.X1, a.X1);
-            box.Y0 = std::min(box.Y0, a.Y0), box.Y1 = std::max(box.Y1, a.Y1);
+    leftward.clear();
+    // The runs in one pass over the edges: each the edges from one in E
+    // on, its box grown by each edge that goes on.
+    // (where runs are short, as along polygons of a few edges, the edges
+    // themselves are swept: the walks would cost more than they spare;
+    // told as soon as the runs so far are more than a third of the edges
+    // so far and a few more, so that little is built in vain)
+    {
+        const SweepEdge *e = E.data();
+        SweepEdge box = e[0];
+        size_t first = 0;
+        for (size_t k = 1; k <= n; k++) {
+            if (boxes.size() * Short_Runs > std::min(n, k + 32))
+                return sweepPairs(E, Work, std::forward<Pair>(Each), std::forward<Kinship>(Kin));
+            if (k < n && goesOn(E, k)) {
+                box.X0 = std::min(box.X0, e[k].X0), box.X1 = std::max(box.X1, e[k].X1);
+                box.Y0 = std::min(box.Y0, e[k].Y0), box.Y1 = std::max(box.Y1, e[k].Y1);
+                continue;
+            }
+            start.push_back(static_cast<uint32_t>(first));
+            leftward.push_back(k - first > 1 && e[first + 1].X0 < e[first].X0);
+            boxes.push_back({box.X0, box.X1, box.Y0, box.Y1, static_cast<int32_t>(boxes.size()), 0});
+            if (k < n)
+                box = e[k], first = k;
         }
-        boxes.push_back(box);
-        k = e;
+        start.push_back(static_cast<uint32_t>(n));
     }
-    start.push_back(static_cast<uint32_t>(edges.size()));
+    if (boxes.size() * Short_Runs > n)
+        return sweepPairs(E, Work, std::forward<Pair>(Each), std::forward<Kinship>(Kin));
     if (!Work.Charge(static_cast<int64_t>(n)))
         return false;
     int64_t walked = 0;
     bool going = true;
+    // A run's edges from left to right: Steps from its first one in x
+    // (the first in E, or the last where it runs leftward).
+    struct Walk {
+        const SweepEdge *First;
+        ptrdiff_t Step;
+        size_t N;
+        const SweepEdge &at(size_t S) const { return First[static_cast<ptrdiff_t>(S) * Step]; }
+    };
+    auto walkOf = [&](uint32_t R) {
+        const bool back = leftward[R] != 0;
+        return Walk{E.data() + (back ? start[R + 1] - 1 : start[R]), back ? -1 : 1, size_t(start[R + 1] - start[R])};
+    };
     // (the first edge of a run whose right end is at X or beyond: the
     // runs' right ends grow from left to right)
-    auto firstFrom = [&](uint32_t R, double X) {
-        const uint32_t *b = edges.data() + start[R], *f = edges.data() + start[R + 1];
-        return static_cast<size_t>(std::partition_point(b, f, [&](uint32_t I) { return E[I].X1 < X; }) - edges.data());
+    auto firstFrom = [](const Walk &W, double X) {
+        size_t lo = 0, hi = W.N;
+        while (lo < hi) {
+            const size_t mid = lo + (hi - lo) / 2;
+            if (W.at(mid).X1 < X)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        return lo;
     };
+    const SweepEdge *e0 = E.data();
     const bool swept = sweepPairs(boxes, Work, [&](uint32_t RA, uint32_t RB) {
         if (!going)
             return;
-        const double lo = std::max(boxes[RA].X0, boxes[RB].X0), hi = std::min(boxes[RA].X1, boxes[RB].X1);
-        const size_t endA = start[RA + 1], endB = start[RB + 1];
-        size_t j0 = firstFrom(RB, lo);
-        for (size_t i = firstFrom(RA, lo); i < endA; i++) {
-            const uint32_t ia = edges[i];
-            const SweepEdge &a = E[ia];
+        // (an edge of the one that meets an edge of the other meets the
+        // other's box: those outside the boxes' common part in y pass)
+        const SweepEdge &ba = boxes[RA], &bb = boxes[RB];
+        const double lo = std::max(ba.X0, bb.X0), hi = std::min(ba.X1, bb.X1);
+        const double below = std::max(ba.Y0, bb.Y0), above = std::min(ba.Y1, bb.Y1);
+        const Walk wa = walkOf(RA), wb = walkOf(RB);
+        size_t j0 = firstFrom(wb, lo);
+        for (size_t i = firstFrom(wa, lo); i < wa.N; i++) {
+            const SweepEdge &a = wa.at(i);
             if (a.X0 > hi)
                 break;
-            while (j0 < endB && E[edges[j0]].X1 < a.X0)
+            if (a.Y1 < below || a.Y0 > above)
+                continue;
+            while (j0 < wb.N && wb.at(j0).X1 < a.X0)
                 j0++;
-            for (size_t j = j0; j < endB; j++) {
-                const uint32_t ib = edges[j];
-                const SweepEdge &b = E[ib];
+            for (size_t j = j0; j < wb.N; j++) {
+                const SweepEdge &b = wb.at(j);
                 if (b.X0 > a.X1)
                     break;
                 walked++;
                 if (b.Y1 >= a.Y0 && b.Y0 <= a.Y1) {
+                    const uint32_t ia = static_cast<uint32_t>(&a - e0), ib = static_cast<uint32_t>(&b - e0);
                     if (sweptBefore(E, ia, ib))
                         Each(ia, ib);
                     else
@@ -1008,7 +1059,7 @@ bool runPairs(const std::vector<SweepEdge> &E, PS_Region_Work &Work, Pair &&Each
             going = Work.Charge(walked / 4);
             walked = 0;
         }
-    }, [&](uint32_t R) { return Kin(edges[start[R]]); });
+    }, [&](uint32_t R) { return Kin(start[R]); });
     w.release();
     return swept && going && Work.Charge(walked / 4);
 }
