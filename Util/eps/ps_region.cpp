@@ -123,13 +123,35 @@ int cubicSteps(const P2 &A, const P2 &B, const P2 &C, const P2 &D, double Tol)
     return !(n >= 1) ? 1 : (n > 64 ? 64 : static_cast<int>(n));
 }
 
-// The point at step I of N: the same bits whichever way round the cubic is
-// given (a curve two contours share, one each way, gives the same points).
-P2 cubicAt(const P2 &A, const P2 &B, const P2 &C, const P2 &D, int I, int N)
+// The weights of a cubic's four points at step I of N (at parameter T).
+struct CubicWeights {
+    double A, B, C, D, T;
+};
+CubicWeights cubicWeights(int I, int N)
 {
     const double t = double(I) / N, u = double(N - I) / N;
-    const double a = u * u * u, d = t * t * t, b = ((u * u) * t) * 3, c = ((t * t) * u) * 3;
-    return {(a * A.X + d * D.X) + (b * B.X + c * C.X), (a * A.Y + d * D.Y) + (b * B.Y + c * C.Y)};
+    return {u * u * u, ((u * u) * t) * 3, ((t * t) * u) * 3, t * t * t, t};
+}
+// The point of weights W: the same bits whichever way round the cubic is
+// given (a curve two contours share, one each way, gives the same points).
+P2 cubicAt(const P2 &A, const P2 &B, const P2 &C, const P2 &D, const CubicWeights &W)
+{
+    return {(W.A * A.X + W.D * D.X) + (W.B * B.X + W.C * C.X), (W.A * A.Y + W.D * D.Y) + (W.B * B.Y + W.C * C.Y)};
+}
+// The weights of the steps of N (1 to 64, as cubicSteps gives), made as
+// first asked for and kept: every flattened curve of that many steps
+// reads them instead of making them again.
+const CubicWeights *stepWeights(int N)
+{
+    static CubicWeights table[64 * 65 / 2];
+    static bool made[65];
+    CubicWeights *w = table + (N - 1) * N / 2;
+    if (!made[N]) {
+        for (int i = 0; i < N; i++)
+            w[i] = cubicWeights(i, N);
+        made[N] = true;
+    }
+    return w;
 }
 
 // The larger side of the box of N points (N > 0).
@@ -225,8 +247,9 @@ void flattenZQ(const ZQ_Format_Point *p, int32_t n, double Tol, std::vector<P2> 
                 seg0[segs++] = {{a, b, c, d}, true};
             seg++;
             const int m = cubicSteps(a, b, c, d, Tol);
+            const CubicWeights *weights = stepWeights(m);
             for (int j = 1; j < m; j++)
-                to(cubicAt(a, b, c, d, j, m), seg, double(j) / m);
+                to(cubicAt(a, b, c, d, weights[j]), seg, weights[j].T);
             to(d, seg, 1);
             i += 3;
         } else {
@@ -447,8 +470,9 @@ P2 innerPointOfCurves(const TGF_Contour *C, double Tol, std::vector<double> &Xs,
             if (lo <= y && y <= hi) {
                 pts.assign(1, last);
                 const int m = cubicSteps(last, c1, c2, d, Tol);
+                const CubicWeights *weights = stepWeights(m);
                 for (int j = 1; j < m; j++)
-                    pts.push_back(cubicAt(last, c1, c2, d, j, m));
+                    pts.push_back(cubicAt(last, c1, c2, d, weights[j]));
                 pts.push_back(d);
                 crossings(pts, 0);
             }
