@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <new>
 #include <unordered_map>
 #include <vector>
@@ -54,9 +56,22 @@ uint32_t packedColor(const PS_Graphic_State *G)
                         component(G->RGBG_Color_Blue));
 }
 
-// The contour being built grows by doubling; Capacity is its array's size.
+// The contour being built has its points in a block kept from one contour
+// to the next while a run lasts, which grows by doubling (Capacity: the
+// points it has room for, 0 before the contour's first point); the contour gets a block of its own, of its points,
+// when it is done. (A block of its own that grew by doubling and was cut
+// to its points at the end cost a few heap calls every subpath.)
 TGF_Contour *Building = nullptr;
 int32_t Capacity = 0;
+ZQ_Format_Point *Scratch = nullptr;
+int32_t Scratch_Capacity = 0;
+
+void releaseScratch()
+{
+    std::free(Scratch);
+    Scratch = nullptr;
+    Scratch_Capacity = 0;
+}
 
 bool grow(TGF_Signet *Sign, TGF_Contour *Contour)
 {
@@ -65,21 +80,25 @@ bool grow(TGF_Signet *Sign, TGF_Contour *Contour)
         TGF_Realloc_ZQ_Data(Sign, Contour, Contour->N + 1);
         return Contour->UU.ZQ_Data != nullptr;
     }
+    (void)zone;
     if (Contour->N < Capacity)
         return true;
-    const int32_t want = Capacity < 16 ? 16 : (Capacity > (1 << 29) ? -1 : Capacity * 2);
-    if (want < 0)
-        return false;
-    const int32_t oldBytes = Capacity * static_cast<int32_t>(sizeof(ZQ_Format_Point));
-    void *block = VM_Realloc_VM(oldBytes, want * static_cast<int32_t>(sizeof(ZQ_Format_Point)),
-                                Contour->UU.ZQ_Data, zone);
-    Contour->UU.ZQ_Data = static_cast<ZQ_Format_Point *>(block);
-    if (!block) {
-        Contour->N = 0;
-        Capacity = 0;
-        return false;
+    if (Contour->N >= Scratch_Capacity) {
+        const int32_t want =
+            Scratch_Capacity < 16 ? 16 : (Scratch_Capacity > (1 << 29) ? -1 : Scratch_Capacity * 2);
+        void *block = want < 0 ? nullptr
+                               : std::realloc(Scratch, static_cast<size_t>(want) * sizeof(ZQ_Format_Point));
+        if (!block) {
+            Contour->UU.ZQ_Data = nullptr;
+            Contour->N = 0;
+            Capacity = 0;
+            return false;
+        }
+        Scratch = static_cast<ZQ_Format_Point *>(block);
+        Scratch_Capacity = want;
     }
-    Capacity = want;
+    Contour->UU.ZQ_Data = Scratch;
+    Capacity = Scratch_Capacity;
     return true;
 }
 
@@ -91,9 +110,11 @@ void finishBuilding(TGF_Signet *Sign, TGF_Contour *Contour)
     Building = nullptr;
     const uint32_t zone = Sign ? Sign->VM_Zone : 0;
     const int32_t n = Contour->N;
-    if (Contour->UU.ZQ_Data && Capacity != n) {
+    if (Contour->UU.ZQ_Data) {
         const int32_t size = static_cast<int32_t>(sizeof(ZQ_Format_Point));
-        void *block = VM_Realloc_VM(Capacity * size, n * size, Contour->UU.ZQ_Data, zone);
+        void *block = n > 0 ? VM_Get_VM(n * size, zone) : nullptr;
+        if (block)
+            std::memcpy(block, Contour->UU.ZQ_Data, static_cast<size_t>(n) * sizeof(ZQ_Format_Point));
         Contour->UU.ZQ_Data = static_cast<ZQ_Format_Point *>(block);
         if (!block)
             Contour->N = 0;
@@ -973,6 +994,7 @@ void PS_Converter_Set_Limit(PS_Converter &C, int64_t Point_Limit)
     // A new run or its end: the signets of the last may be gone.
     forestIndexes().clear();
     forestIndexes().rehash(0);
+    releaseScratch();
     forgetWaits();
     resetClipCache();
     C.Point_Limit = Point_Limit;
