@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <type_traits>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -574,6 +576,125 @@ TGF_Signet *Get_Color_Sign(PS_Environment *Environment)
 
 namespace {
 
+// A map by open addressing (its keys in one array, probed in turn from
+// their hash), whose room stays when it is emptied: the forest index is
+// made anew at every union of a colour's waiting regions, and a node on
+// the heap for each of its contours, made and freed each time, cost more
+// than the index's work. Find gives null for a key that is not there;
+// references to values last until the next insertion.
+template <class Key, class Value> class FlatMap {
+public:
+    Value *find(Key K)
+    {
+        if (Used == 0)
+            return nullptr;
+        for (size_t i = slot(K);; i = (i + 1) & Mask) {
+            if (!Full[i])
+                return nullptr;
+            if (Keys[i] == K)
+                return &Values[i];
+        }
+    }
+    // The key's value, a new one (Value()) when the key was not there.
+    Value &operator[](Key K)
+    {
+        if (2 * (Used + 1) > Keys.size())
+            grow();
+        size_t i = slot(K);
+        for (; Full[i]; i = (i + 1) & Mask)
+            if (Keys[i] == K)
+                return Values[i];
+        Full[i] = 1;
+        Keys[i] = K;
+        Values[i] = Value();
+        Used++;
+        return Values[i];
+    }
+    void erase(Key K)
+    {
+        if (Used == 0)
+            return;
+        size_t i = slot(K);
+        for (; Full[i]; i = (i + 1) & Mask)
+            if (Keys[i] == K)
+                break;
+        if (!Full[i])
+            return;
+        // The keys after it in its run moved back where their probe finds
+        // them (no mark of a removed key is left).
+        for (size_t j = (i + 1) & Mask; Full[j]; j = (j + 1) & Mask) {
+            const size_t home = slot(Keys[j]);
+            if (((j - home) & Mask) >= ((j - i) & Mask)) {
+                Keys[i] = Keys[j];
+                std::swap(Values[i], Values[j]);
+                i = j;
+            }
+        }
+        Full[i] = 0;
+        Values[i] = Value();
+        Used--;
+    }
+    // Every key gone; with Keep, each value is handed to it first (to keep
+    // its room).
+    template <class Keep> void clear(Keep &&Each)
+    {
+        if (Used == 0)
+            return;
+        for (size_t i = 0; i < Keys.size(); i++)
+            if (Full[i]) {
+                Each(Values[i]);
+                Full[i] = 0;
+            }
+        Used = 0;
+    }
+    void clear()
+    {
+        clear([](Value &V) { V = Value(); });
+    }
+    template <class Visit> void forEach(Visit &&Each)
+    {
+        for (size_t i = 0; i < Keys.size(); i++)
+            if (Full[i])
+                Each(Values[i]);
+    }
+
+private:
+    std::vector<Key> Keys;
+    std::vector<Value> Values;
+    std::vector<char> Full;
+    size_t Mask = 0, Used = 0;
+    int Shift = 64;
+
+    size_t slot(Key K) const
+    {
+        uint64_t h = 0;
+        if constexpr (std::is_pointer<Key>::value)
+            h = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(K));
+        else
+            h = static_cast<uint64_t>(K);
+        h ^= h >> 29;
+        return static_cast<size_t>((h * 0x9E3779B97F4A7C15ull) >> Shift);
+    }
+    void grow()
+    {
+        const size_t size = Keys.empty() ? 64 : 2 * Keys.size();
+        std::vector<Key> keys(size);
+        std::vector<Value> values(size);
+        std::vector<char> full(size, 0);
+        keys.swap(Keys);
+        values.swap(Values);
+        full.swap(Full);
+        Mask = size - 1;
+        Shift = 64;
+        for (size_t s = size; s > 1; s >>= 1)
+            Shift--;
+        Used = 0;
+        for (size_t i = 0; i < keys.size(); i++)
+            if (full[i])
+                std::swap((*this)[keys[i]], values[i]);
+    }
+};
+
 // The top level of the colour signet the colour hooks filled last: its
 // contours in order (a number each, the one before it) and by the cells of
 // a grid their bounds touch. A new tree's top-level contour meets only the
@@ -597,8 +718,8 @@ struct ForestIndex {
     TGF_Contour *Tail = nullptr;       // its last
     uint64_t Next_Order = 0;
     float Cell = 0; // the cells' size, set by the first contour with a size
-    std::unordered_map<TGF_Contour *, Node> Nodes;
-    std::unordered_map<uint64_t, std::vector<TGF_Contour *>> Cells;
+    FlatMap<TGF_Contour *, Node> Nodes;
+    FlatMap<uint64_t, std::vector<TGF_Contour *>> Cells;
     std::vector<TGF_Contour *> Wide;
 };
 
@@ -617,8 +738,7 @@ void resetIndex(ForestIndex &I, const TGF_Signet *Sign)
     // size (a contour meets those whose bounds are not apart from its own),
     // and the forest is indexed anew at every union of its waiting regions.
     if (Sign && Sign == I.Sign) {
-        for (auto &cell : I.Cells)
-            cell.second.clear();
+        I.Cells.forEach([](std::vector<TGF_Contour *> &Cell) { Cell.clear(); });
     } else {
         I.Cell = 0;
         I.Cells.clear();
@@ -701,18 +821,17 @@ void meeting(ForestIndex &I, TGF_Contour *Top, const TGF_Contour *H,
     // A contour off the top level (or gone: a union disposes contours,
     // which leave the nodes) is passed over before it is looked at.
     auto consider = [&](TGF_Contour *C) {
-        const auto n = I.Nodes.find(C);
-        if (n == I.Nodes.end() || !n->second.Top || TGF_Contours_Apart(C, H))
+        const ForestIndex::Node *n = I.Nodes.find(C);
+        if (!n || !n->Top || TGF_Contours_Apart(C, H))
             return;
-        Met.push_back({n->second.Order, C});
+        Met.push_back({n->Order, C});
     };
     for (TGF_Contour *c : I.Wide)
         consider(c);
     for (int64_t x = x0; x <= x1; x++)
         for (int64_t y = y0; y <= y1; y++) {
-            auto at = I.Cells.find(cellKey(x, y));
-            if (at != I.Cells.end())
-                for (TGF_Contour *c : at->second)
+            if (const std::vector<TGF_Contour *> *at = I.Cells.find(cellKey(x, y)))
+                for (TGF_Contour *c : *at)
                     consider(c);
         }
     std::sort(Met.begin(), Met.end());
@@ -723,17 +842,17 @@ void meeting(ForestIndex &I, TGF_Contour *Top, const TGF_Contour *H,
 void unlinkTop(ForestIndex &I, TGF_Signet *Sign, TGF_Contour *C)
 {
     ForestIndex::Node &n = I.Nodes[C];
-    TGF_Contour *after = C->Next_Contour[1];
-    if (n.Before)
-        n.Before->Next_Contour[1] = after;
+    TGF_Contour *after = C->Next_Contour[1], *before = n.Before;
+    n.Top = false;
+    n.Before = nullptr;
+    if (before)
+        before->Next_Contour[1] = after;
     else
         Sign->Contours = after;
     if (after)
-        I.Nodes[after].Before = n.Before;
+        I.Nodes[after].Before = before;
     else
-        I.Tail = n.Before;
-    n.Top = false;
-    n.Before = nullptr;
+        I.Tail = before;
     C->Next_Contour[1] = nullptr;
 }
 
@@ -1362,7 +1481,7 @@ void unite(PS_Environment *Environment, PS_Converter &C, TGF_Signet *Sign, PS_Re
         std::vector<const Wait *> Members; // in the order painted
         TGF_Contour *Last = nullptr;      // where its result goes
     };
-    std::unordered_map<TGF_Contour *, int> id;
+    FlatMap<TGF_Contour *, int> id;
     std::vector<int> up;
     std::vector<Group> groups; // by the number of the group's root
     std::vector<TGF_Contour *> level;
@@ -1373,8 +1492,8 @@ void unite(PS_Environment *Environment, PS_Converter &C, TGF_Signet *Sign, PS_Re
         // forest changed otherwise) stays as painted. (The index, ready,
         // marks the top level's contours.)
         auto onTop = [&](TGF_Contour *C) {
-            const auto n = I.Nodes.find(C);
-            return n != I.Nodes.end() && n->second.Top;
+            const ForestIndex::Node *n = I.Nodes.find(C);
+            return n && n->Top;
         };
         auto current = [&](const Wait &W) {
             for (const std::vector<TGF_Contour *> *v : {&W.Tops, &W.Met})
@@ -1386,10 +1505,12 @@ void unite(PS_Environment *Environment, PS_Converter &C, TGF_Signet *Sign, PS_Re
         list.erase(std::remove_if(list.begin(), list.end(), [&](const Wait &W) { return !current(W); }),
                    list.end());
         auto idOf = [&](TGF_Contour *T) {
-            const auto r = id.emplace(T, static_cast<int>(up.size()));
-            if (r.second)
-                up.push_back(r.first->second);
-            return r.first->second;
+            if (const int *known = id.find(T))
+                return *known;
+            const int made = static_cast<int>(up.size());
+            up.push_back(made);
+            id[T] = made;
+            return made;
         };
         auto join = [&](int A, int B) { up[static_cast<size_t>(findGroup(up, A))] = findGroup(up, B); };
         for (const Wait &w : list) {
@@ -1410,21 +1531,21 @@ void unite(PS_Environment *Environment, PS_Converter &C, TGF_Signet *Sign, PS_Re
                 waitingTop[static_cast<size_t>(id[t])] = 1;
         }
         for (TGF_Contour *c : level) {
-            const auto f = id.find(c);
-            if (f != id.end() && !waitingTop[static_cast<size_t>(f->second)])
-                groups[static_cast<size_t>(findGroup(up, f->second))].Trees.push_back(c);
+            const int *f = id.find(c);
+            if (f && !waitingTop[static_cast<size_t>(*f)])
+                groups[static_cast<size_t>(findGroup(up, *f))].Trees.push_back(c);
         }
     } catch (const std::bad_alloc &) {
         return; // no room to group them: the regions stay as painted
     }
     std::vector<TGF_Contour *> top; // the new top level
     for (TGF_Contour *c : level) {
-        const auto f = id.find(c);
-        if (f == id.end()) {
+        const int *f = id.find(c);
+        if (!f) {
             top.push_back(c);
             continue;
         }
-        Group &g = groups[static_cast<size_t>(findGroup(up, f->second))];
+        Group &g = groups[static_cast<size_t>(findGroup(up, *f))];
         if (c != g.Last)
             continue;
         // The union, its inputs as a union at the group's one paint takes
