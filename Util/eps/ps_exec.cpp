@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "ps_control.h"
 #include "ps_dict.h"
@@ -304,11 +307,34 @@ void PS_Current_Place(PS_Environment *Environment, int32_t &Line, int32_t &Colum
         start = s->Counted_Start;
         from = s->Counted_To;
     }
-    for (int32_t i = from; i < at; i++)
-        if (in->Data[i] == '\n' || (in->Data[i] == '\r' && (i + 1 >= in->Size || in->Data[i + 1] != '\n'))) {
-            line++;
-            start = i + 1;
+    const unsigned char *d = in->Data;
+    auto count = [&](int32_t From, int32_t To) {
+        for (int32_t i = From; i < To; i++)
+            if (d[i] == '\n' || (d[i] == '\r' && (i + 1 >= in->Size || d[i + 1] != '\n'))) {
+                line++;
+                start = i + 1;
+            }
+    };
+    int32_t i = from;
+#ifdef __SSE2__
+    // Sixteen bytes at a time: a block without a carriage return has its
+    // line feeds counted at once, the line starting after the last of them
+    // (a block with one is counted byte by byte).
+    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+    for (; i + 16 <= at; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(v, cr))) {
+            count(i, i + 16);
+            continue;
         }
+        const unsigned feeds = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)));
+        if (feeds) {
+            line += __builtin_popcount(feeds);
+            start = i + 32 - __builtin_clz(feeds);
+        }
+    }
+#endif
+    count(i, at);
     s->Counted_To = at;
     s->Counted_Line = line;
     s->Counted_Start = start;

@@ -342,6 +342,32 @@ TEST_F(EpsMain, ARegionNotBuiltIsImportedAsDrawnWithAWarning)
     EXPECT_EQ(r.n(), 9); // one outline of the squares
 }
 
+// The place of a refusal counts every line end before it: a line feed, a
+// carriage return and the pair of them each end one line, whatever the
+// lines' lengths (long runs of lines without a carriage return are counted
+// in blocks).
+TEST_F(EpsMain, PlacesCountEveryKindOfLineEnd)
+{
+    const struct {
+        const char *what, *end;
+    } kinds[] = {{"line feeds", "\n"}, {"pairs", "\r\n"}, {"carriage returns", "\r"}};
+    for (const auto &k : kinds)
+        for (int lines : {1, 7, 40, 90}) {
+            SCOPED_TRACE(std::string(k.what) + ", " + std::to_string(lines) + " lines");
+            std::string text = "%!PS";
+            for (int i = 0; i < lines; i++)
+                text += k.end + std::string(static_cast<size_t>(i * 5 % 37), ' ') + (i % 3 ? "0 0 moveto" : "");
+            // Mixed ends, a pair split over two blocks of sixteen bytes among them.
+            text += std::string(" \n") + std::string(15 - (text.size() + 2) % 16, '%') + "\r\n\r\r\n\n";
+            text += "0 0 moveto 10 10 lineto newpath\n" + std::string(20, ' ');
+            const int32_t column = 21, line = lines + 7;
+            Import r = run(file("ends.eps", text + "nosuchname\n"));
+            EXPECT_NE(r.status, 0);
+            EXPECT_EQ(eps2be_error_place(), "undefined in nosuchname at line " + std::to_string(line) +
+                                                ", column " + std::to_string(column));
+        }
+}
+
 // A valid level 1 program is not refused for what it does not do:
 // usertime gives milliseconds (srand takes them); a level 2 dictionary is
 // refused in words that say so, at the "<<" or ">>".
