@@ -1830,8 +1830,14 @@ bool waitOrAppend(PS_Environment *Environment, PS_Converter &C, TGF_Signet *Sign
         }
         std::sort(w.Met.begin(), w.Met.end());
         w.Met.erase(std::unique(w.Met.begin(), w.Met.end()), w.Met.end());
-        if (!w.Met.empty())
-            waits()[Sign].reserve(waits()[Sign].size() + 1);
+        if (!w.Met.empty()) {
+            // (room for it made here, where running out can still be
+            // answered; in doubling steps, so that many waits are not moved
+            // at every one)
+            std::vector<Wait> &list = waits()[Sign];
+            if (list.size() == list.capacity())
+                list.reserve(2 * list.size() + 8);
+        }
     } catch (const std::bad_alloc &) {
         return false;
     }
