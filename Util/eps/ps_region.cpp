@@ -1331,12 +1331,24 @@ struct LoopWork {
         int32_t E;
         double A, B;
     };
-    // Of a chain of a loop being made: its first and last bits (edge E
-    // from A to B, as its polygon runs forward), how many it has, and
-    // where its corners lie in Corners (in the order the chain runs).
+    // The bits of a chain (edge E from A to B each, as its polygon runs
+    // forward): edge E0 from T0 to T1 alone when Only; else Full whole
+    // edges from E0 on (the first from T0), then edge E1 from 0 to T1 when
+    // Partial (a chain's stops lie at parameters in [0, 1): it ends inside
+    // an edge or at its start). Made of them in all.
+    struct Span {
+        int32_t Full;
+        bool Only, Partial;
+        size_t Made;
+    };
+    // Of a chain of a loop being made: its bits, its first and last, how
+    // many it has for the runs (none for a chain along one edge), and how
+    // many corners it passes (the corners after E0 in turn, as its polygon
+    // runs forward).
     struct ChainBits {
+        Span S;
         Bit First, Last;
-        size_t Made, C0, C1;
+        size_t Made, Corners;
     };
     std::vector<P2> Points;
     std::vector<Part> Parts;
@@ -1344,19 +1356,18 @@ struct LoopWork {
     PairIds Pairs;
     std::vector<Stop> Stops;
     std::vector<char> Done;
-    std::vector<int32_t> Met, BundleOf, PlaceOf, Corners;
+    std::vector<int32_t> Met, BundleOf, PlaceOf;
     std::vector<int64_t> Net;
     std::vector<uint32_t> Start, ByBundle, At, First, Around, Next, Stack, Cycle, Path;
     std::vector<Lane> Lanes;
     std::vector<Dir> Dirs;
-    std::vector<Bit> Bits;
     std::vector<ChainBits> Chains;
     static constexpr size_t Kept = size_t(1) << 15;
     void release()
     {
         if (Points.capacity() > Kept || Parts.capacity() > Kept || Met.capacity() > Kept ||
-            PlaceOf.capacity() > Kept || Lanes.capacity() > Kept || Dirs.capacity() > Kept || Bits.capacity() > Kept ||
-            Corners.capacity() > Kept || Chains.capacity() > Kept || Ids.Id.capacity() > 2 * Kept ||
+            PlaceOf.capacity() > Kept || Lanes.capacity() > Kept || Dirs.capacity() > Kept ||
+            Chains.capacity() > Kept || Ids.Id.capacity() > 2 * Kept ||
             Pairs.Id.capacity() > 2 * Kept)
             *this = LoopWork();
     }
@@ -1460,7 +1471,7 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
             return false;
         const size_t k = stops.size();
         for (size_t j = 0; j < k; j++) {
-            const Stop &a = stops[j], &e = stops[(j + 1) % k];
+            const Stop &a = stops[j], &e = stops[j + 1 < k ? j + 1 : 0];
             const int32_t next = a.Edge + 1 < n ? a.Edge + 1 : 0;
             const bool single = k > 1 && ((e.Edge == a.Edge && e.T > a.T) || (e.T == 0 && e.Edge == next));
             Part t{a.Id, e.Id, m > 0 ? m : -m, p, a.Edge, e.Edge, a.T, e.T, single, m < 0, k == 1};
@@ -1469,25 +1480,47 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
             parts.push_back(t);
         }
     }
-    // The edges along a chain as it lies on its polygon (forward): edge
-    // E from parameter A to B each.
-    auto portions = [&](const Part &T, auto &&Each) {
-        const int32_t n = static_cast<int32_t>(Pieces[static_cast<size_t>(T.Piece)].Poly.size());
-        int32_t e = T.E0;
-        double a = T.T0;
-        bool first = true;
-        for (int32_t guard = 0; guard <= n + 1; guard++) {
-            if (e == T.E1 && T.T1 > a && !(T.Around && first)) {
-                Each(e, a, T.T1);
-                return;
-            }
-            Each(e, a, 1.0);
-            e = e + 1 < n ? e + 1 : 0;
-            a = 0;
-            first = false;
-            if (e == T.E1 && T.T1 == 0)
-                return;
+    // The edges along a chain as it lies on its polygon (forward), as its
+    // bits (see LoopWork::Span): the first edge and how many follow, from
+    // its stops; bit K of them.
+    using Span = LoopWork::Span;
+    auto spanOf = [](const Part &T, int32_t N) {
+        Span s{0, false, false, 1};
+        if (T.E0 == T.E1 && T.T1 > T.T0 && !T.Around) {
+            s.Only = true;
+            return s;
         }
+        const int32_t d = T.E1 >= T.E0 ? T.E1 - T.E0 : T.E1 - T.E0 + N; // (both among the N edges)
+        s.Full = d > 0 ? d : N;
+        s.Partial = T.T1 > 0;
+        s.Made = static_cast<size_t>(s.Full) + (s.Partial ? 1 : 0);
+        return s;
+    };
+    auto bitOf = [](const Part &T, const Span &S, int32_t N, size_t K) -> Bit {
+        if (S.Only)
+            return {T.E0, T.T0, T.T1};
+        if (K < static_cast<size_t>(S.Full)) {
+            const int32_t e = T.E0 + static_cast<int32_t>(K);
+            return {e < N ? e : e - N, K == 0 ? T.T0 : 0.0, 1.0};
+        }
+        return {T.E1, 0.0, T.T1};
+    };
+    // The corners a chain passes: the end of each whole edge but where the
+    // chain ends (at a corner: its last edge's end) or, all the way round
+    // from a corner, where it began.
+    auto cornersOf = [](const Part &T, const Span &S) {
+        if (S.Only)
+            return size_t(0);
+        size_t c = static_cast<size_t>(S.Full) - (T.T1 == 0 && !T.Around ? 1 : 0);
+        if (T.Around && T.T0 == 0 && c > 0)
+            c--;
+        return c;
+    };
+    // Corner C of them as the chain runs (backwards when it does).
+    auto cornerOf = [](const Part &T, const LoopWork::ChainBits &Chain, int32_t N, size_t C) {
+        const size_t i = T.Back ? Chain.Corners - 1 - C : C;
+        const size_t e = static_cast<size_t>(T.E0) + 1 + i;
+        return e < static_cast<size_t>(N) ? e : e - static_cast<size_t>(N);
     };
     // Coinciding chains: a bundle a pair of points (for chains along one
     // edge; any other chain a bundle of its own), its lanes the chains one
@@ -1651,31 +1684,33 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
     std::vector<uint32_t> &cycle = w.Cycle, &path = w.Path;
     done.assign(lanes.size(), 0);
     placeOf.assign(np, -1);
-    // (the work areas of emit, kept from loop to loop)
-    std::vector<Bit> &bits = w.Bits;
-    std::vector<int32_t> &corners = w.Corners;
+    // (the work area of emit, kept from loop to loop)
     std::vector<LoopWork::ChainBits> &chains = w.Chains;
     auto emit = [&](const uint32_t *L, size_t N) -> bool {
         Piece q;
         bool tracked = true;
-        int64_t size = 0;
-        // (room for every chain's start and the corners it passes)
+        // (each chain's bits and corners first: room for every chain's
+        // start and the corners it passes)
+        chains.resize(N);
+        size_t size = 0;
         for (size_t j = 0; j < N; j++) {
             const Part &t = parts[lanes[L[j]].Part];
             const Piece &src = Pieces[static_cast<size_t>(t.Piece)];
             tracked = tracked && !src.Edges.empty();
-            const int64_t n = static_cast<int64_t>(src.Poly.size());
-            size += t.Single ? 1 : 2 + (t.Around ? n : ((t.E1 - t.E0) % n + n) % n);
+            LoopWork::ChainBits &chain = chains[j];
+            chain.S = spanOf(t, static_cast<int32_t>(src.Poly.size()));
+            chain.Corners = t.Single ? 0 : cornersOf(t, chain.S);
+            size += 1 + chain.Corners;
         }
-        q.Poly.reserve(static_cast<size_t>(size));
-        // The points: each chain's start, then its corners as it runs.
-        // (each chain's corners kept, with its first and last bits)
-        corners.clear();
-        chains.resize(N);
+        // The points: each chain's start, then its corners as it runs
+        // (each once where two come together), written in place.
+        q.Poly.resize(size);
+        P2 *to = q.Poly.data();
+        size_t made = 0;
         for (size_t j = 0; j < N; j++) {
             const Lane &l = lanes[L[j]];
             const Part &t = parts[l.Part];
-            q.Poly.push_back(points[static_cast<size_t>(l.From)]);
+            to[made++] = points[static_cast<size_t>(l.From)];
             Work.Charge(4);
             LoopWork::ChainBits &chain = chains[j];
             chain.Made = 0;
@@ -1683,24 +1718,17 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
                 continue;
             const std::vector<P2> &v = Pieces[static_cast<size_t>(t.Piece)].Poly;
             const int32_t n = static_cast<int32_t>(v.size());
-            const size_t c0 = corners.size();
-            portions(t, [&](int32_t E, double A, double B) {
-                if (chain.Made++ == 0)
-                    chain.First = {E, A, B};
-                chain.Last = {E, A, B};
-                if (B >= 1 && !(E == (t.E1 > 0 ? t.E1 - 1 : n - 1) && t.T1 == 0 && !t.Around))
-                    corners.push_back(E + 1 < n ? E + 1 : 0);
-            });
-            if (t.Around && t.T0 == 0 && corners.size() > c0)
-                corners.pop_back(); // (round to its start corner)
-            if (t.Back)
-                std::reverse(corners.begin() + static_cast<long>(c0), corners.end());
-            for (size_t c = c0; c < corners.size(); c++)
-                push(q.Poly, v[static_cast<size_t>(corners[c])].X, v[static_cast<size_t>(corners[c])].Y);
-            chain.C0 = c0;
-            chain.C1 = corners.size();
-            Work.Charge(static_cast<int64_t>(chain.C1 - c0));
+            chain.Made = chain.S.Made;
+            chain.First = bitOf(t, chain.S, n, 0);
+            chain.Last = bitOf(t, chain.S, n, chain.S.Made - 1);
+            for (size_t c = 0; c < chain.Corners; c++) {
+                const P2 &x = v[cornerOf(t, chain, n, c)];
+                if (!samePoint(to[made - 1], x))
+                    to[made++] = x;
+            }
+            Work.Charge(static_cast<int64_t>(chain.Corners));
         }
+        q.Poly.resize(made);
         while (q.Poly.size() > 1 && samePoint(q.Poly.back(), q.Poly.front()))
             q.Poly.pop_back();
         if (q.Poly.size() < 3)
@@ -1721,7 +1749,7 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
                 const int64_t segs = static_cast<int64_t>(src.Straight ? src.Poly.size() : src.Segs.size()),
                               a = src.Edges[static_cast<size_t>(t.E0)].Seg, b = src.Edges[static_cast<size_t>(t.E1)].Seg;
                 if (segs > 0)
-                    runs += static_cast<size_t>(t.Around ? segs + 1 : ((b - a) % segs + segs) % segs + 1);
+                    runs += static_cast<size_t>(t.Around ? segs + 1 : (b >= a ? b - a : b - a + segs) + 1);
             }
             // (each run its points: the first run's start, then a cubic's
             // two controls and each run's end)
@@ -1754,7 +1782,7 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
                 const std::vector<P2> &v = src.Poly;
                 const int32_t n = static_cast<int32_t>(v.size());
                 const LoopWork::ChainBits &chain = chains[j];
-                if (src.Straight && chain.Made >= 2 && chain.C1 - chain.C0 == chain.Made - 1) {
+                if (src.Straight && chain.Made >= 2 && chain.Corners == chain.Made - 1) {
                     // Along a polygon: every bit a whole line but the
                     // first and last, each bit after the first a run of
                     // its own (the next line), which begins at the corner
@@ -1772,8 +1800,8 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
                         runSeg = a.Seg;
                         runT0 = t0;
                     }
-                    for (size_t c = chain.C0; c < chain.C1; c++) {
-                        close(v[static_cast<size_t>(corners[c])]);
+                    for (size_t c = 0; c < chain.Corners; c++) {
+                        close(v[cornerOf(t, chain, n, c)]);
                         runPiece = t.Piece;
                     }
                     const Along &e = src.Edges[static_cast<size_t>(last.E)];
@@ -1782,19 +1810,13 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
                     runT1 = e.T0 + last.B * (e.T1 - e.T0);
                     continue;
                 }
-                // (room for as many bits as portions makes at most, written
-                // in place)
-                if (bits.size() < static_cast<size_t>(n) + 2)
-                    bits.resize(static_cast<size_t>(n) + 2);
-                size_t made = 0;
-                portions(t, [&](int32_t E, double A, double B) { bits[made++] = {E, A, B}; });
-                if (t.Back) {
-                    std::reverse(bits.begin(), bits.begin() + static_cast<long>(made));
-                    for (size_t k = 0; k < made; k++)
-                        std::swap(bits[k].A, bits[k].B);
-                }
-                for (size_t k = 0; k < made; k++) {
-                    const Bit &b = bits[k];
+                // The bits as the chain runs (backwards, each from its end
+                // to its start, when it does).
+                const size_t bitsMade = chain.S.Made;
+                for (size_t k = 0; k < bitsMade; k++) {
+                    Bit b = bitOf(t, chain.S, n, t.Back ? bitsMade - 1 - k : k);
+                    if (t.Back)
+                        std::swap(b.A, b.B);
                     const Along &a = src.Edges[static_cast<size_t>(b.E)];
                     const double t0 = a.T0 + b.A * (a.T1 - a.T0), t1 = a.T0 + b.B * (a.T1 - a.T0);
                     if (runPiece != t.Piece || runSeg != a.Seg || std::fabs(t0 - runT1) > 1e-9 ||
@@ -3094,8 +3116,8 @@ struct BuildWork {
     std::vector<SweepEdge> Boxes, Edges;
     std::vector<std::pair<int32_t, int32_t>> Foreign, Member;
     std::vector<int32_t> EdgeBase, Up, Group, Order, KeptParent, Depth;
-    std::vector<Cut> Cuts;
-    std::vector<uint32_t> CutStart;
+    std::vector<Cut> Cuts, Placed;
+    std::vector<uint32_t> CutStart, CutAt;
     std::vector<P2> Flat;
     std::vector<Along> Backward;
     std::vector<TGF_Contour *> Out, LastChild;
@@ -3114,7 +3136,8 @@ struct BuildWork {
         Loops.clear();
         trimWork(Pieces), trimWork(Loops), trimWork(Boxes), trimWork(Edges), trimWork(Foreign), trimWork(Member);
         trimWork(EdgeBase), trimWork(Up), trimWork(Group), trimWork(Order), trimWork(KeptParent), trimWork(Depth);
-        trimWork(Cuts), trimWork(CutStart), trimWork(Flat), trimWork(Backward), trimWork(Out), trimWork(LastChild);
+        trimWork(Cuts), trimWork(Placed), trimWork(CutStart), trimWork(CutAt), trimWork(Flat), trimWork(Backward);
+        trimWork(Out), trimWork(LastChild);
     }
     // Room for a polygon, empty.
     void room(std::vector<P2> &Poly)
@@ -3398,17 +3421,44 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
         total + 2 * static_cast<int64_t>(cuts.size()) > Most_Edges)
         return false;
     // (in one order whatever order the pairs came in: cuts of one edge at
-    // one parameter by their points)
-    std::sort(cuts.begin(), cuts.end(), [](const Cut &a, const Cut &b) {
-        return a.Edge != b.Edge ? a.Edge < b.Edge
-                                : (a.T != b.T ? a.T < b.T : (a.P.X != b.P.X ? a.P.X < b.P.X : a.P.Y < b.P.Y));
-    });
+    // one parameter by their points; put in place edge by edge, as the
+    // edges' starts are counted, then each edge's few sorted among
+    // themselves)
     std::vector<uint32_t> &cutStart = w.CutStart;
     cutStart.assign(static_cast<size_t>(total) + 1, 0);
     for (const Cut &c : cuts)
         cutStart[static_cast<size_t>(c.Edge) + 1]++;
     for (size_t e = 1; e <= static_cast<size_t>(total); e++)
         cutStart[e] += cutStart[e - 1];
+    {
+        std::vector<Cut> &placed = w.Placed;
+        std::vector<uint32_t> &at = w.CutAt;
+        placed.resize(cuts.size());
+        at.assign(cutStart.begin(), cutStart.end() - 1);
+        for (const Cut &c : cuts)
+            placed[at[static_cast<size_t>(c.Edge)]++] = c;
+        cuts.swap(placed);
+        auto before = [](const Cut &a, const Cut &b) {
+            return a.T != b.T ? a.T < b.T : (a.P.X != b.P.X ? a.P.X < b.P.X : a.P.Y < b.P.Y);
+        };
+        for (size_t a = 0, n = cuts.size(); a < n;) {
+            size_t e = a + 1;
+            while (e < n && cuts[e].Edge == cuts[a].Edge)
+                e++;
+            if (e - a > 16) {
+                std::sort(cuts.begin() + static_cast<long>(a), cuts.begin() + static_cast<long>(e), before);
+            } else {
+                for (size_t i = a + 1; i < e; i++) {
+                    const Cut c = cuts[i];
+                    size_t j = i;
+                    for (; j > a && before(c, cuts[j - 1]); j--)
+                        cuts[j] = cuts[j - 1];
+                    cuts[j] = c;
+                }
+            }
+            a = e;
+        }
+    }
     if (!weldCuts(pieces, cuts, Work))
         return false;
     // The groups cut into loops, each known by its first piece (whatever
@@ -3447,7 +3497,7 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
                 q.Segs.clear();
                 q.Edges.resize(m);
                 for (size_t i = 0; i < m; i++)
-                    q.Edges[i] = {static_cast<int32_t>(q.Reversed ? (2 * m - 2 - i) % m : i), 0, 1};
+                    q.Edges[i] = {static_cast<int32_t>(q.Reversed ? (i + 1 < m ? m - 2 - i : m - 1) : i), 0, 1};
                 if (!Work.Charge(static_cast<int64_t>(m)))
                     return false;
                 continue;
@@ -3462,7 +3512,7 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
                 std::vector<Along> &r = w.Backward;
                 r.resize(m);
                 for (size_t i = 0; i < m; i++) {
-                    const Along &g = q.Edges[(2 * m - 2 - i) % m];
+                    const Along &g = q.Edges[i + 1 < m ? m - 2 - i : m - 1];
                     r[i] = {g.Seg, 1 - g.T1, 1 - g.T0};
                 }
                 q.Edges.swap(r);
