@@ -109,6 +109,43 @@ template <typename T> void trimWork(std::vector<T> &V, size_t Most = size_t(1) <
         std::vector<T>().swap(V);
 }
 
+// The room of the pieces' vectors, handed on from the pieces of one region
+// to those of the next (an import builds one for every paint): polygons (a
+// few hundred, of up to 64 KiB), and of a few dozen small ones (up to 16
+// KiB: the common sizes) segments, where edges lie on them, and loops'
+// outlines.
+struct PieceRoom {
+    std::vector<std::vector<P2>> Polys;
+    std::vector<std::vector<Bez>> Segs;
+    std::vector<std::vector<Along>> Edges;
+    std::vector<std::vector<ZQ_Format_Point>> Outlines;
+    void keep(Piece &Q);
+    template <typename T>
+    static void keep(std::vector<std::vector<T>> &Room, std::vector<T> &V, size_t MostBytes, size_t MostKept)
+    {
+        if (V.capacity() > 0 && V.capacity() * sizeof(T) <= MostBytes && Room.size() < MostKept) {
+            Room.emplace_back();
+            Room.back().swap(V);
+        }
+    }
+    // Room for a vector, empty.
+    template <typename T> static void take(std::vector<std::vector<T>> &Room, std::vector<T> &V)
+    {
+        if (!Room.empty()) {
+            V.swap(Room.back());
+            Room.pop_back();
+            V.clear();
+        }
+    }
+};
+void PieceRoom::keep(Piece &Q)
+{
+    keep(Polys, Q.Poly, 4096 * sizeof(P2), 256);
+    keep(Segs, Q.Segs, 16384, 32);
+    keep(Edges, Q.Edges, 16384, 32);
+    keep(Outlines, Q.Outline, 16384, 32);
+}
+
 // The steps of a cubic at the tolerance (symmetric in its points).
 int cubicSteps(const P2 &A, const P2 &B, const P2 &C, const P2 &D, double Tol)
 {
@@ -1379,7 +1416,7 @@ LoopWork &loopWork()
 }
 
 // The pieces of a group (that meet one another or themselves) cut into
-// loops: their polygons cut at every point found (Cuts of each edge from
+// loops (their outlines' room from Room): their polygons cut at every point found (Cuts of each edge from
 // CutStart[EdgeBase[piece] + index]; a cut at 0 or 1 marks a corner where
 // something meets it), between two such points a chain of the polygon's
 // edges; chains that lie along one edge between the same two points taken
@@ -1394,7 +1431,8 @@ LoopWork &loopWork()
 // work stopped or the chains did not pair up.
 bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
                   const std::vector<int32_t> &EdgeBase, const std::vector<Cut> &Cuts,
-                  const std::vector<uint32_t> &CutStart, std::vector<Piece> &Loops, PS_Region_Work &Work)
+                  const std::vector<uint32_t> &CutStart, std::vector<Piece> &Loops, PieceRoom &Room,
+                  PS_Region_Work &Work)
 {
     LoopWork &w = loopWork();
     using Part = LoopWork::Part;
@@ -1753,6 +1791,7 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
             }
             // (each run its points: the first run's start, then a cubic's
             // two controls and each run's end)
+            PieceRoom::take(Room.Outlines, q.Outline);
             q.Outline.reserve(3 * runs + 1);
             int32_t runPiece = -1, runSeg = -1;
             double runT0 = 0, runT1 = 0;
@@ -3112,7 +3151,7 @@ int64_t Most_Edges = Default_Most_Edges;
 // room for the next pieces' polygons.
 struct BuildWork {
     std::vector<Piece> Pieces, Loops;
-    std::vector<std::vector<P2>> Room;
+    PieceRoom Room;
     std::vector<SweepEdge> Boxes, Edges;
     std::vector<std::pair<int32_t, int32_t>> Foreign, Member;
     std::vector<int32_t> EdgeBase, Up, Group, Order, KeptParent, Depth;
@@ -3122,16 +3161,12 @@ struct BuildWork {
     std::vector<Along> Backward;
     std::vector<TGF_Contour *> Out, LastChild;
 
-    // The pieces of the last region gone, their polygons' room kept (a
-    // few hundred, of common sizes).
+    // The pieces of the last region gone, their vectors' room kept.
     void release()
     {
         for (std::vector<Piece> *all : {&Pieces, &Loops})
             for (Piece &q : *all)
-                if (q.Poly.capacity() > 0 && q.Poly.capacity() <= 4096 && Room.size() < 256) {
-                    Room.emplace_back();
-                    Room.back().swap(q.Poly);
-                }
+                Room.keep(q);
         Pieces.clear();
         Loops.clear();
         trimWork(Pieces), trimWork(Loops), trimWork(Boxes), trimWork(Edges), trimWork(Foreign), trimWork(Member);
@@ -3140,14 +3175,7 @@ struct BuildWork {
         trimWork(Out), trimWork(LastChild);
     }
     // Room for a polygon, empty.
-    void room(std::vector<P2> &Poly)
-    {
-        if (!Room.empty()) {
-            Poly.swap(Room.back());
-            Room.pop_back();
-            Poly.clear();
-        }
-    }
+    void room(std::vector<P2> &Poly) { PieceRoom::take(Room.Polys, Poly); }
 };
 BuildWork &buildWork()
 {
@@ -3495,6 +3523,8 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
                 const size_t m = q.Poly.size();
                 q.Straight = true;
                 q.Segs.clear();
+                if (q.Edges.capacity() == 0)
+                    PieceRoom::take(w.Room.Edges, q.Edges);
                 q.Edges.resize(m);
                 for (size_t i = 0; i < m; i++)
                     q.Edges[i] = {static_cast<int32_t>(q.Reversed ? (i + 1 < m ? m - 2 - i : m - 1) : i), 0, 1};
@@ -3503,6 +3533,10 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
                 continue;
             }
             std::vector<P2> &v = w.Flat;
+            if (q.Segs.capacity() == 0)
+                PieceRoom::take(w.Room.Segs, q.Segs);
+            if (q.Edges.capacity() == 0)
+                PieceRoom::take(w.Room.Edges, q.Edges);
             flattenZQ(q.Source, tol, v, &q.Segs, &q.Edges);
             if (q.Reversed && !q.Edges.empty()) {
                 // Point i of the reversed polygon is point m - 1 - i; its
@@ -3526,7 +3560,7 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
             if (!Work.Charge(static_cast<int64_t>(v.size())))
                 return false;
         }
-        if (!cutIntoLoops(pieces, group, edgeBase, cuts, cutStart, loops, Work))
+        if (!cutIntoLoops(pieces, group, edgeBase, cuts, cutStart, loops, w.Room, Work))
             return false;
     }
     for (const auto &m : member)
