@@ -2,6 +2,8 @@
 // deletion and copies.
 #include "ps_path.h"
 
+#include <cstring>
+
 #include "ps_exec.h"
 #include "ps_gstate.h"
 #include "util_out.h"
@@ -150,6 +152,26 @@ void PS_Delete_Contour(PS_Environment *Environment, PS_Segment *&PS_Contour)
 {
     PS_Segment *s = PS_Contour;
     int64_t n = 0;
+    // With an environment's chunks every freed segment goes onto the free
+    // list of its size: the chain is turned onto the list in one walk (each
+    // segment pushed in its turn, as PS_Free_VM would), its bytes refunded
+    // once.
+    constexpr int32_t segmentClass = (static_cast<int32_t>(sizeof(PS_Segment)) - 1) / PS_Block_Grain;
+    static_assert(segmentClass < PS_Block_Classes, "segments are small blocks");
+    if (Environment && Environment->Arena) {
+        void *list = Environment->Free_Blocks[segmentClass];
+        while (s) {
+            PS_Segment *next = s->Link;
+            std::memcpy(static_cast<void *>(s), &list, sizeof(void *));
+            list = s;
+            s = next;
+            n++;
+        }
+        Environment->Free_Blocks[segmentClass] = list;
+        Environment->Free_Block_Count[segmentClass] += static_cast<int32_t>(n);
+        PS_Refund_VM(Environment, n * static_cast<int64_t>(sizeof(PS_Segment)));
+        s = nullptr;
+    }
     while (s) {
         PS_Segment *next = s->Link;
         PS_Free_VM(Environment, sizeof(PS_Segment), s);
