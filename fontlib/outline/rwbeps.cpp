@@ -313,39 +313,58 @@ rwb_data *rwb_read_eps(const char *fname, double kh)
         n = 0;
     // Every contour ends on a copy of its start: a painted subpath that was
     // left open is closed by a straight line, as the fill paints it.
-    std::vector<int16_t> k;
-    std::vector<float> x, y;
-    k.reserve(static_cast<size_t>(n) + 64);
-    x.reserve(k.capacity());
-    y.reserve(k.capacity());
+    // The contours (their starts, and whether each needs its closing point)
+    // are found first; then, the arrays grown to the closed count, they are
+    // moved up in place, the last contour first, so that no point is
+    // overwritten before it has moved.
+    auto closes = [b](int32_t a, int32_t e) {
+        const float x0 = b->x[a], y0 = b->y[a];
+        return !(e - a >= 2 && std::fabs(b->x[e - 1] - x0) <= (std::fabs(x0) + 1) * 1e-5f &&
+                 std::fabs(b->y[e - 1] - y0) <= (std::fabs(y0) + 1) * 1e-5f);
+    };
+    std::vector<int32_t> starts;
+    int32_t closings = 0;
     for (int32_t a = 0; a < n;) {
         int32_t e = a + 1;
         while (e < n && b->k[e] != 12)
             e++;
-        for (int32_t i = a; i < e; i++) {
-            k.push_back(b->k[i]);
-            x.push_back(b->x[i]);
-            y.push_back(b->y[i]);
-        }
-        const float x0 = b->x[a], y0 = b->y[a];
-        if (e - a >= 2 && std::fabs(x.back() - x0) <= (std::fabs(x0) + 1) * 1e-5f &&
-            std::fabs(y.back() - y0) <= (std::fabs(y0) + 1) * 1e-5f) {
-            x.back() = x0;
-            y.back() = y0;
-        } else {
-            k.push_back(13);
-            x.push_back(x0);
-            y.push_back(y0);
-        }
+        starts.push_back(a);
+        closings += closes(a, e);
         a = e;
     }
-    n = static_cast<int32_t>(k.size());
-    int32_t st = n > 0 ? rwb_copy_kxy(b, n, k.data(), x.data(), y.data()) : 0;
+    int32_t st = n > 0 ? rwb_check_lkxy(b, 1, n + closings) : 0;
+    if (!st && n > 0) {
+        int32_t shift = closings;
+        for (size_t c = starts.size(); c-- > 0;) {
+            const int32_t a = starts[c], e = c + 1 < starts.size() ? starts[c + 1] : n;
+            const bool close = closes(a, e);
+            const float x0 = b->x[a], y0 = b->y[a];
+            shift -= close;
+            const size_t len = static_cast<size_t>(e - a);
+            if (shift > 0) {
+                std::memmove(b->k + a + shift, b->k + a, sizeof(int16_t) * len);
+                std::memmove(b->x + a + shift, b->x + a, sizeof(float) * len);
+                std::memmove(b->y + a + shift, b->y + a, sizeof(float) * len);
+            }
+            const int32_t last = e + shift - 1;
+            if (close) {
+                b->k[last + 1] = 13;
+                b->x[last + 1] = x0;
+                b->y[last + 1] = y0;
+            } else {
+                b->x[last] = x0;
+                b->y[last] = y0;
+            }
+        }
+        n += closings;
+        st = rwb_copy_kxy(b, n, b->k, b->x, b->y);
+    }
     float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
     if (!st && n > 0) {
-        integer zq = n;
-        weite4_(b->k, b->x, &zq, &xmin, &xmax);
-        weite4_(b->k, b->y, &zq, &ymin, &ymax);
+        // Both ranges in one pass over the points.
+        real r[4];
+        weite4xy(b->k, b->x, b->y, n, r);
+        xmin = r[0], xmax = r[1], ymin = r[2], ymax = r[3];
         for (int32_t i = 0; i < n; i++) {
             b->x[i] -= xmin;
             b->y[i] -= ymin;
