@@ -321,6 +321,72 @@ void flattenZQ(const TGF_Contour *C, double Tol, std::vector<P2> &V, std::vector
     flattenZQ(C->UU.ZQ_Data, C->N, Tol, V, Segs, Edges);
 }
 
+// The segments of a ZQ contour of Bezier kinds and where each edge of its
+// polygon at the tolerance lies on them, as flattenZQ gives them, without
+// making the points again: when the polygon has Points points, as many as
+// its segments' steps give, no step fell on the point before it (each
+// such is dropped), so that each cubic's steps are edges, one each, and
+// every segment starts where the one before ends. False when the polygon
+// has fewer (Segs and Edges then half made): flattenZQ makes them.
+bool placesZQ(const ZQ_Format_Point *p, int32_t n, double Tol, size_t Points, std::vector<Bez> &Segs,
+              std::vector<Along> &Edges)
+{
+    if (!p || n <= 0 || Points < 2)
+        return false;
+    Segs.resize(static_cast<size_t>(n));
+    Edges.resize(Points);
+    Bez *seg = Segs.data();
+    Along *edge = Edges.data();
+    size_t segs = 0, made = 1; // (points made, the first one's too)
+    const P2 first{p[0].X, p[0].Y};
+    P2 a = first; // (where the next segment starts)
+    for (int32_t i = 1; i < n;) {
+        if (p[i].K == Curve_Point && i + 2 < n && p[i + 1].K == Curve_Point) {
+            const P2 b{p[i].X, p[i].Y}, c{p[i + 1].X, p[i + 1].Y}, d{p[i + 2].X, p[i + 2].Y};
+            const int m = cubicSteps(a, b, c, d, Tol);
+            if (made - 1 + static_cast<size_t>(m) > Points)
+                return false;
+            const int32_t s = static_cast<int32_t>(segs);
+            seg[segs++] = {{a, b, c, d}, true};
+            const CubicWeights *weights = stepWeights(m);
+            double t0 = 0;
+            for (int j = 1; j < m; j++) {
+                edge[made - 1] = {s, t0, weights[j].T};
+                t0 = weights[j].T;
+                made++;
+            }
+            edge[made - 1] = {s, t0, 1};
+            made++;
+            a = d;
+            i += 3;
+        } else {
+            const P2 q{p[i].X, p[i].Y};
+            if (!samePoint(q, a)) {
+                if (made > Points)
+                    return false;
+                edge[made - 1] = {static_cast<int32_t>(segs), 0, 1};
+                seg[segs++] = {{a, a, q, q}, false};
+                made++;
+                a = q;
+            }
+            i++;
+        }
+    }
+    // The last edge back to the first point (see flattenZQ).
+    if (made > 1 && samePoint(a, first)) {
+        made--;
+    } else if (made > 1) {
+        if (made > Points)
+            return false;
+        edge[made - 1] = {static_cast<int32_t>(segs), 0, 1};
+        seg[segs++] = {{a, a, first, first}, false};
+    }
+    if (made != Points)
+        return false;
+    Segs.resize(segs);
+    return true;
+}
+
 // Whether a ZQ contour is a polygon: no curve points after its first
 // (flattenZQ takes its points as they are, each a line's end).
 bool straightZQ(const TGF_Contour *C)
@@ -3537,12 +3603,19 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
                 PieceRoom::take(w.Room.Segs, q.Segs);
             if (q.Edges.capacity() == 0)
                 PieceRoom::take(w.Room.Edges, q.Edges);
-            flattenZQ(q.Source, tol, v, &q.Segs, &q.Edges);
+            // (from its segments where its polygon has all their steps, as
+            // nearly always: then the polygon flattened again is Poly, in
+            // the contour's own direction)
+            const bool placed = placesZQ(q.Source->UU.ZQ_Data, q.Source->N, tol, q.Poly.size(), q.Segs, q.Edges);
+            if (!placed)
+                flattenZQ(q.Source, tol, v, &q.Segs, &q.Edges);
+            const size_t made = placed ? q.Poly.size() : v.size();
             if (q.Reversed && !q.Edges.empty()) {
                 // Point i of the reversed polygon is point m - 1 - i; its
                 // edge i is edge m - 2 - i taken backwards.
-                const size_t m = v.size();
-                std::reverse(v.begin(), v.end());
+                const size_t m = made;
+                if (!placed)
+                    std::reverse(v.begin(), v.end());
                 std::vector<Along> &r = w.Backward;
                 r.resize(m);
                 for (size_t i = 0; i < m; i++) {
@@ -3553,11 +3626,11 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
                 for (Bez &b : q.Segs)
                     std::reverse(b.P, b.P + 4);
             }
-            if (v.size() != q.Poly.size() || q.Edges.size() != v.size() || !samePoint(v[0], q.Poly[0])) {
+            if (!placed && (v.size() != q.Poly.size() || q.Edges.size() != v.size() || !samePoint(v[0], q.Poly[0]))) {
                 q.Edges.clear();
                 q.Segs.clear();
             }
-            if (!Work.Charge(static_cast<int64_t>(v.size())))
+            if (!Work.Charge(static_cast<int64_t>(made)))
                 return false;
         }
         if (!cutIntoLoops(pieces, group, edgeBase, cuts, cutStart, loops, w.Room, Work))
