@@ -3451,13 +3451,35 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
         const size_t n = q.Poly.size();
         total += static_cast<int64_t>(n);
         const bool all = q.Region < 0, many = !all && f - f0 > 16;
+        if (all) {
+            // Every edge, its fields stored in place (an edge made aside and
+            // copied in is read back whole from the stores of its parts,
+            // which the processor cannot forward, and waits).
+            const size_t at = edges.size();
+            edges.resize(at + n);
+            SweepEdge *out = edges.data() + at;
+            const P2 *v = q.Poly.data();
+            for (size_t i = 0; i < n; i++) {
+                const P2 &a = v[i], &b = v[i + 1 < n ? i + 1 : 0];
+                SweepEdge &e = out[i];
+                e.X0 = std::min(a.X, b.X);
+                e.X1 = std::max(a.X, b.X);
+                e.Y0 = std::min(a.Y, b.Y);
+                e.Y1 = std::max(a.Y, b.Y);
+                e.Piece = static_cast<int32_t>(p);
+                e.Index = static_cast<int32_t>(i);
+            }
+            if (!Work.Charge(static_cast<int64_t>(n) * static_cast<int64_t>(std::min<size_t>(f - f0, 16) + 1) / 4))
+                return false;
+            continue;
+        }
         if (many)
             grid.cover(q, pieces, foreign, f0, f);
         // (the few boxes side by side, and the box around them: an edge
         // outside it meets none)
         few.clear();
         SweepEdge around{1e300, -1e300, 1e300, -1e300, 0, 0};
-        for (size_t k = f0; k < f && !all && !many; k++) {
+        for (size_t k = f0; k < f && !many; k++) {
             const Piece &o = pieces[static_cast<size_t>(foreign[k].second)];
             few.push_back({o.X0, o.X1, o.Y0, o.Y1, 0, 0});
             around = {std::min(around.X0, o.X0), std::max(around.X1, o.X1), std::min(around.Y0, o.Y0),
@@ -3467,7 +3489,7 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
             const P2 &a = q.Poly[i], &b = q.Poly[i + 1 < n ? i + 1 : 0];
             const SweepEdge e{std::min(a.X, b.X), std::max(a.X, b.X), std::min(a.Y, b.Y), std::max(a.Y, b.Y),
                               static_cast<int32_t>(p), static_cast<int32_t>(i)};
-            bool take = all || (many && grid.meets(e.X0, e.X1, e.Y0, e.Y1));
+            bool take = many && grid.meets(e.X0, e.X1, e.Y0, e.Y1);
             if (!take && e.X0 <= around.X1 && e.X1 >= around.X0 && e.Y0 <= around.Y1 && e.Y1 >= around.Y0)
                 for (const SweepEdge &o : few)
                     if (e.X0 <= o.X1 && e.X1 >= o.X0 && e.Y0 <= o.Y1 && e.Y1 >= o.Y0) {
