@@ -1054,30 +1054,28 @@ RunWork &runWork()
     return w;
 }
 
-// Whether edge K goes on from edge K - 1 along their polygon the same way
-// in x, both to the right or both to the left (told from their boxes: the
-// corner they share is the right end of the one and the left end of the
-// other), neither so short that its sides' products could lose their
-// value. Such neighbours meet nowhere: the path goes on and does not turn
-// back along itself.
-bool goesOn(const std::vector<SweepEdge> &E, size_t K)
+// Whether an edge is long enough to go on another along a run (see
+// runPairs): neither side so short that its products could lose their
+// value (a side of no height is none).
+bool goesOnSized(const SweepEdge &A)
 {
     constexpr double Least = 1e-100;
-    auto sized = [&](const SweepEdge &A) {
-        return A.X1 - A.X0 >= Least && (A.Y1 == A.Y0 || A.Y1 - A.Y0 >= Least);
-    };
-    const SweepEdge &a = E[K - 1], &b = E[K];
-    return b.Piece == a.Piece && b.Index == a.Index + 1 && sized(a) && sized(b) && (a.X1 == b.X0 || a.X0 == b.X1);
+    return (A.X1 - A.X0 >= Least) & ((A.Y1 == A.Y0) | (A.Y1 - A.Y0 >= Least));
 }
 
 // Calls Each(a, b) for the pairs of edges sweepPairs gives (boxes that
 // meet, but for kin; a before b in its order), but for the neighbours that
-// go on one another along a run (goesOn), pairs Each passes over. The
-// edges of a run lie side by side in x, so that no two others of it meet:
-// the runs' boxes are swept instead of the edges (a curve's polygon has
-// far fewer runs than edges), and the edges of two runs whose boxes meet
-// are walked together from left to right, each edge of the one against
-// those of the other over its extent in x. False when the work stopped.
+// go on one another along a run, pairs Each passes over: edge K goes on
+// from edge K - 1 along their polygon where both run the same way in x,
+// both to the right or both to the left (told from their boxes: the corner
+// they share is the right end of the one and the left end of the other),
+// both long enough (goesOnSized). Such neighbours meet nowhere: the path
+// goes on and does not turn back along itself. The edges of a run lie side
+// by side in x, so that no two others of it meet: the runs' boxes are
+// swept instead of the edges (a curve's polygon has far fewer runs than
+// edges), and the edges of two runs whose boxes meet are walked together
+// from left to right, each edge of the one against those of the other
+// over its extent in x. False when the work stopped.
 constexpr size_t Short_Runs = 3; // (edges a run, on average, below which the edges are swept)
 template <typename Pair, typename Kinship>
 bool runPairs(const std::vector<SweepEdge> &E, PS_Region_Work &Work, Pair &&Each, Kinship &&Kin)
@@ -1098,23 +1096,36 @@ bool runPairs(const std::vector<SweepEdge> &E, PS_Region_Work &Work, Pair &&Each
     // themselves are swept: the walks would cost more than they spare;
     // told as soon as the runs so far are more than a third of the edges
     // so far and a few more, so that little is built in vain)
+    // (whether an edge is long enough to go on found once for each edge
+    // and carried to the next; the test for short runs made as each run
+    // ends, since only then can it change)
     {
         const SweepEdge *e = E.data();
-        SweepEdge box = e[0];
+        double x0 = e[0].X0, x1 = e[0].X1, y0 = e[0].Y0, y1 = e[0].Y1;
         size_t first = 0;
+        bool sizedBefore = goesOnSized(e[0]);
         for (size_t k = 1; k <= n; k++) {
-            if (boxes.size() * Short_Runs > std::min(n, k + 32))
-                return sweepPairs(E, Work, std::forward<Pair>(Each), std::forward<Kinship>(Kin));
-            if (k < n && goesOn(E, k)) {
-                box.X0 = std::min(box.X0, e[k].X0), box.X1 = std::max(box.X1, e[k].X1);
-                box.Y0 = std::min(box.Y0, e[k].Y0), box.Y1 = std::max(box.Y1, e[k].Y1);
-                continue;
+            if (k < n) {
+                const SweepEdge &a = e[k - 1], &b = e[k];
+                const bool sizedHere = goesOnSized(b);
+                const bool on = sizedBefore & sizedHere & (b.Piece == a.Piece) & (b.Index == a.Index + 1) &
+                                ((a.X1 == b.X0) | (a.X0 == b.X1));
+                sizedBefore = sizedHere;
+                if (on) {
+                    x0 = std::min(x0, b.X0), x1 = std::max(x1, b.X1);
+                    y0 = std::min(y0, b.Y0), y1 = std::max(y1, b.Y1);
+                    continue;
+                }
             }
             start.push_back(static_cast<uint32_t>(first));
             leftward.push_back(k - first > 1 && e[first + 1].X0 < e[first].X0);
-            boxes.push_back({box.X0, box.X1, box.Y0, box.Y1, static_cast<int32_t>(boxes.size()), 0});
-            if (k < n)
-                box = e[k], first = k;
+            boxes.push_back({x0, x1, y0, y1, static_cast<int32_t>(boxes.size()), 0});
+            if (k < n) {
+                if (boxes.size() * Short_Runs > std::min(n, k + 1 + 32))
+                    return sweepPairs(E, Work, std::forward<Pair>(Each), std::forward<Kinship>(Kin));
+                x0 = e[k].X0, x1 = e[k].X1, y0 = e[k].Y0, y1 = e[k].Y1;
+                first = k;
+            }
         }
         start.push_back(static_cast<uint32_t>(n));
     }
