@@ -56,6 +56,8 @@ struct Piece {
     // Of a polygon's contour (no curve points) that is cut: each edge of
     // Poly is a whole segment, a line (Segs left empty).
     bool Straight = false;
+    // Segs and Edges made as Poly was, in the contour's own direction.
+    bool Placed = false;
     // Of a loop: its boundary as pieces of the contours' segments, in the
     // loop's direction, as the ZQ points of Bezier kinds its contour takes
     // (empty: its polygon).
@@ -3390,10 +3392,21 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
         }
         if (in.Contour) {
             w.room(p.Poly);
-            if (in.Contour->Contour_Type == ZQ_Format)
-                flattenZQ(in.Contour, tol, p.Poly);
-            else
+            if (in.Contour->Contour_Type == ZQ_Format) {
+                // A curved contour of a region built before (a union's)
+                // nearly always meets another and is cut: where its edges
+                // lie on its segments is found as it is flattened.
+                p.Placed = in.Region >= 0 && in.Contour->UU.ZQ_Data && !straightZQ(in.Contour);
+                if (p.Placed) {
+                    PieceRoom::take(w.Room.Segs, p.Segs);
+                    PieceRoom::take(w.Room.Edges, p.Edges);
+                    flattenZQ(in.Contour, tol, p.Poly, &p.Segs, &p.Edges);
+                } else {
+                    flattenZQ(in.Contour, tol, p.Poly);
+                }
+            } else {
                 flattenLC(in.Contour, p.Poly);
+            }
         }
         if (!Work.Charge(2 * static_cast<int64_t>(p.Poly.size())))
             return false;
@@ -3639,7 +3652,12 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
             // (from its segments where its polygon has all their steps, as
             // nearly always: then the polygon flattened again is Poly, in
             // the contour's own direction)
-            const bool placed = placesZQ(q.Source->UU.ZQ_Data, q.Source->N, tol, q.Poly.size(), q.Segs, q.Edges);
+            const bool placed =
+                q.Placed || placesZQ(q.Source->UU.ZQ_Data, q.Source->N, tol, q.Poly.size(), q.Segs, q.Edges);
+            if (q.Placed && q.Edges.size() != q.Poly.size()) {
+                q.Edges.clear(); // (not known: flattenZQ found no edge for each point)
+                q.Segs.clear();
+            }
             if (!placed)
                 flattenZQ(q.Source, tol, v, &q.Segs, &q.Edges);
             const size_t made = placed ? q.Poly.size() : v.size();
