@@ -79,6 +79,10 @@ struct Piece {
     // it there (-1: none).
     bool Nested = false;
     int32_t Up = -1;
+    // Of a loop that follows the contours' segments: its chains, Chains of
+    // them from Chain_First in the region's list (see LoopChain), from
+    // which its Outline is made when it is kept.
+    int32_t Chain_First = 0, Chains = 0;
 };
 
 // (the fields stored in place: a point made aside and copied in is read
@@ -1494,31 +1498,196 @@ LoopWork &loopWork()
     return w;
 }
 
+// A chain of a loop as its outline is made from it: the chain, and the
+// point where it starts as the loop runs.
+struct LoopChain {
+    LoopWork::Part T;
+    P2 From;
+};
+
+// The edges along a chain as it lies on its polygon (forward), as its
+// bits (see LoopWork::Span): the first edge and how many follow, from
+// its stops; bit K of them.
+LoopWork::Span spanOf(const LoopWork::Part &T, int32_t N)
+{
+    LoopWork::Span s{0, false, false, 1};
+    if (T.E0 == T.E1 && T.T1 > T.T0 && !T.Around) {
+        s.Only = true;
+        return s;
+    }
+    const int32_t d = T.E1 >= T.E0 ? T.E1 - T.E0 : T.E1 - T.E0 + N; // (both among the N edges)
+    s.Full = d > 0 ? d : N;
+    s.Partial = T.T1 > 0;
+    s.Made = static_cast<size_t>(s.Full) + (s.Partial ? 1 : 0);
+    return s;
+}
+LoopWork::Bit bitOf(const LoopWork::Part &T, const LoopWork::Span &S, int32_t N, size_t K)
+{
+    if (S.Only)
+        return {T.E0, T.T0, T.T1};
+    if (K < static_cast<size_t>(S.Full)) {
+        const int32_t e = T.E0 + static_cast<int32_t>(K);
+        return {e < N ? e : e - N, K == 0 ? T.T0 : 0.0, 1.0};
+    }
+    return {T.E1, 0.0, T.T1};
+}
+// The corners a chain passes: the end of each whole edge but where the
+// chain ends (at a corner: its last edge's end) or, all the way round
+// from a corner, where it began.
+size_t cornersOf(const LoopWork::Part &T, const LoopWork::Span &S)
+{
+    if (S.Only)
+        return size_t(0);
+    size_t c = static_cast<size_t>(S.Full) - (T.T1 == 0 && !T.Around ? 1 : 0);
+    if (T.Around && T.T0 == 0 && c > 0)
+        c--;
+    return c;
+}
+// Corner C of them as the chain runs (backwards when it does).
+size_t cornerOf(const LoopWork::Part &T, const LoopWork::ChainBits &Chain, int32_t N, size_t C)
+{
+    const size_t i = T.Back ? Chain.Corners - 1 - C : C;
+    const size_t e = static_cast<size_t>(T.E0) + 1 + i;
+    return e < static_cast<size_t>(N) ? e : e - static_cast<size_t>(N);
+}
+
+// The outline of a loop kept (see Piece::Outline), from its chains (N of
+// them): runs along the pieces' segments, a run going on while the next
+// edge continues the same segment. Made only for the loops the region
+// keeps (those inside others of the same fill are not).
+void loopOutline(Piece &Q, const std::vector<Piece> &Pieces, const LoopChain *Chain, size_t N, PieceRoom &Room)
+{
+    using Bit = LoopWork::Bit;
+    using Part = LoopWork::Part;
+    // (about one run a segment a chain passes, room made for them at once)
+    size_t runs = 0;
+    for (size_t j = 0; j < N; j++) {
+        const Part &t = Chain[j].T;
+        const Piece &src = Pieces[static_cast<size_t>(t.Piece)];
+        const int64_t segs = static_cast<int64_t>(src.Straight ? src.Poly.size() : src.Segs.size()),
+                      a = src.Edges[static_cast<size_t>(t.E0)].Seg, b = src.Edges[static_cast<size_t>(t.E1)].Seg;
+        if (segs > 0)
+            runs += static_cast<size_t>(t.Around ? segs + 1 : (b >= a ? b - a : b - a + segs) + 1);
+    }
+    // (each run its points: the first run's start, then a cubic's two
+    // controls and each run's end)
+    PieceRoom::take(Room.Outlines, Q.Outline);
+    Q.Outline.reserve(3 * runs + 1);
+    int32_t runPiece = -1, runSeg = -1;
+    double runT0 = 0, runT1 = 0;
+    P2 runStart = Q.Poly[0];
+    auto close = [&](const P2 &End) {
+        if (runPiece >= 0) {
+            if (Q.Outline.empty())
+                zqAppend(Q.Outline, Start_Point, runStart.X, runStart.Y);
+            // (a line's part runs from its start to its end, as the
+            // polygons were cut: only a cubic's is worked out)
+            const Piece &on = Pieces[static_cast<size_t>(runPiece)];
+            const Bez *seg = on.Straight ? nullptr : &on.Segs[static_cast<size_t>(runSeg)];
+            if (seg && seg->Cubic) {
+                const Bez r = bezPart(*seg, runT0, runT1, runStart, End);
+                zqAppend(Q.Outline, Curve_Point, r.P[1].X, r.P[1].Y);
+                zqAppend(Q.Outline, Curve_Point, r.P[2].X, r.P[2].Y);
+            }
+            zqAppend(Q.Outline, Corner_Point, End.X, End.Y);
+        }
+        runPiece = -1;
+        runStart = End;
+    };
+    for (size_t j = 0; j < N; j++) {
+        const Part &t = Chain[j].T;
+        const Piece &src = Pieces[static_cast<size_t>(t.Piece)];
+        const std::vector<P2> &v = src.Poly;
+        const int32_t n = static_cast<int32_t>(v.size());
+        // (its bits and the corners it passes, as the loop's points were
+        // made)
+        LoopWork::ChainBits chain;
+        chain.S = spanOf(t, n);
+        chain.Corners = t.Single ? 0 : cornersOf(t, chain.S);
+        chain.Made = t.Single ? 0 : chain.S.Made;
+        if (src.Straight && chain.Made >= 2 && chain.Corners == chain.Made - 1) {
+            // Along a polygon: every bit a whole line but the first and
+            // last, each bit after the first a run of its own (the next
+            // line), which begins at the corner it leaves: the chain's
+            // corners as the points were given them. The first bit may go
+            // on with the run before it.
+            chain.First = bitOf(t, chain.S, n, 0);
+            chain.Last = bitOf(t, chain.S, n, chain.S.Made - 1);
+            const Bit first = t.Back ? Bit{chain.Last.E, chain.Last.B, chain.Last.A} : chain.First,
+                      last = t.Back ? Bit{chain.First.E, chain.First.B, chain.First.A} : chain.Last;
+            const Along &a = src.Edges[static_cast<size_t>(first.E)];
+            const double t0 = a.T0 + first.A * (a.T1 - a.T0), t1 = a.T0 + first.B * (a.T1 - a.T0);
+            if (runPiece != t.Piece || runSeg != a.Seg || std::fabs(t0 - runT1) > 1e-9 ||
+                ((t1 > t0) != (runT1 > runT0))) {
+                close(Chain[j].From);
+                runPiece = t.Piece;
+                runSeg = a.Seg;
+                runT0 = t0;
+            }
+            for (size_t c = 0; c < chain.Corners; c++) {
+                close(v[cornerOf(t, chain, n, c)]);
+                runPiece = t.Piece;
+            }
+            const Along &e = src.Edges[static_cast<size_t>(last.E)];
+            runSeg = e.Seg;
+            runT0 = e.T0 + last.A * (e.T1 - e.T0);
+            runT1 = e.T0 + last.B * (e.T1 - e.T0);
+            continue;
+        }
+        // The bits as the chain runs (backwards, each from its end to its
+        // start, when it does).
+        const size_t bitsMade = chain.S.Made;
+        for (size_t k = 0; k < bitsMade; k++) {
+            Bit b = bitOf(t, chain.S, n, t.Back ? bitsMade - 1 - k : k);
+            if (t.Back)
+                std::swap(b.A, b.B);
+            const Along &a = src.Edges[static_cast<size_t>(b.E)];
+            const double t0 = a.T0 + b.A * (a.T1 - a.T0), t1 = a.T0 + b.B * (a.T1 - a.T0);
+            if (runPiece != t.Piece || runSeg != a.Seg || std::fabs(t0 - runT1) > 1e-9 ||
+                ((t1 > t0) != (runT1 > runT0))) {
+                // Where this bit starts: the chain's start, or the corner
+                // it leaves.
+                P2 from = Chain[j].From;
+                if (k > 0) {
+                    const int32_t c = t.Back ? b.E + 1 : b.E;
+                    from = v[static_cast<size_t>(c < n ? c : 0)];
+                }
+                close(from);
+                runPiece = t.Piece;
+                runSeg = a.Seg;
+                runT0 = t0;
+            }
+            runT1 = t1;
+        }
+    }
+    close(Q.Poly[0]);
+}
+
 // The pieces of a group (that meet one another or themselves) cut into
-// loops (their outlines' room from Room): their polygons cut at every point found (Cuts of each edge from
-// CutStart[EdgeBase[piece] + index]; a cut at 0 or 1 marks a corner where
-// something meets it), between two such points a chain of the polygon's
-// edges; chains that lie along one edge between the same two points taken
-// together (those running the other way round cancel; those running alike
-// are so many lanes side by side; a chain over corners meets nothing on
-// its way, so it coincides with none); and at each point every chain
-// arriving joined to one leaving such that no two loops cross (around the
-// point, each arriving one to a neighbouring leaving one, as brackets
-// pair). A loop through a point twice is two loops. The loops follow the
+// loops (each that follows the contours' segments with its chains added to
+// Chains, for its outline): their polygons cut at every point found (Cuts
+// of each edge from CutStart[EdgeBase[piece] + index]; a cut at 0 or 1
+// marks a corner where something meets it), between two such points a
+// chain of the polygon's edges; chains that lie along one edge between the
+// same two points taken together (those running the other way round
+// cancel; those running alike are so many lanes side by side; a chain over
+// corners meets nothing on its way, so it coincides with none); and at
+// each point every chain arriving joined to one leaving such that no two
+// loops cross (around the point, each arriving one to a neighbouring
+// leaving one, as brackets pair). A loop through a point twice is two loops. The loops follow the
 // pieces' directions, so that together they wind as the pieces did; each a
 // simple polygon, none crossing another (they may touch). False when the
 // work stopped or the chains did not pair up.
 bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
                   const std::vector<int32_t> &EdgeBase, const std::vector<Cut> &Cuts,
-                  const std::vector<uint32_t> &CutStart, std::vector<Piece> &Loops, PieceRoom &Room,
-                  PS_Region_Work &Work)
+                  const std::vector<uint32_t> &CutStart, std::vector<Piece> &Loops,
+                  std::vector<LoopChain> &Chains, PS_Region_Work &Work)
 {
     LoopWork &w = loopWork();
     using Part = LoopWork::Part;
     using Stop = LoopWork::Stop;
     using Lane = LoopWork::Lane;
     using Dir = LoopWork::Dir;
-    using Bit = LoopWork::Bit;
     // (released as the cutting ends, however it ends, when it grew large)
     struct Release {
         LoopWork &W;
@@ -1597,48 +1766,6 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
             parts.push_back(t);
         }
     }
-    // The edges along a chain as it lies on its polygon (forward), as its
-    // bits (see LoopWork::Span): the first edge and how many follow, from
-    // its stops; bit K of them.
-    using Span = LoopWork::Span;
-    auto spanOf = [](const Part &T, int32_t N) {
-        Span s{0, false, false, 1};
-        if (T.E0 == T.E1 && T.T1 > T.T0 && !T.Around) {
-            s.Only = true;
-            return s;
-        }
-        const int32_t d = T.E1 >= T.E0 ? T.E1 - T.E0 : T.E1 - T.E0 + N; // (both among the N edges)
-        s.Full = d > 0 ? d : N;
-        s.Partial = T.T1 > 0;
-        s.Made = static_cast<size_t>(s.Full) + (s.Partial ? 1 : 0);
-        return s;
-    };
-    auto bitOf = [](const Part &T, const Span &S, int32_t N, size_t K) -> Bit {
-        if (S.Only)
-            return {T.E0, T.T0, T.T1};
-        if (K < static_cast<size_t>(S.Full)) {
-            const int32_t e = T.E0 + static_cast<int32_t>(K);
-            return {e < N ? e : e - N, K == 0 ? T.T0 : 0.0, 1.0};
-        }
-        return {T.E1, 0.0, T.T1};
-    };
-    // The corners a chain passes: the end of each whole edge but where the
-    // chain ends (at a corner: its last edge's end) or, all the way round
-    // from a corner, where it began.
-    auto cornersOf = [](const Part &T, const Span &S) {
-        if (S.Only)
-            return size_t(0);
-        size_t c = static_cast<size_t>(S.Full) - (T.T1 == 0 && !T.Around ? 1 : 0);
-        if (T.Around && T.T0 == 0 && c > 0)
-            c--;
-        return c;
-    };
-    // Corner C of them as the chain runs (backwards when it does).
-    auto cornerOf = [](const Part &T, const LoopWork::ChainBits &Chain, int32_t N, size_t C) {
-        const size_t i = T.Back ? Chain.Corners - 1 - C : C;
-        const size_t e = static_cast<size_t>(T.E0) + 1 + i;
-        return e < static_cast<size_t>(N) ? e : e - static_cast<size_t>(N);
-    };
     // Coinciding chains: a bundle a pair of points (for chains along one
     // edge; any other chain a bundle of its own), its lanes the chains one
     // way less those the other way.
@@ -1829,15 +1956,11 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
             const Part &t = parts[l.Part];
             to[made++] = points[static_cast<size_t>(l.From)];
             Work.Charge(4);
-            LoopWork::ChainBits &chain = chains[j];
-            chain.Made = 0;
+            const LoopWork::ChainBits &chain = chains[j];
             if (t.Single)
                 continue;
             const std::vector<P2> &v = Pieces[static_cast<size_t>(t.Piece)].Poly;
             const int32_t n = static_cast<int32_t>(v.size());
-            chain.Made = chain.S.Made;
-            chain.First = bitOf(t, chain.S, n, 0);
-            chain.Last = bitOf(t, chain.S, n, chain.S.Made - 1);
             for (size_t c = 0; c < chain.Corners; c++) {
                 const P2 &x = v[cornerOf(t, chain, n, c)];
                 if (!samePoint(to[made - 1], x))
@@ -1856,105 +1979,11 @@ bool cutIntoLoops(std::vector<Piece> &Pieces, const std::vector<int32_t> &Group,
         q.Weight = q.Area > 0 ? 1 : -1;
         q.Mult = 1;
         if (tracked) {
-            // Runs along the pieces' segments: a run goes on while the next
-            // edge continues the same segment (about one a segment a chain
-            // passes, room made for them at once).
-            size_t runs = 0;
-            for (size_t j = 0; j < N; j++) {
-                const Part &t = parts[lanes[L[j]].Part];
-                const Piece &src = Pieces[static_cast<size_t>(t.Piece)];
-                const int64_t segs = static_cast<int64_t>(src.Straight ? src.Poly.size() : src.Segs.size()),
-                              a = src.Edges[static_cast<size_t>(t.E0)].Seg, b = src.Edges[static_cast<size_t>(t.E1)].Seg;
-                if (segs > 0)
-                    runs += static_cast<size_t>(t.Around ? segs + 1 : (b >= a ? b - a : b - a + segs) + 1);
-            }
-            // (each run its points: the first run's start, then a cubic's
-            // two controls and each run's end)
-            PieceRoom::take(Room.Outlines, q.Outline);
-            q.Outline.reserve(3 * runs + 1);
-            int32_t runPiece = -1, runSeg = -1;
-            double runT0 = 0, runT1 = 0;
-            P2 runStart = q.Poly[0];
-            auto close = [&](const P2 &End) {
-                if (runPiece >= 0) {
-                    if (q.Outline.empty())
-                        zqAppend(q.Outline, Start_Point, runStart.X, runStart.Y);
-                    // (a line's part runs from its start to its end, as
-                    // the polygons were cut: only a cubic's is worked out)
-                    const Piece &on = Pieces[static_cast<size_t>(runPiece)];
-                    const Bez *seg = on.Straight ? nullptr : &on.Segs[static_cast<size_t>(runSeg)];
-                    if (seg && seg->Cubic) {
-                        const Bez r = bezPart(*seg, runT0, runT1, runStart, End);
-                        zqAppend(q.Outline, Curve_Point, r.P[1].X, r.P[1].Y);
-                        zqAppend(q.Outline, Curve_Point, r.P[2].X, r.P[2].Y);
-                    }
-                    zqAppend(q.Outline, Corner_Point, End.X, End.Y);
-                }
-                runPiece = -1;
-                runStart = End;
-            };
-            for (size_t j = 0; j < N; j++) {
-                const Lane &l = lanes[L[j]];
-                const Part &t = parts[l.Part];
-                const Piece &src = Pieces[static_cast<size_t>(t.Piece)];
-                const std::vector<P2> &v = src.Poly;
-                const int32_t n = static_cast<int32_t>(v.size());
-                const LoopWork::ChainBits &chain = chains[j];
-                if (src.Straight && chain.Made >= 2 && chain.Corners == chain.Made - 1) {
-                    // Along a polygon: every bit a whole line but the
-                    // first and last, each bit after the first a run of
-                    // its own (the next line), which begins at the corner
-                    // it leaves: the chain's corners as the points were
-                    // given them. The first bit may go on with the run
-                    // before it.
-                    const Bit first = t.Back ? Bit{chain.Last.E, chain.Last.B, chain.Last.A} : chain.First,
-                              last = t.Back ? Bit{chain.First.E, chain.First.B, chain.First.A} : chain.Last;
-                    const Along &a = src.Edges[static_cast<size_t>(first.E)];
-                    const double t0 = a.T0 + first.A * (a.T1 - a.T0), t1 = a.T0 + first.B * (a.T1 - a.T0);
-                    if (runPiece != t.Piece || runSeg != a.Seg || std::fabs(t0 - runT1) > 1e-9 ||
-                        ((t1 > t0) != (runT1 > runT0))) {
-                        close(points[static_cast<size_t>(l.From)]);
-                        runPiece = t.Piece;
-                        runSeg = a.Seg;
-                        runT0 = t0;
-                    }
-                    for (size_t c = 0; c < chain.Corners; c++) {
-                        close(v[cornerOf(t, chain, n, c)]);
-                        runPiece = t.Piece;
-                    }
-                    const Along &e = src.Edges[static_cast<size_t>(last.E)];
-                    runSeg = e.Seg;
-                    runT0 = e.T0 + last.A * (e.T1 - e.T0);
-                    runT1 = e.T0 + last.B * (e.T1 - e.T0);
-                    continue;
-                }
-                // The bits as the chain runs (backwards, each from its end
-                // to its start, when it does).
-                const size_t bitsMade = chain.S.Made;
-                for (size_t k = 0; k < bitsMade; k++) {
-                    Bit b = bitOf(t, chain.S, n, t.Back ? bitsMade - 1 - k : k);
-                    if (t.Back)
-                        std::swap(b.A, b.B);
-                    const Along &a = src.Edges[static_cast<size_t>(b.E)];
-                    const double t0 = a.T0 + b.A * (a.T1 - a.T0), t1 = a.T0 + b.B * (a.T1 - a.T0);
-                    if (runPiece != t.Piece || runSeg != a.Seg || std::fabs(t0 - runT1) > 1e-9 ||
-                        ((t1 > t0) != (runT1 > runT0))) {
-                        // Where this bit starts: the chain's start, or the
-                        // corner it leaves.
-                        P2 from = points[static_cast<size_t>(l.From)];
-                        if (k > 0) {
-                            const int32_t c = t.Back ? b.E + 1 : b.E;
-                            from = v[static_cast<size_t>(c < n ? c : 0)];
-                        }
-                        close(from);
-                        runPiece = t.Piece;
-                        runSeg = a.Seg;
-                        runT0 = t0;
-                    }
-                    runT1 = t1;
-                }
-            }
-            close(q.Poly[0]);
+            // (its outline made from them if it is kept)
+            q.Chain_First = static_cast<int32_t>(Chains.size());
+            q.Chains = static_cast<int32_t>(N);
+            for (size_t j = 0; j < N; j++)
+                Chains.push_back({parts[lanes[L[j]].Part], points[static_cast<size_t>(lanes[L[j]].From)]});
         }
         Loops.push_back(std::move(q));
         return !Work.Stopped;
@@ -3239,6 +3268,7 @@ struct BuildWork {
     std::vector<P2> Flat;
     std::vector<Along> Backward;
     std::vector<TGF_Contour *> Out, LastChild;
+    std::vector<LoopChain> Chains; // the loops' chains, for their outlines
 
     // The pieces of the last region gone, their vectors' room kept.
     void release()
@@ -3252,6 +3282,8 @@ struct BuildWork {
         trimWork(EdgeBase), trimWork(Up), trimWork(Group), trimWork(Order), trimWork(KeptParent), trimWork(Depth);
         trimWork(Cuts), trimWork(Placed), trimWork(CutStart), trimWork(CutAt), trimWork(Flat), trimWork(Backward);
         trimWork(Out), trimWork(LastChild);
+        Chains.clear();
+        trimWork(Chains);
     }
     // Room for a polygon, empty.
     void room(std::vector<P2> &Poly) { PieceRoom::take(Room.Polys, Poly); }
@@ -3684,7 +3716,7 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
             if (!Work.Charge(static_cast<int64_t>(made)))
                 return false;
         }
-        if (!cutIntoLoops(pieces, group, edgeBase, cuts, cutStart, loops, w.Room, Work))
+        if (!cutIntoLoops(pieces, group, edgeBase, cuts, cutStart, loops, w.Chains, Work))
             return false;
     }
     for (const auto &m : member)
@@ -3734,6 +3766,8 @@ bool buildRegion(std::vector<PS_Region_Piece> &Pieces, PS_Winding_Rule Rule, TGF
         depth[static_cast<size_t>(p)] = up2 < 0 ? 0 : depth[static_cast<size_t>(up2)] + 1;
         const bool ccw = depth[static_cast<size_t>(p)] % 2 == 0;
         const bool whole = c.Whole;
+        if (c.Chains > 0)
+            loopOutline(c, pieces, w.Chains.data() + c.Chain_First, static_cast<size_t>(c.Chains), w.Room);
         TGF_Contour *o = output(c, ccw);
         if (!o)
             continue;
