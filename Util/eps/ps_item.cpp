@@ -1048,8 +1048,11 @@ void PS_Delete_Item(PS_Environment *Environment, PS_Item *&Item)
         freeOne(Environment, it, none);
         return;
     }
+    // The item itself is freed first, as the list's first would be: a list
+    // gets room only when it releases items of its own (a save's graphic
+    // state at every grestore releases none).
     WorkList work;
-    work.push_back(it);
+    freeOne(Environment, it, work);
     drain(Environment, work);
 }
 

@@ -114,7 +114,8 @@ void finishBuilding(TGF_Signet *Sign, TGF_Contour *Contour)
     const int32_t n = Contour->N;
     if (Contour->UU.ZQ_Data) {
         const int32_t size = static_cast<int32_t>(sizeof(ZQ_Format_Point));
-        void *block = n > 0 ? VM_Get_VM(n * size, zone) : nullptr;
+        // (copied over whole: no need to clear it first)
+        void *block = n > 0 ? VM_Get_VM_Uncleared(n * size, zone) : nullptr;
         if (block)
             std::memcpy(block, Contour->UU.ZQ_Data, static_cast<size_t>(n) * sizeof(ZQ_Format_Point));
         Contour->UU.ZQ_Data = static_cast<ZQ_Format_Point *>(block);
@@ -796,9 +797,15 @@ void indexAtEnd(ForestIndex &I, TGF_Contour *C)
         I.Wide.push_back(C);
         return;
     }
+    // A new cell's list gets room for a few at once rather than growing
+    // from one (most cells hold a few contours).
     for (int64_t x = x0; x <= x1; x++)
-        for (int64_t y = y0; y <= y1; y++)
-            I.Cells[cellKey(x, y)].push_back(C);
+        for (int64_t y = y0; y <= y1; y++) {
+            std::vector<TGF_Contour *> &cell = I.Cells[cellKey(x, y)];
+            if (cell.capacity() == 0)
+                cell.reserve(4);
+            cell.push_back(C);
+        }
 }
 
 // The top-level contours whose bounds are not apart from H's, in their order
@@ -2075,7 +2082,7 @@ void paintRegion(PS_Environment *Environment, PS_Converter &C, std::vector<PS_Re
             return; // the work stopped
         }
     } else {
-        paint = Pieces;
+        paint.swap(Pieces); // (not used again: no copy)
     }
     TGF_Contour *painted = nullptr;
     if (!PS_Region_Build(paint, rule, painted, work)) {
@@ -2187,6 +2194,12 @@ PS_Item *PS_Converter_Paint_Combined(PS_Environment *Environment, PS_Converter &
     const bool region = (kind == Paint_Fill || pen) && By_Color && !Stroke && !Union && &C == &BE_Converter;
     std::vector<PS_Region_Piece> regionPieces; // the subpaths of the paint, for its region
     std::vector<bool> regionClosed;           // each closed by closepath
+    // (room for a few subpaths at once rather than growing from one: a
+    // glyph's outline has a few)
+    if (region) {
+        regionPieces.reserve(4);
+        regionClosed.reserve(4);
+    }
     TGF_Contour *evenOddTree = nullptr; // the subpaths of one eofill, nested among themselves
     PS_Graphic_State *g = PS_Get_Current_GState(Environment);
     if (!g || !g->Path)

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 
 #include "util_out.h"
 
@@ -12,19 +13,47 @@ int64_t Last_Memory_Size = 0;
 
 namespace {
 int32_t Gets_Until_Failure = -1;
-}
 
-void VM_Fail_Get(int32_t Count) { Gets_Until_Failure = Count < 0 ? -1 : Count; }
+// Freed small blocks are kept for the next gets, by the room the heap gave
+// them (their usable size, whatever size the caller names when it frees),
+// in classes of Small_Grain bytes: an import builds and drops thousands of
+// contours and point arrays a second, in patterns that the heap's own
+// small caches miss. At most Small_Kept a class; none under the address
+// sanitizer, which must see every free.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Keep_Small_Blocks = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool Keep_Small_Blocks = false;
+#else
+constexpr bool Keep_Small_Blocks = true;
+#endif
+#else
+constexpr bool Keep_Small_Blocks = true;
+#endif
+constexpr int32_t Small_Grain = 16;
+constexpr int32_t Small_Classes = 32; // up to 512 bytes
+constexpr int32_t Small_Kept = 32;
+void *Small_Blocks[Small_Classes][Small_Kept];
+int32_t Small_Count[Small_Classes];
 
-void *VM_Get_VM(int32_t Size, uint32_t Zone_ID)
+// The block of VM_Get_VM and VM_Get_VM_Uncleared, counted and charged alike.
+void *getBlock(int32_t Size, bool Cleared)
 {
-    (void)Zone_ID;
     if (Size <= 0)
         return nullptr;
     const bool failing = Gets_Until_Failure == 0;
     if (Gets_Until_Failure >= 0)
         Gets_Until_Failure--;
-    void *block = failing ? nullptr : std::calloc(1, static_cast<size_t>(Size));
+    void *block = nullptr;
+    const int32_t c = (Size - 1) / Small_Grain;
+    if (!failing && Keep_Small_Blocks && Size <= Small_Grain * Small_Classes && Small_Count[c] > 0) {
+        block = Small_Blocks[c][--Small_Count[c]];
+        if (Cleared)
+            std::memset(block, 0, static_cast<size_t>(Size));
+    } else if (!failing) {
+        block = Cleared ? std::calloc(1, static_cast<size_t>(Size)) : std::malloc(static_cast<size_t>(Size));
+    }
     if (!block) {
         VM_Show_Memory_Size();
         LIB_Signal(0);
@@ -35,12 +64,33 @@ void *VM_Get_VM(int32_t Size, uint32_t Zone_ID)
         Max_Memory_Size = Memory_Size;
     return block;
 }
+} // namespace
+
+void VM_Fail_Get(int32_t Count) { Gets_Until_Failure = Count < 0 ? -1 : Count; }
+
+void *VM_Get_VM(int32_t Size, uint32_t Zone_ID)
+{
+    (void)Zone_ID;
+    return getBlock(Size, true);
+}
+
+void *VM_Get_VM_Uncleared(int32_t Size, uint32_t Zone_ID)
+{
+    (void)Zone_ID;
+    return getBlock(Size, false);
+}
 
 void VM_Free_VM(int32_t Size, void *VM, uint32_t Zone_ID)
 {
     if (Size <= 0 || !VM)
         return;
-    std::free(VM);
+    const size_t room = Keep_Small_Blocks ? malloc_usable_size(VM) : 0;
+    const size_t c = room / Small_Grain - 1; // (a class whose blocks all have its room)
+    if (room >= static_cast<size_t>(Small_Grain) && c < static_cast<size_t>(Small_Classes) &&
+        Small_Count[c] < Small_Kept)
+        Small_Blocks[c][Small_Count[c]++] = VM;
+    else
+        std::free(VM);
     if (Zone_ID != 0)
         utilOutputText("Module VM_UTIL (VM_Free_VM) Zone != 0 not yet implemented \n");
     Memory_Size -= Size;

@@ -24,11 +24,15 @@ extern int64_t Last_Memory_Size;
 // A new zero-filled block of Size bytes; null for Size <= 0 or when the heap
 // is exhausted (then the usage report and "LIB_Signal -> 0" are written).
 void *VM_Get_VM(int32_t Size, uint32_t Zone_ID);
+// The same, counted and charged as VM_Get_VM, but not cleared: for a block
+// the caller fills whole at once.
+void *VM_Get_VM_Uncleared(int32_t Size, uint32_t Zone_ID);
 // For tests of exhausted memory: the Count-th VM_Get_VM from now (0 the next
 // one) fails as an exhausted heap would, once; a negative Count (the
 // default) makes none fail.
 void VM_Fail_Get(int32_t Count);
-// Releases a block got with Size; nothing for Size <= 0 or a null block.
+// Releases a block got with Size; nothing for Size <= 0 or a null block. A
+// small one is kept for the next gets (by the room the heap gave it).
 void VM_Free_VM(int32_t Size, void *VM, uint32_t Zone_ID);
 // A zero-filled block of NewSize bytes (null for NewSize <= 0) holding the
 // first min(OldSize, NewSize) bytes of VM; VM is released when OldSize > 0.
