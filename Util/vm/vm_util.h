@@ -2,7 +2,8 @@
 // and the PostScript interpreter is got and freed here with its size and a
 // zone number, so that the bytes in use and their peak are known. Zones are
 // numbers only: every block comes from the one heap and zone 0 is the only
-// zone in use. Blocks are always zero-filled. Sizes are 32-bit; a size that
+// zone in use. Blocks are zero-filled (but those of VM_Get_VM_Uncleared);
+// small freed ones are kept for the next gets. Sizes are 32-bit; a size that
 // does not fit in 32 bits is refused (no block), never narrowed.
 #pragma once
 
