@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #include "utiltest.h"
 #include "vm_util.h"
@@ -206,6 +207,49 @@ TEST_F(VMUtil, AFailureForTestsComesOnceAtTheCountedGet)
     EXPECT_NE(e, nullptr);
     VM_Free_VM(8, e, 0);
     EXPECT_EQ(Memory_Size, before);
+}
+
+// Freed small blocks come back for later gets: each get of a size up to
+// and past the kept ones is cleared, holds its size, and is counted; a
+// kept block does not stand in for a get that is to fail.
+TEST_F(VMUtil, KeptBlocksComeBackClearedAndCounted)
+{
+    OutputCapture out;
+    const int64_t before = Memory_Size;
+    for (int size = 1; size <= 600; size += 7) {
+        std::vector<void *> dirty;
+        for (int k = 0; k < 40; ++k) { // (more than a class keeps)
+            void *p = VM_Get_VM(size + k % 3, 0);
+            ASSERT_NE(p, nullptr);
+            std::memset(p, 0xAB, static_cast<size_t>(size + k % 3));
+            dirty.push_back(p);
+        }
+        for (int k = 0; k < 40; ++k)
+            VM_Free_VM(size + k % 3, dirty[static_cast<size_t>(k)], 0);
+        EXPECT_EQ(Memory_Size, before);
+        for (int k = 0; k < 40; ++k) {
+            const int want = size + (k * 5) % 17;
+            void *p = VM_Get_VM(want, 0);
+            ASSERT_NE(p, nullptr);
+            EXPECT_TRUE(All(p, want, 0)) << "a get of " << want << " bytes after frees of " << size;
+            std::memset(p, 0xCD, static_cast<size_t>(want)); // (the sanitizers see a block too small)
+            dirty[static_cast<size_t>(k)] = p;
+            EXPECT_EQ(Memory_Size, before + want);
+            VM_Free_VM(want, p, 0);
+        }
+        void *u = VM_Get_VM_Uncleared(size, 0);
+        ASSERT_NE(u, nullptr);
+        std::memset(u, 0x11, static_cast<size_t>(size));
+        EXPECT_EQ(Memory_Size, before + size);
+        VM_Free_VM(size, u, 0);
+    }
+    void *kept = VM_Get_VM(32, 0);
+    VM_Free_VM(32, kept, 0);
+    VM_Fail_Get(0);
+    EXPECT_EQ(VM_Get_VM(32, 0), nullptr) << "the counted get fails with a block at hand";
+    VM_Fail_Get(-1);
+    EXPECT_EQ(Memory_Size, before);
+    out.take();
 }
 
 TEST_F(VMUtil, CountersAreWideEnoughNotToWrap)
